@@ -1,0 +1,68 @@
+#include "engine/render/pixmap.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int LargestSide = 16384;
+
+Surface Checked(SDL_Surface* surface) {
+    if (!surface)
+        throw std::runtime_error(fmt::format("Not a usable image: {}", SDL_GetError()));
+    return {surface, SDL_FreeSurface};
+}
+
+/// Surfaces store their top row first.
+void* RowOf(const Surface& surface, int y) {
+    return static_cast<char*>(surface->pixels) + size_t(surface->h - 1 - y) * surface->pitch;
+}
+
+} // namespace
+
+Pixmap Pixmap::Filled(Vector2Int size, Color32 color) {
+    if (size.x < 1 || size.y < 1 || size.x > LargestSide || size.y > LargestSide)
+        throw std::invalid_argument(fmt::format("An image cannot be {} x {} pixels", size.x, size.y));
+    return {size, std::vector(size_t(size.x) * size.y, color)};
+}
+
+Pixmap Pixmap::Decode(std::string_view bytes) {
+    const Surface file = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), true));
+    const Surface surface = Checked(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Pixmap result = Filled({surface->w, surface->h}, {});
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&result.Pixels[result.IndexOf(0, y)], RowOf(surface, y), surface->w * sizeof(Color32));
+    return result;
+}
+
+std::string Pixmap::EncodePng() const {
+    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < Size.y; ++y)
+        std::memcpy(RowOf(surface, y), &Pixels[IndexOf(0, y)], Size.x * sizeof(Color32));
+
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (IMG_SavePNG_RW(surface.get(), &sink, false) != 0)
+        throw std::runtime_error(fmt::format("Cannot make a PNG: {}", SDL_GetError()));
+    return bytes;
+}
+
+size_t Pixmap::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Size.x || y >= Size.y)
+        throw std::out_of_range(fmt::format("Pixel ({}, {}) is outside an image of {} x {}", x, y, Size.x, Size.y));
+    return x + size_t(y) * Size.x;
+}
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/math.h"
+
+namespace Engine {
+
+/// A picture in main memory, bottom row first, with straight alpha.
+struct Pixmap {
+    Vector2Int Size;
+    std::vector<Color32> Pixels;
+
+    static Pixmap Filled(Vector2Int size, Color32 color);
+    /// Reads a PNG or JPEG file's bytes; throws when they are neither.
+    static Pixmap Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    /// Throws std::out_of_range outside the picture.
+    Color32 At(int x, int y) const { return Pixels[IndexOf(x, y)]; }
+    size_t IndexOf(int x, int y) const;
+};
+
+} // namespace Engine
