@@ -1,6 +1,7 @@
 #include "runtime/json_stream.h"
 
 #include "runtime/json.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 
 #include <algorithm>
@@ -22,12 +23,8 @@ constexpr int MaxDepth = 256;
 
 template <std::floating_point T>
 std::string RealText(T value) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
-    std::string text = fmt::to_string(value);
-    if (text.find_first_of(".e") == std::string::npos)
+    std::string text = ShortestText(value);
+    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos)
         text += ".0";
     return text;
 }
