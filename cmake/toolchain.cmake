@@ -17,7 +17,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer SDL2_image epoxy freetype2 harfbuzz icu-uc fmt sqlite3 libcurl cpp-httplib zlib libcrypto
     libpcre2-8)
-pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
 
 add_library(settings INTERFACE)
 target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)

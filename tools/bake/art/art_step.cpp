@@ -1,0 +1,118 @@
+#include "bake/art/art_step.h"
+
+#include "bake/art/atlas_packer.h"
+#include "runtime/files.h"
+#include "runtime/json.h"
+
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace TansyBrook {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Code = "tools/bake/art";
+
+/// The SVG files of one atlas by sprite key.
+using SpriteFiles = std::map<std::string, fs::path>;
+
+Bitmap Draw(std::string_view svg) {
+    Bitmap bitmap = RasterizeSvg(svg);
+    BleedColors(bitmap);
+    return bitmap;
+}
+
+/// The data-border attribute as [left, bottom, right, top]; null for a sprite that is not sliced.
+Json ReadBorder(std::string_view svg, const Bitmap& sprite) {
+    constexpr std::string_view Attribute = "data-border=";
+    const size_t found = svg.find(Attribute);
+    if (found == svg.npos)
+        return {};
+    std::istringstream numbers(std::string(svg.substr(found + Attribute.size() + 1)));
+    int left = 0, bottom = 0, right = 0, top = 0;
+    if (!(numbers >> left >> bottom >> right >> top) || std::min({left, bottom, right, top}) < 0 ||
+        right > sprite.width - left || top > sprite.height - bottom)
+        throw std::runtime_error("data-border must be four whole numbers (left bottom right top) that fit the image");
+    return Json::Array({left, bottom, right, top});
+}
+
+std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spriteFiles) {
+    const std::vector<std::pair<std::string, fs::path>> files(spriteFiles.begin(), spriteFiles.end());
+    std::vector<Bitmap> bitmaps(files.size());
+    std::vector<Json> borders(files.size());
+    ParallelFor(files.size(), [&](size_t index) {
+        try {
+            const std::string svg = ReadFile(files[index].second);
+            bitmaps[index] = Draw(svg);
+            borders[index] = ReadBorder(svg, bitmaps[index]);
+            if (std::max(bitmaps[index].width, bitmaps[index].height) > MaxSpriteSide)
+                throw std::runtime_error(fmt::format("over {} pixels a side; make it a backdrop", MaxSpriteSide));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}.svg: {}", files[index].first, error.what()));
+        }
+    });
+
+    const PackedAtlas atlas = PackAtlas(bitmaps);
+    std::vector<BakedFile> baked(atlas.pages.size());
+    ParallelFor(baked.size(), [&](size_t page) {
+        baked[page] = {fmt::format("Atlas/{}.{}.png", name, page), EncodePng(atlas.pages[page])};
+    });
+
+    Json pages = Json::Array();
+    for (const BakedFile& page : baked)
+        pages.Add(page.key);
+    Json sprites = Json::Object();
+    for (size_t index = 0; index < files.size(); ++index) {
+        const auto [page, x, y] = atlas.places[index];
+        const Json rect = Json::Array({x, y, bitmaps[index].width, bitmaps[index].height});
+        Json& sprite = sprites.Set(files[index].first, Json::Object({{"Page", page}, {"Rect", rect}}));
+        if (!borders[index].IsNull())
+            sprite.Set("Border", borders[index]);
+    }
+    const Json description = Json::Object({{"Name", name}, {"Pages", pages}, {"Sprites", sprites}});
+    baked.push_back({fmt::format("Atlas/{}.atlas", name), description.Dump()});
+    return baked;
+}
+
+void PlanFailure(BakePlan& plan, const fs::path& file, const std::string& reason) {
+    plan.Add({.name = plan.NameOf(file), .run = [reason]() -> std::vector<BakedFile> {
+                  throw std::runtime_error(reason);
+              }});
+}
+
+} // namespace
+
+void PlanArt(BakePlan& plan) {
+    std::map<std::string, SpriteFiles> atlases;
+    std::set<std::string> spriteKeys;
+    for (const fs::path& file : plan.Claim("Art", ".svg")) {
+        const std::string path = file.lexically_relative(plan.Source() / "Art").replace_extension().generic_string();
+        const size_t slash = path.find('/');
+        if (slash == path.npos) {
+            PlanFailure(plan, file, "art belongs in the folder of an atlas or in Backdrops");
+        } else if (path.starts_with("Backdrops/")) {
+            const auto run = [file, path] {
+                return std::vector<BakedFile>{{path + ".png", EncodePng(Draw(ReadFile(file)))}};
+            };
+            plan.Add({.name = plan.NameOf(file), .inputs = {file}, .code = Code, .costly = true, .run = run});
+        } else if (const std::string key = path.substr(slash + 1); spriteKeys.insert(key).second) {
+            atlases[path.substr(0, slash)][key] = file;
+        } else {
+            PlanFailure(plan, file, fmt::format("another atlas has a sprite '{}'", key));
+        }
+    }
+
+    for (const auto& [name, files] : atlases) {
+        BakeJob job{.name = "Art/" + name, .code = Code, .costly = true};
+        for (const auto& [key, file] : files)
+            job.inputs.push_back(file);
+        job.run = [name, files] { return BakeAtlas(name, files); };
+        plan.Add(std::move(job));
+    }
+}
+
+} // namespace TansyBrook

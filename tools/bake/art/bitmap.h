@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/math.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TansyBrook {
+
+/// Pixels with straight alpha, row by row from the top.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+
+    Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+/// Draws an SVG document at its own width and height.
+Bitmap RasterizeSvg(std::string_view svg);
+
+/// Gives each invisible pixel the colour of the nearest visible ones, so that filtering shows no dark fringe.
+void BleedColors(Bitmap& bitmap);
+
+std::string EncodePng(const Bitmap& bitmap);
+
+} // namespace TansyBrook

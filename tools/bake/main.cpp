@@ -1,0 +1,43 @@
+#include "bake/baker.h"
+#include "bake/steps.h"
+#include "runtime/files.h"
+
+#include <fmt/format.h>
+
+using namespace TansyBrook;
+
+namespace {
+
+constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n";
+
+int ReportErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : errors)
+        fmt::print(stderr, "error: content/{}\n", error);
+    return errors.empty() ? 0 : 1;
+}
+
+int BakeAll() {
+    if (!std::filesystem::is_directory("content"))
+        throw std::runtime_error("There is no content folder here; run this from the project's root folder.");
+    const BakeReport report = Bake(PlanContent("content"), Engine::ExecutableFolder().parent_path() / "content",
+                                   BakeCache(BakeCache::DefaultFolder()));
+    if (report.baked + report.fromCache + report.removed > 0)
+        fmt::print("content: {} baked, {} from the cache, {} up to date, {} removed\n", report.baked, report.fromCache,
+                   report.upToDate, report.removed);
+    return ReportErrors(report.errors);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() == 1 && arguments[0] == "all")
+            return BakeAll();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+    fmt::print(stderr, "{}", Usage);
+    return 2;
+}

@@ -1,0 +1,39 @@
+#include "bake/steps.h"
+
+#include "bake/art/art_step.h"
+#include "bake/sounds/sound_step.h"
+#include "bake/text_step.h"
+#include "runtime/files.h"
+#include "runtime/json.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// Copies the folders that no other step has claimed, so it comes last.
+void PlanPlainData(BakePlan& plan) {
+    for (const std::string& folder : plan.UnclaimedFolders()) {
+        for (const std::filesystem::path& file : plan.Claim(folder)) {
+            const std::string key = plan.NameOf(file);
+            plan.Add({.name = key, .inputs = {file}, .run = [file, key] {
+                          std::string bytes = Engine::ReadFile(file);
+                          if (key.ends_with(".json"))
+                              Engine::Json::Parse(bytes);
+                          return std::vector<BakedFile>{{key, std::move(bytes)}};
+                      }});
+        }
+    }
+}
+
+} // namespace
+
+BakePlan PlanContent(const std::filesystem::path& source) {
+    BakePlan plan(source);
+    PlanArt(plan);
+    PlanSounds(plan);
+    PlanTexts(plan);
+    PlanPlainData(plan);
+    return plan;
+}
+
+} // namespace TansyBrook
