@@ -24,6 +24,7 @@ target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJEC
 target_compile_definitions(settings INTERFACE _GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 target_compile_options(settings INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips over its own deprecated buffer
     -fwrapv -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 target_link_options(settings INTERFACE -fuse-ld=lld-19 -Wl,--as-needed)
 target_link_libraries(settings INTERFACE PkgConfig::libraries PkgConfig::svg Threads::Threads)

@@ -68,7 +68,10 @@ std::string HashCode(const fs::path& code) {
 class Baker {
 public:
     Baker(const BakePlan& plan, const fs::path& output, const BakeCache& cache)
-        : _plan(plan), _output(output), _cache(cache), _manifestFile(output.native() + ".manifest"),
+        : _plan(plan),
+          _output(output),
+          _cache(cache),
+          _manifestFile(output.native() + ".manifest"),
           _previous(ReadManifest(_manifestFile)) {
         for (const BakeJob& job : plan.Jobs())
             if (!_codeHashes.contains(job.code))

@@ -51,7 +51,9 @@ private:
         const std::string& key = row.front();
         if (key.empty())
             return;
-        const auto fault = [&](std::string_view what) { _faults.push_back(fmt::format("{}: '{}' {}", file, key, what)); };
+        const auto fault = [&](std::string_view what) {
+            _faults.push_back(fmt::format("{}: '{}' {}", file, key, what));
+        };
         const CsvRow& header = _all.front();
         if (const auto [first, isNew] = _fileOfKey.emplace(key, file); !isNew)
             fault("is already in " + first->second);

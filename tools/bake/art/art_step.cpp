@@ -79,9 +79,8 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
 }
 
 void PlanFailure(BakePlan& plan, const fs::path& file, const std::string& reason) {
-    plan.Add({.name = plan.NameOf(file), .run = [reason]() -> std::vector<BakedFile> {
-                  throw std::runtime_error(reason);
-              }});
+    plan.Add(
+        {.name = plan.NameOf(file), .run = [reason]() -> std::vector<BakedFile> { throw std::runtime_error(reason); }});
 }
 
 } // namespace

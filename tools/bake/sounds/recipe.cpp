@@ -50,7 +50,8 @@ double PitchOf(std::string_view name) {
     if (letter == name.npos || name.front() == '.' || (name.size() != 2 && !isAltered) || name.back() < '0' ||
         name.back() > '8')
         throw std::runtime_error(fmt::format("'{}' is not a note", name));
-    const int semitone = static_cast<int>(letter) + (isAltered ? name[1] == '#' ? 1 : -1 : 0) + 12 * (name.back() - '0');
+    const int semitone =
+        static_cast<int>(letter) + (isAltered ? name[1] == '#' ? 1 : -1 : 0) + 12 * (name.back() - '0');
     return 440 * std::exp2((semitone - 57) / 12.0);
 }
 
@@ -76,8 +77,8 @@ Note ReadInstrument(const Json& part) {
 }
 
 void ReadPart(const Json& part, double beat, std::vector<Note>& notes) {
-    RejectUnknownMembers(part, {"Voice", "Notes", "Step", "At", "Repeat", "Strum", "Swell", "Glide", "Attack", "Decay",
-                                "Gain", "Pan"});
+    RejectUnknownMembers(
+        part, {"Voice", "Notes", "Step", "At", "Repeat", "Strum", "Swell", "Glide", "Attack", "Decay", "Gain", "Pan"});
     const Note instrument = ReadInstrument(part);
     const std::vector<std::string> steps = StepsOf(part.At("Notes"));
     const double step = Number(part, "Step", 0.08, 0.005, 64) * beat;

@@ -221,7 +221,7 @@ std::string EncodeWav(const Waveform& waveform) {
     AppendLittleEndian(bytes, 16, 2); // bits a sample
     bytes += "data";
     AppendLittleEndian(bytes, dataBytes, 4);
-    for (const Vector2 frame : waveform)
+    for (const Vector2& frame : waveform)
         for (const float sample : {frame.x, frame.y})
             AppendLittleEndian(bytes, std::lround(sample * 32767), 2);
     return bytes;

@@ -1,0 +1,128 @@
+#include "bake/baker.h"
+
+#include "bake/art/atlas_packer.h"
+#include "bake/steps.h"
+#include "engine/assets/content_catalogue.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace TansyBrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string SquareSvg(int side, std::string_view attributes = "") {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" {1}>)"
+                       R"(<rect x="2" y="2" width="4" height="4" fill="#f00"/></svg>)",
+                       side, attributes);
+}
+
+class BakerTest : public testing::Test {
+protected:
+    void Source(const std::string& name, std::string_view text) { folder.Write("source/" + name, text); }
+    BakeReport Run(const std::string& output = "out") {
+        return Bake(PlanContent(folder / "source"), folder / output, BakeCache(folder / "cache"));
+    }
+    std::string Baked(const std::string& key) { return ReadFile(folder / "out" / key); }
+    ContentCatalogue Catalogue() { return ContentCatalogue::FromJson(Json::Parse(Baked("catalogue.json"))); }
+
+    TempFolder folder;
+};
+
+TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
+    Source("Defs/A.json", "1");
+    Source("Defs/B.json", "2");
+    Source("Templates/UI/C.json", "{}");
+    EXPECT_EQ(Run().baked, 3);
+    EXPECT_EQ(Run().upToDate, 3);
+    EXPECT_EQ(Catalogue().WithKey("UI/C").at(0).file, "Templates/UI/C.json");
+
+    Source("Defs/A.json", "3");
+    fs::remove(folder / "source/Defs/B.json");
+    fs::remove(folder / "out/Templates/UI/C.json");
+    const BakeReport report = Run();
+    EXPECT_EQ(report.baked, 2);
+    EXPECT_EQ(report.removed, 1);
+    EXPECT_EQ(Baked("Defs/A.json"), "3");
+    EXPECT_EQ(Catalogue().WithLabel("Defs").size(), 1u);
+
+    EXPECT_THROW(Run("source"), std::runtime_error);
+}
+
+TEST_F(BakerTest, SharesCostlyResultsAndSurvivesADamagedCache) {
+    Source("Art/Common/Icons/Dot.svg", SquareSvg(8, R"(data-border="1 2 3 4")"));
+    EXPECT_EQ(Run().baked, 1);
+    EXPECT_EQ(Json::Parse(Baked("Atlas/Common.atlas")).At("Sprites").At("Icons/Dot").Dump(),
+              R"({"Page":0,"Rect":[4,4,8,8],"Border":[1,2,3,4]})");
+    EXPECT_EQ(Catalogue().WithKey("Icons/Dot").at(0).container, "Atlas/Common");
+
+    EXPECT_EQ(Run("second").fromCache, 1);
+    EXPECT_EQ(ReadFile(folder / "second/Atlas/Common.0.png"), Baked("Atlas/Common.0.png"));
+
+    const fs::path entry = FilesBelow(folder / "cache").at(0);
+    fs::resize_file(entry, fs::file_size(entry) - 5);
+    EXPECT_EQ(Run("third").baked, 1);
+}
+
+TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {
+    Source("Defs/Good.json", "{}");
+    Source("Defs/Broken.json", "{");
+    Source("Art/Common/Icons/Torn.svg", "<svg");
+    Source("Art/Bank/Icons/Wide.svg", SquareSvg(8, R"(data-border="5 0 5 0")"));
+    Source("Art/Spare/Icons/Wide.svg", SquareSvg(8));
+    Source("Sounds/Ui.json", R"({"Tap": {"Parts": [{"Voice": "Bell", "Notes": "C5 H2"}]}})");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_THAT(Run().errors,
+                    testing::UnorderedElementsAre(HasSubstr("Defs/Broken.json: "), HasSubstr("Icons/Torn.svg: "),
+                                                  HasSubstr("Icons/Wide.svg: data-border"),
+                                                  HasSubstr("another atlas has a sprite 'Icons/Wide'"),
+                                                  "Sounds/Ui.json: Tap: 'H2' is not a note"));
+    EXPECT_EQ(Baked("Defs/Good.json"), "{}");
+}
+
+TEST_F(BakerTest, JoinsTextTablesAndRefusesIncompleteOnes) {
+    Source("Texts/launch.csv", "Key,English,Russian\nui.play,Play,Играть\n");
+    Source("Texts/shop.csv", "Key,English,Russian\n,,\nui.buy,\"Buy, now\",Купить");
+    ASSERT_THAT(Run().errors, IsEmpty());
+    EXPECT_EQ(Baked("Localization/Default/Launch.csv"), "Key,English,Russian\nui.play,Play,Играть\n");
+    EXPECT_THAT(Baked("Localization/Texts.csv"), AllOf(HasSubstr("ui.play"), HasSubstr("ui.buy,\"Buy, now\",Купить")));
+    EXPECT_EQ(Catalogue().WithLabel("Localization").size(), 1u);
+
+    Source("Texts/shop.csv", "Key,English,Russian\nui.play,Go,Вперёд\nui.buy,Buy,\nui.sell,Sell, now,Продать\n");
+    Source("Texts/swapped.csv", "Key,Russian,English\n");
+    EXPECT_THAT(Run().errors, ElementsAre(AllOf(HasSubstr("shop.csv: 'ui.play' is already in launch.csv"),
+                                                HasSubstr("'ui.buy' has no Russian text"),
+                                                HasSubstr("'ui.sell' has more texts"), HasSubstr("swapped.csv"))));
+}
+
+TEST(AtlasPackerTest, KeepsEverySpriteWholeInsideItsOwnMargin) {
+    std::vector<Bitmap> sprites;
+    for (uint8_t index = 1; index <= 40; ++index) {
+        Bitmap& sprite = sprites.emplace_back(1 + index * 337 % 700, 1 + index * 211 % 800);
+        std::ranges::fill(sprite.pixels, Color32{index, 0, 0, 255});
+    }
+    const PackedAtlas atlas = PackAtlas(sprites);
+    EXPECT_GT(atlas.pages.size(), 1u);
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        const auto [page, left, top] = atlas.places[index];
+        EXPECT_EQ((left | top) % AtlasPadding, 0);
+        for (int y = -AtlasPadding; y < sprites[index].height + AtlasPadding; ++y)
+            for (const int x : {-AtlasPadding, sprites[index].width / 2, sprites[index].width + AtlasPadding - 1})
+                ASSERT_EQ(atlas.pages[page].At(left + x, top + y).r, index + 1);
+    }
+}
+
+TEST(AtlasPackerTest, InvisiblePixelsTakeTheColourNextToThem) {
+    Bitmap bitmap = RasterizeSvg(SquareSvg(8));
+    BleedColors(bitmap);
+    EXPECT_EQ(bitmap.At(3, 3), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(bitmap.At(0, 7), (Color32{255, 0, 0, 0}));
+}
+
+} // namespace
+} // namespace TansyBrook
