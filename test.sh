@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# ./test.sh          everything: the source checks, then the tests in the release and the sanitizer build
+# ./test.sh FILTER   a quick run, in the dev build, of the tests a GoogleTest filter selects; a plain word means *word*
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+install_missing_packages
+exec python3 -B "$root/scripts/run_tests.py" "$@"
