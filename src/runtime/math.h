@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -63,6 +65,13 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// Reads "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(std::string_view text);
+
+/// Euler angles are in degrees and turn about z, then x, then y.
+Quaternion RotationFromEuler(Vector3 degrees);
+Vector3 EulerFromRotation(Quaternion rotation);
 
 constexpr float Clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
