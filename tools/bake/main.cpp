@@ -1,4 +1,5 @@
 #include "bake/baker.h"
+#include "bake/pictures/picture_baker.h"
 #include "bake/steps.h"
 #include "runtime/files.h"
 
@@ -8,7 +9,8 @@ using namespace TansyBrook;
 
 namespace {
 
-constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n";
+constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n"
+                                   "       tansybrook-bake picture IN.png|IN.svg OUT.bytes\n";
 
 int ReportErrors(const std::vector<std::string>& errors) {
     for (const std::string& error : errors)
@@ -27,6 +29,17 @@ int BakeAll() {
     return ReportErrors(report.errors);
 }
 
+int BakeOnePicture(const std::string& source, const std::string& target) {
+    std::string bytes;
+    try {
+        bytes = BakePicture(source);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", source, error.what()));
+    }
+    Engine::WriteFileAtomically(target, bytes);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +47,8 @@ int main(int argc, char** argv) {
     try {
         if (arguments.size() == 1 && arguments[0] == "all")
             return BakeAll();
+        if (arguments.size() == 3 && arguments[0] == "picture")
+            return BakeOnePicture(arguments[1], arguments[2]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/art/art_step.h"
+#include "bake/pictures/picture_baker.h"
 #include "bake/sounds/sound_step.h"
 #include "bake/text_step.h"
 #include "runtime/files.h"
@@ -30,6 +31,7 @@ void PlanPlainData(BakePlan& plan) {
 BakePlan PlanContent(const std::filesystem::path& source) {
     BakePlan plan(source);
     PlanArt(plan);
+    PlanPictures(plan);
     PlanSounds(plan);
     PlanTexts(plan);
     PlanPlainData(plan);

@@ -40,7 +40,7 @@ void ForNeighbors(const Bitmap& bitmap, int index, Visit visit) {
 
 } // namespace
 
-Bitmap RasterizeSvg(std::string_view svg) {
+Bitmap RasterizeSvg(std::string_view svg, SvgEdges edges) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
@@ -59,6 +59,13 @@ Bitmap RasterizeSvg(std::string_view svg) {
                                             bitmap.width, bitmap.height, bitmap.width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    if (edges == SvgEdges::Crisp) {
+        // Shapes obey the style sheet, clip paths the context.
+        constexpr std::string_view Style = "* { shape-rendering: crispEdges !important; }";
+        rsvg_handle_set_stylesheet(document.get(), reinterpret_cast<const guint8*>(Style.data()), Style.size(),
+                                   nullptr);
+        cairo_set_antialias(context.get(), CAIRO_ANTIALIAS_NONE);
+    }
     if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))
         Throw(error);
     cairo_surface_flush(surface.get());

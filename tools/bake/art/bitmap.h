@@ -21,8 +21,11 @@ struct Bitmap {
     std::vector<Color32> pixels;
 };
 
+/// Crisp edges are not anti-aliased, so they mix no new colours.
+enum class SvgEdges { Smooth, Crisp };
+
 /// Draws an SVG document at its own width and height.
-Bitmap RasterizeSvg(std::string_view svg);
+Bitmap RasterizeSvg(std::string_view svg, SvgEdges edges = SvgEdges::Smooth);
 
 /// Gives each invisible pixel the colour of the nearest visible ones, so that filtering shows no dark fringe.
 void BleedColors(Bitmap& bitmap);
