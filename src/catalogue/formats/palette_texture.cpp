@@ -89,21 +89,27 @@ void ReadChunks(BinaryBitReader& reader, const std::vector<Color32>& palette, Sc
     const size_t total = image.Cells.size();
     const size_t stride = order == ScanOrder::Rows ? 1 : image.Width;
     Color32* const cells = image.Cells.data();
+    const Color32* const colors = palette.data();
+    const size_t colorCount = palette.size();
     size_t cell = 0;
     size_t left = total;
-    while (uint32_t length = reader.ReadBits(lengthBits)) {
-        const uint8_t index = reader.ReadBits(indexBits);
-        if (index >= palette.size())
-            throw BinaryFormatError(fmt::format("Colour {} is not among the texture's {}", index, palette.size()));
+    uint32_t length = reader.ReadBits(lengthBits);
+    while (length > 0) {
+        // An index is always followed by another length, so one read takes both.
+        const uint32_t fields = reader.ReadBits(indexBits + lengthBits);
+        const uint8_t index = fields & ((1u << indexBits) - 1);
+        if (index >= colorCount)
+            throw BinaryFormatError(fmt::format("Colour {} is not among the texture's {}", index, colorCount));
         if (length > left)
             throw BinaryFormatError("The texture holds more cells than its size allows");
         left -= length;
-        for (const Color32 color = palette[index]; length > 0; --length) {
+        for (const Color32 color = colors[index]; length > 0; --length) {
             cells[cell] = color;
             cell += stride;
             if (cell >= total)
                 cell -= total - 1;
         }
+        length = fields >> indexBits;
     }
 }
 
