@@ -1,6 +1,7 @@
 #include "runtime/date_time.h"
 
 #include "runtime/format.h"
+#include "runtime/json.h"
 #include "runtime/numbers.h"
 #include "runtime/pattern.h"
 #include "runtime/text.h"
@@ -225,6 +226,18 @@ std::string TimeSpan::ToString(std::string_view pattern) const {
     return text;
 }
 
+TimeSpan TimeSpan::FromJson(const Json& json) {
+    if (json.IsNumber())
+        return FromSeconds(json.AsDouble());
+    if (const std::optional<TimeSpan> value = TryParse(json.AsText()))
+        return *value;
+    throw JsonError(json.Dump() + " is not a time span such as 1.02:30:00");
+}
+
+Json TimeSpan::ToJson() const {
+    return ToString();
+}
+
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     const std::optional<DateTime> time = Fields{year, month, day, hour, minute, second}.Compose();
     if (!time)
@@ -334,6 +347,16 @@ std::string DateTime::ToHttp() const {
 
 std::string DateTime::ToIso() const {
     return ToString("yyyy-MM-dd'T'HH:mm:ss") + ShortFractionText(_ticks) + "Z";
+}
+
+DateTime DateTime::FromJson(const Json& json) {
+    if (const std::optional<DateTime> value = TryParseIso(json.AsText()))
+        return *value;
+    throw JsonError(json.Dump() + " is not a date such as 2025-01-31T12:00:00Z");
+}
+
+Json DateTime::ToJson() const {
+    return ToIso();
 }
 
 } // namespace Engine

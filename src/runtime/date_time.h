@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Json;
+
 /// A length of time, in ticks of 100 nanoseconds.
 class TimeSpan {
 public:
@@ -47,6 +49,10 @@ public:
     /// No pattern, or "c", gives "1.02:03:04" and "g" gives "1:2:03:04". Any other pattern shows the magnitude through
     /// runs of d, h, m, s and f, with other text in quotes or after a backslash; anything else throws FormatError.
     std::string ToString(std::string_view pattern = {}) const;
+
+    /// Stored in the default text form; a number is read as seconds.
+    static TimeSpan FromJson(const Json& json);
+    Json ToJson() const;
 
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
@@ -115,6 +121,10 @@ public:
     std::string ToHttp() const;
     /// "1994-11-06T08:49:37Z", with a fraction when there is one.
     std::string ToIso() const;
+
+    /// Stored in the ISO form.
+    static DateTime FromJson(const Json& json);
+    Json ToJson() const;
 
     DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks()); }
     DateTime operator-(TimeSpan span) const { return *this + -span; }

@@ -1,6 +1,7 @@
 #include "runtime/guid.h"
 
 #include "runtime/encoding.h"
+#include "runtime/json.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 
@@ -36,6 +37,16 @@ std::string Guid::ToString() const {
     for (const size_t position : {8, 13, 18, 23})
         text.insert(position, "-");
     return text;
+}
+
+Guid Guid::FromJson(const Json& json) {
+    if (const std::optional<Guid> value = TryParse(json.AsText()))
+        return *value;
+    throw JsonError(json.Dump() + " is not a GUID");
+}
+
+Json Guid::ToJson() const {
+    return ToString();
 }
 
 // Sets the version and variant bits of RFC 4122.

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Json;
 class Random;
 
 /// A 128-bit identifier. The default one is empty: all zeros.
@@ -26,6 +27,9 @@ public:
     std::string_view Bytes() const { return {_bytes.data(), _bytes.size()}; }
     /// Such as "0f8fad5b-d9cb-469f-a165-70867728950e".
     std::string ToString() const;
+
+    static Guid FromJson(const Json& json);
+    Json ToJson() const;
 
     auto operator<=>(const Guid&) const = default;
 

@@ -1,11 +1,18 @@
 #include "runtime/random.h"
 
+#include "runtime/game_local.h"
+#include "runtime/runtime.h"
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
+
+struct SharedRandom {
+    Random Source{Runtime::Current().Options().Seed};
+};
 
 template <class Vector>
 Vector InsideUnitBall(Random& random) {
@@ -18,6 +25,10 @@ Vector InsideUnitBall(Random& random) {
 }
 
 } // namespace
+
+Random& Random::Shared() {
+    return GameLocal<SharedRandom>().Source;
+}
 
 uint64_t Random::UnpredictableSeed() {
     std::random_device device;

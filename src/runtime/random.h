@@ -14,6 +14,8 @@ class Random {
 public:
     explicit Random(uint64_t seed) : _state(seed) {}
 
+    /// The running game's source, seeded from its options. Main thread only.
+    static Random& Shared();
     /// A seed that differs from run to run.
     static uint64_t UnpredictableSeed();
 

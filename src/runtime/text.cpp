@@ -76,6 +76,14 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return Join(Split(text, from), to);
 }
 
+std::string Repeat(std::string_view text, int count) {
+    std::string repeated;
+    repeated.reserve(text.size() * static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
 std::string ToLower(std::string_view text) {
     return MapCharacters(text, u_tolower);
 }

@@ -46,6 +46,9 @@ std::string Join(const Range& items, std::string_view separator) {
 /// Replaces every occurrence of `from`, left to right. An empty `from` occurs nowhere.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// Empty for a count of 0 or less.
+std::string Repeat(std::string_view text, int count);
+
 /// Maps each character to exactly one, so "ß" stays as it is.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
