@@ -16,7 +16,8 @@ using namespace testing;
 TEST(OperationInfo, PrintsInheritedParametersFirst) {
     const std::string context = CombinedContextUtilities::CombineContext(" ", "Shop", "\t", " Gold");
     const AdditionalOperationInfo base("Buy", context, {{"a", "1"}});
-    EXPECT_EQ(AdditionalOperationInfo(base, {{"b", ""}}).ToString(), "reason: Buy; context: ???>Shop> Gold; a: 1; b: ");
+    EXPECT_EQ(AdditionalOperationInfo(base, {{"b", ""}}).ToString(),
+              "reason: Buy; context: ??\?>Shop> Gold; a: 1; b: ");
     EXPECT_EQ(base.ChangeContext("Bank").ToString(true), "reason: Buy; \ncontext: Bank; \na: 1");
 }
 
