@@ -46,7 +46,7 @@ public:
 
     explicit Runtime(RuntimeOptions options = {});
     Runtime(const Runtime&) = delete;
-    ~Runtime();
+    virtual ~Runtime();
 
     static Runtime& Current();
     static Runtime* TryCurrent();

@@ -1,0 +1,114 @@
+#include "engine/game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine_installer.h"
+#include "engine/scene/scene.h"
+#include "runtime/container.h"
+#include "runtime/files.h"
+#include "runtime/scheduler.h"
+
+namespace Engine {
+namespace {
+
+constexpr int PausedFrameRate = 4;
+
+std::vector<std::filesystem::path> ContentFolders(const GameOptions& options) {
+    std::vector<std::filesystem::path> folders = options.ContentOverlays;
+    folders.push_back(ExecutableFolder().parent_path() / "content");
+    return folders;
+}
+
+template <class... Args>
+void RaiseGuarded(const Event<Args...>& event, Args... args) {
+    Console::Guard([&] { event.Raise(args...); });
+}
+
+} // namespace
+
+Game::Game(GameOptions options)
+    : Runtime(options),
+      _gameOptions(std::move(options)),
+      _steppedClock(dynamic_cast<SteppedClock*>(_gameOptions.DeviceClock.get())),
+      _content(ContentFolders(_gameOptions)) {
+    InstallEngine(Root());
+}
+
+Game::~Game() {
+    if (!IsTearingDown())
+        TearDown();
+}
+
+Game& Game::Current() {
+    return dynamic_cast<Game&>(Runtime::Current());
+}
+
+void Game::RunFrame() {
+    if (_steppedClock) {
+        Tasks().FinishBackgroundWork();
+        _steppedClock->Advance(StepSeconds);
+    }
+    Scene& scene = Scene::Current();
+    BeginFrame();
+    RaiseGuarded(InputPhase);
+    scene.Update();
+    TickServices();
+    Tasks().ResumeDueWaits();
+    RaiseGuarded(AnimationPhase);
+    scene.LateUpdate();
+    scene.Settle();
+    RaiseGuarded(LayoutPhase);
+    RaiseGuarded(DrawPhase);
+    Tasks().ResumeFrameEndWaits();
+    scene.Settle();
+    EndFrame();
+}
+
+void Game::Run() {
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point nextFrame = Steady::now();
+    while (!_quitRequested && !_restartRequested) {
+        RunFrame();
+        if (IsStepped())
+            continue;
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                            (_paused ? PausedFrameRate : std::max(_targetFrameRate, 1));
+        nextFrame = std::max(nextFrame + period, Steady::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    if (_quitRequested)
+        Quit();
+}
+
+void Game::Quit() {
+    if (!std::exchange(_hasQuit, true))
+        RaiseGuarded(Quitting);
+}
+
+std::vector<std::string> Game::TearDown() {
+    return Runtime::TearDown([this] {
+        Scene::Current().Clear();
+        for (Event<>* phase : {&InputPhase, &AnimationPhase, &LayoutPhase, &DrawPhase, &Quitting})
+            phase->Clear();
+        FocusChanged.Clear();
+        PauseChanged.Clear();
+    });
+}
+
+void Game::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused)
+        RaiseGuarded(FocusChanged, focused);
+}
+
+void Game::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused)
+        RaiseGuarded(PauseChanged, paused);
+}
+
+Json Game::Config(std::string_view name, Json fallback) const {
+    const Json* value = _gameOptions.Config.Find(name);
+    return value ? *value : std::move(fallback);
+}
+
+} // namespace Engine
