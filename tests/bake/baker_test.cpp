@@ -40,7 +40,7 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     Source("Templates/UI/C.json", "{}");
     EXPECT_EQ(Run().baked, 3);
     EXPECT_EQ(Run().upToDate, 3);
-    EXPECT_EQ(Catalogue().WithKey("UI/C").at(0).file, "Templates/UI/C.json");
+    EXPECT_EQ(Catalogue().WithKey("UI/C").at(0).File, "Templates/UI/C.json");
 
     Source("Defs/A.json", "3");
     fs::remove(folder / "source/Defs/B.json");
@@ -59,7 +59,7 @@ TEST_F(BakerTest, SharesCostlyResultsAndSurvivesADamagedCache) {
     EXPECT_EQ(Run().baked, 1);
     EXPECT_EQ(Json::Parse(Baked("Atlas/Common.atlas")).At("Sprites").At("Icons/Dot").Dump(),
               R"({"Page":0,"Rect":[4,4,8,8],"Border":[1,2,3,4]})");
-    EXPECT_EQ(Catalogue().WithKey("Icons/Dot").at(0).container, "Atlas/Common");
+    EXPECT_EQ(Catalogue().WithKey("Icons/Dot").at(0).Container, "Atlas/Common");
 
     EXPECT_EQ(Run("second").fromCache, 1);
     EXPECT_EQ(ReadFile(folder / "second/Atlas/Common.0.png"), Baked("Atlas/Common.0.png"));

@@ -22,16 +22,16 @@ std::string KeyOf(std::string_view file) {
 ContentCatalogue ContentCatalogue::FromJson(const Json& json) {
     ContentCatalogue catalogue;
     for (const Json& entry : json.AsArray()) {
-        AssetLocation location{.key = entry.At("Key").AsText(), .file = entry.At("File").AsText()};
+        AssetLocation location{.Key = entry.At("Key").AsText(), .File = entry.At("File").AsText()};
         if (const Json* container = entry.Find("Container"))
-            location.container = container->AsText();
+            location.Container = container->AsText();
         if (const Json* labels = entry.Find("Labels"))
             for (const Json& label : labels->AsArray())
-                location.labels.push_back(label.AsText());
+                location.Labels.push_back(label.AsText());
         if (const Json* size = entry.Find("Size"))
-            location.size = size->AsInt64();
+            location.Size = size->AsInt64();
         if (const Json* builtIn = entry.Find("BuiltIn"))
-            location.builtIn = builtIn->AsBool();
+            location.BuiltIn = builtIn->AsBool();
         catalogue.Add(std::move(location));
     }
     return catalogue;
@@ -40,14 +40,14 @@ ContentCatalogue ContentCatalogue::FromJson(const Json& json) {
 Json ContentCatalogue::ToJson() const {
     Json json = Json::Array();
     for (const auto& [key, location] : _locations) {
-        Json& entry = json.Add(Json::Object({{"Key", key}, {"File", location.file}}));
-        if (!location.container.empty())
-            entry.Set("Container", location.container);
-        if (!location.labels.empty())
-            entry.Set("Labels", Json::Array({location.labels.begin(), location.labels.end()}));
-        if (location.size != 0)
-            entry.Set("Size", location.size);
-        if (location.builtIn)
+        Json& entry = json.Add(Json::Object({{"Key", key}, {"File", location.File}}));
+        if (!location.Container.empty())
+            entry.Set("Container", location.Container);
+        if (!location.Labels.empty())
+            entry.Set("Labels", Json::Array({location.Labels.begin(), location.Labels.end()}));
+        if (location.Size != 0)
+            entry.Set("Size", location.Size);
+        if (location.BuiltIn)
             entry.Set("BuiltIn", true);
     }
     return json;
@@ -56,18 +56,18 @@ Json ContentCatalogue::ToJson() const {
 void ContentCatalogue::AddFile(const std::string& file, int64_t size) {
     if (HasFile(file))
         return;
-    AssetLocation location{.key = KeyOf(file), .file = file, .size = size};
+    AssetLocation location{.Key = KeyOf(file), .File = file, .Size = size};
     if (const size_t slash = file.rfind('/'); slash != file.npos)
-        location.labels.push_back(file.substr(0, slash));
-    location.builtIn = std::ranges::any_of(BuiltInFolders, [&](auto folder) { return file.starts_with(folder); });
+        location.Labels.push_back(file.substr(0, slash));
+    location.BuiltIn = std::ranges::any_of(BuiltInFolders, [&](auto folder) { return file.starts_with(folder); });
     Add(std::move(location));
 }
 
 void ContentCatalogue::AddSprites(const std::string& file, const Json& atlas) {
     const std::string container = KeyOf(file);
-    std::erase_if(_locations, [&](const auto& entry) { return entry.second.container == container; });
+    std::erase_if(_locations, [&](const auto& entry) { return entry.second.Container == container; });
     for (const auto& [name, sprite] : atlas.At("Sprites").AsObject())
-        Add({.key = name, .file = file, .container = container});
+        Add({.Key = name, .File = file, .Container = container});
 }
 
 std::vector<AssetLocation> ContentCatalogue::WithKey(std::string_view key) const {
@@ -80,14 +80,22 @@ std::vector<AssetLocation> ContentCatalogue::WithKey(std::string_view key) const
 std::vector<AssetLocation> ContentCatalogue::WithLabel(std::string_view label) const {
     std::vector<AssetLocation> found;
     for (const auto& [key, location] : _locations)
-        if (std::ranges::find(location.labels, label) != location.labels.end())
+        if (std::ranges::find(location.Labels, label) != location.Labels.end())
+            found.push_back(location);
+    return found;
+}
+
+std::vector<AssetLocation> ContentCatalogue::Files() const {
+    std::vector<AssetLocation> found;
+    for (const auto& [key, location] : _locations)
+        if (location.Container.empty())
             found.push_back(location);
     return found;
 }
 
 void ContentCatalogue::Add(AssetLocation location) {
-    _files.insert(location.file);
-    std::string key = location.key;
+    _files.insert(location.File);
+    std::string key = location.Key;
     _locations.emplace(std::move(key), std::move(location));
 }
 

@@ -14,16 +14,18 @@ namespace Engine {
 /// Where one asset lives.
 struct AssetLocation {
     /// What the game asks for: the file's key without its extension and without "Templates/", or a sprite's name.
-    std::string key;
+    std::string Key;
     /// The file's key in the content store.
-    std::string file;
+    std::string File;
     /// The key of the atlas that holds this sprite; empty for an asset with a file of its own.
-    std::string container;
-    std::vector<std::string> labels;
-    int64_t size = 0;
+    std::string Container;
+    std::vector<std::string> Labels;
+    int64_t Size = 0;
     /// Always ships with the program, where other content may be delivered in bundles.
-    bool builtIn = false;
+    bool BuiltIn = false;
 
+    /// The last step of the key.
+    std::string Name() const { return Key.substr(Key.rfind('/') + 1); }
     bool operator==(const AssetLocation&) const = default;
 };
 
@@ -46,6 +48,8 @@ public:
     std::vector<AssetLocation> WithKey(std::string_view key) const;
     /// In the order of their keys.
     std::vector<AssetLocation> WithLabel(std::string_view label) const;
+    /// Every asset that has a file of its own, in the order of their keys.
+    std::vector<AssetLocation> Files() const;
 
 private:
     void Add(AssetLocation location);

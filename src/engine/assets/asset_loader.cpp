@@ -1,0 +1,62 @@
+#include "engine/assets/asset_loader.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/content_store.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+
+/// Filled before main() and never changed afterwards.
+std::unordered_map<TypeId, AssetLoader>& Loaders() {
+    static std::unordered_map<TypeId, AssetLoader> loaders;
+    return loaders;
+}
+
+} // namespace
+
+const std::string& AssetSource::Bytes() const {
+    if (!_bytes)
+        _bytes = ReadFile(File);
+    return *_bytes;
+}
+
+std::string AssetSource::ReadFile(std::string_view file) const {
+    return ContentStore::Current().Read(file);
+}
+
+Ref<Object> AssetSource::RequestAtlas() const {
+    return _assets.RequestAtlas(Container);
+}
+
+bool AssetLoader::Register(TypeId type, AssetLoader loader) {
+    if (!Loaders().emplace(type, std::move(loader)).second)
+        throw std::logic_error(type.Name() + " has two asset loaders");
+    return true;
+}
+
+const AssetLoader& AssetLoader::Of(TypeId type) {
+    const auto loader = Loaders().find(type);
+    if (loader == Loaders().end())
+        throw std::logic_error(type.Name() + " has no asset loader");
+    return loader->second;
+}
+
+std::vector<std::pair<TypeId, AssetLoader>> AssetLoader::All() {
+    std::vector<std::pair<TypeId, AssetLoader>> all(Loaders().begin(), Loaders().end());
+    std::ranges::sort(all, {}, [](const auto& entry) { return entry.first.Name(); });
+    return all;
+}
+
+bool AssetLoader::Accepts(const AssetLocation& location) const {
+    if (!location.File.starts_with(Folder))
+        return false;
+    if (Extensions.empty())
+        return location.Container.empty();
+    return std::ranges::any_of(Extensions, [&](const std::string& end) { return location.File.ends_with(end); });
+}
+
+} // namespace Engine
