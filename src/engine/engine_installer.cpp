@@ -1,10 +1,14 @@
 #include "engine/engine_installer.h"
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "runtime/container.h"
 
 namespace Engine {
 
 void InstallEngine(Container& container) {
+    container.Bind<Assets>();
+    container.Bind<Audio>();
     container.CreateEagerInstances();
 }
 

@@ -1,6 +1,8 @@
 #include "bake/baker.h"
 #include "bake/pictures/picture_baker.h"
 #include "bake/steps.h"
+#include "engine/assets/content_check.h"
+#include "engine/game.h"
 #include "runtime/files.h"
 
 #include <fmt/format.h>
@@ -10,11 +12,12 @@ using namespace TansyBrook;
 namespace {
 
 constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n"
+                                   "       tansybrook-bake check [--content-dir DIR]\n"
                                    "       tansybrook-bake picture IN.png|IN.svg OUT.bytes\n";
 
-int ReportErrors(const std::vector<std::string>& errors) {
+int ReportErrors(const std::vector<std::string>& errors, std::string_view prefix = {}) {
     for (const std::string& error : errors)
-        fmt::print(stderr, "error: content/{}\n", error);
+        fmt::print(stderr, "error: {}{}\n", prefix, error);
     return errors.empty() ? 0 : 1;
 }
 
@@ -26,7 +29,19 @@ int BakeAll() {
     if (report.baked + report.fromCache + report.removed > 0)
         fmt::print("content: {} baked, {} from the cache, {} up to date, {} removed\n", report.baked, report.fromCache,
                    report.upToDate, report.removed);
-    return ReportErrors(report.errors);
+    return ReportErrors(report.errors, "content/");
+}
+
+int CheckContent(std::vector<std::filesystem::path> overlays) {
+    GameOptions options;
+    options.DeviceClock = std::make_shared<SteppedClock>();
+    options.PrintConsole = false;
+    options.ContentOverlays = std::move(overlays);
+    for (const auto& folder : options.ContentOverlays)
+        if (!std::filesystem::is_directory(folder))
+            throw std::runtime_error("There is no folder " + folder.string());
+    const Game game(options);
+    return ReportErrors(ContentCheck::Run());
 }
 
 int BakeOnePicture(const std::string& source, const std::string& target) {
@@ -47,6 +62,10 @@ int main(int argc, char** argv) {
     try {
         if (arguments.size() == 1 && arguments[0] == "all")
             return BakeAll();
+        if (arguments.size() == 1 && arguments[0] == "check")
+            return CheckContent({});
+        if (arguments.size() == 3 && arguments[0] == "check" && arguments[1] == "--content-dir")
+            return CheckContent({arguments[2]});
         if (arguments.size() == 3 && arguments[0] == "picture")
             return BakeOnePicture(arguments[1], arguments[2]);
     } catch (const std::exception& error) {

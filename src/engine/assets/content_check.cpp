@@ -33,9 +33,16 @@ const auto& TextKeys() {
 std::vector<std::string> Run() {
     bool& isRunning = GameLocal<CheckState>().IsRunning;
     isRunning = true;
-    const Finally done([&] { isRunning = false; });
-
     std::vector<std::string> faults;
+    const int listener = Console::AddListener([&](LogType type, std::string_view message) {
+        if (type == LogType::Error || type == LogType::Exception)
+            faults.emplace_back(message);
+    });
+    const Finally done([&] {
+        Console::RemoveListener(listener);
+        isRunning = false;
+    });
+
     // Held to the end, so that what many assets share is loaded once.
     std::vector<Ref<Object>> loaded;
     for (const auto& [type, loader] : AssetLoader::All()) {

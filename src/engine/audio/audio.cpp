@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/game.h"
 #include "runtime/time.h"
 
 #include <algorithm>
@@ -37,12 +38,12 @@ Audio& Audio::Current() {
     return *RootContainer().Resolve<Audio>();
 }
 
-Audio::Audio(bool useDevice) : _useDevice(useDevice) {}
+Audio::Audio() = default;
 
 Audio::~Audio() = default;
 
 void Audio::Setup() {
-    if (_useDevice)
+    if (!Game::Current().IsStepped())
         _device = AudioDevice::Open();
     for (const std::string_view bank : {"Init", "Master"})
         if (_assets->Exists<SoundBank>(bank))

@@ -20,8 +20,8 @@ class SoundClip;
 enum class AudioResult { Success, NotFound };
 
 /// Plays the events of the sound banks. It loads the banks "Init" and "Master" by itself, if the content has them.
-/// Without a device everything runs the same, unheard. An emitter is the object a sound belongs to, if any: a loop
-/// plays once for each emitter, and ends with it.
+/// Without a device, and in a stepped game, everything runs the same, unheard. An emitter is the object a sound belongs
+/// to, if any: a loop plays once for each emitter, and ends with it.
 class Audio : public ITickable {
 public:
     /// The playing id of an event that started no sound.
@@ -35,7 +35,7 @@ public:
     /// The running game's.
     static Audio& Current();
 
-    explicit Audio(bool useDevice);
+    Audio();
     ~Audio() override;
 
     /// A missing or malformed bank is logged.
@@ -118,7 +118,6 @@ private:
     float GainOf(const Playback& playback, const Voice& voice) const;
 
     Inject<Assets> _assets;
-    bool _useDevice;
     std::unique_ptr<AudioDevice> _device;
 
     std::unordered_map<uint32_t, SoundEventDef> _events;
