@@ -1,7 +1,9 @@
+#include "core/utils/app_build_info.h"
 #include "core/utils/math_utils.h"
 #include "core/utils/md5_utils.h"
 #include "core/utils/print_number_utils.h"
-#include "runtime/runtime.h"
+#include "runtime/json.h"
+#include "support/game_test.h"
 
 #include <gmock/gmock.h>
 
@@ -35,13 +37,20 @@ TEST(PrintNumberUtils, ShortensCounters) {
     EXPECT_EQ(Print(5'123'456'789, 0, 1e-6), "5123.45M");
 }
 
-TEST(PrintNumberUtils, ReportsABadMultiplierAndGoesOn) {
-    const Runtime runtime({.PrintConsole = false});
-    std::string reported;
-    const int listener = Console::AddListener([&](LogType, std::string_view line) { reported = line; });
+using CoreUtilsTest = GameTest;
+
+TEST_F(CoreUtilsTest, PrintingReportsABadMultiplierAndGoesOn) {
     EXPECT_EQ(Print(1234, 0, 1e-4), "1.2K");
-    EXPECT_EQ(reported, "incorrect multiplier: 0.0001");
-    Console::RemoveListener(listener);
+    EXPECT_THAT(TakeErrors(), ElementsAre("incorrect multiplier: 0.0001"));
+}
+
+TEST_F(CoreUtilsTest, BuildInfoIsOptionalButMustBeWellFormed) {
+    EXPECT_FALSE(AppBuildInfo::TryReadInfo());
+    WriteContent("AppBuildInfo.json", R"({"BuildNumber": "42"})");
+    EXPECT_EQ(AppBuildInfo::TryReadInfo().value().BuildNumber, "42");
+    WriteContent("AppBuildInfo.json", "{");
+    Restart();
+    EXPECT_THROW(AppBuildInfo::TryReadInfo(), JsonError);
 }
 
 TEST(MathUtils, WrapsAnglesAndClampsLinesFromEitherEnd) {

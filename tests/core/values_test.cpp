@@ -3,8 +3,8 @@
 #include "core/version.h"
 #include "runtime/date_time.h"
 #include "runtime/guid.h"
-#include "runtime/runtime.h"
 #include "runtime/serializer.h"
+#include "support/game_test.h"
 
 #include <gmock/gmock.h>
 
@@ -21,21 +21,18 @@ TEST(OperationInfo, PrintsInheritedParametersFirst) {
     EXPECT_EQ(base.ChangeContext("Bank").ToString(true), "reason: Buy; \ncontext: Bank; \na: 1");
 }
 
-TEST(Version, ComparesAsNumbersAndReportsPartsThatAreNot) {
-    const Runtime runtime({.PrintConsole = false});
-    std::vector<std::string> lines;
-    const int listener = Console::AddListener([&](LogType, std::string_view line) { lines.emplace_back(line); });
+using VersionTest = GameTest;
 
+TEST_F(VersionTest, ComparesAsNumbersAndReportsPartsThatAreNot) {
     EXPECT_GT(Version("1.10"), Version("1.9"));
     EXPECT_EQ(Version("1.02"), Version("1.2.0"));
     EXPECT_LT(Version("1.x"), Version("2"));
     EXPECT_FALSE(Version("").Exists());
     EXPECT_TRUE(Version("0.0").Exists());
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 
     EXPECT_EQ(Version("1..2").CompareTo("1.2"), 0);
-    EXPECT_THAT(lines, ElementsAre(_, "1..2 ? 1.2"));
-    Console::RemoveListener(listener);
+    EXPECT_THAT(TakeErrors(), ElementsAre(_, "1..2 ? 1.2"));
 }
 
 TEST(Version, RangesMatchByTheirBrackets) {
