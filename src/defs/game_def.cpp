@@ -1,0 +1,31 @@
+#include "defs/game_def.h"
+
+#include "defs/records/booster_def.h"
+#include "defs/records/common_def.h"
+#include "defs/records/generator_def.h"
+#include "defs/records/heroes_def.h"
+#include "defs/records/scene_def.h"
+#include "defs/records/shop_def.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(GameDef) {
+    FIELD(Common);
+    FIELD(Scenes);
+    FIELD(Boosters);
+    FIELD(Heroes);
+    FIELD(Shop);
+    FIELD(Generator);
+    FIELD(GameplayEnergyGenerator);
+}
+
+void GameDef::Setup() {
+    const Instance self = Instance::Of(*this);
+    for (const Member& member : self.Type->Members) {
+        if (member.Type->Kind == ValueKind::Reference)
+            member.Set(self.Self, Registry::Get().Type(member.Type->Pointee).Create());
+    }
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,15 @@
+#include "defs/records/common_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(CommonDef) {
+    FIELD(CompatibleVersion);
+    FIELD(SoftUpdateVersion);
+    FIELD(Password);
+    FIELD(AdventureAutosavePeriodSeconds);
+    FIELD(CoreAutosavePeriodSeconds);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,13 @@
+#include "defs/records/generator_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(GeneratorDef) {
+    FIELD(Period);
+    FIELD(Amount);
+    FIELD(MaxPauseDuration);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,19 @@
+#include "defs/records/heroes_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(HeroDef) {
+    FIELD(Id);
+    FIELD(Name);
+    FIELD(Prefab);
+    FIELD(Restriction);
+    FIELD(AIRestriction);
+}
+
+DESCRIBE(HeroesDef) {
+    FIELD(Heroes);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "defs/restriction_def.h"
+#include "heroes/hero_type.h"
+
+namespace TansyBrook {
+
+/// A character of the story.
+struct HeroDef : virtual Object {
+    HeroType Id{};
+    /// A text key.
+    std::string Name;
+    std::string Prefab;
+    /// The character is in the rooms while this passes.
+    RestrictionList Restriction;
+    /// The character goes about its own business while this passes.
+    RestrictionList AIRestriction;
+};
+
+struct HeroesDef : virtual Object {
+    std::vector<Ref<HeroDef>> Heroes;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,16 @@
+#include "defs/records/scene_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(SceneDef) {
+    FIELD(Id);
+    FIELD(Name);
+    FIELD(Prefab);
+    FIELD(Icon);
+    FIELD(Locations);
+    FIELD(Restrictions);
+}
+
+} // namespace TansyBrook
