@@ -2,11 +2,14 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/game.h"
+#include "engine/host/stored_settings.h"
 #include "runtime/container.h"
 
 namespace Engine {
 
 void InstallEngine(Container& container) {
+    container.Bind<StoredSettings>(Game::Current().DataFolder() / "settings.db");
     container.Bind<Assets>();
     container.Bind<Audio>();
     container.CreateEagerInstances();

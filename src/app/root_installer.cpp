@@ -1,0 +1,17 @@
+#include "app/root_installer.h"
+
+#include "core/core_installer.h"
+#include "persistence/storage/storage_installer.h"
+#include "runtime/container.h"
+
+namespace TansyBrook {
+
+void InstallGame(Container& container) {
+    // A line a feature. Bindings are lazy, so their order matters only among the eager ones.
+    InstallCore(container);
+    InstallStorage(container);
+
+    container.CreateEagerInstances();
+}
+
+} // namespace TansyBrook

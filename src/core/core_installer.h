@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+/// What every feature leans on: the log, the command bus, the clocks, the events and the service locator.
+void InstallCore(Container& container);
+
+} // namespace TansyBrook

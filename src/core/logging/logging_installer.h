@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+/// Keeps log.txt in the data folder from this moment on, and binds ILogWriter to it.
+void InstallLogging(Container& container);
+
+} // namespace TansyBrook

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/date_time.h"
+#include "runtime/type_id.h"
+
+/// Between Unix seconds, which the game keeps in 32 bits, and dates. The device's clock is the player's to set, so
+/// rules of the game ask ITimeProvider for the present instead.
+namespace TansyBrook::DateTimeUtility {
+
+constexpr int SecondsInMonth = 2628000;
+
+DateTime DeviceUtcNow();
+DateTime DeviceLocalNow();
+int GetUnixTimestamp();
+/// The device's local time, counted as if it were UTC.
+int GetUnixLocalTimestamp();
+
+/// Drops the fraction, and saturates.
+int ToUnixTime(DateTime time);
+inline int ConvertDateTimeToUnixTime(DateTime time) {
+    return ToUnixTime(time);
+}
+DateTime ConvertUnixTimeToDateTime(int unixTime);
+int ToUtcTime(int localTime);
+int ToLocalTime(int utcTime);
+
+/// What the device's local clock will show when the game clock, now at `serverUtcTime`, reaches `utcTime`.
+DateTime ConvertToDeviceTime(DateTime utcTime, DateTime serverUtcTime);
+DateTime ConvertToDeviceTime(DateTime utcTime, int serverUtcTime);
+
+float SecondsToMonths(int seconds);
+
+} // namespace TansyBrook::DateTimeUtility

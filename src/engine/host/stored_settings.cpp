@@ -1,0 +1,99 @@
+#include "engine/host/stored_settings.h"
+
+#include <fmt/format.h>
+
+#include "runtime/console.h"
+#include "runtime/container.h"
+#include "runtime/numbers.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Renames a database and its journal to a name that no earlier casualty has.
+fs::path MoveAside(const fs::path& file) {
+    std::string aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", file.string(), number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(file.string() + suffix))
+            fs::rename(file.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+} // namespace
+
+StoredSettings::StoredSettings(const fs::path& file) {
+    try {
+        Open(file);
+    } catch (const DamagedDatabaseError& error) {
+        _database.reset();
+        Console::Error(fmt::format("The stored settings are damaged ({}). The file was moved to {}, and the game "
+                                   "starts with new settings.",
+                                   error.what(), MoveAside(file).string()));
+        Open(file);
+    }
+}
+
+StoredSettings& StoredSettings::Current() {
+    return *RootContainer().Resolve<StoredSettings>();
+}
+
+void StoredSettings::Open(const fs::path& file) {
+    _database = std::make_unique<Database>(file);
+    // The value has no declared type, so each keeps the kind it was written with.
+    _database->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+    for (SqlRow& row : _database->Query("SELECT key, value FROM settings WHERE typeof(key) = 'text'"))
+        _values[row[0].AsText()] = std::move(row[1]);
+}
+
+const SqlValue* StoredSettings::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+std::optional<int> StoredSettings::TryGetInt(std::string_view key) const {
+    const SqlValue* value = Find(key);
+    return value && value->IsInteger() ? std::optional(SaturatingCast<int>(value->AsInt64())) : std::nullopt;
+}
+
+std::optional<std::string> StoredSettings::TryGetString(std::string_view key) const {
+    const SqlValue* value = Find(key);
+    return value && value->IsText() ? std::optional(value->AsText()) : std::nullopt;
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) const {
+    const SqlValue* value = Find(key);
+    return value && value->IsReal() ? static_cast<float>(value->AsDouble()) : fallback;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
+    return TryGetString(key).value_or(std::string(fallback));
+}
+
+void StoredSettings::Set(std::string_view key, const SqlValue& value) {
+    _values[std::string(key)] = value;
+    Write("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", {key, value});
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    _values.erase(std::string(key));
+    Write("DELETE FROM settings WHERE key = ?", {key});
+}
+
+void StoredSettings::DeleteAll() {
+    _values.clear();
+    Write("DELETE FROM settings", {});
+}
+
+void StoredSettings::Write(std::string_view statement, const SqlRow& parameters) {
+    try {
+        _database->Execute(statement, parameters);
+    } catch (const DatabaseError& error) {
+        Console::Error(fmt::format("A change of the stored settings could not be saved: {}", error.what()));
+    }
+}
+
+} // namespace Engine
