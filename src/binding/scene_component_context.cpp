@@ -1,0 +1,9 @@
+#include "binding/scene_component_context.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(SceneComponentContext, Component, IContext) {}
+
+} // namespace TansyBrook
