@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
+#include "engine/host/display.h"
 #include "runtime/container.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ void InstallEngine(Container& container) {
     container.Bind<StoredSettings>(Game::Current().DataFolder() / "settings.db");
     container.Bind<Assets>();
     container.Bind<Audio>();
+    container.Bind<Display>().Eager();
     container.CreateEagerInstances();
 }
 

@@ -42,6 +42,15 @@ Pixmap Pixmap::Decode(std::string_view bytes) {
     return result;
 }
 
+Vector2Int Pixmap::SizeOfPng(std::string_view bytes) {
+    constexpr size_t SizeOffset = 16;
+    uint32_t size[2];
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < SizeOffset + sizeof size)
+        throw std::runtime_error("Not a PNG image");
+    std::memcpy(size, &bytes[SizeOffset], sizeof size);
+    return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
+}
+
 std::string Pixmap::EncodePng() const {
     const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < Size.y; ++y)

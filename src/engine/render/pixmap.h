@@ -16,6 +16,8 @@ struct Pixmap {
     static Pixmap Filled(Vector2Int size, Color32 color);
     /// Reads a PNG or JPEG file's bytes; throws when they are neither.
     static Pixmap Decode(std::string_view bytes);
+    /// Reads only the header; throws when it is not a PNG file's.
+    static Vector2Int SizeOfPng(std::string_view bytes);
     std::string EncodePng() const;
 
     /// Throws std::out_of_range outside the picture.

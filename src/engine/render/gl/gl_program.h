@@ -23,7 +23,6 @@ public:
     GlProgram(GlNames& names, std::string_view source);
 
     unsigned Id() const { return _name.Id(); }
-    bool IsAlive() const { return bool(_name); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
 
 private:

@@ -27,14 +27,8 @@ std::optional<Color32> ParseTint(std::string_view text) {
     for (const auto& [name, code] : Named)
         if (text == name)
             text = code;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    uint32_t value = 0;
-    if (std::from_chars(text.begin() + 1, text.end(), value, 16).ptr != text.end())
-        return std::nullopt;
-    if (text.size() == 7)
-        value = value << 8 | 0xFF;
-    return Color32{uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+    const std::optional<Color> color = ParseColor(text);
+    return color ? std::optional(Color32::From(*color)) : std::nullopt;
 }
 
 std::optional<float> ParseScale(std::string_view text, float fontSize) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "runtime/event.h"
+
 namespace Engine {
+
+class SceneObject;
 
 /// A component that tells layout groups and fitters how much room its object wants. A negative answer means "no
 /// opinion". Widths are settled first, so a height may depend on the object's current width.
@@ -18,5 +22,8 @@ public:
 protected:
     ~ILayoutElement() = default;
 };
+
+/// Raised with an object when one of its layout elements may give other answers than before.
+Event<const Ref<SceneObject>&>& LayoutElementChanged();
 
 } // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/host/display.h"
+
+#include "engine/game.h"
+#include "engine/host/host_window.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_source.h"
+#include "engine/render/render_texture.h"
+#include "runtime/container.h"
+#include "runtime/files.h"
+
+namespace Engine {
+namespace {
+
+/// Seen where nothing is drawn.
+constexpr Color Paper = Color32{0xFB, 0xF4, 0xE6, 0xFF}.ToColor();
+constexpr Color SideBars = Color32{0xE4, 0xD8, 0xC0, 0xFF}.ToColor();
+
+} // namespace
+
+Display& Display::Current() {
+    return *Game::Current().Root().Resolve<Display>();
+}
+
+void Display::Setup() {
+    Game& game = Game::Current();
+    Screen::SetSize(game.Options().WindowSize);
+    Screen::HostEvents().Subscribe(this, &Display::OnHostEvent);
+    game.InputPhase.Subscribe(this, [] { Screen::PumpEvents(); });
+    game.DrawPhase.Subscribe(this, &Display::Present);
+}
+
+void Display::OnHostEvent(const HostEvent& event) {
+    using enum HostEvent::Kind;
+    Game& game = Game::Current();
+    if (event.Type == FocusGained || event.Type == FocusLost)
+        game.SetFocused(event.Type == FocusGained);
+    else if (event.Type == Minimised || event.Type == Restored)
+        game.SetPaused(event.Type == Minimised);
+    else if (event.Type == Close)
+        game.RequestQuit();
+}
+
+void Display::Present() {
+    const auto& window = Screen::AttachedWindow();
+    if (!window || window->IsMinimised())
+        return;
+    DrawFrame(nullptr);
+    RenderDevice::Get().ClearSideBars(SideBars);
+    window->Present();
+}
+
+void Display::DrawFrame(const Ref<RenderTexture>& target) {
+    RenderDevice& device = RenderDevice::Get();
+    device.BeginFrame();
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const Ref<Camera>& camera : cameras)
+        if (camera->Target)
+            camera->Render();
+
+    const RenderPass overlay(RenderView::Overlay());
+    std::vector<Ref<Camera>> seen;
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->Target || overlay.HidesView())
+            continue;
+        if (camera->Clear == CameraClear::Color)
+            seen.clear();
+        seen.push_back(camera);
+    }
+    device.SetTarget(target);
+    device.Clear(Paper);
+    for (const Ref<Camera>& camera : seen)
+        camera->Draw();
+    overlay.Draw();
+    _drawCalls = device.DrawCalls();
+}
+
+Pixmap Display::Capture() {
+    if (!_capture || _capture->Size() != Screen::Size())
+        _capture = New<RenderTexture>(Screen::Size(), true);
+    DrawFrame(_capture);
+    Pixmap picture = _capture->ReadPixels();
+    for (Color32& pixel : picture.Pixels)
+        pixel.a = 255;
+    return picture;
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) {
+    WriteFileAtomically(file, Capture().EncodePng());
+}
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/pixmap.h"
+#include "runtime/object.h"
+
+namespace Engine {
+
+class RenderTexture;
+struct HostEvent;
+
+/// Joins the screen to the frame loop: passes the window's events on, and draws each frame into the window when one is
+/// attached. Without a window it draws only when asked for a picture.
+class Display : public virtual Object {
+public:
+    static Display& Current();
+
+    /// Draws the scene as it stands, at the screen's size.
+    Pixmap Capture();
+    void SaveScreenshot(const std::filesystem::path& file);
+    /// How many draw calls the last frame or capture took.
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    void Setup() override;
+    void OnHostEvent(const HostEvent& event);
+    void Present();
+    void DrawFrame(const Ref<RenderTexture>& target);
+
+    Ref<RenderTexture> _capture;
+    int _drawCalls = 0;
+};
+
+} // namespace Engine

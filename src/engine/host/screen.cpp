@@ -1,0 +1,96 @@
+#include "engine/host/screen.h"
+
+#include "engine/host/host_window.h"
+#include "runtime/console.h"
+#include "runtime/game_local.h"
+
+namespace Engine::Screen {
+namespace {
+
+/// An imaginary screen is as tall as a phone's.
+constexpr float ImaginaryHeightInInches = 4.8f;
+
+struct ScreenState {
+    std::shared_ptr<HostWindow> Window;
+    Vector2Int Size{1080, 1920};
+    Vector4 UnsafeMargins;
+    std::vector<HostEvent> Posted;
+    Event<> Resized;
+    Event<const HostEvent&> HostEvents;
+};
+
+ScreenState& State() {
+    return GameLocal<ScreenState>();
+}
+
+void FollowWindow() {
+    SetSize(HostWindow::ContentArea(State().Window->PixelSize()).Size());
+}
+
+} // namespace
+
+Vector2Int Size() {
+    return State().Size;
+}
+
+int Width() {
+    return Size().x;
+}
+
+int Height() {
+    return Size().y;
+}
+
+Rect SafeArea() {
+    const Vector4 margins = State().UnsafeMargins;
+    return Rect::Between({margins.x, margins.y}, Vector2(Size()) - Vector2(margins.z, margins.w));
+}
+
+float Dpi() {
+    return State().Window ? State().Window->Dpi() : Height() / ImaginaryHeightInInches;
+}
+
+void SetSize(Vector2Int size) {
+    size = glm::max(size, 1);
+    if (std::exchange(State().Size, size) != size)
+        Resized().Raise();
+}
+
+void SetUnsafeMargins(Vector4 margins) {
+    if (std::exchange(State().UnsafeMargins, margins) != margins)
+        Resized().Raise();
+}
+
+Event<>& Resized() {
+    return State().Resized;
+}
+
+void Attach(std::shared_ptr<HostWindow> window) {
+    State().Window = std::move(window);
+    if (State().Window)
+        FollowWindow();
+}
+
+const std::shared_ptr<HostWindow>& AttachedWindow() {
+    return State().Window;
+}
+
+Event<const HostEvent&>& HostEvents() {
+    return State().HostEvents;
+}
+
+void Post(HostEvent event) {
+    State().Posted.push_back(std::move(event));
+}
+
+void PumpEvents() {
+    if (State().Window) {
+        for (HostEvent& event : State().Window->PollEvents())
+            Post(std::move(event));
+        Console::Guard(FollowWindow);
+    }
+    for (const HostEvent& event : std::exchange(State().Posted, {}))
+        Console::Guard([&] { HostEvents().Raise(event); });
+}
+
+} // namespace Engine::Screen

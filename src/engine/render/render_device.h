@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/gl/gl_geometry.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+class HostWindow;
+class RenderTexture;
+
+/// Everything that one draw call needs besides its triangles.
+struct DrawCall {
+    /// Used when the material names no shader.
+    Ref<Shader> StandardShader;
+    Ref<Material> Surface;
+    /// Values that take precedence over the material's.
+    MaterialValues Values;
+    ShaderKeywords Keywords;
+    Matrix4 ViewProjection{1};
+    Matrix4 Model{1};
+    /// Whether anything in the depth buffer can hide it.
+    bool DepthTest = false;
+};
+
+/// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
+/// draw, so a game that never draws needs no OpenGL.
+class RenderDevice {
+public:
+    RenderDevice();
+    ~RenderDevice();
+
+    /// Throws a DisplayError when there is nothing to draw with.
+    static RenderDevice& Get();
+
+    GlNames& Names() { return *_names; }
+    const Ref<Shader>& UiShader() const { return _uiShader; }
+    const Ref<Shader>& UnlitShader() const { return _unlitShader; }
+
+    /// None is the window's content area.
+    void SetTarget(const Ref<RenderTexture>& target);
+    /// Clears the depth, and the colour when one is given.
+    void Clear(std::optional<Color> color);
+    /// Paints what lies beside the window's content area.
+    void ClearSideBars(Color color);
+
+    void Draw(const DrawCall& call, const GlGeometry& geometry);
+    /// For triangles that are used once. Each kind of vertex has a buffer of its own.
+    template <class Vertex>
+    void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
+        GlGeometry& stream = _streams[Vertex::Layout().data()];
+        stream.Upload(*_names, vertices, indices);
+        Draw(call, stream);
+    }
+
+    /// Frees what was dropped since the last frame and restarts the count of draw calls.
+    void BeginFrame();
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
+
+    std::shared_ptr<HostWindow> _window;
+    std::shared_ptr<GlNames> _names;
+    std::map<const GlGeometry::Attribute*, GlGeometry> _streams;
+    Ref<Texture> _white;
+    Ref<Shader> _uiShader;
+    Ref<Shader> _unlitShader;
+    int _drawCalls = 0;
+};
+
+} // namespace Engine

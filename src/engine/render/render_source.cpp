@@ -1,0 +1,52 @@
+#include "engine/render/render_source.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/host/screen.h"
+#include "engine/render/component_roster.h"
+#include "engine/render/surface_batcher.h"
+#include "runtime/console.h"
+#include "runtime/describe.h"
+
+namespace Engine {
+namespace {
+
+/// Lets overlay graphics turn about x and y without being cut.
+constexpr float OverlayDepth = 1e5f;
+
+} // namespace
+
+DESCRIBE(RenderSource, Component) {}
+
+RenderView RenderView::Overlay() {
+    const Vector2 size = Screen::Size();
+    return {.ViewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y, -OverlayDepth, OverlayDepth), .Size = size};
+}
+
+std::vector<Ref<RenderSource>> RenderSource::Running() {
+    return ComponentRoster<RenderSource>::Running();
+}
+
+void RenderSource::Setup() {
+    ComponentRoster<RenderSource>::Add(this);
+}
+
+RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjection) {
+    for (const Ref<RenderSource>& source : RenderSource::Running())
+        Console::Guard([&] { source->Submit(view, _items); });
+    std::ranges::stable_sort(_items, {}, [](const RenderItem& item) {
+        return std::tuple(!item.Opaque, item.SortingOrder, item.Opaque ? item.Distance : -item.Distance);
+    });
+    if (const auto cover = std::ranges::find_if(_items.rbegin(), _items.rend(), &RenderItem::HidesView);
+        cover != _items.rend())
+        _items.erase(_items.begin(), std::prev(cover.base()));
+}
+
+void RenderPass::Draw() const {
+    SurfaceBatcher batcher(_viewProjection, !_items.empty() && _items.front().Opaque);
+    for (const RenderItem& item : _items)
+        Console::Guard([&] { item.Draw(batcher); });
+    batcher.Flush();
+}
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "runtime/math.h"
+
+namespace Engine {
+
+class Camera;
+class SurfaceBatcher;
+
+/// The point of view of one pass over the scene.
+struct RenderView {
+    /// None for the overlay, which is drawn over all cameras and measured in screen pixels.
+    Ref<Camera> Eye;
+    Matrix4 ViewProjection{1};
+    Vector2Int Size;
+    Vector3 Position;
+    Quaternion Rotation{1, 0, 0, 0};
+
+    static RenderView Overlay();
+
+    /// How far in front of the eye a point is.
+    float DistanceTo(Vector3 point) const { return glm::dot(point - Position, Rotation * Vector3(0, 0, 1)); }
+};
+
+/// Something to draw, with its place in the order: opaque things first, then by sorting order, then from far to near.
+struct RenderItem {
+    bool Opaque = false;
+    int SortingOrder = 0;
+    float Distance = 0;
+    /// Nothing drawn before it can be seen.
+    bool HidesView = false;
+    std::function<void(SurfaceBatcher&)> Draw;
+};
+
+/// A component that has something to draw while it runs.
+class RenderSource : public Component {
+public:
+    /// The running ones, oldest first.
+    static std::vector<Ref<RenderSource>> Running();
+
+    /// Adds what `view` sees of it.
+    virtual void Submit(const RenderView& view, std::vector<RenderItem>& items) = 0;
+
+protected:
+    void Setup() override;
+};
+
+/// Everything that one view sees, in the order it is drawn.
+class RenderPass {
+public:
+    explicit RenderPass(const RenderView& view);
+
+    bool HidesView() const { return !_items.empty() && _items.front().HidesView; }
+    /// Draws into the device's current target.
+    void Draw() const;
+
+private:
+    Matrix4 _viewProjection;
+    std::vector<RenderItem> _items;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "runtime/object.h"
+
+namespace Engine {
+
+class GlNames;
+class GlProgram;
+struct MaterialValues;
+
+using ShaderKeywords = std::set<std::string, std::less<>>;
+
+/// GLSL source for both stages, compiled once for each set of keywords it is drawn with. As an asset it is a .glsl
+/// file, in which `#include "Name"` stands for the file Shaders/Name.glsl.
+class Shader : public virtual Object {
+public:
+    Shader(std::string name, std::string source);
+    ~Shader() override;
+
+    /// Keywords that are defined in every shader of the running game.
+    static void EnableKeyword(const std::string& keyword);
+    static void DisableKeyword(const std::string& keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
+    /// Values for the uniforms that a material does not set.
+    static MaterialValues& Globals();
+
+    const std::string& Name() const { return _name; }
+    const std::string& Source() const { return _source; }
+
+    /// The program for these keywords and the global ones. A source that does not compile is reported once, and gives
+    /// none.
+    const GlProgram* Program(GlNames& names, ShaderKeywords keywords);
+
+private:
+    std::string _name;
+    std::string _source;
+    std::map<ShaderKeywords, std::unique_ptr<GlProgram>> _programs;
+};
+
+} // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/render/sprite.h"
+
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+#include "runtime/describe.h"
+#include "runtime/serializer.h"
+
+namespace Engine {
+namespace {
+
+/// The gaps between the sprites of a page keep them apart down to this level.
+constexpr int AtlasMipLevels = 2;
+
+Ref<Object> LoadSprite(const AssetSource& source) {
+    if (!source.Container.empty()) {
+        if (const Ref<Sprite> sprite = source.Atlas()->GetSprite(source.Key))
+            return sprite;
+        throw std::runtime_error("its atlas does not hold it");
+    }
+    auto sprite = New<Sprite>(Assets::Current().Load<Texture>(source.Key));
+    sprite->Name = source.Key;
+    return sprite;
+}
+
+Ref<Object> LoadAtlas(const AssetSource& source) {
+    const Json json = Json::Parse(source.Bytes());
+    std::vector<Ref<Texture>> pages;
+    for (const Json& file : json.At("Pages").AsArray())
+        pages.push_back(New<Texture>(EncodedPng{file.AsText(), source.ReadFile(file.AsText())},
+                                     TextureOptions{.MipLevels = AtlasMipLevels, .KeepPixels = false}));
+    SpriteAtlas::Entries entries;
+    for (const auto& [key, sprite] : json.At("Sprites").AsObject()) {
+        const Ref<Texture>& page = pages.at(sprite.At("Page").AsInt());
+        const auto fromTop = FromJson<Vector4>(sprite.At("Rect"));
+        const Json* border = sprite.Find("Border");
+        entries[key] = {page,
+                        {fromTop.x, page->Height() - fromTop.y - fromTop.w, fromTop.z, fromTop.w},
+                        border ? FromJson<Vector4>(*border) : Vector4()};
+    }
+    return New<SpriteAtlas>(json.At("Name").AsText(), std::move(entries));
+}
+
+} // namespace
+
+ASSET_LOADER(Sprite, {.Extensions = {".png", ".atlas"}, .Load = LoadSprite});
+ASSET_LOADER(SpriteAtlas, {.Extensions = {".atlas"}, .Load = LoadAtlas});
+
+DESCRIBE(Sprite) {
+    CONVERTER(AssetFromKey<Sprite>);
+    BOUND_FIELD(Name);
+}
+
+DESCRIBE(SpriteAtlas) {
+    CONVERTER(AssetFromKey<SpriteAtlas>);
+    PROPERTY(Name);
+}
+
+Sprite::Sprite(Ref<Texture> texture) : Sprite(texture, Rect::Between({}, texture->Size())) {}
+
+Sprite::Sprite(Ref<Texture> texture, Rect region) : _texture(std::move(texture)), _region(region) {
+    if (!(region.width > 0 && region.height > 0))
+        throw std::invalid_argument("A sprite's region cannot be empty");
+}
+
+Rect Sprite::Uv() const {
+    const Vector2 size = _texture->Size();
+    return Rect::Between(_region.Min() / size, _region.Max() / size);
+}
+
+Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return nullptr;
+    Entry& entry = found->second;
+    if (entry.Made)
+        return entry.Made;
+    auto sprite = New<Sprite>(entry.Page, entry.Region);
+    sprite->Name = key;
+    sprite->Border = entry.Border;
+    sprite->_atlas = this;
+    entry.Made = sprite;
+    return sprite;
+}
+
+} // namespace Engine

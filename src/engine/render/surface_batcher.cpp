@@ -1,0 +1,58 @@
+#include "engine/render/surface_batcher.h"
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+void SurfaceBatcher::AddQuad(const SurfaceLook& look, const std::array<Vector3, 4>& corners, const Rect& uv,
+                             Color tint) {
+    static constexpr uint32_t Indices[] = {0, 1, 2, 2, 3, 0};
+    const Color32 color = Color32::From(tint);
+    const MeshVertex vertices[] = {{corners[0], uv.Min(), color},
+                                   {corners[1], {uv.x, uv.y + uv.height}, color},
+                                   {corners[2], uv.Max(), color},
+                                   {corners[3], {uv.x + uv.width, uv.y}, color}};
+    AddTriangles(look, vertices, Indices);
+}
+
+void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,
+                                  std::span<const uint32_t> indices) {
+    const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
+    if (look.Surface != _look.Surface || look.MainTexture != _look.MainTexture || values != _look.Values) {
+        Flush();
+        _look = {look.Surface, look.MainTexture, values};
+    }
+    for (const uint32_t index : indices)
+        _indices.push_back(uint32_t(_vertices.size()) + index);
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void SurfaceBatcher::AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld) {
+    Flush();
+    RenderDevice& device = RenderDevice::Get();
+    DrawCall call = CallFor(look);
+    call.Model = toWorld;
+    device.Draw(call, mesh.Geometry(device.Names()));
+}
+
+void SurfaceBatcher::Flush() {
+    if (!_indices.empty())
+        RenderDevice::Get().Draw(CallFor(_look), _vertices, _indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+DrawCall SurfaceBatcher::CallFor(const SurfaceLook& look) const {
+    DrawCall call{.StandardShader = RenderDevice::Get().UnlitShader(),
+                  .Surface = look.Surface,
+                  .Values = look.Values ? *look.Values : MaterialValues(),
+                  .ViewProjection = _viewProjection,
+                  .DepthTest = _depthTest};
+    if (look.MainTexture)
+        call.Values.SetTexture("_MainTex", look.MainTexture);
+    if (call.Values.GetTexture("_MainTex") || (look.Surface && look.Surface->GetTexture("_MainTex")))
+        call.Keywords.insert("TEXTURES");
+    return call;
+}
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
+
+namespace Engine {
+
+/// What triangles in the world are drawn with.
+struct SurfaceLook {
+    Ref<Material> Surface;
+    /// Stands in for the material's _MainTex.
+    Ref<Texture> MainTexture;
+    /// A renderer's own values, which keep it from sharing a draw call.
+    const MaterialValues* Values = nullptr;
+};
+
+/// Draws sprites and meshes for one camera, joining neighbours that look alike into one draw call.
+class SurfaceBatcher {
+public:
+    SurfaceBatcher(const Matrix4& viewProjection, bool depthTest)
+        : _viewProjection(viewProjection), _depthTest(depthTest) {}
+
+    /// The corners are in world space and run lower left, upper left, upper right, lower right.
+    void AddQuad(const SurfaceLook& look, const std::array<Vector3, 4>& corners, const Rect& uv, Color tint);
+    /// The vertices are in world space.
+    void AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+    void AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld);
+    void Flush();
+
+    /// Whether something opaque has been drawn that later things can hide behind.
+    bool DepthTest() const { return _depthTest; }
+
+private:
+    DrawCall CallFor(const SurfaceLook& look) const;
+
+    Matrix4 _viewProjection;
+    bool _depthTest;
+    SurfaceLook _look;
+    std::vector<MeshVertex> _vertices;
+    std::vector<uint32_t> _indices;
+};
+
+} // namespace Engine

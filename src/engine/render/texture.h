@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/gl_name.h"
+#include "engine/render/pixmap.h"
+#include "runtime/object.h"
+
+namespace Engine {
+
+enum class TextureFormat {
+    Rgba,
+    /// One byte a texel, which reads as (r, 0, 0, 1).
+    Red
+};
+enum class TextureFilter { Point, Linear };
+
+struct TextureOptions {
+    TextureFormat Format = TextureFormat::Rgba;
+    TextureFilter Filter = TextureFilter::Linear;
+    bool Repeat = false;
+    /// How many halved copies are kept for drawing it small.
+    int MipLevels = 0;
+    /// Without this the pixels leave main memory at the first draw, and cannot be read or changed from then on.
+    bool KeepPixels = true;
+};
+
+struct EncodedPng {
+    /// For error messages.
+    std::string Name;
+    std::string Bytes;
+};
+
+/// A picture that can be drawn; texel (0, 0) is its lower left. It needs no graphics device until it is drawn, and
+/// each draw sends over only the rectangle that changed since the last. As an asset it is a PNG file.
+class Texture : public virtual Object {
+public:
+    /// Starts as transparent black.
+    explicit Texture(Vector2Int size, TextureOptions options = {});
+    explicit Texture(const Pixmap& pixels, TextureOptions options = {});
+    /// Decoded only at the first draw, which a run that never draws is spared. Its pixels cannot be read before that.
+    Texture(EncodedPng png, TextureOptions options);
+    ~Texture() override;
+
+    /// How many textures exist, for finding leaks.
+    static int LiveCount();
+
+    Vector2Int Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    const TextureOptions& Options() const { return _options; }
+    void SetFilter(TextureFilter filter);
+    void SetRepeat(bool repeat);
+
+    // Positions outside the texture throw std::out_of_range.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+    virtual Pixmap ReadPixels();
+    /// Replaces every texel; `pixels` runs row by row from the bottom.
+    void SetPixels(std::span<const Color32> pixels);
+    /// Replaces a rectangle with bytes in the texture's own format.
+    void WriteBytes(Vector2Int origin, Vector2Int size, std::span<const uint8_t> bytes);
+
+    /// Brings the device's copy up to date and binds it to the active texture unit.
+    void Bind(GlNames& names);
+
+protected:
+    struct DeviceOnly {};
+    Texture(DeviceOnly, Vector2Int size, TextureOptions options);
+
+    unsigned DeviceId() const { return _name.Id(); }
+
+private:
+    int BytesPerTexel() const { return _options.Format == TextureFormat::Rgba ? 4 : 1; }
+    size_t OffsetOf(int x, int y) const;
+    void MarkChanged(Vector2Int min, Vector2Int max);
+    void Decode();
+    void SendChanges();
+    void SendSampling();
+
+    Vector2Int _size;
+    TextureOptions _options;
+    std::vector<uint8_t> _bytes;
+    std::optional<EncodedPng> _encoded;
+    GlName _name;
+    Vector2Int _changedMin;
+    Vector2Int _changedMax;
+    bool _samplingChanged = true;
+};
+
+} // namespace Engine

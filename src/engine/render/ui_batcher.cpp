@@ -1,0 +1,167 @@
+#include "engine/render/ui_batcher.h"
+
+#include "engine/render/render_device.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+/// A software rasteriser pays for every feature of a batch's shader at every pixel, so a mesh that covers more than
+/// this share of the target is worth a draw call of its own.
+constexpr float LargeShare = 0.08f;
+constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+
+enum PaintCode { SolidCode, ShapeCode, GlyphCode, FirstTextureCode };
+
+/// Puts the texture in the slot unless another is there.
+bool Claim(Ref<Texture>& slot, const Ref<Texture>& texture) {
+    if (!slot)
+        slot = texture;
+    return slot == texture;
+}
+
+/// Written out, since this runs for every vertex of every frame, in unoptimised builds too.
+void Transform(const Matrix4& matrix, float x, float y, float z, float* result, int count) {
+    const auto* m = reinterpret_cast<const float*>(&matrix);
+    for (int i = 0; i < count; ++i)
+        result[i] = m[i] * x + m[4 + i] * y + m[8 + i] * z + m[12 + i];
+}
+
+/// Writes what the shader needs of a mask, and returns the matrix from canvas space to the point it tests.
+Matrix4 DescribeMask(const UiMask& mask, float (&box)[4]) {
+    Vector2 scale(1), offset = -mask.Area.Center();
+    if (mask.Stencil) {
+        const Rect uv = mask.Stencil->Uv();
+        scale = uv.Size() / mask.Area.Size();
+        offset = uv.Min() - mask.Area.Min() * scale;
+        std::ranges::copy(std::array{uv.x, uv.y, uv.Max().x, uv.Max().y}, box);
+    } else {
+        const RoundedBox outline = RoundedBox::Of(mask.Area.Size(), mask.Radius);
+        std::ranges::copy(std::array{outline.HalfSize.x, outline.HalfSize.y, outline.Radius, 1.0f}, box);
+    }
+    return Matrix4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 1, 0}, {offset, 0, 1}) * mask.FromCanvas;
+}
+
+} // namespace
+
+std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
+    static constexpr GlGeometry::Attribute Attributes[] = {
+        {offsetof(Vertex, Position), 4},   {offsetof(Vertex, Uv), 2},        {offsetof(Vertex, Tint), 4, true},
+        {offsetof(Vertex, Edge), 4, true}, {offsetof(Vertex, Outer), 4},     {offsetof(Vertex, Inner), 4},
+        {offsetof(Vertex, Clip), 4},       {offsetof(Vertex, MaskPoint), 2}, {offsetof(Vertex, MaskBox), 4}};
+    return Attributes;
+}
+
+UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool depthTest)
+    : _canvasToClip(canvasToClip), _depthTest(depthTest) {
+    const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
+    _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
+    _largeArea = LargeShare * targetSize.x * targetSize.y / (_pixelsPerUnit * _pixelsPerUnit);
+}
+
+void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
+    const bool large = placement.Bounds.width * placement.Bounds.height > _largeArea;
+    if (large)
+        Flush();
+    const uint32_t* indices = mesh.Indices.data();
+    const UiVertex* vertices = mesh.Vertices.data();
+    for (size_t begin = 0, end = 0, count = mesh.Indices.size(); begin < count; begin = end) {
+        const int paint = vertices[indices[begin]].Paint;
+        while (end < count && vertices[indices[end]].Paint == paint)
+            end += 3;
+        AddRun(mesh, {indices + begin, end - begin}, mesh.Paints.at(paint), placement);
+    }
+    if (large)
+        Flush();
+}
+
+std::optional<int> UiBatcher::Admit(const UiPaint& paint, const UiPlacement& placement) {
+    const UiMask* mask = placement.Mask.get();
+    const Ref<Texture> stencil = mask && mask->Stencil ? mask->Stencil->GetTexture() : nullptr;
+    if (_indices.empty())
+        _needs = {.Surface = placement.Surface, .Stencil = stencil};
+    if (_needs.Surface != placement.Surface || _needs.Stencil != stencil)
+        return std::nullopt;
+    _needs.RoundMask |= mask && !stencil;
+    switch (paint.Type) {
+    case UiPaint::Kind::Solid: return SolidCode;
+    case UiPaint::Kind::Shape: _needs.Shapes = true; return ShapeCode;
+    case UiPaint::Kind::Glyph: return Claim(_needs.Glyphs, paint.Source) ? std::optional(GlyphCode) : std::nullopt;
+    case UiPaint::Kind::Texture:
+        // A material's own shader may sample _MainTex directly, so it gets only that one.
+        for (int slot = 0; slot < (placement.Surface ? 1 : 2); ++slot)
+            if (Claim(_needs.Textures[slot], paint.Source))
+                return FirstTextureCode + slot;
+    }
+    return std::nullopt;
+}
+
+void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, const UiPaint& paint,
+                       const UiPlacement& placement) {
+    std::optional<int> code = Admit(paint, placement);
+    if (!code) {
+        Flush();
+        code = Admit(paint, placement);
+    }
+    Vertex vertex{.Position = {0, 0, 0, float(*code)},
+                  .Edge = Color32::From(paint.Edge * placement.Tint),
+                  .Outer = {*code == GlyphCode ? paint.Thickening : paint.Outer.HalfSize.x, paint.Outer.HalfSize.y,
+                            paint.Outer.Radius, paint.Blur},
+                  .Inner = {paint.Inner.HalfSize.x, paint.Inner.HalfSize.y, paint.Inner.Radius, paint.Rise}};
+    const bool masked = placement.Mask != nullptr;
+    const Matrix4& toMask = masked ? DescribeMask(*placement.Mask, vertex.MaskBox) : placement.ToCanvas;
+    const Rect clip = placement.Clip.value_or(Everywhere);
+    const Vector2 softness = placement.ClipSoftness;
+    const float slopeX = softness.x > 0 ? 1 / softness.x : _pixelsPerUnit, edgeX = softness.x > 0 ? 0 : 0.5f;
+    const float slopeY = softness.y > 0 ? 1 / softness.y : _pixelsPerUnit, edgeY = softness.y > 0 ? 0 : 0.5f;
+    const bool tinted = placement.Tint != Color::White();
+
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const uint32_t shift = uint32_t(_vertices.size()) - lowest;
+    for (const uint32_t index : indices)
+        _indices.push_back(index + shift);
+    for (const UiVertex& source : std::span(mesh.Vertices).subspan(lowest, highest - lowest + 1)) {
+        Transform(placement.ToCanvas, source.Position.x, source.Position.y, source.Position.z, vertex.Position, 3);
+        const float x = vertex.Position[0], y = vertex.Position[1];
+        vertex.Uv[0] = source.Uv.x;
+        vertex.Uv[1] = source.Uv.y;
+        vertex.Tint = tinted ? Color32::From(source.Tint.ToColor() * placement.Tint) : source.Tint;
+        vertex.Clip[0] = (x - clip.x) * slopeX + edgeX;
+        vertex.Clip[1] = (y - clip.y) * slopeY + edgeY;
+        vertex.Clip[2] = (clip.x + clip.width - x) * slopeX + edgeX;
+        vertex.Clip[3] = (clip.y + clip.height - y) * slopeY + edgeY;
+        if (masked)
+            Transform(toMask, x, y, vertex.Position[2], vertex.MaskPoint, 2);
+        _vertices.push_back(vertex);
+    }
+}
+
+void UiBatcher::Flush() {
+    if (_indices.empty())
+        return;
+    RenderDevice& device = RenderDevice::Get();
+    DrawCall call{.StandardShader = device.UiShader(),
+                  .Surface = _needs.Surface,
+                  .ViewProjection = _canvasToClip,
+                  .DepthTest = _depthTest};
+    const auto offer = [&](const char* keyword, const char* name, const Ref<Texture>& texture) {
+        if (texture) {
+            call.Keywords.insert(keyword);
+            call.Values.SetTexture(name, texture);
+        }
+    };
+    offer("TEXTURES", "_MainTex", _needs.Textures[0]);
+    offer("MORE_TEXTURES", "_SecondTex", _needs.Textures[1]);
+    offer("GLYPHS", "_GlyphTex", _needs.Glyphs);
+    offer("SPRITE_MASK", "_MaskTex", _needs.Stencil);
+    if (_needs.Shapes)
+        call.Keywords.insert("SHAPES");
+    if (_needs.RoundMask)
+        call.Keywords.insert("ROUND_MASK");
+    device.Draw(call, _vertices, _indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,167 @@
+#include "engine/ui/graphics/canvas.h"
+
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/surface_batcher.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas_layer.h"
+#include "runtime/describe.h"
+
+namespace Engine {
+namespace {
+
+Ref<Camera> CameraOf(const SceneObject& node) {
+    const Ref<Canvas> canvas = Canvas::RootOf(node);
+    return canvas ? canvas->EventCamera() : nullptr;
+}
+
+} // namespace
+
+DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World);
+
+DESCRIBE(Canvas, RenderSource) {
+    ACCESSOR(Mode);
+    ACCESSOR(WorldCamera);
+    ACCESSOR(PlaneDistance);
+    ACCESSOR(ReferenceResolution);
+    ACCESSOR(SortingOrder);
+    ACCESSOR(OverrideSorting);
+}
+
+Ref<Canvas> Canvas::RootOf(const SceneObject& node) {
+    Ref<Canvas> root;
+    for (const SceneObject* at = &node; at; at = at->Parent().Get())
+        if (Ref<Canvas> canvas = at->GetComponent<Canvas>())
+            root = std::move(canvas);
+    return root;
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+    _mode = mode;
+    Fit();
+}
+
+void Canvas::SetWorldCamera(Weak<Camera> camera) {
+    _camera = std::move(camera);
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    _planeDistance = distance;
+    Fit();
+}
+
+void Canvas::SetReferenceResolution(Vector2 size) {
+    _referenceResolution = size;
+    Fit();
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    const Ref<Canvas> outer = Node()->Parent() ? Node()->Parent()->GetComponentInParent<Canvas>() : nullptr;
+    return outer && !_overrideSorting ? outer->EffectiveSortingOrder() : _sortingOrder;
+}
+
+float Canvas::ScaleFactor() const {
+    const Ref<Canvas> root = RootOf(*Node());
+    const Vector2 reference = root->_referenceResolution;
+    if (root->_mode == CanvasMode::World || reference.x <= 0 || reference.y <= 0)
+        return 1;
+    const Vector2 scale = Vector2(root->IsOverlay() ? Screen::Size() : root->_camera->PixelSize()) / reference;
+    return std::min(scale.x, scale.y);
+}
+
+Ref<Camera> Canvas::EventCamera() const {
+    const Ref<Canvas> root = RootOf(*Node());
+    if (root->IsOverlay())
+        return nullptr;
+    return root->_camera ? Ref(root->_camera) : Camera::Main();
+}
+
+void Canvas::OnCreate() {
+    Screen::Resized().Subscribe(this, &Canvas::Fit);
+}
+
+void Canvas::LateUpdate() {
+    if (_mode == CanvasMode::Camera)
+        Fit();
+}
+
+void Canvas::Fit() {
+    if (!IsRunning())
+        return;
+    SceneObject& node = *Node();
+    if (_mode == CanvasMode::World || !IsRoot()) {
+        if (const auto own = std::exchange(_ownPlacement, std::nullopt)) {
+            node.SetAnchoredPosition(own->AnchoredPosition);
+            node.SetSizeDelta(own->SizeDelta);
+            node.SetLocalScale(own->Scale);
+        }
+        return;
+    }
+    if (!_ownPlacement)
+        _ownPlacement = {node.AnchoredPosition(), node.SizeDelta(), node.LocalScale()};
+    const Vector2 pixels = IsOverlay() ? Screen::Size() : _camera->PixelSize();
+    const Vector2 size = pixels / ScaleFactor();
+    const float height = IsOverlay() ? pixels.y : _camera->ViewHeightAt(_planeDistance);
+    const Vector3 outerScale = node.Parent() ? node.Parent()->WorldScale() : Vector3(1);
+    node.SetLocalScale(height / size.y / glm::max(glm::abs(outerScale), 1e-6f));
+    node.SetRotation(IsOverlay() ? Quaternion(1, 0, 0, 0) : _camera->Node()->Rotation());
+    node.SetSize(size);
+    node.SetPosition(IsOverlay() ? Vector3(pixels * node.Pivot(), 0)
+                                 : _camera->ViewportToWorldPoint({node.Pivot(), _planeDistance}));
+}
+
+bool Canvas::IsSeenBy(const RenderView& view) const {
+    if (IsOverlay() || !view.Eye)
+        return IsOverlay() && !view.Eye;
+    return _mode == CanvasMode::Camera ? view.Eye == _camera : view.Eye->SeesLayer(Node()->Layer());
+}
+
+void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
+    if (!IsSeenBy(view) || !IsRoot())
+        return;
+    Fit();
+    const Matrix4 toClip = view.ViewProjection * Node()->LocalToWorld();
+    const auto frame = _mode == CanvasMode::World ? std::nullopt : std::optional(Node()->LocalRect());
+    for (CanvasLayer& layer : CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing)) {
+        const bool hidesView = layer.PrepareToDraw(frame);
+        items.push_back({.SortingOrder = layer.SortingOrder,
+                         .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,
+                         .HidesView = hidesView && IsOverlay(),
+                         .Draw = [layer = std::move(layer), toClip, size = view.Size](SurfaceBatcher& surfaces) {
+                             surfaces.Flush();
+                             layer.Draw(UiBatcher(toClip, size, surfaces.DepthTest()));
+                         }});
+    }
+}
+
+Vector2 LocalToScreenPoint(const SceneObject& node, Vector2 local) {
+    const Vector3 world = node.TransformPoint({local, 0});
+    const Ref<Camera> camera = CameraOf(node);
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+std::optional<Vector2> ScreenToLocalPoint(const SceneObject& node, Vector2 screen) {
+    const Ref<Camera> camera = CameraOf(node);
+    const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{.Origin = {screen, 0}};
+    // Solves origin + x * right + y * up = the ray at some distance, which needs no scale along z.
+    const Matrix4& toWorld = node.LocalToWorld();
+    const glm::mat3 axes(Vector3(toWorld[0]), Vector3(toWorld[1]), -ray.Direction);
+    const Vector3 hit = glm::inverse(axes) * (ray.Origin - Vector3(toWorld[3]));
+    if (!std::isfinite(hit.x + hit.y + hit.z) || (camera && hit.z < 0))
+        return std::nullopt;
+    return Vector2(hit);
+}
+
+Rect ScreenRectOf(const SceneObject& node, std::optional<Rect> local) {
+    const Rect area = local.value_or(node.LocalRect());
+    Vector2 min = LocalToScreenPoint(node, area.Min()), max = min;
+    for (const Vector2& corner : {area.Max(), Vector2(area.x, area.Max().y), Vector2(area.Max().x, area.y)}) {
+        const Vector2 point = LocalToScreenPoint(node, corner);
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::Between(min, max);
+}
+
+} // namespace Engine

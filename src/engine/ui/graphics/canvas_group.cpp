@@ -1,0 +1,28 @@
+#include "engine/ui/graphics/canvas_group.h"
+
+#include "engine/scene/scene_object.h"
+#include "runtime/describe.h"
+
+namespace Engine {
+
+DESCRIBE(CanvasGroup, Component) {
+    ACCESSOR(Alpha);
+    ACCESSOR(Interactable);
+    ACCESSOR(BlocksRaycasts);
+    ACCESSOR(IgnoreParentGroups);
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = Clamp01(alpha);
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& node) {
+    for (const SceneObject* at = &node; at; at = at->Parent().Get()) {
+        const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+        if (group && group->Enabled() && (!group->_interactable || group->_ignoreParentGroups))
+            return group->_interactable;
+    }
+    return true;
+}
+
+} // namespace Engine

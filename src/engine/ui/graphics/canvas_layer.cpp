@@ -1,0 +1,232 @@
+#include "engine/ui/graphics/canvas_layer.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/mask.h"
+#include "runtime/console.h"
+
+namespace Engine {
+namespace {
+
+Rect Inset(const Rect& area, Vector4 padding) {
+    return Rect::Between(area.Min() + Vector2(padding.x, padding.w), area.Max() - Vector2(padding.z, padding.y));
+}
+
+Rect Intersection(const Rect& first, const Rect& second) {
+    const Vector2 min = glm::max(first.Min(), second.Min());
+    return Rect::Between(min, glm::max(min, glm::min(first.Max(), second.Max())));
+}
+
+/// The upright rectangle around a transformed one.
+Rect Around(const Rect& area, const Matrix4& matrix) {
+    const auto* m = reinterpret_cast<const float*>(&matrix);
+    const float x = area.x + area.width / 2, y = area.y + area.height / 2;
+    const float width = std::abs(m[0]) * area.width + std::abs(m[4]) * area.height;
+    const float height = std::abs(m[1]) * area.width + std::abs(m[5]) * area.height;
+    return {m[0] * x + m[4] * y + m[12] - width / 2, m[1] * x + m[5] * y + m[13] - height / 2, width, height};
+}
+
+/// Whether it paints every pixel of `frame` with nothing showing through.
+bool Covers(const PlacedGraphic& graphic, const Rect& frame) {
+    constexpr float Rounding = 0.05f;
+    const UiPlacement& placement = graphic.Placement;
+    const Rect needed = Inset(frame, Vector4(Rounding));
+    if (!placement.Bounds.Contains(needed.Min()) || !placement.Bounds.Contains(needed.Max()))
+        return false;
+    const UiMesh& mesh = graphic.Target->Mesh();
+    const bool upright = placement.ToCanvas[0].y == 0 && placement.ToCanvas[1].x == 0;
+    return upright && !placement.Surface && !placement.Clip && placement.Tint.a >= 1 && mesh.Vertices.size() == 4 &&
+           mesh.Paints[0].Type == UiPaint::Kind::Solid &&
+           std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a == 255; });
+}
+
+/// Walks the tree below a root canvas and sorts its graphics into layers.
+class LayerCollector {
+public:
+    LayerCollector(Canvas& root, CanvasLayer::Purpose purpose)
+        : _root(&root),
+          _toCanvas(glm::inverse(root.Node()->LocalToWorld())),
+          _drawing(purpose == CanvasLayer::Purpose::Drawing) {
+        Layers.push_back({.SortingOrder = root.SortingOrder()});
+        Visit(*root.Node(), {});
+    }
+
+    std::vector<CanvasLayer> Layers;
+
+private:
+    /// What an object hands down to its children.
+    struct Inherited {
+        size_t Layer = 0;
+        float Alpha = 1;
+        bool BlocksRaycasts = true;
+        std::optional<Rect> Clip;
+        Vector2 ClipSoftness;
+        std::shared_ptr<const UiMask> Mask;
+    };
+
+    void Visit(const SceneObject& node, Inherited state) {
+        const Mask* mask = nullptr;
+        const RectMask* rectMask = nullptr;
+        _found.clear();
+        for (const Ref<Component>& reference : node.Components()) {
+            Component* component = reference.Get();
+            if (!component)
+                continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+                if (graphic->IsRunning())
+                    _found.push_back(graphic);
+                continue;
+            }
+            const std::type_info& kind = typeid(*component);
+            if (kind == typeid(Canvas) && !Enter(static_cast<Canvas&>(*component), state))
+                return;
+            if (!component->IsRunning())
+                continue;
+            if (kind == typeid(CanvasGroup))
+                Enter(static_cast<CanvasGroup&>(*component), state);
+            else if (kind == typeid(Mask))
+                mask = static_cast<Mask*>(component);
+            else if (kind == typeid(RectMask))
+                rectMask = static_cast<RectMask*>(component);
+        }
+        if (!_drawing || (state.Alpha > 0 && (!mask || mask->ShowGraphic)))
+            for (Graphic* graphic : _found)
+                Place(*graphic, node, state);
+        if (rectMask) {
+            ClipTo(Inset(node.LocalRect(), rectMask->Padding), node, state);
+            state.ClipSoftness = glm::max(state.ClipSoftness, rectMask->Softness);
+        }
+        if (mask)
+            Enter(*mask, node, state);
+        for (const Ref<SceneObject>& child : node.Children())
+            if (child->Active())
+                Visit(*child, state);
+    }
+
+    /// False when the canvas hides what is below it.
+    bool Enter(const Canvas& canvas, Inherited& state) {
+        if (canvas.IsRunning() && canvas.OverrideSorting() && _root != &canvas) {
+            state = {.Layer = Layers.size(), .Alpha = state.Alpha, .BlocksRaycasts = state.BlocksRaycasts};
+            Layers.push_back({.SortingOrder = canvas.SortingOrder()});
+        }
+        return canvas.IsRunning();
+    }
+
+    static void Enter(const CanvasGroup& group, Inherited& state) {
+        state.Alpha = group.Alpha() * (group.IgnoreParentGroups() ? 1 : state.Alpha);
+        state.BlocksRaycasts = group.BlocksRaycasts() && (group.IgnoreParentGroups() || state.BlocksRaycasts);
+    }
+
+    void Enter(const Mask& mask, const SceneObject& node, Inherited& state) const {
+        // The rectangle leaves room for the pixels that smooth the outline.
+        constexpr float Fringe = 2;
+        UiMask outline = mask.Outline();
+        outline.FromCanvas = glm::inverse(_toCanvas * node.LocalToWorld());
+        ClipTo(Inset(outline.Area, Vector4(-Fringe)), node, state);
+        state.Mask = std::make_shared<UiMask>(std::move(outline));
+    }
+
+    void ClipTo(const Rect& local, const SceneObject& node, Inherited& state) const {
+        const Rect area = Around(local, _toCanvas * node.LocalToWorld());
+        state.Clip = Intersection(area, state.Clip.value_or(area));
+    }
+
+    void Place(Graphic& graphic, const SceneObject& node, const Inherited& state) {
+        const Color tint = graphic.Tint();
+        if (_drawing && (tint.a <= 0 || graphic.Alpha() <= 0))
+            return;
+        Layers[state.Layer].Graphics.push_back({&graphic,
+                                                _root,
+                                                {.ToCanvas = _toCanvas * node.LocalToWorld(),
+                                                 .Tint = tint.WithAlpha(tint.a * state.Alpha),
+                                                 .Surface = graphic.Material(),
+                                                 .Clip = state.Clip,
+                                                 .ClipSoftness = state.ClipSoftness,
+                                                 .Mask = state.Mask},
+                                                state.Alpha,
+                                                state.BlocksRaycasts});
+    }
+
+    Ref<Canvas> _root;
+    Matrix4 _toCanvas;
+    bool _drawing;
+    /// The graphics of the object being visited.
+    std::vector<Graphic*> _found;
+};
+
+} // namespace
+
+bool PlacedGraphic::Contains(Vector2 screenPoint) const {
+    const SceneObject& node = *Target->Node();
+    const std::optional<Vector2> local = ScreenToLocalPoint(node, screenPoint);
+    if (!local || !Inset(node.LocalRect(), Target->RaycastPadding()).Contains(*local))
+        return false;
+    const Vector4 onCanvas = Placement.ToCanvas * Vector4(*local, 0, 1);
+    if (Placement.Clip && !Placement.Clip->Contains(onCanvas))
+        return false;
+    return !Placement.Mask || Placement.Mask->Area.Contains(Placement.Mask->FromCanvas * onCanvas);
+}
+
+Rect PlacedGraphic::ScreenRect() const {
+    const Rect area = Around(Target->Node()->LocalRect(), Placement.ToCanvas);
+    return ScreenRectOf(*Root->Node(), Intersection(area, Placement.Clip.value_or(area)));
+}
+
+std::vector<PlacedGraphic> GraphicsOnScreen() {
+    using Order = std::tuple<bool, float, int, float>;
+    std::vector<std::pair<Order, CanvasLayer>> layers;
+    for (const Ref<RenderSource>& source : RenderSource::Running()) {
+        const Ref<Canvas> canvas = source.As<Canvas>();
+        if (!canvas || !canvas->IsRoot())
+            continue;
+        const Ref<Camera> camera = canvas->EventCamera();
+        if (!canvas->IsOverlay() && (!camera || !camera->IsRunning() || camera->Target))
+            continue;
+        const float distance = camera ? camera->WorldToViewportPoint(canvas->Node()->Position()).z : 0;
+        for (CanvasLayer& layer : CanvasLayer::Collect(*canvas, CanvasLayer::Purpose::HitTesting)) {
+            const Order order{!camera, camera ? camera->Depth : 0, layer.SortingOrder, -distance};
+            layers.emplace_back(order, std::move(layer));
+        }
+    }
+    std::ranges::stable_sort(layers, {}, [](const auto& entry) { return entry.first; });
+    std::vector<PlacedGraphic> graphics;
+    for (auto& [order, layer] : layers)
+        std::ranges::move(layer.Graphics, std::back_inserter(graphics));
+    return graphics;
+}
+
+std::vector<CanvasLayer> CanvasLayer::Collect(Canvas& root, Purpose purpose) {
+    return std::move(LayerCollector(root, purpose).Layers);
+}
+
+bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
+    std::vector<PlacedGraphic> seen;
+    seen.reserve(Graphics.size());
+    bool covered = false;
+    for (PlacedGraphic& graphic : Graphics) {
+        UiPlacement& placement = graphic.Placement;
+        Console::Guard([&] { placement.Bounds = Around(graphic.Target->MeshBounds(), placement.ToCanvas); });
+        const Rect& bounds = placement.Bounds;
+        if (!(bounds.width > 0 && bounds.height > 0) || (frame && !bounds.Overlaps(*frame)) ||
+            (placement.Clip && !bounds.Overlaps(*placement.Clip)))
+            continue;
+        if (frame && Covers(graphic, *frame)) {
+            seen.clear();
+            covered = true;
+        }
+        seen.push_back(std::move(graphic));
+    }
+    Graphics = std::move(seen);
+    return covered;
+}
+
+void CanvasLayer::Draw(UiBatcher batcher) const {
+    for (const PlacedGraphic& graphic : Graphics)
+        batcher.Add(graphic.Target->Mesh(), graphic.Placement);
+    batcher.Flush();
+}
+
+} // namespace Engine

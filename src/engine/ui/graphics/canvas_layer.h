@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/ui_batcher.h"
+
+namespace Engine {
+
+class Canvas;
+class Graphic;
+
+/// A running graphic, with what the canvases, groups and masks above it make of it.
+struct PlacedGraphic {
+    Ref<Graphic> Target;
+    /// The outermost canvas, in whose space the placement is measured.
+    Ref<Canvas> Root;
+    UiPlacement Placement;
+    /// The product of its groups' alphas.
+    float GroupAlpha = 1;
+    /// False when a group lets the pointer through.
+    bool BlocksRaycasts = true;
+
+    /// Whether a screen point is in its rectangle, as changed by its raycast padding, and within its masks.
+    bool Contains(Vector2 screenPoint) const;
+    /// Its rectangle on the screen, cut by the rectangles of its masks; of no size when nothing is left.
+    Rect ScreenRect() const;
+};
+
+/// Every running graphic on a running canvas that reaches the screen, from back to front. Transparent ones are
+/// included, since they can take the pointer.
+std::vector<PlacedGraphic> GraphicsOnScreen();
+
+/// The graphics of a canvas that share a sorting order, from back to front.
+struct CanvasLayer {
+    enum class Purpose { Drawing, HitTesting };
+
+    /// The layers of a root canvas, in the order of the tree. For drawing, what is fully faded out is left out.
+    static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose);
+
+    /// Builds the meshes and drops the graphics that cannot be seen within `frame`, the canvas's part of the screen.
+    /// True when the first one left covers all of the frame.
+    bool PrepareToDraw(const std::optional<Rect>& frame);
+    void Draw(UiBatcher batcher) const;
+
+    int SortingOrder = 0;
+    std::vector<PlacedGraphic> Graphics;
+};
+
+} // namespace Engine
