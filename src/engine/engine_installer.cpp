@@ -3,8 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
-#include "engine/host/stored_settings.h"
 #include "engine/host/display.h"
+#include "engine/host/stored_settings.h"
 #include "runtime/container.h"
 
 namespace Engine {

@@ -1,0 +1,256 @@
+#include "engine/host/display.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_layer.h"
+#include "engine/ui/graphics/image.h"
+#include "support/game_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+
+/// Draws on a screen of 100 x 100 pixels.
+class DrawingTest : public GameTest {
+protected:
+    DrawingTest() { Screen::SetSize({100, 100}); }
+
+    /// Puts nodes on a white canvas whose unit is a pixel.
+    static Ref<SceneObject> Show(std::string_view nodes) {
+        return Instantiate(fmt::format(
+            R"({{"Canvas": {{"ReferenceResolution": 0}}, "children": [{{"anchor": "fill", "name": "Paper", "Image": {{}}}}, {}]}})",
+            nodes));
+    }
+
+    /// The colours at the points, a letter each: Red, Green, Blue, White, Pink (half red on white), or ? for any other.
+    static std::string ColorsAt(std::vector<Vector2Int> points) {
+        const Pixmap picture = Display::Current().Capture();
+        std::string letters;
+        for (const Vector2Int& point : points) {
+            const Color32 c = picture.At(point.x, point.y);
+            const bool pink = c.r == 255 && std::abs(c.g - 128) < 3 && c.b == c.g;
+            letters += c == Red ? 'R' : c == Green ? 'G' : c == Blue ? 'B' : c == White ? 'W' : pink ? 'P' : '?';
+        }
+        return letters;
+    }
+
+    static Ref<Texture> Quarters() {
+        return New<Texture>(Pixmap{{2, 2}, {Red, Green, Blue, White}}, TextureOptions{.Filter = TextureFilter::Point});
+    }
+
+    static std::string NamesUnder(Vector2 point) {
+        std::string names;
+        for (const PlacedGraphic& graphic : GraphicsOnScreen())
+            if (graphic.BlocksRaycasts && graphic.Contains(point))
+                names += graphic.Target->Node()->Name() + " ";
+        return names;
+    }
+};
+
+TEST_F(DrawingTest, GraphicsPutTheirColoursWhereTheyBelong) {
+    struct Case {
+        std::string Nodes;
+        std::vector<Vector2Int> Points;
+        std::string Colors;
+    };
+    const std::string red = R"("anchor": "fill", "Image": {"Color": "#FF0000"})";
+    const std::vector<Vector2Int> quadrants{{70, 70}, {70, 30}, {30, 30}, {30, 70}};
+    const Case cases[] = {
+        {R"({"size": 80, "Shape": {"Color": "#FF0000", "Radius": 30, "BorderWidth": 5, "BorderColor": "#0000FF"}})",
+         {{50, 50}, {12, 12}, {10, 50}, {9, 50}, {15, 50}},
+         "RWBWR"},
+        {R"({"size": 80, "Shape": {"Color": "#FF0000", "Radius": 9, "Lip": 10, "LipColor": "#00FF00"}})",
+         {{50, 10}, {50, 19}, {50, 20}, {50, 89}},
+         "GGRR"},
+        {R"({"size": 80, "Shape": {"Color": "#FF0000", "Radius": 99, "Thickness": 10}})",
+         {{50, 50}, {15, 50}, {75, 75}, {85, 85}},
+         "WRRW"},
+        {R"({"size": 60, "Shape": {"Color": "#FF000080", "ShadowColor": "#000000"}})", {{50, 50}, {50, 15}}, "P?"},
+        {R"({"size": 80, "Image": {"Color": "#FF0000", "Type": "Filled", "FillMethod": "Radial", "FillAmount": 0.75}})",
+         quadrants, "RRRW"},
+        {R"({"size": 80, "Image": {"Color": "#FF0000", "Type": "Filled", "FillMethod": "Radial", "FillAmount": 0.25,
+                                   "FillReversed": true, "FillStartAngle": 180}})",
+         quadrants, "WRWW"},
+        {R"({"size": 80, "Shape": {"Color": "#FF0000", "Type": "Filled", "FillAmount": 0.5, "FillReversed": true}})",
+         quadrants, "RRWW"},
+        {R"({"anchor": "fill", "CanvasGroup": {"Alpha": 0.5}, "children": [{)" + red + "}]}", {{50, 50}}, "P"},
+        {R"({"size": 40, "RectMask": {}, "children": [{"size": 80, "position": [20, 0], "Mask": {"Radius": 40},
+             "children": [{)" +
+             red + "}]}]}",
+         {{50, 50}, {69, 50}, {70, 50}, {31, 68}},
+         "RRWW"},
+        {R"({"size": 96, "Image": {"Sprite": "Icons/Gold"}, "Mask": {"ShowGraphic": false}, "children": [{)" + red +
+             "}]}",
+         {{50, 50}, {5, 5}},
+         "RW"},
+        {R"({"size": 20, "RectMask": {}, "children": [{"size": 60, "Image": {"Color": "#00FF00"},
+             "Canvas": {"OverrideSorting": true, "SortingOrder": 1}}]}, {)" +
+             red + "}",
+         {{50, 50}, {25, 25}, {5, 5}},
+         "GGR"},
+        {R"({"Canvas": {"Enabled": false}, )" + red + "}", {{50, 50}}, "W"},
+        {R"({"size": 100, "Text": {"Text": "<color=#0000FF>I</color>", "FontSize": 80, "Bold": true,
+                                   "OutlineWidth": 8, "OutlineColor": "#FF0000"}})",
+         {{50, 50}, {57, 50}, {70, 50}},
+         "BRW"},
+        {R"({"size": 100, "Text": {"Text": "I", "FontSize": 80, "Color": "#FF0000", "MaxVisibleCharacters": 0}})",
+         {{50, 50}},
+         "W"}};
+    for (const Case& test : cases) {
+        const auto canvas = Show(test.Nodes);
+        EXPECT_EQ(ColorsAt(test.Points), test.Colors) << test.Nodes;
+        canvas->DestroyNow();
+    }
+}
+
+TEST_F(DrawingTest, ChangedTexelsReachTheScreenAndTexturesAreFreed) {
+    const auto image = Show(R"({"anchor": "fill", "RawImage": {}})")->GetComponentInChildren<RawImage>();
+    image->SetTexture(Quarters());
+    const std::vector<Vector2Int> quadrants{{25, 25}, {75, 25}, {25, 75}, {75, 75}};
+    EXPECT_EQ(ColorsAt(quadrants), "RGBW");
+    image->Texture()->SetPixel(1, 1, Red);
+    EXPECT_EQ(ColorsAt(quadrants), "RGBR");
+    EXPECT_THROW(image->Texture()->SetPixel(2, 0, Red), std::out_of_range);
+
+    const int before = Texture::LiveCount();
+    image->SetTexture(nullptr);
+    EXPECT_EQ(ColorsAt(quadrants), "WWWW");
+    RunFrames();
+    EXPECT_EQ(Texture::LiveCount(), before - 1);
+}
+
+TEST_F(DrawingTest, ManyTexturesSplitTheBatchWithoutMixingThemUp) {
+    const auto canvas = Show("{}");
+    std::vector<Vector2Int> points;
+    for (const Color32 color : {Red, Green, Blue, Red, Blue}) {
+        points.emplace_back(10 + 20 * points.size(), 50);
+        const auto node = SceneObject::Create("Patch", canvas);
+        node->SetSize({10, 10});
+        node->SetPosition({points.back(), 0});
+        node->AddComponent<Image>()->SetSprite(New<Sprite>(New<Texture>(Pixmap::Filled({1, 1}, color))));
+    }
+    EXPECT_EQ(ColorsAt(points), "RGBRB");
+}
+
+TEST_F(DrawingTest, MaterialsFeedTheirShadersAndABrokenOneIsReportedOnce) {
+    WriteContent("Shaders/Flat.glsl", R"(#include "Graphic"
+        #ifdef FRAGMENT
+        uniform vec4 _Ink;
+        void main() {
+        #ifdef SWAPPED
+            Output(_Ink.bgra);
+        #else
+            Output(_Ink * texture(_MainTex, vUv));
+        #endif
+        }
+        #endif)");
+    WriteContent("Shaders/Broken.glsl", "#include \"Graphic\"\nnonsense");
+    const auto canvas =
+        Show(R"({"name": "Flat", "size": 50, "Image": {"Material": {"Shader": "Flat", "Colors": {"_Ink": "#FF0000"}}}},
+                                {"size": 50, "Image": {"Material": {"Shader": "Broken"}}})");
+    EXPECT_EQ(ColorsAt({{50, 50}}), "R");
+
+    const auto target = New<RenderTexture>(Vector2Int(2, 2));
+    target->Blit(Quarters(), canvas->Find("Flat")->GetComponent<Image>()->Material());
+    constexpr Color32 Black{0, 0, 0, 255};
+    EXPECT_THAT(target->ReadPixels().Pixels, ElementsAre(Red, Black, Black, Red));
+
+    Shader::EnableKeyword("SWAPPED");
+    EXPECT_EQ(ColorsAt({{50, 50}}), "B");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(DrawingTest, ADamagedImageIsNamed) {
+    WriteContent("Torn.png", Pixmap::Filled({8, 8}, Red).EncodePng().substr(0, 40));
+    EXPECT_THAT([] { Show(R"({"Image": {"Sprite": "Torn"}})"); },
+                testing::ThrowsMessage<TemplateError>(HasSubstr("Torn")));
+}
+
+TEST_F(DrawingTest, CamerasSortByDepthOrderAndLayer) {
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF", "CullingMask": 1}},
+        {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque", "CullBack": true},
+                                                     "Values": {"Colors": {"_Color": "#FF0000"}}}},
+        {"name": "Near", "position": [3, 0, 2], "SpriteRenderer": {"Size": 8, "Color": "#00FF00"}},
+        {"name": "Far", "position": [0, 0, 3], "SpriteRenderer": {"Size": 8, "Color": "#0000FF"}},
+        {"layer": 3, "position": [0, 0, -5], "scale": 50, "MeshRenderer": {"Mesh": "Quad"}}]})");
+    const auto blank = New<Sprite>(New<Texture>(Pixmap::Filled({1, 1}, White)));
+    for (const auto& renderer : world->GetComponentsInChildren<SpriteRenderer>())
+        renderer->Sprite = blank;
+    const std::vector<Vector2Int> points{{50, 50}, {70, 50}, {20, 50}, {5, 5}};
+    EXPECT_EQ(ColorsAt(points), "RGBW");
+    EXPECT_EQ(Display::Current().DrawCalls(), 2);
+    world->Find("Far")->GetComponent<Renderer>()->SortingOrder = 1;
+    EXPECT_EQ(ColorsAt(points), "RBBW");
+
+    const auto camera = world->GetComponentInChildren<Camera>();
+    camera->Target = New<RenderTexture>(Vector2Int(10, 10), true);
+    camera->Render();
+    EXPECT_EQ(camera->Target->ReadPixels().At(5, 5), Red);
+}
+
+TEST_F(DrawingTest, WhatACameraDrawsIsWhereItsConversionsSay) {
+    Screen::SetSize({100, 160});
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "position": [1, 8, -8], "rotation": [40, 10, 0], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Box", "position": [3, 0, 2], "scale": 0.6,
+         "MeshRenderer": {"Mesh": "Cube", "Values": {"Colors": {"_Color": "#FF0000"}}}},
+        {"Canvas": {"Mode": "Camera", "WorldCamera": "Eye", "PlaneDistance": 2}, "children": [
+            {"name": "Corner", "anchor": "bottom-left", "size": 216, "Image": {"Color": "#0000FF"}}]}]})");
+    const auto camera = world->GetComponentInChildren<Camera>();
+    const Vector3 box = world->Find("Box")->Position();
+    for (const bool orthographic : {true, false}) {
+        camera->Orthographic = orthographic;
+        const Vector3 onScreen = camera->WorldToScreenPoint(box);
+        EXPECT_EQ(ColorsAt({Vector2(onScreen), {16, 16}, {20, 20}}), "RBW");
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), box), 1e-3f);
+        EXPECT_LT(glm::distance(camera->ScreenPointToRay(onScreen).HitPlane({}, {0, 1, 0}).value(), box), 1e-3f);
+        EXPECT_EQ(NamesUnder({16, 16}) + NamesUnder({20, 20}), "Corner ");
+    }
+}
+
+TEST_F(DrawingTest, HitTestingFollowsOrderMasksAndGroups) {
+    Show(R"({"name": "Top", "size": 20, "Image": {"Alpha": 0}, "Canvas": {"OverrideSorting": true, "SortingOrder": 5}},
+            {"size": 40, "RectMask": {}, "children": [{"name": "Clipped", "size": 90, "Image": {}}]},
+            {"name": "Ghost", "size": 90, "Image": {}, "CanvasGroup": {"BlocksRaycasts": false}},
+            {"name": "Flat", "size": 90, "scale": 0, "Image": {}},
+            {"name": "Padded", "anchor": "top-left", "size": 5, "Image": {"RaycastPadding": -20}})");
+    EXPECT_EQ(NamesUnder({50, 50}), "Paper Clipped Top ");
+    EXPECT_EQ(NamesUnder({20, 80}), "Paper Padded ");
+}
+
+TEST_F(DrawingTest, TheCanvasFitsTheScreenAndGrowsOnTheLooseAxis) {
+    const auto canvas = Instantiate(R"({"Canvas": {}, "size": [7, 7]})");
+    Screen::SetSize({540, 1200});
+    EXPECT_EQ(canvas->Size(), Vector2(1080, 2400));
+    Screen::SetSize({720, 960});
+    EXPECT_EQ(canvas->Size(), Vector2(1440, 1920));
+    EXPECT_EQ(ScreenRectOf(*canvas), (Rect{0, 0, 720, 960}));
+
+    canvas->SetParent(Instantiate(R"({"Canvas": {}})"));
+    EXPECT_EQ(canvas->Size(), Vector2(7, 7));
+    EXPECT_EQ(canvas->LocalScale(), Vector3(1));
+}
+
+TEST_F(DrawingTest, AFullScreenOfWidgetsTakesFewDrawCalls) {
+    Template::Load("Drawing/Showcase")->Instantiate();
+    for (const int width : {540, 1080}) {
+        Screen::SetSize({width, width * 16 / 9});
+        Display::Current().Capture();
+        EXPECT_LE(Display::Current().DrawCalls(), 20);
+        if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
+            Display::Current().SaveScreenshot(fmt::format("{}/showcase-{}.png", folder, width));
+    }
+}
+
+} // namespace
+} // namespace Engine
