@@ -38,16 +38,16 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     Source("Defs/A.json", "1");
     Source("Defs/B.json", "2");
     Source("Templates/UI/C.json", "{}");
-    EXPECT_EQ(Run().baked, 3);
-    EXPECT_EQ(Run().upToDate, 3);
+    EXPECT_EQ(Run().Baked, 3);
+    EXPECT_EQ(Run().UpToDate, 3);
     EXPECT_EQ(Catalogue().WithKey("UI/C").at(0).File, "Templates/UI/C.json");
 
     Source("Defs/A.json", "3");
     fs::remove(folder / "source/Defs/B.json");
     fs::remove(folder / "out/Templates/UI/C.json");
     const BakeReport report = Run();
-    EXPECT_EQ(report.baked, 2);
-    EXPECT_EQ(report.removed, 1);
+    EXPECT_EQ(report.Baked, 2);
+    EXPECT_EQ(report.Removed, 1);
     EXPECT_EQ(Baked("Defs/A.json"), "3");
     EXPECT_EQ(Catalogue().WithLabel("Defs").size(), 1u);
 
@@ -56,17 +56,17 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
 
 TEST_F(BakerTest, SharesCostlyResultsAndSurvivesADamagedCache) {
     Source("Art/Common/Icons/Dot.svg", SquareSvg(8, R"(data-border="1 2 3 4")"));
-    EXPECT_EQ(Run().baked, 1);
+    EXPECT_EQ(Run().Baked, 1);
     EXPECT_EQ(Json::Parse(Baked("Atlas/Common.atlas")).At("Sprites").At("Icons/Dot").Dump(),
               R"({"Page":0,"Rect":[4,4,8,8],"Border":[1,2,3,4]})");
     EXPECT_EQ(Catalogue().WithKey("Icons/Dot").at(0).Container, "Atlas/Common");
 
-    EXPECT_EQ(Run("second").fromCache, 1);
+    EXPECT_EQ(Run("second").FromCache, 1);
     EXPECT_EQ(ReadFile(folder / "second/Atlas/Common.0.png"), Baked("Atlas/Common.0.png"));
 
     const fs::path entry = FilesBelow(folder / "cache").at(0);
     fs::resize_file(entry, fs::file_size(entry) - 5);
-    EXPECT_EQ(Run("third").baked, 1);
+    EXPECT_EQ(Run("third").Baked, 1);
 }
 
 TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {
@@ -77,7 +77,7 @@ TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {
     Source("Art/Spare/Icons/Wide.svg", SquareSvg(8));
     Source("Sounds/Ui.json", R"({"Tap": {"Parts": [{"Voice": "Bell", "Notes": "C5 H2"}]}})");
     for (int run = 0; run < 2; ++run)
-        EXPECT_THAT(Run().errors,
+        EXPECT_THAT(Run().Errors,
                     testing::UnorderedElementsAre(HasSubstr("Defs/Broken.json: "), HasSubstr("Icons/Torn.svg: "),
                                                   HasSubstr("Icons/Wide.svg: data-border"),
                                                   HasSubstr("another atlas has a sprite 'Icons/Wide'"),
@@ -88,14 +88,14 @@ TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {
 TEST_F(BakerTest, JoinsTextTablesAndRefusesIncompleteOnes) {
     Source("Texts/launch.csv", "Key,English,Russian\nui.play,Play,Играть\n");
     Source("Texts/shop.csv", "Key,English,Russian\n,,\nui.buy,\"Buy, now\",Купить");
-    ASSERT_THAT(Run().errors, IsEmpty());
+    ASSERT_THAT(Run().Errors, IsEmpty());
     EXPECT_EQ(Baked("Localization/Default/Launch.csv"), "Key,English,Russian\nui.play,Play,Играть\n");
     EXPECT_THAT(Baked("Localization/Texts.csv"), AllOf(HasSubstr("ui.play"), HasSubstr("ui.buy,\"Buy, now\",Купить")));
     EXPECT_EQ(Catalogue().WithLabel("Localization").size(), 1u);
 
     Source("Texts/shop.csv", "Key,English,Russian\nui.play,Go,Вперёд\nui.buy,Buy,\nui.sell,Sell, now,Продать\n");
     Source("Texts/swapped.csv", "Key,Russian,English\n");
-    EXPECT_THAT(Run().errors, ElementsAre(AllOf(HasSubstr("shop.csv: 'ui.play' is already in launch.csv"),
+    EXPECT_THAT(Run().Errors, ElementsAre(AllOf(HasSubstr("shop.csv: 'ui.play' is already in launch.csv"),
                                                 HasSubstr("'ui.buy' has no Russian text"),
                                                 HasSubstr("'ui.sell' has more texts"), HasSubstr("swapped.csv"))));
 }
@@ -104,16 +104,16 @@ TEST(AtlasPackerTest, KeepsEverySpriteWholeInsideItsOwnMargin) {
     std::vector<Bitmap> sprites;
     for (uint8_t index = 1; index <= 40; ++index) {
         Bitmap& sprite = sprites.emplace_back(1 + index * 337 % 700, 1 + index * 211 % 800);
-        std::ranges::fill(sprite.pixels, Color32{index, 0, 0, 255});
+        std::ranges::fill(sprite.Pixels, Color32{index, 0, 0, 255});
     }
     const PackedAtlas atlas = PackAtlas(sprites);
-    EXPECT_GT(atlas.pages.size(), 1u);
+    EXPECT_GT(atlas.Pages.size(), 1u);
     for (size_t index = 0; index < sprites.size(); ++index) {
-        const auto [page, left, top] = atlas.places[index];
+        const auto [page, left, top] = atlas.Places[index];
         EXPECT_EQ((left | top) % AtlasPadding, 0);
-        for (int y = -AtlasPadding; y < sprites[index].height + AtlasPadding; ++y)
-            for (const int x : {-AtlasPadding, sprites[index].width / 2, sprites[index].width + AtlasPadding - 1})
-                ASSERT_EQ(atlas.pages[page].At(left + x, top + y).r, index + 1);
+        for (int y = -AtlasPadding; y < sprites[index].Height + AtlasPadding; ++y)
+            for (const int x : {-AtlasPadding, sprites[index].Width / 2, sprites[index].Width + AtlasPadding - 1})
+                ASSERT_EQ(atlas.Pages[page].At(left + x, top + y).r, index + 1);
     }
 }
 

@@ -12,12 +12,12 @@ Waveform SynthesizeText(std::string_view recipe) {
 TEST(SynthesizerTest, SpellsOutStepsHoldsAndChords) {
     const Recipe recipe = Recipe::FromJson(Json::Parse(
         R"({"Tempo": 120, "Parts": [{"Voice": "Flute", "At": 2, "Step": 1, "Notes": ["A4 - . |", "Bb3+C#5"]}]})"));
-    ASSERT_EQ(recipe.notes.size(), 3u);
+    ASSERT_EQ(recipe.Notes.size(), 3u);
     const double expected[][3] = {{1, 1, 440}, {2.5, 0.5, 233.08}, {2.5, 0.5, 554.37}};
     for (size_t index = 0; index < 3; ++index) {
-        EXPECT_DOUBLE_EQ(recipe.notes[index].start, expected[index][0]);
-        EXPECT_DOUBLE_EQ(recipe.notes[index].length, expected[index][1]);
-        EXPECT_NEAR(recipe.notes[index].pitch, expected[index][2], 0.01);
+        EXPECT_DOUBLE_EQ(recipe.Notes[index].Start, expected[index][0]);
+        EXPECT_DOUBLE_EQ(recipe.Notes[index].Length, expected[index][1]);
+        EXPECT_NEAR(recipe.Notes[index].Pitch, expected[index][2], 0.01);
     }
 }
 

@@ -32,8 +32,8 @@ std::optional<std::vector<BakedFile>> BakeCache::Find(const std::string& hash) c
         std::vector<BakedFile> files;
         for (const Json& file : index.AsArray()) {
             files.push_back({file.At("Key").AsText(), entry.substr(offset, file.At("Size").AsInt64())});
-            offset += files.back().bytes.size();
-            if (ToHex(Md5(files.back().bytes)) != file.At("Checksum").AsText())
+            offset += files.back().Bytes.size();
+            if (ToHex(Md5(files.back().Bytes)) != file.At("Checksum").AsText())
                 return {};
         }
         std::error_code ignored;
@@ -50,8 +50,8 @@ void BakeCache::Store(const std::string& hash, const std::vector<BakedFile>& fil
     Json index = Json::Array();
     std::string bytes;
     for (const BakedFile& file : files) {
-        index.Add(Json::Object({{"Key", file.key}, {"Size", file.bytes.size()}, {"Checksum", ToHex(Md5(file.bytes))}}));
-        bytes += file.bytes;
+        index.Add(Json::Object({{"Key", file.Key}, {"Size", file.Bytes.size()}, {"Checksum", ToHex(Md5(file.Bytes))}}));
+        bytes += file.Bytes;
     }
     try {
         WriteFileAtomically(_folder / hash, index.Dump() + '\n' + bytes);

@@ -11,22 +11,22 @@ namespace TansyBrook {
 
 /// One file of the baked content. Its key is its path below the baked folder, such as "Defs/Common.json".
 struct BakedFile {
-    std::string key;
-    std::string bytes;
+    std::string Key;
+    std::string Bytes;
 };
 
 /// Work that turns some sources into some baked files. It runs only when its inputs have changed.
 struct BakeJob {
     /// Unique in the plan, and put before the job's errors: usually the path of its source.
-    std::string name;
+    std::string Name;
     /// Every file that `run` reads.
-    std::vector<std::filesystem::path> inputs;
+    std::vector<std::filesystem::path> Inputs;
     /// The folder (or file) of the code behind `run`, from the project root, so that changing the code bakes again.
-    std::filesystem::path code;
+    std::filesystem::path Code;
     /// Keeps the result in the user's cache, where other build folders find it.
-    bool costly = false;
+    bool Costly = false;
     /// Called on any thread; reports a bad source by throwing.
-    std::function<std::vector<BakedFile>()> run;
+    std::function<std::vector<BakedFile>()> Run;
 };
 
 /// The jobs that build the whole content. A step is a function that claims a source folder and adds jobs for it.

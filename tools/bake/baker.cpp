@@ -19,8 +19,8 @@ namespace {
 
 /// What a job made, and from which inputs.
 struct JobRecord {
-    std::string hash;
-    std::map<std::string, int64_t> sizes;
+    std::string Hash;
+    std::map<std::string, int64_t> Sizes;
 
     bool operator==(const JobRecord&) const = default;
 };
@@ -34,9 +34,9 @@ Manifest ReadManifest(const fs::path& file) {
         const Json json = Json::Parse(ReadFile(file));
         for (const Json& job : json.AsArray()) {
             JobRecord& record = manifest[job.At("Name").AsText()];
-            record.hash = job.At("Hash").AsText();
+            record.Hash = job.At("Hash").AsText();
             for (const auto& [key, size] : job.At("Sizes").AsObject())
-                record.sizes[key] = size.AsInt64();
+                record.Sizes[key] = size.AsInt64();
         }
         return manifest;
     } catch (const std::exception&) {
@@ -47,8 +47,8 @@ Manifest ReadManifest(const fs::path& file) {
 void WriteManifest(const fs::path& file, const Manifest& manifest) {
     Json json = Json::Array();
     for (const auto& [name, record] : manifest) {
-        const Json sizes = Json::Object({record.sizes.begin(), record.sizes.end()});
-        json.Add(Json::Object({{"Name", name}, {"Hash", record.hash}, {"Sizes", sizes}}));
+        const Json sizes = Json::Object({record.Sizes.begin(), record.Sizes.end()});
+        json.Add(Json::Object({{"Name", name}, {"Hash", record.Hash}, {"Sizes", sizes}}));
     }
     WriteFileAtomically(file, json.Dump());
 }
@@ -74,8 +74,8 @@ public:
           _manifestFile(output.native() + ".manifest"),
           _previous(ReadManifest(_manifestFile)) {
         for (const BakeJob& job : plan.Jobs())
-            if (!_codeHashes.contains(job.code))
-                _codeHashes[job.code] = HashCode(job.code);
+            if (!_codeHashes.contains(job.Code))
+                _codeHashes[job.Code] = HashCode(job.Code);
     }
 
     BakeReport Run() {
@@ -83,12 +83,12 @@ public:
         std::vector<const BakeJob*> jobs;
         for (const BakeJob& job : _plan.Jobs())
             jobs.push_back(&job);
-        std::stable_partition(jobs.begin(), jobs.end(), [](const BakeJob* job) { return job->costly; });
+        std::stable_partition(jobs.begin(), jobs.end(), [](const BakeJob* job) { return job->Costly; });
 
         std::vector<Outcome> outcomes(jobs.size());
         ParallelFor(jobs.size(), [&](size_t index) { outcomes[index] = RunJob(*jobs[index]); });
         for (size_t index = 0; index < jobs.size(); ++index)
-            Record(jobs[index]->name, outcomes[index]);
+            Record(jobs[index]->Name, outcomes[index]);
 
         RemoveStaleFiles();
         if (_current != _previous || !fs::exists(_manifestFile) || !fs::exists(_output / ContentCatalogue::FileKey)) {
@@ -101,64 +101,64 @@ public:
 
 private:
     struct Outcome {
-        JobRecord record;
+        JobRecord Record;
         /// The counter of the report that the job adds to; none when it failed.
-        int BakeReport::* counter = nullptr;
-        std::string error;
+        int BakeReport::* Counter = nullptr;
+        std::string Error;
     };
 
     Outcome RunJob(const BakeJob& job) const {
         try {
             const std::string hash = HashInputs(job);
-            if (const auto previous = _previous.find(job.name);
-                previous != _previous.end() && previous->second.hash == hash && IsIntact(previous->second))
-                return {previous->second, &BakeReport::upToDate};
+            if (const auto previous = _previous.find(job.Name);
+                previous != _previous.end() && previous->second.Hash == hash && IsIntact(previous->second))
+                return {previous->second, &BakeReport::UpToDate};
 
             // Should this run be interrupted, the old records would vouch for files it has replaced.
             fs::remove(_manifestFile);
-            auto files = job.costly ? _cache.Find(hash) : std::nullopt;
-            Outcome outcome{{hash}, files ? &BakeReport::fromCache : &BakeReport::baked};
+            auto files = job.Costly ? _cache.Find(hash) : std::nullopt;
+            Outcome outcome{{hash}, files ? &BakeReport::FromCache : &BakeReport::Baked};
             if (!files) {
-                files = job.run();
-                if (job.costly && HashInputs(job) == hash)
+                files = job.Run();
+                if (job.Costly && HashInputs(job) == hash)
                     _cache.Store(hash, *files);
             }
             for (const BakedFile& file : *files) {
-                WriteFileAtomically(_output / file.key, file.bytes);
-                outcome.record.sizes[file.key] = std::ssize(file.bytes);
+                WriteFileAtomically(_output / file.Key, file.Bytes);
+                outcome.Record.Sizes[file.Key] = std::ssize(file.Bytes);
             }
             return outcome;
         } catch (const std::exception& error) {
-            return {.error = error.what()};
+            return {.Error = error.what()};
         }
     }
 
     std::string HashInputs(const BakeJob& job) const {
-        std::string text = job.name + '\n' + _codeHashes.at(job.code);
-        for (const fs::path& input : job.inputs)
+        std::string text = job.Name + '\n' + _codeHashes.at(job.Code);
+        for (const fs::path& input : job.Inputs)
             text += '\n' + _plan.NameOf(input) + '\n' + ToHex(Md5(ReadFile(input)));
         return ToHex(Md5(text));
     }
 
     bool IsIntact(const JobRecord& record) const {
         std::error_code missing;
-        return std::ranges::all_of(record.sizes, [&](const auto& file) {
+        return std::ranges::all_of(record.Sizes, [&](const auto& file) {
             return std::cmp_equal(fs::file_size(_output / file.first, missing), file.second);
         });
     }
 
     void Record(const std::string& name, const Outcome& outcome) {
-        if (!outcome.counter) {
-            _report.errors.push_back(fmt::format("{}: {}", name, outcome.error));
+        if (!outcome.Counter) {
+            _report.Errors.push_back(fmt::format("{}: {}", name, outcome.Error));
             return;
         }
-        ++(_report.*outcome.counter);
-        _current[name] = outcome.record;
-        for (const auto& [key, size] : outcome.record.sizes) {
+        ++(_report.*outcome.Counter);
+        _current[name] = outcome.Record;
+        for (const auto& [key, size] : outcome.Record.Sizes) {
             if (const auto [maker, isFirst] = _makers.emplace(key, name); !isFirst) {
-                _report.errors.push_back(fmt::format("{}: '{}' is also made from {}", name, key, maker->second));
-                _current[name].hash.clear();
-                _current[maker->second].hash.clear();
+                _report.Errors.push_back(fmt::format("{}: '{}' is also made from {}", name, key, maker->second));
+                _current[name].Hash.clear();
+                _current[maker->second].Hash.clear();
             }
         }
     }
@@ -167,14 +167,14 @@ private:
         for (const fs::path& file : FilesBelow(_output)) {
             const std::string key = file.native().substr(_output.native().size() + 1);
             if (key != ContentCatalogue::FileKey && !_makers.contains(key))
-                _report.removed += fs::remove(file);
+                _report.Removed += fs::remove(file);
         }
     }
 
     void WriteCatalogue() const {
         ContentCatalogue catalogue;
         for (const auto& [key, maker] : _makers) {
-            catalogue.AddFile(key, _current.at(maker).sizes.at(key));
+            catalogue.AddFile(key, _current.at(maker).Sizes.at(key));
             if (key.ends_with(ContentCatalogue::AtlasExtension))
                 catalogue.AddSprites(key, Json::Parse(ReadFile(_output / key)));
         }

@@ -6,12 +6,12 @@
 namespace TansyBrook {
 
 struct BakeReport {
-    int baked = 0;
-    int fromCache = 0;
-    int upToDate = 0;
-    int removed = 0;
+    int Baked = 0;
+    int FromCache = 0;
+    int UpToDate = 0;
+    int Removed = 0;
     /// Each starts with the name of the job that failed.
-    std::vector<std::string> errors;
+    std::vector<std::string> Errors;
 };
 
 /// Brings the folder `output` in line with the plan: runs the jobs whose inputs have changed, removes the files that

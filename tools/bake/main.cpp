@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n"
                                    "       tansybrook-bake check [--content-dir DIR]\n"
-                                   "       tansybrook-bake picture IN.png|IN.svg OUT.bytes\n";
+                                   "       tansybrook-bake picture IN.png|IN.svg OUT.Bytes\n";
 
 int ReportErrors(const std::vector<std::string>& errors, std::string_view prefix = {}) {
     for (const std::string& error : errors)
@@ -26,10 +26,10 @@ int BakeAll() {
         throw std::runtime_error("There is no content folder here; run this from the project's root folder.");
     const BakeReport report = Bake(PlanContent("content"), Engine::ExecutableFolder().parent_path() / "content",
                                    BakeCache(BakeCache::DefaultFolder()));
-    if (report.baked + report.fromCache + report.removed > 0)
-        fmt::print("content: {} baked, {} from the cache, {} up to date, {} removed\n", report.baked, report.fromCache,
-                   report.upToDate, report.removed);
-    return ReportErrors(report.errors, "content/");
+    if (report.Baked + report.FromCache + report.Removed > 0)
+        fmt::print("content: {} baked, {} from the cache, {} up to date, {} removed\n", report.Baked, report.FromCache,
+                   report.UpToDate, report.Removed);
+    return ReportErrors(report.Errors, "content/");
 }
 
 int CheckContent(std::vector<std::filesystem::path> overlays) {

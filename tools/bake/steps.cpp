@@ -16,7 +16,7 @@ void PlanPlainData(BakePlan& plan) {
     for (const std::string& folder : plan.UnclaimedFolders()) {
         for (const std::filesystem::path& file : plan.Claim(folder)) {
             const std::string key = plan.NameOf(file);
-            plan.Add({.name = key, .inputs = {file}, .run = [file, key] {
+            plan.Add({.Name = key, .Inputs = {file}, .Run = [file, key] {
                           std::string bytes = Engine::ReadFile(file);
                           if (key.ends_with(".json"))
                               Engine::Json::Parse(bytes);

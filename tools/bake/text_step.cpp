@@ -86,7 +86,7 @@ void PlanTexts(BakePlan& plan) {
             joiner.Add(file);
         return joiner.Tables();
     };
-    plan.Add({.name = "Texts", .inputs = files, .code = "tools/bake/text_step.cpp", .run = run});
+    plan.Add({.Name = "Texts", .Inputs = files, .Code = "tools/bake/text_step.cpp", .Run = run});
 }
 
 } // namespace TansyBrook

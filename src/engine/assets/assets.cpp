@@ -127,7 +127,7 @@ Ref<Object> Assets::Make(TypeId type, const AssetLocation& location, std::option
     }
 }
 
-Ref<AssetOperation> Assets::StartLoad(TypeId type, std::string_view key) {
+Ref<AssetOperation> Assets::StartLoad(TypeId type, std::string_view key, bool inBackground) {
     const auto operation = New<AssetOperation>([this, type, key = std::string(key)](std::optional<std::string> bytes) {
         return Make(type, Require(type, key), std::move(bytes));
     });
@@ -135,7 +135,7 @@ Ref<AssetOperation> Assets::StartLoad(TypeId type, std::string_view key) {
     // TODO(catalogue): count only the bytes on the device as downloaded, once content can come in remote bundles.
     if (location)
         operation->Download = {location->Size, location->Size};
-    if (!location || _loaded[type][location->Key])
+    if (!inBackground || !location || _loaded[type][location->Key])
         operation->Finish();
     else
         ReadAhead(location->File, operation);
@@ -145,7 +145,7 @@ Ref<AssetOperation> Assets::StartLoad(TypeId type, std::string_view key) {
 std::vector<Ref<AssetOperation>> Assets::StartLoads(TypeId type, std::string_view label) {
     std::vector<Ref<AssetOperation>> operations;
     for (const std::string& key : KeysWithLabel(type, label))
-        operations.push_back(StartLoad(type, key));
+        operations.push_back(StartLoad(type, key, true));
     return operations;
 }
 

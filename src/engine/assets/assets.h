@@ -35,7 +35,12 @@ public:
     /// exist; in a stepped game it is otherwise done by the next frame.
     template <class T>
     AssetHandle<T> LoadAsync(std::string_view key) {
-        return AssetHandle<T>(StartLoad(TypeId::Of<T>(), key));
+        return AssetHandle<T>(StartLoad(TypeId::Of<T>(), key, true));
+    }
+    /// A handle that is done, with the asset or with its failure.
+    template <class T>
+    AssetHandle<T> LoadNow(std::string_view key) {
+        return AssetHandle<T>(StartLoad(TypeId::Of<T>(), key, false));
     }
 
     /// Every T with that label (a file's label is its folder), in the order of their keys.
@@ -59,6 +64,7 @@ public:
     std::vector<AssetLocation> Locations(std::string_view keyOrLabel) const;
     std::optional<AssetLocation> Locate(TypeId type, std::string_view key) const;
     Ref<Object> Load(TypeId type, std::string_view key);
+    Ref<AssetOperation> StartLoad(TypeId type, std::string_view key, bool inBackground);
     /// The keys of all files that the loader of that class takes.
     std::vector<std::string> Keys(TypeId type) const;
 
@@ -81,7 +87,6 @@ private:
     AssetLocation Require(TypeId type, std::string_view key) const;
     std::vector<std::string> KeysWithLabel(TypeId type, std::string_view label) const;
     Ref<Object> Make(TypeId type, const AssetLocation& location, std::optional<std::string> bytes);
-    Ref<AssetOperation> StartLoad(TypeId type, std::string_view key);
     std::vector<Ref<AssetOperation>> StartLoads(TypeId type, std::string_view label);
     Task<> ReadAhead(std::string file, Ref<AssetOperation> operation);
     Ref<Object> RequestAtlas(const std::string& key);

@@ -35,7 +35,7 @@ Json ReadBorder(std::string_view svg, const Bitmap& sprite) {
     std::istringstream numbers(std::string(svg.substr(found + Attribute.size() + 1)));
     int left = 0, bottom = 0, right = 0, top = 0;
     if (!(numbers >> left >> bottom >> right >> top) || std::min({left, bottom, right, top}) < 0 ||
-        right > sprite.width - left || top > sprite.height - bottom)
+        right > sprite.Width - left || top > sprite.Height - bottom)
         throw std::runtime_error("data-border must be four whole numbers (left bottom right top) that fit the image");
     return Json::Array({left, bottom, right, top});
 }
@@ -49,7 +49,7 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
             const std::string svg = ReadFile(files[index].second);
             bitmaps[index] = Draw(svg);
             borders[index] = ReadBorder(svg, bitmaps[index]);
-            if (std::max(bitmaps[index].width, bitmaps[index].height) > MaxSpriteSide)
+            if (std::max(bitmaps[index].Width, bitmaps[index].Height) > MaxSpriteSide)
                 throw std::runtime_error(fmt::format("over {} pixels a side; make it a backdrop", MaxSpriteSide));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}.svg: {}", files[index].first, error.what()));
@@ -57,18 +57,18 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
     });
 
     const PackedAtlas atlas = PackAtlas(bitmaps);
-    std::vector<BakedFile> baked(atlas.pages.size());
+    std::vector<BakedFile> baked(atlas.Pages.size());
     ParallelFor(baked.size(), [&](size_t page) {
-        baked[page] = {fmt::format("Atlas/{}.{}.png", name, page), EncodePng(atlas.pages[page])};
+        baked[page] = {fmt::format("Atlas/{}.{}.png", name, page), EncodePng(atlas.Pages[page])};
     });
 
     Json pages = Json::Array();
     for (const BakedFile& page : baked)
-        pages.Add(page.key);
+        pages.Add(page.Key);
     Json sprites = Json::Object();
     for (size_t index = 0; index < files.size(); ++index) {
-        const auto [page, x, y] = atlas.places[index];
-        const Json rect = Json::Array({x, y, bitmaps[index].width, bitmaps[index].height});
+        const auto [page, x, y] = atlas.Places[index];
+        const Json rect = Json::Array({x, y, bitmaps[index].Width, bitmaps[index].Height});
         Json& sprite = sprites.Set(files[index].first, Json::Object({{"Page", page}, {"Rect", rect}}));
         if (!borders[index].IsNull())
             sprite.Set("Border", borders[index]);
@@ -80,7 +80,7 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
 
 void PlanFailure(BakePlan& plan, const fs::path& file, const std::string& reason) {
     plan.Add(
-        {.name = plan.NameOf(file), .run = [reason]() -> std::vector<BakedFile> { throw std::runtime_error(reason); }});
+        {.Name = plan.NameOf(file), .Run = [reason]() -> std::vector<BakedFile> { throw std::runtime_error(reason); }});
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void PlanArt(BakePlan& plan) {
             const auto run = [file, path] {
                 return std::vector<BakedFile>{{path + ".png", EncodePng(Draw(ReadFile(file)))}};
             };
-            plan.Add({.name = plan.NameOf(file), .inputs = {file}, .code = Code, .costly = true, .run = run});
+            plan.Add({.Name = plan.NameOf(file), .Inputs = {file}, .Code = Code, .Costly = true, .Run = run});
         } else if (const std::string key = path.substr(slash + 1); spriteKeys.insert(key).second) {
             atlases[path.substr(0, slash)][key] = file;
         } else {
@@ -106,10 +106,10 @@ void PlanArt(BakePlan& plan) {
     }
 
     for (const auto& [name, files] : atlases) {
-        BakeJob job{.name = "Art/" + name, .code = Code, .costly = true};
+        BakeJob job{.Name = "Art/" + name, .Code = Code, .Costly = true};
         for (const auto& [key, file] : files)
-            job.inputs.push_back(file);
-        job.run = [name, files] { return BakeAtlas(name, files); };
+            job.Inputs.push_back(file);
+        job.Run = [name, files] { return BakeAtlas(name, files); };
         plan.Add(std::move(job));
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// The grid steps that a sprite and its margin take.
 Vector2Int CellOf(const Bitmap& sprite) {
-    return (Vector2Int(sprite.width, sprite.height) + 3 * AtlasPadding - 1) / AtlasPadding;
+    return (Vector2Int(sprite.Width, sprite.Height) + 3 * AtlasPadding - 1) / AtlasPadding;
 }
 
 /// How far down each column of a page is taken, in grid steps.
@@ -42,8 +42,8 @@ void DrawWithMargin(Bitmap& page, const Bitmap& sprite, PackedAtlas::Place place
     const Vector2Int end = (CellOf(sprite) - 1) * AtlasPadding;
     for (int y = -AtlasPadding; y < end.y; ++y)
         for (int x = -AtlasPadding; x < end.x; ++x)
-            page.At(place.x + x, place.y + y) =
-                sprite.At(std::clamp(x, 0, sprite.width - 1), std::clamp(y, 0, sprite.height - 1));
+            page.At(place.X + x, place.Y + y) =
+                sprite.At(std::clamp(x, 0, sprite.Width - 1), std::clamp(y, 0, sprite.Height - 1));
 }
 
 } // namespace
@@ -51,9 +51,9 @@ void DrawWithMargin(Bitmap& page, const Bitmap& sprite, PackedAtlas::Place place
 PackedAtlas PackAtlas(std::span<const Bitmap> sprites) {
     std::vector<size_t> tallestFirst(sprites.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t index) { return sprites[index].height; });
+    std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t index) { return sprites[index].Height; });
 
-    PackedAtlas atlas{.places = std::vector<PackedAtlas::Place>(sprites.size())};
+    PackedAtlas atlas{.Places = std::vector<PackedAtlas::Place>(sprites.size())};
     std::vector<Skyline> skylines;
     for (const size_t index : tallestFirst) {
         std::optional<Vector2Int> corner;
@@ -62,13 +62,13 @@ PackedAtlas PackAtlas(std::span<const Bitmap> sprites) {
             ++page;
         if (!corner)
             corner = skylines.emplace_back().Take(CellOf(sprites[index]));
-        atlas.places[index] = {page, (corner.value().x + 1) * AtlasPadding, (corner.value().y + 1) * AtlasPadding};
+        atlas.Places[index] = {page, (corner.value().x + 1) * AtlasPadding, (corner.value().y + 1) * AtlasPadding};
     }
 
     for (const Skyline& skyline : skylines)
-        atlas.pages.emplace_back(skyline.Extent().x * AtlasPadding, skyline.Extent().y * AtlasPadding);
+        atlas.Pages.emplace_back(skyline.Extent().x * AtlasPadding, skyline.Extent().y * AtlasPadding);
     for (size_t index = 0; index < sprites.size(); ++index)
-        DrawWithMargin(atlas.pages[atlas.places[index].page], sprites[index], atlas.places[index]);
+        DrawWithMargin(atlas.Pages[atlas.Places[index].Page], sprites[index], atlas.Places[index]);
     return atlas;
 }
 

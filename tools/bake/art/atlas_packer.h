@@ -9,12 +9,12 @@ namespace TansyBrook {
 struct PackedAtlas {
     /// The top left corner of a sprite, from the top left of its page.
     struct Place {
-        int page = 0, x = 0, y = 0;
+        int Page = 0, x = 0, y = 0;
     };
 
-    std::vector<Bitmap> pages;
+    std::vector<Bitmap> Pages;
     /// One for each sprite, in their order.
-    std::vector<Place> places;
+    std::vector<Place> Places;
 };
 
 /// Each sprite sits on a grid of this step, in a margin this wide that repeats its edge. Down to a quarter of the

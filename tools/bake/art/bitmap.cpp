@@ -31,11 +31,11 @@ Color32 Unpremultiply(uint32_t argb) {
 
 template <class Visit>
 void ForNeighbors(const Bitmap& bitmap, int index, Visit visit) {
-    const int x = index % bitmap.width;
-    const int y = index / bitmap.width;
-    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row)
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
-            visit(row * bitmap.width + column);
+    const int x = index % bitmap.Width;
+    const int y = index / bitmap.Width;
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.Height - 1); ++row)
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.Width - 1); ++column)
+            visit(row * bitmap.Width + column);
 }
 
 } // namespace
@@ -53,10 +53,10 @@ Bitmap RasterizeSvg(std::string_view svg, SvgEdges edges) {
         throw std::runtime_error(fmt::format("the svg element needs a width and a height of 1 to {} pixels", MaxSide));
 
     Bitmap bitmap(std::lround(viewport.width), std::lround(viewport.height));
-    std::vector<uint32_t> argb(bitmap.pixels.size());
+    std::vector<uint32_t> argb(bitmap.Pixels.size());
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4),
+                                            bitmap.Width, bitmap.Height, bitmap.Width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     if (edges == SvgEdges::Crisp) {
@@ -69,16 +69,16 @@ Bitmap RasterizeSvg(std::string_view svg, SvgEdges edges) {
     if (!rsvg_handle_render_document(document.get(), context.get(), &viewport, &error))
         Throw(error);
     cairo_surface_flush(surface.get());
-    std::transform(argb.begin(), argb.end(), bitmap.pixels.begin(), Unpremultiply);
+    std::transform(argb.begin(), argb.end(), bitmap.Pixels.begin(), Unpremultiply);
     return bitmap;
 }
 
 void BleedColors(Bitmap& bitmap) {
     enum class State : uint8_t { Blank, Queued, Colored };
-    std::vector<State> states(bitmap.pixels.size(), State::Blank);
+    std::vector<State> states(bitmap.Pixels.size(), State::Blank);
     std::vector<int> ring;
-    for (int index = 0; index < std::ssize(bitmap.pixels); ++index)
-        if (bitmap.pixels[index].a > 0)
+    for (int index = 0; index < std::ssize(bitmap.Pixels); ++index)
+        if (bitmap.Pixels[index].a > 0)
             ring.push_back(index);
 
     while (!ring.empty()) {
@@ -96,11 +96,11 @@ void BleedColors(Bitmap& bitmap) {
         for (const int index : next) {
             glm::ivec4 sum(0);
             ForNeighbors(bitmap, index, [&](int neighbor) {
-                if (const Color32 color = bitmap.pixels[neighbor]; states[neighbor] == State::Colored)
+                if (const Color32 color = bitmap.Pixels[neighbor]; states[neighbor] == State::Colored)
                     sum += glm::ivec4(color.r, color.g, color.b, 1);
             });
             const glm::u8vec4 mean(sum / sum.w);
-            bitmap.pixels[index] = {mean.r, mean.g, mean.b, 0};
+            bitmap.Pixels[index] = {mean.r, mean.g, mean.b, 0};
         }
         ring = std::move(next);
     }
@@ -108,13 +108,13 @@ void BleedColors(Bitmap& bitmap) {
 
 std::string EncodePng(const Bitmap& bitmap) {
     png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(bitmap.width),
-                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .width = static_cast<png_uint_32>(bitmap.Width),
+                    .height = static_cast<png_uint_32>(bitmap.Height),
                     .format = PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.Pixels.data(), 0, nullptr))
         throw std::runtime_error(image.message);
     bytes.resize(size);
     return bytes;

@@ -11,14 +11,14 @@ namespace TansyBrook {
 /// Pixels with straight alpha, row by row from the top.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+    Bitmap(int width, int height) : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {}
 
-    Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-    Color32 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color32& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    Color32 At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 
-    int width = 0;
-    int height = 0;
-    std::vector<Color32> pixels;
+    int Width = 0;
+    int Height = 0;
+    std::vector<Color32> Pixels;
 };
 
 /// Crisp edges are not anti-aliased, so they mix no new colours.

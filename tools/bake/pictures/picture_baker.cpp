@@ -100,7 +100,7 @@ void PlanPictures(BakePlan& plan) {
 
         const std::string folder = file.parent_path().filename();
         const std::string tag = folder == UntaggedFolder ? "" : folder;
-        plan.Add({.name = name, .inputs = {file}, .code = "tools/bake/pictures", .run = [file, id, tag] {
+        plan.Add({.Name = name, .Inputs = {file}, .Code = "tools/bake/pictures", .Run = [file, id, tag] {
                       return std::vector<BakedFile>{{"Paintings/" + id + ".bytes", BakePicture(file, tag)}};
                   }});
     }

@@ -16,10 +16,10 @@ namespace {
 constexpr double MaxSeconds = 300;
 
 struct VoiceDefaults {
-    std::string_view name;
-    Voice voice;
-    double attack;
-    double decay;
+    std::string_view Name;
+    Voice Voice;
+    double Attack;
+    double Decay;
 };
 
 constexpr VoiceDefaults Voices[] = {
@@ -65,15 +65,15 @@ std::vector<std::string> StepsOf(const Json& notes) {
 
 Note ReadInstrument(const Json& part) {
     const std::string& name = part.At("Voice").AsText();
-    const auto voice = std::ranges::find(Voices, name, &VoiceDefaults::name);
+    const auto voice = std::ranges::find(Voices, name, &VoiceDefaults::Name);
     if (voice == std::end(Voices))
         throw std::runtime_error(fmt::format("unknown voice '{}'", name));
-    return {.voice = voice->voice,
-            .glide = Number(part, "Glide", 0, -48, 48),
-            .attack = Number(part, "Attack", voice->attack, 0.002, 10),
-            .decay = Number(part, "Decay", voice->decay, 0.02, 20),
-            .gain = Number(part, "Gain", 1, 0.001, 10),
-            .pan = Number(part, "Pan", 0, -1, 1)};
+    return {.Voice = voice->Voice,
+            .Glide = Number(part, "Glide", 0, -48, 48),
+            .Attack = Number(part, "Attack", voice->Attack, 0.002, 10),
+            .Decay = Number(part, "Decay", voice->Decay, 0.02, 20),
+            .Gain = Number(part, "Gain", 1, 0.001, 10),
+            .Pan = Number(part, "Pan", 0, -1, 1)};
 }
 
 void ReadPart(const Json& part, double beat, std::vector<Note>& notes) {
@@ -97,13 +97,13 @@ void ReadPart(const Json& part, double beat, std::vector<Note>& notes) {
         while (index + held < count && steps[(index + held) % steps.size()] == "-")
             ++held;
         Note note = instrument;
-        note.start = start + index * step;
-        note.length = held * step;
-        note.gain *= std::lerp(1.0, swell, count > 1 ? index / (count - 1.0) : 0);
+        note.Start = start + index * step;
+        note.Length = held * step;
+        note.Gain *= std::lerp(1.0, swell, count > 1 ? index / (count - 1.0) : 0);
         for (const std::string& name : Split(chord, '+')) {
-            note.pitch = PitchOf(name);
+            note.Pitch = PitchOf(name);
             notes.push_back(note);
-            note.start += strum;
+            note.Start += strum;
         }
     }
 }
@@ -114,12 +114,12 @@ Recipe Recipe::FromJson(const Json& json) {
     RejectUnknownMembers(json, {"Parts", "Tempo", "Peak", "Reverb", "Loop"});
     const double beat = 60 / Number(json, "Tempo", 60, 30, 480);
     Recipe recipe;
-    recipe.peak = Number(json, "Peak", recipe.peak, -60, -3);
-    recipe.reverb = Number(json, "Reverb", recipe.reverb, 0, 1);
-    recipe.loop = Number(json, "Loop", 0, 0.1, MaxSeconds / beat) * beat;
+    recipe.Peak = Number(json, "Peak", recipe.Peak, -60, -3);
+    recipe.Reverb = Number(json, "Reverb", recipe.Reverb, 0, 1);
+    recipe.Loop = Number(json, "Loop", 0, 0.1, MaxSeconds / beat) * beat;
     for (const Json& part : json.At("Parts").AsArray())
-        ReadPart(part, beat, recipe.notes);
-    if (recipe.notes.empty())
+        ReadPart(part, beat, recipe.Notes);
+    if (recipe.Notes.empty())
         throw std::runtime_error("there are no notes");
     return recipe;
 }

@@ -11,19 +11,19 @@ enum class Voice { Mallet, Bell, Pluck, Drop, Puff, Pad, Flute, Wind };
 
 /// One note of a sound. Times are in seconds.
 struct Note {
-    Voice voice = Voice::Mallet;
-    double start = 0;
-    double length = 0;
+    Voice Voice = Voice::Mallet;
+    double Start = 0;
+    double Length = 0;
     /// In hertz; for Puff and Wind, the middle of their band of noise.
-    double pitch = 440;
+    double Pitch = 440;
     /// Semitones that the pitch slides over the note's length.
-    double glide = 0;
-    double attack = 0;
+    double Glide = 0;
+    double Attack = 0;
     /// How long the note takes to fall by 60 dB.
-    double decay = 0;
-    double gain = 1;
+    double Decay = 0;
+    double Gain = 1;
     /// From -1 (left) to 1 (right).
-    double pan = 0;
+    double Pan = 0;
 };
 
 /// A sound as its author wrote it, with every part spelled out into notes. docs/content.md describes the format.
@@ -31,13 +31,13 @@ struct Recipe {
     /// Throws, naming the member at fault.
     static Recipe FromJson(const Engine::Json& json);
 
-    std::vector<Note> notes;
+    std::vector<Note> Notes;
     /// The level of the loudest sample, in dB below full scale.
-    double peak = -18;
+    double Peak = -18;
     /// How much of the room is heard, from 0 to 1.
-    double reverb = 0.12;
+    double Reverb = 0.12;
     /// When not 0 the sound is this many seconds long, and what rings on after its end is heard at its start.
-    double loop = 0;
+    double Loop = 0;
 };
 
 } // namespace TansyBrook

@@ -32,7 +32,7 @@ void PlanSounds(BakePlan& plan) {
     for (const std::filesystem::path& file : plan.Claim("Sounds", ".json")) {
         const std::string name = plan.NameOf(file);
         const auto run = [file, name] { return BakeRecipes(file, name.substr(0, name.rfind('.'))); };
-        plan.Add({.name = name, .inputs = {file}, .code = "tools/bake/sounds", .costly = true, .run = run});
+        plan.Add({.Name = name, .Inputs = {file}, .Code = "tools/bake/sounds", .Costly = true, .Run = run});
     }
 }
 

@@ -54,14 +54,14 @@ bool IsHeld(Voice voice) {
 }
 
 double ReleaseOf(const Note& note) {
-    return IsHeld(note.voice) ? std::max(note.length, note.attack) : note.attack;
+    return IsHeld(note.Voice) ? std::max(note.Length, note.Attack) : note.Attack;
 }
 
 double PitchAt(const Note& note, double time) {
-    double semitones = note.glide * std::min(time / note.length, 1.0);
-    if (note.voice == Voice::Flute)
+    double semitones = note.Glide * std::min(time / note.Length, 1.0);
+    if (note.Voice == Voice::Flute)
         semitones += 0.09 * Ease(time / 0.6) * std::sin(2 * Pi * 5 * time);
-    return semitones == 0 ? note.pitch : note.pitch * std::exp2(semitones / 12);
+    return semitones == 0 ? note.Pitch : note.Pitch * std::exp2(semitones / 12);
 }
 
 void AddTone(const Note& note, std::span<float> samples) {
@@ -69,11 +69,11 @@ void AddTone(const Note& note, std::span<float> samples) {
     for (size_t index = 1; index < samples.size(); ++index)
         phases[index] = phases[index - 1] + 2 * Pi * PitchAt(note, double(index) / SampleRate) / SampleRate;
 
-    const double highest = note.pitch * std::exp2(std::max(note.glide, 0.0) / 12);
-    for (const auto [ratio, startLevel, damping] : PartialsOf(note.voice)) {
+    const double highest = note.Pitch * std::exp2(std::max(note.Glide, 0.0) / 12);
+    for (const auto [ratio, startLevel, damping] : PartialsOf(note.Voice)) {
         if (highest * ratio > HighestPitch)
             continue;
-        const double fall = std::exp(-FullDecay * damping / (note.decay * SampleRate));
+        const double fall = std::exp(-FullDecay * damping / (note.Decay * SampleRate));
         double level = startLevel;
         for (size_t index = 0; index < samples.size() && level > 1e-4; ++index, level *= fall)
             samples[index] += level * std::sin(phases[index] * ratio);
@@ -91,33 +91,33 @@ void AddNoise(const Note& note, std::span<float> samples, std::minstd_rand& rand
         // A low band lets less of the noise through, so it is fed more.
         double value = Uniform(random) * 0.7 / std::sqrt(tuning);
         for (auto& filter : filters) {
-            filter.low += tuning * filter.band;
-            filter.band += tuning * (value - filter.low - 0.9 * filter.band);
-            value = filter.band;
+            filter.Low += tuning * filter.Band;
+            filter.Band += tuning * (value - filter.Low - 0.9 * filter.Band);
+            value = filter.Band;
         }
         samples[index] += value;
     }
 }
 
 void Play(const Note& note, Waveform& mix, std::minstd_rand& random) {
-    std::vector<float> samples(Frames(ReleaseOf(note) + note.decay));
-    if (note.voice == Voice::Puff || note.voice == Voice::Wind)
+    std::vector<float> samples(Frames(ReleaseOf(note) + note.Decay));
+    if (note.Voice == Voice::Puff || note.Voice == Voice::Wind)
         AddNoise(note, samples, random);
     else
         AddTone(note, samples);
 
-    const size_t start = Frames(note.start);
+    const size_t start = Frames(note.Start);
     mix.resize(std::max(mix.size(), start + samples.size()));
-    const double angle = (note.pan + 1) * Pi / 4;
+    const double angle = (note.Pan + 1) * Pi / 4;
     const Vector2 sides(std::cos(angle), std::sin(angle));
     const size_t release = Frames(ReleaseOf(note));
-    const double fall = std::exp(-FullDecay / (note.decay * SampleRate));
+    const double fall = std::exp(-FullDecay / (note.Decay * SampleRate));
     // No player strikes twice with quite the same force.
-    double level = note.gain * (1 + 0.12 * Uniform(random));
+    double level = note.Gain * (1 + 0.12 * Uniform(random));
     for (size_t index = 0; index < samples.size(); ++index) {
         if (index > release)
             level *= fall;
-        const double edges = Ease(index / (note.attack * SampleRate)) * Ease((samples.size() - index) / 256.0);
+        const double edges = Ease(index / (note.Attack * SampleRate)) * Ease((samples.size() - index) / 256.0);
         mix[start + index] += sides * static_cast<float>(samples[index] * level * edges);
     }
 }
@@ -194,15 +194,15 @@ void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
 Waveform Synthesize(const Recipe& recipe) {
     Waveform mix;
     std::minstd_rand random(7);
-    for (const Note& note : recipe.notes)
+    for (const Note& note : recipe.Notes)
         Play(note, mix, random);
-    if (recipe.reverb > 0)
-        AddReverb(mix, recipe.reverb);
-    if (recipe.loop > 0)
-        WrapAround(mix, Frames(recipe.loop));
+    if (recipe.Reverb > 0)
+        AddReverb(mix, recipe.Reverb);
+    if (recipe.Loop > 0)
+        WrapAround(mix, Frames(recipe.Loop));
     else
         TrimTail(mix);
-    Normalize(mix, recipe.peak);
+    Normalize(mix, recipe.Peak);
     return mix;
 }
 

@@ -1,0 +1,92 @@
+#include "ui/sound/sound_components.h"
+
+#include "support/game_test.h"
+#include "ui/sound/audio_source_pool.h"
+#include "ui/sound/sound_ids.h"
+
+namespace TansyBrook {
+namespace {
+
+using namespace SoundIds;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+static_assert(BANKS::INIT == 1355168291 && BANKS::MASTER == 4056684167);
+static_assert(STATES::ST_MUSIC::GROUP == 1645386324 && STATES::ST_VIEW::STATE::NONE == 748895195);
+
+class SoundComponentsTest : public GameTest {
+protected:
+    /// The events posted since the last call.
+    std::vector<uint32_t> TakePosted() {
+        std::vector<uint32_t> ids;
+        for (const auto& history = Audio::Current().History(); _seen < history.size(); ++_seen)
+            ids.push_back(history[_seen].Id);
+        return ids;
+    }
+
+private:
+    size_t _seen = 0;
+};
+
+TEST_F(SoundComponentsTest, SoundsFollowTheLifeOfTheirObject) {
+    const auto window = Instantiate(R"({
+        "SoundOnWindow": {"OnWindowOpenSound": "UI_WINDOWN_OPEN", "OnWindowCloseSound": "UI_WINDOWN_CLOSE"},
+        "SoundOnEnableDisable": {"SoundOnDisable": "UI_POOF"},
+        "SoundLoopOnEnable": {"SoundLoop": "CLOCK_TICTOK_PLAY"},
+        "SoundOnAnimation": {"AnimationEvents": [{"Name": "Land", "Event": "UI_DROP"}]}})");
+    window->GetComponent<SoundOnAnimation>()->PlayClip("Land");
+    window->GetComponent<SoundOnAnimation>()->PlayClip("Jump");
+    EXPECT_THAT(TakePosted(), ElementsAre(EVENTS::UI_WINDOWN_OPEN, EVENTS::CLOCK_TICTOK_PLAY, EVENTS::UI_DROP));
+    RunSeconds(3);
+    EXPECT_THAT(Audio::Current().Levels(), ElementsAre(Key("Ui/Clock")));
+
+    window->SetActive(false);
+    EXPECT_THAT(TakePosted(), ElementsAre(EVENTS::UI_POOF));
+    RunSeconds(3);
+    EXPECT_THAT(Audio::Current().Levels(), IsEmpty());
+    window->DestroyNow();
+    EXPECT_THAT(TakePosted(), ElementsAre(EVENTS::UI_WINDOWN_CLOSE));
+}
+
+TEST_F(SoundComponentsTest, AChannelStaysMutedUnlessAskedOtherwise) {
+    const auto isHeard = [](uint32_t bus) { return Audio::Current().BusGain(bus) > 0; };
+    const auto video = Instantiate(R"({"MuteChannelOnEnable": {"Channel": "Music"},
+                                       "MuteChannelOnEnable#2": {"Channel": "Effects", "UnmuteOnDisable": true}})");
+    EXPECT_FALSE(isHeard(BUSSES::BUS_MUSIC_MAIN) || isHeard(BUSSES::BUS_SFX_CORE));
+    video->SetActive(false);
+    EXPECT_FALSE(isHeard(BUSSES::BUS_MUSIC_MAIN));
+    EXPECT_TRUE(isHeard(BUSSES::BUS_SFX_CORE));
+    SoundManager::Unmute();
+    EXPECT_TRUE(isHeard(BUSSES::BUS_MUSIC_MAIN));
+    EXPECT_THROW(SoundManager::SwitchChannel(SoundType{2}, true), std::out_of_range);
+}
+
+TEST_F(SoundComponentsTest, AQuestGivesBackTheMusicItFound) {
+    using namespace STATES::ST_MUSIC;
+    SoundEngine::SetState(GROUP, STATE::MUS_META);
+    const auto quest = Instantiate(R"({"SoundQuestState": {}})");
+    const auto inner = Instantiate(R"({"SoundQuestState": {"QuestMusic": "ST_MUSIC/MUS_QUEST_OWL"}})");
+    EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_QUEST_OWL);
+    inner->SetActive(false);
+    EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_QUEST_MANSION);
+    quest->SetActive(false);
+    EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_META);
+}
+
+TEST_F(SoundComponentsTest, APoolTakesItsSourcesInTurn) {
+    const auto object = SceneObject::Create("Pool");
+    AudioSourcePool pool(2, "BUS_SFX", *object);
+    for (const size_t index : {0, 1, 0, 1})
+        EXPECT_EQ(pool.Sources()[index], pool.Get());
+    const auto added = object->AddComponent<AudioSource>();
+    pool.Add(added);
+    ASSERT_EQ(pool.Get(), added);
+
+    added->Clip = "Ui/Done";
+    added->Play();
+    EXPECT_THAT(Audio::Current().Levels(), ElementsAre(Key("Ui/Done")));
+}
+
+} // namespace
+} // namespace TansyBrook
