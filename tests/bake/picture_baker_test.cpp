@@ -50,7 +50,7 @@ std::vector<BakedFile> BakePicturesBelow(const std::filesystem::path& content) {
     PlanPictures(plan);
     std::vector<BakedFile> files;
     for (const BakeJob& job : plan.Jobs())
-        files.push_back(job.run().at(0));
+        files.push_back(job.Run().at(0));
     return files;
 }
 
@@ -58,7 +58,7 @@ std::vector<BakedFile> BakePicturesBelow(const std::filesystem::path& content) {
 
 TEST(PictureBaker, KeepsThePixelsOfAPngBottomRowFirst) {
     Bitmap bitmap(2, 2);
-    bitmap.pixels = {Red, {9, 9, 9, 0}, CellImage::Empty, Blue};
+    bitmap.Pixels = {Red, {9, 9, 9, 0}, CellImage::Empty, Blue};
     const std::string file = BakeSource("flag.png", EncodePng(bitmap));
     EXPECT_THAT(CellsOf(file).Cells, ElementsAre(CellImage::Empty, Blue, Red, CellImage::Empty));
     EXPECT_EQ(MetadataOf(file).Name, "flag");
@@ -105,7 +105,7 @@ TEST(PictureBaker, TagsByFolderAndRefusesARepeatedId) {
     content.Write("Pictures/Spare/moon.svg", PictureSvg(""));
     const std::vector<BakedFile> files = BakePicturesBelow(content.Path());
     ASSERT_THAT(files, SizeIs(2));
-    EXPECT_EQ(files[0].key, "Paintings/rose.bytes");
+    EXPECT_EQ(files[0].Key, "Paintings/rose.bytes");
     EXPECT_EQ(MetadataOf(files[0].bytes).Tag, "Garden");
     EXPECT_EQ(MetadataOf(files[1].bytes).Tag, "");
 

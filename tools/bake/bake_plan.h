@@ -19,9 +19,9 @@ struct BakedFile {
 struct BakeJob {
     /// Unique in the plan, and put before the job's errors: usually the path of its source.
     std::string Name;
-    /// Every file that `run` reads.
+    /// Every file that `Run` reads.
     std::vector<std::filesystem::path> Inputs;
-    /// The folder (or file) of the code behind `run`, from the project root, so that changing the code bakes again.
+    /// The folder (or file) of the code behind `Run`, from the project root, so that changing the code bakes again.
     std::filesystem::path Code;
     /// Keeps the result in the user's cache, where other build folders find it.
     bool Costly = false;

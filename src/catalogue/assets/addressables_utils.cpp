@@ -1,6 +1,5 @@
 #include "catalogue/assets/addressables_utils.h"
 
-#include "engine/scene/template.h"
 #include "runtime/container.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 
 namespace TansyBrook {
 

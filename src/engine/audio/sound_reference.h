@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/audio/sound_id.h"
+#include "runtime/json.h"
 
 #include <string>
 
 namespace Engine {
-
-class Json;
 
 // What a component keeps to name something of the sound banks. A template writes each as one text.
 

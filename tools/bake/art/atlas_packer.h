@@ -9,7 +9,7 @@ namespace TansyBrook {
 struct PackedAtlas {
     /// The top left corner of a sprite, from the top left of its page.
     struct Place {
-        int Page = 0, x = 0, y = 0;
+        int Page = 0, X = 0, Y = 0;
     };
 
     std::vector<Bitmap> Pages;

@@ -28,16 +28,16 @@ Bitmap DecodePng(const std::string& bytes) {
     if (!rgba)
         throw std::runtime_error(fmt::format("not a readable PNG ({})", SDL_GetError()));
     Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y)
+    for (int y = 0; y < bitmap.Height; ++y)
         std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch,
-                    bitmap.width * sizeof(Color32));
+                    bitmap.Width * sizeof(Color32));
     return bitmap;
 }
 
 CellImage CellsFrom(const Bitmap& bitmap) {
-    if (!IsStorableTextureSize(bitmap.width, bitmap.height))
-        throw std::runtime_error(fmt::format("{} x {} cells is too large for a picture", bitmap.width, bitmap.height));
-    CellImage image = CellImage::Filled(bitmap.width, bitmap.height, CellImage::Empty);
+    if (!IsStorableTextureSize(bitmap.Width, bitmap.Height))
+        throw std::runtime_error(fmt::format("{} x {} cells is too large for a picture", bitmap.Width, bitmap.Height));
+    CellImage image = CellImage::Filled(bitmap.Width, bitmap.Height, CellImage::Empty);
     for (int y = 0; y < image.Height; ++y)
         for (int x = 0; x < image.Width; ++x)
             if (const Color32 pixel = bitmap.At(x, image.Height - 1 - y); pixel.a >= 128)

@@ -17,7 +17,7 @@ constexpr double MaxSeconds = 300;
 
 struct VoiceDefaults {
     std::string_view Name;
-    Voice Voice;
+    TansyBrook::Voice Voice;
     double Attack;
     double Decay;
 };

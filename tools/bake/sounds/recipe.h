@@ -11,7 +11,7 @@ enum class Voice { Mallet, Bell, Pluck, Drop, Puff, Pad, Flute, Wind };
 
 /// One note of a sound. Times are in seconds.
 struct Note {
-    Voice Voice = Voice::Mallet;
+    TansyBrook::Voice Voice = TansyBrook::Voice::Mallet;
     double Start = 0;
     double Length = 0;
     /// In hertz; for Puff and Wind, the middle of their band of noise.

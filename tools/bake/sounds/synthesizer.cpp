@@ -32,7 +32,7 @@ double Uniform(std::minstd_rand& random) {
 
 /// One overtone: its pitch against the note's, its level, and how much faster than the note it dies away.
 struct Partial {
-    double ratio, level, damping;
+    double Ratio, Level, Damping;
 };
 
 std::vector<Partial> PartialsOf(Voice voice) {
@@ -83,7 +83,7 @@ void AddTone(const Note& note, std::span<float> samples) {
 /// White noise through two band-pass filters that follow the note's pitch.
 void AddNoise(const Note& note, std::span<float> samples, std::minstd_rand& random) {
     struct {
-        double low = 0, band = 0;
+        double Low = 0, Band = 0;
     } filters[2];
     for (size_t index = 0; index < samples.size(); ++index) {
         const double pitch = std::min(PitchAt(note, double(index) / SampleRate), 6000.0);
