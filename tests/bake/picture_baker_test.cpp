@@ -106,8 +106,8 @@ TEST(PictureBaker, TagsByFolderAndRefusesARepeatedId) {
     const std::vector<BakedFile> files = BakePicturesBelow(content.Path());
     ASSERT_THAT(files, SizeIs(2));
     EXPECT_EQ(files[0].Key, "Paintings/rose.bytes");
-    EXPECT_EQ(MetadataOf(files[0].bytes).Tag, "Garden");
-    EXPECT_EQ(MetadataOf(files[1].bytes).Tag, "");
+    EXPECT_EQ(MetadataOf(files[0].Bytes).Tag, "Garden");
+    EXPECT_EQ(MetadataOf(files[1].Bytes).Tag, "");
 
     content.Write("Pictures/Spare/rose.svg", PictureSvg(""));
     EXPECT_THAT([&] { BakePicturesBelow(content.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("same id")));

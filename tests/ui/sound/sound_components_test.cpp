@@ -1,5 +1,6 @@
 #include "ui/sound/sound_components.h"
 
+#include "core/events/global_events.h"
 #include "support/game_test.h"
 #include "ui/sound/audio_source_pool.h"
 #include "ui/sound/sound_ids.h"
@@ -72,6 +73,30 @@ TEST_F(SoundComponentsTest, AQuestGivesBackTheMusicItFound) {
     EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_QUEST_MANSION);
     quest->SetActive(false);
     EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_META);
+}
+
+TEST_F(SoundComponentsTest, MusicFollowsThePlayerFromTheGardenToAPictureAndBack) {
+    RootContainer().Bind<GlobalEventsService>().As<IGlobalEventsService>();
+    const auto events = RootContainer().Resolve<IGlobalEventsService>();
+    const auto heardAfter = [&](std::string_view key) {
+        events->RaiseEvent(key);
+        RunSeconds(2.1);
+        return Audio::Current().Levels();
+    };
+    const auto sounds = Instantiate(R"({"GlobalEventsSounds": {}})");
+    EXPECT_THAT(heardAfter(GlobalEventType::MetaStarted), ElementsAre(Key("Music/Garden"), Key("Music/Meta")));
+    EXPECT_THAT(heardAfter(GlobalEventType::CoreStarted), ElementsAre(Key("Music/Painting")));
+    EXPECT_THAT(heardAfter(GlobalEventType::DrawingFinished), IsEmpty());
+    EXPECT_THAT(heardAfter(GlobalEventType::CoreEnded), ElementsAre(Key("Music/Meta")));
+
+    events->RaiseEvent(GlobalEventType::InGameTimeChanged, New<FloatGlobalEventData>(15));
+    events->RaiseEvent(GlobalEventType::InGameTimeChanged);
+    EXPECT_EQ(Audio::Current().GetParameter(GAME_PARAMETERS::RTPC_META_TIME), 15);
+    EXPECT_THAT(TakeErrors(), ElementsAre("The parameter of 'InGameTimeChanged' global event have wrong type."));
+
+    sounds->DestroyNow();
+    events->RaiseEvent(GlobalEventType::CoreStarted);
+    EXPECT_EQ(SoundEngine::GetState(STATES::ST_MUSIC::GROUP), STATES::ST_MUSIC::STATE::MUS_META);
 }
 
 TEST_F(SoundComponentsTest, APoolTakesItsSourcesInTurn) {
