@@ -51,6 +51,8 @@ out vec4 fragment;
 
 // The distances that a glyph texel's range stands for, in texels.
 const float GlyphRange = 18.0;
+// In pixels. It keeps the thin strokes of small text from washing out.
+const float GlyphWeight = 0.1;
 
 float BoxDistance(vec2 point, vec3 box) {
     vec2 corner = abs(point) - box.xy + box.z;
@@ -88,7 +90,8 @@ vec4 GraphicColor() {
 #endif
 #ifdef GLYPHS
     float outside = (0.5 - textureLod(_GlyphTex, vUv / vec2(textureSize(_GlyphTex, 0)), 0.0).r) * GlyphRange;
-    color.a *= vPaint == 2.0 ? BlurredCoverage(outside - vOuter.x, sharpness, vOuter.w) : 1.0;
+    outside -= vOuter.x + GlyphWeight / sharpness;
+    color.a *= vPaint == 2.0 ? BlurredCoverage(outside, sharpness, vOuter.w) : 1.0;
 #endif
 #ifdef TEXTURES
     vec4 first = texture(_MainTex, vUv, -0.5);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <optional>
-#include <string_view>
+
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -20,19 +20,14 @@ Vector2Int SizeForDesktop() {
     return {height * 9 / 16, height};
 }
 
-/// With no display, SDL falls back to a driver whose windows nobody can see.
-bool IsInvisibleFallback() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
 std::optional<HostEvent::Kind> KindOf(const SDL_WindowEvent& event) {
     using enum HostEvent::Kind;
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusGained;
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusLost;
     case SDL_WINDOWEVENT_MINIMIZED: return Minimised;
-    case SDL_WINDOWEVENT_RESTORED: return Restored;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+case SDL_WINDOWEVENT_RESTORED: return Restored;
     case SDL_WINDOWEVENT_LEAVE: return MouseLeft;
     default: return std::nullopt;
     }
@@ -46,15 +41,14 @@ HostWindow::HostWindow(const Options& options) {
     if (options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+} else {
+// Left to itself with no display, SDL would fall back to a window that nobody can see.
+SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)
         throw DisplayError(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
-    if (!options.Offscreen && IsInvisibleFallback()) {
-        Close();
-        throw DisplayError("There is no display to open a window on.");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -112,9 +112,12 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
     const bool masked = placement.Mask != nullptr;
     const Matrix4& toMask = masked ? DescribeMask(*placement.Mask, vertex.MaskBox) : placement.ToCanvas;
     const Rect clip = placement.Clip.value_or(Everywhere);
-    const Vector2 softness = placement.ClipSoftness;
-    const float slopeX = softness.x > 0 ? 1 / softness.x : _pixelsPerUnit, edgeX = softness.x > 0 ? 0 : 0.5f;
-    const float slopeY = softness.y > 0 ? 1 / softness.y : _pixelsPerUnit, edgeY = softness.y > 0 ? 0 : 0.5f;
+    float slope[4], atEdge[4];
+    for (int side = 0; side < 4; ++side) {
+        const float softness = placement.ClipSoftness[side];
+        slope[side] = softness > 0 ? 1 / softness : _pixelsPerUnit;
+        atEdge[side] = softness > 0 ? 0 : 0.5f;
+    }
     const bool tinted = placement.Tint != Color::White();
 
     const auto [lowest, highest] = std::ranges::minmax(indices);
@@ -127,10 +130,9 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         vertex.Uv[0] = source.Uv.x;
         vertex.Uv[1] = source.Uv.y;
         vertex.Tint = tinted ? Color32::From(source.Tint.ToColor() * placement.Tint) : source.Tint;
-        vertex.Clip[0] = (x - clip.x) * slopeX + edgeX;
-        vertex.Clip[1] = (y - clip.y) * slopeY + edgeY;
-        vertex.Clip[2] = (clip.x + clip.width - x) * slopeX + edgeX;
-        vertex.Clip[3] = (clip.y + clip.height - y) * slopeY + edgeY;
+        const float inside[] = {x - clip.x, y - clip.y, clip.x + clip.width - x, clip.y + clip.height - y};
+        for (int side = 0; side < 4; ++side)
+            vertex.Clip[side] = inside[side] * slope[side] + atEdge[side];
         if (masked)
             Transform(toMask, x, y, vertex.Position[2], vertex.MaskPoint, 2);
         _vertices.push_back(vertex);

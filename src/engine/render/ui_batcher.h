@@ -30,7 +30,8 @@ struct UiPlacement {
     Ref<Material> Surface;
     /// In canvas space.
     std::optional<Rect> Clip;
-    Vector2 ClipSoftness;
+    /// The width of the fade inside the clip's left, bottom, right and top.
+Vector4 ClipSoftness;
     std::shared_ptr<const UiMask> Mask;
 };
 

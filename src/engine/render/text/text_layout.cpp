@@ -10,13 +10,14 @@ namespace {
 /// In ems. A text given exactly its preferred size must not wrap through rounding.
 constexpr float Slack = 0.002f;
 constexpr char32_t EllipsisCode = 0x2026;
+constexpr char32_t LongDashCode = 0x2014;
 
 bool IsBreakingSpace(char32_t code) {
     return code == ' ' || code == '\t' || code == '\n' || code == 0x200B;
 }
 
 bool IsDash(char32_t code) {
-    return code == '-' || code == 0x2013 || code == 0x2014;
+    return code == '-' || code == 0x2013 || code == LongDashCode;
 }
 
 } // namespace
@@ -55,7 +56,8 @@ void ShapedText::ShapeRun(size_t begin, size_t end, const Font& font, float lett
         const size_t at = begin + glyph.Character;
         const char32_t code = characters[at].Code;
         const bool joinsWords = IsDash(code) && at > 0 && !IsBreakingSpace(characters[at - 1].Code);
-        _pieces.push_back({.Face = &font,
+        const bool beforeLongDash = at + 1 < characters.size() && characters[at + 1].Code == LongDashCode;
+_pieces.push_back({.Face = &font,
                            .Index = glyph.Index,
                            .Character = int(at),
                            .Advance = code == '\n' ? 0 : (glyph.Advance + letterSpacing) * scale,
@@ -63,7 +65,7 @@ void ShapedText::ShapeRun(size_t begin, size_t end, const Font& font, float lett
                            .Scale = scale,
                            .IsSpace = IsBreakingSpace(code),
                            .EndsLine = code == '\n',
-                           .MayBreakAfter = IsBreakingSpace(code) || joinsWords});
+                           .MayBreakAfter = (IsBreakingSpace(code) || joinsWords) && !beforeLongDash});
     }
 }
 

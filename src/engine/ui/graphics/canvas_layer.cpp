@@ -20,6 +20,10 @@ Rect Intersection(const Rect& first, const Rect& second) {
     return Rect::Between(min, glm::max(min, glm::min(first.Max(), second.Max())));
 }
 
+void Narrow(std::optional<Rect>& opening, const Rect& area) {
+    opening = Intersection(area, opening.value_or(area));
+}
+
 /// The upright rectangle around a transformed one.
 Rect Around(const Rect& area, const Matrix4& matrix) {
     const auto* m = reinterpret_cast<const float*>(&matrix);
@@ -38,7 +42,7 @@ bool Covers(const PlacedGraphic& graphic, const Rect& frame) {
         return false;
     const UiMesh& mesh = graphic.Target->Mesh();
     const bool upright = placement.ToCanvas[0].y == 0 && placement.ToCanvas[1].x == 0;
-    return upright && !placement.Surface && !placement.Clip && placement.Tint.a >= 1 && mesh.Vertices.size() == 4 &&
+    return upright && !placement.Surface && !graphic.Opening && placement.Tint.a >= 1 && mesh.Vertices.size() == 4 &&
            mesh.Paints[0].Type == UiPaint::Kind::Solid &&
            std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a == 255; });
 }
@@ -63,7 +67,8 @@ private:
         float Alpha = 1;
         bool BlocksRaycasts = true;
         std::optional<Rect> Clip;
-        Vector2 ClipSoftness;
+        Vector4 ClipSoftness;
+std::optional<Rect> Opening;
         std::shared_ptr<const UiMask> Mask;
     };
 
@@ -95,10 +100,8 @@ private:
         if (!_drawing || (state.Alpha > 0 && (!mask || mask->ShowGraphic)))
             for (Graphic* graphic : _found)
                 Place(*graphic, node, state);
-        if (rectMask) {
-            ClipTo(Inset(node.LocalRect(), rectMask->Padding), node, state);
-            state.ClipSoftness = glm::max(state.ClipSoftness, rectMask->Softness);
-        }
+        if (rectMask)
+ClipTo(Around(Inset(node.LocalRect(), rectMask->Padding), _toCanvas * node.LocalToWorld()), rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
         for (const Ref<SceneObject>& child : node.Children())
@@ -121,17 +124,25 @@ private:
     }
 
     void Enter(const Mask& mask, const SceneObject& node, Inherited& state) const {
-        // The rectangle leaves room for the pixels that smooth the outline.
-        constexpr float Fringe = 2;
+        // The shader knows one outline, so an outer mask goes on as a rectangle.
+        if (state.Mask)
+            ClipTo(Around(state.Mask->Area, glm::inverse(state.Mask->FromCanvas)), {}, state);
+        const Matrix4 toCanvas = _toCanvas * node.LocalToWorld();
         UiMask outline = mask.Outline();
-        outline.FromCanvas = glm::inverse(_toCanvas * node.LocalToWorld());
-        ClipTo(Inset(outline.Area, Vector4(-Fringe)), node, state);
+        outline.FromCanvas = glm::inverse(toCanvas);
+        Narrow(state.Opening, Around(outline.Area, toCanvas));
         state.Mask = std::make_shared<UiMask>(std::move(outline));
     }
 
-    void ClipTo(const Rect& local, const SceneObject& node, Inherited& state) const {
-        const Rect area = Around(local, _toCanvas * node.LocalToWorld());
-        state.Clip = Intersection(area, state.Clip.value_or(area));
+    /// Each side of the clip fades as the mask that it comes from says.
+    static void ClipTo(const Rect& area, Vector2 softness, Inherited& state) {
+        Narrow(state.Opening, area);
+        const Rect outer = state.Clip.value_or(area);
+        Narrow(state.Clip, area);
+        const Vector4 insideBy(area.Min() - outer.Min(), outer.Max() - area.Max());
+        for (int side = 0; side < 4; ++side)
+            if (insideBy[side] >= 0)
+                state.ClipSoftness[side] = softness[side % 2];
     }
 
     void Place(Graphic& graphic, const SceneObject& node, const Inherited& state) {
@@ -147,8 +158,8 @@ private:
                                                  .ClipSoftness = state.ClipSoftness,
                                                  .Mask = state.Mask},
                                                 state.Alpha,
-                                                state.BlocksRaycasts});
-    }
+                                                state.BlocksRaycasts, state.Opening});
+}
 
     Ref<Canvas> _root;
     Matrix4 _toCanvas;
@@ -165,14 +176,14 @@ bool PlacedGraphic::Contains(Vector2 screenPoint) const {
     if (!local || !Inset(node.LocalRect(), Target->RaycastPadding()).Contains(*local))
         return false;
     const Vector4 onCanvas = Placement.ToCanvas * Vector4(*local, 0, 1);
-    if (Placement.Clip && !Placement.Clip->Contains(onCanvas))
+    if (Opening && !Opening->Contains(onCanvas))
         return false;
     return !Placement.Mask || Placement.Mask->Area.Contains(Placement.Mask->FromCanvas * onCanvas);
 }
 
 Rect PlacedGraphic::ScreenRect() const {
     const Rect area = Around(Target->Node()->LocalRect(), Placement.ToCanvas);
-    return ScreenRectOf(*Root->Node(), Intersection(area, Placement.Clip.value_or(area)));
+    return ScreenRectOf(*Root->Node(), Intersection(area, Opening.value_or(area)));
 }
 
 std::vector<PlacedGraphic> GraphicsOnScreen() {
@@ -211,7 +222,7 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
         Console::Guard([&] { placement.Bounds = Around(graphic.Target->MeshBounds(), placement.ToCanvas); });
         const Rect& bounds = placement.Bounds;
         if (!(bounds.width > 0 && bounds.height > 0) || (frame && !bounds.Overlaps(*frame)) ||
-            (placement.Clip && !bounds.Overlaps(*placement.Clip)))
+            (graphic.Opening && !bounds.Overlaps(*graphic.Opening)))
             continue;
         if (frame && Covers(graphic, *frame)) {
             seen.clear();

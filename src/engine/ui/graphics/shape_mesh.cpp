@@ -80,11 +80,10 @@ void AddShape(UiMesh& mesh, const Rect& area, Color fill, const ShapeStyle& styl
         const Color color = style.LipColor.a > 0 ? Faded(style.LipColor, fill.a) : fill * LipShade;
         mesh.UsePaint({.Type = UiPaint::Kind::Shape,
                        .Outer = body,
-                       .Inner = face.Grown(-Overlap),
-                       .Rise = lip / 2,
+                       .Inner = face, .Rise = lip / 2 + Overlap,
                        .Edge = color});
         Rect strip = Around(body.HalfSize + Fringe);
-        strip.height = Fringe + lip + std::max(face.Radius, Overlap);
+        strip.height = Fringe + lip + face.Radius + Overlap;
         AddPart(mesh, centre, strip, color.WithAlpha(0));
     }
     AddFace(mesh, centre + Vector2(0, lip / 2), face, fill, style);

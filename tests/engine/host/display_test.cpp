@@ -1,0 +1,49 @@
+#include "engine/host/display.h"
+
+#include "engine/host/host_window.h"
+#include "engine/host/screen.h"
+#include "engine/render/texture.h"
+#include "support/game_test.h"
+
+namespace Engine {
+namespace {
+
+using DisplayTest = GameTest;
+
+TEST(HostWindowTest, AWideWindowGetsSideBars) {
+    EXPECT_EQ(HostWindow::ContentArea({540, 1200}), (Rect{0, 0, 540, 1200}));
+    EXPECT_EQ(HostWindow::ContentArea({1920, 1080}), (Rect{555, 0, 810, 1080}));
+    EXPECT_EQ(HostWindow::ContentArea({0, 0}), (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(DisplayTest, TheWindowsEventsPauseAndEndTheGame) {
+    using enum HostEvent::Kind;
+    const Game& game = Game::Current();
+    for (const auto kind : {FocusLost, Minimised})
+        Screen::Post({.Type = kind});
+    RunFrames();
+    EXPECT_TRUE(game.IsPaused() && !game.IsFocused() && !game.IsQuitRequested());
+    for (const auto kind : {Restored, FocusGained, Close})
+        Screen::Post({.Type = kind});
+    RunFrames();
+    EXPECT_TRUE(!game.IsPaused() && game.IsFocused() && game.IsQuitRequested());
+}
+
+TEST_F(DisplayTest, OneWindowServesGameAfterGame) {
+    const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true});
+    std::vector<std::vector<Color32>> pictures;
+    for (int run = 0; run < 2; ++run) {
+        Screen::Attach(window);
+        Instantiate(R"({"Canvas": {}, "Image": {"Sprite": "Icons/Star"}, "Text": {"Text": "7", "FontSize": 900}})");
+        RunFrames();
+        EXPECT_GT(Display::Current().DrawCalls(), 0);
+        pictures.push_back(Pixmap::Decode(Display::Current().Capture().EncodePng()).Pixels);
+        EXPECT_TRUE(pictures.back() == Display::Current().Capture().Pixels);
+        Restart();
+        EXPECT_EQ(Texture::LiveCount(), 0);
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+} // namespace
+} // namespace Engine
