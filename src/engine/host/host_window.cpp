@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -27,7 +26,7 @@ std::optional<HostEvent::Kind> KindOf(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return FocusLost;
     case SDL_WINDOWEVENT_MINIMIZED: return Minimised;
     case SDL_WINDOWEVENT_MAXIMIZED:
-case SDL_WINDOWEVENT_RESTORED: return Restored;
+    case SDL_WINDOWEVENT_RESTORED: return Restored;
     case SDL_WINDOWEVENT_LEAVE: return MouseLeft;
     default: return std::nullopt;
     }
@@ -41,10 +40,10 @@ HostWindow::HostWindow(const Options& options) {
     if (options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-} else {
-// Left to itself with no display, SDL would fall back to a window that nobody can see.
-SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-}
+    } else {
+        // Left to itself with no display, SDL would fall back to a window that nobody can see.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace Engine {
 namespace {
@@ -52,26 +53,28 @@ Vector2Int Pixmap::SizeOfPng(std::string_view bytes) {
 }
 
 std::string Pixmap::EncodePng() const {
-    const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, Size.x, Size.y, 32, SDL_PIXELFORMAT_RGBA32));
-    for (int y = 0; y < Size.y; ++y)
-        std::memcpy(RowOf(surface, y), &Pixels[IndexOf(0, y)], Size.x * sizeof(Color32));
-
-    std::string bytes;
-    SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &bytes;
-    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    if (IMG_SavePNG_RW(surface.get(), &sink, false) != 0)
-        throw std::runtime_error(fmt::format("Cannot make a PNG: {}", SDL_GetError()));
-    return bytes;
+    return Engine::EncodePng(Size, Pixels, RowOrder::BottomFirst);
 }
 
 size_t Pixmap::IndexOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= Size.x || y >= Size.y)
         throw std::out_of_range(fmt::format("Pixel ({}, {}) is outside an image of {} x {}", x, y, Size.x, Size.y));
     return x + size_t(y) * Size.x;
+}
+
+std::string EncodePng(Vector2Int size, const std::vector<Color32>& pixels, RowOrder order) {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = png_uint_32(size.x),
+                    .height = png_uint_32(size.y),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    const int stride = int(PNG_IMAGE_ROW_STRIDE(image)) * (order == RowOrder::TopFirst ? 1 : -1);
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(length, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &length, 0, pixels.data(), stride, nullptr))
+        throw std::runtime_error(image.message);
+    bytes.resize(length);
+    return bytes;
 }
 
 } // namespace Engine

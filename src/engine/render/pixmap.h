@@ -25,4 +25,8 @@ struct Pixmap {
     size_t IndexOf(int x, int y) const;
 };
 
+enum class RowOrder { TopFirst, BottomFirst };
+
+std::string EncodePng(Vector2Int size, const std::vector<Color32>& pixels, RowOrder order);
+
 } // namespace Engine

@@ -31,7 +31,7 @@ struct UiPlacement {
     /// In canvas space.
     std::optional<Rect> Clip;
     /// The width of the fade inside the clip's left, bottom, right and top.
-Vector4 ClipSoftness;
+    Vector4 ClipSoftness;
     std::shared_ptr<const UiMask> Mask;
 };
 

@@ -6,7 +6,8 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
-#include <png.h>
+
+#include "engine/render/pixmap.h"
 
 namespace TansyBrook {
 
@@ -107,17 +108,7 @@ void BleedColors(Bitmap& bitmap) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(bitmap.Width),
-                    .height = static_cast<png_uint_32>(bitmap.Height),
-                    .format = PNG_FORMAT_RGBA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.Pixels.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    bytes.resize(size);
-    return bytes;
+    return Engine::EncodePng({bitmap.Width, bitmap.Height}, bitmap.Pixels, RowOrder::TopFirst);
 }
 
 } // namespace TansyBrook

@@ -57,7 +57,7 @@ void ShapedText::ShapeRun(size_t begin, size_t end, const Font& font, float lett
         const char32_t code = characters[at].Code;
         const bool joinsWords = IsDash(code) && at > 0 && !IsBreakingSpace(characters[at - 1].Code);
         const bool beforeLongDash = at + 1 < characters.size() && characters[at + 1].Code == LongDashCode;
-_pieces.push_back({.Face = &font,
+        _pieces.push_back({.Face = &font,
                            .Index = glyph.Index,
                            .Character = int(at),
                            .Advance = code == '\n' ? 0 : (glyph.Advance + letterSpacing) * scale,

@@ -68,7 +68,7 @@ private:
         bool BlocksRaycasts = true;
         std::optional<Rect> Clip;
         Vector4 ClipSoftness;
-std::optional<Rect> Opening;
+        std::optional<Rect> Opening;
         std::shared_ptr<const UiMask> Mask;
     };
 
@@ -101,7 +101,8 @@ std::optional<Rect> Opening;
             for (Graphic* graphic : _found)
                 Place(*graphic, node, state);
         if (rectMask)
-ClipTo(Around(Inset(node.LocalRect(), rectMask->Padding), _toCanvas * node.LocalToWorld()), rectMask->Softness, state);
+            ClipTo(Around(Inset(node.LocalRect(), rectMask->Padding), _toCanvas * node.LocalToWorld()),
+                   rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
         for (const Ref<SceneObject>& child : node.Children())
@@ -158,8 +159,9 @@ ClipTo(Around(Inset(node.LocalRect(), rectMask->Padding), _toCanvas * node.Local
                                                  .ClipSoftness = state.ClipSoftness,
                                                  .Mask = state.Mask},
                                                 state.Alpha,
-                                                state.BlocksRaycasts, state.Opening});
-}
+                                                state.BlocksRaycasts,
+                                                state.Opening});
+    }
 
     Ref<Canvas> _root;
     Matrix4 _toCanvas;

@@ -20,8 +20,8 @@ struct PlacedGraphic {
     float GroupAlpha = 1;
     /// False when a group lets the pointer through.
     bool BlocksRaycasts = true;
-/// What the rectangles of all its masks leave open, in canvas space.
-std::optional<Rect> Opening;
+    /// What the rectangles of all its masks leave open, in canvas space.
+    std::optional<Rect> Opening;
 
     /// Whether a screen point is in its rectangle, as changed by its raycast padding, and within its masks.
     bool Contains(Vector2 screenPoint) const;

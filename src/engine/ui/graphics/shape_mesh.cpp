@@ -78,10 +78,8 @@ void AddShape(UiMesh& mesh, const Rect& area, Color fill, const ShapeStyle& styl
                        fill);
     if (lip > 0) {
         const Color color = style.LipColor.a > 0 ? Faded(style.LipColor, fill.a) : fill * LipShade;
-        mesh.UsePaint({.Type = UiPaint::Kind::Shape,
-                       .Outer = body,
-                       .Inner = face, .Rise = lip / 2 + Overlap,
-                       .Edge = color});
+        mesh.UsePaint(
+            {.Type = UiPaint::Kind::Shape, .Outer = body, .Inner = face, .Rise = lip / 2 + Overlap, .Edge = color});
         Rect strip = Around(body.HalfSize + Fringe);
         strip.height = Fringe + lip + face.Radius + Overlap;
         AddPart(mesh, centre, strip, color.WithAlpha(0));

@@ -98,8 +98,11 @@ TEST_F(DrawingTest, GraphicsPutTheirColoursWhereTheyBelong) {
          {{50, 50}, {25, 25}, {5, 5}},
          "GGR"},
         {R"({"size": 80, "RectMask": {"Softness": [0, 21]}, "children": [{"size": [40, 60], "position": [0, -20],
-             "RectMask": {}, "children": [{)" + red + "}]}]}", {{50, 59}, {30, 50}, {50, 20}, {50, 9}}, "RRPW"},
-{R"({"Canvas": {"Enabled": false}, )" + red + "}", {{50, 50}}, "W"},
+             "RectMask": {}, "children": [{)" +
+             red + "}]}]}",
+         {{50, 59}, {30, 50}, {50, 20}, {50, 9}},
+         "RRPW"},
+        {R"({"Canvas": {"Enabled": false}, )" + red + "}", {{50, 50}}, "W"},
         {R"({"size": 100, "Text": {"Text": "<color=#0000FF>I</color>", "FontSize": 80, "Bold": true,
                                    "OutlineWidth": 8, "OutlineColor": "#FF0000"}})",
          {{50, 50}, {57, 50}, {70, 50}},
@@ -198,6 +201,14 @@ TEST_F(DrawingTest, CamerasSortByDepthOrderAndLayer) {
     camera->Target = New<RenderTexture>(Vector2Int(10, 10), true);
     camera->Render();
     EXPECT_EQ(camera->Target->ReadPixels().At(5, 5), Red);
+}
+
+TEST_F(DrawingTest, ALitCubeShowsItsOutsideWithTheTopBrightest) {
+    Instantiate(R"({"children": [{"position": [0, 8, -8], "rotation": [45, 0, 0], "Camera": {"Orthographic": false}},
+                                 {"scale": 5, "MeshRenderer": {"Mesh": "Cube", "Material": "Lit"}}]})");
+    const Pixmap picture = Display::Current().Capture();
+    EXPECT_GT(picture.At(50, 62).r, picture.At(50, 38).r);
+    EXPECT_GT(picture.At(50, 38).r, 220);
 }
 
 TEST_F(DrawingTest, WhatACameraDrawsIsWhereItsConversionsSay) {
