@@ -133,6 +133,18 @@ TEST_F(DrawingTest, ChangedTexelsReachTheScreenAndTexturesAreFreed) {
     EXPECT_EQ(Texture::LiveCount(), before - 1);
 }
 
+TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
+    const auto world = Instantiate(R"({"children": [
+        {"position": [0, 0, -10], "Camera": {"IsMain": true, "BackgroundColor": "#000000"}},
+        {"name": "Sign", "size": 80, "scale": 0.1, "Canvas": {"Mode": "World"},
+         "Image": {"Type": "Sliced", "PixelScale": 10}}]})");
+    const auto sprite = New<Sprite>(Quarters());
+    sprite->Border = {1, 0, 0, 1};
+    world->GetComponentInChildren<Image>()->SetSprite(sprite);
+    EXPECT_EQ(ColorsAt({{19, 79}, {20, 79}, {19, 80}, {20, 80}, {9, 50}}), "RGBW?");
+    EXPECT_EQ(NamesUnder({11, 50}) + NamesUnder({9, 50}), "Sign ");
+}
+
 TEST_F(DrawingTest, ManyTexturesSplitTheBatchWithoutMixingThemUp) {
     const auto canvas = Show("{}");
     std::vector<Vector2Int> points;
