@@ -2,6 +2,7 @@
 
 #include "core/core_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "model/model_installer.h"
 #include "runtime/container.h"
 
 namespace TansyBrook {
@@ -10,6 +11,7 @@ void InstallGame(Container& container) {
     // A line a feature. Bindings are lazy, so their order matters only among the eager ones.
     InstallCore(container);
     InstallStorage(container);
+    InstallModel(container);
 
     container.CreateEagerInstances();
 }

@@ -6,6 +6,11 @@
 #include "defs/records/heroes_def.h"
 #include "defs/records/scene_def.h"
 #include "defs/records/shop_def.h"
+#include "model/player/day_target_def.h"
+#include "model/player/widgets_def.h"
+#include "model/resources/resource_def.h"
+#include "model/variables/variables_def.h"
+#include "rooms/room_def.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -13,11 +18,16 @@ namespace TansyBrook {
 DESCRIBE(GameDef) {
     FIELD(Common);
     FIELD(Scenes);
+    FIELD(Locations);
     FIELD(Boosters);
     FIELD(Heroes);
     FIELD(Shop);
+    FIELD(Variables);
+    FIELD(Resources);
     FIELD(Generator);
     FIELD(GameplayEnergyGenerator);
+    FIELD(DayTargets);
+    FIELD(Widgets);
 }
 
 void GameDef::Setup() {

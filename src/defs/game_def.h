@@ -8,10 +8,15 @@ namespace TansyBrook {
 
 struct BoosterDef;
 struct CommonDef;
+struct DayTargetDef;
 struct GeneratorDef;
 struct HeroesDef;
+struct ResourcesDef;
+struct RoomDef;
 struct SceneDef;
 struct ShopDef;
+struct VariablesDef;
+struct WidgetsDef;
 
 /// The root of the definitions, a single instance. Each member is filled in place from Defs/<member>.json, and is
 /// empty, never null, without that file. A feature joins with a line here and a line in the description.
@@ -19,11 +24,16 @@ class GameDef : public virtual Object {
 public:
     Ref<CommonDef> Common;
     std::vector<Ref<SceneDef>> Scenes;
+    std::vector<Ref<RoomDef>> Locations;
     std::vector<Ref<BoosterDef>> Boosters;
     Ref<HeroesDef> Heroes;
     Ref<ShopDef> Shop;
+    Ref<VariablesDef> Variables;
+    Ref<ResourcesDef> Resources;
     Ref<GeneratorDef> Generator;
     Ref<GeneratorDef> GameplayEnergyGenerator;
+    std::vector<Ref<DayTargetDef>> DayTargets;
+    Ref<WidgetsDef> Widgets;
 
 private:
     void Setup() override;

@@ -17,6 +17,7 @@ public:
     virtual int TimeShift() const = 0;
     virtual void SetTimeShift(int seconds) = 0;
     virtual void SyncTime(int utcServerTime) = 0;
+    virtual bool IsSynchronized() const = 0;
     virtual int GetUtcTime() const = 0;
     DateTime GetUtcDateTime() const { return DateTime::FromUnixSeconds(GetUtcTime()); }
 };
@@ -26,6 +27,7 @@ public:
     int TimeShift() const override { return _timeShift; }
     void SetTimeShift(int seconds) override;
     void SyncTime(int utcServerTime) override;
+    bool IsSynchronized() const override { return _syncServerTime != 0; }
     int GetUtcTime() const override;
 
 private:

@@ -13,6 +13,10 @@ DESCRIBE(AppBuildInfo) {
     FIELD(BuildTime);
 }
 
+std::string ApplicationVersion() {
+    return TANSYBROOK_VERSION;
+}
+
 std::optional<AppBuildInfo> AppBuildInfo::TryReadInfo() {
     const Ref<TextAsset> file = Assets::Current().TryLoad<TextAsset>("AppBuildInfo");
     if (!file)

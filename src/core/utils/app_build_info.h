@@ -5,6 +5,9 @@
 
 namespace TansyBrook {
 
+/// The version of the game, such as "1.0.0"; the project's version in CMakeLists.txt.
+std::string ApplicationVersion();
+
 /// What a release pipeline says about the build, in the content file AppBuildInfo.json.
 struct AppBuildInfo {
     /// None when there is no such file, as in a local build. A malformed one throws.

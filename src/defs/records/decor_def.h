@@ -17,6 +17,8 @@ struct DecorDef : virtual Object {
 
 /// What a room remembers, and saves, about one of its decorations.
 struct DecorData {
+    bool operator==(const DecorData&) const = default;
+
     std::string Id;
     bool IsVisible = false;
 };

@@ -74,6 +74,10 @@ std::vector<AssetLocation> ContentCatalogue::WithKey(std::string_view key) const
     std::vector<AssetLocation> found;
     for (auto [entry, end] = _locations.equal_range(key); entry != end; ++entry)
         found.push_back(entry->second);
+    if (const size_t open = key.find('['); open != key.npos && key.ends_with(']')) {
+        found = WithKey(key.substr(open + 1, key.size() - open - 2));
+        std::erase_if(found, [&](const AssetLocation& sprite) { return sprite.Container != key.substr(0, open); });
+    }
     return found;
 }
 

@@ -44,7 +44,7 @@ public:
     void AddSprites(const std::string& file, const Json& atlas);
     bool HasFile(const std::string& file) const { return _files.contains(file); }
 
-    /// Assets of different kinds may share a key.
+    /// Assets of different kinds may share a key. "Atlas/Common[Icons/Star]" asks for a sprite of that atlas alone.
     std::vector<AssetLocation> WithKey(std::string_view key) const;
     /// In the order of their keys.
     std::vector<AssetLocation> WithLabel(std::string_view label) const;

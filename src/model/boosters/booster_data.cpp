@@ -1,0 +1,43 @@
+#include "model/boosters/booster_data.h"
+
+#include <fmt/format.h>
+
+#include "defs/records/booster_def.h"
+#include "runtime/describe.h"
+#include "runtime/numbers.h"
+
+namespace TansyBrook {
+
+DESCRIBE(BoosterSave) {
+    FIELD(Type);
+    FIELD(Amount);
+}
+
+DESCRIBE(BoosterData, Context) {
+    PROPERTY(Def);
+    PROPERTY(AmountProperty);
+}
+
+void BoosterData::SetAmount(int amount) {
+    AmountProperty->SetValue(amount);
+    OnAmountChanged.Raise();
+}
+
+void BoosterData::Add(int change, [[maybe_unused]] const AdditionalOperationInfo& info) {
+    SetAmount(SaturatingAdd(Amount(), change));
+    // TODO(analytics): the booster's id received or spent
+}
+
+Task<> BoosterData::Add(int change, AdditionalOperationInfo info, Task<std::string> pendingContext) {
+    Add(change, info.ChangeContext(co_await pendingContext));
+}
+
+BoosterSave BoosterData::Save() const {
+    return {_def->Type, Amount()};
+}
+
+std::string BoosterData::ToString() const {
+    return fmt::format("[Type={}, Amount={}]", _def->Id, Amount());
+}
+
+} // namespace TansyBrook

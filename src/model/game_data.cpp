@@ -1,0 +1,144 @@
+#include "model/game_data.h"
+
+#include <functional>
+#include <vector>
+
+#include "defs/ab_tests/ab_tests_data.h"
+#include "model/boosters/boosters_data.h"
+#include "model/generators/generator_data.h"
+#include "model/player/in_apps_data.h"
+#include "model/player/lobby_data.h"
+#include "model/player/player_analytics_data.h"
+#include "model/player/player_data.h"
+#include "model/player/settings_data.h"
+#include "model/resources/resources_data.h"
+#include "model/scenes/locations_data.h"
+#include "model/variables/variables_data.h"
+#include "runtime/container.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+namespace {
+
+/// What the root does with one part. Steps that the part does not take are empty.
+struct Part {
+    std::string_view Member;
+    std::function<void(Container&)> Bind;
+    std::function<void(Container&)> Initialize;
+    std::function<Json(Container&)> Save;
+    /// Reads the part's record and gives the step that restores it.
+    std::function<std::function<void()>(Container&, const GameSave&)> Read;
+};
+
+template <class Data, class Record>
+std::remove_cvref_t<Record> RecordTakenBy(void (Data::*restore)(Record));
+
+/// A part that is made anew at every start. It is also injected as each of `Interfaces`.
+template <class Data, class... Interfaces>
+Part Unsaved(void (Data::*initialize)() = nullptr) {
+    Part part{.Bind = [](Container& container) { container.Bind<Data>().template As<Interfaces...>(); }};
+    if (initialize)
+        part.Initialize = [initialize](Container& container) { std::invoke(initialize, *container.Resolve<Data>()); };
+    return part;
+}
+
+/// A part whose `Save()` gives a described record and whose `Restore(record)` takes it back.
+template <class Data, class... Interfaces>
+Part Saved(std::string_view member, void (Data::*initialize)() = nullptr) {
+    Part part = Unsaved<Data, Interfaces...>(initialize);
+    part.Member = member;
+    part.Save = [](Container& container) { return ToJson(container.Resolve<Data>()->Save()); };
+    part.Read = [member](Container& container, const GameSave& save) {
+        using Record = decltype(RecordTakenBy(&Data::Restore));
+        return [data = container.Resolve<Data>(), record = save.Get<Record>(member)] { data->Restore(record); };
+    };
+    return part;
+}
+
+/// In the order of the saved document, which is also the order of initialising and restoring. Rooms must come before
+/// the scenes that look them up.
+const std::vector<Part>& Parts() {
+    static const std::vector<Part> parts = {
+        Saved<PlayerData>("Player"),
+        Saved<SettingsData>("Settings"),
+        Saved<InAppsData>("InApps"),
+        // TODO(monetisation): Ads
+        // TODO(services): RemotePush
+        // TODO(quests): Quests
+        // TODO(liveops): Events
+        Saved<VariablesData>("Variables"),
+        // TODO(heroes): Heroes
+        Saved<LocationsData>("Locations", &LocationsData::Initialize),
+        Saved<LobbyData>("Lobby"),
+        Saved<ResourcesData>("Resources"),
+        Saved<GeneratorData>("EnergyGenerator"),
+        // TODO(features): DailyBonuses
+        Saved<BoostersData>("Boosters", &BoostersData::Initialize),
+        // TODO(painting): CoreMechanics, initialised
+        // TODO(liveops): Subscription
+        // TODO(quests): Tutorials, Scenarios
+        // TODO(rooms): Slots, initialised
+        // TODO(catalogue): PreloadedBundlesData, unsaved
+        Saved<AbTestsData>("AbTestsData"),
+        // TODO(services): IdfaData
+        // TODO(catalogue): LevelsCollection, initialised; LevelsData, unsaved
+        // TODO(model): LootBoxes, initialised
+        // TODO(features): HappyHours, initialised
+        // TODO(leagues): Leagues, initialised
+        // TODO(services): RateUs
+        // TODO(model): Scenes
+        // TODO(painting): CoreBackgrounds, initialised
+        // TODO(rooms): StoryState
+        // TODO(features): PiggyBank, Cashback, Roulettes, all initialised
+        // TODO(liveops): Mall
+        // TODO(heroes): Wardrobe
+        // TODO(adventures): Adventures; Items, initialised
+        Saved<PlayerAnalyticsData>("PlayerAnalytics"),
+        // TODO(level): WinLooseStreak
+        // TODO(features): AdContinueSave, initialised
+        Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
+        // TODO(features): GameplayEnergySave
+    };
+    return parts;
+}
+
+} // namespace
+
+DESCRIBE(GameData, Context) {
+    PROPERTY(IsInitialized);
+}
+
+void GameData::Install(Container& container) {
+    container.Bind<GameData>();
+    for (const Part& part : Parts())
+        part.Bind(container);
+}
+
+void GameData::Initialize() {
+    for (const Part& part : Parts()) {
+        if (part.Initialize)
+            part.Initialize(*_container);
+    }
+    _isInitialized = true;
+}
+
+GameSave GameData::Save() const {
+    GameSave save{.Version = AppStateVersion};
+    for (const Part& part : Parts()) {
+        if (Json record = part.Save ? part.Save(*_container) : Json(); !record.IsNull())
+            save.Parts.Set(part.Member, std::move(record));
+    }
+    return save;
+}
+
+void GameData::Restore(const GameSave& save) {
+    std::vector<std::function<void()>> restores;
+    for (const Part& part : Parts()) {
+        if (part.Read)
+            restores.push_back(part.Read(*_container, save));
+    }
+    for (const auto& restore : restores)
+        restore();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,34 @@
+#include "model/model_installer.h"
+
+#include "model/game_data.h"
+#include "model/generators/generator_controller.h"
+#include "model/player/player_controller.h"
+#include "model/player/player_segmenter.h"
+#include "model/player/session_stats.h"
+#include "model/resources/resources_controller.h"
+#include "model/rewards/booster_reward.h"
+#include "model/rewards/resource_rewards.h"
+#include "model/rewards/rewards_controller.h"
+#include "model/variables/variable_reward.h"
+#include "model/variables/variables_controller.h"
+#include "runtime/container.h"
+
+namespace TansyBrook {
+
+void InstallModel(Container& container) {
+    GameData::Install(container);
+    container.Bind<ResourcesController>();
+    container.Bind<PlayerController>();
+    container.Bind<SessionStats>();
+    container.Bind<PlayerSegmenter>().As<IPlayerSegmenter>();
+    container.Bind<VariablesController>();
+    container.Bind<GeneratorController>();
+    container.Bind<GameplayEnergyGeneratorController>();
+
+    container.Bind<RewardsController>();
+    container.Bind<BoosterRewardApplier>().As<IRewardApplier>();
+    container.Bind<VariableRewardApplier>().As<IRewardApplier>();
+    InstallResourceRewards(container);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,165 @@
+#include "model/resources/resource_data.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "runtime/console.h"
+#include "runtime/describe.h"
+#include "runtime/game_local.h"
+#include "runtime/numbers.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr double LowShare = 0.333;
+
+struct ResourceEvents {
+    Event<std::string, int, AdditionalOperationInfo> Changed;
+    Event<ResourceType, bool, AdditionalOperationInfo> Bounds;
+};
+
+void RequireNotNegative(int value) {
+    if (value < 0)
+        throw std::invalid_argument("Value must be positive");
+}
+
+} // namespace
+
+DESCRIBE(ResourceSave) {
+    FIELD(Type);
+    FIELD(Amount);
+    FIELD(IsInfinite);
+}
+
+DESCRIBE(ResourceData, Context) {
+    PROPERTY(TypeProperty);
+    PROPERTY(AmountProperty);
+    PROPERTY(DisplayAmountProperty);
+    PROPERTY(CapacityProperty);
+    PROPERTY(IsLimitedProperty);
+    PROPERTY(IsFullProperty);
+    PROPERTY(IsAvailableProperty);
+    PROPERTY(IsInfiniteProperty);
+    PROPERTY(DisplayInfiniteProperty);
+    PROPERTY(IsFiniteProperty);
+    PROPERTY(IsLowProperty);
+    PROPERTY(IsLockedProperty);
+}
+
+Event<std::string, int, AdditionalOperationInfo>& ResourceData::OnResourceChangedEvent() {
+    return GameLocal<ResourceEvents>().Changed;
+}
+
+Event<ResourceType, bool, AdditionalOperationInfo>& ResourceData::OnResourceBoundsEvent() {
+    return GameLocal<ResourceEvents>().Bounds;
+}
+
+ResourceData::ResourceData(ResourceType type) {
+    TypeProperty->SetValue(static_cast<int>(type));
+}
+
+int ResourceData::Add(int value, bool overCapacity, const AdditionalOperationInfo& info) {
+    RequireNotNegative(value);
+    if (IsAtCapacity() && !overCapacity)
+        return value;
+
+    const int old = Amount();
+    const int sum = SaturatingAdd(old, value);
+    const int amount = IsLimited() && !overCapacity ? std::min(sum, Capacity()) : sum;
+    SetAmount(amount);
+    Console::Guard([&] {
+        RaiseChanged(amount - old, info);
+        if (IsAtCapacity())
+            OnResourceBoundsEvent().Raise(Type(), true, info);
+    });
+    return value - (amount - old);
+}
+
+void ResourceData::Spend(int value, const AdditionalOperationInfo& info) {
+    RequireNotNegative(value);
+    if (!HasEnough(value))
+        throw std::runtime_error("Not enough amount");
+
+    const bool isGameplayEnergy = Type() == ResourceType::GameplayEnergy;
+    const AdditionalOperationInfo reported =
+        isGameplayEnergy ? info.ChangeContext(IsInfinite() ? "unlim_mode" : "ordinary_mode") : info;
+    if (IsInfinite()) {
+        Console::Guard([&] { RaiseChanged(-value, reported); });
+        return;
+    }
+
+    const int old = Amount();
+    const int amount = old - value;
+    SetAmount(amount);
+    Console::Guard([&] {
+        // TODO(analytics): EnergyMetaEvent for gameplay energy that falls below 30, then below 5
+        RaiseChanged(-value, reported);
+        if (amount <= 0)
+            OnResourceBoundsEvent().Raise(Type(), false, reported);
+    });
+}
+
+void ResourceData::Charge(int required, const AdditionalOperationInfo& info) {
+    if (Amount() < required)
+        Add(SaturatingCast<int>(int64_t{required} - Amount()), true, info);
+}
+
+void ResourceData::SetInfinite(bool value, [[maybe_unused]] int seconds, [[maybe_unused]] const AdditionalOperationInfo& info) {
+    if (value == IsInfinite())
+        return;
+    SetIsInfinite(value);
+    if (Type() != ResourceType::GameplayEnergy) {
+        Console::Error("Unknow infinite resource " + EnumName(Type()));
+        return;
+    }
+    // TODO(analytics): "EnergyPictureUnlim" received or spent, in whole minutes
+}
+
+void ResourceData::SetCapacity(int capacity) {
+    CapacityProperty->SetValue(capacity);
+    IsLimitedProperty->SetValue(capacity >= 0);
+}
+
+void ResourceData::AddCapacity(int change) {
+    if (!IsLimited())
+        throw std::logic_error("Resource must be limited");
+    CapacityProperty->SetValue(SaturatingAdd(Capacity(), change));
+}
+
+void ResourceData::Reset() {
+    ResetDisplayAmount();
+    ResetDisplayInfinite();
+}
+
+void ResourceData::Restore(const ResourceSave& save) {
+    TypeProperty->SetValue(static_cast<int>(save.Type));
+    SetAmount(save.Amount);
+    SetIsInfinite(save.IsInfinite);
+}
+
+std::string ResourceData::ToString() const {
+    return fmt::format("[Type={}, Amount={}, Capacity={}, Infinite={}]", EnumName(Type()), Amount(), Capacity(),
+                       IsInfinite() ? "True" : "False");
+}
+
+void ResourceData::SetAmount(int amount) {
+    AmountProperty->SetValue(amount);
+    IsFullProperty->SetValue(IsAtCapacity());
+    IsLowProperty->SetValue(IsLimited() && Amount() <= Capacity() * LowShare);
+    ResetDisplayAmount();
+}
+
+void ResourceData::SetIsInfinite(bool infinite) {
+    IsInfiniteProperty->SetValue(infinite);
+    IsFiniteProperty->SetValue(!infinite);
+    ResetDisplayInfinite();
+}
+
+void ResourceData::RaiseChanged(int change, const AdditionalOperationInfo& info) const {
+    const std::string name = Type() == ResourceType::GameplayEnergy ? "EnergyPicture" : EnumName(Type());
+    OnResourceChangedEvent().Raise(name, change, info);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,11 @@
+#include "model/variables/variables_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(VariablesDef) {
+    FIELD(DefaultValues);
+}
+
+} // namespace TansyBrook
