@@ -1,8 +1,8 @@
 #include "app/root_installer.h"
 
 #include "core/core_installer.h"
-#include "persistence/storage/storage_installer.h"
 #include "model/model_installer.h"
+#include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
 
 namespace TansyBrook {

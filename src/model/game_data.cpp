@@ -59,19 +59,15 @@ Part Saved(std::string_view member, void (Data::*initialize)() = nullptr) {
 /// the scenes that look them up.
 const std::vector<Part>& Parts() {
     static const std::vector<Part> parts = {
-        Saved<PlayerData>("Player"),
-        Saved<SettingsData>("Settings"),
-        Saved<InAppsData>("InApps"),
+        Saved<PlayerData>("Player"), Saved<SettingsData>("Settings"), Saved<InAppsData>("InApps"),
         // TODO(monetisation): Ads
         // TODO(services): RemotePush
         // TODO(quests): Quests
         // TODO(liveops): Events
         Saved<VariablesData>("Variables"),
         // TODO(heroes): Heroes
-        Saved<LocationsData>("Locations", &LocationsData::Initialize),
-        Saved<LobbyData>("Lobby"),
-        Saved<ResourcesData>("Resources"),
-        Saved<GeneratorData>("EnergyGenerator"),
+        Saved<LocationsData>("Locations", &LocationsData::Initialize), Saved<LobbyData>("Lobby"),
+        Saved<ResourcesData>("Resources"), Saved<GeneratorData>("EnergyGenerator"),
         // TODO(features): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         // TODO(painting): CoreMechanics, initialised

@@ -49,7 +49,8 @@ void BoostersData::Restore(const BoostersSave& save) {
 }
 
 Ref<BoosterData> BoostersData::Find(BoosterType type) const {
-    const auto found = std::ranges::find_if(_boosters, [type](const auto& booster) { return booster->Def()->Type == type; });
+    const auto found =
+        std::ranges::find_if(_boosters, [type](const auto& booster) { return booster->Def()->Type == type; });
     return found == _boosters.end() ? nullptr : *found;
 }
 

@@ -26,7 +26,10 @@ DESCRIBE(GameplayEnergyGeneratorData, GeneratorData) {
 }
 
 GeneratorSave GeneratorData::Save() const {
-    return {.LastGenTime = LastGenTime(), .NextGenTime = NextGenTime(), .PauseTime = PauseTime(), .InfiniteEnergyEndTime = InfiniteEnergyEndTime()};
+    return {.LastGenTime = LastGenTime(),
+            .NextGenTime = NextGenTime(),
+            .PauseTime = PauseTime(),
+            .InfiniteEnergyEndTime = InfiniteEnergyEndTime()};
 }
 
 void GeneratorData::Restore(const GeneratorSave& save) {

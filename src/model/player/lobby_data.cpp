@@ -19,7 +19,8 @@ DESCRIBE(LobbyData, Context) {
 }
 
 LobbySave LobbyData::Save() const {
-    return {LastPlayingTime(), NumPlayingAttempts(), _lastPlayedLevelId, _lastCompletedLevelId, LastCompletedLevelIdx()};
+    return {LastPlayingTime(), NumPlayingAttempts(), _lastPlayedLevelId, _lastCompletedLevelId,
+            LastCompletedLevelIdx()};
 }
 
 void LobbyData::Restore(const LobbySave& save) {

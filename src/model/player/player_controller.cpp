@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/time/time_provider.h"
-#include "model/player/player_data.h"
 #include "core/utils/app_build_info.h"
+#include "model/player/player_data.h"
 #include "runtime/text.h"
 
 namespace TansyBrook {

@@ -7,7 +7,8 @@
 namespace TansyBrook {
 
 DESCRIBE_ENUM(FailReasonType, None, NoInternet, Other, Exception);
-DESCRIBE_ENUM(WidgetType, Group, Subscription, Leagues, Adventures, Cashback, HappyHours, SpecialAlbum, StarterPack, PiggyBank, StoryBook);
+DESCRIBE_ENUM(WidgetType, Group, Subscription, Leagues, Adventures, Cashback, HappyHours, SpecialAlbum, StarterPack,
+              PiggyBank, StoryBook);
 
 DESCRIBE(WidgetDef) {
     FIELD(WidgetType);

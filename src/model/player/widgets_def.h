@@ -7,7 +7,18 @@
 
 namespace TansyBrook {
 
-enum class WidgetType { Group, Subscription, Leagues, Adventures, Cashback, HappyHours, SpecialAlbum, StarterPack, PiggyBank, StoryBook };
+enum class WidgetType {
+    Group,
+    Subscription,
+    Leagues,
+    Adventures,
+    Cashback,
+    HappyHours,
+    SpecialAlbum,
+    StarterPack,
+    PiggyBank,
+    StoryBook
+};
 
 /// A button at the side of the main screen.
 struct WidgetDef : virtual Object {

@@ -106,7 +106,8 @@ void ResourceData::Charge(int required, const AdditionalOperationInfo& info) {
         Add(SaturatingCast<int>(int64_t{required} - Amount()), true, info);
 }
 
-void ResourceData::SetInfinite(bool value, [[maybe_unused]] int seconds, [[maybe_unused]] const AdditionalOperationInfo& info) {
+void ResourceData::SetInfinite(bool value, [[maybe_unused]] int seconds,
+                               [[maybe_unused]] const AdditionalOperationInfo& info) {
     if (value == IsInfinite())
         return;
     SetIsInfinite(value);

@@ -10,7 +10,9 @@ class BoostersData;
 
 /// `Amount` boosters of a type.
 struct BoosterRewardDef : RewardDef {
-    explicit BoosterRewardDef(TansyBrook::BoosterType type = {}, int amount = 0) : BoosterType(type) { SetAmount(amount); }
+    explicit BoosterRewardDef(TansyBrook::BoosterType type = {}, int amount = 0) : BoosterType(type) {
+        SetAmount(amount);
+    }
 
     std::string DefaultIconName() const override;
     std::string DefaultIconPath() const override;

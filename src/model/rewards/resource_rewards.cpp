@@ -83,11 +83,13 @@ class OverEnergyFromSettingsRewardApplier : public ResourceApplier<OverEnergyFro
 };
 
 class GameplayEnergyInfiniteDurationRewardApplier : public ResourceApplier<GameplayEnergyInfiniteDurationRewardDef> {
-    Ref<IRewardResult> Apply(GameplayEnergyInfiniteDurationRewardDef& reward, const AdditionalOperationInfo& info) override {
+    Ref<IRewardResult> Apply(GameplayEnergyInfiniteDurationRewardDef& reward,
+                             const AdditionalOperationInfo& info) override {
         constexpr ResourceType Resource = ResourceType::GameplayEnergy;
         if (IgnoreIfLocked(Resource))
             return nullptr;
-        Change(Resource, [&](ResourceData&) { _generator->AppendInfiniteEnergyDuration(reward.Seconds(), info.Reason); });
+        Change(Resource,
+               [&](ResourceData&) { _generator->AppendInfiniteEnergyDuration(reward.Seconds(), info.Reason); });
         return New<ResourceInfiniteDurationRewardResult>(Resource, reward.Seconds());
     }
 

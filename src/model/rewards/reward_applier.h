@@ -14,7 +14,8 @@ namespace TansyBrook {
 /// Thrown by an applier that works only through ApplyTo.
 class RewardTargetNeededException : public std::logic_error {
 public:
-    explicit RewardTargetNeededException(const std::string& message = "The reward needs a target") : std::logic_error(message) {}
+    explicit RewardTargetNeededException(const std::string& message = "The reward needs a target")
+        : std::logic_error(message) {}
 };
 
 /// Gives rewards of exactly one class. RewardsController finds every applier that is bound as this interface.
@@ -40,7 +41,9 @@ public:
 protected:
     virtual bool CanBeApplied(const T& reward) const { return RestrictionDefUtils::IsPasses(reward.Restrictions); }
     virtual Ref<IRewardResult> Apply(T& reward, const AdditionalOperationInfo& info) = 0;
-    virtual Ref<IRewardResult> ApplyTo(Object&, T& reward, const AdditionalOperationInfo& info) { return Apply(reward, info); }
+    virtual Ref<IRewardResult> ApplyTo(Object&, T& reward, const AdditionalOperationInfo& info) {
+        return Apply(reward, info);
+    }
 
 private:
     bool CanBeApplied(const RewardDef& reward) const final { return CanBeApplied(dynamic_cast<const T&>(reward)); }

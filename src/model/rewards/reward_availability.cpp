@@ -16,7 +16,8 @@ bool IsRewardAvailable(const Ref<RewardDef>& reward, Container& container, Rewar
 }
 
 bool IsRewardsAvailable(const RewardList& rewards, Container& container, RewardAvailabilityCheckContext& context) {
-    return std::ranges::all_of(rewards, [&](const auto& reward) { return IsRewardAvailable(reward, container, context); });
+    return std::ranges::all_of(rewards,
+                               [&](const auto& reward) { return IsRewardAvailable(reward, container, context); });
 }
 
 bool IsRewardsAvailable(const RewardList& rewards, Container& container) {

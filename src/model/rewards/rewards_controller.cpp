@@ -21,7 +21,8 @@ void Register(auto& appliers, const Ref<IRewardApplier>& applier) {
 
 void RewardsController::Apply(const Ref<RewardDef>& reward, const AdditionalOperationInfo& info) {
     for (const Ref<RewardDef>& single : RewardDefUtils::Unpack(reward)) {
-        Log::TraceImportant(fmt::format("[RewardsController] Applying reward: {}. {}", single->ToString(), info.ToString()));
+        Log::TraceImportant(
+            fmt::format("[RewardsController] Applying reward: {}. {}", single->ToString(), info.ToString()));
         Track(GetApplier(single)->Apply(*single, info), info);
     }
 }
@@ -32,16 +33,19 @@ void RewardsController::Apply(const RewardList& rewards, const AdditionalOperati
         Apply(reward, info);
 }
 
-void RewardsController::ApplyTo(const Ref<Object>& target, const Ref<RewardDef>& reward, const AdditionalOperationInfo& info) {
+void RewardsController::ApplyTo(const Ref<Object>& target, const Ref<RewardDef>& reward,
+                                const AdditionalOperationInfo& info) {
     ApplyTo(target, RewardList{reward}, info);
 }
 
-void RewardsController::ApplyTo(const Ref<Object>& target, const RewardList& rewards, const AdditionalOperationInfo& info) {
+void RewardsController::ApplyTo(const Ref<Object>& target, const RewardList& rewards,
+                                const AdditionalOperationInfo& info) {
     if (!target)
         throw std::invalid_argument("The argument \"target\" is missing");
     for (const Ref<RewardDef>& reward : RewardList(rewards)) {
         for (const Ref<RewardDef>& single : RewardDefUtils::Unpack(reward)) {
-            Log::TraceImportant(fmt::format("[RewardsController] Applying reward to '{}': {}. {}", target->ToString(), single->ToString(), info.ToString()));
+            Log::TraceImportant(fmt::format("[RewardsController] Applying reward to '{}': {}. {}", target->ToString(),
+                                            single->ToString(), info.ToString()));
             Track(GetApplier(single)->ApplyTo(*target, *single, info), info);
         }
     }
