@@ -13,6 +13,9 @@ class Json;
 /// playing.
 enum class WrapMode { Once, Loop, PingPong, Hold };
 
+/// Sums of frame times fall a hair short of round durations; this close to an end counts as there.
+constexpr double TimeTolerance = 1e-5;
+
 /// Brings a time into the span from 0 to `length`.
 double WrapTime(double time, double length, WrapMode wrap);
 

@@ -19,8 +19,6 @@ struct TweenState {
         std::shared_ptr<TweenState> Tween;
     };
 
-    /// Sums of frame times fall a hair short of round durations.
-    static constexpr double Tolerance = 1e-5;
     static constexpr double BeforeStart = -1;
 
     bool IsActive() const { return !IsKilled && Owner; }
@@ -34,7 +32,7 @@ struct TweenState {
         Elapsed = time;
         if (!IsActive())
             return;
-        if (time < Delay - Tolerance) {
+        if (time < Delay - TimeTolerance) {
             Rewind();
             return;
         }
@@ -48,7 +46,7 @@ struct TweenState {
                 return;
         }
 
-        const bool isOver = time >= TotalDuration() - Tolerance;
+        const bool isOver = time >= TotalDuration() - TimeTolerance;
         const double loopsDone = isOver ? std::max(Loops, 1) : std::max(time - Delay, 0.0) / Duration;
         const auto loop = static_cast<int64_t>(loopsDone) - isOver;
         if (loop > Loop && !Parts.empty())
@@ -141,7 +139,7 @@ private:
         for (size_t step = 0; step < Parts.size() && Run == run && IsActive(); ++step) {
             const Part part = Parts[forwards ? step : Parts.size() - 1 - step];
             const double own = time - part.At;
-            if (!part.Tween->IsComplete || own < part.Tween->TotalDuration() - Tolerance)
+            if (!part.Tween->IsComplete || own < part.Tween->TotalDuration() - TimeTolerance)
                 part.Tween->Seek(own);
         }
     }

@@ -1,0 +1,35 @@
+#include "engine/animation/animated_component.h"
+
+#include "engine/animation/clip_mixer.h"
+#include "engine/game.h"
+#include "engine/scene/scene_object.h"
+#include "runtime/console.h"
+#include "runtime/describe.h"
+#include "runtime/time.h"
+
+namespace Engine {
+
+DESCRIBE(AnimatedComponent, Component) {
+    FIELD(UnscaledTime);
+}
+
+void AnimatedComponent::OnEnable() {
+    Game::Current().AnimationPhase.Subscribe(this, &AnimatedComponent::Step);
+}
+
+void AnimatedComponent::OnDisable() {
+    Game::Current().AnimationPhase.Unsubscribe(this, &AnimatedComponent::Step);
+}
+
+ClipMixer& AnimatedComponent::Mixer() {
+    if (!_mixer)
+        _mixer = std::make_shared<ClipMixer>(Node());
+    return *_mixer;
+}
+
+void AnimatedComponent::Step() {
+    if (IsRunning())
+        Console::Guard([this] { Advance(UnscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
+}
+
+} // namespace Engine
