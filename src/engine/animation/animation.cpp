@@ -37,7 +37,7 @@ void Animation::Slot::Stop() {
 }
 
 bool Animation::HasClip(std::string_view name) const {
-    return std::ranges::any_of(Clips, [&](const auto& clip) { return clip.first == name && clip.second; });
+    return Clips.GetOr(std::string(name)) != nullptr;
 }
 
 void Animation::RequireClip(std::string_view name) const {
@@ -51,7 +51,7 @@ Ref<ClipState> Animation::State(std::string_view name) {
 }
 
 bool Animation::Play() {
-    return Play(DefaultClip.empty() && !Clips.empty() ? Clips.begin()->first : DefaultClip);
+    return Play(DefaultClip.empty() && !Clips.Empty() ? Clips.begin()->first : DefaultClip);
 }
 
 bool Animation::Play(std::string_view name) {
@@ -125,7 +125,7 @@ void Animation::Validate() const {
         if (clip)
             ClipMixer::Check(Node(), clip);
     }
-    if (!DefaultClip.empty() || (PlayAutomatically && Clips.empty()))
+    if (!DefaultClip.empty() || (PlayAutomatically && Clips.Empty()))
         RequireClip(DefaultClip);
 }
 
@@ -145,7 +145,7 @@ Animation::Slot* Animation::SlotOf(std::string_view name) {
         return &*used;
     if (!Console::Guard([&] { RequireClip(name); }))
         return nullptr;
-    return &_slots.emplace_back(Slot{std::string(name), New<ClipState>(Clips[std::string(name)])});
+    return &_slots.emplace_back(Slot{std::string(name), New<ClipState>(Clips.At(std::string(name)))});
 }
 
 bool Animation::Start(std::string_view name, float fadeSeconds) {

@@ -11,8 +11,8 @@
 
 namespace Engine {
 
-/// Plays named clips on its node (docs/animation.md). Deactivation stops them all. An unknown name logs an error, except
-/// in HasClip and IsPlaying.
+/// Plays named clips on its node (docs/animation.md). Deactivation stops them all. An unknown name logs an error,
+/// except in HasClip and IsPlaying.
 class Animation final : public AnimatedComponent {
 public:
     static constexpr float DefaultFadeSeconds = 0.3f;

@@ -39,7 +39,7 @@ DESCRIBE(AnimationClip) {
     });
 }
 
-ASSET_LOADER(AnimationClip, {.Folder = "Clips", .Extensions = {".json"}, .Load = [](const AssetSource& source) {
+ASSET_LOADER(AnimationClip, {.Folder = "Clips/", .Extensions = {".json"}, .Load = [](const AssetSource& source) {
                                  return New<AnimationClip>(source.Key, Json::Parse(source.Bytes()));
                              }});
 
@@ -52,7 +52,7 @@ AnimationClip::AnimationClip(std::string name, const Json& source) : _name(std::
 }
 
 Ref<AnimationClip> AnimationClip::Load(std::string_view key) {
-    return Assets::Current().Load<AnimationClip>(std::string(key));
+    return Assets::Current().Load<AnimationClip>(key);
 }
 
 void AnimationClip::Read(const Json& source) {

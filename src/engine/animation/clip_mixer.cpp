@@ -208,7 +208,8 @@ ClipMixer::BoundTrack ClipMixer::BindTrack(const AnimationClip::Track& track) {
     for (const AnimationClip::Key& key : track.Keys) {
         const Any value = ReadValue(key.Value, type);
         if (bound.Output->IsNumeric)
-            bound.Numbers.push_back(ReadNumbers(value.Contents()) + (track.IsRelative ? bound.Output->Rest : Vector4(0)));
+            bound.Numbers.push_back(ReadNumbers(value.Contents()) +
+                                    (track.IsRelative ? bound.Output->Rest : Vector4(0)));
         else
             bound.Steps.push_back(value);
     }

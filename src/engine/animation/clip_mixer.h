@@ -9,8 +9,8 @@ namespace Engine {
 
 class SceneObject;
 
-/// Puts clips onto a tree of scene objects: add each playing clip, then Apply. A clip's addresses are resolved the first
-/// time it is added; those that lead nowhere are logged then and left out.
+/// Puts clips onto a tree of scene objects: add each playing clip, then Apply. A clip's addresses are resolved the
+/// first time it is added; those that lead nowhere are logged then and left out.
 class ClipMixer {
 public:
     explicit ClipMixer(const Ref<SceneObject>& root);

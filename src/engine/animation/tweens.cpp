@@ -1,6 +1,8 @@
 #include "engine/animation/tweens.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace Engine::Tweens {
 
@@ -34,6 +36,18 @@ Tweener RotateLocal(const Ref<SceneObject>& node, Vector3 degrees, float duratio
 
 Tweener Resize(const Ref<SceneObject>& node, Vector2 sizeDelta, float duration) {
     return To(node, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta, sizeDelta, duration);
+}
+
+Tweener Fade(const Ref<CanvasGroup>& group, float alpha, float duration) {
+    return To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
+}
+
+Tweener Fade(const Ref<Graphic>& graphic, float alpha, float duration) {
+    return To(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
+}
+
+Tweener Recolor(const Ref<Graphic>& graphic, Color color, float duration) {
+    return To(graphic, &Graphic::Color, &Graphic::SetColor, color, duration);
 }
 
 } // namespace Engine::Tweens

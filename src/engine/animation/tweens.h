@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class CanvasGroup;
+class Graphic;
 class SceneObject;
 
 namespace Tweens {
@@ -19,6 +21,10 @@ Tweener Rotate(const Ref<SceneObject>& node, Quaternion worldRotation, float dur
 /// Angle by angle, so 720 degrees are two full turns.
 Tweener RotateLocal(const Ref<SceneObject>& node, Vector3 degrees, float duration);
 Tweener Resize(const Ref<SceneObject>& node, Vector2 sizeDelta, float duration);
+
+Tweener Fade(const Ref<CanvasGroup>& group, float alpha, float duration);
+Tweener Fade(const Ref<Graphic>& graphic, float alpha, float duration);
+Tweener Recolor(const Ref<Graphic>& graphic, Color color, float duration);
 
 } // namespace Tweens
 } // namespace Engine

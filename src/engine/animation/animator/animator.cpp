@@ -24,13 +24,8 @@ double StartingValue(const Json& parameter) {
     return parameter.IsBool() ? parameter.AsBool() : parameter.AsDouble();
 }
 
-const AnimatorState* FindState(const AnimatorLayer& layer, std::string_view name) {
-    const auto found = std::ranges::find_if(layer.States, [&](const auto& state) { return state.first == name; });
-    return found == layer.States.end() ? nullptr : &found->second;
-}
-
 const AnimatorState& RequireState(const AnimatorLayer& layer, std::string_view name) {
-    if (const AnimatorState* state = FindState(layer, name))
+    if (const AnimatorState* state = layer.States.Find(std::string(name)))
         return *state;
     throw AnimationError(fmt::format("The Animator has no state '{}'", name));
 }
@@ -53,7 +48,7 @@ DESCRIBE(Animator, AnimatedComponent, AnimatorLayer) {
 }
 
 bool Animator::HasParameter(std::string_view name) const {
-    return FindParameter(name) != nullptr;
+    return Parameters.Contains(std::string(name));
 }
 
 void Animator::RequireParameter(std::string_view name) const {
@@ -67,7 +62,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::Play(std::string_view state, std::optional<int> layer, float normalizedTime) {
     for (int index = 0; !layer && index < LayerCount(); ++index) {
-        if (FindState(Layer(index), state))
+        if (Layer(index).States.Contains(std::string(state)))
             layer = index;
     }
     Console::Guard([&] {
@@ -90,7 +85,7 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
         const Visit& visit = *(run->second.Leaving ? run->second.Leaving : run->second.Current);
         return {visit.Name, static_cast<float>(visit.NormalizedTime), LengthOf(*visit.State), layer};
     }
-    if (graph.States.empty())
+    if (graph.States.Empty())
         return {"", 1, 0, layer};
     return {graph.States.begin()->first, 0, LengthOf(graph.States.begin()->second), layer};
 }
@@ -150,7 +145,7 @@ void Animator::OnDisable() {
 double Animator::Value(std::string_view name) const {
     if (const auto set = _values.find(name); set != _values.end())
         return set->second;
-    return Console::Guard([&] { RequireParameter(name); }) ? StartingValue(*FindParameter(name)) : 0;
+    return Console::Guard([&] { RequireParameter(name); }) ? StartingValue(Parameters.At(std::string(name))) : 0;
 }
 
 void Animator::SetValue(std::string_view name, double value) {
@@ -158,13 +153,8 @@ void Animator::SetValue(std::string_view name, double value) {
         _values[std::string(name)] = value;
 }
 
-const Json* Animator::FindParameter(std::string_view name) const {
-    const auto found = std::ranges::find_if(Parameters, [&](const auto& parameter) { return parameter.first == name; });
-    return found == Parameters.end() ? nullptr : &found->second;
-}
-
 bool Animator::IsTrigger(std::string_view name) const {
-    const Json* parameter = FindParameter(name);
+    const Json* parameter = Parameters.Find(std::string(name));
     return parameter && parameter->IsText();
 }
 
@@ -230,16 +220,17 @@ void Animator::TakeTransition(int layer) {
 }
 
 bool Animator::Applies(const AnimatorTransition& transition, const Visit& visit) const {
-    const std::optional<float> exitTime = transition.When.empty() ? transition.ExitTime.value_or(1) : transition.ExitTime;
+    const std::optional<float> exitTime =
+        transition.When.empty() ? transition.ExitTime.value_or(1) : transition.ExitTime;
     if (exitTime && visit.NormalizedTime < *exitTime)
         return false;
-    return std::ranges::all_of(transition.When,
-                               [this](const auto& condition) { return condition.HoldsFor(Value(condition.Parameter)); });
+    return std::ranges::all_of(
+        transition.When, [this](const auto& condition) { return condition.HoldsFor(Value(condition.Parameter)); });
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {
     LayerRun& run = Run(layer);
-    if (!run.Current && !Layer(layer).States.empty())
+    if (!run.Current && !Layer(layer).States.Empty())
         Enter(layer, Layer(layer).States.begin()->first, 0);
     TakeTransition(layer);
 
@@ -293,7 +284,8 @@ void Animator::Notify(Hook hook, int layer, std::shared_ptr<Visit> visit) {
     for (const Ref<StateBehaviour>& behaviour : Run(layer).Behaviours[visit->Name]) {
         if (hook != &StateBehaviour::OnStateExit && visit != run.Current && visit != run.Leaving)
             return;
-        const AnimatorStateInfo info{visit->Name, static_cast<float>(visit->NormalizedTime), LengthOf(*visit->State), layer};
+        const AnimatorStateInfo info{visit->Name, static_cast<float>(visit->NormalizedTime), LengthOf(*visit->State),
+                                     layer};
         Console::Guard([&] { (*behaviour.*hook)(*this, info); });
     }
 }

@@ -86,7 +86,6 @@ private:
 
     double Value(std::string_view name) const;
     void SetValue(std::string_view name, double value);
-    const Json* FindParameter(std::string_view name) const;
     bool IsTrigger(std::string_view name) const;
 
     int LayerCount() const { return 1 + static_cast<int>(Layers.size()); }

@@ -59,18 +59,12 @@ Json AnimatorCondition::ToJson() const {
 
 bool AnimatorCondition::HoldsFor(double value) const {
     switch (Comparison) {
-    case Test::Equal:
-        return value == Threshold;
-    case Test::NotEqual:
-        return value != Threshold;
-    case Test::AtMost:
-        return value <= Threshold;
-    case Test::AtLeast:
-        return value >= Threshold;
-    case Test::Less:
-        return value < Threshold;
-    case Test::Greater:
-        return value > Threshold;
+    case Test::Equal: return value == Threshold;
+    case Test::NotEqual: return value != Threshold;
+    case Test::AtMost: return value <= Threshold;
+    case Test::AtLeast: return value >= Threshold;
+    case Test::Less: return value < Threshold;
+    case Test::Greater: return value > Threshold;
     }
     return false;
 }
