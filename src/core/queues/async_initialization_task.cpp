@@ -1,0 +1,14 @@
+#include "core/queues/async_initialization_task.h"
+
+namespace TansyBrook {
+
+void AsyncInitializationTask::Run(Any args, ProgressCallback onProgressChanged) {
+    Console::Guard([&] { RunAsync(std::move(args), std::move(onProgressChanged)); });
+}
+
+std::string GetTaskName(const AsyncInitializationTask& task) {
+    const auto* named = dynamic_cast<const INamedTask*>(&task);
+    return named ? named->Name() : task.ClassName();
+}
+
+} // namespace TansyBrook
