@@ -4,12 +4,14 @@
 #include "model/model_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
+#include "standins/server/local_server.h"
 
 namespace TansyBrook {
 
 void InstallGame(Container& container) {
     // A line a feature. Bindings are lazy, so their order matters only among the eager ones.
     InstallCore(container);
+    InstallLocalServer(container);
     InstallStorage(container);
     InstallModel(container);
 

@@ -6,7 +6,7 @@
 #include "core/logging/logging_installer.h"
 #include "core/service_locator.h"
 #include "core/thread_dispatcher.h"
-#include "core/time/time_provider.h"
+#include "core/time/time_installer.h"
 #include "engine/game.h"
 
 namespace TansyBrook {
@@ -15,7 +15,7 @@ void InstallCore(Container& container) {
     ServiceLocatorHack::Setup(&container);
     InstallLogging(container);
     InstallCommandExecutor(container);
-    container.Bind<TimeProvider>().As<ITimeProvider>();
+    InstallTime(container);
     container.Bind<MainThreadDispatcher>().As<IThreadDispatcher>();
     container.Bind<EngineEventProvider>().As<IApplicationEventProvider>();
     container.Bind<GlobalEventsService>(Game::Current().Config("LogGlobalEvents", false).AsBool())

@@ -1,0 +1,53 @@
+#include "core/time/time_installer.h"
+
+#include "core/time/network_time.h"
+#include "core/time/time_provider.h"
+#include "core/time/time_scale_pause.h"
+#include "engine/game.h"
+#include "runtime/container.h"
+#include "standins/server/local_server.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr double DefaultTimeoutSeconds = 10;
+
+/// "https://host/" of the server that delivers the content, which is one more place to ask; none unless configured.
+std::optional<std::string> ContentEndpoint() {
+    const Game& game = Game::Current();
+    const std::string url = game.Config("ContentUrl", "").AsText();
+    const size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos || !game.Config("AddAddressableEndpoint", true).AsBool())
+        return std::nullopt;
+    return url.substr(0, url.find_first_of(":/?#", schemeEnd + 3)) + '/';
+}
+
+Ref<INetworkTimeService> MakeNetworkTime(Container& container) {
+    const Game& game = Game::Current();
+    Json endpoints = game.Config("TimeEndpoints");
+    if (endpoints.IsNull())
+        endpoints = Json::Array({container.Resolve<LocalServer>()->Url(LocalServer::TimePath)});
+    if (const std::optional<std::string> content = ContentEndpoint())
+        endpoints.Add(*content);
+
+    const double timeout = game.Config("TimeRequestTimeout", DefaultTimeoutSeconds).AsDouble();
+    std::vector<Ref<INetworkTimeService>> sources;
+    for (const Json& endpoint : endpoints.AsArray()) {
+        if (!endpoint.IsNull() && !endpoint.AsText().empty())
+            sources.push_back(New<HttpNetworkTimeService>(endpoint.AsText(), timeout));
+    }
+    return New<ParallelNetworkTimeService>(std::move(sources));
+}
+
+} // namespace
+
+void InstallTime(Container& container) {
+    container.Bind<TimeProvider>().As<ITimeProvider>();
+    container.Bind<TimeScalePause>().As<ITimeScalePause>();
+    if (Game::Current().Config("TimeEndpoints") == Json::Array() && !ContentEndpoint())
+        Console::Error("Failed to bind INetworkTimeService, no endpoints.");
+    else
+        container.BindFactory<INetworkTimeService>(MakeNetworkTime);
+}
+
+} // namespace TansyBrook

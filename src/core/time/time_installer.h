@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+/// Binds the game clock, the pause of game time, and network time from the configured endpoints.
+void InstallTime(Container& container);
+
+} // namespace TansyBrook

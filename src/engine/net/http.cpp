@@ -1,0 +1,194 @@
+#include "engine/net/http.h"
+
+#include <cstdlib>
+
+#include <curl/curl.h>
+
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace Engine {
+namespace {
+
+constexpr long ConnectTimeoutSeconds = 15;
+constexpr long StallTimeoutSeconds = 30;
+constexpr long MaxRedirects = 8;
+/// How soon a request notices that it is no longer wanted.
+constexpr int PollMilliseconds = 5;
+
+template <auto Free>
+struct Freeing {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+/// The hosts reached without a proxy: this machine, and those the user has listed.
+std::string DirectHosts() {
+    std::string hosts = "127.0.0.1,localhost";
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        if (const char* listed = std::getenv(variable); listed && *listed)
+            return std::string_view(listed) == "*" ? listed : hosts + ',' + listed;
+    }
+    return hosts;
+}
+
+/// One exchange. The main thread makes it and reads its response; in between it belongs to a background thread.
+class Transfer {
+public:
+    explicit Transfer(HttpRequest request) : _request(std::move(request)) {
+        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    }
+
+    void Run(const std::atomic<bool>& stop) {
+        try {
+            Configure();
+            const CURLcode result = Perform(stop);
+            long status = 0;
+            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            Response.Status = static_cast<int>(status);
+            if (result == CURLE_WRITE_ERROR)
+                Response.Error = "The answer is too large";
+            else if (result != CURLE_OK)
+                Response.Error = _errorText[0] ? _errorText : curl_easy_strerror(result);
+            else if (status >= 400)
+                Response.Error = _statusLine;
+        } catch (const std::exception& error) {
+            Response.Error = error.what();
+        }
+        _easy.reset();
+    }
+
+    HttpResponse Response{.Status = 0};
+    std::atomic<bool> IsCancelled = false;
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        if (const CURLcode result = curl_easy_setopt(_easy.get(), option, value); result != CURLE_OK)
+            throw std::runtime_error(curl_easy_strerror(result));
+    }
+
+    void Configure() {
+        _easy.reset(curl_easy_init());
+        const double timeout =
+            _request.TimeoutSeconds > 0 ? _request.TimeoutSeconds : HttpRequest::DefaultTimeoutSeconds;
+        Set(CURLOPT_URL, _request.Url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_NOPROXY, _directHosts.c_str());
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L); // Or an abort would wait for the name lookup.
+        Set(CURLOPT_TIMEOUT_MS, long{CeilToInt(timeout * 1000)});
+        Set(CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
+        Set(CURLOPT_ERRORBUFFER, _errorText);
+        Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::OnHeaderLine>);
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::OnBody>);
+        Set(CURLOPT_WRITEDATA, this);
+
+        if (_request.Method == HttpMethod::Head) {
+            Set(CURLOPT_NOBODY, 1L);
+        } else if (_request.Method != HttpMethod::Get) {
+            Set(CURLOPT_POSTFIELDS, _request.Body.data());
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+            if (_request.Method == HttpMethod::Put)
+                Set(CURLOPT_CUSTOMREQUEST, "PUT");
+        }
+        for (const auto& [name, value] : _request.Headers) {
+            const std::string line = name + ": " + value;
+            if (line.find_first_of("\r\n") != std::string::npos)
+                throw std::invalid_argument("A request header holds a line break");
+            _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+        }
+        Set(CURLOPT_HTTPHEADER, _headers.get());
+    }
+
+    CURLcode Perform(const std::atomic<bool>& stop) {
+        const std::unique_ptr<CURLM, Freeing<curl_multi_cleanup>> multi(curl_multi_init());
+        curl_multi_add_handle(multi.get(), _easy.get());
+        int count = 0;
+        while (!stop && !IsCancelled && curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0)
+            curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+        const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
+        const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(multi.get(), _easy.get());
+        return result;
+    }
+
+    template <auto Handler>
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
+        return (static_cast<Transfer*>(self)->*Handler)({bytes, count}) ? count : 0;
+    }
+
+    bool OnHeaderLine(std::string_view line) {
+        if (line.starts_with("HTTP/")) { // Each redirect begins another answer.
+            _statusLine = Trim(line);
+            Response.Headers.clear();
+        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+            Response.Headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+            _headerBytes += line.size();
+        }
+        return _headerBytes <= CURL_MAX_HTTP_HEADER;
+    }
+
+    bool OnBody(std::string_view bytes) {
+        if (Response.Body.size() + bytes.size() > _request.MaxResponseBytes)
+            return false;
+        Response.Body += bytes;
+        if (_request.Progress) {
+            curl_off_t total = 0;
+            curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            _request.Progress->Total = std::max<int64_t>(total, 0);
+            _request.Progress->Received = std::ssize(Response.Body);
+        }
+        return true;
+    }
+
+    HttpRequest _request;
+    std::string _directHosts = DirectHosts();
+    std::string _statusLine;
+    size_t _headerBytes = 0;
+    char _errorText[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<curl_slist, Freeing<curl_slist_free_all>> _headers;
+    std::unique_ptr<CURL, Freeing<curl_easy_cleanup>> _easy;
+};
+
+/// Aborts a transfer when the token is cancelled, or when the task that waits for it is ended.
+class Abort final : public virtual Object {
+public:
+    explicit Abort(std::shared_ptr<Transfer> transfer) : _transfer(std::move(transfer)) {}
+    ~Abort() override { Trigger(); }
+
+    void Trigger() { _transfer->IsCancelled = true; }
+
+private:
+    std::shared_ptr<Transfer> _transfer;
+};
+
+} // namespace
+
+std::string FindHeader(const HttpHeaders& headers, std::string_view name) {
+    const auto found = std::ranges::find_if(headers, [&](const auto& it) { return EqualsIgnoreCase(it.first, name); });
+    return found == headers.end() ? "" : found->second;
+}
+
+HttpRequest HttpRequest::Form(std::string url, const FormFields& fields, HttpMethod method) {
+    return {.Method = method,
+            .Url = std::move(url),
+            .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+            .Body = EncodeForm(fields)};
+}
+
+Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
+    token.ThrowIfCancelled();
+    const auto transfer = std::make_shared<Transfer>(std::move(request));
+    const Ref<Abort> abort = New<Abort>(transfer);
+    token.Register({abort, &Abort::Trigger});
+    co_await RunInBackground([transfer](const std::atomic<bool>& stop) { transfer->Run(stop); });
+    token.ThrowIfCancelled();
+    co_return std::move(transfer->Response);
+}
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/host/stored_settings.h"
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runtime/files.h"
+#include "support/game_test.h"
+
+namespace Engine {
+namespace {
+
+class StoredSettingsTest : public GameTest {
+protected:
+    const std::filesystem::path File = Options.DataFolder / "settings.db";
+};
+
+TEST_F(StoredSettingsTest, AValueSurvivesSigkillStraightAfterTheWrite) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Console::Guard([] { StoredSettings::Current().SetInt("Gold", 250); });
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(StoredSettings::Current().GetInt("Gold"), 250);
+}
+
+TEST_F(StoredSettingsTest, ValuesKeepTheirKindAndBytesAcrossARestart) {
+    const std::string awkward("'); --\0\xff", 8);
+    StoredSettings::Current().SetString("digits", "007");
+    StoredSettings::Current().SetString(awkward, awkward);
+    StoredSettings::Current().SetFloat("volume", 1);
+    StoredSettings::Current().SetInt("gone", 1);
+    StoredSettings::Current().DeleteKey("gone");
+    Restart();
+
+    const StoredSettings& settings = StoredSettings::Current();
+    EXPECT_EQ(settings.GetString("digits"), "007");
+    EXPECT_EQ(settings.GetInt("digits", -1), -1);
+    EXPECT_EQ(settings.GetString(awkward), awkward);
+    EXPECT_EQ(settings.GetFloat("volume"), 1);
+    EXPECT_FALSE(settings.HasKey("gone"));
+}
+
+TEST_F(StoredSettingsTest, EachDamagedFileIsMovedAsideWithAMessage) {
+    for (const std::string suffix : {".damaged", ".damaged2"}) {
+        StoredSettings::Current().SetString("state", std::string(20'000, 'x'));
+        Restart();
+        const std::string damaged = suffix == ".damaged" ? "not a database" : ReadFile(File, 9000);
+        WriteFileAtomically(File, damaged);
+
+        EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
+        EXPECT_TRUE(ReadFile(File.string() + suffix) == damaged);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("moved to " + File.string() + suffix)));
+    }
+}
+
+TEST_F(StoredSettingsTest, AFileThatMerelyCannotBeOpenedStaysWhereItIs) {
+    std::filesystem::create_directory(File);
+    EXPECT_THROW(StoredSettings::Current(), DatabaseError);
+    EXPECT_TRUE(std::filesystem::is_directory(File));
+}
+
+} // namespace
+} // namespace Engine
