@@ -20,6 +20,8 @@ struct GameOptions : RuntimeOptions {
     /// The configuration file: addresses, keys and the behaviour of the stand-ins.
     Json Config = Json::Object();
     Vector2Int WindowSize{540, 960};
+    /// Logs an error for a binding path that names no member. For tests and the scripted player.
+    bool StrictBindings = false;
 };
 
 /// One run of the game, from start to teardown, and its frame loop. Given a SteppedClock it is headless: each frame

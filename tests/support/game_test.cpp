@@ -20,6 +20,7 @@ GameTest::GameTest() {
     _folder = folder;
     Options.DeviceClock = std::make_shared<SteppedClock>();
     Options.PrintConsole = std::getenv("TANSYBROOK_TEST_CONSOLE") != nullptr;
+    Options.StrictBindings = true;
     Options.DataFolder = _folder / "data";
     Options.ContentOverlays = {_folder / "content", ProjectFolder() / "tests/content"};
     fs::create_directories(Options.DataFolder);

@@ -1,4 +1,4 @@
-#include "binding/scene_component_context.h"
+#include "binding/scene/scene_component_context.h"
 
 #include "runtime/describe.h"
 
