@@ -1,5 +1,6 @@
 #include "app/root_installer.h"
 
+#include "catalogue/assets/addressables_installer.h"
 #include "core/core_installer.h"
 #include "model/model_installer.h"
 #include "persistence/storage/storage_installer.h"
@@ -14,6 +15,7 @@ void InstallGame(Container& container) {
     InstallLocalServer(container);
     InstallStorage(container);
     InstallModel(container);
+    InstallAddressables(container);
 
     container.CreateEagerInstances();
 }

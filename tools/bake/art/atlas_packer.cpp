@@ -56,12 +56,11 @@ PackedAtlas PackAtlas(std::span<const Bitmap> sprites) {
     PackedAtlas atlas{.Places = std::vector<PackedAtlas::Place>(sprites.size())};
     std::vector<Skyline> skylines;
     for (const size_t index : tallestFirst) {
-        std::optional<Vector2Int> corner;
-        int page = 0;
-        while (page < std::ssize(skylines) && !(corner = skylines[page].Take(CellOf(sprites[index]))))
-            ++page;
+        // Gaps on earlier pages stay empty: small sprites are the ones drawn together, so they should share a page.
+        auto corner = skylines.empty() ? std::nullopt : skylines.back().Take(CellOf(sprites[index]));
         if (!corner)
             corner = skylines.emplace_back().Take(CellOf(sprites[index]));
+        const int page = std::ssize(skylines) - 1;
         atlas.Places[index] = {page, (corner.value().x + 1) * AtlasPadding, (corner.value().y + 1) * AtlasPadding};
     }
 
