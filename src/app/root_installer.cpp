@@ -4,6 +4,7 @@
 #include "core/core_installer.h"
 #include "model/model_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "defs/defs_installer.h"
 #include "runtime/container.h"
 #include "standins/server/local_server.h"
 
@@ -14,6 +15,7 @@ void InstallGame(Container& container) {
     InstallCore(container);
     InstallLocalServer(container);
     InstallStorage(container);
+    InstallDefs(container);
     InstallModel(container);
     InstallAddressables(container);
 

@@ -11,6 +11,11 @@
 #include "model/resources/resource_def.h"
 #include "model/variables/variables_def.h"
 #include "rooms/room_def.h"
+#include "defs/records/in_apps_def.h"
+#include "defs/records/ads_def.h"
+#include "quests/tutorial/tutorial_def.h"
+#include "defs/records/patches_def.h"
+#include "defs/ab_tests/ab_tests_def.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -20,12 +25,17 @@ DESCRIBE(GameDef) {
     FIELD(Scenes);
     FIELD(Locations);
     FIELD(Boosters);
+    FIELD(InApps);
+    FIELD(Ads);
+    FIELD(Tutorials);
     FIELD(Heroes);
     FIELD(Shop);
     FIELD(Variables);
     FIELD(Resources);
     FIELD(Generator);
     FIELD(GameplayEnergyGenerator);
+    FIELD(Patches);
+    FIELD(AbTests);
     FIELD(DayTargets);
     FIELD(Widgets);
 }

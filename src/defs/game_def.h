@@ -6,15 +6,20 @@
 
 namespace TansyBrook {
 
+struct AbTestsDef;
+struct AdsDef;
 struct BoosterDef;
 struct CommonDef;
 struct DayTargetDef;
 struct GeneratorDef;
 struct HeroesDef;
+struct InAppsDef;
+struct PatchesDef;
 struct ResourcesDef;
 struct RoomDef;
 struct SceneDef;
 struct ShopDef;
+struct TutorialsDef;
 struct VariablesDef;
 struct WidgetsDef;
 
@@ -26,12 +31,17 @@ public:
     std::vector<Ref<SceneDef>> Scenes;
     std::vector<Ref<RoomDef>> Locations;
     std::vector<Ref<BoosterDef>> Boosters;
+    Ref<InAppsDef> InApps;
+    Ref<AdsDef> Ads;
+    Ref<TutorialsDef> Tutorials;
     Ref<HeroesDef> Heroes;
     Ref<ShopDef> Shop;
     Ref<VariablesDef> Variables;
     Ref<ResourcesDef> Resources;
     Ref<GeneratorDef> Generator;
     Ref<GeneratorDef> GameplayEnergyGenerator;
+    Ref<PatchesDef> Patches;
+    Ref<AbTestsDef> AbTests;
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
 

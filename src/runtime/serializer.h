@@ -42,13 +42,14 @@ protected:
     virtual Ref<Object> ReadReference(const Json& json, TypeId declared, const Ref<Object>& existing);
     /// The class to make for a JSON object that stands where `declared` is expected.
     virtual const TypeInfo& ResolveKind(const Json& json, const TypeInfo& declared);
+    /// Reads JSON other than null into a value of a class.
+    virtual void ReadRecord(const Json& json, Place place);
 
 private:
     template <class Action>
     void Within(std::string step, Action action);
     void ReadValue(const Json& json, Place place);
     void ReadInteger(const Json& json, Place place);
-    void ReadRecord(const Json& json, Place place);
     void ReadElement(const Json& json, Place container, const void* key);
     const Member* FindMember(const TypeInfo& type, std::string_view name) const;
 

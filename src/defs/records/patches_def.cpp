@@ -1,0 +1,15 @@
+#include "defs/records/patches_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(PatchDef) {}
+
+DESCRIBE(ReviewerModePatchDef, PatchDef) {}
+
+DESCRIBE(PatchesDef) {
+    FIELD(Patches);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,65 @@
+#include "core/service_locator.h"
+#include "defs/restriction_def.h"
+#include "model/player/in_apps_data.h"
+#include "model/player/lobby_data.h"
+#include "model/player/player_segmenter.h"
+#include "model/player/session_stats.h"
+#include "runtime/describe.h"
+#include "runtime/numbers.h"
+
+namespace TansyBrook {
+
+using ServiceLocatorHack::Resolve;
+
+struct PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef : RestrictionDef {
+bool IsPasses() const override { return Resolve<SessionStats>()->CompletedLevelsCount >= Value; }
+
+int Value = 0;
+};
+DESCRIBE(PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef, RestrictionDef) {
+FIELD(Value);
+}
+
+/// The number of pictures ever started is a multiple of `N`.
+struct PlayingAttemptRestrictionDef : RestrictionDef {
+bool IsPasses() const override { return CheckedRemainder(Resolve<LobbyData>()->NumPlayingAttempts(), N) == 0; }
+
+int N = 0;
+};
+DESCRIBE(PlayingAttemptRestrictionDef, RestrictionDef) {
+FIELD(N);
+}
+
+struct ProductPurchasedRestrictionDef : RestrictionDef {
+bool IsPasses() const override { return std::ranges::count(Resolve<InAppsData>()->Purchases, ProductId, &PurchaseInfo::ProductId) > 0; }
+
+std::string ProductId;
+};
+DESCRIBE(ProductPurchasedRestrictionDef, RestrictionDef) {
+FIELD(ProductId);
+}
+
+struct ProductNotPurchasedRestrictionDef : ProductPurchasedRestrictionDef {
+bool IsPasses() const override { return !ProductPurchasedRestrictionDef::IsPasses(); }
+};
+DESCRIBE(ProductNotPurchasedRestrictionDef, ProductPurchasedRestrictionDef) {}
+
+struct HasPurchasesRestrictionDef : RestrictionDef {
+bool IsPasses() const override { return std::ssize(Resolve<InAppsData>()->Purchases) >= Amount; }
+
+int Amount = 0;
+};
+DESCRIBE(HasPurchasesRestrictionDef, RestrictionDef) {
+FIELD(Amount);
+}
+
+struct IsPlayerAPayerRestrictionDef : RestrictionDef {
+bool IsPasses() const override { return Resolve<IPlayerSegmenter>()->IsPlayerAPayer() != Inverted; }
+
+bool Inverted = false;
+};
+DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
+FIELD(Inverted);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,20 @@
+#include "quests/tutorial/tutorial_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE_ENUM(TutorialPlacement, All, Any, PreviousTutorialEnd, CoreQuit, HappyHoursEnd, GameResults, PrepareQueue, QuestQuit, CoreStart, Adventure, CoreStartWindow);
+
+DESCRIBE(TutorialDef) {
+    FIELD(Id);
+    FIELD(Fsm);
+    FIELD(Restriction);
+    FIELD(AllowedPlacements);
+}
+
+DESCRIBE(TutorialsDef) {
+    FIELD(Tutorials);
+}
+
+} // namespace TansyBrook
