@@ -2,9 +2,9 @@
 
 #include "catalogue/assets/addressables_installer.h"
 #include "core/core_installer.h"
+#include "defs/defs_installer.h"
 #include "model/model_installer.h"
 #include "persistence/storage/storage_installer.h"
-#include "defs/defs_installer.h"
 #include "runtime/container.h"
 #include "standins/server/local_server.h"
 

@@ -21,7 +21,6 @@ void InstallDefs(Container& container) {
     container.Bind<BackendRemoteConfigProvider>().As<IRemoteConfigProvider>();
 
     container.Bind<AbTestsController>();
-    container.Bind<LocalizationPatcher>().As<ILocalizationPatcher>();
 }
 
 } // namespace TansyBrook

@@ -69,7 +69,8 @@ TEST_F(RemoteConfigTest, TheLoaderGivesUpOnTheBackEndAfterTenSeconds) {
 
 TEST_F(RemoteConfigTest, TheUrlLoaderGivesTheAnswerOrNothing) {
     const auto server = Resolve<LocalServer>();
-    server->AddRoute(HttpMethod::Get, "/values", [](const ServerRequest&) { return HttpResponse{.Status = 200, .Body = "A,1"}; });
+    server->AddRoute(HttpMethod::Get, "/values",
+                     [](const ServerRequest&) { return HttpResponse{.Status = 200, .Body = "A,1"}; });
 
     EXPECT_EQ(Await(New<URLRemoteConfigLoader>(server->Url("/values"))->LoadAsync()), "A,1");
     EXPECT_EQ(Await(New<URLRemoteConfigLoader>(server->Url("/missing"))->LoadAsync()), "");

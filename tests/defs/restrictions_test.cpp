@@ -2,6 +2,7 @@
 #include "defs/config_deserializer.h"
 #include "defs/restriction_def.h"
 #include "engine/host/stored_settings.h"
+#include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
@@ -56,6 +57,7 @@ TEST_F(RestrictionsTest, KindsTestTheLiveGameUpToTheirBounds) {
                                     .FirstLaunchVersion = Version("1.9"),
                                     .LastLaunchVersion = Version("2.0.0")});
     Resolve<ResourcesData>()->Gold()->SetAmount(3);
+    Resolve<BoostersData>()->Initialize();
     Resolve<VariablesController>()->SetBoolVariable("Met", true);
     Resolve<InAppsData>()->Purchases = {{.ProductId = "gold"}};
     StoredSettings::Current().SetInt("Visits", 2);

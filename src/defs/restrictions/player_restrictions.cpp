@@ -12,54 +12,56 @@ namespace TansyBrook {
 using ServiceLocatorHack::Resolve;
 
 struct PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return Resolve<SessionStats>()->CompletedLevelsCount >= Value; }
+    bool IsPasses() const override { return Resolve<SessionStats>()->CompletedLevelsCount >= Value; }
 
-int Value = 0;
+    int Value = 0;
 };
 DESCRIBE(PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef, RestrictionDef) {
-FIELD(Value);
+    FIELD(Value);
 }
 
 /// The number of pictures ever started is a multiple of `N`.
 struct PlayingAttemptRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return CheckedRemainder(Resolve<LobbyData>()->NumPlayingAttempts(), N) == 0; }
+    bool IsPasses() const override { return CheckedRemainder(Resolve<LobbyData>()->NumPlayingAttempts(), N) == 0; }
 
-int N = 0;
+    int N = 0;
 };
 DESCRIBE(PlayingAttemptRestrictionDef, RestrictionDef) {
-FIELD(N);
+    FIELD(N);
 }
 
 struct ProductPurchasedRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return std::ranges::count(Resolve<InAppsData>()->Purchases, ProductId, &PurchaseInfo::ProductId) > 0; }
+    bool IsPasses() const override {
+        return std::ranges::count(Resolve<InAppsData>()->Purchases, ProductId, &PurchaseInfo::ProductId) > 0;
+    }
 
-std::string ProductId;
+    std::string ProductId;
 };
 DESCRIBE(ProductPurchasedRestrictionDef, RestrictionDef) {
-FIELD(ProductId);
+    FIELD(ProductId);
 }
 
 struct ProductNotPurchasedRestrictionDef : ProductPurchasedRestrictionDef {
-bool IsPasses() const override { return !ProductPurchasedRestrictionDef::IsPasses(); }
+    bool IsPasses() const override { return !ProductPurchasedRestrictionDef::IsPasses(); }
 };
 DESCRIBE(ProductNotPurchasedRestrictionDef, ProductPurchasedRestrictionDef) {}
 
 struct HasPurchasesRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return std::ssize(Resolve<InAppsData>()->Purchases) >= Amount; }
+    bool IsPasses() const override { return std::ssize(Resolve<InAppsData>()->Purchases) >= Amount; }
 
-int Amount = 0;
+    int Amount = 0;
 };
 DESCRIBE(HasPurchasesRestrictionDef, RestrictionDef) {
-FIELD(Amount);
+    FIELD(Amount);
 }
 
 struct IsPlayerAPayerRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return Resolve<IPlayerSegmenter>()->IsPlayerAPayer() != Inverted; }
+    bool IsPasses() const override { return Resolve<IPlayerSegmenter>()->IsPlayerAPayer() != Inverted; }
 
-bool Inverted = false;
+    bool Inverted = false;
 };
 DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
-FIELD(Inverted);
+    FIELD(Inverted);
 }
 
 } // namespace TansyBrook

@@ -8,7 +8,9 @@ namespace TansyBrook {
 /// The remote value of that key, which is zero, false or empty when there is none, is exactly `Value`.
 template <class T>
 struct RemoteRestrictionDef : RestrictionDef {
-    bool IsPasses() const override { return ServiceLocatorHack::Resolve<IRemoteConfigProvider>()->Get(Key, T()) == Value; }
+    bool IsPasses() const override {
+        return ServiceLocatorHack::Resolve<IRemoteConfigProvider>()->Get(Key, T()) == Value;
+    }
 
     std::string Key;
     T Value{};

@@ -10,59 +10,61 @@ using ServiceLocatorHack::Resolve;
 
 /// The base of the kinds that test how much of a resource the player has.
 struct OwnedResourceRestrictionDef : RestrictionDef {
-int Owned() const { return Resolve<ResourcesData>()->Get(ResourceType)->Amount(); }
+    int Owned() const { return Resolve<ResourcesData>()->Get(ResourceType)->Amount(); }
 
-TansyBrook::ResourceType ResourceType{};
+    TansyBrook::ResourceType ResourceType{};
 };
 DESCRIBE(OwnedResourceRestrictionDef, RestrictionDef) {
-FIELD(ResourceType);
+    FIELD(ResourceType);
 }
 
 struct ResourceRestrictionDef : OwnedResourceRestrictionDef {
-bool IsPasses() const override { return Owned() >= RequiredAmount; }
+    bool IsPasses() const override { return Owned() >= RequiredAmount; }
 
-int RequiredAmount = 0;
+    int RequiredAmount = 0;
 };
 DESCRIBE(ResourceRestrictionDef, OwnedResourceRestrictionDef) {
-FIELD(RequiredAmount);
+    FIELD(RequiredAmount);
 }
 
 struct ResourceGreaterThanRestrictionDef : OwnedResourceRestrictionDef {
-bool IsPasses() const override { return Owned() > Amount; }
+    bool IsPasses() const override { return Owned() > Amount; }
 
-int Amount = 0;
+    int Amount = 0;
 };
 DESCRIBE(ResourceGreaterThanRestrictionDef, OwnedResourceRestrictionDef) {
-FIELD(Amount);
+    FIELD(Amount);
 }
 
 struct ResourceLessThanRestrictionDef : OwnedResourceRestrictionDef {
-bool IsPasses() const override { return Owned() < Amount; }
+    bool IsPasses() const override { return Owned() < Amount; }
 
-int Amount = 0;
+    int Amount = 0;
 };
 DESCRIBE(ResourceLessThanRestrictionDef, OwnedResourceRestrictionDef) {
-FIELD(Amount);
+    FIELD(Amount);
 }
 
 struct HasExactAmountOfResourcesRestrictionDef : OwnedResourceRestrictionDef {
-bool IsPasses() const override { return Owned() == Amount; }
+    bool IsPasses() const override { return Owned() == Amount; }
 
-int Amount = 0;
+    int Amount = 0;
 };
 DESCRIBE(HasExactAmountOfResourcesRestrictionDef, OwnedResourceRestrictionDef) {
-FIELD(Amount);
+    FIELD(Amount);
 }
 
 struct HasEnoughBoostersRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return Resolve<BoostersData>()->GetBooster(BoosterType)->Amount() >= RequiredAmount; }
+    bool IsPasses() const override {
+        return Resolve<BoostersData>()->GetBooster(BoosterType)->Amount() >= RequiredAmount;
+    }
 
-TansyBrook::BoosterType BoosterType{};
-int RequiredAmount = 0;
+    TansyBrook::BoosterType BoosterType{};
+    int RequiredAmount = 0;
 };
 DESCRIBE(HasEnoughBoostersRestrictionDef, RestrictionDef) {
-FIELD(BoosterType);
-FIELD(RequiredAmount);
+    FIELD(BoosterType);
+    FIELD(RequiredAmount);
 }
 
 } // namespace TansyBrook

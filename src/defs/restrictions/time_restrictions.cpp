@@ -11,55 +11,55 @@ namespace {
 using ServiceLocatorHack::Resolve;
 
 int SecondsSinceFirstLaunch() {
-return Resolve<ITimeProvider>()->GetUtcTime() - Resolve<PlayerData>()->FirstLaunchUtcTime;
+    return Resolve<ITimeProvider>()->GetUtcTime() - Resolve<PlayerData>()->FirstLaunchUtcTime;
 }
 
 } // namespace
 
 DESCRIBE(DateTimeRestrictionDef, RestrictionDef) {
-FIELD(UtcDateTime);
+    FIELD(UtcDateTime);
 }
 DESCRIBE(DateTimeGreaterOrEqualToRestrictionDef, DateTimeRestrictionDef) {}
 DESCRIBE(DateTimeLessOrEqualToRestrictionDef, DateTimeRestrictionDef) {}
 
 DateTime DateTimeRestrictionDef::GetDateTime() const {
-return DateTime::ParseExact(UtcDateTime.Get(), "dd.MM.yyyy HH:mm:ss");
+    return DateTime::ParseExact(UtcDateTime.Get(), "dd.MM.yyyy HH:mm:ss");
 }
 
 bool DateTimeGreaterOrEqualToRestrictionDef::IsPasses() const {
-return Resolve<ITimeProvider>()->GetUtcDateTime() >= GetDateTime();
+    return Resolve<ITimeProvider>()->GetUtcDateTime() >= GetDateTime();
 }
 
 bool DateTimeLessOrEqualToRestrictionDef::IsPasses() const {
-return Resolve<ITimeProvider>()->GetUtcDateTime() <= GetDateTime();
+    return Resolve<ITimeProvider>()->GetUtcDateTime() <= GetDateTime();
 }
 
 /// Despite its name, it passes at exactly that many seconds too.
 struct SecondsSinceFirstLaunchGreaterThanRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return SecondsSinceFirstLaunch() >= Seconds; }
+    bool IsPasses() const override { return SecondsSinceFirstLaunch() >= Seconds; }
 
-int Seconds = 0;
+    int Seconds = 0;
 };
 DESCRIBE(SecondsSinceFirstLaunchGreaterThanRestrictionDef, RestrictionDef) {
-FIELD(Seconds);
+    FIELD(Seconds);
 }
 
 struct TimeSinceFirstLaunchGreaterOrEqualToRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return SecondsSinceFirstLaunch() >= Seconds; }
+    bool IsPasses() const override { return SecondsSinceFirstLaunch() >= Seconds; }
 
-IntDef Seconds;
+    IntDef Seconds;
 };
 DESCRIBE(TimeSinceFirstLaunchGreaterOrEqualToRestrictionDef, RestrictionDef) {
-FIELD(Seconds);
+    FIELD(Seconds);
 }
 
 struct TimeSinceFirstLaunchLessOrEqualToRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return SecondsSinceFirstLaunch() <= Seconds; }
+    bool IsPasses() const override { return SecondsSinceFirstLaunch() <= Seconds; }
 
-IntDef Seconds;
+    IntDef Seconds;
 };
 DESCRIBE(TimeSinceFirstLaunchLessOrEqualToRestrictionDef, RestrictionDef) {
-FIELD(Seconds);
+    FIELD(Seconds);
 }
 
 } // namespace TansyBrook

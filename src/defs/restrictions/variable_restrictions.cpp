@@ -9,42 +9,42 @@ namespace TansyBrook {
 using ServiceLocatorHack::Resolve;
 
 struct VariableBoolRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return Resolve<VariablesController>()->GetBoolVariable(VariableId); }
+    bool IsPasses() const override { return Resolve<VariablesController>()->GetBoolVariable(VariableId); }
 
-std::string VariableId;
+    std::string VariableId;
 };
 DESCRIBE(VariableBoolRestrictionDef, RestrictionDef) {
-FIELD(VariableId);
+    FIELD(VariableId);
 }
 
 struct VariableBoolNotRestrictionDef : VariableBoolRestrictionDef {
-bool IsPasses() const override { return !VariableBoolRestrictionDef::IsPasses(); }
+    bool IsPasses() const override { return !VariableBoolRestrictionDef::IsPasses(); }
 };
 DESCRIBE(VariableBoolNotRestrictionDef, VariableBoolRestrictionDef) {}
 
 /// The stored setting is positive. Here and below, one that is absent counts as 0.
 struct HaveIntSettingRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return StoredSettings::Current().GetInt(Key) > 0; }
+    bool IsPasses() const override { return StoredSettings::Current().GetInt(Key) > 0; }
 
-std::string Key;
+    std::string Key;
 };
 DESCRIBE(HaveIntSettingRestrictionDef, RestrictionDef) {
-FIELD(Key);
+    FIELD(Key);
 }
 
 struct IntSettingGreaterThanRestrictionDef : RestrictionDef {
-bool IsPasses() const override { return StoredSettings::Current().GetInt(Key) > Value; }
+    bool IsPasses() const override { return StoredSettings::Current().GetInt(Key) > Value; }
 
-std::string Key;
-int Value = 0;
+    std::string Key;
+    int Value = 0;
 };
 DESCRIBE(IntSettingGreaterThanRestrictionDef, RestrictionDef) {
-FIELD(Key);
-FIELD(Value);
+    FIELD(Key);
+    FIELD(Value);
 }
 
 struct IntSettingLessOrEqualRestrictionDef : IntSettingGreaterThanRestrictionDef {
-bool IsPasses() const override { return !IntSettingGreaterThanRestrictionDef::IsPasses(); }
+    bool IsPasses() const override { return !IntSettingGreaterThanRestrictionDef::IsPasses(); }
 };
 DESCRIBE(IntSettingLessOrEqualRestrictionDef, IntSettingGreaterThanRestrictionDef) {}
 

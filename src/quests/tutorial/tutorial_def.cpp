@@ -4,7 +4,8 @@
 
 namespace TansyBrook {
 
-DESCRIBE_ENUM(TutorialPlacement, All, Any, PreviousTutorialEnd, CoreQuit, HappyHoursEnd, GameResults, PrepareQueue, QuestQuit, CoreStart, Adventure, CoreStartWindow);
+DESCRIBE_ENUM(TutorialPlacement, All, Any, PreviousTutorialEnd, CoreQuit, HappyHoursEnd, GameResults, PrepareQueue,
+              QuestQuit, CoreStart, Adventure, CoreStartWindow);
 
 DESCRIBE(TutorialDef) {
     FIELD(Id);
