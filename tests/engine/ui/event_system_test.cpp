@@ -1,0 +1,116 @@
+#include "engine/ui/events/event_system.h"
+
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/events/handlers.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "runtime/describe.h"
+#include "runtime/game_local.h"
+#include "support/game_test.h"
+#include "support/pointer.h"
+
+namespace Engine {
+namespace {
+
+struct PointerTrace {
+    std::string Text;
+};
+
+std::string TakeTrace() {
+    return std::exchange(GameLocal<PointerTrace>().Text, "");
+}
+
+#define TRACED(Method, Word)                                                                                           \
+    void Method(const Ref<PointerEventData>&) override {                                                               \
+        GameLocal<PointerTrace>().Text += Node()->Name() + ":" Word " ";                                               \
+    }
+
+class PressProbe : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+    TRACED(OnPointerDown, "down")
+    TRACED(OnPointerUp, "up")
+    TRACED(OnPointerClick, "click")
+};
+
+class DragProbe : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+    TRACED(OnBeginDrag, "begin")
+    TRACED(OnDrag, "drag")
+    TRACED(OnEndDrag, "end")
+};
+
+class DropProbe : public Component, public IDropHandler, public IPointerEnterHandler, public IPointerExitHandler {
+    TRACED(OnDrop, "drop")
+    TRACED(OnPointerEnter, "enter")
+    TRACED(OnPointerExit, "exit")
+};
+
+DESCRIBE(PressProbe, Component) {}
+DESCRIBE(DragProbe, Component) {}
+DESCRIBE(DropProbe, Component) {}
+
+class PointerEvents : public GameTest {
+protected:
+    Weak<SceneObject> Root = Instantiate(R"({"Canvas": {}, "children": [
+        {"name": "List", "size": [600, 600], "DragProbe": {}, "children": [
+            {"name": "Item", "size": [200, 200], "PressProbe": {}, "children": [{"anchor": "fill", "Image": {}}]}]},
+        {"name": "Bin", "position": [0, 600], "size": [200, 200], "Image": {}, "DropProbe": {}}]})");
+    Weak<SceneObject> Item = Root->Find("Item");
+};
+
+TEST_F(PointerEvents, AShakyTapClicksButADragTakesThePressAway) {
+    Pointer::Press(Item);
+    Pointer::MoveTo({545, 960});
+    Pointer::Release();
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up Item:click ");
+
+    Pointer::Drag(Item, {0, 600}, 2);
+    EXPECT_EQ(TakeTrace(), "Item:down List:begin Item:up List:drag Bin:enter List:drag Bin:drop List:end Bin:exit ");
+}
+
+TEST_F(PointerEvents, TapsFasterThanFramesAreNotLost) {
+    for (int tap = 0; tap < 2; ++tap) {
+        Screen::Post({.Type = HostEvent::Kind::MouseDown, .Position = {540, 960}});
+        Screen::Post({.Type = HostEvent::Kind::MouseUp, .Position = {540, 960}});
+    }
+    RunFrames(4);
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up Item:click Item:down Item:up Item:click ");
+    EXPECT_EQ(Input::Touches().at(0).TapCount, 2);
+}
+
+TEST_F(PointerEvents, AnInterruptedPressEndsWithoutAClick) {
+    Pointer::Press(Item);
+    EventSystem::Current().SetEnabled(false);
+    RunFrames();
+    EventSystem::Current().SetEnabled(true);
+    Pointer::Release();
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up ");
+
+    Pointer::Press(Item);
+    Screen::Post({.Type = HostEvent::Kind::FocusLost});
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up ");
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    Pointer::Press(Item);
+    Root->DestroyNow();
+    Pointer::MoveTo({0, 0});
+    Pointer::Release();
+    EXPECT_EQ(TakeTrace(), "Item:down ");
+}
+
+TEST_F(PointerEvents, RaycastsHonourSortingGroupsAndMasks) {
+    const auto top = Instantiate(R"({"name": "Top", "size": [50, 50], "RectMask": {}, "CanvasGroup": {},
+        "Canvas": {"OverrideSorting": true, "SortingOrder": 5},
+        "children": [{"name": "Cover", "size": [400, 400], "Image": {}}]})",
+                                 Root);
+    top->SetAsFirstSibling();
+    const auto hits = [](Vector2 point, const Ref<SceneObject>& node) {
+        return EventSystem::Current().Raycast(point).Node->IsWithin(node);
+    };
+    EXPECT_TRUE(hits({540, 960}, top));
+    EXPECT_TRUE(hits({600, 960}, Item));
+    top->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_TRUE(hits({540, 960}, Item));
+}
+
+} // namespace
+} // namespace Engine
