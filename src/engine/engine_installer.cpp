@@ -5,6 +5,9 @@
 #include "engine/game.h"
 #include "engine/host/display.h"
 #include "engine/host/stored_settings.h"
+#include "engine/input/input.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout.h"
 #include "runtime/container.h"
 
 namespace Engine {
@@ -13,7 +16,11 @@ void InstallEngine(Container& container) {
     container.Bind<StoredSettings>(Game::Current().DataFolder() / "settings.db");
     container.Bind<Assets>();
     container.Bind<Audio>();
+    // These join the frame in this order.
     container.Bind<Display>().Eager();
+    container.Bind<InputSystem>().Eager();
+    container.Bind<EventSystem>().Eager();
+    container.Bind<LayoutSystem>().Eager();
     container.CreateEagerInstances();
 }
 

@@ -68,33 +68,26 @@ bool InputState::Apply(const HostEvent& event) {
     const auto finger = [&](TouchPhase phase) { return Apply(Touch{Input::MouseFingerId, phase, event.Position}); };
     const bool isLeft = event.Button == HostEvent::MouseButton::Left;
     switch (event.Type) {
-    case MouseDown:
-        return !isLeft || finger(TouchPhase::Began);
-    case MouseUp:
-        return !isLeft || finger(TouchPhase::Ended);
-    case MouseMove:
-        return finger(TouchPhase::Moved);
+    case MouseDown: return !isLeft || finger(TouchPhase::Began);
+    case MouseUp: return !isLeft || finger(TouchPhase::Ended);
+    case MouseMove: return finger(TouchPhase::Moved);
     case HostEvent::Kind::Wheel:
         Pointer = event.Position;
         this->Wheel += event.Wheel;
         return true;
-    case KeyDown:
-        return PressKey(event);
+    case KeyDown: return PressKey(event);
     case KeyUp:
         if (const KeyCode key = Input::KeyFromName(event.Key); Held.erase(key))
             Released.insert(key);
         return true;
-    case Text:
-        Strokes.push_back({.Text = event.Text});
-        return true;
+    case Text: Strokes.push_back({.Text = event.Text}); return true;
     case FocusLost:
         // Whatever is let go from now on is reported to another window.
         Released.merge(std::exchange(Held, {}));
         for (Touch& touch : Touches)
             touch.Phase = touch.IsLifted() ? touch.Phase : TouchPhase::Cancelled;
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -49,9 +49,9 @@ void RunActions(const ActionList& actions, const Component& owner) {
         } else if (!member->Type) {
             member->Invoke(self);
         } else {
-            const std::shared_ptr<void> argument(member->Type->Clone(nullptr), member->Type->Delete);
-            read({argument.get(), member->Type});
-            member->Invoke(self, Any::CopyOf({argument.get(), member->Type}));
+            const Any argument = Any::Default(member->Type);
+            read(argument.Contents());
+            member->Invoke(self, argument);
         }
     }
 }

@@ -136,28 +136,19 @@ void InputField::Handle(const KeyStroke& stroke) {
         return HandleShortcut(stroke);
     const bool collapses = _caret != _anchor && !stroke.Shift;
     switch (stroke.Key) {
-    case KeyCode::None:
-        return ReplaceSelection(stroke.Text);
+    case KeyCode::None: return ReplaceSelection(stroke.Text);
     case KeyCode::Backspace:
     case KeyCode::Delete:
         if (_caret == _anchor)
             MoveCaret(_caret + (stroke.Key == KeyCode::Delete ? 1 : -1), true);
         return ReplaceSelection("");
-    case KeyCode::Left:
-        return MoveCaret(collapses ? SelectionStart() : _caret - 1, stroke.Shift);
-    case KeyCode::Right:
-        return MoveCaret(collapses ? SelectionEnd() : _caret + 1, stroke.Shift);
-    case KeyCode::Home:
-        return MoveCaret(0, stroke.Shift);
-    case KeyCode::End:
-        return MoveCaret(static_cast<int>(_text.size()), stroke.Shift);
-    case KeyCode::Return:
-        Submitted.Raise(GetText());
-        return Blur();
-    case KeyCode::Escape:
-        return Blur();
-    default:
-        return;
+    case KeyCode::Left: return MoveCaret(collapses ? SelectionStart() : _caret - 1, stroke.Shift);
+    case KeyCode::Right: return MoveCaret(collapses ? SelectionEnd() : _caret + 1, stroke.Shift);
+    case KeyCode::Home: return MoveCaret(0, stroke.Shift);
+    case KeyCode::End: return MoveCaret(static_cast<int>(_text.size()), stroke.Shift);
+    case KeyCode::Return: Submitted.Raise(GetText()); return Blur();
+    case KeyCode::Escape: return Blur();
+    default: return;
     }
 }
 

@@ -97,9 +97,10 @@ LinearLayoutGroup::Slot LinearLayoutGroup::SlotOf(const Ref<SceneObject>& child,
         const auto marker = child->GetOrAddComponent<LayoutElement>();
         (axis == Horizontal ? marker->AutoWidth : marker->AutoHeight) = true;
     }
-    return {child,
-            {std::max(asked.Min, 0.0f), std::max(asked.Preferred, 0.0f), std::max(asked.Flexible, expands ? 1.0f : 0.0f)},
-            stretches};
+    return {
+        child,
+        {std::max(asked.Min, 0.0f), std::max(asked.Preferred, 0.0f), std::max(asked.Flexible, expands ? 1.0f : 0.0f)},
+        stretches};
 }
 
 std::vector<LinearLayoutGroup::Slot> LinearLayoutGroup::Slots(LayoutAxis axis) const {
