@@ -4,16 +4,12 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
-#include "support/game_test.h"
-#include "support/pointer.h"
+#include "support/ui_test.h"
 
 namespace Engine {
 namespace {
 
-class UiControls : public GameTest {
-protected:
-    Ref<SceneObject> Show(std::string_view json) { return Instantiate(json, Instantiate(R"({"Canvas": {}})")); }
-};
+using UiControls = UiTest;
 
 TEST_F(UiControls, AButtonRunsItsActionsUnlessAGroupLocksIt) {
     const auto node = Show(R"({"size": [200, 100], "Image": {}, "CanvasGroup": {"Interactable": false},

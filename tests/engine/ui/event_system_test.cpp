@@ -6,8 +6,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "runtime/describe.h"
 #include "runtime/game_local.h"
-#include "support/game_test.h"
-#include "support/pointer.h"
+#include "support/ui_test.h"
 
 namespace Engine {
 namespace {
@@ -47,7 +46,7 @@ DESCRIBE(PressProbe, Component) {}
 DESCRIBE(DragProbe, Component) {}
 DESCRIBE(DropProbe, Component) {}
 
-class PointerEvents : public GameTest {
+class PointerEvents : public UiTest {
 protected:
     Weak<SceneObject> Root = Instantiate(R"({"Canvas": {}, "children": [
         {"name": "List", "size": [600, 600], "DragProbe": {}, "children": [

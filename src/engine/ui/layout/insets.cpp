@@ -16,7 +16,7 @@ Insets Insets::FromJson(const Json& json) {
 }
 
 Json Insets::ToJson() const {
-    return Engine::ToJson(Vector4(Left, Top, Right, Bottom));
+    return Engine::ToJson(std::vector{Left, Top, Right, Bottom});
 }
 
 } // namespace Engine
