@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "defs/records/in_apps_def.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -17,5 +18,9 @@ DESCRIBE(InAppsSave) {
 }
 
 DESCRIBE(InAppsData, Context) {}
+
+bool InAppsData::IsProductPurchased(const ProductDef& product) const {
+    return std::ranges::find(Purchases, product.GetDefaultPlatformSku(), &PurchaseInfo::ProductId) != Purchases.end();
+}
 
 } // namespace TansyBrook
