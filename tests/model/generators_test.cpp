@@ -78,7 +78,9 @@ TEST_F(GeneratorsTest, NothingMovesBeforeTheClockIsSynchronised) {
 
 TEST_F(GeneratorsTest, InfiniteSpansAddUpOutlastARestartAndCanBeReset) {
     const auto isInfinite = [] { return Resolve<ResourcesData>()->GameplayEnergy()->IsInfinite(); };
-    const auto extend = [] { Resolve<GameplayEnergyGeneratorController>()->AppendInfiniteEnergyDuration(3600, "Gift"); };
+    const auto extend = [] {
+        Resolve<GameplayEnergyGeneratorController>()->AppendInfiniteEnergyDuration(3600, "Gift");
+    };
     extend();
     SkipSeconds(1000);
     extend();

@@ -14,10 +14,12 @@ using testing::ElementsAre;
 class ResourceJournal : public virtual Object {
 public:
     ResourceJournal() {
-        ResourceData::OnResourceChangedEvent().Subscribe(this, [this](const std::string& name, int change, const auto& info) {
-            Lines.push_back(fmt::format("{} {:+} {}", name, change, info.Context));
-        });
-        ResourceData::OnResourceBoundsEvent().Subscribe(this, [this](ResourceType, bool full, const auto&) { Lines.push_back(full ? "full" : "empty"); });
+        ResourceData::OnResourceChangedEvent().Subscribe(
+            this, [this](const std::string& name, int change, const auto& info) {
+                Lines.push_back(fmt::format("{} {:+} {}", name, change, info.Context));
+            });
+        ResourceData::OnResourceBoundsEvent().Subscribe(
+            this, [this](ResourceType, bool full, const auto&) { Lines.push_back(full ? "full" : "empty"); });
     }
 
     std::vector<std::string> Lines;
@@ -68,7 +70,8 @@ TEST_F(ResourcesTest, SpendingChecksTheAmountUnlessInfinite) {
     energy->SetInfinite(false, 60, _info);
     energy->Spend(2, _info);
     energy->Spend(1, _info);
-    EXPECT_THAT(journal->Lines, ElementsAre("EnergyPicture -50 unlim_mode", "EnergyPicture -2 ordinary_mode", "EnergyPicture -1 ordinary_mode", "empty"));
+    EXPECT_THAT(journal->Lines, ElementsAre("EnergyPicture -50 unlim_mode", "EnergyPicture -2 ordinary_mode",
+                                            "EnergyPicture -1 ordinary_mode", "empty"));
 }
 
 TEST_F(ResourcesTest, AFailingListenerDoesNotUndoAChange) {

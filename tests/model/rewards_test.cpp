@@ -25,7 +25,8 @@ class RewardsTest : public ModelTest {
 protected:
     /// The kind is named without "RewardDef".
     static Ref<RewardDef> Reward(std::string_view kind, std::string_view members = "") {
-        return ConfigDeserializer::Deserialize<Ref<RewardDef>>(fmt::format(R"({{"$Type": "{}RewardDef", {}}})", kind, members));
+        return ConfigDeserializer::Deserialize<Ref<RewardDef>>(
+            fmt::format(R"({{"$Type": "{}RewardDef", {}}})", kind, members));
     }
     static Ref<RewardDef> Gold(int amount) { return New<ResourceRewardDef>(ResourceType::Gold, amount); }
     static Ref<RewardDef> Brushes(int amount) { return New<BoosterRewardDef>(BoosterType::Brush, amount); }
@@ -93,7 +94,8 @@ TEST_F(RewardsTest, AFailureKeepsWhatWasGivenBeforeIt) {
     EXPECT_THAT([&] { Apply(Collection({Gold(1), Reward("Chest"), Gold(10)})); },
                 ThrowsMessage<std::exception>("Can't find applier for type ChestRewardDef"));
     EXPECT_THROW(Apply(Reward("RandomGold", R"("Min": 1, "Max": 5)")), std::logic_error);
-    EXPECT_THAT([&] { _controller->ApplyTo(nullptr, Gold(10), {}); }, ThrowsMessage<std::exception>(HasSubstr("target")));
+    EXPECT_THAT([&] { _controller->ApplyTo(nullptr, Gold(10), {}); },
+                ThrowsMessage<std::exception>(HasSubstr("target")));
     EXPECT_THROW(_controller->AddRewardApplier(New<BoosterRewardApplier>()), std::invalid_argument);
     _controller->ApplyTo(_resources, Gold(2), {});
 
@@ -104,7 +106,8 @@ TEST_F(RewardsTest, AFailureKeepsWhatWasGivenBeforeIt) {
 
 TEST_F(RewardsTest, StoredEnergyIsCountedOnceEvenByClones) {
     StoredSettings::Current().SetInt("owed", 3);
-    const auto reward = Reward("OverEnergyFromSettings", R"("Amount": 5, "SettingsKey": "owed", "ClearRecordAfterApply": true)");
+    const auto reward =
+        Reward("OverEnergyFromSettings", R"("Amount": 5, "SettingsKey": "owed", "ClearRecordAfterApply": true)");
     EXPECT_EQ(reward->Clone()->Amount(), 8);
     _resources->Energy()->SetAmount(0);
     Apply(reward);
@@ -115,11 +118,17 @@ TEST_F(RewardsTest, StoredEnergyIsCountedOnceEvenByClones) {
 }
 
 TEST_F(RewardsTest, GroupingAndMultiplyingWorkOnClones) {
-    const RewardList rewards{Gold(10), Brushes(5), Reward("GameplayEnergyInfiniteDuration", R"("Duration": "Hours1")"), Gold(5),
-                             Reward("PixelBucks", R"("Amount": 3)"), Reward("GameplayEnergyInfiniteDuration", R"("Duration": "Hours3")")};
+    const RewardList rewards{Gold(10),
+                             Brushes(5),
+                             Reward("GameplayEnergyInfiniteDuration", R"("Duration": "Hours1")"),
+                             Gold(5),
+                             Reward("PixelBucks", R"("Amount": 3)"),
+                             Reward("GameplayEnergyInfiniteDuration", R"("Duration": "Hours3")")};
     EXPECT_THAT(Texts(RewardDefUtils::Group(rewards)),
-                ElementsAre("[Type=ResourceRewardDef, ResourceType=Gold, Amount=15]", "[Type=PixelBucksRewardDef, Amount=3]",
-                            "[Type=BoosterRewardDef, BoosterType=Brush, Amount=5]", HasSubstr("Duration [Hours1, 3600]"), HasSubstr("Hours3")));
+                ElementsAre("[Type=ResourceRewardDef, ResourceType=Gold, Amount=15]",
+                            "[Type=PixelBucksRewardDef, Amount=3]",
+                            "[Type=BoosterRewardDef, BoosterType=Brush, Amount=5]",
+                            HasSubstr("Duration [Hours1, 3600]"), HasSubstr("Hours3")));
     EXPECT_EQ(RewardDefUtils::Multiply(rewards, 1.5f)[1]->Amount(), 7);
     EXPECT_EQ(RewardDefUtils::Multiply(rewards[0], 3)->Amount(), 30);
 }
@@ -142,7 +151,9 @@ struct LastPictureReward : RewardDef, IDynamicAvailabilityReward {
 };
 
 TEST_F(RewardsTest, RewardsOfOneCheckShareWhatTheyClaim) {
-    const auto available = [](const RewardList& list) { return RewardDefExtensions::IsRewardsAvailable(list, RootContainer()); };
+    const auto available = [](const RewardList& list) {
+        return RewardDefExtensions::IsRewardsAvailable(list, RootContainer());
+    };
     const Ref<RewardDef> last = New<LastPictureReward>();
     EXPECT_TRUE(available({Gold(1), Collection({last})}));
     EXPECT_FALSE(available({last, Collection({last})}));
