@@ -33,6 +33,8 @@ protected:
     virtual void SetVisibleInternal(bool isVisible, bool immediate) { SetVisibleAndActive(isVisible, immediate, true); }
 
     void SetVisibleAndActive(bool isVisible, bool immediate, bool useRootActivity);
+    /// Keeps a slide that is under way from reporting its end, which a later change has made untrue.
+    void StopSlide() { _moveTweener.Kill(); }
     Vector2 ShownPosition() const { return _shownPosition; }
 
 private:

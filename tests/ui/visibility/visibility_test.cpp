@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "runtime/registry.h"
 #include "support/game_test.h"
-#include "ui/visibility/tween_visibility.h"
+#include "ui/visibility/layout_element_tween_visibility.h"
 
 namespace TansyBrook {
 namespace {
@@ -97,6 +97,27 @@ TEST_F(VisibilityComponents, ALockOverrulesTheWishUntilItIsLifted) {
     RunSeconds(1);
     EXPECT_EQ(tweened->State(), VisibilityState::Visible);
     EXPECT_EQ(Node->AnchoredPosition(), Vector2(0, 50));
+}
+
+TEST_F(VisibilityComponents, ALayoutRootShrinksAfterTheContentAndGrowsBeforeIt) {
+    const auto root = Instantiate(R"({"size": [100, 80]})");
+    Make(R"("LayoutElementTweenVisibilityComponent": {"Duration": 0.5, "RootMaxSize": [100, 80]})", root);
+    Subject.As<LayoutElementTweenVisibilityComponent>()->Root = root;
+    Subject->SetVisible(false, false);
+    RunFrames(30);
+    EXPECT_EQ(Subject->State(), VisibilityState::Hidden);
+    EXPECT_EQ(root->Size(), Vector2(100, 80));
+    RunFrames(30);
+    EXPECT_FALSE(root->Active());
+
+    Subject->SetVisible(true, false);
+    RunFrames(30);
+    Subject->SetVisible(true, false);
+    RunFrames(30);
+    EXPECT_EQ(root->Size(), Vector2(100, 80));
+    EXPECT_EQ(Group->Alpha(), 0);
+    RunFrames(30);
+    EXPECT_EQ(Subject->State(), VisibilityState::Visible);
 }
 
 TEST_F(VisibilityComponents, AnAnimatorReportsThroughAClipEvent) {

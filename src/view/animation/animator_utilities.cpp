@@ -1,0 +1,22 @@
+#include "view/animation/animator_utilities.h"
+
+namespace TansyBrook::AnimatorUtilities {
+
+bool IsPlaying(const Animator& animator, float normalizedTimeThreshold, int layer) {
+    return animator.CurrentState(layer).NormalizedTime < normalizedTimeThreshold || animator.IsInTransition(layer);
+}
+
+Task<bool> WhilePlaying(Weak<Animator> animator, float normalizedTimeThreshold, int layer, CancellationToken token) {
+    bool hasWaited = false;
+    try {
+        while (IsPlaying(*animator, normalizedTimeThreshold, layer) && !token.IsCancelled()) {
+            hasWaited = true;
+            co_await NextFrame();
+        }
+    } catch (const std::exception& error) {
+        Console::Error(Console::Describe(error));
+    }
+    co_return hasWaited;
+}
+
+} // namespace TansyBrook::AnimatorUtilities
