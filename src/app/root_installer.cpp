@@ -1,6 +1,7 @@
 #include "app/root_installer.h"
 
 #include "catalogue/assets/addressables_installer.h"
+#include "camera/effects/effects_service.h"
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
 #include "model/model_installer.h"
@@ -15,6 +16,7 @@ void InstallGame(Container& container) {
     InstallCore(container);
     InstallLocalServer(container);
     InstallStorage(container);
+    InstallEffects(container);
     InstallDefs(container);
     InstallModel(container);
     InstallAddressables(container);

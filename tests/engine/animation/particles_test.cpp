@@ -59,7 +59,7 @@ TEST_F(Particles, AreDrawnOnACanvasAndInTheWorld) {
                          {"ParticleRenderer": {}, "ParticleSystem": {"Size": 2, )" + dot + "}}]}"};
     const auto isCentreRed = [] {
         const Pixmap picture = Display::Current().Capture();
-        const Color32 centre = picture.Pixels[picture.Height / 2 * picture.Width + picture.Width / 2];
+        const Color32 centre = picture.At(picture.Size.x / 2, picture.Size.y / 2);
         return centre.r > 200 && centre.g < 50;
     };
     for (const std::string& scene : scenes) {
