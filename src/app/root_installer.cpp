@@ -1,7 +1,7 @@
 #include "app/root_installer.h"
 
-#include "catalogue/assets/addressables_installer.h"
 #include "camera/effects/effects_service.h"
+#include "catalogue/assets/addressables_installer.h"
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
 #include "model/model_installer.h"

@@ -22,8 +22,9 @@ class TemplateInstancesPool final : public virtual Object {
 public:
     /// Components are made in `container`, by default the root's.
     TemplateInstancesPool(const Ref<Template>& source, const Ref<SceneObject>& root, Weak<Container> container = {})
-        : _root(Required(root, "root")),
-          _make([this, source = Required(source, "template"), container] { return source->Instantiate(_root, container); }) {}
+        : _root(Required(root, "root")), _make([this, source = Required(source, "template"), container] {
+              return source->Instantiate(_root, container);
+          }) {}
     /// Copies the node of an item that is in the scene.
     TemplateInstancesPool(const Ref<T>& original, const Ref<SceneObject>& root)
         : _root(Required(root, "root")),

@@ -31,7 +31,8 @@ void ImageAnimation::OnEnable() {
 void ImageAnimation::Update() {
     if (!_shown || Sprites.empty() || FramesPerSecond <= 0)
         return;
-    const int64_t frame = FrameAfter(static_cast<int64_t>((Time::Now() - _startTime + TimeTolerance) * FramesPerSecond));
+    const int64_t frame =
+        FrameAfter(static_cast<int64_t>((Time::Now() - _startTime + TimeTolerance) * FramesPerSecond));
     if (std::exchange(_shown, frame) != frame)
         Node()->GetComponent<Image>()->SetSprite(Sprites[frame]);
 }

@@ -56,7 +56,8 @@ TEST_F(Particles, AreDrawnOnACanvasAndInTheWorld) {
     const std::string scenes[] = {
         R"({"Canvas": {}, "children": [{"UiParticles": {}, "ParticleSystem": {"Size": 300, )" + dot + "}}]}",
         R"({"children": [{"position": [0, 0, -10], "Camera": {}},
-                         {"ParticleRenderer": {}, "ParticleSystem": {"Size": 2, )" + dot + "}}]}"};
+                         {"ParticleRenderer": {}, "ParticleSystem": {"Size": 2, )" +
+            dot + "}}]}"};
     const auto isCentreRed = [] {
         const Pixmap picture = Display::Current().Capture();
         const Color32 centre = picture.At(picture.Size.x / 2, picture.Size.y / 2);

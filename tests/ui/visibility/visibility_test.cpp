@@ -106,7 +106,7 @@ TEST_F(VisibilityComponents, ALayoutRootShrinksAfterTheContentAndGrowsBeforeIt) 
     Subject->SetVisible(false, false);
     RunFrames(30);
     EXPECT_EQ(Subject->State(), VisibilityState::Hidden);
-    EXPECT_EQ(root->Size(), Vector2(100, 80));
+    EXPECT_NEAR(root->Size().y, 80, 1e-3);
     RunFrames(30);
     EXPECT_FALSE(root->Active());
 

@@ -26,7 +26,8 @@ TEST_F(AnimationHelpers, StateBehavioursSetTheirParameter) {
         {R"("SetNormalizedTimeOnUpdate", "ParameterName": "Out")", 84, 0.4f},
         {R"("SetRandomIntParameterOnEnter", "ParameterName": "Out", "Min": 4, "Max": 5)", 1, 4},
         {R"("SetFloatParameterOnRandomTimer", "Parameter": "Out", "AvailableValues": [8], "TransitionTime": 0.5,
-            "MinTimer": 0.99, "MaxTimer": 0.99)", 75, 4},
+            "MinTimer": 0.99, "MaxTimer": 0.99)",
+         75, 4},
     };
     for (const auto& [behaviour, frames, value] : cases) {
         const auto animator = WithBehaviour(behaviour);
@@ -49,11 +50,13 @@ TEST_F(AnimationHelpers, WhilePlayingWaitsForTheEndOfAClampedStateAndSurvivesThe
 TEST_F(AnimationHelpers, AFlipBookShowsItsFramesInTheOrderOfItsMode) {
     for (const auto& [mode, expected] : {std::pair{"Once", "012222"}, {"Loop", "012012"}, {"PingPong", "012101"}}) {
         const auto node = Instantiate(fmt::format(R"({{"Image": {{}}, "ImageAnimation": {{"Mode": "{}",
-            "FramesPerSecond": 10, "Sprites": ["Effects/Dot", "Effects/Ring", "Effects/Leaf"]}}}})", mode));
+            "FramesPerSecond": 10, "Sprites": ["Effects/Dot", "Effects/Ring", "Effects/Leaf"]}}}})",
+                                                  mode));
         const auto& sprites = node->GetComponent<ImageAnimation>()->Sprites;
         std::string shown;
         for (; shown.size() < 6; RunFrames(6))
-            shown += std::to_string(std::ranges::find(sprites, node->GetComponent<Image>()->Sprite()) - sprites.begin());
+            shown +=
+                std::to_string(std::ranges::find(sprites, node->GetComponent<Image>()->Sprite()) - sprites.begin());
         EXPECT_EQ(shown, expected);
     }
 }

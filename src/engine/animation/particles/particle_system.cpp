@@ -131,7 +131,8 @@ std::vector<ParticleSystem::Quad> ParticleSystem::Quads(Quaternion facing) const
         const Sprite* sprite = particle.SpriteIndex < Sprites.size() ? Sprites[particle.SpriteIndex].Get() : nullptr;
         const float halfWidth = particle.Size * SizeOverLife.Evaluate(life) * unit / 2;
         const float halfHeight = sprite ? halfWidth * sprite->Size().y / sprite->Size().x : halfWidth;
-        const float cosine = std::cos(glm::radians(particle.Rotation)), sine = std::sin(glm::radians(particle.Rotation));
+        const float cosine = std::cos(glm::radians(particle.Rotation)),
+                    sine = std::sin(glm::radians(particle.Rotation));
         const Vector3 x = (right * cosine + up * sine) * halfWidth, y = (up * cosine - right * sine) * halfHeight;
         const Vector3 centre = WorldPositionOf(particle);
         quads.push_back(
@@ -243,18 +244,12 @@ void ParticleSystem::Spawn(int count, Vector3 worldShift) {
 Vector3 ParticleSystem::DrawPosition() const {
     Random& random = Random::Shared();
     switch (Shape) {
-    case ParticleShape::Circle:
-        return {random.InsideUnitCircle() * Radius, 0};
-    case ParticleShape::Ring:
-        return AnyDirectionInPlane() * Radius;
-    case ParticleShape::Sphere:
-        return random.InsideUnitSphere() * Radius;
-    case ParticleShape::Box:
-        return (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * BoxSize;
-    case ParticleShape::Rect:
-        return {(Vector2{random.Value(), random.Value()} - Node()->Pivot()) * Node()->Size(), 0};
-    default:
-        return Vector3(0);
+    case ParticleShape::Circle: return {random.InsideUnitCircle() * Radius, 0};
+    case ParticleShape::Ring: return AnyDirectionInPlane() * Radius;
+    case ParticleShape::Sphere: return random.InsideUnitSphere() * Radius;
+    case ParticleShape::Box: return (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * BoxSize;
+    case ParticleShape::Rect: return {(Vector2{random.Value(), random.Value()} - Node()->Pivot()) * Node()->Size(), 0};
+    default: return Vector3(0);
     }
 }
 
