@@ -1,7 +1,10 @@
 #include "ui/sound/sound_components.h"
 
+#include "binding/scene/data_context.h"
 #include "core/events/global_events.h"
+#include "runtime/describe.h"
 #include "support/game_test.h"
+#include "support/pointer.h"
 #include "ui/sound/audio_source_pool.h"
 #include "ui/sound/sound_ids.h"
 
@@ -15,6 +18,14 @@ using testing::Key;
 
 static_assert(BANKS::INIT == 1355168291 && BANKS::MASTER == 4056684167);
 static_assert(STATES::ST_MUSIC::GROUP == 1645386324 && STATES::ST_VIEW::STATE::NONE == 748895195);
+
+struct DoorbellModel : Context {
+    Ref<Property<bool>> IsRingingProperty = New<Property<bool>>();
+};
+
+DESCRIBE(DoorbellModel, Context) {
+    PROPERTY(IsRingingProperty);
+}
 
 class SoundComponentsTest : public GameTest {
 protected:
@@ -48,6 +59,45 @@ TEST_F(SoundComponentsTest, SoundsFollowTheLifeOfTheirObject) {
     EXPECT_THAT(Audio::Current().Levels(), IsEmpty());
     window->DestroyNow();
     EXPECT_THAT(TakePosted(), ElementsAre(EVENTS::UI_WINDOWN_CLOSE));
+}
+
+TEST_F(SoundComponentsTest, AButtonSoundsByWhereItIsReleased) {
+    constexpr uint32_t Down = EVENTS::UICOMMON_BUTTONDOWN, Up = EVENTS::UICOMMON_BUTTONUP, Custom = EVENTS::UI_BUY;
+    const struct {
+        const char* Component;
+        std::vector<uint32_t> OnTap, OnSlideOff;
+    } cases[] = {
+        {R"("SoundOnClick": {})", {Down}, {Down, Up}},
+        {R"("SoundOnClick": {"DownCustomSound": "EmptyEvent", "IsPlayingUpWithinButton": false})", {Down, Up}, {Down}},
+        {R"("SoundOnClick": {"DownCustomSound": "UI_BUY", "IsPlayingUpSound": false})", {Custom}, {Custom}},
+        {R"("SoundOnClick": {"IsPlayingDownSound": false, "UpCustomSound": "UI_BUY"})", {Custom}, {Up}},
+        {R"("SoundOnClickCustom": {"OnClickUpSound": "UI_BUY"})", {Custom}, {}},
+    };
+    const auto canvas = Instantiate(R"({"Canvas": {}})");
+    for (const auto& [component, onTap, onSlideOff] : cases) {
+        const auto button = Instantiate(fmt::format(R"({{"size": [200, 200], "Image": {{}}, {}}})", component), canvas);
+        RunFrames();
+        Pointer::Tap(button);
+        EXPECT_EQ(TakePosted(), onTap) << component;
+        Pointer::Drag(button, {0, 300});
+        EXPECT_EQ(TakePosted(), onSlideOff) << component;
+        button->DestroyNow();
+    }
+}
+
+TEST_F(SoundComponentsTest, BindingsSoundOnlyForATrueValue) {
+    const auto root = Instantiate(R"({"Canvas": {}, "RootContext": {}, "children": [
+        {"name": "Bell", "size": [200, 200], "Image": {},
+         "SoundBooleanBinding": {"Path": "IsRinging", "Sound": "UI_DONE"},
+         "SoundOnClickConditionalBinding": {"Path": "IsRinging", "OnClickSound": "UI_CLICK"}}]})");
+    const auto model = New<DoorbellModel>();
+    root->GetComponent<RootContext>()->SetContext(model);
+    RunFrames();
+    Pointer::Tap(root->Find("Bell"));
+    EXPECT_THAT(TakePosted(), IsEmpty());
+    model->IsRingingProperty->SetValue(true);
+    Pointer::Tap(root->Find("Bell"));
+    EXPECT_THAT(TakePosted(), ElementsAre(EVENTS::UI_DONE, EVENTS::UI_CLICK));
 }
 
 TEST_F(SoundComponentsTest, AChannelStaysMutedUnlessAskedOtherwise) {
