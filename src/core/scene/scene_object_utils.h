@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/events/dispatch.h"
 
 namespace Engine {
 class Template;
@@ -43,17 +44,8 @@ void SetWorldScale(SceneObject& node, Vector3 worldScale);
 /// Hands a UI event on to the nearest ancestor that handles its kind, such as the scroll view around a draggable
 /// element: `PassThrough(*Node(), event, &IDragHandler::OnDrag)`.
 template <class Handler, class Parameter, class EventData>
-void PassThrough(const SceneObject& node, EventData&& eventData, void (Handler::*action)(Parameter)) {
-    for (Ref<SceneObject> above = node.Parent(); above; above = above->Parent()) {
-        std::vector<Ref<Handler>> handlers = above->GetComponents<Handler>();
-        std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsRunning(); });
-        for (const Ref<Handler>& handler : handlers) {
-            if (handler)
-                ((*handler).*action)(eventData);
-        }
-        if (!handlers.empty())
-            return;
-    }
+void PassThrough(const SceneObject& node, const EventData& eventData, void (Handler::*action)(Parameter)) {
+    Dispatch::Bubble(node.Parent(), action, eventData);
 }
 
 } // namespace TransformUtils
