@@ -8,12 +8,14 @@
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
 #include "standins/server/local_server.h"
+#include "ui/input/input_installer.h"
 
 namespace TansyBrook {
 
 void InstallGame(Container& container) {
     // A line a feature. Bindings are lazy, so their order matters only among the eager ones.
     InstallCore(container);
+    InstallInput(container);
     InstallLocalServer(container);
     InstallStorage(container);
     InstallEffects(container);

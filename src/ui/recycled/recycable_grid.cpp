@@ -1,0 +1,83 @@
+#include "ui/recycled/recycable_grid.h"
+
+#include "runtime/describe.h"
+#include "runtime/json.h"
+#include "runtime/numbers.h"
+
+namespace TansyBrook {
+
+DESCRIBE(RecycableGrid, RecycledView) {
+    FIELD(Padding);
+    FIELD(CellSize);
+    FIELD(Spacing);
+    FIELD(ViewportRect);
+    FIELD(Axis);
+}
+
+void RecycableGrid::OnCreate() {
+    if (!ViewportRect)
+        ViewportRect = Node()->Parent();
+    Recalculate(_count);
+}
+
+void RecycableGrid::Recalculate(int itemsCount) {
+    const Vector2 pitch = CalculateItemSize();
+    if (!(pitch.x > 0 && pitch.y > 0))
+        throw std::logic_error(Node()->Path() + ": the cells of a recycled grid need a size");
+    _count = itemsCount;
+    _isDirty = true;
+    _crossSize = Node()->Size()[CrossAxis()];
+
+    const float room = _crossSize + Spacing[CrossAxis()];
+    _itemsPerLine = std::max(SaturatingCast<int>(room / pitch[CrossAxis()]), 1);
+    const int lines = (_count + _itemsPerLine - 1) / _itemsPerLine;
+    Layout::SetSize(*Node(), Axis, lines * pitch[Axis] + Padding.Total()[Axis]);
+    _alignOffset = Padding.Leading();
+    _alignOffset[CrossAxis()] += (room - pitch[CrossAxis()] * _itemsPerLine) / 2;
+    UnspawnAll();
+}
+
+Vector2 RecycableGrid::CalculateItemPosition(int index) const {
+    Vector2 cell;
+    cell[Axis] = index / _itemsPerLine;
+    cell[CrossAxis()] = index % _itemsPerLine;
+    return (_alignOffset + (cell + 0.5f) * CalculateItemSize()) * Vector2(1, -1);
+}
+
+float RecycableGrid::GetContentRectStarPos() const {
+    const Rect content = Node()->LocalRect();
+    const Vector3 corner(content.x + Padding.Left, content.Max().y - Padding.Top, 0);
+    const Vector2 point = ViewportRect->InverseTransformPoint(Node()->TransformPoint(corner));
+    const Rect viewport = ViewportRect->LocalRect();
+    return Axis == Vertical ? point.y - viewport.Max().y : viewport.x - point.x;
+}
+
+void RecycableGrid::Redraw() {
+    if (_count <= 0)
+        return;
+    _isDirty = false;
+    const float pitch = CalculateItemSize()[Axis];
+    const int first = _itemsPerLine * SaturatingCast<int>(std::floor(GetContentRectStarPos() / pitch));
+    const int fullLines = SaturatingCast<int>(GetViewportSize() / pitch);
+    ShowRange(first, first + _itemsPerLine * (fullLines + 2) - 1, _count);
+}
+
+void RecycableGrid::Place(SceneObject& item, int index) {
+    if (item.SizeDelta() == Vector2(0))
+        item.SetSizeDelta(CellSize);
+    item.SetAnchors({0, 1}, {0, 1});
+    item.SetSiblingIndex(index);
+    item.SetAnchoredPosition(CalculateItemPosition(index));
+}
+
+void RecycableGrid::LateUpdate() {
+    // The window can be resized, and a layout group may size the content after the count was given.
+    if (std::abs(Node()->Size()[CrossAxis()] - _crossSize) > 0.01f)
+        Recalculate(_count);
+    _isDirty |= std::exchange(_lastViewportSize, GetViewportSize()) != GetViewportSize();
+    _isDirty |= std::exchange(_lastPosition, Node()->Position()) != Node()->Position();
+    if (_isDirty)
+        Redraw();
+}
+
+} // namespace TansyBrook
