@@ -1,11 +1,13 @@
 // The behaviours that templates attach to the states of an animator.
 #include <cmath>
 
+#include "core/service_locator.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/describe.h"
 #include "runtime/random.h"
 #include "runtime/time.h"
+#include "ui/input/input_service.h"
 
 namespace TansyBrook {
 namespace {
@@ -27,6 +29,26 @@ struct DestroyOnEnter final : StateBehaviour {
 };
 
 DESCRIBE(DestroyOnEnter, StateBehaviour) {}
+
+// TODO(binding): ClickButtonAnimatorState, which on entering (OnEnter, the default) or else on leaving clicks the first
+// active OnClickBinding on or below the animator whose node is called Name.
+
+/// Locks the player's input for as long as the animator is in the state.
+class LockInputAnimatorState final : public StateBehaviour {
+    void OnStateEnter(Animator&, const StateInfo&) override {
+        _inputService = ServiceLocatorHack::Resolve<IInputService>();
+        _inputService->SetLocked(true);
+    }
+    void OnStateExit(Animator&, const StateInfo&) override { OnStateAbandoned(); }
+    void OnStateAbandoned() override {
+        if (_inputService)
+            _inputService->SetLocked(false);
+    }
+
+    Weak<IInputService> _inputService;
+};
+
+DESCRIBE(LockInputAnimatorState, StateBehaviour) {}
 
 struct ModifyParameter final : StateBehaviour {
     void OnStateUpdate(Animator& animator, const StateInfo&) override {

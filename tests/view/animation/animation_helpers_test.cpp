@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "support/services_test.h"
+#include "ui/input/input_service.h"
 #include "view/animation/animator_utilities.h"
 #include "view/animation/image_animation.h"
 
@@ -45,6 +46,21 @@ TEST_F(AnimationHelpers, WhilePlayingWaitsForTheEndOfAClampedStateAndSurvivesThe
 
     EXPECT_TRUE(Await(AnimatorUtilities::WhilePlaying(WithBehaviour(R"("DestroyOnEnter")"))));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(AnimationHelpers, AStateHoldsTheInputLockUntilItIsLeftOrItsAnimatorGoes) {
+    const auto node = Instantiate(R"({"Animator": {"States": {
+        "Busy": {"Behaviours": [{"$Type": "LockInputAnimatorState"}], "Transitions": [{"To": "Idle"}]}, "Idle": {}}}})");
+    const auto input = Resolve<IInputService>();
+    RunFrames();
+    EXPECT_TRUE(input->IsLocked());
+    RunSeconds(1.1);
+    EXPECT_FALSE(input->IsLocked());
+
+    node->GetComponent<Animator>()->Play("Busy");
+    EXPECT_TRUE(input->IsLocked());
+    node->DestroyNow();
+    EXPECT_FALSE(input->IsLocked());
 }
 
 TEST_F(AnimationHelpers, AFlipBookShowsItsFramesInTheOrderOfItsMode) {
