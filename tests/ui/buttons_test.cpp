@@ -1,3 +1,4 @@
+#include "engine/host/display.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -76,6 +77,18 @@ TEST_F(AnimatedButtons, ARippleSpreadsFromTheFingerAndFadesOnRelease) {
     Pointer::Release();
     RunSeconds(0.2);
     EXPECT_EQ(image->Color().a, 0);
+}
+
+TEST_F(AnimatedButtons, TheFlashAndTheRippleLightWhatIsDrawn) {
+    const auto node = Show(R"({"size": [800, 100], "Image": {"Color": "#000080"}, "BounceButton": {"Target": "."},
+        "RippleAnimatedButton": {"Effect": "Ripple"},
+        "children": [{"name": "Ripple", "anchor": "fill", "RippleAnimationEffect": {}}]})");
+    Pointer::Press({250, 960});
+    RunFrames();
+    const Pixmap picture = Display::Current().Capture();
+    EXPECT_NEAR(picture.At(850, 960).r, 26, 2);
+    EXPECT_NEAR(picture.At(850, 960).b, 128, 2);
+    EXPECT_NEAR(picture.At(250, 960).b, 153, 2);
 }
 
 } // namespace
