@@ -7,8 +7,10 @@
 #include "model/model_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
+#include "services/localization/localization_installer.h"
 #include "standins/server/local_server.h"
 #include "ui/input/input_installer.h"
+#include "ui/windows/ui_root.h"
 
 namespace TansyBrook {
 
@@ -22,6 +24,8 @@ void InstallGame(Container& container) {
     InstallDefs(container);
     InstallModel(container);
     InstallAddressables(container);
+    InstallLocalization(container);
+    InstallWindows(container);
 
     container.CreateEagerInstances();
 }

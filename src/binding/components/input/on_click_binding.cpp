@@ -1,0 +1,16 @@
+#include "binding/components/input/on_click_binding.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(OnClickBinding, CommandBinding) {}
+
+void OnClickBinding::OnPointerClick(const Ref<PointerEventData>&) {
+    if (!IsRunning() || !_command)
+        return;
+    _command();
+    OnClick.Raise();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,87 @@
+#include "ui/elements/element_groups.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "core/service_locator.h"
+#include "runtime/game_local.h"
+#include "runtime/task.h"
+#include "ui/elements/element_manager.h"
+
+namespace TansyBrook {
+namespace {
+
+struct StoredGroups {
+    std::map<std::string, Ref<IElementGroup>> ById;
+};
+
+void SetLocked(const Ref<IElement>& element, bool locked) {
+    if (const auto lockable = element.As<ILockable>())
+        lockable->SetLocked(locked);
+}
+
+void SetVisible(const Ref<IElement>& element, bool visible) {
+    if (const auto renderable = element.As<IRenderable>())
+        renderable->SetVisible(visible);
+}
+
+} // namespace
+
+ElementGroup::ElementGroup(std::string pattern, Handler onAdd, Handler onRemove)
+    : _pattern(std::move(pattern)), _regexp(_pattern), _onAdd(std::move(onAdd)), _onRemove(std::move(onRemove)) {}
+
+bool ElementGroup::IsPass(const IElement& element) const {
+    return _regexp.IsMatch(element.Id());
+}
+
+std::string ElementGroup::ToString() const {
+    return fmt::format("Group: {0}\nRegexp: '{1}'", ClassName(), _pattern);
+}
+
+void LockAllElementsGroup::OnAdd(const Ref<IElement>& element) {
+    SetLocked(element, true);
+}
+
+void LockAllElementsGroup::OnRemove(const Ref<IElement>& element) {
+    SetLocked(element, false);
+}
+
+void HideElementsGroup::OnAdd(const Ref<IElement>& element) {
+    SetVisible(element, false);
+}
+
+void HideElementsGroup::OnRemove(const Ref<IElement>& element) {
+    SetVisible(element, true);
+}
+
+DisableAllElementsScope::DisableAllElementsScope(const Ref<ElementManager>& elementManager)
+    : _elementManager(elementManager ? elementManager : ServiceLocatorHack::Resolve<ElementManager>()),
+      _lockGroup(New<LockAllElementsGroup>()) {
+    _elementManager->RegisterGroup(_lockGroup);
+}
+
+DisableAllElementsScope::~DisableAllElementsScope() {
+    const Finally release([this] { Dispose(); });
+}
+
+void DisableAllElementsScope::Dispose() {
+    if (const Ref<ElementManager> manager = std::exchange(_elementManager, nullptr))
+        manager->UnregisterGroup(std::exchange(_lockGroup, nullptr));
+}
+
+void GroupStorage::ActivateGroup(const std::string& id, const Ref<IElementGroup>& group) {
+    if (!GameLocal<StoredGroups>().ById.emplace(id, group).second)
+        throw std::invalid_argument(fmt::format("There is already an element group '{}'", id));
+    ServiceLocatorHack::Resolve<ElementManager>()->RegisterGroup(group);
+}
+
+Ref<IElementGroup> GroupStorage::DestroyGroup(const std::string& id) {
+    const auto stored = GameLocal<StoredGroups>().ById.extract(id);
+    if (!stored)
+        throw std::invalid_argument(fmt::format("There is no element group '{}'", id));
+    ServiceLocatorHack::Resolve<ElementManager>()->UnregisterGroup(stored.mapped());
+    return stored.mapped();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,173 @@
+#include "ui/elements/scene_elements.h"
+
+#include "binding/components/input/on_click_binding.h"
+#include "binding/scene/data_context.h"
+#include "engine/ui/graphics/image.h"
+#include "runtime/describe.h"
+#include "runtime/format.h"
+#include "ui/elements/element_manager.h"
+
+namespace TansyBrook {
+namespace {
+
+void SetEnabled(const std::vector<Weak<Component>>& components, bool enabled) {
+    for (const Weak<Component>& component : components) {
+        if (component)
+            component->SetEnabled(enabled);
+    }
+}
+
+std::string IdFromName(const std::string& format, const Weak<SceneObject>& provider, const Component& element) {
+    return Format(format, (provider ? provider : element.Node())->Name());
+}
+
+} // namespace
+
+DESCRIBE(SceneComponentElement, Component) {
+    ABSTRACT();
+    ACCESSOR(Id);
+}
+
+DESCRIBE(WindowElement, SceneComponentElement) {}
+
+DESCRIBE(ButtonElement, SceneComponentElement) {}
+
+DESCRIBE(PanelElement, SceneComponentElement) {
+    FIELD(ControlChildren);
+    FIELD(ComponentsToDisable);
+}
+
+DESCRIBE(GenericElement, SceneComponentElement) {
+    FIELD(RenderableComponents);
+    FIELD(LockableComponents);
+}
+
+DESCRIBE(BrushProgressElement, SceneComponentElement) {
+    FIELD(Image);
+}
+
+DESCRIBE(DynamicButtonElement, ButtonElement) {
+    FIELD(Format);
+    FIELD(IdProvider);
+}
+
+DESCRIBE(DynamicBoosterElement, ButtonElement) {
+    FIELD(Format);
+    FIELD(IdProvider);
+}
+
+DESCRIBE(DynamicPanelElement, PanelElement) {
+    FIELD(Format);
+    FIELD(IdProvder);
+}
+
+DESCRIBE(DynamicElementIdBinding, Binding) {
+    FIELD(Format);
+    FIELD(Element);
+}
+
+void SceneComponentElement::OnStart() {
+    _isStarted = true;
+    OnStarted();
+    _elementManager->RegisterElement(this);
+}
+
+void SceneComponentElement::OnDestroy() {
+    if (!_isStarted)
+        return;
+    _isDestroyed = true;
+    if (_elementManager)
+        _elementManager->UnregisterElement(this);
+    OnDestroyed();
+}
+
+void RenderableElement::SetVisible(bool visible) {
+    if (std::exchange(_isVisible, visible) != visible && !IsDestroyed())
+        Show(visible);
+}
+
+void HighlightableElement::SetHighlighted(bool on, const HighlightSettings&) {
+    // TODO(quests): on a change, add a ButtonHighlighter with these settings, or destroy it.
+    _isHighlighted = on;
+}
+
+void ButtonElement::OnStarted() {
+    _clickBinding = Node()->GetComponent<OnClickBinding>();
+    if (_clickBinding)
+        _clickBinding->OnClick.Subscribe(this, [this] { OnClick.Raise(); });
+}
+
+void ButtonElement::Click() {
+    if (_clickBinding)
+        _clickBinding->OnPointerClick(nullptr);
+}
+
+void ButtonElement::OnLockChanged(bool isLocked) {
+    if (_clickBinding)
+        _clickBinding->SetEnabled(!isLocked);
+}
+
+void PanelElement::Show(bool visible) {
+    TansyBrook::SetEnabled(ComponentsToDisable, visible);
+    if (ControlChildren) {
+        for (const Ref<SceneObject>& child : std::vector(Node()->Children()))
+            child->SetActive(visible);
+    }
+    Node()->SetActive(visible);
+}
+
+void GenericElement::Show(bool visible) {
+    for (const Weak<SceneObject>& node : RenderableComponents) {
+        if (node)
+            node->SetActive(visible);
+    }
+}
+
+void GenericElement::OnLockChanged(bool isLocked) {
+    TansyBrook::SetEnabled(LockableComponents, !isLocked);
+}
+
+void BrushProgressElement::OnLockChanged(bool isLocked) {
+    Image->SetColor(isLocked ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
+}
+
+void DynamicButtonElement::OnStarted() {
+    ButtonElement::OnStarted();
+    _itemDataContext = (IdProvider ? IdProvider : Node())->GetComponent<ItemDataContext>();
+    if (!_itemDataContext) {
+        SetId(IdFromName(Format, IdProvider, *this));
+        return;
+    }
+    _itemDataContext->IndexProperty->OnChange.Subscribe(this, &DynamicButtonElement::FollowIndex);
+    FollowIndex();
+}
+
+void DynamicButtonElement::FollowIndex() {
+    SetId(Engine::Format(Format, _itemDataContext->Index()));
+}
+
+void DynamicButtonElement::UpdateId(const std::string& text) {
+    SetId(Engine::Format(Format, text));
+}
+
+void DynamicBoosterElement::OnStarted() {
+    ButtonElement::OnStarted();
+    SetId(IdFromName(Format, IdProvider, *this));
+}
+
+void DynamicBoosterElement::SetHighlighted(bool on, const HighlightSettings& settings) {
+    HighlightSettings shown = settings;
+    shown.ShowArrow = false; // TODO(quests): keep the arrow while a tutorial plays.
+    ButtonElement::SetHighlighted(on, shown);
+}
+
+void DynamicPanelElement::OnStarted() {
+    SetId(IdFromName(Format, IdProvder, *this));
+}
+
+void DynamicElementIdBinding::Apply(const PropertyBase& property) {
+    if (Element)
+        Element->SetId(Engine::Format(Format, property.GetStringValue()));
+}
+
+} // namespace TansyBrook
