@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/generators/generator_data.h"
@@ -77,7 +78,8 @@ const std::vector<Part>& Parts() {
         // TODO(catalogue): PreloadedBundlesData, unsaved
         Saved<AbTestsData>("AbTestsData"),
         // TODO(services): IdfaData
-        // TODO(catalogue): LevelsCollection, initialised; LevelsData, unsaved
+        // TODO(catalogue): LevelsCollection, initialised
+        Unsaved<LevelsData>(),
         // TODO(model): LootBoxes, initialised
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised

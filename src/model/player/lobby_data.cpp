@@ -1,5 +1,6 @@
 #include "model/player/lobby_data.h"
 
+#include "catalogue/pictures/levels_data.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -16,18 +17,29 @@ DESCRIBE(LobbyData, Context) {
     PROPERTY(LastCompletedLevelIdxProperty);
     PROPERTY(LastPlayingTimeProperty);
     PROPERTY(NumPlayingAttemptsProperty);
+    PROPERTY(CurrentLevelVariableContext);
+    PROPERTY(LastCompletedLevelVariableContext);
+}
+
+Ref<LevelData> LobbyData::LastPlayedLevel() const {
+    return CurrentLevelVariableContext->Value();
+}
+
+Ref<LevelData> LobbyData::LastCompletedLevel() const {
+    return LastCompletedLevelVariableContext->Value();
 }
 
 LobbySave LobbyData::Save() const {
-    return {LastPlayingTime(), NumPlayingAttempts(), _lastPlayedLevelId, _lastCompletedLevelId,
+    const auto idOf = [](const Ref<LevelData>& level) { return level ? level->Def->Id : std::string(); };
+    return {LastPlayingTime(), NumPlayingAttempts(), idOf(LastPlayedLevel()), idOf(LastCompletedLevel()),
             LastCompletedLevelIdx()};
 }
 
 void LobbyData::Restore(const LobbySave& save) {
     SetLastPlayingTime(save.LastPlayingTime);
     SetNumPlayingAttempts(save.NumPlayingAttempts);
-    _lastPlayedLevelId = save.LastPlayedLevelId;
-    _lastCompletedLevelId = save.LastCompletedLevelId;
+    SetLastPlayedLevel(_levels->GetLevel(save.LastPlayedLevelId));
+    SetLastCompletedLevel(_levels->GetLevel(save.LastCompletedLevelId));
     SetLastCompletedLevelIdx(save.LastCompletedLevelIdx);
 }
 

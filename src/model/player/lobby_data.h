@@ -4,8 +4,14 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
+#include "binding/variable_context.h"
+#include "runtime/inject.h"
 
 namespace TansyBrook {
+
+class LevelData;
+class LevelsData;
+struct PlayingLevelData;
 
 struct LobbySave {
     int LastPlayingTime = 0;
@@ -18,6 +24,11 @@ struct LobbySave {
 /// What the player painted last, and is painting now.
 class LobbyData : public Context {
 public:
+    /// The picture that was started last.
+    Ref<LevelData> LastPlayedLevel() const;
+    void SetLastPlayedLevel(const Ref<LevelData>& level) { CurrentLevelVariableContext->SetValue(level); }
+    Ref<LevelData> LastCompletedLevel() const;
+    void SetLastCompletedLevel(const Ref<LevelData>& level) { LastCompletedLevelVariableContext->SetValue(level); }
     /// How many pictures were complete when the last one ended; -1 before that.
     int LastCompletedLevelIdx() const { return LastCompletedLevelIdxProperty->GetValue(); }
     void SetLastCompletedLevelIdx(int index) { LastCompletedLevelIdxProperty->SetValue(index); }
@@ -34,12 +45,13 @@ public:
     const Ref<Property<int>> LastCompletedLevelIdxProperty = New<Property<int>>(-1);
     const Ref<Property<int>> LastPlayingTimeProperty = New<Property<int>>();
     const Ref<Property<int>> NumPlayingAttemptsProperty = New<Property<int>>();
-    // TODO(catalogue): CurrentLevelVariableContext (LastPlayedLevel), LastCompletedLevelVariableContext and
-    // CurrentColoring; save the pictures' ids and resolve them in LevelsData instead of carrying the two below.
+    const Ref<VariableContext<LevelData>> CurrentLevelVariableContext = New<VariableContext<LevelData>>();
+    const Ref<VariableContext<LevelData>> LastCompletedLevelVariableContext = New<VariableContext<LevelData>>();
+    /// The picture that is open now; not saved.
+    Ref<PlayingLevelData> CurrentColoring;
 
 private:
-    std::string _lastPlayedLevelId;
-    std::string _lastCompletedLevelId;
+    Inject<LevelsData> _levels;
 };
 
 } // namespace TansyBrook

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "binding/context.h"
+#include "catalogue/pictures/level_def.h"
+#include "catalogue/pictures/level_save.h"
+#include "catalogue/pictures/progress_file.h"
+#include "core/collections/reactive_list.h"
+#include "model/boosters/booster_type.h"
+#include "painting/buffs/painting_buff_type.h"
+
+namespace Engine {
+class Sprite;
+class Texture;
+} // namespace Engine
+
+namespace TansyBrook {
+
+class DynamicTexture;
+
+/// One picture of the catalogue, with all that the player has done to it (docs/catalogue.md). Its origin and counters
+/// go into the saved game state, and the painting itself into a progress file of its own.
+class LevelData : public Context, public LevelProgress {
+public:
+    /// `data` is the painting file, which is kept until the picture is first shown or painted.
+    LevelData(int idx, Ref<LevelDef> def, std::string data);
+
+    bool IsFinished() const { return ProgressState == ProgressStateType::Completed; }
+    bool InProgress() const { return ProgressState == ProgressStateType::InProgress && Progress > 0; }
+    bool IsSaved() const { return SavedPixelsCount > 0 || IsFinished(); }
+    /// At least 1 for a picture that was started.
+    int ProgressPercents() const;
+    void SetProgressState(ProgressStateType state) { ProgressState = state; }
+
+    bool IsLocked() const { return _isLocked; }
+    void SetLocked(bool locked);
+    bool HaveRewardContext(std::string_view context) const;
+
+    /// Decodes the picture unless that was done. False, with an error logged, when its file is damaged.
+    bool TryInitialize();
+    // These four decode it too, and throw when it is damaged.
+    Ref<Engine::Texture> Texture();
+    Ref<Engine::Sprite> Sprite();
+    /// One channel: 1 where a cell is painted.
+    Ref<DynamicTexture> DrawingTexture();
+    /// The wrong colour at each mispainted cell, and transparent elsewhere.
+    Ref<DynamicTexture> DrawingErrorTexture();
+    void SetDrawingTexture(Ref<DynamicTexture> texture) { _drawingTexture = std::move(texture); }
+
+    // Changes to the mispaints reach the error texture at its next Flush.
+    std::vector<PixelMispaintData> GetMispaintData() const;
+    bool HasMispaintAt(Vector2Int position) const { return _mispaints.contains({position.y, position.x}); }
+    void AddMispaintData(Vector2Int position, Color color);
+    void RemoveMispaintData(Vector2Int position);
+    void RemoveMispaintData();
+
+    /// Entry i of this list and of BuffAmounts describe one buff.
+    ReactiveList<PaintingBuffType>& Buffs() { return _buffs ? *_buffs : _buffs.emplace(); }
+    ReactiveList<int>& BuffAmounts() { return _buffAmounts ? *_buffAmounts : _buffAmounts.emplace(); }
+    void CopyBuffsFrom(LevelData& other);
+
+    Ref<ToolsData> GetToolsData();
+    int PetsSpent() const { return CatsSpent + DogsSpent; }
+    int GetBoostersSpentCount(BoosterType booster) const;
+
+    LevelSave CreateInStateSave() const;
+    /// Adds the saved buffs to those there are, so it follows RestoreFromDisk, which clears them.
+    void Restore(const LevelSave& save);
+    /// Leaves a file that already says the same untouched. A failure is logged.
+    void SaveToDisk();
+    /// Writes the file when there is none. One that cannot be read is logged and changes nothing.
+    void RestoreFromDisk();
+    /// Makes it unpainted. The counters of boosters, time and attempts stay.
+    void Reset(bool deleteSave, bool clearBuffs);
+    /// Throws for an id that would lead out of the data folder.
+    std::filesystem::path ProgressFilePath() const;
+
+    struct Sorters {
+        /// Despite its name it puts premium pictures first: below 0 when only `a` is one.
+        static int PremiumAreLastComparer(const Ref<LevelData>& a, const Ref<LevelData>& b);
+    };
+
+    /// Its place in the catalogue's order.
+    const int Idx;
+    const Ref<LevelDef> Def;
+    /// Every cell as of the last save, row by row from the bottom; empty before the first. A restored list is checked
+    /// against the picture when that is decoded, so ask for a texture first.
+    std::vector<PixelSave> Pixels;
+
+    bool IsPremium = false;
+    /// Where the picture came from.
+    std::string RewardContext;
+    std::string ProductId;
+    std::string OfferId;
+    /// When it was last painted, as Unix seconds of local time.
+    int LastUpdateTime = 0;
+    int AttemptsCount = 0;
+    /// The seconds of all ended games.
+    int TotalTime = 0;
+    /// Continues after a failure, in this attempt.
+    int RetryCount = 0;
+    int SavedTimesCount = 0;
+    /// The painted cells in the progress file.
+    int SavedPixelsCount = 0;
+
+    // Not saved.
+    float StarsCollectedNormalizedPerStarProgress = 0;
+    float GoldCollectedNormalizedPerStarProgress = 0;
+    bool IsPremiumLocked = false;
+    bool IsSelectedLevel = false;
+
+    Event<bool> IsLockedStateChanged;
+
+private:
+    void EnsureInitialized();
+    void CreateWorkingTextures();
+    void ShowProgress();
+    void Apply(LevelOnDiskSave save);
+    void ClearBuffs();
+
+    std::string _data;
+    Ref<Engine::Texture> _texture;
+    Ref<Engine::Sprite> _sprite;
+    Ref<DynamicTexture> _drawingTexture;
+    Ref<DynamicTexture> _errorTexture;
+    /// By row, then column.
+    std::map<std::pair<int, int>, PixelMispaintData> _mispaints;
+    std::optional<ReactiveList<PaintingBuffType>> _buffs;
+    std::optional<ReactiveList<int>> _buffAmounts;
+    Ref<ToolsData> _toolsData;
+    bool _isLocked = false;
+    /// Of the progress file's text as it was last read or written.
+    std::optional<size_t> _fileHash;
+};
+
+using LevelList = std::vector<Ref<LevelData>>;
+
+} // namespace TansyBrook

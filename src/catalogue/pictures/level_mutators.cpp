@@ -1,0 +1,40 @@
+#include "catalogue/pictures/level_mutators.h"
+
+#include "defs/records/runtime_core_def.h"
+#include "model/boosters/booster_data.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(LevelMutatorDef) {}
+DESCRIBE(FreezeBombCoolingMutatorDef, LevelMutatorDef) {}
+DESCRIBE(DoubleAllBoostersMutatorDef, LevelMutatorDef) {}
+DESCRIBE(SkipScreenMutatorDef, LevelMutatorDef) {
+    FIELD(Screens);
+}
+DESCRIBE(LevelDataMutatorDef) {}
+
+void FreezeBombCoolingMutatorDef::Apply(RuntimeCoreDef& coreDef) const {
+    coreDef.BombBoosterDef->CoolingStep = 0;
+}
+
+void DoubleAllBoostersMutatorDef::Apply(RuntimeCoreDef& coreDef) const {
+    for (const Ref<BoosterData>& booster : coreDef.Boosters)
+        booster->Add(booster->Amount(), AdditionalOperationInfo("Unknown", ""));
+}
+
+void SkipScreenMutatorDef::Apply(RuntimeCoreDef& coreDef) const {
+    coreDef.SkipScreens = Screens;
+}
+
+void LevelMutatorDefUtils::Apply(const std::vector<Ref<LevelMutatorDef>>& mutators, RuntimeCoreDef& coreDef) {
+    for (const Ref<LevelMutatorDef>& mutator : mutators)
+        mutator->Apply(coreDef);
+}
+
+void LevelDataMutatorDef::Apply(const std::vector<Ref<LevelData>>& levels) const {
+    for (const Ref<LevelData>& level : levels)
+        Apply(level);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,24 @@
+#include "catalogue/pictures/level_save.h"
+
+#include "runtime/describe.h"
+#include "runtime/math.h"
+
+namespace TansyBrook {
+
+DESCRIBE(LevelSave) {
+    FIELD(Id);
+    FIELD(Source);
+    FIELD(ProductId);
+    FIELD(OfferId);
+    FIELD(AttemptsCount);
+    FIELD(TotalTime);
+    FIELD(RetryCount);
+    FIELD(SavedTimesCount);
+    FIELD(SavedPixelsCount);
+    FIELD(LastUpdateTime);
+    FIELD(Buffs);
+    FIELD(BuffAmounts);
+    FIELD(Features);
+}
+
+} // namespace TansyBrook

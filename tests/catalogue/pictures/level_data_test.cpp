@@ -1,0 +1,171 @@
+#include "catalogue/pictures/level_data.h"
+
+#include "painting/surface/dynamic_texture.h"
+#include "runtime/files.h"
+#include "runtime/serializer.h"
+#include "support/pictures.h"
+#include "support/services_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelDataTest : public ServicesTest {
+protected:
+    static Ref<LevelData> Picture(std::string id = "a", Vector2Int size = {2, 1}) {
+        return New<LevelData>(0, TestPictures::Def(std::move(id)), TestPictures::File(size));
+    }
+    static Ref<LevelData> Restored(Vector2Int size = {2, 1}) {
+        const auto level = Picture("a", size);
+        level->RestoreFromDisk();
+        return level;
+    }
+    static Ref<LevelData> HalfPainted() {
+        const auto level = Picture();
+        level->Pixels = {TestPictures::Cells({2, 1}, 1)[0], PixelSave()};
+        level->ProgressState = ProgressStateType::InProgress;
+        level->Progress = 0.5f;
+        level->PaintTime = 7;
+        level->GoldDropCollected = 8;
+        level->RewardContext = "Gift";
+        level->GetToolsData()->Brush.PixelsLeft = 9;
+        level->AddMispaintData({1, 0}, {0, 0, 1, 1});
+        return level;
+    }
+
+    const std::filesystem::path Path = Options.DataFolder / "image_a.txt";
+};
+
+TEST_F(LevelDataTest, ProgressFileHasItsFixedLayoutAndRestoresWithoutDecoding) {
+    HalfPainted()->SaveToDisk();
+    EXPECT_EQ(ReadFile(Path),
+              R"({"ProgressState":1,"NewStatusEndTime":0,"Pixels":[)"
+              R"({"Id":0,"StepIdx":0,"Position":{"x":0,"y":0},"ColorId":1,"IsPainted":true},)"
+              R"({"Id":-1,"StepIdx":-1,"Position":{"x":0,"y":0},"ColorId":0,"IsPainted":false}],)"
+              R"("MispaintData":[{"Position":{"x":1,"y":0},"Color":{"r":0.0,"g":0.0,"b":1.0,"a":1.0}}],"Progress":0.5,)"
+              R"("BombsSpent":0,"BrushesSpent":0,"BucketsSpent":0,"MagnifiersSpent":0,"CatsSpent":0,"DogsSpent":0,)"
+              R"("DrawingTime":7,"GoldCollected":8,"ReceiveContext":"Gift","Tools":{)"
+              R"("Cat":{"PaintedSegmentsCount":0,"LastPixelId":0},"Dog":{"PaintedSegmentsCount":0,"LastPixelId":0},)"
+              R"("Brush":{"PixelsLeft":9}},"HeatProgress":0.0,"StarProgressScores":0.0,"ErrorsCount":0,)"
+              R"("PicturePaintingTime":0.0})");
+
+    const int textures = Texture::LiveCount();
+    const auto level = Restored();
+    EXPECT_EQ(Texture::LiveCount(), textures);
+    EXPECT_EQ(level->Pixels, HalfPainted()->Pixels);
+    EXPECT_EQ(level->SavedPixelsCount, 1);
+    EXPECT_EQ(level->RewardContext, "Gift");
+    EXPECT_EQ(level->GetToolsData()->Brush.PixelsLeft, 9);
+    EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(0, 0).r, 255);
+    EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(1, 0).r, 0);
+    EXPECT_EQ(level->DrawingErrorTexture()->Texture()->GetPixel(0, 0), (Color32{255, 255, 255, 0}));
+    EXPECT_EQ(level->DrawingErrorTexture()->Texture()->GetPixel(1, 0), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(LevelDataTest, WritesOnlyWhenTheFileWouldChange) {
+    HalfPainted()->SaveToDisk();
+    const auto level = Restored();
+    const std::filesystem::file_time_type longAgo = last_write_time(Path) - std::chrono::hours(1);
+    last_write_time(Path, longAgo);
+    level->SaveToDisk();
+    EXPECT_TRUE(last_write_time(Path) == longAgo);
+
+    remove(Path);
+    level->SaveToDisk();
+    EXPECT_TRUE(exists(Path));
+
+    level->SetProgressState(ProgressStateType::Completed);
+    level->SaveToDisk();
+    EXPECT_THAT(ReadFile(Path), HasSubstr(R"("Pixels":[],)"));
+    EXPECT_EQ(level->SavedPixelsCount, 0);
+    EXPECT_TRUE(level->IsSaved());
+}
+
+TEST_F(LevelDataTest, FailedPictureComesBackNewAndMissingFileIsMade) {
+    const auto failed = HalfPainted();
+    failed->SetProgressState(ProgressStateType::Failed);
+    failed->SaveToDisk();
+    const auto level = Restored();
+    EXPECT_FALSE(exists(Path));
+    EXPECT_EQ(level->ProgressState, ProgressStateType::New);
+    EXPECT_TRUE(level->Pixels.empty());
+    EXPECT_EQ(level->GetMispaintData().size(), 1u);
+    EXPECT_EQ(level->PaintTime, 7);
+    Restored();
+    EXPECT_TRUE(exists(Path));
+}
+
+TEST_F(LevelDataTest, DamagedProgressIsLoggedAndThePictureStillOpens) {
+    for (const char* text : {"", "null", "[]", "{\"Progress\":0.5,", R"({"Pixels":{}})", R"({"Pixels":[3]})",
+                             R"({"Progress":"half"})", R"({"ProgressState":9})"}) {
+        WriteFileAtomically(Path, text);
+        EXPECT_EQ(Restored()->Progress, 0) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Loading error: " + Path.string()))) << text;
+    }
+
+    WriteFileAtomically(Path, R"({"More":{"Progress":[1,{"a":2}]},"Progress":1,"CatsSpent":2.0,"ReceiveContext":null,
+                                  "MispaintData":[{"Position":{"x":5,"y":-1}}]})");
+    const auto lenient = Restored();
+    EXPECT_EQ(lenient->Progress, 1);
+    EXPECT_EQ(lenient->PetsSpent(), 2);
+    EXPECT_TRUE(lenient->Texture());
+    EXPECT_TRUE(lenient->GetMispaintData().empty());
+
+    const auto wide = Picture();
+    wide->Pixels = TestPictures::Cells({2, 1}, 1);
+    wide->Progress = 0.5f;
+    wide->SaveToDisk();
+    for (const Vector2Int& size : {Vector2Int(3, 3), Vector2Int(1, 2)}) {
+        const auto level = Restored(size);
+        EXPECT_TRUE(level->Texture());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("do not fit")));
+        EXPECT_TRUE(level->Pixels.empty());
+        EXPECT_EQ(level->Progress, 0);
+    }
+}
+
+TEST_F(LevelDataTest, IdCannotLeadOutOfTheDataFolder) {
+    Picture("x/../../escaped")->SaveToDisk();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving error: ")));
+}
+
+TEST_F(LevelDataTest, InStateRecordCarriesBuffsAndFlags) {
+    const auto level = Picture();
+    EXPECT_TRUE(ToJson(level->CreateInStateSave()).At("Buffs").IsNull());
+    level->Buffs().Add(PaintingBuffType::GoldMultiplier);
+    level->BuffAmounts().Add(2);
+    level->IsPremium = true;
+    level->SetLocked(true);
+    level->TotalTime = 5;
+    const Json json = ToJson(level->CreateInStateSave());
+    EXPECT_EQ(json.At("Features"), Json(3));
+    EXPECT_EQ(json.At("Buffs").Dump(), "[5]");
+
+    const auto copy = Picture();
+    copy->TotalTime = 9;
+    copy->Restore(FromJson<LevelSave>(json));
+    EXPECT_TRUE(copy->IsPremium && copy->IsLocked());
+    EXPECT_EQ(copy->TotalTime, 9);
+    EXPECT_THAT(copy->BuffAmounts().Items(), ElementsAre(2));
+
+    Picture("b")->Restore(FromJson<LevelSave>(json));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Wrong level id.")));
+}
+
+TEST_F(LevelDataTest, DynamicTextureShowsChangesOnlyAfterAFlush) {
+    const auto texture = New<DynamicTexture>(Vector2Int(8, 8), TextureFormat::Rgba, Color::Black());
+    texture->SetPixelR({1, 2}, 1).Map({1, 2}, {0.2f, 0.4f, 0, 0}, DynamicTexture::Mapping::RG_To_GB);
+    EXPECT_TRUE(texture->HaveColor({1, 2}, {1, 0.2f, 0.4f, 1}));
+    EXPECT_EQ(texture->Texture()->GetPixel(1, 2), (Color32{0, 0, 0, 255}));
+    texture->Flush();
+    EXPECT_EQ(texture->Texture()->GetPixel(1, 2), (Color32{255, 51, 102, 255}));
+    EXPECT_EQ(texture->SavedAppliesCount(), 1);
+    texture->Fill(Color::White()).Flush();
+    EXPECT_EQ(texture->Texture()->GetPixel(7, 7), (Color32{255, 255, 255, 255}));
+    EXPECT_THROW(texture->SetPixel({8, 0}, {}), std::out_of_range);
+}
+
+} // namespace
+} // namespace TansyBrook
