@@ -1,6 +1,7 @@
 // The behaviours that templates attach to the states of an animator.
 #include <cmath>
 
+#include "binding/components/input/on_click_binding.h"
 #include "core/service_locator.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
@@ -30,8 +31,33 @@ struct DestroyOnEnter final : StateBehaviour {
 
 DESCRIBE(DestroyOnEnter, StateBehaviour) {}
 
-// TODO(binding): ClickButtonAnimatorState, which on entering (OnEnter, the default) or else on leaving clicks the first
-// active OnClickBinding on or below the animator whose node is called Name.
+/// Clicks the first active button of that name on or below the animator, on entering the state or else on leaving it.
+class ClickButtonAnimatorState final : public StateBehaviour {
+public:
+    bool OnEnter = true;
+    std::string Name;
+
+private:
+    void OnStateEnter(Animator& animator, const StateInfo&) override {
+        if (OnEnter)
+            Click(animator);
+    }
+    void OnStateExit(Animator& animator, const StateInfo&) override {
+        if (!OnEnter)
+            Click(animator);
+    }
+    void Click(const Animator& animator) const {
+        for (const Ref<OnClickBinding>& button : animator.Node()->GetComponentsInChildren<OnClickBinding>()) {
+            if (button->Node()->Name() == Name)
+                return button->OnPointerClick(nullptr);
+        }
+    }
+};
+
+DESCRIBE(ClickButtonAnimatorState, StateBehaviour) {
+    FIELD(OnEnter);
+    FIELD(Name);
+}
 
 /// Locks the player's input for as long as the animator is in the state.
 class LockInputAnimatorState final : public StateBehaviour {
