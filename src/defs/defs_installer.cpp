@@ -21,6 +21,7 @@ void InstallDefs(Container& container) {
     container.Bind<BackendRemoteConfigProvider>().As<IRemoteConfigProvider>();
 
     container.Bind<AbTestsController>();
+    container.Bind<LocalizationPatcher>().As<ILocalizationPatcher>();
 }
 
 } // namespace TansyBrook

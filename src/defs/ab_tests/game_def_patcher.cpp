@@ -8,6 +8,16 @@
 namespace TansyBrook {
 namespace {
 
+/// A value with a JSON form of its own, such as a remote IntDef, shows its members only in that form.
+bool TryOverrideThroughJson(Place place, const std::string& name, const Json& json) {
+    Json whole = JsonWriting().Write(place);
+    if (!whole.Find(name))
+        return false;
+    whole.Set(name, json);
+    JsonReading().Read(whole, place);
+    return true;
+}
+
 void Override(Place place, std::span<const std::string> path, const Json& json) {
     if (path.empty()) {
         const Any value = Any::Default(place.Type);
@@ -17,6 +27,8 @@ void Override(Place place, std::span<const std::string> path, const Json& json) 
     }
 
     const std::string& name = path.front();
+    if (place.Type->FromJson && path.size() == 1 && TryOverrideThroughJson(place, name, json))
+        return;
     const bool isCollection = place.Type->Kind == ValueKind::List || place.Type->Kind == ValueKind::Map;
     bool found = false;
     try {

@@ -11,6 +11,7 @@ struct RemoteRestrictionDef : RestrictionDef {
     bool IsPasses() const override {
         return ServiceLocatorHack::Resolve<IRemoteConfigProvider>()->Get(Key, T()) == Value;
     }
+    std::string ToString() const override { return std::string(Registry::Get().TypeOf(*this).Name); }
 
     std::string Key;
     T Value{};
