@@ -14,6 +14,7 @@
 #include "model/player/settings_data.h"
 #include "model/resources/resources_data.h"
 #include "model/scenes/locations_data.h"
+#include "model/scenes/scenes_data.h"
 #include "model/variables/variables_data.h"
 #include "runtime/container.h"
 #include "runtime/describe.h"
@@ -84,7 +85,7 @@ const std::vector<Part>& Parts() {
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised
         // TODO(services): RateUs
-        // TODO(model): Scenes
+        Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         // TODO(painting): CoreBackgrounds, initialised
         // TODO(rooms): StoryState
         // TODO(features): PiggyBank, Cashback, Roulettes, all initialised

@@ -1,6 +1,8 @@
 #include "support/model_test.h"
 
 #include "model/resources/resources_controller.h"
+#include "services/localization/localization_loaders.h"
+#include "services/localization/localization_service.h"
 #include "support/definitions.h"
 
 namespace TansyBrook {
@@ -24,6 +26,7 @@ void ModelTest::SkipSeconds(int seconds) {
 
 void ModelTest::StartModel() {
     Resolve<ITimeProvider>()->SyncTime(static_cast<int>(DeviceClock().UnixSeconds()));
+    Await(Resolve<ILocalizationLoader>()->LoadAsync(Resolve<ILocalizationService>()));
     LoadDefinitions();
     Resolve<GameData>()->Initialize();
     Resolve<ResourcesController>()->Initialize();
