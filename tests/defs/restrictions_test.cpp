@@ -1,14 +1,18 @@
+#include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/playing_level_data.h"
 #include "core/time/time_provider.h"
 #include "defs/config_deserializer.h"
 #include "defs/restriction_def.h"
 #include "engine/host/stored_settings.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
+#include "model/player/lobby_data.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
 #include "model/variables/variables_controller.h"
 #include "runtime/format.h"
 #include "support/definitions.h"
+#include "support/pictures.h"
 #include "support/services_test.h"
 
 namespace TansyBrook {
@@ -93,6 +97,30 @@ TEST_F(RestrictionsTest, KindsTestTheLiveGameUpToTheirBounds) {
     }
     EXPECT_THROW(Passes("DateTimeLessOrEqualTo", R"("UtcDateTime": "2024-12-31 23:59:59")"), FormatError);
     EXPECT_THROW(Passes("LastLaunchVersionEquality", R"("Comparision": 5)"), std::out_of_range);
+}
+
+TEST_F(RestrictionsTest, PictureKindsFollowWhatIsBeingPainted) {
+    const auto levels = Resolve<LevelsData>();
+    levels->Add(4, TestPictures::Def("frog"), TestPictures::File({2, 2}));
+    levels->Add(5, TestPictures::Def("kite"), TestPictures::File({2, 2}));
+    const auto passing = [] {
+        return std::array{Passes("IsInGame"), Passes("SpecificLevel", R"("LevelName": "frog")"),
+                          Passes("LevelExact", R"("LevelId": "frog")"), Passes("CurrentLevelNotFinished"),
+                          Passes("EveryNthLevel", R"("N": 5, "Offset": 1)")};
+    };
+    EXPECT_THAT(passing(), testing::Each(false));
+
+    const auto lobby = Resolve<LobbyData>();
+    lobby->SetLastPlayedLevel(levels->GetLevel("frog"));
+    lobby->CurrentColoring = New<PlayingLevelData>();
+    lobby->CurrentColoring->Level = levels->GetLevel("kite");
+    EXPECT_THAT(passing(), testing::ElementsAre(true, false, true, true, true));
+
+    levels->GetLevel("frog")->CatsSpent = 1;
+    levels->GetLevel("kite")->CatsSpent = 2;
+    for (const std::string comparison : {"EqualsTo", "GreaterThan", "LessThan"})
+        EXPECT_TRUE(Passes("BoostersSpentAmount" + comparison, R"("BoosterType": "Cat", "Count": 3)")) << comparison;
+    EXPECT_FALSE(Passes("BoostersSpentAmountLessThan", R"("BoosterType": "Cat", "Count": 2)"));
 }
 
 } // namespace

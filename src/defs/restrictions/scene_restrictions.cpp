@@ -1,0 +1,23 @@
+#include "core/service_locator.h"
+#include "defs/records/scene_def.h"
+#include "model/scenes/scenes_data.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+/// The world shows this scene.
+struct SpecificSceneRestrictionDef : RestrictionDef {
+    bool IsPasses() const override {
+        const Ref<SceneData> scene = ServiceLocatorHack::Resolve<IScenesData>()->CurrentScene();
+        return scene && scene->Def->Id == SceneId;
+    }
+
+    std::string SceneId;
+};
+DESCRIBE(SpecificSceneRestrictionDef, RestrictionDef) {
+    FIELD(SceneId);
+}
+
+// TODO(rooms): the kinds that ask about a room's slots and their items.
+
+} // namespace TansyBrook
