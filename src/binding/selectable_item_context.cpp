@@ -1,0 +1,12 @@
+#include "binding/selectable_item_context.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(SelectableItemContext, Context) {
+    PROPERTY(IsSelectedProperty);
+    COMMAND(OnClick);
+}
+
+} // namespace TansyBrook
