@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n"
                                    "       tansybrook-bake check [--content-dir DIR]\n"
-                                   "       tansybrook-bake picture IN.png|IN.svg OUT.Bytes\n";
+                                   "       tansybrook-bake picture IN.png|IN.svg OUT.bytes\n";
 
 int ReportErrors(const std::vector<std::string>& errors, std::string_view prefix = {}) {
     for (const std::string& error : errors)

@@ -129,6 +129,16 @@ Json& NearestDescendant(Json& root, const Json& name) {
 }
 
 Json ResolveSource(Json source, const Json& arguments, int depth);
+Json ResolveNode(Json node, int depth);
+
+Json ResolveChild(Json child, int depth) {
+    const Json* key = child.Find("include");
+    const std::string included = key && key->IsText() ? key->AsText() : "";
+    child = ResolveNode(std::move(child), depth);
+    if (!included.empty() && !child.Find("name"))
+        child.Set("name", included.substr(included.rfind('/') + 1));
+    return child;
+}
 
 Json ResolveNode(Json node, int depth) {
     if (!node.IsObject())
@@ -151,7 +161,7 @@ Json ResolveNode(Json node, int depth) {
     Json overrides = Take(node, "overrides");
     if (Json* children = node.Find("children")) {
         for (Json& child : children->AsArray())
-            child = ResolveNode(std::move(child), depth);
+            child = ResolveChild(std::move(child), depth);
     }
     Merge(resolved, std::move(node));
 

@@ -1,4 +1,4 @@
-#include "support/pointer.h"
+#include "drive/pointer.h"
 
 #include "engine/game.h"
 #include "engine/host/screen.h"

@@ -1,0 +1,40 @@
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/launch.h"
+#include "engine/host/host_window.h"
+#include "engine/host/screen.h"
+#include "runtime/random.h"
+
+using namespace TansyBrook;
+
+namespace {
+
+int Play(CommandLine& commandLine) {
+    if (commandLine.AnswerQuestions("usage: tansybrook [OPTIONS]\nA colour-by-number game."))
+        return 0;
+    if (!commandLine.Operands.empty())
+        throw std::invalid_argument("unexpected argument " + commandLine.Operands.front());
+
+    GameOptions& options = commandLine.Options;
+    const DataFolder dataFolder(options.DataFolder);
+    options.DataFolder = dataFolder.Path();
+    // The window also turns SIGINT and SIGTERM into a request to close, so that the game saves first.
+    const auto window = std::make_shared<HostWindow>(
+        HostWindow::Options{.Title = "Tansy Brook", .Size = commandLine.Size.value_or(Vector2Int(0))});
+
+    for (bool quit = false; !quit;) {
+        options.Seed = commandLine.Seed.value_or(static_cast<uint32_t>(Random::UnpredictableSeed()));
+        Game game(options);
+        Screen::Attach(window);
+        LaunchGame();
+        game.Run();
+        quit = game.IsQuitRequested();
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram("tansybrook", argc, argv, Play);
+}

@@ -1,0 +1,116 @@
+#include "drive/driver.h"
+
+#include <sstream>
+
+#include "app/data_folder.h"
+#include "app/root_installer.h"
+#include "engine/host/stored_settings.h"
+#include "runtime/describe.h"
+#include "services/localization/localization_loaders.h"
+#include "services/localization/localization_service.h"
+#include "support/game_test.h"
+#include "support/temp_folder.h"
+#include "ui/windows/window_background.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::HasSubstr;
+
+/// The kit's screen, whose Continue opens the kit's dialog, whose Continue logs an error.
+class DrivenWindow : public Window {
+public:
+    explicit DrivenWindow(std::string path) : Window(std::move(path)) {}
+    virtual void OnPress() { Console::Error("pressed twice"); }
+};
+class DrivenScreen : public DrivenWindow {
+public:
+    DrivenScreen() : DrivenWindow("Gallery/KitScreen") {}
+    void OnPress() override {
+        StoredSettings::Current().SetString("presses", R"({"All": [{"Id": "a", "Count": 2}]})");
+        New<DrivenWindow>("Gallery/KitDialog")->Activate();
+    }
+};
+
+DESCRIBE(DrivenWindow, Window) {
+    COMMAND(OnPress);
+}
+DESCRIBE(DrivenScreen, DrivenWindow) {}
+
+Task<> LaunchGallery() {
+    Container& root = RootContainer();
+    InstallGame(root);
+    co_await root.Resolve<ILocalizationLoader>()->LoadAsync(root.Resolve<ILocalizationService>());
+    root.Resolve<WindowManager>()->AddResolver(root.Resolve<WindowBackgroundResolver>());
+    New<DrivenScreen>()->Activate();
+}
+
+/// The last answer, after "ok" when the whole script passed.
+std::string Drive(const std::string& text) {
+    const TempFolder data;
+    GameOptions options;
+    options.DataFolder = data.Path();
+    options.ContentOverlays = {ProjectFolder() / "tests/content"};
+    options.PrintConsole = false;
+    std::string last;
+    std::istringstream script(text);
+    const bool passed =
+        Driver(options, LaunchGallery, [&](const Json& answer) { last = answer.Dump(); }).Play(script, "test");
+    return (passed ? "ok " : "") + last;
+}
+
+TEST(Driver, PlaysByPathTextAndPoint) {
+    EXPECT_THAT(Drive(R"(
+        until KitScreen/Press = Continue
+        expect Pill[1] = 7   # counted from the left
+        tap "Continue"
+        until KitDialog/Close
+        expect not KitScreen/Press
+        key escape
+        until not KitDialog
+        until KitScreen/Press
+        tap KitScreen/Press
+        until KitDialog
+        tap 5,5
+        until not KitDialog
+        restart crash after 60
+        expect setting presses at All.Id=a.Count > 1
+        until KitScreen/Press
+        dump)"),
+                testing::AllOf(testing::StartsWith("ok "), HasSubstr(R"(Press/Label","text":"Continue","rect":[)")));
+}
+
+TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
+    const std::string openDialog = "until Press\ntap Press\nuntil KitDialog\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"hop\nquit", R"("line":"test:1","command":"hop","error":"there is no command 'hop'")"},
+        {"wait soon", "must be a number"},
+        {"tap \"Open", "a quote is not closed"},
+        {"until Nothing within 1", "after 1 s"},
+        {"wait 0.1\ntap Press", "it is locked"},
+        {openDialog + "tap KitScreen/Back", "is not in sight"},
+        {openDialog + "tap KitDialog/Press", "the game logged an error: pressed twice"},
+        {"expect error twice\nwait 1", "never came"},
+    };
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
+    EXPECT_THAT(Drive(openDialog + "expect error twice\ntap KitDialog/Press"), testing::StartsWith("ok "));
+}
+
+TEST(Launching, RefusesWhatItCannotUse) {
+    const std::vector<std::string> cases[] = {{"--fast"},      {"--size", "540"}, {"--size", "0x0"},
+                                              {"--seed", "x"}, {"--data-dir"},    {"--content-dir", "/nowhere"}};
+    for (const auto& arguments : cases)
+        EXPECT_THROW(CommandLine().Parse(arguments), std::invalid_argument) << arguments.front();
+
+    const TempFolder folder;
+    const DataFolder first(folder.Path());
+    EXPECT_THAT([&] { DataFolder{folder.Path()}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    EXPECT_THAT([&] { DataFolder{folder.Path() / "lock/below"}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+} // namespace
+} // namespace TansyBrook

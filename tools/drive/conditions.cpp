@@ -1,0 +1,108 @@
+#include "drive/conditions.h"
+
+#include <fmt/format.h>
+
+#include "drive/driven_game.h"
+#include "drive/screen_view.h"
+#include "engine/host/stored_settings.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace TansyBrook {
+namespace {
+
+using Value = std::optional<std::string>;
+
+/// Follows a dotted path into JSON text; in an array a step is an index, "#" its length, or "Member=value".
+Value ValueAt(const Value& text, const std::string& path) {
+    if (!text || path.empty())
+        return text;
+    const Json root = Json::Parse(*text);
+    const auto show = [](const Json& json) { return json.IsText() ? json.AsText() : json.Dump(); };
+    const Json* json = &root;
+    for (const auto& piece : Split(path, '.')) {
+        const std::string step(piece);
+        if (!json->IsArray()) {
+            json = json->Find(step);
+        } else if (step == "#") {
+            return std::to_string(json->AsArray().size());
+        } else {
+            const Json::Items& items = std::exchange(json, nullptr)->AsArray();
+            const size_t equals = step.find('=');
+            for (size_t index = 0; index < items.size() && !json; ++index) {
+                const Json* member = items[index].Find(step.substr(0, equals));
+                if (step == std::to_string(index) || (member && show(*member) == step.substr(equals + 1)))
+                    json = &items[index];
+            }
+        }
+        if (!json)
+            return std::nullopt;
+    }
+    return show(*json);
+}
+
+/// Reads a comparison, if there is one; without it the value only has to be there.
+Condition Compare(ScriptLine& line, std::string subject, std::function<Value()> read) {
+    char relation = 0;
+    for (const char* sign : {"=", "~", "<", ">"})
+        relation = !relation && line.TakeIf(sign) ? *sign : relation;
+    const std::string wanted = relation ? line.Take("the value to compare with").Text : "";
+    return [=]() -> Value {
+        const Value value = read();
+        if (!value)
+            return subject + " is not there";
+        const double difference = TryParse<double>(*value).value_or(NAN) - TryParse<double>(wanted).value_or(NAN);
+        if (relation == '='   ? *value == wanted
+            : relation == '<' ? difference < 0
+            : relation == '>' ? difference > 0
+                              : Contains(*value, wanted))
+            return std::nullopt;
+        return fmt::format("{} is \"{:.200}\"", subject, *value);
+    };
+}
+
+std::string ReadJsonPath(ScriptLine& line) {
+    return line.TakeIf("at") ? line.Take("the path").Text : "";
+}
+
+Value ReadSetting(const std::string& key) {
+    const std::optional<int> number = StoredSettings::Current().TryGetInt(key);
+    return number ? std::to_string(*number) : StoredSettings::Current().TryGetString(key);
+}
+
+} // namespace
+
+Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
+    if (line.TakeIf("not")) {
+        return [condition = ReadCondition(line, game, false)]() -> Value {
+            return condition() ? std::nullopt : Value("it is so");
+        };
+    }
+    if (line.TakeIf("log")) {
+        return [&game, text = line.Take("the text").Text]() -> Value {
+            return game.HasLogged(text) ? std::nullopt : Value("no such line was logged");
+        };
+    }
+    if (line.TakeIf("setting")) {
+        const std::string key = line.Take("the key").Text;
+        const std::string path = ReadJsonPath(line);
+        return Compare(line, key, [=] { return ValueAt(ReadSetting(key), path); });
+    }
+    if (line.TakeIf("file")) {
+        const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
+        const std::string path = ReadJsonPath(line);
+        return Compare(line, file.filename(), [=] { return ValueAt(TryReadFile(file), path); });
+    }
+    const Word word = line.Take("the target");
+    const std::string subject = usable ? word.Text + ", in sight and unlocked," : word.Text;
+    return Compare(line, subject, [=]() -> Value {
+        const ScreenView view;
+        const std::optional<ScreenView::Target> target = view.Find(word);
+        if (!target || (usable && ScreenView::IsLocked(*target)))
+            return std::nullopt;
+        return target->Node ? view.TextOf(target->Node) : "";
+    });
+}
+
+} // namespace TansyBrook

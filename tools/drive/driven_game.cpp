@@ -1,0 +1,132 @@
+#include "drive/driven_game.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "drive/script_line.h"
+#include "runtime/container.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "services/localization/localization_service.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr const char* ClockFile = "drive-clock.txt";
+
+} // namespace
+
+DrivenGame::DrivenGame(GameOptions options, std::function<void()> launch)
+    : _options(std::move(options)), _launch(std::move(launch)) {
+    const std::string stopped = TryReadFile(_options.DataFolder / ClockFile).value_or("");
+    _clock = std::make_shared<SteppedClock>(TryParse<double>(stopped).value_or(SteppedClock::DefaultStart));
+    _options.DeviceClock = _clock;
+    _options.StrictBindings = true;
+    Start();
+}
+
+DrivenGame::~DrivenGame() {
+    _game.reset();
+    Console::Guard([this] { KeepClock(); });
+}
+
+void DrivenGame::KeepClock() const {
+    WriteFileAtomically(_options.DataFolder / ClockFile, fmt::to_string(std::ceil(_clock->UnixSeconds())));
+}
+
+void DrivenGame::Start() {
+    _lines.clear();
+    _game = std::make_unique<Game>(_options);
+    Console::AddListener([this](LogType type, std::string_view message) { Hear(type, message); });
+    _launch();
+    if (const auto texts = RootContainer().TryResolve<ILocalizationService>()) {
+        texts->OnTextMissing.Subscribe(
+            texts, [](std::string_view key) { Console::Error(fmt::format("There is no text {}", key)); });
+    }
+}
+
+void DrivenGame::Stop(bool crash) {
+    if (!_game)
+        return;
+    if (!crash)
+        _game->Quit();
+    const std::vector<std::string> survivors = _game->TearDown();
+    _game.reset();
+    if (!survivors.empty())
+        throw DriveError("these objects outlived the game: " + Join(survivors, ", "));
+    CheckErrors();
+}
+
+void DrivenGame::Restart(bool crash, double secondsAway) {
+    Stop(crash);
+    _clock->Advance(secondsAway);
+    ++_options.Seed;
+    Start();
+}
+
+void DrivenGame::RunFrame() {
+    if (!_game)
+        throw DriveError("the game has quit");
+    _game->RunFrame();
+    CheckErrors();
+    if (_game->IsQuitRequested())
+        Quit();
+    else if (_game->IsRestartRequested())
+        Restart(true); // A game that reloads itself has saved what it wants to keep.
+}
+
+void DrivenGame::RunSeconds(double seconds) {
+    for (int64_t frames = std::llround(seconds / Game::StepSeconds); frames > 0 && _game; --frames)
+        RunFrame();
+}
+
+bool DrivenGame::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; !_game || !condition(); waited += Game::StepSeconds) {
+        if (waited >= seconds)
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void DrivenGame::Hear(LogType type, std::string_view message) {
+    const std::lock_guard lock(_consoleMutex);
+    _lines.emplace_back(message);
+    if (type != LogType::Error && type != LogType::Exception)
+        return;
+    bool isExpected = false;
+    for (ExpectedError& expected : _expectedErrors) {
+        if (Contains(message, expected.Text))
+            isExpected = expected.HasCome = true;
+    }
+    if (!isExpected)
+        _errors.emplace_back(message);
+}
+
+void DrivenGame::CheckErrors() {
+    const std::lock_guard lock(_consoleMutex);
+    if (!_errors.empty())
+        throw DriveError("the game logged an error: " + Join(std::exchange(_errors, {}), "; "));
+}
+
+void DrivenGame::ExpectError(std::string text) {
+    const std::lock_guard lock(_consoleMutex);
+    const bool hasCome = std::erase_if(_errors, [&](const std::string& error) { return Contains(error, text); }) > 0;
+    _expectedErrors.push_back({std::move(text), hasCome});
+}
+
+void DrivenGame::CheckExpectedErrorsCame() const {
+    for (const ExpectedError& expected : _expectedErrors) {
+        if (!expected.HasCome)
+            throw DriveError(fmt::format("the expected error \"{}\" never came", expected.Text));
+    }
+}
+
+bool DrivenGame::HasLogged(std::string_view text) {
+    const std::lock_guard lock(_consoleMutex);
+    return std::ranges::any_of(_lines, [&](const std::string& line) { return Contains(line, text); });
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+
+namespace TansyBrook {
+
+/// A stepped game that is watched: it is restarted when it asks to be, and any error on its console, a missing text, a
+/// binding path that names nothing or an object that outlives it is a DriveError.
+class DrivenGame {
+public:
+    /// `launch` brings each new game to life. The clock goes on from where the last run on the data folder stopped.
+    DrivenGame(GameOptions options, std::function<void()> launch);
+    ~DrivenGame();
+
+    void RunFrame();
+    void RunSeconds(double seconds);
+    /// False when the condition has not come true within that many seconds.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+    /// Throws if there is an error that was not expected.
+    void CheckErrors();
+
+    /// Quits, or with `crash` just stops, and starts again after `secondsAway`.
+    void Restart(bool crash = false, double secondsAway = 0);
+    void Quit() { Stop(false); }
+    bool IsRunning() const { return _game != nullptr; }
+
+    /// From now on errors that contain the text pass, and by the end there must have been one.
+    void ExpectError(std::string text);
+    void CheckExpectedErrorsCame() const;
+    /// Whether a line with this text has been written since the latest start.
+    bool HasLogged(std::string_view text);
+
+    const GameOptions& Options() const { return _options; }
+
+private:
+    struct ExpectedError {
+        std::string Text;
+        bool HasCome = false;
+    };
+
+    void Start();
+    void Stop(bool crash);
+    void Hear(LogType type, std::string_view message);
+    void KeepClock() const;
+
+    GameOptions _options;
+    std::function<void()> _launch;
+    std::shared_ptr<SteppedClock> _clock;
+    std::mutex _consoleMutex;
+    std::vector<std::string> _lines;
+    std::vector<std::string> _errors;
+    std::vector<ExpectedError> _expectedErrors;
+    std::unique_ptr<Game> _game;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,221 @@
+#include "drive/driver.h"
+
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "drive/conditions.h"
+#include "drive/pointer.h"
+#include "engine/host/display.h"
+#include "runtime/files.h"
+#include "runtime/registry.h"
+#include "runtime/text.h"
+
+namespace TansyBrook {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double DefaultPatience = 60;
+constexpr double DefaultDragSeconds = 0.2;
+constexpr size_t DeepestInclude = 16;
+
+double TakeSeconds(ScriptLine& line) {
+    const double seconds = line.TakeNumber("the seconds");
+    if (seconds < 0 || seconds > 1e9)
+        throw DriveError("the seconds are out of range");
+    return seconds;
+}
+
+double TakeSecondsAfter(ScriptLine& line, std::string_view keyword, double fallback) {
+    return line.TakeIf(keyword) ? TakeSeconds(line) : fallback;
+}
+
+ScreenView::Target Locate(const ScreenView& view, const Word& word) {
+    const std::optional<ScreenView::Target> target = view.Find(word);
+    if (!target)
+        throw DriveError(word.Text + " is not in sight");
+    return *target;
+}
+
+} // namespace
+
+void Driver::ApplyScriptOptions(const fs::path& script, CommandLine& commandLine) {
+    constexpr std::string_view Lead = "# options:";
+    std::istringstream text(ReadFile(script));
+    for (std::string line; std::getline(text, line);) {
+        if (line.starts_with(Lead))
+            commandLine.Parse(ScriptLine(line.substr(Lead.size())).TakeRest(), script.parent_path());
+    }
+}
+
+bool Driver::Play(std::istream& script, const fs::path& name) {
+    const auto finish = [this](Json&) {
+        _game.Quit();
+        _game.CheckExpectedErrorsCame();
+    };
+    return PlayLines(script, name) && Attempt(Json::Object({{"command", "end"}}), finish, true);
+}
+
+bool Driver::PlayLines(std::istream& script, const fs::path& name) {
+    _scripts.push_back(name);
+    std::string text;
+    for (int number = 1; !_hasFailed && !_hasQuit && std::getline(script, text); ++number) {
+        const std::string command(Trim(text));
+        if (command.empty() || command.starts_with('#'))
+            continue;
+        Attempt(Json::Object({{"line", fmt::format("{}:{}", name.filename().string(), number)}, {"command", command}}),
+                [&](Json& answer) {
+                    ScriptLine line(command);
+                    Execute(line, answer);
+                });
+    }
+    _scripts.pop_back();
+    return !_hasFailed;
+}
+
+bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool quietly) {
+    answer.AsObject().emplace(answer.AsObject().begin(), "ok", true);
+    try {
+        step(answer);
+        if (_hasFailed || quietly) // A failure within an include has been answered already.
+            return !_hasFailed;
+    } catch (const std::exception& error) {
+        _hasFailed = true;
+        answer.Set("ok", false);
+        answer.Set("error", error.what());
+    }
+    _answer(answer);
+    return !_hasFailed;
+}
+
+void Driver::Execute(ScriptLine& line, Json& answer) {
+    // TODO(painting): the command "paint N|all".
+    static const std::pair<std::string_view, Command> Commands[] = {
+        {"wait", &Driver::Wait},       {"until", &Driver::Until}, {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},         {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},         {"type", &Driver::Type},   {"focus", &Driver::Focus},
+        {"dump", &Driver::Dump},       {"shot", &Driver::Shot},   {"include", &Driver::Include},
+        {"restart", &Driver::Restart}, {"quit", &Driver::Quit},
+    };
+    const std::string name = line.Take("the command").Text;
+    const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
+    if (command == std::end(Commands))
+        throw DriveError(fmt::format("there is no command '{}'", name));
+    if (!_game.IsRunning() && name != "restart" && name != "quit")
+        throw DriveError("the game has quit");
+    (this->*command->second)(line, answer);
+    line.RequireEnd();
+    if (!_hasFailed)
+        _game.CheckErrors();
+}
+
+ScreenView::Target Driver::Reach(ScriptLine& line) {
+    const Word word = line.Take("the target");
+    const ScreenView view;
+    ScreenView::Target target = Locate(view, word);
+    if (const std::optional<std::string> obstacle = view.Obstacle(target))
+        throw DriveError(fmt::format("cannot touch {}: {}", word.Text, *obstacle));
+    return target;
+}
+
+void Driver::Wait(ScriptLine& line, Json&) {
+    _game.RunSeconds(TakeSeconds(line));
+}
+
+void Driver::Until(ScriptLine& line, Json&) {
+    const Condition condition = ReadCondition(line, _game, true);
+    const double seconds = TakeSecondsAfter(line, "within", DefaultPatience);
+    line.RequireEnd();
+    if (!_game.RunUntil([&] { return !condition(); }, seconds))
+        throw DriveError(fmt::format("after {} s, {}", seconds, condition().value_or("the time was up")));
+}
+
+void Driver::Expect(ScriptLine& line, Json&) {
+    if (line.TakeIf("error"))
+        _game.ExpectError(line.Take("the error's text").Text);
+    else if (const std::optional<std::string> instead = ReadCondition(line, _game, false)())
+        throw DriveError(*instead);
+}
+
+void Driver::Tap(ScriptLine& line, Json&) {
+    Pointer::Press(Reach(line).Point);
+    _game.RunSeconds(TakeSecondsAfter(line, "hold", 0));
+    Pointer::Release();
+    _game.RunFrame();
+}
+
+void Driver::Drag(ScriptLine& line, Json&) {
+    const Vector2 from = Reach(line).Point;
+    const bool isRelative = line.TakeIf("by");
+    Vector2 to = Locate(ScreenView(), line.Take("where to drag")).Point;
+    if (isRelative)
+        to += from - Locate(ScreenView(), {"0,0"}).Point;
+    const double hold = TakeSecondsAfter(line, "hold", 0);
+    const double seconds = TakeSecondsAfter(line, "over", DefaultDragSeconds);
+    const double rest = TakeSecondsAfter(line, "rest", 0);
+    Pointer::Press(from);
+    _game.RunSeconds(hold);
+    Pointer::MoveTo(to, std::max(1, static_cast<int>(std::lround(std::min(seconds, 3600.0) / Game::StepSeconds))));
+    _game.RunSeconds(rest);
+    Pointer::Release();
+    _game.RunFrame();
+}
+
+void Driver::Wheel(ScriptLine& line, Json&) {
+    const Vector2 point = Reach(line).Point;
+    Pointer::Wheel(point, static_cast<float>(line.TakeNumber("the notches")));
+    _game.RunFrame();
+}
+
+void Driver::Key(ScriptLine& line, Json&) {
+    const std::string name = line.Take("the key").Text;
+    const std::optional<KeyCode> key = ParseEnum<KeyCode>(name, true);
+    if (!key)
+        throw DriveError(fmt::format("there is no key '{}'", name));
+    Pointer::PressKey(*key);
+    _game.RunFrame();
+}
+
+void Driver::Type(ScriptLine& line, Json&) {
+    Pointer::Type(Join(line.TakeRest(), " "));
+    _game.RunFrame();
+}
+
+void Driver::Focus(ScriptLine& line, Json&) {
+    const bool isOn = line.TakeIf("on");
+    if (!isOn && !line.TakeIf("off"))
+        throw DriveError("focus takes on or off");
+    // As when the player puts the game away: it is paused as well.
+    Game::Current().SetFocused(isOn);
+    Game::Current().SetPaused(!isOn);
+    _game.RunFrame();
+}
+
+void Driver::Dump(ScriptLine&, Json& answer) {
+    answer.Set("nodes", ScreenView().Dump());
+}
+
+void Driver::Shot(ScriptLine& line, Json&) {
+    Display::Current().SaveScreenshot(line.Take("the file").Text);
+}
+
+void Driver::Include(ScriptLine& line, Json&) {
+    const fs::path file = _scripts.back().parent_path() / line.Take("the file").Text;
+    if (_scripts.size() > DeepestInclude)
+        throw DriveError("the includes go round in a circle");
+    std::istringstream script(ReadFile(file));
+    PlayLines(script, file);
+}
+
+void Driver::Restart(ScriptLine& line, Json&) {
+    const bool crash = line.TakeIf("crash");
+    _game.Restart(crash, TakeSecondsAfter(line, "after", 0));
+}
+
+void Driver::Quit(ScriptLine&, Json&) {
+    _hasQuit = true;
+    _game.Quit();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,206 @@
+#include "drive/screen_view.h"
+
+#include <algorithm>
+
+#include "engine/host/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/dispatch.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
+#include "runtime/container.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "ui/elements/lockable.h"
+#include "ui/input/input_service.h"
+
+namespace TansyBrook {
+namespace {
+
+/// Fainter than this a graphic is not seen; from the other on, it hides what lies behind it.
+constexpr float SeenOpacity = 0.02f;
+constexpr float HidingOpacity = 0.3f;
+
+std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
+    return a.Overlaps(b) ? std::optional(Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max())))
+                         : std::nullopt;
+}
+
+std::optional<Vector2> ParsePoint(const std::string& text) {
+    const auto parts = Split(text, ',');
+    const std::optional<float> x = parts.size() == 2 ? TryParse<float>(parts[0]) : std::nullopt;
+    const std::optional<float> y = x ? TryParse<float>(parts[1]) : std::nullopt;
+    return y ? std::optional(Vector2(*x, static_cast<float>(Screen::Height()) - *y)) : std::nullopt;
+}
+
+void GatherNamed(const std::vector<Ref<SceneObject>>& nodes, std::string_view name,
+                 std::vector<Ref<SceneObject>>& found) {
+    for (const Ref<SceneObject>& node : nodes) {
+        if (!node->Active())
+            continue;
+        if (node->Name() == name && std::ranges::find(found, node) == found.end())
+            found.push_back(node);
+        GatherNamed(node->Children(), name, found);
+    }
+}
+
+/// The node that a tap on this one is for.
+Ref<SceneObject> Receiver(const Ref<SceneObject>& node) {
+    const Ref<SceneObject> clicked = Dispatch::FindHandler<IPointerClickHandler>(node);
+    return clicked ? clicked : Dispatch::FindHandler<IPointerDownHandler>(node);
+}
+
+bool BelongTogether(const Ref<SceneObject>& node, const Ref<SceneObject>& other) {
+    const Ref<SceneObject> receiver = Receiver(other);
+    return other->IsWithin(node) || node->IsWithin(other) || (receiver && receiver == Receiver(node));
+}
+
+} // namespace
+
+ScreenView::ScreenView() {
+    Layout::Flush();
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    for (const PlacedGraphic& placed : GraphicsOnScreen()) {
+        const float opacity = placed.GroupAlpha * placed.Target->Alpha();
+        const std::optional<Rect> area = Intersection(placed.ScreenRect(), screen);
+        const Ref<Text> label = placed.Target.As<Text>();
+        if (area && area->width > 0 && area->height > 0 && placed.GroupAlpha > SeenOpacity)
+            _graphics.push_back({placed, *area, opacity, label && opacity > SeenOpacity ? label->PlainText() : ""});
+    }
+}
+
+std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
+    if (!word.IsQuoted) {
+        if (const std::optional<Vector2> point = ParsePoint(word.Text))
+            return Target{nullptr, *point};
+        for (const Ref<SceneObject>& node : NodesAt(word.Text)) {
+            if (std::optional<Target> target = InSight(node))
+                return target;
+        }
+    }
+    for (const Shown& shown : _graphics) {
+        if (shown.Text.empty() || Trim(shown.Text) != word.Text)
+            continue;
+        if (std::optional<Target> target = InSight(shown.Placed.Target->Node()))
+            return target;
+    }
+    return std::nullopt;
+}
+
+std::vector<Ref<SceneObject>> ScreenView::NodesAt(const std::string& path) const {
+    std::vector<Ref<SceneObject>> below = Scene::Current().Roots();
+    std::vector<Ref<SceneObject>> found;
+    for (const auto& piece : Split(path, '/')) {
+        std::string_view name = piece;
+        std::optional<int> index;
+        if (const size_t bracket = name.rfind('['); bracket != std::string_view::npos && name.ends_with(']')) {
+            index = TryParse<int>(name.substr(bracket + 1, name.size() - bracket - 2));
+            name = index ? name.substr(0, bracket) : name;
+        }
+        found.clear();
+        GatherNamed(below, name, found);
+        if (index) {
+            // Recycled lists reorder their rows, so they are counted as they are read: by rows, from the top.
+            std::erase_if(found, [&](const Ref<SceneObject>& node) { return !AreaOf(node); });
+            std::ranges::stable_sort(found, {}, [](const Ref<SceneObject>& node) {
+                const Vector2 center = ScreenRectOf(*node).Center();
+                return std::pair(-std::lround(center.y / 16), center.x);
+            });
+            found = *index >= 0 && *index < std::ssize(found) ? std::vector{found[*index]} : decltype(found)();
+        }
+        below.clear();
+        for (const Ref<SceneObject>& node : found)
+            below.insert(below.end(), node->Children().begin(), node->Children().end());
+    }
+    return found;
+}
+
+std::optional<Rect> ScreenView::AreaOf(const Ref<SceneObject>& node) const {
+    std::optional<Rect> drawn;
+    for (const Shown& shown : _graphics) {
+        if (shown.Placed.Target->Node()->IsWithin(node)) {
+            const Rect soFar = drawn.value_or(shown.Area);
+            drawn = Rect::Between(glm::min(soFar.Min(), shown.Area.Min()), glm::max(soFar.Max(), shown.Area.Max()));
+        }
+    }
+    const std::optional<Rect> own = drawn ? Intersection(*drawn, ScreenRectOf(*node)) : std::nullopt;
+    return own && own->width > 0 && own->height > 0 ? own : drawn;
+}
+
+std::optional<ScreenView::Target> ScreenView::InSight(const Ref<SceneObject>& node) const {
+    const std::optional<Rect> area = AreaOf(node);
+    if (!area)
+        return std::nullopt;
+    const auto isPart = [&](const Shown& shown) { return shown.Placed.Target->Node()->IsWithin(node); };
+    const auto hides = [&](const Shown& shown) {
+        return shown.Opacity >= HidingOpacity && shown.Placed.Target->RaycastTarget() &&
+               shown.Placed.Contains(area->Center()) && !BelongTogether(node, shown.Placed.Target->Node());
+    };
+    const auto frontmost = std::find_if(_graphics.rbegin(), _graphics.rend(), isPart);
+    if (std::any_of(_graphics.rbegin(), frontmost, hides))
+        return std::nullopt;
+    return Target{node, area->Center()};
+}
+
+bool ScreenView::IsLocked(const Target& target) {
+    const Ref<IInputService> input = RootContainer().TryResolve<IInputService>();
+    if (!EventSystem::Current().Enabled() || (input && input->IsLocked()))
+        return true;
+    const Ref<ILockable> element = target.Node ? target.Node->GetComponentInParent<ILockable>() : nullptr;
+    return element && element->IsLocked();
+}
+
+std::optional<std::string> ScreenView::Obstacle(const Target& target) const {
+    if (IsLocked(target))
+        return "it is locked";
+    if (!target.Node)
+        return std::nullopt;
+    const Ref<SceneObject> hit = EventSystem::Current().Raycast(target.Point).Node;
+    if (!hit)
+        return "it takes no taps";
+    if (!BelongTogether(target.Node, hit))
+        return "it is covered by " + hit->Path();
+    const Ref<Selectable> control = hit->GetComponentInParent<Selectable>();
+    if (control ? !control->CanInteract() : !CanvasGroup::AllowsInteraction(*hit))
+        return "it is switched off";
+    return std::nullopt;
+}
+
+std::string ScreenView::TextOf(const Ref<SceneObject>& node) const {
+    std::vector<std::string> texts;
+    for (const Shown& shown : _graphics) {
+        if (!shown.Text.empty() && shown.Placed.Target->Node()->IsWithin(node))
+            texts.emplace_back(Trim(shown.Text));
+    }
+    return Join(texts, " ");
+}
+
+Json ScreenView::Dump() const {
+    Json nodes = Json::Array();
+    std::vector<Ref<SceneObject>> listed;
+    const auto list = [&](const Ref<SceneObject>& node, const std::string& text) {
+        if (!node || std::ranges::find(listed, node) != listed.end())
+            return;
+        listed.push_back(node);
+        if (!InSight(node))
+            return;
+        const Rect area = *AreaOf(node);
+        Json& entry = nodes.Add(Json::Object({{"path", node->Path()}}));
+        if (!text.empty())
+            entry.Set("text", text);
+        entry.Set("rect", Json::Array({std::lround(area.x), Screen::Height() - std::lround(area.Max().y),
+                                       std::lround(area.width), std::lround(area.height)}));
+    };
+    for (const Shown& shown : _graphics) {
+        if (!shown.Text.empty())
+            list(shown.Placed.Target->Node(), shown.Text);
+        else if (shown.Placed.Target->RaycastTarget())
+            list(Receiver(shown.Placed.Target->Node()), "");
+    }
+    return nodes;
+}
+
+} // namespace TansyBrook

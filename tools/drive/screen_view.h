@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/script_line.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas_layer.h"
+#include "runtime/json.h"
+
+namespace TansyBrook {
+
+/// What a player sees at this moment. Scripts measure pixels from the top left, as a screenshot does.
+class ScreenView {
+public:
+    struct Target {
+        /// None for a bare point.
+        Ref<SceneObject> Node;
+        /// From the lower left, as the engine measures.
+        Vector2 Point;
+    };
+
+    ScreenView();
+
+    /// The first thing in sight that a word names: a point "x,y", the end of a node's path (names may be left out in
+    /// between, and "Tile[2]" is the third), or a text. A quoted word is always a text.
+    std::optional<Target> Find(const Word& word) const;
+    /// Why a tap on the target would not reach it; none when it would.
+    std::optional<std::string> Obstacle(const Target& target) const;
+    /// Whether input, or an element at or above the target, is locked.
+    static bool IsLocked(const Target& target);
+    /// The texts in sight on and below a node, joined by blanks.
+    std::string TextOf(const Ref<SceneObject>& node) const;
+    /// The texts and the things that take taps, each with its path and rectangle.
+    Json Dump() const;
+
+private:
+    struct Shown {
+        PlacedGraphic Placed;
+        Rect Area;
+        float Opacity;
+        std::string Text;
+    };
+
+    std::vector<Ref<SceneObject>> NodesAt(const std::string& path) const;
+    std::optional<Target> InSight(const Ref<SceneObject>& node) const;
+    /// The area of a node that is on the screen and within its masks; none when it draws nothing.
+    std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
+
+    /// From back to front.
+    std::vector<Shown> _graphics;
+};
+
+} // namespace TansyBrook
