@@ -16,6 +16,8 @@ void CollectionBinding::Bind() {
     Listen(_collection, _collection->OnItemInsert, &CollectionBinding::OnItemInsert);
     Listen(_collection, _collection->OnItemRemove, &CollectionBinding::OnItemRemove);
     Listen(_collection, _collection->OnItemsClear, &CollectionBinding::OnItemsClear);
+    _isCatchingUp = true;
+    const Finally caughtUp([this] { _isCatchingUp = false; });
     int index = 0;
     for (const Ref<IContext>& item : _collection->BaseItems())
         OnItemInsert(index++, item);

@@ -19,8 +19,13 @@ protected:
 
     void Bind() override;
     void Unbind() override;
+    /// True while the items that were present at the bind arrive.
+    bool IsCatchingUp() const { return _isCatchingUp; }
 
     Ref<CollectionBase> _collection;
+
+private:
+    bool _isCatchingUp = false;
 };
 
 /// Keeps an element made from Template for each item.

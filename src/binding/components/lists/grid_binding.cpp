@@ -1,6 +1,7 @@
 #include "binding/components/lists/grid_binding.h"
 
 #include "runtime/describe.h"
+#include "view/snap_scroll.h"
 
 namespace TansyBrook {
 
@@ -20,4 +21,23 @@ Ref<SceneObject> GridBinding::MakeElement(int index, const Ref<IContext>& item) 
     return element;
 }
 
+namespace {
+
+/// Selects the item that the magnetic scroll on its node holds in the middle.
+class MagneticGridBinding final : public GridBinding {
+    void OnCreate() override {
+        if (_scroll)
+            _scroll->NearestItemChanged.Subscribe(this, &MagneticGridBinding::Select);
+    }
+
+    void Select(int index) {
+        if (IsRunning() && _collection)
+            _collection->SelectItem(index);
+    }
+
+    OptionalSibling<MagneticScroll> _scroll{this};
+};
+DESCRIBE(MagneticGridBinding, GridBinding) {}
+
+} // namespace
 } // namespace TansyBrook
