@@ -5,8 +5,10 @@
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
 #include "model/model_installer.h"
+#include "painting/painting_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
+#include "services/haptics/haptics_service.h"
 #include "services/localization/localization_installer.h"
 #include "standins/server/local_server.h"
 #include "ui/input/input_installer.h"
@@ -24,6 +26,8 @@ void InstallGame(Container& container) {
     InstallDefs(container);
     InstallModel(container);
     InstallAddressables(container);
+    InstallHaptics(container);
+    InstallPainting(container);
     InstallLocalization(container);
     InstallWindows(container);
 

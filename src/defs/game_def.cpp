@@ -14,6 +14,8 @@
 #include "model/player/widgets_def.h"
 #include "model/resources/resource_def.h"
 #include "model/variables/variables_def.h"
+#include "painting/backgrounds/core_backgrounds_data.h"
+#include "painting/mechanics/core_mechanic_def.h"
 #include "quests/tutorial/tutorial_def.h"
 #include "rooms/room_def.h"
 #include "runtime/describe.h"
@@ -25,6 +27,9 @@ DESCRIBE(GameDef) {
     FIELD(Scenes);
     FIELD(Locations);
     FIELD(Boosters);
+    FIELD(PaintingBuffs);
+    FIELD(CoreMechanics);
+    FIELD(CoreBackgrounds);
     FIELD(InApps);
     FIELD(Ads);
     FIELD(Tutorials);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "painting/buffs/painting_buff_def.h"
 #include "runtime/object.h"
 
 namespace TansyBrook {
@@ -10,6 +11,8 @@ struct AbTestsDef;
 struct AdsDef;
 struct BoosterDef;
 struct CommonDef;
+struct CoreBackgroundDef;
+struct CoreMechanicsDef;
 struct DayTargetDef;
 struct GeneratorDef;
 struct HeroesDef;
@@ -31,6 +34,9 @@ public:
     std::vector<Ref<SceneDef>> Scenes;
     std::vector<Ref<RoomDef>> Locations;
     std::vector<Ref<BoosterDef>> Boosters;
+    std::vector<PaintingBuffDef> PaintingBuffs;
+    Ref<CoreMechanicsDef> CoreMechanics;
+    std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
     Ref<InAppsDef> InApps;
     Ref<AdsDef> Ads;
     Ref<TutorialsDef> Tutorials;

@@ -16,6 +16,8 @@
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
 #include "model/variables/variables_data.h"
+#include "painting/backgrounds/core_backgrounds_data.h"
+#include "painting/mechanics/core_mechanics_data.h"
 #include "runtime/container.h"
 #include "runtime/describe.h"
 
@@ -72,7 +74,7 @@ const std::vector<Part>& Parts() {
         Saved<ResourcesData>("Resources"), Saved<GeneratorData>("EnergyGenerator"),
         // TODO(features): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
-        // TODO(painting): CoreMechanics, initialised
+        Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
         // TODO(liveops): Subscription
         // TODO(quests): Tutorials, Scenarios
         // TODO(rooms): Slots, initialised
@@ -86,7 +88,7 @@ const std::vector<Part>& Parts() {
         // TODO(leagues): Leagues, initialised
         // TODO(services): RateUs
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
-        // TODO(painting): CoreBackgrounds, initialised
+        Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
         // TODO(rooms): StoryState
         // TODO(features): PiggyBank, Cashback, Roulettes, all initialised
         // TODO(liveops): Mall

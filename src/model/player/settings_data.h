@@ -2,6 +2,7 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
+#include "standins/haptics/haptics_device.h"
 
 namespace TansyBrook {
 
@@ -30,8 +31,7 @@ public:
     const Ref<Property<bool>> IsMusicEnabledProperty = New<Property<bool>>(true);
     const Ref<Property<bool>> IsSfxEnabledProperty = New<Property<bool>>(true);
     const Ref<Property<bool>> IsHapticsEnabledProperty = New<Property<bool>>();
-    // TODO(services): start from what the haptics stand-in reports
-    const Ref<Property<bool>> IsHapticsAvailableProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsHapticsAvailableProperty = New<Property<bool>>(HapticsDevice::IsSupported());
 };
 
 } // namespace TansyBrook

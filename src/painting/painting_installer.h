@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+/// Binds what paints a picture: the gameplay controller, the mechanics and the factories of the painting screen.
+void InstallPainting(Container& container);
+
+} // namespace TansyBrook

@@ -1,0 +1,60 @@
+#include "painting/tools/base_tool.h"
+
+#include "model/boosters/booster_data.h"
+#include "model/resources/resource_change_reason.h"
+#include "painting/buffs/painting_buffs.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+InvalidBuffTypeException::InvalidBuffTypeException(PaintingBuffType type)
+    : std::logic_error("Buff type '" + EnumName(type) + "' is invalid in current context.") {}
+
+void BaseTool::SetEnabled(bool enabled, bool notify) {
+    if (std::exchange(_isEnabled, enabled) == enabled)
+        return;
+    if (enabled)
+        OnEnabled();
+    else
+        OnDisabled();
+    if (notify)
+        IsEnabledChanged.Raise(this);
+}
+
+void BaseTool::Buff(const Ref<IPaintingBuff>& buff) {
+    throw InvalidBuffTypeException(buff->Type());
+}
+
+bool BaseTool::IsAvailableInternal() const {
+    return Model->Amount() > 0;
+}
+
+bool BaseTool::CanEnable() {
+    if (IsUsable())
+        return true;
+    // TODO(monetisation): execute PurchaseCoreBoostersCommand with Model->Def()
+    SetEnabled(false, true);
+    return false;
+}
+
+bool BaseTool::TryUse() {
+    if (!IsUsable()) {
+        SetEnabled(false, true);
+        return false;
+    }
+    if (!IsFree())
+        SpendBooster();
+    return true;
+}
+
+void BaseTool::SpendBooster() {
+    const AdditionalOperationInfo info(EnumName(ResourceChangeReason::BoosterUsed), "");
+    if (const auto context = GetAnalyticsContextAsync())
+        Model->Add(-1, info, *context);
+    else
+        Model->Add(-1, info);
+    // TODO(analytics): AnalyticsCoreCollector::RegisterBoosterSpent(Model->Def(), 1)
+    // TODO(persistence): GameStateController::Save, not important and with no reason
+}
+
+} // namespace TansyBrook

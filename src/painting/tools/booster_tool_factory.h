@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class BoosterItem;
+class ITool;
+class LevelData;
+class PixelScreen;
+struct RuntimeCoreDef;
+
+/// Makes the tools of an opened picture and puts them on its toolbar.
+class BoosterToolFactory : public virtual Object {
+public:
+    struct CreatedTool {
+        Ref<ITool> Tool;
+        /// None for the finger.
+        Ref<BoosterItem> Item;
+    };
+
+    /// The finger first, enabled; then the brush and the search, where the level has them.
+    std::vector<CreatedTool> CreateBoosters(const RuntimeCoreDef& settings, PixelScreen& screen, LevelData& levelData);
+
+private:
+    Inject<Container> _container;
+};
+
+} // namespace TansyBrook
