@@ -1,0 +1,26 @@
+#include "binding/components/change_signal_binding.h"
+
+#include "runtime/describe.h"
+#include "runtime/time.h"
+
+namespace TansyBrook {
+
+DESCRIBE(ChangeSignalBinding, Binding) {
+    FIELD(EmitOnEnable);
+}
+
+bool ChangeSignalBinding::IsEnabling() const {
+    return _enablingFrame == Time::Frame();
+}
+
+void ChangeSignalBinding::OnEnable() {
+    _enablingFrame = Time::Frame();
+    OnChange();
+}
+
+void ChangeSignalBinding::Apply(const PropertyBase&) {
+    if (EmitOnEnable || !IsEnabling())
+        Emit();
+}
+
+} // namespace TansyBrook
