@@ -6,6 +6,7 @@
 #include "defs/defs_installer.h"
 #include "model/model_installer.h"
 #include "painting/painting_installer.h"
+#include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
 #include "services/haptics/haptics_service.h"
@@ -25,6 +26,7 @@ void InstallGame(Container& container) {
     InstallEffects(container);
     InstallDefs(container);
     InstallModel(container);
+    InstallGameStateServices(container);
     InstallAddressables(container);
     InstallHaptics(container);
     InstallPainting(container);

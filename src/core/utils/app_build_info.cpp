@@ -13,6 +13,10 @@ DESCRIBE(AppBuildInfo) {
     FIELD(BuildTime);
 }
 
+std::string ApplicationIdentifier() {
+    return "org.tansybrook.game";
+}
+
 std::string ApplicationVersion() {
     return TANSYBROOK_VERSION;
 }

@@ -7,6 +7,8 @@ namespace TansyBrook {
 
 /// The version of the game, such as "1.0.0"; the project's version in CMakeLists.txt.
 std::string ApplicationVersion();
+/// The name by which servers and stores know the game.
+std::string ApplicationIdentifier();
 
 /// What a release pipeline says about the build, in the content file AppBuildInfo.json.
 struct AppBuildInfo {

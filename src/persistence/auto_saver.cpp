@@ -1,0 +1,32 @@
+#include "persistence/auto_saver.h"
+
+#include "core/events/application_events.h"
+#include "persistence/game_state_controller.h"
+
+namespace TansyBrook {
+
+void AutoSaver::Setup() {
+    _events->ApplicationQuit.Subscribe(this, &AutoSaver::OnApplicationQuit);
+    _events->ApplicationPaused.Subscribe(this, &AutoSaver::OnApplicationPause);
+}
+
+void AutoSaver::Dispose() {
+    if (!_events)
+        return;
+    _events->ApplicationQuit.UnsubscribeAll(this);
+    _events->ApplicationPaused.UnsubscribeAll(this);
+}
+
+void AutoSaver::OnApplicationPause(bool isPaused) {
+    if (_isEnabled && isPaused)
+        _controller->Save(false);
+}
+
+void AutoSaver::OnApplicationQuit() {
+    if (!_isEnabled)
+        return;
+    Console::Log("Save progress");
+    _controller->Save(false);
+}
+
+} // namespace TansyBrook

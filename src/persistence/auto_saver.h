@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class IApplicationEventProvider;
+class IGameStateController;
+
+/// Once enabled, saves locally whenever the game is paused or quits.
+class AutoSaver final : public virtual Object {
+public:
+    void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+    void Dispose() override;
+
+private:
+    void Setup() override;
+    void OnApplicationPause(bool isPaused);
+    void OnApplicationQuit();
+
+    Inject<IApplicationEventProvider> _events;
+    Inject<IGameStateController> _controller;
+    bool _isEnabled = false;
+};
+
+} // namespace TansyBrook

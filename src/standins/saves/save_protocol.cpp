@@ -1,0 +1,20 @@
+#include "standins/saves/save_protocol.h"
+
+#include "runtime/describe.h"
+#include "runtime/encoding.h"
+#include "runtime/gzip.h"
+
+namespace TansyBrook {
+
+DESCRIBE_ENUM(CloudSaveStatus, Registered, Loaded, Saved, UnknowUser, Resolved, Error, Denied);
+
+std::string SaveProtocol::Encode(std::string_view text) {
+    return ToBase64(Gzip::Compress(text));
+}
+
+std::string SaveProtocol::Decode(std::string_view encoded) {
+    constexpr size_t MaxStateBytes = 16 << 20;
+    return Gzip::Decompress(FromBase64(encoded), MaxStateBytes);
+}
+
+} // namespace TansyBrook
