@@ -2,6 +2,7 @@
 
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
+#include "catalogue/collections/collections_installer.h"
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
 #include "model/model_installer.h"
@@ -27,6 +28,7 @@ void InstallGame(Container& container) {
     InstallDefs(container);
     InstallModel(container);
     InstallGameStateServices(container);
+    InstallCollections(container);
     InstallAddressables(container);
     InstallHaptics(container);
     InstallPainting(container);

@@ -1,5 +1,7 @@
 #include "defs/game_def.h"
 
+#include "catalogue/collections/levels_collection_def.h"
+#include "catalogue/pictures/level_def.h"
 #include "defs/ab_tests/ab_tests_def.h"
 #include "defs/records/ads_def.h"
 #include "defs/records/booster_def.h"
@@ -10,6 +12,7 @@
 #include "defs/records/patches_def.h"
 #include "defs/records/scene_def.h"
 #include "defs/records/shop_def.h"
+#include "features/gameplay_energy/gameplay_energy_def.h"
 #include "model/player/day_target_def.h"
 #include "model/player/widgets_def.h"
 #include "model/resources/resource_def.h"
@@ -34,6 +37,9 @@ DESCRIBE(GameDef) {
     FIELD(Ads);
     FIELD(Tutorials);
     FIELD(Heroes);
+    FIELD(Levels);
+    FIELD(LevelsCollection);
+    FIELD(GameplayEnergy);
     FIELD(Shop);
     FIELD(Variables);
     FIELD(Resources);

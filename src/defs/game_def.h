@@ -14,8 +14,11 @@ struct CommonDef;
 struct CoreBackgroundDef;
 struct CoreMechanicsDef;
 struct DayTargetDef;
+struct GameplayEnergyDef;
 struct GeneratorDef;
 struct HeroesDef;
+struct LevelDef;
+struct LevelsCollectionDef;
 struct InAppsDef;
 struct PatchesDef;
 struct ResourcesDef;
@@ -41,6 +44,10 @@ public:
     Ref<AdsDef> Ads;
     Ref<TutorialsDef> Tutorials;
     Ref<HeroesDef> Heroes;
+    /// Only carried: the catalogue is made from the painting files.
+    std::vector<Ref<LevelDef>> Levels;
+    Ref<LevelsCollectionDef> LevelsCollection;
+    Ref<GameplayEnergyDef> GameplayEnergy;
     Ref<ShopDef> Shop;
     Ref<VariablesDef> Variables;
     Ref<ResourcesDef> Resources;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "model/boosters/boosters_data.h"
@@ -81,8 +82,7 @@ const std::vector<Part>& Parts() {
         // TODO(catalogue): PreloadedBundlesData, unsaved
         Saved<AbTestsData>("AbTestsData"),
         // TODO(services): IdfaData
-        // TODO(catalogue): LevelsCollection, initialised
-        Unsaved<LevelsData>(),
+        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize), Unsaved<LevelsData>(),
         // TODO(model): LootBoxes, initialised
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised

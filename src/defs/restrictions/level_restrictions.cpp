@@ -108,7 +108,7 @@ struct BoostersSpentAmountLessThanRestrictionDef : BoostersSpentAmountRestrictio
 };
 DESCRIBE(BoostersSpentAmountLessThanRestrictionDef, BoostersSpentAmountRestrictionDef) {}
 
-// TODO(catalogue): the kinds that count completed or available pictures, or ask about a collection or a loot box.
+// TODO(model): the kind that asks how often a loot box was opened.
 // TODO(painting): the kinds that ask whether the running picture has a buff.
 
 } // namespace TansyBrook

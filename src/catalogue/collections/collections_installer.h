@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/container.h"
+#include "runtime/math.h"
+
+namespace TansyBrook {
+
+/// Binds the services around the albums. The albums themselves, like the catalogue, are a part of GameData.
+void InstallCollections(Container& container);
+
+} // namespace TansyBrook
