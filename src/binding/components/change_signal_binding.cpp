@@ -18,6 +18,12 @@ void ChangeSignalBinding::OnEnable() {
     OnChange();
 }
 
+void ChangeSignalBinding::OnStart() {
+    // A node that is activated between two frames starts, and so binds, only in the second.
+    _enablingFrame = Time::Frame();
+    AnyPropertyBinding::OnStart();
+}
+
 void ChangeSignalBinding::Apply(const PropertyBase&) {
     if (EmitOnEnable || !IsEnabling())
         Emit();

@@ -18,6 +18,7 @@ protected:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void Apply(const PropertyBase&) override;
 
     int64_t _enablingFrame = -1;

@@ -1,5 +1,7 @@
 #include "binding/components/progress/progress_binding.h"
 
+#include <cmath>
+
 #include "binding/scene/data_context.h"
 #include "runtime/describe.h"
 
@@ -29,7 +31,8 @@ Ref<PropertyBase> BaseProgressBinding::WatchBound(const std::string& path) {
 void BaseProgressBinding::OnChange() {
     const float covered = GetValue() - GetMinValue();
     const float range = GetMaxValue() - GetMinValue();
-    ApplyNewValue(range != 0 ? covered / range : static_cast<float>(covered > 0));
+    const float progress = covered / range;
+    ApplyNewValue(std::isfinite(progress) ? progress : static_cast<float>(covered > 0));
 }
 
 } // namespace TansyBrook

@@ -149,11 +149,14 @@ private:
         }
         const float shown = MaxSize == 0 ? 0 : Node()->SizeDelta().x / MaxSize;
         Tween::ToAsync(shown, *_pending, Duration, {this, &BaseTweenProgressBinding::DisplayProgress},
-                       {.OnComplete = {this, &BaseTweenProgressBinding::OnTweenEnded}, .Token = token});
+                       {.OnComplete = {this, [this, reached = *_pending] { OnTweenEnded(reached); }}, .Token = token});
     }
-    void OnTweenEnded() {
-        _pending.reset();
+    /// A tween runs on while the node is inactive, so a newer value may be waiting.
+    void OnTweenEnded(float reached) {
+        if (_pending == reached)
+            _pending.reset();
         OnPreApply();
+        TryApply();
     }
     void DisplayProgress(float progress) {
         const float width = MaxSize * progress;
