@@ -35,9 +35,10 @@ void main() {
     // Detail goes as the camera leaves, and when a cell has too few pixels to hold it.
     float detail = (1.0 - smoothstep(0.6, 1.0, _CameraDistance)) * smoothstep(6.0, 13.0, pixels);
 
-    // From afar the paper shows the picture in pale greys, of which a trace stays when near.
+    // From afar the paper shows the picture in pale greys, which wane to a trace as the cells grow.
     float shade = 1.0 - dot(target.rgb, Luminance);
-    vec3 paper = 1.0 - (0.06 + 0.36 * shade) * mix(1.0, 0.1, detail) * vec3(0.92, 1.0, 1.1);
+    float preview = mix(1.0, mix(0.45, 0.08, smoothstep(14.0, 40.0, pixels)), detail);
+    vec3 paper = 1.0 - (0.04 + 0.36 * shade) * preview * vec3(0.92, 1.0, 1.1);
     vec3 color = mix(paper, SelectedPaper * mix(0.74, 1.0, detail), selected);
     color = mix(color, mark.rgb, mark.a * 0.6);
 
@@ -49,7 +50,7 @@ void main() {
     // Paint spreads from the middle as a drop that squares up as it reaches the sides.
     float fill = state.r;
     vec2 fromMiddle = within - 0.5;
-    float outsideDrop = BoxDistance(fromMiddle, vec3(0.56 * fill, 0.56 * fill, 0.56 * fill * (1.0 - fill * fill * fill)));
+    float outsideDrop = BoxDistance(fromMiddle, 0.56 * fill * vec3(1.0, 1.0, 1.0 - fill * fill * fill));
     float painted = fill > 0.998 ? 1.0 : Coverage(outsideDrop * pixels) * min(fill * 2.0, 1.0);
     color = empty ? _BackgroundColor.rgb : mix(color, target.rgb, painted);
 
@@ -58,8 +59,7 @@ void main() {
     bvec2 hasLine = notEqual(sides & ivec2(fromMiddle.x < 0.0 ? 1 : 4, fromMiddle.y < 0.0 ? 2 : 8), ivec2(0));
     vec2 toSide = (0.5 - abs(fromMiddle)) * pixels;
     vec2 lines = clamp(clamp(pixels * 0.016, 0.5, 1.5) + 0.5 - toSide, 0.0, 1.0) * vec2(hasLine);
-    float onPaint = empty ? 0.0 : painted;
-    vec3 line = mix(mix(LineColor, vec3(0.88, 0.86, 0.83), empty ? 0.0 : selected), mix(color, vec3(1.0), 0.14), onPaint);
+    vec3 line = mix(LineColor, mix(color, vec3(1.0), 0.14), empty ? 0.0 : painted);
     color = mix(color, line, max(lines.x, lines.y) * detail);
 
     Output(vec4(color, empty ? _BackgroundColor.a : 1.0) * vColor);

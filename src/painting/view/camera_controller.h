@@ -12,6 +12,8 @@
 
 namespace TansyBrook {
 
+class IApplicationEventProvider;
+
 /// Pans and zooms the orthographic camera over a picture that is centred on the origin, a world unit to a cell. The
 /// "distance" is half the height of the view. Gestures reach the hard ranges, and the view then settles into the soft
 /// ones. It sits above the surface, whose controller passes it the drags that do not paint.
@@ -100,6 +102,7 @@ private:
     void MoveInScreen(Vector2 screenDelta, float worldLength);
     void ZoomAroundWorldPivot(Vector2 pivot, float distance);
     void UpdateShaderDistance() const;
+    void EndDrag(int pointerId);
     void ForgetLiftedPointers();
     void Glide();
     void PullIntoRange();
@@ -108,6 +111,7 @@ private:
     Task<> Animate(float duration, CancellationToken token, CoreCameraTweenOptions options, float distance,
                    std::optional<Vector2> position);
 
+    Inject<IApplicationEventProvider> _application;
     bool _isInitialized = false;
     /// How far from the origin the camera may rest when it is zoomed in.
     Vector2 _positionSoftRange{0, 0};

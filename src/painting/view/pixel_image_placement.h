@@ -2,11 +2,19 @@
 
 #include "binding/property.h"
 #include "binding/scene/scene_component_context.h"
+#include "engine/assets/asset_handle.h"
 #include "painting/view/image_placement.h"
+
+namespace Engine {
+class Template;
+}
 
 namespace TansyBrook {
 
 class CoreBackgroundController;
+class CoreBackgroundsData;
+class IHapticsService;
+class ILevelsCollectionController;
 class ImagePlacementCameraController;
 
 /// The root of the template "Core/ImagePlacement": the easel, the background and the camera around a surface.
@@ -65,12 +73,19 @@ public:
     Ref<Property<float>> ProgressProperty = New<Property<float>>();
 
 private:
+    void LateUpdate() override;
+
     Task<> SetupEnvironment(int imageSize);
     Task<> RunFinish();
     void UpdateProgress();
     float FocusDuration(float distance) const;
     Vector2Int ViewportToCell(Vector2 viewportPoint) const;
 
+    Inject<IHapticsService> _haptics;
+    Inject<ILevelsCollectionController> _collections;
+    Inject<CoreBackgroundsData> _backgrounds;
+
+    AssetHandle<Template> _backgroundHandle;
     Weak<PixelImageView> _image;
     Weak<CoreBackgroundController> _background;
     Callback<void()> _onFinished;

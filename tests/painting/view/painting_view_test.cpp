@@ -1,0 +1,185 @@
+#include "engine/host/display.h"
+#include "engine/host/screen.h"
+#include "painting/view/camera_controller.h"
+#include "support/model_test.h"
+#include "support/painting_scene.h"
+#include "support/pointer.h"
+#include "ui/input/input_service.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr Color32 LeafCell{80, 160, 90, 255};
+constexpr Color32 BerryCell{220, 100, 100, 255};
+
+class PaintingViewTest : public ModelTest {
+protected:
+    /// 40 x 30 cells of green, but for the red column 18; a cell is 96 pixels wide.
+    PaintingViewTest() {
+        Screen::SetSize({1080, 1920});
+        Resolve<IInputService>();
+        CellImage image = CellImage::Filled(40, 30, LeafCell);
+        for (int y = 0; y < image.Height; ++y)
+            image.At(18, y) = BerryCell;
+        Await(Scene->Open(PaintingScene::PictureOf(image)));
+        Await(Scene->Placement->FocusOutAsync({0, 0}, 10, 0));
+        RunFrames();
+    }
+
+    ImagePlacementCameraController& CameraController() const { return *Scene->Placement->CameraController; }
+    Vector2 CameraPosition() const { return Scene->Placement->Camera()->Node()->Position(); }
+    int Painted() const { return Scene->View->NumPaintedFragments(); }
+
+    Ref<PaintingScene> Scene = New<PaintingScene>();
+};
+
+TEST_F(PaintingViewTest, ATapPaintsUnlessSomethingForbidsIt) {
+    Pointer::Tap(Scene->OnScreen({21, 17}));
+    EXPECT_TRUE(Scene->View->GetPixel(21, 17)->IsPainted);
+
+    const Vector2 other = Scene->OnScreen({17, 12});
+    for (const Ref<ILockable>& lockable :
+         std::vector<Ref<ILockable>>{Scene->Controller, Scene->View->GetPixel(17, 12)}) {
+        lockable->SetLocked(true);
+        Pointer::Tap(other);
+        lockable->SetLocked(false);
+    }
+    struct Veto : PixelImageController::IAnyActionEventHandler {
+        PixelImageController::AnyActionEventData HandleAnyAction(const Ref<PointerEventData>&) override {
+            return {true, false};
+        }
+    };
+    const Ref<Veto> veto = New<Veto>();
+    Scene->Controller->AddAnyActionListener(veto);
+    Pointer::Tap(other);
+    EXPECT_EQ(Painted(), 1);
+    Scene->Controller->RemoveAnyActionListener(veto);
+    Pointer::Tap(other);
+    EXPECT_EQ(Painted(), 2);
+}
+
+TEST_F(PaintingViewTest, HoldingThenDraggingPaintsALineAndLeavesTheCamera) {
+    Pointer::Press(Scene->OnScreen({16, 15}));
+    RunSeconds(0.2);
+    EXPECT_EQ(Scene->Controller->PaintMode(), PaintMode::Dragging);
+    Pointer::MoveTo(Scene->OnScreen({23, 15}), 30);
+    Pointer::Release();
+    EXPECT_EQ(Painted(), 8);
+    EXPECT_EQ(CameraPosition(), Vector2(0));
+    EXPECT_EQ(Scene->Controller->PaintMode(), PaintMode::Click);
+}
+
+TEST_F(PaintingViewTest, AQuickDragPansAndGlidesOnlyWhenLetGoMoving) {
+    Pointer::Press({540, 960});
+    Pointer::MoveTo({440, 960});
+    const float atThreshold = CameraPosition().x;
+    Pointer::MoveTo({152, 960}, 10);
+    RunSeconds(0.2);
+    Pointer::Release();
+    RunSeconds(1);
+    EXPECT_NEAR(CameraPosition().x - atThreshold, 3, 0.01);
+
+    Pointer::Drag({540, 960}, {400, 0});
+    RunSeconds(2);
+    EXPECT_LT(CameraPosition().x, -1);
+    EXPECT_EQ(Painted(), 0);
+}
+
+TEST_F(PaintingViewTest, TheViewSpringsBackEvenFromADragBesideThePicture) {
+    Await(Scene->Placement->FocusOutAsync(0));
+    EXPECT_FALSE(Scene->Placement->CanDraw());
+    Pointer::Press({540, 60});
+    Pointer::MoveTo({540, 1500}, 20);
+    EXPECT_LT(CameraPosition().y, -3);
+    EXPECT_GE(CameraPosition().y, -5);
+    Pointer::Release();
+    RunSeconds(2);
+    EXPECT_NEAR(CameraPosition().y, 0, 0.01);
+}
+
+TEST_F(PaintingViewTest, TheWheelZoomsSmoothlyAboutThePointer) {
+    const Vector2 spot = Scene->OnScreen({23, 20});
+    Pointer::Wheel(spot, 1);
+    Pointer::Wheel(spot, 1);
+    EXPECT_GT(Scene->Placement->CameraDistance(), 8.2);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Scene->Placement->CameraDistance(), 8.1f);
+    EXPECT_LT(glm::distance(Scene->OnScreen({23, 20}), spot), 1);
+
+    Pointer::Wheel(spot, 30);
+    RunSeconds(2);
+    EXPECT_EQ(Scene->Placement->CameraDistance(), 5);
+}
+
+TEST_F(PaintingViewTest, APinchZoomsAndPaintsNothing) {
+    const auto fingers = [this](TouchPhase phase, float apart) {
+        Input::PostTouch(1, phase, {540 - apart, 960});
+        Input::PostTouch(2, phase, {540 + apart, 960});
+        RunFrames();
+    };
+    fingers(TouchPhase::Began, 100);
+    for (float apart = 110; apart <= 200; apart += 10)
+        fingers(TouchPhase::Moved, apart);
+    fingers(TouchPhase::Ended, 200);
+    EXPECT_LT(Scene->Placement->CameraDistance(), 7);
+    EXPECT_EQ(Painted(), 0);
+}
+
+TEST_F(PaintingViewTest, ANewFocusCancelsTheOldAndFinishingLocksForGood) {
+    int completions = 0;
+    const CoreCameraTweenOptions options{.OnComplete = {Scene, [&] { ++completions; }}};
+    Scene->Placement->FocusOnAsync({-9, 0}, 20, {}, options);
+    RunFrames(5);
+    Await(Scene->Placement->FocusAsync(Vector2Int(39, 15), 1, {}, options));
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(CameraPosition(), Vector2(15, 0.5f));
+    EXPECT_EQ(Scene->Placement->CameraDistance(), 5);
+
+    Scene->Placement->Finish();
+    Scene->Placement->SetLock(false);
+    RunSeconds(2);
+    EXPECT_EQ(Scene->TimesFinished, 1);
+    EXPECT_FLOAT_EQ(Scene->Placement->CameraDistance(), 15 * 1.85f * 1.4f);
+
+    const Task<> interrupted = Scene->Placement->FocusOutAsync(1);
+    Scene->Placement->Destroy();
+    Await(interrupted);
+}
+
+TEST_F(PaintingViewTest, SearchesReachEveryCell) {
+    const IImagePlacement& placement = *Scene->Placement;
+    EXPECT_EQ(placement.TryFindNearestPixelPosition({16, 10}, 2), Vector2Int(18, 12));
+    EXPECT_EQ(placement.TryFindNearestPixelPosition({18, 10}, 2), std::nullopt);
+
+    PixelList allButOne = Scene->View->Pixels();
+    allButOne.erase(allButOne.begin());
+    Scene->View->Paint(allButOne, true, {}, true);
+    EXPECT_EQ(Scene->Placement->ProgressProperty->GetValue(), 99);
+    EXPECT_TRUE(placement.TryFindNearestUnpaintedPixel({39, 29}));
+    EXPECT_FALSE(placement.TryFindNearestUnpaintedPixelInView({20, 15}));
+}
+
+TEST_F(PaintingViewTest, CellsAreDrawnWithNumbersSelectionMarksAndPaint) {
+    Scene->View->SetSelectedColor(BerryCell.ToColor());
+    Scene->View->Paint(Scene->View->GetPixel(20, 15), true, true, {}, LeafCell.ToColor(), true);
+    Scene->View->Paint(Scene->View->GetPixel(21, 15), true, true, {}, BerryCell.ToColor());
+    RunFrames();
+    const Pixmap shot = Display::Current().Capture();
+    const auto at = [&](int column, Vector2 offset) {
+        const Vector2Int point = Scene->OnScreen({column, 15}) + offset;
+        return shot.At(point.x, point.y);
+    };
+    const Vector2 corner(36, 36);
+    EXPECT_GT(at(19, corner).r, 240);
+    EXPECT_LT(at(18, corner).r, 200);
+    EXPECT_EQ(at(20, {0, 0}), LeafCell);
+    EXPECT_GT(at(21, corner).r, at(21, corner).g + 50);
+
+    uint8_t darkest = 255;
+    for (float x = -20; x < 20; ++x)
+        darkest = std::min(darkest, at(19, {x, 0}).r);
+    EXPECT_LT(darkest, 150);
+}
+
+} // namespace
+} // namespace TansyBrook
