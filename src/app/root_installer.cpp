@@ -1,5 +1,6 @@
 #include "app/root_installer.h"
 
+#include "analytics/analytics_installer.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
 #include "catalogue/collections/collections_installer.h"
@@ -29,6 +30,7 @@ void InstallGame(Container& container) {
     InstallModel(container);
     InstallGameStateServices(container);
     InstallCollections(container);
+    InstallAnalytics(container);
     InstallAddressables(container);
     InstallHaptics(container);
     InstallPainting(container);

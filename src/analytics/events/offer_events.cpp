@@ -1,0 +1,44 @@
+#include "analytics/events/offer_events.h"
+
+#include "runtime/describe.h"
+#include "runtime/numbers.h"
+#include "runtime/time.h"
+
+namespace TansyBrook {
+
+DESCRIBE_ENUM(OfferOpenType, Auto, Manual);
+DESCRIBE_ENUM(OfferResult, None, Successful, Failed, FromAd, FromGold);
+
+OfferViewEvent::OfferViewEvent(std::string offerId, OfferOpenType openType, std::string context, std::string productId,
+                               bool isDurationExpired, int viewCounter)
+    : AnalyticsEventBase("OfferView", {}, BaseParameters::First),
+      _offerId(std::move(offerId)),
+      _openType(openType),
+      _context(std::move(context)),
+      _productId(std::move(productId)),
+      _isDurationExpired(isDurationExpired),
+      _viewCounter(viewCounter),
+      _creationTime(Time::Now()) {}
+
+void OfferViewEvent::SetSuccessful(std::string productId) {
+    _result = OfferResult::Successful;
+    SetProductId(std::move(productId));
+}
+
+void OfferViewEvent::SetFailed(std::string productId) {
+    _result = OfferResult::Failed;
+    SetProductId(std::move(productId));
+}
+
+EventParameters OfferViewEvent::OwnParameters() const {
+    return {{"offer_id", _offerId},
+            {"popup_counter", _viewCounter},
+            {"purchase_placement", _context, "unknown"},
+            {"result", _result},
+            Optional("product_id", _productId),
+            {"open_type", _openType},
+            {"time_till_action", FloorToInt(Time::Now() - _creationTime)},
+            Flag("is_duration_expired", _isDurationExpired)};
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "analytics/analytics_event.h"
+
+namespace TansyBrook {
+
+enum class OfferOpenType { Auto, Manual };
+enum class OfferResult { None, Successful, Failed, FromAd, FromGold };
+
+/// One opening of an offer's window. The window makes it when it opens, notes what happens, and sends it when it goes.
+class OfferViewEvent : public AnalyticsEventBase {
+public:
+    OfferViewEvent(std::string offerId, OfferOpenType openType, std::string context, std::string productId = {},
+                   bool isDurationExpired = false, int viewCounter = 0);
+
+    void SetSuccessful(std::string productId);
+    void SetFailed(std::string productId);
+    void SetSuccessfulFromAd() { _result = OfferResult::FromAd; }
+    void SetSuccessfulFromGold() { _result = OfferResult::FromGold; }
+    void SetViewCounter(int count) { _viewCounter = count; }
+    void SetProductId(std::string productId) { _productId = std::move(productId); }
+
+    EventParameters OwnParameters() const override;
+
+private:
+    std::string _offerId;
+    OfferOpenType _openType;
+    std::string _context;
+    std::string _productId;
+    bool _isDurationExpired;
+    int _viewCounter;
+    double _creationTime;
+    OfferResult _result = OfferResult::None;
+};
+
+} // namespace TansyBrook

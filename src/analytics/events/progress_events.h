@@ -1,0 +1,18 @@
+#pragma once
+
+#include "analytics/analytics_event.h"
+
+namespace TansyBrook {
+
+/// One step of a funnel. Features report steps to IFunnelAnalyticsService, which sends each once.
+struct FunnelEvent : AnalyticsEventBase {
+    FunnelEvent(const std::string& funnelId, int index, const std::string& stepId, const std::string& context = {},
+                const EventParameters& additionalParameters = {});
+};
+
+/// The player met a day target for the first time.
+struct RewardedVideoDayTargetEvent : AnalyticsEventBase {
+    explicit RewardedVideoDayTargetEvent(const std::string& targetId);
+};
+
+} // namespace TansyBrook
