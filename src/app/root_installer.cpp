@@ -15,6 +15,7 @@
 #include "services/localization/localization_installer.h"
 #include "standins/server/local_server.h"
 #include "ui/input/input_installer.h"
+#include "ui/main/main_screen.h"
 #include "ui/windows/ui_root.h"
 
 namespace TansyBrook {
@@ -36,6 +37,7 @@ void InstallGame(Container& container) {
     InstallPainting(container);
     InstallLocalization(container);
     InstallWindows(container);
+    InstallMainScreen(container);
 
     container.CreateEagerInstances();
 }

@@ -1,0 +1,11 @@
+#include "camera/camera_adapter.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(EngineCameraAdapter, Component) {
+    FIELD(Camera);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace TansyBrook {
+
+/// A camera as navigation and the HUD see it, whether it is an engine camera or a virtual one.
+class ICamera : public virtual Object {
+public:
+    virtual float OrthographicSize() const = 0;
+    virtual void SetOrthographicSize(float halfHeight) = 0;
+    virtual float FieldOfView() const = 0;
+    virtual void SetFieldOfView(float degrees) = 0;
+    virtual float Aspect() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual Vector3 ScreenToWorldPoint(Vector3 point) const = 0;
+    virtual Ray ScreenPointToRay(Vector2 point) const = 0;
+    virtual Vector3 WorldToScreenPoint(Vector3 point) const = 0;
+    /// The camera that renders.
+    virtual Ref<Camera> RealCamera() const = 0;
+};
+
+class EngineCameraAdapter final : public Component, public ICamera {
+public:
+    float OrthographicSize() const override { return Camera->OrthographicSize; }
+    void SetOrthographicSize(float halfHeight) override { Camera->OrthographicSize = halfHeight; }
+    float FieldOfView() const override { return Camera->FieldOfView; }
+    void SetFieldOfView(float degrees) override { Camera->FieldOfView = degrees; }
+    float Aspect() const override { return Camera->Aspect(); }
+    bool IsActive() const override { return Camera->IsRunning(); }
+    Vector3 ScreenToWorldPoint(Vector3 point) const override { return Camera->ScreenToWorldPoint(point); }
+    Ray ScreenPointToRay(Vector2 point) const override { return Camera->ScreenPointToRay(point); }
+    Vector3 WorldToScreenPoint(Vector3 point) const override { return Camera->WorldToScreenPoint(point); }
+    Ref<Engine::Camera> RealCamera() const override { return Camera; }
+
+    Weak<Engine::Camera> Camera;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,83 @@
+#include "ui/hud/hud.h"
+
+#include "camera/camera_adapter.h"
+#include "core/scene/scene_object_utils.h"
+#include "engine/ui/graphics/canvas.h"
+#include "runtime/container.h"
+#include "runtime/describe.h"
+#include "runtime/game_local.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+
+namespace {
+
+struct CurrentHud : Weak<HUD> {};
+
+} // namespace
+
+DESCRIBE(HUD, Component) {
+    FIELD(Canvas);
+}
+
+void HUD::Initialize(const Ref<ICamera>& worldCamera) {
+    const Ref<HUD> hud = SceneObjectUtils::Instantiate("UI/HUD")->GetComponent<HUD>();
+    hud->WorldCamera = worldCamera;
+    hud->UICamera = RootContainer().Resolve<WindowManager>()->UiCamera();
+    hud->Canvas->SetWorldCamera(hud->UICamera);
+    GameLocal<CurrentHud>() = {hud};
+}
+
+Ref<HUD> HUD::Instance() {
+    return static_cast<Weak<HUD>&>(GameLocal<CurrentHud>());
+}
+
+void HUD::SetVisible(bool visible) {
+    if (Instance())
+        GetTransform()->SetActive(visible);
+}
+
+Ref<SceneObject> HUD::Create(std::string_view path, const Ref<SceneObject>& target) {
+    const Ref<SceneObject> widget = SceneObjectUtils::Instantiate(path, GetTransform());
+    widget->GetOrAddComponent<WidgetTargetFollower>()->Initialize(target);
+    return widget;
+}
+
+Vector2 HUD::WorldToScreenPosition(Vector3 world) {
+    const Ref<HUD> hud = Instance();
+    return hud->WorldCamera ? hud->WorldCamera->WorldToScreenPoint(world) : hud->UICamera->WorldToScreenPoint(world);
+}
+
+Vector3 HUD::ScreenToWorldPosition(Vector2 screen) {
+    const Ref<HUD> hud = Instance();
+    return hud->UICamera->ScreenToWorldPoint({screen, hud->Canvas->PlaneDistance()});
+}
+
+Vector2 HUD::NormalizedToScreenPosition(Vector2 normalized) {
+    return (normalized - 0.5f) * GetTransform()->Size();
+}
+
+DESCRIBE(WidgetTargetFollower, Component) {
+    FIELD(RestrictByScreen);
+}
+
+void WidgetTargetFollower::LateUpdate() {
+    if (!_target)
+        return;
+    const SceneObject& parent = *Node()->Parent();
+    std::optional<Vector2> point = ScreenToLocalPoint(parent, HUD::WorldToScreenPosition(_target->Position()));
+    if (!point)
+        return;
+    if (RestrictByScreen) {
+        const Rect area = parent.LocalRect();
+        const Rect widget = Node()->LocalRect();
+        point = glm::clamp(*point, area.Min() - widget.Min(), area.Max() - widget.Max());
+    }
+    Node()->SetLocalPosition({*point, 0});
+}
+
+// TODO(heroes): the speech, dialog and emotion bubbles.
+// TODO(adventures): the action, dynamite, energy and pointer bubbles.
+// TODO(rooms): WorldNotification.
+
+} // namespace TansyBrook

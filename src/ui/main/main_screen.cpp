@@ -1,0 +1,124 @@
+#include "ui/main/main_screen.h"
+
+#include "catalogue/pictures/level_data.h"
+#include "core/commands/command_executor.h"
+#include "defs/game_def.h"
+#include "model/player/lobby_data.h"
+#include "model/player/widgets_def.h"
+#include "runtime/describe.h"
+#include "runtime/game_local.h"
+#include "ui/main/resource_bar_component.h"
+#include "ui/main/visibility/visibility_listener.h"
+#include "ui/main/visibility/visibility_resolver.h"
+#include "ui/main/widgets/widget_base.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr int MaxQuestNotifications = 3;
+constexpr double QuestNotificationSeconds = 2;
+
+struct PlayHandlers : std::vector<MainScreen::PlayHandler> {};
+
+} // namespace
+
+DESCRIBE(QuestNotificationItem, Context) {
+    PROPERTY(Icon);
+    PROPERTY(Name);
+}
+
+DESCRIBE(MainScreen, Window) {
+    PROPERTY(Elements);
+    PROPERTY(ResourceBar);
+    PROPERTY(QuestNotifications);
+    PROPERTY(LeftWidgets);
+    PROPERTY(RightWidgets);
+    PROPERTY(CanContinueProperty);
+    COMMAND(OnPlayButtonClick);
+    COMMAND(OnContinueButtonClick);
+}
+
+void MainScreen::SubscribeOnPlayClicked(PlayHandler handler) {
+    GameLocal<PlayHandlers>().push_back(std::move(handler));
+}
+
+void MainScreen::Reset() {
+    GameLocal<PlayHandlers>().clear();
+}
+
+void MainScreen::Setup() {
+    Window::Setup();
+    _elements = New<ElementsController>();
+    _resourceBar = _container->Create<ResourceBarComponent>();
+    // TODO(liveops): MallWidget
+    for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenLeftWidgets)
+        LeftWidgets->Add(WidgetBase::Create(*_container, definition));
+    for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)
+        RightWidgets->Add(WidgetBase::Create(*_container, definition));
+    // TODO(quests): hold Elements()->VisibilityScope(false) from the quest player's BeforePlaying to
+    // OnPlayingCompleted.
+    _elements->VisibilityUpdated.Subscribe(this, &MainScreen::UpdateCurrentLevel);
+    UpdateCurrentLevel();
+}
+
+void MainScreen::Dispose() {
+    _resourceBar->Dispose();
+    for (const Ref<Collection<WidgetBase>>& widgets : {LeftWidgets, RightWidgets}) {
+        for (const Ref<WidgetBase>& widget : widgets->Items())
+            widget->Dispose();
+        widgets->Clear();
+    }
+    _elements->Dispose();
+    Window::Dispose();
+}
+
+void MainScreen::OverridePlayOnce(PlayHandler callback) {
+    if (!callback)
+        throw std::invalid_argument("OverridePlayOnce needs a callback");
+    _playOverride = std::move(callback);
+}
+
+Task<> MainScreen::OnPlayButtonClick() {
+    if (std::exchange(_isHandlingPlay, true))
+        co_return;
+    try {
+        if (_playOverride) {
+            co_await _playOverride();
+            _playOverride = nullptr;
+        } else {
+            std::vector<Task<>> runs;
+            for (const PlayHandler& handler : PlayHandlers(GameLocal<PlayHandlers>()))
+                runs.push_back(handler());
+            co_await WhenAll(runs);
+        }
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+    _isHandlingPlay = false;
+}
+
+void MainScreen::OnContinueButtonClick() {
+    // TODO(ui/commands): ShowContinueLevelPopupCommand for the last played picture, if there is one.
+}
+
+void MainScreen::UpdateCurrentLevel() {
+    const Ref<LevelData> level = _lobby->LastPlayedLevel();
+    CanContinueProperty->SetValue(level && level->InProgress());
+    // TODO(ui/library): CurrentLevel, the picture's tile, whose click runs PlayLevelCommand.
+}
+
+Task<> MainScreen::AddQuestNotification(Ref<QuestNotificationItem> notification) {
+    if (QuestNotifications->Count() >= MaxQuestNotifications)
+        QuestNotifications->RemoveAt(0);
+    QuestNotifications->Add(notification);
+    co_await Delay(QuestNotificationSeconds);
+    QuestNotifications->Remove(notification);
+}
+
+void InstallMainScreen(Container& container) {
+    container.Bind<MainScreenElementVisibilityListener>().As<IMainScreenElementVisibilityListener>();
+    container.Bind<MainScreenElementVisibilityResolver>().As<IMainScreenElementDependencyResolver>();
+}
+
+} // namespace TansyBrook

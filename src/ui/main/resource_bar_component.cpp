@@ -1,0 +1,94 @@
+#include "ui/main/resource_bar_component.h"
+
+#include "core/commands/command_executor.h"
+#include "core/time/time_provider.h"
+#include "model/generators/generator_data.h"
+#include "model/resources/resources_data.h"
+#include "runtime/describe.h"
+#include "runtime/time.h"
+#include "ui/main/main_screen.h"
+#include "ui/main/widgets/social_icons_widget.h"
+#include "ui/windows/history_window_manager.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr double ClickThreshold = 0.2;
+constexpr char TimerTask[] = "ResourceBarComponent.UpdateGameplayEnergyTimer";
+
+} // namespace
+
+DESCRIBE(ResourceBarComponent, Context) {
+    PROPERTY(Gold);
+    PROPERTY(Stars);
+    PROPERTY(PixelBucks);
+    PROPERTY(Energy);
+    PROPERTY(GameplayEnergy);
+    PROPERTY(EnergyGenerator);
+    PROPERTY(GameplayEnergyGenerator);
+    PROPERTY(SocialIconsWidget);
+    PROPERTY(GameplayEnergyTimerShowing);
+    PROPERTY(GameplayEnergyTimerHiding);
+    COMMAND(OnSettingsButtonClick);
+}
+
+void ResourceBarComponent::Setup() {
+    Gold = _resources->Gold();
+    Stars = _resources->Star();
+    PixelBucks = _resources->PixelBucks();
+    Energy = _resources->Energy();
+    GameplayEnergy = _resources->GameplayEnergy();
+    EnergyGenerator = _container->Resolve<GeneratorData>();
+    GameplayEnergyGenerator = _container->Resolve<GameplayEnergyGeneratorData>();
+    SocialIconsWidget = _container->Create<TansyBrook::SocialIconsWidget>();
+
+    UpdateGameplayEnergyTimer();
+    GameplayEnergy->IsFullProperty->OnChange.Subscribe(this, &ResourceBarComponent::UpdateGameplayEnergyTimer);
+    GameplayEnergy->IsInfiniteProperty->OnChange.Subscribe(this, &ResourceBarComponent::UpdateGameplayEnergyTimer);
+}
+
+void ResourceBarComponent::Dispose() {
+    GameplayEnergy->IsFullProperty->OnChange.UnsubscribeAll(this);
+    GameplayEnergy->IsInfiniteProperty->OnChange.UnsubscribeAll(this);
+    _scheduler->RemoveTask(TimerTask);
+}
+
+bool ResourceBarComponent::AcceptPress() {
+    const double now = Time::UnscaledNow();
+    if (now - _lastPressTime < ClickThreshold)
+        return false;
+    _lastPressTime = now;
+    return true;
+}
+
+std::string ResourceBarComponent::ReferralSource() const {
+    const Ref<IMainScreen> screen = _windowManager->GetWindow<IMainScreen>();
+    const Ref<Window> top = _history->GetCurrentWindow();
+    return CombinedContextUtilities::CombineContext(screen ? screen->ClassName() : "", top ? top->ClassName() : "",
+                                                    "ResourcesBar");
+}
+
+Task<> ResourceBarComponent::OnSettingsButtonClick() {
+    if (!AcceptPress() || std::exchange(_isOpeningSettings, true))
+        co_return;
+    const Finally always([this] { _isOpeningSettings = false; });
+    // TODO(ui/commands): await ShowSettingsWindowCommand.
+}
+
+void ResourceBarComponent::UpdateGameplayEnergyTimer() {
+    _scheduler->RemoveTask(TimerTask);
+    const bool isFull = GameplayEnergy->IsFull();
+    const bool isRefilling = !isFull && !GameplayEnergy->IsInfinite();
+    if (std::exchange(_isTimerShown, isRefilling) != isRefilling)
+        (isRefilling ? GameplayEnergyTimerShowing : GameplayEnergyTimerHiding)->Animate();
+
+    const int now = _time->GetUtcTime();
+    const int next = std::min(isFull ? now : GameplayEnergyGenerator->NextGenTime(),
+                              GameplayEnergyGenerator->InfiniteEnergyEndTime());
+    if (next > now)
+        _scheduler->AddTask(TimerTask, next - now, {this, &ResourceBarComponent::UpdateGameplayEnergyTimer});
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "binding/animated_values.h"
+#include "binding/context.h"
+#include "core/time/time_scheduler.h"
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class CommandExecutor;
+class GameplayEnergyGeneratorData;
+class GeneratorData;
+class HistoryWindowManager;
+class ITimeProvider;
+class ResourceData;
+class ResourcesData;
+class SocialIconsWidget;
+class WindowManager;
+
+/// The view-model of the strip of counters, and the settings button, at the top of a main screen.
+class ResourceBarComponent final : public Context {
+public:
+    Task<> OnSettingsButtonClick();
+    // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
+    // TODO(monetisation): OnGoldResourceClick (the bank) and OnEnergyResourceClick (the mini shop), with plus buttons.
+    // TODO(features): OnGameplayEnergyResourceClick (its shop).
+    // TODO(rooms): OnStarsResourceClick and OnPixelBucksResourceClick, which tell what the two are spent on.
+
+    /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
+    std::string ReferralSource() const;
+
+    void Dispose() override;
+
+    Ref<ResourceData> Gold;
+    Ref<ResourceData> Stars;
+    Ref<ResourceData> PixelBucks;
+    Ref<ResourceData> Energy;
+    Ref<ResourceData> GameplayEnergy;
+    Ref<GeneratorData> EnergyGenerator;
+    Ref<GameplayEnergyGeneratorData> GameplayEnergyGenerator;
+    Ref<TansyBrook::SocialIconsWidget> SocialIconsWidget;
+    const Ref<AnimationTriggerController> GameplayEnergyTimerShowing = New<AnimationTriggerController>(0.5f);
+    const Ref<AnimationTriggerController> GameplayEnergyTimerHiding = New<AnimationTriggerController>(0.5f);
+
+private:
+    void Setup() override;
+    /// False for a press that follows another, on any button of the bar, too closely.
+    bool AcceptPress();
+    void UpdateGameplayEnergyTimer();
+
+    Inject<Container> _container;
+    Inject<CommandExecutor> _commands;
+    Inject<HistoryWindowManager> _history;
+    Inject<WindowManager> _windowManager;
+    Inject<ResourcesData> _resources;
+    Inject<ITimeProvider> _time;
+    const Ref<ITimeScheduler> _scheduler = New<CoroutineTimeScheduler>();
+
+    double _lastPressTime = 0;
+    bool _isTimerShown = true;
+    bool _isOpeningSettings = false;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,28 @@
+#include "ui/main/widgets/widget_base.h"
+
+#include "model/player/widgets_def.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(WidgetBase, Context) {
+    PROPERTY(IsEnabledProperty);
+    PROPERTY(EndTimeProperty);
+    PROPERTY(IsActiveProperty);
+    PROPERTY(ShowSmallWidgetProperty);
+}
+
+DESCRIBE(WidgetGroup, WidgetBase) {}
+
+Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& definition) {
+    switch (definition->WidgetType) {
+    case WidgetType::Group: return container.Create<WidgetGroup>(definition);
+    // TODO(liveops): Subscription, SpecialAlbum, StarterPack, StoryBook
+    // TODO(leagues): Leagues
+    // TODO(adventures): Adventures
+    // TODO(features): Cashback, HappyHours, PiggyBank
+    default: throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
+    }
+}
+
+} // namespace TansyBrook

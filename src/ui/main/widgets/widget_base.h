@@ -1,0 +1,43 @@
+#pragma once
+
+#include "binding/context.h"
+#include "binding/property.h"
+#include "runtime/container.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace TansyBrook {
+
+struct WidgetDef;
+
+/// A feature's button in a bar at the side of the main screen.
+class WidgetBase : public Context {
+public:
+    /// The widget of the definition's type; throws for a type that has none.
+    static Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition);
+
+    explicit WidgetBase(Ref<WidgetDef> definition) : Def(std::move(definition)) {}
+
+    const Ref<WidgetDef> Def;
+    /// Made by the bar.
+    Weak<SceneObject> ViewObject;
+
+    // Set by the widget: whether it wants to be shown, and the end of its countdown in UTC seconds.
+    const Ref<Property<bool>> IsEnabledProperty = New<Property<bool>>();
+    const Ref<Property<int>> EndTimeProperty = New<Property<int>>();
+    // Set by the bar.
+    const Ref<Property<bool>> IsActiveProperty = New<Property<bool>>();
+    const Ref<Property<bool>> ShowSmallWidgetProperty = New<Property<bool>>();
+};
+
+/// Takes in the widgets whose Group is its id when the bar overflows.
+class WidgetGroup final : public WidgetBase {
+public:
+    using WidgetBase::WidgetBase;
+};
+
+// TODO(liveops): EventWidgetBase, which follows EventsData and counts a click as a display of its offer event.
+
+} // namespace TansyBrook

@@ -1,0 +1,107 @@
+#include "support/main_screen_test.h"
+#include "binding/scene/data_context.h"
+#include "core/scene/scene_object_utils.h"
+#include "drive/pointer.h"
+#include "engine/scene/template.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "model/player/widgets_def.h"
+#include "ui/main/visibility/main_screen_disable_scope.h"
+#include "ui/main/visibility/main_screen_elements.h"
+#include "ui/main/visibility/visibility_listener.h"
+#include "ui/main/widgets/widget_base.h"
+
+namespace TansyBrook {
+
+namespace {
+
+using enum MainScreenElementType;
+
+bool IsOnMainScreen(const Ref<MainScreen>& screen, std::string_view name) {
+    const Ref<SceneObject> node = screen->Node()->Find(name);
+    return node->ActiveInHierarchy() && node->GetComponent<CanvasGroup>()->Alpha() == 1;
+}
+
+TEST_F(MainScreenTest, ANewPlayerSeesOnlyWhatLeadsSomewhere) {
+    RunSeconds(8);
+    Shot("main");
+    for (const char* name : {"Gold", "Stars", "Settings", "Play"})
+        EXPECT_TRUE(IsOnMainScreen(Main(), name)) << name;
+    for (const char* name : {"GameplayEnergy", "PixelBucks", "Continue"})
+        EXPECT_FALSE(IsOnMainScreen(Main(), name)) << name;
+    EXPECT_EQ(TweenTarget::Get("ResourceBar/Stars/Icon"), TweenTarget::Get("ResourceBar/Star/Icon"));
+}
+
+TEST_F(MainScreenTest, RequestsAllowTogetherForbidAloneAndAreReleasedInAnyOrder) {
+    const Ref<ElementsController> elements = Main()->Elements();
+    ChangeVisibilityScope first(MainScreenElementType::Gold | Star, None, elements);
+    ChangeVisibilityScope second(Star | Settings, Star, elements);
+    EXPECT_EQ(elements->VisibleElements(), MainScreenElementType::Gold | Settings);
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsOnMainScreen(Main(), "Gold"));
+    EXPECT_FALSE(IsOnMainScreen(Main(), "Stars"));
+
+    first.Dispose();
+    first.Dispose();
+    EXPECT_EQ(elements->VisibleElements(), Settings);
+    second = {};
+    RunSeconds(0.5);
+    EXPECT_TRUE(elements->IsAllVisible());
+    EXPECT_TRUE(IsOnMainScreen(Main(), "Stars"));
+}
+
+TEST_F(MainScreenTest, ADialogReportedTwiceOrNeverLeavesNoRequestOpen) {
+    const Ref<SceneObject> view = SceneObject::Create("View");
+    view->AddComponent<MainScreenDialogComponent>()->RequiredElements = {Star, Settings};
+    const auto resolver = Resolve<IMainScreenElementDependencyResolver>();
+    for (const bool isActive : {false, true, true})
+        resolver->OnMainScreenElementDependencyActivityChanged(view, isActive);
+    EXPECT_EQ(Main()->Elements()->VisibleElements(), Star | Settings);
+    resolver->OnMainScreenElementDependencyActivityChanged(view, false);
+    EXPECT_FALSE(Main()->Elements()->HasRequests());
+}
+
+TEST_F(MainScreenTest, APlayOverrideServesOnePressAndAPressWaitsForTheLast) {
+    std::string calls;
+    MainScreen::SubscribeOnPlayClicked({Main(), [&] { return calls += 'p', Delay(1); }});
+    Main()->OverridePlayOnce({Main(), [&] { return calls += 'o', Task<>(); }});
+    for (int press = 0; press < 3; ++press)
+        Pointer::Tap(Main()->Node()->Find("PlayButton"));
+    EXPECT_EQ(calls, "op");
+}
+
+TEST_F(MainScreenTest, AFullBarFoldsAGroupAndShowsTheHighestPriorities) {
+    WriteContent("Templates/BarWidget.json", R"({"size": [100, 100]})");
+    Restart();
+    const auto define = [](int priority, std::string group) {
+        const auto definition = New<WidgetDef>();
+        definition->PrefabPath = "BarWidget";
+        definition->Priority = priority;
+        definition->Group = std::move(group);
+        return definition;
+    };
+    const auto group = New<WidgetGroup>(define(100, ""));
+    group->Def->WidgetId = "offers";
+    Main()->LeftWidgets->Add(group);
+    std::vector<Ref<WidgetBase>> widgets;
+    for (int priority = 0; priority < 7; ++priority) {
+        widgets.push_back(New<WidgetBase>(define(priority, priority >= 5 ? "offers" : "")));
+        widgets.back()->IsEnabledProperty->SetValue(true);
+        Main()->LeftWidgets->Add(widgets.back());
+    }
+    RunFrames(2);
+    EXPECT_EQ(group->ViewObject->Children().size(), 2u);
+    EXPECT_EQ(group->ViewObject->SiblingIndex(), 0);
+    EXPECT_FALSE(widgets[0]->IsActiveProperty->GetValue());
+    EXPECT_TRUE(widgets[1]->IsActiveProperty->GetValue());
+    EXPECT_TRUE(widgets[1]->ShowSmallWidgetProperty->GetValue());
+
+    widgets[6]->IsEnabledProperty->SetValue(false);
+    RunFrames(2);
+    EXPECT_TRUE(group->ViewObject->Children().empty());
+    EXPECT_FALSE(group->IsActiveProperty->GetValue());
+    EXPECT_TRUE(widgets[5]->IsActiveProperty->GetValue());
+}
+
+} // namespace
+
+} // namespace TansyBrook
