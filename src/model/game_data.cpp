@@ -6,6 +6,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "level/win_loose_streak_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/generators/generator_data.h"
 #include "model/player/in_apps_data.h"
@@ -94,8 +95,7 @@ const std::vector<Part>& Parts() {
         // TODO(liveops): Mall
         // TODO(heroes): Wardrobe
         // TODO(adventures): Adventures; Items, initialised
-        Saved<PlayerAnalyticsData>("PlayerAnalytics"),
-        // TODO(level): WinLooseStreak
+        Saved<PlayerAnalyticsData>("PlayerAnalytics"), Saved<WinLooseStreakData>("WinLooseStreak"),
         // TODO(features): AdContinueSave, initialised
         Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
         // TODO(features): GameplayEnergySave

@@ -296,7 +296,7 @@ std::filesystem::path LevelData::ProgressFilePath() const {
     return Game::Current().DataFolder() / name;
 }
 
-void LevelData::SaveToDisk() {
+bool LevelData::SaveToDisk() {
     LevelOnDiskSave save{*this};
     if (!IsFinished())
         save.Pixels = Pixels;
@@ -312,8 +312,10 @@ void LevelData::SaveToDisk() {
         if (hash != _fileHash || !exists(path))
             WriteFileAtomically(path, text);
         _fileHash = hash;
+        return true;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Saving error: {}", error.what()));
+        return false;
     }
 }
 
@@ -322,8 +324,10 @@ void LevelData::RestoreFromDisk() {
     try {
         path = ProgressFilePath();
         const std::optional<std::string> text = TryReadFile(path);
-        if (!text)
-            return SaveToDisk();
+        if (!text) {
+            SaveToDisk();
+            return;
+        }
         _fileHash = std::hash<std::string>()(*text);
         Apply(LevelOnDiskSave::Parse(*text));
     } catch (const std::exception& error) {

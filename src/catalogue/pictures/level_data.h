@@ -69,8 +69,8 @@ public:
     LevelSave CreateInStateSave() const;
     /// Adds the saved buffs to those there are, so it follows RestoreFromDisk, which clears them.
     void Restore(const LevelSave& save);
-    /// Leaves a file that already says the same untouched. A failure is logged.
-    void SaveToDisk();
+    /// Leaves a file that already says the same untouched. A failure is logged and gives false.
+    bool SaveToDisk();
     /// Writes the file when there is none. One that cannot be read is logged and changes nothing.
     void RestoreFromDisk();
     /// Makes it unpainted. The counters of boosters, time and attempts stay.

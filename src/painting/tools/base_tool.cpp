@@ -1,8 +1,10 @@
 #include "painting/tools/base_tool.h"
 
+#include "analytics/trackers/analytics_core_collector.h"
 #include "model/boosters/booster_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "painting/buffs/painting_buffs.h"
+#include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -53,8 +55,8 @@ void BaseTool::SpendBooster() {
         Model->Add(-1, info, *context);
     else
         Model->Add(-1, info);
-    // TODO(analytics): AnalyticsCoreCollector::RegisterBoosterSpent(Model->Def(), 1)
-    // TODO(persistence): GameStateController::Save, not important and with no reason
+    AnalyticsCoreCollector::RegisterBoosterSpent(*Model->Def(), 1);
+    _gameState->Save(false);
 }
 
 } // namespace TansyBrook

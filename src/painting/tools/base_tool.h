@@ -4,11 +4,13 @@
 #include <string>
 
 #include "painting/tools/tool.h"
+#include "runtime/inject.h"
 #include "runtime/task.h"
 
 namespace TansyBrook {
 
 class IBoosterData;
+class IGameStateController;
 
 /// Ties a tool to the player's stock of its booster. By default it takes no buff.
 class BaseTool : public ITool {
@@ -50,6 +52,7 @@ private:
     bool IsUsable() const { return IsFree() || (!IsLocked() && IsAvailableInternal()); }
     void SpendBooster();
 
+    Inject<IGameStateController> _gameState;
     const State _state;
     bool _isEnabled = false;
 };
