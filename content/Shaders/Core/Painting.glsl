@@ -59,7 +59,7 @@ void main() {
     bvec2 hasLine = notEqual(sides & ivec2(fromMiddle.x < 0.0 ? 1 : 4, fromMiddle.y < 0.0 ? 2 : 8), ivec2(0));
     vec2 toSide = (0.5 - abs(fromMiddle)) * pixels;
     vec2 lines = clamp(clamp(pixels * 0.016, 0.5, 1.5) + 0.5 - toSide, 0.0, 1.0) * vec2(hasLine);
-    vec3 line = mix(LineColor, mix(color, vec3(1.0), 0.14), empty ? 0.0 : painted);
+    vec3 line = mix(LineColor * paper, mix(color, vec3(1.0), 0.14), empty ? 0.0 : painted);
     color = mix(color, line, max(lines.x, lines.y) * detail);
 
     Output(vec4(color, empty ? _BackgroundColor.a : 1.0) * vColor);

@@ -1,5 +1,7 @@
 // The half of PixelImageView that changes cells. A listener may paint, finish or close the picture from inside an
 // event, so every operation hands out lists of its own.
+#include "analytics/trackers/analytics_core_collector.h"
+#include "analytics/trackers/analytics_core_names.h"
 #include "catalogue/pictures/level_data.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/surface/pixel_tweener.h"
@@ -9,10 +11,6 @@ namespace TansyBrook {
 namespace {
 
 constexpr float FillSeconds = 0.18f;
-
-void CountMispaints([[maybe_unused]] int count) {
-    // TODO(analytics): add the count to the core statistic "pixels_misclicked".
-}
 
 } // namespace
 
@@ -31,7 +29,7 @@ bool PixelImageView::Paint(const Ref<Pixel>& pixel, bool mispaintEnabled, bool r
         if (!color || !TryMark(*pixel, *color))
             return false;
         OnFragmentMispaint.Raise(pixels, context);
-        CountMispaints(1);
+        AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsMisclicked, 1);
     } else {
         pixel->IsPainted = true;
         if (pixel->StepIdx == -1)
@@ -135,7 +133,7 @@ int PixelImageView::MarkOtherColors(const PixelList& buffer, bool painted, Paint
     else
         OnFragmentMispaint.Raise(marked, context);
     const int count = static_cast<int>(marked.size());
-    CountMispaints(count);
+    AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsMisclicked, count);
     return count;
 }
 

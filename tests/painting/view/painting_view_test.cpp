@@ -1,3 +1,4 @@
+#include "binding/scene/data_context.h"
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
 #include "painting/view/camera_controller.h"
@@ -144,6 +145,16 @@ TEST_F(PaintingViewTest, ANewFocusCancelsTheOldAndFinishingLocksForGood) {
     const Task<> interrupted = Scene->Placement->FocusOutAsync(1);
     Scene->Placement->Destroy();
     Await(interrupted);
+}
+
+TEST_F(PaintingViewTest, TheEaselFollowsAnAnchorOfTheInterface) {
+    const Ref<SceneObject> screen = Instantiate(R"({"ItemDataContext": {}, "children": [
+        {"name": "Lens", "position": [0, 0, -10], "Camera": {"OrthographicSize": 5, "CullingMask": 32}},
+        {"name": "Anchor", "position": [1, 2], "ImagePlacementMoverBehaviour":
+            {"UICameraTag": "Lens", "ImagePlacementCameraPath": "Camera", "EaselPath": "ContentRoot"}}]})");
+    screen->GetComponent<ItemDataContext>()->SetContext(Scene->Placement);
+    RunFrames(2);
+    EXPECT_LT(glm::distance(Scene->View->Node()->Position(), Vector3(2, 4, 0)), 0.001f);
 }
 
 TEST_F(PaintingViewTest, SearchesReachEveryCell) {
