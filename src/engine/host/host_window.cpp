@@ -4,7 +4,9 @@
 #include <optional>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace Engine {
 namespace {
@@ -30,6 +32,20 @@ std::optional<HostEvent::Kind> KindOf(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE: return MouseLeft;
     default: return std::nullopt;
     }
+}
+
+/// The graphics driver is slow to load and does not free everything when it is unloaded, which it would be with every
+/// headless game of a process. This keeps it, and whatever else is loaded by now, until the process ends.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -65,6 +81,7 @@ HostWindow::HostWindow(const Options& options) {
         Close();
         throw error;
     }
+    KeepDriverLoaded();
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
         SDL_GL_SetSwapInterval(1);
