@@ -1,13 +1,17 @@
 #include "app/launch.h"
 
+#include "app/application.h"
 #include "app/root_installer.h"
-#include "runtime/container.h"
+#include "engine/scene/scene_object.h"
+#include "ui/sound/global_events_sounds.h"
 
 namespace TansyBrook {
 
 void LaunchGame() {
     InstallGame(RootContainer());
-    // TODO(app): create the Application object.
+    const Ref<SceneObject> root = SceneObject::Create("[Application]");
+    root->AddComponent<GlobalEventsSounds>();
+    root->AddComponent<Application>();
 }
 
 } // namespace TansyBrook

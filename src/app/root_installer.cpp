@@ -11,10 +11,14 @@
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/container.h"
+#include "services/consent/gdpr_controller.h"
 #include "services/haptics/haptics_service.h"
+#include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
+#include "services/sessions/session_watcher.h"
 #include "standins/server/local_server.h"
 #include "ui/input/input_installer.h"
+#include "ui/launch/loading_screen.h"
 #include "ui/main/main_screen.h"
 #include "ui/windows/ui_root.h"
 
@@ -38,6 +42,12 @@ void InstallGame(Container& container) {
     InstallLocalization(container);
     InstallWindows(container);
     InstallMainScreen(container);
+
+    // Features of one service.
+    container.Bind<LoadingScreen>();
+    container.Bind<LinksController>();
+    container.Bind<GdprController>();
+    container.Bind<SessionWatcher>().As<ISessionWatcher>();
 
     container.CreateEagerInstances();
 }

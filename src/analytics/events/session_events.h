@@ -14,7 +14,7 @@ struct SessionEndEvent : AnalyticsEventBase {
     explicit SessionEndEvent(const std::string& trigger);
 };
 
-/// Start-up reached its next step; they are counted from 1.
+/// Start-up reached its next step; they are counted from 0.
 struct InitializationDetailEvent : AnalyticsEventBase {
     InitializationDetailEvent(int stepIndex, const std::string& stepName);
 };

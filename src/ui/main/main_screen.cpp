@@ -11,6 +11,8 @@
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/visibility/visibility_resolver.h"
 #include "ui/main/widgets/widget_base.h"
+#include "ui/notices/simple_notices.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -37,6 +39,7 @@ DESCRIBE(MainScreen, Window) {
     PROPERTY(CanContinueProperty);
     COMMAND(OnPlayButtonClick);
     COMMAND(OnContinueButtonClick);
+    COMMAND(OnQuitButtonClick);
 }
 
 void MainScreen::SubscribeOnPlayClicked(PlayHandler handler) {
@@ -100,6 +103,10 @@ Task<> MainScreen::OnPlayButtonClick() {
 
 void MainScreen::OnContinueButtonClick() {
     // TODO(ui/commands): ShowContinueLevelPopupCommand for the last played picture, if there is one.
+}
+
+void MainScreen::OnQuitButtonClick() {
+    _windows->GetScreen<ExitGameWindow>()->Activate();
 }
 
 void MainScreen::UpdateCurrentLevel() {

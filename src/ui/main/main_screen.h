@@ -54,7 +54,7 @@ public:
     void OnContinueButtonClick();
     // TODO(quests): OnQuestsButtonClick, which empties QuestNotifications and opens the dashboard, with its button and
     // the QuestNotificationUpdater that badges it.
-    // TODO(ui/main): OnQuitButtonClick, which opens ExitGameWindow.
+    void OnQuitButtonClick();
 
     void Dispose() override;
 

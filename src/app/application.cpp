@@ -1,0 +1,148 @@
+#include "app/application.h"
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/session_events.h"
+#include "app/steps/content_steps.h"
+#include "app/steps/sync_time_task.h"
+#include "core/application_state.h"
+#include "core/events/global_events.h"
+#include "core/logging/log.h"
+#include "core/queues/rotation_task.h"
+#include "core/time/time_scale_pause.h"
+#include "engine/game.h"
+#include "engine/host/stored_settings.h"
+#include "engine/render/shader.h"
+#include "runtime/describe.h"
+#include "runtime/text.h"
+#include "services/sessions/session_watcher.h"
+#include "ui/hud/hud.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/main/visibility/visibility_resolver.h"
+#include "ui/windows/history_window_manager.h"
+#include "ui/windows/window_background.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// 1 while the game runs, so a start that finds 1 follows a run that never quit.
+constexpr std::string_view AppWasStartedKey = "AppWasStarted";
+
+} // namespace
+
+DESCRIBE(Application, Component) {}
+
+void Application::OnCreate() {
+    Initialize();
+    // After the services, so that what they report on quitting still reaches analytics.
+    Game::Current().Quitting.Subscribe(this, &Application::OnQuit);
+}
+
+void Application::OnQuit() {
+    Console::Guard([this] { Service<IAnalyticsService>()->Dispose(); });
+    StoredSettings::Current().SetInt(AppWasStartedKey, 0);
+}
+
+void Application::OnDestroy() {
+    if (Game::Current().IsRestartRequested()) // A game that reloads itself has not crashed.
+        StoredSettings::Current().SetInt(AppWasStartedKey, 0);
+}
+
+// TODO(cheats): in Update, five touches or the middle mouse button open the cheats window once it is unlocked.
+
+Task<> Application::Initialize() {
+    _timeSync = _container->Create<SyncTimeTask>(Game::Current().Config("HoursOffset", 0).AsInt())->RunAsync({}, {});
+    _timeSync.ContinueWith({Service<ISessionWatcher>(), &ISessionWatcher::Activate});
+    ReportStart();
+    Service<ITimeScalePause>()->Initialize();
+    ConfigureGraphics();
+    co_await RestoreLanguage();
+    RegisterWindowResolvers();
+    HUD::Initialize(); // TODO(rooms): with the world view's camera.
+    ShowLaunchScreen();
+    SubscribeToGameEvents();
+    New<RotationTaskGroup>("subscriptionEventRotationGroup")->Rotate();
+
+    const Queue loading = CreateLoadingQueue();
+    FollowLoading(loading);
+    const Queue initialization = NewQueue("Initialization");
+    initialization->Add(loading);
+    initialization->Add(CreatePrepareQueue());
+    _playCore = CreatePlayCoreQueue();
+    _startCore = CreateStartCoreQueue();
+    _endCore = CreateEndCoreQueue();
+    _quitCore = CreateQuitCoreQueue();
+
+    co_await initialization->RunAsync();
+    ApplicationState::MarkInitComplete();
+}
+
+void Application::ReportStart() {
+    Raise(GlobalEventType::ApplicationStarted);
+    StoredSettings& settings = StoredSettings::Current();
+    Log::TraceImportant(settings.GetInt(AppWasStartedKey) == 1 ? "App started (after crash or sleep)" : "App started");
+    settings.SetInt(AppWasStartedKey, 1);
+}
+
+void Application::ConfigureGraphics() {
+    Game::Current().SetTargetFrameRate(60);
+    Shader::EnableKeyword("STATIC_REFLECTIONS");
+}
+
+Task<> Application::RestoreLanguage() {
+    try {
+        co_await _container->Create<RestoreLanguageTask>()->RunAsync({}, {});
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+        Console::Error("Failed to restore language");
+    }
+}
+
+void Application::RegisterWindowResolvers() {
+    const Ref<WindowManager> windows = Service<WindowManager>();
+    windows->AddResolver(Service<MainScreenElementVisibilityResolver>());
+    windows->AddResolver(Service<HistoryWindowManager>());
+    windows->AddResolver(Service<WindowBackgroundResolver>());
+    windows->AddResolver(Service<IWindowVisibilityTracker>());
+}
+
+void Application::ShowLaunchScreen() {
+    _launchScreen = Service<IWindowsService>()->GetScreenSync<LaunchScreen>();
+    _launchScreen->Activate();
+}
+
+void Application::FollowLoading(const Queue& loading) {
+    const auto follow = [this](const auto& property, auto show) {
+        property->OnChange.Subscribe(
+            _launchScreen, [this, source = Weak(property), show] { (*_launchScreen.*show)(source->GetValue()); });
+    };
+    follow(loading->Progress, &LaunchScreen::SetProgress);
+    follow(loading->CurrentTaskProgress, &LaunchScreen::SetStepProgress);
+    follow(loading->ProgressCaption, &LaunchScreen::SetProgressBarCaption);
+    follow(loading->ProgressAdditionalCaption, &LaunchScreen::SetProgressBarAdditionalCaption);
+    follow(loading->CurrentTaskName, &LaunchScreen::SetStepName);
+    loading->CurrentTaskName->OnChange.Subscribe(
+        this, [this, name = Weak(loading->CurrentTaskName)] { ReportLoadingStep(name->GetValue()); });
+    loading->ExceptionThrownEvent.Subscribe(_launchScreen, [this] {
+        _launchScreen->SetLoadingFailed();
+        _launchScreen->SetInternalProgressStateVisible(true, true);
+    });
+}
+
+void Application::ReportLoadingStep(const std::string& name) {
+    if (!IsBlank(name))
+        Service<IAnalyticsService>()->SendEvent<InitializationDetailEvent>(++_currentTaskIndex, name);
+}
+
+void Application::Raise(std::string_view globalEvent) const {
+    Service<IGlobalEventsService>()->RaiseEvent(globalEvent);
+}
+
+Ref<AsyncInitializationTask> Application::Raising(std::string_view globalEvent) {
+    return New<ActionTask>(Callback<void()>(this, [this, globalEvent] { Raise(globalEvent); }),
+                           "Raise GlobalEvent " + std::string(globalEvent));
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,45 @@
+// What the application does on each game event.
+#include "app/application.h"
+#include "core/scene/routines.h"
+#include "services/consent/gdpr_controller.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/main/main_screen.h"
+#include "ui/windows/history_window_manager.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// Lets the event that starts a queue finish first.
+constexpr float QueueDelaySeconds = 0.01f;
+
+} // namespace
+
+void Application::SubscribeToGameEvents() {
+    MainScreen::Reset();
+    MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
+    // TODO(heroes): save the heroes before every save, and update their visibility on quest and scene changes.
+    // TODO(quests): the hooks of the quest player, the quests and the tutorials, and of the end of happy hours.
+    // TODO(level): game started runs _startCore, then "core_started"; game ended runs _endCore with the playing data;
+    // game left raises "core_ended" and, after QueueDelaySeconds, runs _quitCore with the result.
+    // TODO(rooms): update the restriction bindings when a slot is installed.
+    // TODO(monetisation): run UpdateEventsTask when purchases are restored.
+    Service<GdprController>()->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
+}
+
+void Application::OnCancelConsent() {
+    Service<HistoryWindowManager>()->DestroyHistoryUntil<LaunchScreen>();
+    if (!_launchScreen) {
+        ShowLaunchScreen();
+        _launchScreen->SetProgress(1);
+        // TODO(rooms): switch off the heroes' AI and the map pins.
+    } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
+        running->Stop();
+    }
+    Wait::ForSeconds(QueueDelaySeconds, {this, [this] {
+                                             _cancelConsentQueue = CreateCancelConsentQueue();
+                                             _cancelConsentQueue->Run();
+                                         }});
+}
+
+} // namespace TansyBrook

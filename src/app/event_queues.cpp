@@ -1,0 +1,105 @@
+// The queues that answer game events, a line a step. All but "Cancel Consent" are built once and run many times.
+#include "app/application.h"
+#include "app/steps/player_steps.h"
+#include "app/steps/screen_steps.h"
+#include "core/events/global_events.h"
+#include "model/model_tasks.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/launch/loading_screen.h"
+#include "ui/windows/window_resolver.h"
+
+namespace TansyBrook {
+
+void Application::SaveWindowsVisibilityMark() {
+    _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark();
+}
+
+/// The windows that greet the player on the main screen.
+Application::Queue Application::CreateStartWindowsQueue() {
+    const Queue queue = NewQueue("Start Windows");
+    queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
+    // TODO(rooms): TryDisplayStoryPopups.
+    // TODO(persistence): ApplyRemoteRewardsTask.
+    // TODO(features): TryDisplayDailyBonus.
+    queue->Add<FadeOutTask>();
+    // TODO(features): TryStartHappyHoursTask.
+    // TODO(services): ShowRemoteRewardsTask.
+    // TODO(leagues): NotifyLeagueChangeTask.
+    // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
+    // TODO(features): TryProgressCashbackTask, ShowOffersWindowTask("Meta"), TryStartCashbackTask if the mark is same.
+    // TODO(level): ShowContinuePopupTask.
+    // TODO(liveops): enable the automatic offer pop-ups.
+    return queue;
+}
+
+/// The main screen's play button was pressed.
+Application::Queue Application::CreatePlayCoreQueue() {
+    const Queue queue = NewQueue("Play Core");
+    // TODO(services): AskIdfaOnPlayTask.
+    // TODO(library): "Show levels feed" runs ShowLevelsFeedWindowCommand.
+    return queue;
+}
+
+/// A picture was opened.
+Application::Queue Application::CreateStartCoreQueue() {
+    const Queue queue = NewQueue("Start Core");
+    // TODO(liveops): disable the automatic offer pop-ups.
+    // TODO(quests): PlayTutorialTask(CoreStart).
+    return queue;
+}
+
+/// A picture has ended; the argument is its PlayingLevelData.
+Application::Queue Application::CreateEndCoreQueue() {
+    const Queue queue = NewQueue("End Core");
+    // TODO(leagues): HandleLeaguesGameResultsDataTask.
+    // TODO(persistence): SaveGameOnLevelEndTask.
+    return queue;
+}
+
+/// The player is back from a picture; the argument is the EndGameResult.
+Application::Queue Application::CreateQuitCoreQueue() {
+    const Queue queue = NewQueue("Quit Core");
+    // TODO(liveops): UpdateEventsTask.
+    // TODO(rooms): "Update Heroes Visibility", "Update Decor".
+    // TODO(features): UpdatePiggyBankAvailabilityTask.
+    // TODO(services): IdfaController::ReduceIdfaCoreExitsAmount.
+    // TODO(quests): PlayScenariosTask, PlayTutorialTask(CoreQuit), InitQuestTask.
+    queue->Add<UpdateResourceAvailabilityTask>();
+    queue->Add(CreateQuitCoreWindowsQueue()); // TODO(quests): only while no tutorial and no quest scenario plays.
+    // TODO(liveops): enable the automatic offer pop-ups.
+    queue->Add(Raising(GlobalEventType::MetaStarted));
+    return queue;
+}
+
+Application::Queue Application::CreateQuitCoreWindowsQueue() {
+    const Queue queue = NewQueue("Quit Core Windows");
+    queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
+    // TODO(level): ShowGameRewardsTask.
+    // TODO(features): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
+    // TODO(services): TryDisplayRateUsWindowTask.
+    // TODO(persistence): CheckIfRemoteStateResolveNeeded.
+    // TODO(features): TryStartHappyHoursTask.
+    // TODO(leagues): NotifyLeagueChangeTask.
+    // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
+    // TODO(features): TryProgressCashbackTask.
+    // TODO(liveops): ShowOffersWindowTask("Meta"), TryAutoShowStoryBookAfterCoreTask.
+    // TODO(features): TryStartCashbackTask if the mark is the same.
+    return queue;
+}
+
+// TODO(quests): the queues "Quit Quest", "Quest Ended" and "Tutorials Finished".
+
+/// The player has withdrawn consent and is back on the launch screen.
+Application::Queue Application::CreateCancelConsentQueue() {
+    const Queue queue = NewQueue("Cancel Consent");
+    queue->Add<AskGdprTask>();
+    // TODO(services): AskIdfaOnStartTask.
+    queue->Add<WaitLaunchScreenTask>(_launchScreen);
+    queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
+    // TODO(rooms): "Activate Hero AI", "Enable MapPins".
+    queue->Add<FadeOutTask>();
+    queue->Add(this, [this] { _cancelConsentQueue = nullptr; }, "Clear _cancelConsentQueue");
+    return queue;
+}
+
+} // namespace TansyBrook

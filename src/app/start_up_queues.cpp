@@ -1,0 +1,118 @@
+// The two queues of the start-up, a line a step.
+#include "analytics/analytics_service.h"
+#include "analytics/events/session_events.h"
+#include "app/application.h"
+#include "app/steps/compatibility_steps.h"
+#include "app/steps/content_steps.h"
+#include "app/steps/launch_funnel.h"
+#include "app/steps/player_steps.h"
+#include "app/steps/screen_steps.h"
+#include "catalogue/pictures/load_paintings_task.h"
+#include "core/events/global_events.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "defs/start_up_steps.h"
+#include "model/model_tasks.h"
+#include "model/player/player_controller.h"
+#include "persistence/auto_saver.h"
+#include "persistence/game_state_controller.h"
+#include "services/localization/localization_loaders.h"
+#include "ui/hud/hud.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/launch/loading_screen.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr bool IsDevelopmentBuild = false;
+
+} // namespace
+
+/// Runs behind the launch screen's bar.
+Application::Queue Application::CreateLoadingQueue() {
+    const Callback<bool()> withGameplayEnergy(this, AbTestsData::ENERGY);
+    using namespace FunnelShortcuts::Onboarding;
+    const auto funnel = [this](auto... steps) {
+        return [this, steps...] { SendLaunchFunnel(*Service<IFunnelAnalyticsService>(), {steps...}); };
+    };
+
+    const Queue queue = NewQueue("Loading");
+    queue->Add<LoadLocalizationTask>(New<ResourceLocalizationLoader>("Localization/Default"));
+    queue->Add<LoadRemoteConfigTask>();
+    // TODO(persistence): OverrideLocalStateTask.
+    queue->Add<LoadDefTask>();
+    // TODO(services): InitializeCountryTierProviderTask.
+    queue->Add<ApplyPatchesTask>();
+    queue->Add<LoadPaintingsTask>();
+    queue->Add<PrepareStartStateTask>();
+    queue->Add(Service<PlayerController>(), &PlayerController::Initialize, "Initialize PlayerController");
+    // From here on steps store the present, which the clock does not know until it is set.
+    queue->Add(this, [this] { return _timeSync; }, "Wait for network time");
+    // TODO(persistence): RestoreStateTask.
+    queue->Add<UpdateAbTestsTask>();
+    // TODO(analytics): the crash reporter's step.
+    // TODO(persistence): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
+    // TODO(quests): raise "quest-day_changed" now and at every change of the day.
+    queue->Add<EnableLevelMutatorFeatureTask>();
+    // TODO(rooms): CheckSlotsPrerequisitesTask.
+    // TODO(settings): RestoreSettingsTask.
+    // TODO(monetisation): InitializeInAppServiceTask.
+    queue->Add<CheckDeviceCompatibilityTask>();
+    queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
+    queue->Add<CheckNewVersionTask>();
+    queue->Add(Service<IAnalyticsService>(), &IAnalyticsService::Initialize, "Initialize Analytics");
+    queue->Add(this, funnel(Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd), "Funnel (LLE)");
+    // TODO(catalogue): BundlesPreloadTask.
+    queue->Add<LoadLocalizationTask>(Service<ILocalizationLoader>());
+    // TODO(services): InitializeSupportServiceIfNeededTask.
+    queue->Add<LoadAtlasTask>("Atlas/Common");
+    queue->Add<LoadAtlasTask>("Atlas/Bank");
+    // TODO(catalogue): StartBundlesBackgroundPreloadTask.
+    queue->Add<AskGdprTask>();
+    // TODO(services): AskIdfaOnStartTask.
+    // TODO(persistence): CreateLocalStateIfNotExistsTask, CheckIfRemoteStateResolveNeeded, LoadAdvertisementIdTask.
+    // TODO(monetisation): InitializeAdTask.
+    queue->Add(this, [this] { Service<IGameStateController>()->SetEnabled(true); }, "Enabling GameStateController");
+    queue->Add<InitGeneratorTask>();
+    queue->AddConditional<InitGameplayEnergyGeneratorTask>(withGameplayEnergy);
+    queue->Add<LoadDefaultVariablesTask>();
+    queue->Add(this, [] { HUD::SetVisible(false); }, "Hide HUD");
+    queue->Add(this, funnel(WorldLoadingStart), "Funnel (WLS)");
+    // TODO(rooms): LoadLocationTask.
+    queue->Add(this, funnel(WorldLoadingEnd), "Funnel (WLE)");
+    queue->Add<InitFirstLaunchTimeTask>();
+    // TODO(rooms): "Set WindowCamera Depth Mode", once there is a world behind the windows to clear the screen.
+    // TODO(liveops): UpdateEventsTask.
+    // TODO(rooms): "Update Decors", "Update heroes visibility", UpdateStoryLockedStateTask.
+    // TODO(features): UpdatePiggyBankAvailabilityTask.
+    queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
+    // TODO(settings): UpdateStatePlayedVersionAndTryDisplayVersionInfo.
+    // TODO(services): the two notification permissions, then the notifications from retention to cancelling.
+    // TODO(library): InitLevelsTextures.
+    return queue;
+}
+
+/// Runs from the start button to the main screen.
+Application::Queue Application::CreatePrepareQueue() {
+    const Queue queue = NewQueue("Prepare");
+    queue->Add<WaitLaunchScreenTask>(_launchScreen);
+    queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
+    queue->Add(Raising(GlobalEventType::LaunchScreenStartPressed));
+    queue->Add(this, [saver = Weak(Service<AutoSaver>())] { saver->SetEnabled(true); }, "Enable AutoStateSaver");
+    queue->Add<ShowMainScreenTask>();
+    queue->Add(this, [] { HUD::SetVisible(true); }, "Show HUD");
+    queue->Add(Raising(GlobalEventType::MetaStarted));
+    queue->Add(this, [this] {
+        Service<IAnalyticsService>()->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started);
+    });
+    // TODO(rooms): "Enable WorldView", "Activate Hero AI", CameraHeroFocusTask.
+    queue->Add<UpdateResourceAvailabilityTask>();
+    // TODO(quests): PlayScenariosTask, InitQuestTask (FadeOutTask after 0.5 s), UpdateCurrentDayTask, PlayTutorialTask.
+    queue->Add(CreateStartWindowsQueue()); // TODO(quests): only while no tutorial and no quest scenario plays.
+    // TODO(rooms): "Enable MapPins".
+    queue->Add<FadeOutTask>();
+    // TODO(persistence): CheckIfRemoteStateResolveNeeded.
+    return queue;
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,48 @@
+#include "services/consent/consent_windows.h"
+
+#include "model/player/player_data.h"
+#include "runtime/date_time.h"
+#include "runtime/describe.h"
+#include "services/consent/gdpr_controller.h"
+
+namespace TansyBrook {
+
+DESCRIBE(ConsentWindow, Window) {
+    COMMAND(OnTermsOfUseButtonClick);
+    COMMAND(OnPrivacyPolicyButtonClick);
+}
+
+DESCRIBE(AskGdprWindow, ConsentWindow) {
+    COMMAND(OnAcceptButtonClick);
+}
+
+DESCRIBE(GdprWindow, ConsentWindow) {
+    PROPERTY(AcceptingDate);
+    PROPERTY(AcceptingTime);
+    COMMAND(OnCancelGdprButtonClick);
+    COMMAND(OnCloseButtonClick);
+    COMMAND(OnOkButtonClick);
+}
+
+void ConsentWindow::OnTermsOfUseButtonClick() {
+    _gdpr->OpenTermsOfUse();
+}
+
+void ConsentWindow::OnPrivacyPolicyButtonClick() {
+    _gdpr->OpenPrivacyPolicy();
+}
+
+void AskGdprWindow::OnAcceptButtonClick() {
+    _isAccepted = true;
+    Destroy();
+}
+
+void GdprWindow::OnCancelGdprButtonClick() {
+    _gdpr->CancelGdpr();
+}
+
+std::string GdprWindow::FormatAcceptance(std::string_view pattern) const {
+    return DateTime::FromUnixSeconds(_player->GdprAcceptingTime).ToString(pattern);
+}
+
+} // namespace TansyBrook
