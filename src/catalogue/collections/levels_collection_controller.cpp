@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/picture_events.h"
 #include "catalogue/collections/level_picks.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/levels_collection_def.h"
@@ -63,7 +65,7 @@ Ref<LevelsCollectionSetData> LevelsCollectionController::GetCollectionData(const
 }
 
 bool LevelsCollectionController::AddLevel(Ref<LevelData> level, const Ref<LevelsCollectionSetData>& collection,
-                                          const AdditionalOperationInfo& info) {
+                                          const AdditionalOperationInfo& info, bool report) {
     if (!level || GetCollectionData(level))
         return false;
     level->Reset(true, true);
@@ -75,7 +77,8 @@ bool LevelsCollectionController::AddLevel(Ref<LevelData> level, const Ref<Levels
     for (const Ref<IAddedLevelProcessor>& processor : _processors)
         processor->Process(level);
     level->SaveToDisk();
-    // TODO(analytics): PictureReceivedEvent, except when called from FixMissingPicturesInCollection
+    if (report)
+        _analytics->SendEvent<PictureReceivedEvent>(*level);
     return true;
 }
 
@@ -141,7 +144,7 @@ void LevelsCollectionController::MoveLevelToCompletedCollection(const Ref<LevelD
     for (const Ref<LevelsCollectionSetData>& collection : _data->Collections->Items()) {
         if (collection->IsOwned() && collection->TryMoveLevelToCompletedCollection(level)) {
             level->SetProgressState(ProgressStateType::Completed);
-            // TODO(analytics): PictureReceivedEvent
+            _analytics->SendEvent<PictureReceivedEvent>(*level);
             OnChange.Raise();
             return;
         }
@@ -152,7 +155,7 @@ bool LevelsCollectionController::FixMissingPicturesInCollection(const Ref<Levels
                                                                 const std::string& receiveContext) {
     bool added = false;
     for (const Ref<LevelData>& level : GetAllNotCollectedLevels({collection->Def->InitialLevelsTag}))
-        added |= AddLevel(level, collection, {receiveContext, receiveContext});
+        added |= AddLevel(level, collection, {receiveContext, receiveContext}, false);
     return added;
 }
 

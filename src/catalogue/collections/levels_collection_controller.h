@@ -5,6 +5,7 @@
 
 namespace TansyBrook {
 
+class IAnalyticsService;
 class ITimeProvider;
 class LevelsCollectionData;
 struct LevelsSizesDef;
@@ -100,12 +101,13 @@ public:
 private:
     void Setup() override;
     bool AddLevel(Ref<LevelData> level, const Ref<LevelsCollectionSetData>& collection,
-                  const AdditionalOperationInfo& info);
+                  const AdditionalOperationInfo& info, bool report = true);
 
     Inject<Container> _container;
     Inject<LevelsCollectionData> _data;
     Inject<LevelsData> _levels;
     Inject<ITimeProvider> _time;
+    LazyInject<IAnalyticsService> _analytics;
     std::vector<Ref<IAddedLevelProcessor>> _processors;
 };
 

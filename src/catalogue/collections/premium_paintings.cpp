@@ -1,6 +1,9 @@
 #include "catalogue/collections/premium_paintings.h"
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/resource_events.h"
 #include "catalogue/collections/levels_collection_data.h"
+#include "model/resources/resource_change_reason.h"
 
 namespace TansyBrook {
 
@@ -20,7 +23,9 @@ int PremiumPaintingsSubscriptionUnlockController::UnlockAll() {
             }
         }
     }
-    // TODO(analytics): that many "LockedPicture" spent and "Picture" received, even 0; SubscriptionContinue, "unlock"
+    const AdditionalOperationInfo info(ResourceChangeReasons::SubscriptionContinue, "unlock");
+    _analytics->SendEvent<PicturesSpendEvent>(count, true, info);
+    _analytics->SendEvent<PicturesReceivedEvent>(count, false, info);
     return count;
 }
 

@@ -4,6 +4,8 @@
 
 namespace TansyBrook {
 
+class IAnalyticsService;
+
 /// Locks a premium picture that arrives while the player has no subscription.
 class LockedPremiumPaintingsAddedLevelProcessor : public IAddedLevelProcessor {
 public:
@@ -19,6 +21,7 @@ public:
 
 private:
     Inject<LevelsCollectionData> _data;
+    LazyInject<IAnalyticsService> _analytics;
 };
 
 } // namespace TansyBrook

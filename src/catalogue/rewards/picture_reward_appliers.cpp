@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/events/resource_events.h"
 #include "catalogue/collections/level_picks.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -34,15 +35,16 @@ void LogDraw(std::string_view who, const LevelList& levels, const Info& info) {
     Console::Log(fmt::format("[{}] Randomized levels: {}. {}.", who, Join(ids, ", "), info.ToString()));
 }
 
-// TODO(analytics): each applier that gave pictures ends with SendPicturesReceivedEvent(levels, info). The two that log
-// their draw also log a failure of that report, and finish.
 template <class T>
 class PictureRewardApplier : public RewardApplier<T> {
 protected:
     void Give(const LevelList& levels, bool premium, const Info& info) {
         SetPremium(levels, premium);
         _levelsCollection->Add(levels, nullptr, info);
+        Report(levels, info);
     }
+
+    void Report(const LevelList& levels, const Info& info) { SendPicturesReceivedEvent(*_analytics, levels, info); }
 
     LevelList DrawOfSize(const LevelsWithSizeRewardDef& reward) const {
         return _levelsCollection->GetNextRandomLevels(reward.Amount(),
@@ -67,10 +69,12 @@ protected:
         _levelsCollection->Add(LevelList(levels.begin() + std::ssize(picks), levels.end()), collection, info);
         // Marked only now, so the pictures of such an album never arrive locked.
         SetPremium(levels, reward.IsPremium);
+        Report(levels, info);
         return New<LevelsCollectionRewardResult>(collection);
     }
 
     Inject<ILevelsCollectionController> _levelsCollection;
+    LazyInject<IAnalyticsService> _analytics;
 };
 
 class LevelsCountRewardApplier : public PictureRewardApplier<LevelsCountRewardDef> {
@@ -162,6 +166,7 @@ class LevelsWithTagRewardApplier : public PictureRewardApplier<LevelsWithTagRewa
         if (const std::string& filter = reward.PremiumPicturesFilter; !IsBlank(filter))
             SetPremium(_levelsCollection->GetAllNotCollectedLevels({.Tag = reward.Tag, .Filter = filter}), true);
         _levelsCollection->Add(levels, nullptr, info);
+        Report(levels, info);
         return New<LevelsRewardResult>(levels);
     }
 };
@@ -169,14 +174,17 @@ class LevelsWithTagRewardApplier : public PictureRewardApplier<LevelsWithTagRewa
 class LevelsCollectionRewardApplier : public PictureRewardApplier<LevelsCollectionRewardDef> {
     Ref<IRewardResult> Apply(LevelsCollectionRewardDef& reward, const Info& info) override {
         const LevelList levels = _levelsCollection->TryAdd(reward.LevelsIds, info, reward.IsPremium);
+        Report(levels, info);
         return levels.empty() ? nullptr : New<LevelsRewardResult>(levels);
     }
 };
 
 class LevelsCollectionSetRewardApplier : public PictureRewardApplier<LevelsCollectionSetRewardDef> {
     Ref<IRewardResult> Apply(LevelsCollectionSetRewardDef& reward, const Info& info) override {
-        if (_levelsCollection->TryAddCollectionSet(reward.Id, info, reward.IsPremium).empty())
+        const LevelList levels = _levelsCollection->TryAddCollectionSet(reward.Id, info, reward.IsPremium);
+        if (levels.empty())
             return nullptr;
+        Report(levels, info);
         return New<LevelsCollectionRewardResult>(_levelsCollection->GetCollectionData(reward.Id));
     }
 };

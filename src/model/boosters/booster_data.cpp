@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/resource_events.h"
 #include "defs/records/booster_def.h"
 #include "runtime/describe.h"
 #include "runtime/numbers.h"
@@ -23,9 +25,9 @@ void BoosterData::SetAmount(int amount) {
     OnAmountChanged.Raise();
 }
 
-void BoosterData::Add(int change, [[maybe_unused]] const AdditionalOperationInfo& info) {
+void BoosterData::Add(int change, const AdditionalOperationInfo& info) {
     SetAmount(SaturatingAdd(Amount(), change));
-    // TODO(analytics): the booster's id received or spent
+    _analytics->TrySendEvent(ResourceChangeEvent(_def->Id, change, info));
 }
 
 Task<> BoosterData::Add(int change, AdditionalOperationInfo info, Task<std::string> pendingContext) {

@@ -7,10 +7,12 @@
 #include "core/operation_info.h"
 #include "model/boosters/booster_type.h"
 #include "runtime/event.h"
+#include "runtime/inject.h"
 #include "runtime/task.h"
 
 namespace TansyBrook {
 
+class IAnalyticsService;
 struct BoosterDef;
 
 struct BoosterSave {
@@ -49,6 +51,7 @@ public:
     const Ref<Property<int>> AmountProperty = New<Property<int>>();
 
 private:
+    LazyInject<IAnalyticsService> _analytics;
     Ref<BoosterDef> _def;
 };
 

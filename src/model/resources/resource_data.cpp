@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/resource_events.h"
 #include "runtime/console.h"
 #include "runtime/describe.h"
 #include "runtime/game_local.h"
@@ -14,6 +16,7 @@ namespace TansyBrook {
 namespace {
 
 constexpr double LowShare = 0.333;
+constexpr char InfiniteEnergyName[] = "EnergyPictureUnlim";
 
 struct ResourceEvents {
     Event<std::string, int, AdditionalOperationInfo> Changed;
@@ -94,7 +97,10 @@ void ResourceData::Spend(int value, const AdditionalOperationInfo& info) {
     const int amount = old - value;
     SetAmount(amount);
     Console::Guard([&] {
-        // TODO(analytics): EnergyMetaEvent for gameplay energy that falls below 30, then below 5
+        if (isGameplayEnergy && old >= 30 && amount < 30)
+            _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::less_than_30);
+        if (isGameplayEnergy && old >= 5 && amount < 5)
+            _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::less_than_5);
         RaiseChanged(-value, reported);
         if (amount <= 0)
             OnResourceBoundsEvent().Raise(Type(), false, reported);
@@ -106,8 +112,7 @@ void ResourceData::Charge(int required, const AdditionalOperationInfo& info) {
         Add(SaturatingCast<int>(int64_t{required} - Amount()), true, info);
 }
 
-void ResourceData::SetInfinite(bool value, [[maybe_unused]] int seconds,
-                               [[maybe_unused]] const AdditionalOperationInfo& info) {
+void ResourceData::SetInfinite(bool value, int seconds, const AdditionalOperationInfo& info) {
     if (value == IsInfinite())
         return;
     SetIsInfinite(value);
@@ -115,7 +120,10 @@ void ResourceData::SetInfinite(bool value, [[maybe_unused]] int seconds,
         Console::Error("Unknow infinite resource " + EnumName(Type()));
         return;
     }
-    // TODO(analytics): "EnergyPictureUnlim" received or spent, in whole minutes
+    if (value)
+        _analytics->SendEvent<ResourceReceivedEvent>(InfiniteEnergyName, seconds / 60, info);
+    else
+        _analytics->SendEvent<ResourceSpendEvent>(InfiniteEnergyName, seconds / 60, info);
 }
 
 void ResourceData::SetCapacity(int capacity) {

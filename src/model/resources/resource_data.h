@@ -7,8 +7,11 @@
 #include "core/operation_info.h"
 #include "model/resources/resource_type.h"
 #include "runtime/event.h"
+#include "runtime/inject.h"
 
 namespace TansyBrook {
+
+class IAnalyticsService;
 
 struct ResourceSave {
     ResourceType Type{};
@@ -89,6 +92,8 @@ private:
     void SetIsInfinite(bool infinite);
     bool IsAtCapacity() const { return IsLimited() && Amount() >= Capacity(); }
     void RaiseChanged(int change, const AdditionalOperationInfo& info) const;
+
+    LazyInject<IAnalyticsService> _analytics;
 };
 
 } // namespace TansyBrook

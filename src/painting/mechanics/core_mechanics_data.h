@@ -41,6 +41,15 @@ public:
     void Initialize();
     Ref<CoreMechanicsDef> Def() const;
     const std::vector<Ref<CoreMechanicData>>& Mechanics() const { return _mechanics; }
+    /// The first of that kind, or none.
+    template <class Data>
+    Ref<Data> Find() const {
+        for (const Ref<CoreMechanicData>& mechanic : _mechanics) {
+            if (mechanic.Is<Data>())
+                return mechanic.As<Data>();
+        }
+        return nullptr;
+    }
     /// Throws when no mechanic has that id.
     void ForceSetMechanicConfigId(const std::string& mechanicId, std::string configId);
 

@@ -1,0 +1,28 @@
+#include "analytics/backends/crash_reports.h"
+
+#include "persistence/game_state_controller.h"
+#include "runtime/console.h"
+#include "runtime/text.h"
+#include "standins/backend/reporting_sdks.h"
+
+namespace TansyBrook {
+
+void CrashReports::SetUserId(const std::string& userId) {
+    if (IsInitialized() && !IsBlank(userId))
+        _sdk->SetUserId(userId);
+}
+
+void CrashReports::SetIdfa(const std::string& idfa) {
+    if (IsInitialized() && !IsBlank(idfa))
+        _sdk->SetCustomKey("Idfa", idfa);
+}
+
+Task<> ConfigureCrashReportsTask::RunAsync(Any, ProgressCallback) {
+    Console::Guard([&] {
+        _crashReports->SetUserId(_gameState->GetId());
+        _crashReports->SetIdfa(_gameState->GetIdfa());
+    });
+    return {};
+}
+
+} // namespace TansyBrook

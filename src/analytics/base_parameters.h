@@ -1,0 +1,43 @@
+#pragma once
+
+#include "analytics/analytics_event.h"
+
+namespace TansyBrook {
+
+class AbTestsData;
+class BoostersData;
+class CoreMechanicsData;
+class IGameStateController;
+class ISentEventsCountProvider;
+class InAppsData;
+class LevelsCollectionData;
+class PlayerAnalyticsData;
+class PlayerController;
+class PlayerData;
+class ResourcesData;
+
+/// Reads the base parameters afresh at every call. It works from the first step of start-up, before there is a model.
+class BasicAnalyticsBaseParametersProvider : public IAnalyticsBaseParametersProvider {
+public:
+    void GetParameters(EventParameters& parameters) override;
+
+private:
+    void AddLevels(EventParameters& parameters) const;
+    void AddPictures(EventParameters& parameters) const;
+    void AddBalances(EventParameters& parameters) const;
+    void AddPlayer(EventParameters& parameters) const;
+
+    Inject<ISentEventsCountProvider> _sentEvents;
+    Inject<PlayerAnalyticsData> _analyticsData;
+    Inject<LevelsCollectionData> _collections;
+    Inject<ResourcesData> _resources;
+    Inject<BoostersData> _boosters;
+    Inject<PlayerData> _player;
+    Inject<PlayerController> _playerController;
+    Inject<InAppsData> _inApps;
+    Inject<AbTestsData> _abTests;
+    Inject<IGameStateController> _gameState;
+    Inject<CoreMechanicsData> _mechanics;
+};
+
+} // namespace TansyBrook

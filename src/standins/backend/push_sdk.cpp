@@ -1,0 +1,11 @@
+#include "standins/backend/push_sdk.h"
+
+#include "core/utils/platform_utils.h"
+
+namespace TansyBrook {
+
+Task<std::string> PushSdk::GetTokenAsync() {
+    co_return "local-" + DeviceUtils::GetUniqueIdentefier();
+}
+
+} // namespace TansyBrook
