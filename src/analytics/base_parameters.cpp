@@ -13,6 +13,7 @@
 #include "model/resources/resources_data.h"
 #include "painting/mechanics/heat_progress_def.h"
 #include "persistence/game_state_controller.h"
+#include "services/sessions/session_watcher.h"
 
 namespace TansyBrook {
 namespace {
@@ -95,7 +96,8 @@ void BasicAnalyticsBaseParametersProvider::AddBalances(EventParameters& paramete
 }
 
 void BasicAnalyticsBaseParametersProvider::AddPlayer(EventParameters& parameters) const {
-    // TODO(app): "session_time" and "session_id" of the session watcher
+    parameters.emplace_back("session_time", _session->SessionTime());
+    parameters.emplace_back("session_id", _session->SessionIndex());
     const int playTime = _playerController->GetTotalGameDuration();
     parameters.emplace_back("total_playtime", playTime);
     parameters.emplace_back("in_game_time", playTime);

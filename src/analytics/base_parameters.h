@@ -9,6 +9,7 @@ class BoostersData;
 class CoreMechanicsData;
 class IGameStateController;
 class ISentEventsCountProvider;
+class ISessionWatcher;
 class InAppsData;
 class LevelsCollectionData;
 class PlayerAnalyticsData;
@@ -32,6 +33,7 @@ private:
     Inject<LevelsCollectionData> _collections;
     Inject<ResourcesData> _resources;
     Inject<BoostersData> _boosters;
+    Inject<ISessionWatcher> _session;
     Inject<PlayerData> _player;
     Inject<PlayerController> _playerController;
     Inject<InAppsData> _inApps;
