@@ -87,7 +87,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     return queue;
 }
 
-// TODO(quests): the queues "Quit Quest", "Quest Ended" and "Tutorials Finished".
+// TODO(quests): the queues "Quit Quest", "Quest Ended" (with CheckNewDayTargetsAchievementsTask), "Tutorials Finished".
 
 /// The player has withdrawn consent and is back on the launch screen.
 Application::Queue Application::CreateCancelConsentQueue() {

@@ -1,5 +1,6 @@
 // The two queues of the start-up, a line a step.
 #include "analytics/analytics_service.h"
+#include "analytics/backends/crash_reports.h"
 #include "analytics/events/session_events.h"
 #include "app/application.h"
 #include "app/steps/compatibility_steps.h"
@@ -50,7 +51,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { return _timeSync; }, "Wait for network time");
     // TODO(persistence): RestoreStateTask.
     queue->Add<UpdateAbTestsTask>();
-    // TODO(analytics): the crash reporter's step.
+    queue->Add<ConfigureCrashReportsTask>();
     // TODO(persistence): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
     // TODO(quests): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
