@@ -15,6 +15,7 @@
 #include "model/player/settings_data.h"
 #include "painting/mechanics/heat_progress_def.h"
 #include "painting/surface/pixel_image_view.h"
+#include "painting/view/drag_paint_mode_effects.h"
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/describe.h"
@@ -93,7 +94,7 @@ Task<> PixelScreen::InitializeAsync(Ref<LevelData> coloring, int selectedColorId
     PalleteVariableContext->SetValue(_container->Create<ColorPalette::Factory>()->Create(
         coloring->Def->Id == FirstPictureId, image, selectedColorId));
     _paintedCounts.resize(image->ImageColorsCount());
-    // TODO(painting/view): add a DragPaintModeEffectsController to the picture's node and initialise it
+    image->Node()->AddComponent<DragPaintModeEffectsController>()->Initialize(placement, Controller(), Palette());
     ToolbarVariableContext->SetValue(_container->Create<TansyBrook::Toolbar>());
 
     co_await placement->FocusOutAsync(0);

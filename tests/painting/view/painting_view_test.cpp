@@ -1,7 +1,10 @@
 #include "binding/scene/data_context.h"
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
+#include "level/screen/color_palette.h"
+#include "painting/effects/drag_touch_circle_effect.h"
 #include "painting/view/camera_controller.h"
+#include "painting/view/drag_paint_mode_effects.h"
 #include "support/model_test.h"
 #include "support/painting_scene.h"
 #include "support/pointer.h"
@@ -68,6 +71,24 @@ TEST_F(PaintingViewTest, HoldingThenDraggingPaintsALineAndLeavesTheCamera) {
     EXPECT_EQ(Painted(), 8);
     EXPECT_EQ(CameraPosition(), Vector2(0));
     EXPECT_EQ(Scene->Controller->PaintMode(), PaintMode::Click);
+}
+
+TEST_F(PaintingViewTest, TheRingAppearsUnderThePaintingFingerAndFollowsIt) {
+    const Ref<ColorPalette> palette = New<ColorPalette::Factory>()->Create(false, Scene->View, 1);
+    Scene->View->Node()->AddComponent<DragPaintModeEffectsController>()->Initialize(Scene->Placement, Scene->Controller,
+                                                                                    palette);
+    Pointer::Press(Scene->OnScreen({16, 15}));
+    RunSeconds(0.2);
+    const Ref<SceneObject> ring =
+        Scene->Placement->ContentRoot()->GetComponentInChildren<DragTouchCircleEffect>()->Node();
+    EXPECT_NEAR(ring->Position().x, -3.5, 0.02);
+    Pointer::MoveTo(Scene->OnScreen({23, 15}), 5);
+    EXPECT_NEAR(ring->Position().x, 3.5, 0.02);
+
+    // Closing in the middle of a stroke takes the ring along.
+    Scene->Placement->Destroy();
+    RunSeconds(1);
+    Pointer::Release();
 }
 
 TEST_F(PaintingViewTest, AQuickDragPansAndGlidesOnlyWhenLetGoMoving) {
