@@ -118,7 +118,9 @@ private:
             ItemElements::Place(*row, static_cast<int>(_rows.size()));
             _rows.emplace_back(row);
         }
-        return AddElement(_rows.back(), index, item);
+        Ref<SceneObject> element = AddElement(_rows.back(), index, item);
+        ItemElements::Link(item, *element);
+        return element;
     }
 
     std::vector<Weak<SceneObject>> _rows;
