@@ -4,6 +4,8 @@
 #include "app/steps/screen_steps.h"
 #include "core/events/global_events.h"
 #include "model/model_tasks.h"
+#include "persistence/chooser/check_remote_state.h"
+#include "persistence/steps/persistence_steps.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/launch/loading_screen.h"
 #include "ui/windows/window_resolver.h"
@@ -19,7 +21,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
     queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
     // TODO(rooms): TryDisplayStoryPopups.
-    // TODO(persistence): ApplyRemoteRewardsTask.
+    queue->Add<ApplyRemoteRewardsTask>();
     // TODO(features): TryDisplayDailyBonus.
     queue->Add<FadeOutTask>();
     // TODO(features): TryStartHappyHoursTask.
@@ -52,7 +54,7 @@ Application::Queue Application::CreateStartCoreQueue() {
 Application::Queue Application::CreateEndCoreQueue() {
     const Queue queue = NewQueue("End Core");
     // TODO(leagues): HandleLeaguesGameResultsDataTask.
-    // TODO(persistence): SaveGameOnLevelEndTask.
+    queue->Add<SaveGameOnLevelEndTask>();
     return queue;
 }
 
@@ -77,7 +79,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     // TODO(level): ShowGameRewardsTask.
     // TODO(features): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
     // TODO(services): TryDisplayRateUsWindowTask.
-    // TODO(persistence): CheckIfRemoteStateResolveNeeded.
+    queue->Add<CheckIfRemoteStateResolveNeeded>();
     // TODO(features): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.

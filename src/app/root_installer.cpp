@@ -14,6 +14,7 @@
 #include "services/consent/gdpr_controller.h"
 #include "services/haptics/haptics_service.h"
 #include "services/links/links_controller.h"
+#include "services/advertising/advertising_id.h"
 #include "services/localization/localization_installer.h"
 #include "services/sessions/session_watcher.h"
 #include "standins/server/local_server.h"
@@ -34,6 +35,7 @@ void InstallGame(Container& container) {
     InstallDefs(container);
     InstallModel(container);
     InstallGameStateServices(container);
+    InstallAdvertisingId(container);
     InstallCollections(container);
     InstallAnalytics(container);
     InstallAddressables(container);

@@ -17,6 +17,8 @@
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_controller.h"
 #include "services/localization/localization_loaders.h"
+#include "persistence/chooser/check_remote_state.h"
+#include "persistence/steps/persistence_steps.h"
 #include "ui/hud/hud.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/launch/loading_screen.h"
@@ -40,7 +42,7 @@ Application::Queue Application::CreateLoadingQueue() {
     const Queue queue = NewQueue("Loading");
     queue->Add<LoadLocalizationTask>(New<ResourceLocalizationLoader>("Localization/Default"));
     queue->Add<LoadRemoteConfigTask>();
-    // TODO(persistence): OverrideLocalStateTask.
+    queue->Add<OverrideLocalStateTask>();
     queue->Add<LoadDefTask>();
     // TODO(services): InitializeCountryTierProviderTask.
     queue->Add<ApplyPatchesTask>();
@@ -49,10 +51,10 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(Service<PlayerController>(), &PlayerController::Initialize, "Initialize PlayerController");
     // From here on steps store the present, which the clock does not know until it is set.
     queue->Add(this, [this] { return _timeSync; }, "Wait for network time");
-    // TODO(persistence): RestoreStateTask.
+    queue->Add<RestoreStateTask>();
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
-    // TODO(persistence): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
+    // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
     // TODO(quests): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
     // TODO(rooms): CheckSlotsPrerequisitesTask.
@@ -71,7 +73,9 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(catalogue): StartBundlesBackgroundPreloadTask.
     queue->Add<AskGdprTask>();
     // TODO(services): AskIdfaOnStartTask.
-    // TODO(persistence): CreateLocalStateIfNotExistsTask, CheckIfRemoteStateResolveNeeded, LoadAdvertisementIdTask.
+    queue->Add<CreateLocalStateIfNotExistsTask>();
+    queue->Add<CheckIfRemoteStateResolveNeeded>();
+    queue->Add<LoadAdvertisementIdTask>();
     // TODO(monetisation): InitializeAdTask.
     queue->Add(this, [this] { Service<IGameStateController>()->SetEnabled(true); }, "Enabling GameStateController");
     queue->Add<InitGeneratorTask>();
@@ -112,7 +116,7 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(CreateStartWindowsQueue()); // TODO(quests): only while no tutorial and no quest scenario plays.
     // TODO(rooms): "Enable MapPins".
     queue->Add<FadeOutTask>();
-    // TODO(persistence): CheckIfRemoteStateResolveNeeded.
+    queue->Add<CheckIfRemoteStateResolveNeeded>();
     return queue;
 }
 

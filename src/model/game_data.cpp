@@ -132,12 +132,14 @@ GameSave GameData::Save() const {
     return save;
 }
 
-void GameData::Restore(const GameSave& save) {
+void GameData::Restore(const GameSave& save, const std::function<void()>& onReadable) {
     std::vector<std::function<void()>> restores;
     for (const Part& part : Parts()) {
         if (part.Read)
             restores.push_back(part.Read(*_container, save));
     }
+    if (onReadable)
+        onReadable();
     for (const auto& restore : restores)
         restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "binding/context.h"
 #include "model/game_save.h"
 #include "runtime/inject.h"
@@ -22,8 +24,8 @@ public:
     /// Leaves the time stamp at 0.
     GameSave Save() const;
     /// Overwrites the initialised parts. A record that cannot be read throws before any part has changed. The version
-    /// is the caller's to check.
-    void Restore(const GameSave& save);
+    /// is the caller's to check. `onReadable` is called between the reading and the first change.
+    void Restore(const GameSave& save, const std::function<void()>& onReadable = {});
 
 private:
     Inject<Container> _container;

@@ -40,8 +40,8 @@ Task<bool> GameStateController::RestoreLastState() {
     if (!save)
         co_return false;
     CheckState(*save);
-    _gameData->Restore(*save);
-    effects.Apply();
+    // The albums read the progress files as they are restored, so those must be migrated by then.
+    _gameData->Restore(*save, [&] { effects.Apply(); });
     co_return true;
 }
 

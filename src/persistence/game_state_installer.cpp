@@ -8,6 +8,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
 #include "persistence/migrations/migration_runner.h"
+#include "persistence/migrations/migrations.h"
 #include "runtime/container.h"
 #include "services/web/request_manager.h"
 #include "standins/saves/local_save_server.h"
@@ -32,7 +33,7 @@ Ref<GameStateController> CreateController(Container& container) {
 
 void InstallGameStateServices(Container& container) {
     container.BindFactory<MigrationRunner>([](Container& owner) {
-        return owner.Create<MigrationRunner>(std::vector<Ref<IMigration>>(), GameData::AppStateVersion);
+        return owner.Create<MigrationRunner>(Migrations::Get(), GameData::AppStateVersion);
     });
     container.Bind<GameStateSerializer>();
     container.BindFactory<GameStateController>(CreateController)

@@ -290,10 +290,7 @@ void LevelData::Restore(const LevelSave& save) {
 }
 
 std::filesystem::path LevelData::ProgressFilePath() const {
-    const std::string name = fmt::format("image_{}.txt", Def->Id);
-    if (!IsSafeRelativePath(name) || name.find('/') != std::string::npos)
-        throw std::invalid_argument(fmt::format("The picture id '{}' cannot be part of a file name", Def->Id));
-    return Game::Current().DataFolder() / name;
+    return ProgressFilePathOf(Def->Id);
 }
 
 bool LevelData::SaveToDisk() {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/game.h"
+#include "runtime/files.h"
 #include "runtime/json.h"
 #include "runtime/json_stream.h"
 #include "runtime/numbers.h"
@@ -205,6 +207,13 @@ std::string LevelOnDiskSave::Dump() const {
     JsonWriter writer;
     Write(writer, *this);
     return writer.Take();
+}
+
+std::filesystem::path ProgressFilePathOf(const std::string& pictureId) {
+    const std::string name = fmt::format("image_{}.txt", pictureId);
+    if (!IsSafeRelativePath(name) || name.find('/') != std::string::npos)
+        throw std::invalid_argument(fmt::format("The picture id '{}' cannot be part of a file name", pictureId));
+    return Game::Current().DataFolder() / name;
 }
 
 } // namespace TansyBrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,5 +54,8 @@ struct LevelOnDiskSave : LevelProgress {
     std::string ReceiveContext;
     ToolsDataSave Tools;
 };
+
+/// In the data folder. Throws for an id that would lead anywhere else.
+std::filesystem::path ProgressFilePathOf(const std::string& pictureId);
 
 } // namespace TansyBrook

@@ -8,6 +8,7 @@
 #include "runtime/describe.h"
 #include "runtime/numbers.h"
 #include "runtime/serializer.h"
+#include "standins/backend/reporting_sdks.h"
 
 namespace TansyBrook {
 
@@ -53,7 +54,14 @@ void CloudStateSaver::Setup() {
     } catch (const JsonError&) {
         Log::Warning("[StateSaver] The stored identity cannot be read; going on without one");
     }
-    // TODO(services): keep the crash reporter's user metadata "cspid" and "idfa" current, here and in StoreIdentity.
+    TagCrashReports();
+}
+
+void CloudStateSaver::TagCrashReports() const {
+    Console::Guard([this] {
+        _crashReports->SetCustomKey("cspid", _identity.Id.value_or(""));
+        _crashReports->SetCustomKey("idfa", _identity.Idfa.value_or(""));
+    });
 }
 
 void CloudStateSaver::SetIdfa(std::optional<std::string> idfa) {
@@ -83,6 +91,7 @@ void CloudStateSaver::SetId(std::optional<std::string> id) {
 
 void CloudStateSaver::StoreIdentity() {
     _storage->SetString(IdentityKey, ToJson(_identity).Dump());
+    TagCrashReports();
 }
 
 void CloudStateSaver::Save(const std::string& state, bool isImportant, const std::string& reason) {

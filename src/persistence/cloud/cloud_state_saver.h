@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class CrashReportsSdk;
 class IKeyValueStorage;
 
 /// Keeps the state document in the stored settings and mirrors it on the save server. By comparing the server's time
@@ -55,6 +56,7 @@ private:
     void Setup() override;
     void SetId(std::optional<std::string> id);
     void StoreIdentity();
+    void TagCrashReports() const;
     int64_t CloudSaveTime() const;
     std::optional<int64_t> ReliableCloudSaveTime() const;
     void RequireConflict() const;
@@ -72,6 +74,7 @@ private:
     Task<bool> TakeAnother(UserProfile another);
 
     Inject<Container> _container;
+    LazyInject<CrashReportsSdk> _crashReports;
     Ref<SaveServerClient> _server;
     Ref<IKeyValueStorage> _storage;
     UserIdentifier _identity;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+/// Stands in for the device's advertising id: the setting "AdvertisingId", or else a random one that stays with the
+/// data folder.
+class AdvertisingIdSdk final : public virtual Object {
+public:
+    std::string GetAdvertisingId() const;
+};
+
+} // namespace TansyBrook

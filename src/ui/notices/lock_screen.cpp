@@ -1,0 +1,9 @@
+#include "ui/notices/lock_screen.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(LockScreen, Window) {}
+
+} // namespace TansyBrook

@@ -1,0 +1,314 @@
+#include "catalogue/pictures/playing_level_data.h"
+#include "core/events/application_events.h"
+#include "core/utils/app_build_info.h"
+#include "core/utils/md5_utils.h"
+#include "persistence/auto_saver.h"
+#include "persistence/game_state_serializer.h"
+#include "runtime/files.h"
+#include "runtime/gzip.h"
+#include "saves_test.h"
+#include "services/advertising/advertising_id.h"
+#include "services/app_args/app_args.h"
+#include "standins/saves/save_protocol.h"
+#include "support/loopback_socket.h"
+
+namespace TansyBrook {
+namespace {
+
+using namespace testing;
+
+class GameStateTest : public SavesTest {
+protected:
+    /// Takes over "save" and gives the bodies posted to it. Read them only between frames.
+    static std::shared_ptr<std::vector<std::string>> RecordUploads() {
+        const auto posts = std::make_shared<std::vector<std::string>>();
+        Resolve<LocalServer>()->AddRoute(HttpMethod::Post, "/saves/save", [posts](const ServerRequest& request) {
+            posts->push_back(request.Body);
+            return HttpResponse{.Body = R"({"status": 0, "id": "p1", "timestamp": 5000000000})"};
+        });
+        return posts;
+    }
+
+    static std::string Loaded(const std::string& id, const std::string& encodedState) {
+        return Json::Object({{"status", 1}, {"id", id}, {"state", encodedState}, {"timestamp", 9000000000}}).Dump();
+    }
+
+    static void SendGift() {
+        Server().Execute("UPDATE players SET gift = ?",
+                         {R"({"Amount": 50, "$Type": "ResourceRewardDef", "ResourceType": "Gold"})"});
+    }
+};
+
+TEST_F(GameStateTest, SpendingSurvivesAKill) {
+    State()->Save(true);
+    EXPECT_FALSE(State()->CheckLocalStateExists());
+    Await(Start<CreateLocalStateIfNotExistsTask>());
+    EXPECT_TRUE(State()->CheckLocalStateExists());
+    EXPECT_FALSE(State()->IsEnabled());
+
+    Load();
+    EXPECT_EQ(Gold(), 300);
+    State()->BeforeSave.Subscribe(State(), [] { Resolve<ResourcesData>()->Gold()->Spend(120, {}); });
+    State()->Save(false);
+    EXPECT_THAT(Stored("localState"), StartsWith(fmt::format(R"({{"Version":37,"Timestamp":{},"Player":{{)",
+                                                             Resolve<ITimeProvider>()->GetUtcTime())));
+    EXPECT_THAT(Stored("localState"), ContainsRegex(R"("Settings":.*"InApps":.*"Lobby":.*"Resources":.*"Boosters":)"));
+    EXPECT_EQ(Stored("localState"), Json::Parse(Stored("localState")).Dump());
+
+    Play("phone");
+    EXPECT_EQ(Gold(), 180);
+    EXPECT_EQ(State()->GetId(), "");
+}
+
+TEST_F(GameStateTest, PausingAndQuittingSaveOnceEnabled) {
+    Load();
+    const auto pauseWith = [&](int gold, bool isPaused) {
+        SetGold(gold);
+        const std::string before = Stored("localState");
+        Resolve<IApplicationEventProvider>()->ApplicationPaused.Raise(isPaused);
+        return Stored("localState") != before;
+    };
+    Resolve<AutoSaver>();
+    EXPECT_FALSE(pauseWith(1, true));
+    Resolve<AutoSaver>()->SetEnabled(true);
+    EXPECT_FALSE(pauseWith(2, false));
+    EXPECT_TRUE(pauseWith(3, true));
+
+    SetGold(4);
+    Game::Current().Quit();
+    Play("phone");
+    EXPECT_EQ(Gold(), 4);
+}
+
+TEST_F(GameStateTest, PostsTheExactFormAndLogsNoSecrets) {
+    Load();
+    const auto posts = RecordUploads();
+    State()->SetSocialId("secret login");
+    const auto form = [](const std::string& middle, const std::string& time) {
+        return "bundleId=org.tansybrook.game&appVersion=" + ApplicationVersion() + middle +
+               "&state=" + UrlEncode(ToBase64(Gzip::Compress(Stored("localState")))) + "&timestamp=" + time +
+               "&compressed=true";
+    };
+    Upload("a&b");
+    EXPECT_EQ(posts->at(0), form("&idfa=shared-advertising-id&login=secret%20login&reason=a%26b", "-1"));
+    State()->SetSocialId(std::nullopt);
+    Upload();
+    EXPECT_EQ(posts->at(1), form("&id=p1&idfa=shared-advertising-id", "5000000000"));
+    EXPECT_EQ(Stored("userIdentifier"), R"({"Id":"p1","Idfa":"shared-advertising-id","Login":null})");
+    EXPECT_THAT(TakeMessages(), Each(Not(AnyOf(HasSubstr("secret"), HasSubstr("shared-adv")))));
+}
+
+TEST_F(GameStateTest, ACompletedPictureReachesTheServerAndLoadsBack) {
+    Load();
+    SetGold(777);
+    const auto endPicture = [&](bool isCompleted) {
+        const auto playing = New<PlayingLevelData>();
+        playing->Result = New<EndGameResult>();
+        playing->Result->IsCompleted = isCompleted;
+        Start<SaveGameOnLevelEndTask>(playing);
+        RunFrames(10);
+    };
+    endPicture(false);
+    EXPECT_EQ(State()->GetId(), "");
+    endPicture(true);
+    EXPECT_EQ(ServerState(), Stored("localState"));
+    EXPECT_EQ(Unsent(), 0);
+
+    Storage()->SetString("stateSaver.localState", "");
+    Storage()->SetString("stateSaver.cloudSaveTime", "soon");
+    Play("phone");
+    EXPECT_EQ(Gold(), 777);
+}
+
+TEST_F(GameStateTest, SavesDuringAnUploadAreOnDiskAtOnceAndShareTheNextOne) {
+    Load();
+    const auto posts = RecordUploads();
+    State()->Save(true, "first");
+    State()->Save(true, "second");
+    SetGold(4321);
+    State()->Save(false);
+    EXPECT_THAT(Stored("localState"), HasSubstr("4321"));
+
+    RunUntil([] { return !State()->GetId().empty(); });
+    EXPECT_EQ(Unsent(), 1);
+    Await(State()->Await());
+    ASSERT_EQ(posts->size(), 2);
+    const ServerRequest last{.Fields = DecodeForm(posts->back())};
+    EXPECT_EQ(last.Field("reason"), "second");
+    EXPECT_EQ(SaveProtocol::Decode(last.Field("state")), Stored("localState"));
+    EXPECT_EQ(Unsent(), 0);
+}
+
+TEST_F(GameStateTest, NoAnswerToALoadHarmsTheLocalCopyOrLetsAnUploadThrough) {
+    Load();
+    SetGold(55);
+    Upload();
+    const std::string id = State()->GetId();
+    const std::string uploaded = ServerState();
+    const std::vector<std::pair<std::string, size_t>> answersAndErrors = {
+        {"<html>", 0},
+        {"{}", 0},
+        {"null", 0},
+        {R"({"status": 5, "message": "busy"})", 0},
+        {R"({"status": 2})", 1},
+        {R"({"status": 99})", 1},
+        {Loaded(id, ""), 0},
+        {Loaded(id, "not base64!"), 0},
+        {Loaded(id, SaveProtocol::Encode("{broken")), 0},
+        {Loaded("stranger", SaveProtocol::Encode("[]")), 0},
+        {Loaded(id, SaveProtocol::Encode("{}" + std::string(17 << 20, ' '))), 0}};
+    for (const auto& [answer, errors] : answersAndErrors) {
+        SCOPED_TRACE(answer.substr(0, 100));
+        Storage()->SetInt("stateSaver.localSaveOffset", 0);
+        Launch("phone");
+        Answer("load", answer);
+        Load();
+        EXPECT_EQ(TakeErrors().size(), errors);
+        EXPECT_EQ(Gold(), 55);
+        RunSeconds(1);
+        Upload();
+        TakeErrors();
+        EXPECT_EQ(State()->GetStatus(), StateSaverStatus::Regular);
+        EXPECT_EQ(ServerState(), uploaded);
+        EXPECT_EQ(Unsent(), 1);
+    }
+}
+
+TEST_F(GameStateTest, AFailedUploadStaysUnsentUntilOneGetsThrough) {
+    Load();
+    Upload();
+    struct Case {
+        std::string Body;
+        int HttpStatus;
+        bool IsTimeReliable;
+    };
+    for (const Case& failure : std::vector<Case>{{R"({"status": 5})", 200, true},
+                                                 {R"({"status": 3})", 200, true},
+                                                 {R"({"status": 6})", 200, true},
+                                                 {R"({"id": "taken for Registered"})", 200, false},
+                                                 {"rubbish", 200, false},
+                                                 {R"({"status": 2})", 500, false}}) {
+        SCOPED_TRACE(failure.Body);
+        const std::string time = Stored("cloudSaveTime");
+        Answer("save", failure.Body, failure.HttpStatus);
+        const int gold = Gold() + 1;
+        SetGold(gold);
+        Upload();
+        EXPECT_EQ(Unsent(), 1);
+        EXPECT_EQ(Stored("cloudSaveTime"), time);
+        EXPECT_EQ(Storage()->GetBool("stateSaver.isCstReliable"), failure.IsTimeReliable);
+
+        Play("phone");
+        EXPECT_EQ(Gold(), gold);
+        Upload();
+        EXPECT_EQ(ServerState(), Stored("localState"));
+        EXPECT_EQ(Unsent(), 0);
+        EXPECT_EQ(Storage()->GetBool("stateSaver.isCstReliable"), true);
+    }
+}
+
+TEST_F(GameStateTest, PlaysOnWhenTheServerIsDownOrHangs) {
+    const LoopbackSocket server;
+    Options.Config.Set("SaveServerUrl", server.Url());
+    Options.Config.Set("SaveRequestTimeout", 1);
+    Play("phone");
+    SetGold(12);
+    Upload();
+
+    server.Hang();
+    Play("phone");
+    EXPECT_EQ(Gold(), 12);
+    EXPECT_EQ(Unsent(), 1);
+}
+
+TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndKeptFromTheServer) {
+    Load();
+    Upload();
+    const std::string uploaded = ServerState();
+    for (const auto& [key, broken] : {std::pair{"localStateBackup", "State={}"},
+                                      {"localStateBackup2", R"({"Version":37,"Resources":{"Resources":7}})"}}) {
+        State()->OverrideLocalState(broken);
+        Play("phone");
+        EXPECT_EQ(TakeErrors().size(), 1);
+        SetGold(1);
+        Upload();
+        EXPECT_EQ(Stored(key), broken);
+        EXPECT_EQ(ServerState(), uploaded);
+    }
+    EXPECT_EQ(Stored("localStateBackup"), "State={}");
+}
+
+TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {
+    const std::string future = R"({"Version":38,"Resources":"reshaped"})";
+    State()->OverrideLocalState(future);
+    const Task<> restoring = Start<RestoreStateTask>();
+    RunSeconds(2);
+    EXPECT_FALSE(restoring.IsCompleted());
+    EXPECT_EQ(Stored("localState"), future);
+}
+
+TEST_F(GameStateTest, AnUnreadableIdentityIsFoundAgainByTheAdvertisingId) {
+    Load();
+    Upload();
+    Storage()->SetString("stateSaver.userIdentifier", "{oops");
+    Play("phone");
+    EXPECT_EQ(State()->GetStatus(), StateSaverStatus::NeedToResolve);
+}
+
+TEST_F(GameStateTest, AGiftIsPaidOnceHoweverOftenItsConfirmationFails) {
+    Load();
+    Upload();
+    SendGift();
+    for (int start = 0; start < 2; ++start) {
+        Play("phone");
+        Answer("resolve", R"({"status": 5})");
+        Await(Start<ApplyRemoteRewardsTask>());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("патчи")));
+        EXPECT_EQ(Gold(), 350);
+    }
+    Play("phone");
+    Await(Start<ApplyRemoteRewardsTask>());
+    EXPECT_EQ(Gold(), 350);
+    EXPECT_THROW(Await(State()->ConfirmPatches()), std::logic_error);
+
+    SendGift();
+    Play("phone");
+    Await(Start<ApplyRemoteRewardsTask>());
+    Play("phone");
+    EXPECT_EQ(Gold(), 400);
+    EXPECT_FALSE(State()->GetPatches());
+}
+
+TEST_F(GameStateTest, ALaunchArgumentBehindItsPasswordReplacesTheState) {
+    const std::filesystem::path arguments = Options.DataFolder / "arguments.txt";
+    WriteFileAtomically(arguments, "--password open\t--statePath mine.json\n--fast TRUE --gap  1 --last");
+    WriteFileAtomically(Options.DataFolder / "mine.json",
+                        R"({"Version":37,"Resources":{"Resources":[{"Type":1,"Amount":9}]}})");
+    const auto runWithPassword = [&](const std::string& password) {
+        AppArgs::SetProvider(
+            New<SecuredAppArgsProvider>(Md5Utils::Calculate(password), New<FileAppArgsProvider>(arguments)));
+        Await(Start<OverrideLocalStateTask>());
+    };
+    runWithPassword("shut");
+    EXPECT_FALSE(State()->CheckLocalStateExists());
+    runWithPassword("open");
+    Load();
+    EXPECT_EQ(Gold(), 9);
+    EXPECT_TRUE(AppArgs::GetBool("--fast"));
+    EXPECT_EQ(AppArgs::Get("--gap"), "");
+    EXPECT_EQ(AppArgs::Get("--last"), std::nullopt);
+}
+
+TEST_F(GameStateTest, EachDataFolderKeepsAnAdvertisingIdOfItsOwn) {
+    Options.Config.Remove("AdvertisingId");
+    const auto idOf = [&](const std::string& device) {
+        Launch(device);
+        return Await(Resolve<IAdvertisingIdProvider>()->GetAdvertisingIdAsync());
+    };
+    const std::string phone = idOf("phone");
+    EXPECT_NE(idOf("tablet"), phone);
+    EXPECT_EQ(idOf("phone"), phone);
+}
+
+} // namespace
+} // namespace TansyBrook
