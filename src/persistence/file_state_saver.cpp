@@ -10,7 +10,8 @@ namespace TansyBrook {
 std::optional<std::string> FileStateSaver::Load() const {
     std::string text;
     Console::Guard([&] {
-        const std::filesystem::path path = Game::Current().DataFolder() / std::filesystem::path(_fileName).relative_path();
+        const std::filesystem::path path =
+            Game::Current().DataFolder() / std::filesystem::path(_fileName).relative_path();
         text = WithoutByteOrderMark(TryReadFile(path).value_or(""));
     });
     return text.empty() ? std::nullopt : std::optional(text);

@@ -32,9 +32,8 @@ Ref<GameStateController> CreateController(Container& container) {
 } // namespace
 
 void InstallGameStateServices(Container& container) {
-    container.BindFactory<MigrationRunner>([](Container& owner) {
-        return owner.Create<MigrationRunner>(Migrations::Get(), GameData::AppStateVersion);
-    });
+    container.BindFactory<MigrationRunner>(
+        [](Container& owner) { return owner.Create<MigrationRunner>(Migrations::Get(), GameData::AppStateVersion); });
     container.Bind<GameStateSerializer>();
     container.BindFactory<GameStateController>(CreateController)
         .As<IGameStateController, ICheatableGameStateController>();

@@ -99,7 +99,8 @@ TEST_F(MigrationsTest, AResetKeepsTheProfileAndCanBeRestored) {
          {std::pair{32, R"({"CompletedQuests":[],"ActiveQuests":[{"DefId":"00_001_OpenGift"}]})"},
           {35, R"({"CompletedQuests":[]})"}}) {
         Json state = RunStep(version, fmt::format(R"({{"InApps":{{"Kept":1}},"Tutorials":{{"CompletedTutorials":[]}},
-                                                      "Quests":{}}})", quests));
+                                                      "Quests":{}}})",
+                                                  quests));
         EXPECT_EQ(state.At("InApps").Dump(), R"({"Kept":1})");
         EXPECT_EQ(state.At("Tutorials").Dump(), "{}");
         EXPECT_EQ(state.At("Quests").At("CurrentDay").At("DefId").AsText(), "01_Day");
@@ -126,7 +127,8 @@ TEST_F(MigrationsTest, TheFirstAdventureIsResetAndItsEnergyRefunded) {
             "CurrentAdventureId":"FoggyRavine_1","LastCompletedQuest":[]},
         "Events":{"AdventureEvents":[{"DefId":"AdventureEvent_1","EndTime":2147483647}],
             "ExpiredEvents":["AdventureEvent_1"]},
-        "Items":{"Items":[]},"Tutorials":{"CompletedTutorials":["Zoom"]}})").Dump());
+        "Items":{"Items":[]},"Tutorials":{"CompletedTutorials":["Zoom"]}})")
+                                              .Dump());
     EXPECT_EQ(Storage()->GetInt("1.24_compensation_size"), 52);
 }
 

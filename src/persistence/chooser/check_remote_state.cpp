@@ -9,7 +9,6 @@
 #include "persistence/game_state_serializer.h"
 #include "persistence/steps/halt.h"
 #include "persistence/storage/key_value_storage.h"
-#include "ui/messages/message_windows.h"
 #include "ui/notices/lock_screen.h"
 #include "ui/windows/windows_service.h"
 
@@ -45,7 +44,8 @@ Task<> CheckIfRemoteStateResolveNeeded::ResolveStateAsync() {
         co_await _controller->Resolve(ResolveSide::Current);
         _storage->SetInt(IgnoreCloudOnceKey, 0);
     } else {
-        const ChooseGameStateWindow::ConfirmHandler onConfirm(this, &CheckIfRemoteStateResolveNeeded::OnConfirmCallback);
+        const ChooseGameStateWindow::ConfirmHandler onConfirm(this,
+                                                              &CheckIfRemoteStateResolveNeeded::OnConfirmCallback);
         co_await _windows->GetScreen<ChooseGameStateWindow>(_gameData->Save(), *remote, onConfirm)
             ->CreateActivateAndWaitWhileVisible();
     }
@@ -72,9 +72,7 @@ Task<> CheckIfRemoteStateResolveNeeded::OnConfirmCallback(StateOrigin origin, Re
 }
 
 Task<> CheckIfRemoteStateResolveNeeded::ReloadAppAsync() {
-    const auto window = _windows->GetScreen<MessageWindow>("App", "State updated. Need to reload app", BannerType::Success);
-    window->Activate();
-    co_await window->UntilDestroyed();
+    // TODO(ui): first tell the player in a MessageWindow.
     co_await HaltForReload();
 }
 

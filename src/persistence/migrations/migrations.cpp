@@ -271,7 +271,8 @@ class Migration29_RenameLevels final : public Step<29, RenameLevelsMigrationBase
         OrderedMap<std::string, std::string> renamed{{"64_Matcha\u0415ea", "64_MatchaTea"},
                                                      {"64_Rac\u0441oonPajama", "64_RaccoonPajama"},
                                                      {"64_\u0421rystal", "64_Crystal"}};
-        for (const auto& [series, count] : {std::pair{"32_Animals_1", 12}, {"48_Fashion_1", 8}, {"64_Landscapes_1", 8}}) {
+        for (const auto& [series, count] :
+             {std::pair{"32_Animals_1", 12}, {"48_Fashion_1", 8}, {"64_Landscapes_1", 8}}) {
             for (int number = count; number >= 1; --number)
                 renamed[fmt::format("{}.{}", series, number)] = fmt::format("{}_{}", series, number);
         }
@@ -324,8 +325,9 @@ class Migration33_ConvertBoosters final : public Step<33> {
             worth += Number(booster, "Amount") * OldBoosterWorth;
         const int64_t brushes = worth / BrushWithTwoSearchesWorth;
         const int64_t rest = worth % BrushWithTwoSearchesWorth;
-        *boosters = {Json::Object({{"Type", BrushType}, {"Amount", SaturatingCast<int>(brushes)}}),
-                     Json::Object({{"Type", SearchType}, {"Amount", SaturatingCast<int>(rest / SearchWorth + 2 * brushes)}})};
+        *boosters = {
+            Json::Object({{"Type", BrushType}, {"Amount", SaturatingCast<int>(brushes)}}),
+            Json::Object({{"Type", SearchType}, {"Amount", SaturatingCast<int>(rest / SearchWorth + 2 * brushes)}})};
         return static_cast<int>(rest % SearchWorth);
     }
 
@@ -340,8 +342,8 @@ class Migration33_ConvertBoosters final : public Step<33> {
 
 class Migration34_LevelsWhiteColorFixes final : public Step<34, ClearLevelsProgressMigrationBase> {
     std::vector<std::string> ChangedLevels() const override {
-        return {"32_MothersDay_09", "48_Animals_7",   "48_FashionWeek_5", "48_SimpleFood_1", "64_IndependenceDay_1",
-                "64_Landscape_1",   "64_Landscape_3", "64_Landscape_4",   "64_Landscape_5",  "64_Landscape_6",
+        return {"32_MothersDay_09", "48_Animals_7",   "48_FashionWeek_5",  "48_SimpleFood_1", "64_IndependenceDay_1",
+                "64_Landscape_1",   "64_Landscape_3", "64_Landscape_4",    "64_Landscape_5",  "64_Landscape_6",
                 "64_Landscape_8",   "64_Landscape_9", "64_LovelyFlowers_9"};
     }
 };
