@@ -1,11 +1,12 @@
 #include "catalogue/collections/levels_collection_def.h"
+#include "catalogue/pictures/levels_data.h"
 #include "defs/game_def.h"
 #include "persistence/migrations/migration_runner.h"
 #include "persistence/migrations/migrations.h"
 #include "runtime/files.h"
 #include "runtime/gzip.h"
-#include "runtime/text.h"
 #include "saves_test.h"
+#include "support/pictures.h"
 #include "ui/launch/intro.h"
 
 namespace TansyBrook {
@@ -151,6 +152,15 @@ TEST_F(MigrationsTest, TheOldestStateComesThroughWithItsProgressFiles) {
     EXPECT_EQ(Painted("db-lb_owl"), "nothing");
     for (const std::string& id : dropped)
         EXPECT_EQ(Painted(id), "nothing");
+}
+
+TEST_F(MigrationsTest, ARenamedPictureHasItsProgressInTheSameRun) {
+    Resolve<LevelsData>()->Add(0, TestPictures::Def("fern"), TestPictures::File({2, 2}));
+    WriteFileAtomically(File("db-lp_fern"), LevelOnDiskSave{{.Progress = 0.5f}}.Dump());
+    State()->OverrideLocalState(
+        R"({"Version":21,"LevelsCollection":{"CurrentLevels":["db-lp_fern"],"CompletedLevels":[]}})");
+    Load();
+    EXPECT_EQ(Resolve<LevelsData>()->GetLevel("fern")->Progress, 0.5f);
 }
 
 TEST_F(MigrationsTest, AStateThatFailsHalfWayTouchesNoFile) {
