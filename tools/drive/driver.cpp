@@ -1,10 +1,12 @@
 #include "drive/driver.h"
 
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "drive/conditions.h"
+#include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
 #include "runtime/files.h"
@@ -36,6 +38,25 @@ ScreenView::Target Locate(const ScreenView& view, const Word& word) {
     if (!target)
         throw DriveError(word.Text + " is not in sight");
     return *target;
+}
+
+int TakeCells(ScriptLine& line) {
+    const double cells = line.TakeNumber("the number of cells");
+    if (cells < 1 || cells > 1e9 || cells != std::floor(cells))
+        throw DriveError("the number of cells must be whole and above 0");
+    return static_cast<int>(cells);
+}
+
+void RunPainter(DrivenGame& game, Painter::Aim aim, int cells, Json& answer) {
+    if (!game.RunUntil(Painter::CanStart, DefaultPatience))
+        throw DriveError("no picture is open for painting");
+    const auto [painted, reason] = New<Painter>(aim)->Paint(cells);
+    answer.Set("cells", painted);
+    if (reason != Painter::Stop::Done)
+        answer.Set("stopped", reason == Painter::Stop::Finished ? "finished" : "interrupted");
+    if (reason == Painter::Stop::Interrupted && painted == 0)
+        throw DriveError("the picture is covered or locked");
+    game.RunFrame();
 }
 
 } // namespace
@@ -90,13 +111,13 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 }
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
-    // TODO(painting): the command "paint N|all".
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},       {"until", &Driver::Until}, {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},         {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},         {"type", &Driver::Type},   {"focus", &Driver::Focus},
-        {"dump", &Driver::Dump},       {"shot", &Driver::Shot},   {"include", &Driver::Include},
-        {"restart", &Driver::Restart}, {"quit", &Driver::Quit},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until}, {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},           {"type", &Driver::Type},   {"focus", &Driver::Focus},
+        {"dump", &Driver::Dump},         {"shot", &Driver::Shot},   {"include", &Driver::Include},
+        {"restart", &Driver::Restart},   {"quit", &Driver::Quit},   {"paint", &Driver::Paint},
+        {"mispaint", &Driver::Mispaint},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -166,6 +187,15 @@ void Driver::Wheel(ScriptLine& line, Json&) {
     const Vector2 point = Reach(line).Point;
     Pointer::Wheel(point, static_cast<float>(line.TakeNumber("the notches")));
     _game.RunFrame();
+}
+
+void Driver::Paint(ScriptLine& line, Json& answer) {
+    const int cells = line.TakeIf("all") ? std::numeric_limits<int>::max() : TakeCells(line);
+    RunPainter(_game, Painter::Aim::RightCells, cells, answer);
+}
+
+void Driver::Mispaint(ScriptLine& line, Json& answer) {
+    RunPainter(_game, Painter::Aim::WrongCells, TakeCells(line), answer);
 }
 
 void Driver::Key(ScriptLine& line, Json&) {

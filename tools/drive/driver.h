@@ -39,6 +39,8 @@ private:
     void Tap(ScriptLine& line, Json& answer);
     void Drag(ScriptLine& line, Json& answer);
     void Wheel(ScriptLine& line, Json& answer);
+    void Paint(ScriptLine& line, Json& answer);
+    void Mispaint(ScriptLine& line, Json& answer);
     void Key(ScriptLine& line, Json& answer);
     void Type(ScriptLine& line, Json& answer);
     void Focus(ScriptLine& line, Json& answer);

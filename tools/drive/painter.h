@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/math.h"
+#include "runtime/object.h"
+
+namespace TansyBrook {
+
+class ColorItem;
+class Pixel;
+class PixelScreen;
+
+/// Paints the open picture as a very quick player would: it taps cell after cell, picks colours from the palette, and
+/// zooms and pans to reach what is out of view or under the controls.
+class Painter : public virtual Object {
+public:
+    enum class Aim { RightCells, WrongCells };
+    enum class Stop { Done, Finished, Interrupted };
+    struct Result {
+        /// The taps that had the intended effect; what boosters add is not counted.
+        int Cells = 0;
+        Stop Reason = Stop::Done;
+    };
+
+    /// Whether a painting screen is shown and takes input.
+    static bool CanStart();
+
+    explicit Painter(Aim aim) : _aim(aim) {}
+
+    /// Throws DriveError when it gets nowhere although nothing is in the way.
+    Result Paint(int cells);
+
+private:
+    bool IsFinished() const;
+    bool IsBlocked() const;
+    /// Sits out a passing lock. False when the picture has ended or stays blocked.
+    bool WaitForTurn();
+
+    std::vector<Ref<Pixel>> TargetsFor(const ColorItem& color) const;
+    std::vector<Ref<Pixel>> ChooseTargets();
+    void PickColor(const Ref<ColorItem>& color);
+    void TapAll(const std::vector<Ref<Pixel>>& targets, int limit);
+
+    Vector2 OnScreen(const Pixel& pixel) const;
+    bool CanReach(const Pixel& pixel) const;
+    void ZoomToPaint();
+    void Zoom(float notches);
+    void Approach(const Pixel& pixel);
+    void WaitForCamera() const;
+
+    const Aim _aim;
+    Weak<PixelScreen> _screen;
+    int _cells = 0;
+};
+
+} // namespace TansyBrook
