@@ -12,6 +12,7 @@
 #include "core/events/global_events.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/start_up_steps.h"
+#include "engine/render/camera.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "persistence/auto_saver.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/hud.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/launch/loading_screen.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -86,7 +88,8 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(rooms): LoadLocationTask.
     queue->Add(this, funnel(WorldLoadingEnd), "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
-    // TODO(rooms): "Set WindowCamera Depth Mode", once there is a world behind the windows to clear the screen.
+    queue->Add(
+        this, [this] { Service<WindowManager>()->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
     // TODO(liveops): UpdateEventsTask.
     // TODO(rooms): "Update Decors", "Update heroes visibility", UpdateStoryLockedStateTask.
     // TODO(features): UpdatePiggyBankAvailabilityTask.

@@ -3,6 +3,7 @@
 #include "core/service_locator.h"
 #include "defs/restriction_def.h"
 #include "model/player/lobby_data.h"
+#include "painting/gameplay/core_gameplay.h"
 #include "runtime/describe.h"
 #include "runtime/numbers.h"
 
@@ -109,6 +110,27 @@ struct BoostersSpentAmountLessThanRestrictionDef : BoostersSpentAmountRestrictio
 DESCRIBE(BoostersSpentAmountLessThanRestrictionDef, BoostersSpentAmountRestrictionDef) {}
 
 // TODO(model): the kind that asks how often a loot box was opened.
-// TODO(painting): the kinds that ask whether the running picture has a buff.
+
+/// Whether the picture being painted has any buff. Both kinds fail while none is painted.
+struct CurrentLevelHaveBuffStateRestrictionDef : RestrictionDef {
+    bool IsPasses() const override {
+        const Ref<ICoreGameplayController> gameplay = Resolve<ICoreGameplayController>();
+        return gameplay->IsActive() && gameplay->Buffs().empty() != NeededBuffState;
+    }
+
+    bool NeededBuffState = false;
+};
+DESCRIBE(CurrentLevelHaveBuffStateRestrictionDef, RestrictionDef) {
+    ABSTRACT();
+    FIELD(NeededBuffState);
+}
+
+struct CurrentLevelHaveBuffRestrictionDef : CurrentLevelHaveBuffStateRestrictionDef {
+    CurrentLevelHaveBuffRestrictionDef() { NeededBuffState = true; }
+};
+DESCRIBE(CurrentLevelHaveBuffRestrictionDef, CurrentLevelHaveBuffStateRestrictionDef) {}
+
+struct CurrentLevelDoNotHaveBuffRestrictionDef : CurrentLevelHaveBuffStateRestrictionDef {};
+DESCRIBE(CurrentLevelDoNotHaveBuffRestrictionDef, CurrentLevelHaveBuffStateRestrictionDef) {}
 
 } // namespace TansyBrook

@@ -1,0 +1,378 @@
+#include "painting/gameplay/core_gameplay_controller.h"
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/painting_events.h"
+#include "catalogue/pictures/level_data.h"
+#include "core/commands/command_executor.h"
+#include "core/events/application_events.h"
+#include "core/events/global_events.h"
+#include "core/time/date_time_utility.h"
+#include "defs/game_def.h"
+#include "defs/records/common_def.h"
+#include "defs/records/runtime_core_def.h"
+#include "defs/remote/remote_value_def.h"
+#include "engine/input/input.h"
+#include "level/finish_game_command.h"
+#include "level/screen/booster_item.h"
+#include "level/screen/color_palette.h"
+#include "level/screen/heat_progress_component.h"
+#include "level/screen/pixel_screen.h"
+#include "level/screen/toolbar.h"
+#include "level/win_loose_streak_data.h"
+#include "painting/buffs/painting_buffs.h"
+#include "painting/features/drop_gold_feature.h"
+#include "painting/gameplay/replay_recorder.h"
+#include "painting/mechanics/mechanic_controllers.h"
+#include "painting/surface/pixel_image_view.h"
+#include "painting/tools/pixel_point_tool.h"
+#include "painting/view/pixel_image_placement.h"
+#include "ui/sound/sound_engine.h"
+#include "ui/sound/sound_ids.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr float ShortestAutosavePeriod = 0.1f;
+/// How long a picture that opens complete is shown before it finishes.
+constexpr float LateFinishDelay = 0.3f;
+
+} // namespace
+
+Ref<Toolbar> CoreGameplayController::Toolbar() const {
+    return Screen() ? Screen()->Toolbar() : nullptr;
+}
+
+Ref<PixelImageController> CoreGameplayController::PixelImageController() const {
+    return Screen() ? Screen()->Controller() : nullptr;
+}
+
+Ref<PixelImageView> CoreGameplayController::PixelImageView() const {
+    return Screen() ? Screen()->Image() : nullptr;
+}
+
+template <class T>
+Ref<T> CoreGameplayController::TryGetCoreMechanic() const {
+    const auto found = std::ranges::find_if(_level.Mechanics, &Ref<ICoreMechanic>::Is<T>);
+    return found == _level.Mechanics.end() ? nullptr : found->template As<T>();
+}
+
+Ref<IHeatProgressController> CoreGameplayController::HeatProgressController() const {
+    return TryGetCoreMechanic<IHeatProgressController>();
+}
+
+Ref<ITargetRocketBoostersController> CoreGameplayController::TargetRocketBoostersController() const {
+    return TryGetCoreMechanic<ITargetRocketBoostersController>();
+}
+
+void CoreGameplayController::Setup() {
+    _application->ApplicationQuit.Subscribe(this, &CoreGameplayController::SaveChanges);
+    _application->ApplicationFocused.Subscribe(this, [this](bool isFocused) {
+        if (!isFocused)
+            SaveChanges();
+    });
+}
+
+Task<> CoreGameplayController::InitializeAsync(Ref<LevelData> coloring, Ref<RuntimeCoreDef> runtimeCoreDef) {
+    if (_level.Scope)
+        throw std::logic_error("CoreGameplayController already active.");
+    _level = {.Scope = _container->CreateChild(), .Def = runtimeCoreDef};
+    _initialFocusing.Restart();
+    _coloring = coloring;
+
+    std::exception_ptr failure;
+    try {
+        co_await OpenLevel();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await DisposeAsync();
+        std::rethrow_exception(failure);
+    }
+    _isActive = true;
+    Autosave(_level.Lifetime.Token());
+    Console::Guard([&] { OnInitialized.Raise(coloring); });
+}
+
+Task<> CoreGameplayController::OpenLevel() {
+    _buffs.clear();
+    for (const PaintingBuffType type : _coloring->Buffs())
+        _buffs.push_back(_buffFactory->Create(type, true));
+
+    const Ref<PixelScreen> screen = _level.Screen = _windows->GetScreen<PixelScreen>();
+    co_await screen->CreateAsync();
+    co_await screen->InitializeAsync(_coloring, _initialColorId);
+    screen->OnPausedEvent.Subscribe(this, &CoreGameplayController::PauseMechanics);
+
+    Container& scope = *_level.Scope;
+    _level.Recorder = scope.Create<ReplayRecorder>(screen->Image(), *_coloring);
+    _level.Tools = scope.Create<BoosterToolFactory>()->CreateBoosters(*_level.Def, *screen, *_coloring);
+    for (const auto& [tool, item] : _level.Tools)
+        tool->ScreenEffect->OnChange.Subscribe(this, &CoreGameplayController::UpdateScreenEffect);
+    UpdateScreenEffect();
+    // TODO(painting/tools): keep the screen's BlockBoosterClicks equal to the brush's IsActive
+    _level.Features = {scope.Create<DropGoldFeature>(screen->Image(), screen->Placement(), screen->Controller())};
+    for (const Ref<IPaintingBuff>& buff : _buffs)
+        ApplyBuff(buff);
+
+    _level.Mechanics = scope.Resolve<CoreMechanicsResolver>()->ResolveCoreMechanics(_coloring, screen);
+    for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics)
+        mechanic->OnGameFailure.Subscribe(this, &CoreGameplayController::OnGameFailure);
+
+    // Last, so that every other listener has seen the final cell before the picture finishes.
+    screen->Image()->OnFragmentPainted.Subscribe(this, &CoreGameplayController::CheckAndTryFinish);
+    screen->Palette()->OnDecreasedColor.Subscribe(this, &CoreGameplayController::OnColorUsedUp);
+
+    const Ref<ITargetRocketBoostersController> rockets = TargetRocketBoostersController();
+    const bool hasRocketsHint = rockets && rockets->IsRocketsHintAvailable();
+    screen->IsRocketsHintAvailableProperty->SetValue(hasRocketsHint);
+    screen->IsBottomToolsAvailableProperty->SetValue(hasRocketsHint);
+    _analytics->SendEvent<UIRocketTutorEvent>(hasRocketsHint);
+}
+
+Task<> CoreGameplayController::DisposeAsync() {
+    if (!_level.Scope)
+        co_return;
+    _initialFocusing.Cancel();
+    _level.Lifetime.Cancel();
+    _level.IsOver = true;
+    if (_level.Recorder)
+        _level.Recorder->Dispose();
+    for (const Ref<ICoreMechanic>& mechanic : std::exchange(_level.Mechanics, {})) {
+        mechanic->OnGameFailure.UnsubscribeAll(this);
+        mechanic->Dispose();
+    }
+    for (const auto& [tool, item] : _level.Tools)
+        tool->ScreenEffect->OnChange.UnsubscribeAll(this);
+    for (const Ref<ImagePaintFeature>& feature : std::exchange(_level.Features, {}))
+        feature->Dispose();
+
+    const Weak<Container> scope = _level.Scope;
+    if (Screen())
+        co_await Screen()->DestroyAsync();
+    if (_level.Scope != scope)
+        co_return;
+    scope->Dispose();
+    _level = {};
+    _isActive = false;
+}
+
+Task<> CoreGameplayController::SetUIVisible(bool isVisible) {
+    return Screen()->SetActiveAsync(isVisible);
+}
+
+void CoreGameplayController::SetPaused(bool isPaused) {
+    if (Screen())
+        Screen()->SetPaused(isPaused, false);
+    PauseMechanics(isPaused);
+}
+
+void CoreGameplayController::StopPainting() {
+    ResetMechanics();
+    SaveChanges();
+}
+
+void CoreGameplayController::ModifyBaseGameRewards(std::vector<Ref<RewardDef>>& baseRewards) {
+    for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics)
+        mechanic->ModifyBaseGameRewards(baseRewards);
+}
+
+void CoreGameplayController::SelectColor(int colorId) {
+    if (const Ref<ColorPalette> palette = Screen()->Palette())
+        palette->SelectItem(palette->GetItem(colorId), false);
+    else
+        _initialColorId = colorId;
+}
+
+void CoreGameplayController::ScrollToColor(int colorId) {
+    const Ref<ColorPalette> palette = Screen() ? Screen()->Palette() : nullptr;
+    if (const Ref<ColorItem> item = palette ? palette->GetItem(colorId) : nullptr)
+        palette->ScrollItemProperty->SetValue(item->SceneObject());
+}
+
+void CoreGameplayController::ResetAllPaintedPixels() {
+    PixelImageView()->Unpaint();
+    Screen()->Palette()->ResetAllColorsToMaxAmount();
+    SaveChanges();
+}
+
+void CoreGameplayController::Buff(PaintingBuffType buffType) {
+    if (!_isActive || std::ranges::count(_buffs, buffType, &IPaintingBuff::Type) > 0)
+        return;
+    _buffs.push_back(_buffFactory->Create(buffType, true));
+    _coloring->Buffs().Add(buffType);
+    ApplyBuff(_buffs.back());
+}
+
+void CoreGameplayController::ApplyBuff(const Ref<IPaintingBuff>& buff) {
+    for (const auto& [tool, item] : _level.Tools) {
+        if (!tool->CanHandleBuff(*buff))
+            continue;
+        tool->Buff(buff);
+        if (item)
+            item->SetBuff(buff);
+    }
+    for (const Ref<ImagePaintFeature>& feature : _level.Features) {
+        if (feature->CanHandleBuff(*buff))
+            feature->Buff(buff);
+    }
+}
+
+void CoreGameplayController::UpdateScreenEffect() {
+    float power = 0;
+    for (const auto& [tool, item] : _level.Tools) {
+        if (tool->IsEnabled() && !tool.Is<PixelPointTool>())
+            power = std::max(power, tool->ScreenEffect->GetValue());
+    }
+    Screen()->BoosterEffectPowerProperty->SetValue(power);
+    Screen()->ShowBoosterEffectProperty->SetValue(power > 0);
+}
+
+/// The palette has moved on to another colour, with which the rest of a finger's stroke would only make mistakes.
+void CoreGameplayController::OnColorUsedUp() {
+    const Ref<BoosterItem> booster = Toolbar()->SelectedBooster();
+    if (PixelImageController()->PaintMode() == PaintMode::Dragging && !(booster && booster->Type == BoosterType::Brush))
+        PixelImageController()->SetPaintMode(PaintMode::Pending);
+}
+
+void CoreGameplayController::PauseMechanics(bool isPaused) {
+    for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics)
+        mechanic->SetPaused(isPaused);
+}
+
+void CoreGameplayController::ResetMechanics() {
+    if (Screen())
+        Screen()->HeatProgress()->SetIsVisible(false);
+    for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics)
+        mechanic->Reset();
+}
+
+void CoreGameplayController::LockInput() {
+    PixelImageController()->SetLocked(true);
+    PixelImageController()->SetPaintMode(PaintMode::None);
+}
+
+Task<> CoreGameplayController::Autosave(CancellationToken stop) {
+    const float period = std::max(_gameDef->Common->CoreAutosavePeriodSeconds.Get(), ShortestAutosavePeriod);
+    while (true) {
+        co_await DelayRealtime(period, stop);
+        Console::Guard([this] { SaveChanges(); });
+    }
+}
+
+void CoreGameplayController::SaveChanges() {
+    if (_isActive && !_level.IsOver && PixelImageView()->CheckStateChanged(_level.SavedStateHash))
+        SaveColoringProgress();
+}
+
+void CoreGameplayController::SaveColoringProgress() {
+    const TansyBrook::PixelImageView& image = *PixelImageView();
+    _coloring->SetDrawingTexture(image.DrawingTexture());
+    _coloring->Pixels = image.SavePixels();
+    _coloring->LastUpdateTime = DateTimeUtility::GetUnixLocalTimestamp();
+    _coloring->Progress = image.ColoringProgress();
+    // After a write that failed the changes are still unsaved, and the next period tries again.
+    if (_coloring->SaveToDisk())
+        _level.SavedStateHash = image.StateHash();
+}
+
+Task<> CoreGameplayController::DoInitialFocusAsync(float delaySeconds) {
+    const CancellationToken token = _initialFocusing.Token();
+    if (delaySeconds > 0 && !token.IsCancelled())
+        co_await DelayRealtime(delaySeconds);
+    if (!token.IsCancelled() && (PixelImageView()->IsFinished() || co_await FlyToFirstCell(token)))
+        CheckAndTryFinishAfter(LateFinishDelay, _level.Lifetime.Token());
+}
+
+/// False when the player took over.
+Task<bool> CoreGameplayController::FlyToFirstCell(CancellationToken token) {
+    const Ref<IImagePlacement> placement = Screen()->Placement();
+    const Vector2Int center = PixelImageView()->Size() / 2;
+    const Vector2Int target =
+        placement->TryFindNearestPixelPosition(center, Screen()->Palette()->SelectedItem()->Id()).value_or(center);
+    const float distance = New<RemoteFloatDef>("CoreInitialDistance", 7.0f)->Get();
+
+    const CancellationSource interruption = CancellationSource::Linked({token});
+    const Task<> flight = placement->FocusAsync(
+        target, distance, interruption.Token(),
+        CoreCameraTweenOptions{.MoveEase = Ease::InOutSine, .ScaleEase = Ease::InOutSine, .Duration = 2});
+    while (!flight.IsCompleted()) {
+        if (Input::TouchCount() > 0 || Input::Wheel().y != 0) {
+            interruption.Cancel();
+            co_return false;
+        }
+        co_await NextFrame();
+    }
+    co_return true;
+}
+
+Task<> CoreGameplayController::CheckAndTryFinishAfter(float delaySeconds, CancellationToken token) {
+    co_await DelayRealtime(delaySeconds, token);
+    CheckAndTryFinish();
+}
+
+void CoreGameplayController::CheckAndTryFinish() {
+    if (!_isActive || _level.IsOver || !PixelImageView()->IsFinished())
+        return;
+    _level.IsOver = true;
+    _streaks->AddWin();
+    Toolbar()->SelectBooster(nullptr);
+    // Unconditionally: this runs inside Paint, before the surface has counted the change.
+    SaveColoringProgress();
+    const Ref<IImagePlacement> placement = Screen()->Placement();
+    placement->Finish();
+    LockInput();
+    PixelImageController()->SetAvailablePaintModes(PaintMode::None);
+    _globalEvents->RaiseEvent(GlobalEventType::DrawingFinished);
+    ResetMechanics();
+    _commands->Execute<FinishGameSuccessCommand>(_level.Recorder, _level.Def->SkipScreens, _coloring->Def,
+                                                 Callback<Task<>()>(this, &CoreGameplayController::FinishFeatures),
+                                                 placement, placement.As<PixelImagePlacement>()->Background());
+}
+
+Task<> CoreGameplayController::FinishFeatures() {
+    std::vector<Task<>> finishing;
+    for (const Ref<ImagePaintFeature>& feature : _level.Features)
+        finishing.push_back(feature->FinishAsync());
+    return WhenAll(std::move(finishing));
+}
+
+void CoreGameplayController::OnGameFailure() {
+    if (_level.IsOver)
+        return;
+    _streaks->AddLoose();
+    PauseMechanics(true);
+    if (std::exchange(_level.HasFailed, true))
+        return;
+    Toolbar()->SelectBooster(nullptr);
+    _coloring->SetProgressState(ProgressStateType::Failed);
+    SaveChanges();
+    LockInput();
+    // TODO(features): over an EmptyDummyWindow, await ShowGameRetryWindowCommand. Continue and ContinueAds lead to
+    // ContinueOnRetry. Close sets IsOver, stops the surface, finishes the placement, resets the mechanics and the
+    // picture, and lets ShowGameRestartWindowCommand choose between ReloadGameCommand and FinishGameFailCommand.
+}
+
+void CoreGameplayController::ContinueOnRetry(const Ref<Window>& placeholder, bool increaseRetryCount) {
+    _level.HasFailed = false;
+    SoundEngine::PostEvent(SoundIds::EVENTS::UI_HEAT_DECREASE, PixelImageView()->Node());
+    if (placeholder)
+        placeholder->Destroy();
+    _coloring->SetProgressState(ProgressStateType::InProgress);
+    // TODO(quests): not while a tutorial is playing
+    _coloring->RetryCount += increaseRetryCount;
+    _coloring->HeatProgress = 0;
+    // Unconditionally, or the file would stay at Failed.
+    SaveColoringProgress();
+    Screen()->HeatProgress()->CoolOffOnRetry();
+    PixelImageController()->SetLocked(false);
+    PixelImageController()->SetPaintMode(PaintMode::Click);
+    for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics) {
+        mechanic->ContinueAfterFailure();
+        mechanic->SetPaused(false);
+    }
+}
+
+} // namespace TansyBrook

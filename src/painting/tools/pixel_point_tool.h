@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "painting/surface/paint_context.h"
+#include "painting/surface/pixel.h"
+#include "painting/tools/base_tool.h"
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class ColorPalette;
+class IEffectsService;
+class IHapticsService;
+class IImagePlacement;
+class PixelImageController;
+class PixelImageView;
+
+/// The finger, which is in use whenever no booster is. A tap paints a cell in the selected colour, and a drag every
+/// cell on its way.
+class PixelPointTool final : public BaseTool {
+public:
+    PixelPointTool(const Ref<PixelImageView>& image, const Ref<IImagePlacement>& placement,
+                   const Ref<PixelImageController>& controller, const Ref<ColorPalette>& palette);
+
+    /// A line without gaps, both ends included.
+    static std::vector<Vector2Int> EnumeratePixelsInLine(Vector2Int from, Vector2Int to);
+
+private:
+    /// Where a drag step ended.
+    struct LineDrawingCacheData {
+        bool IsOutdated() const;
+
+        Vector2Int Position;
+        int64_t Frame;
+    };
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    PaintEventResult OnPaintEvent(std::span<const int> pixelsId, const Ref<PointerEventData>& event);
+    void CollectDragStep(std::span<const int> pixelsId, Vector2 point, int colorId);
+    Ref<Pixel> GetBestPixelInRadius(int pixelId, Vector2 point, float radius, int colorId) const;
+    PaintingAttemptResult TryPaintPixels(Color color, bool isTap);
+
+    Inject<IEffectsService> _effects;
+    Inject<IHapticsService> _haptics;
+    Weak<PixelImageView> _image;
+    Weak<IImagePlacement> _placement;
+    Weak<PixelImageController> _controller;
+    Weak<ColorPalette> _palette;
+    const bool _paintsLineOnDrag;
+    /// How far, in cells, a tap looks for a matching cell when zoomed all the way out.
+    const float _detectionRadiusLimit;
+    std::optional<LineDrawingCacheData> _lineDrawingCache;
+    PixelList _pixelsToPaint;
+};
+
+} // namespace TansyBrook
