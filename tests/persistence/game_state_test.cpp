@@ -262,7 +262,9 @@ TEST_F(GameStateTest, AGiftIsPaidOnceHoweverOftenItsConfirmationFails) {
     for (int start = 0; start < 2; ++start) {
         Play("phone");
         Answer("resolve", R"({"status": 5})");
-        Await(Start<ApplyRemoteRewardsTask>());
+        const Task<> step = Start<ApplyRemoteRewardsTask>();
+        RunSeconds(1);
+        EXPECT_EQ(step.IsCompleted(), start > 0) << "The gift's window waits for the player, the first time only";
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("патчи")));
         EXPECT_EQ(Gold(), 350);
     }
@@ -273,7 +275,8 @@ TEST_F(GameStateTest, AGiftIsPaidOnceHoweverOftenItsConfirmationFails) {
 
     SendGift();
     Play("phone");
-    Await(Start<ApplyRemoteRewardsTask>());
+    Start<ApplyRemoteRewardsTask>();
+    RunSeconds(1);
     Play("phone");
     EXPECT_EQ(Gold(), 400);
     EXPECT_FALSE(State()->GetPatches());

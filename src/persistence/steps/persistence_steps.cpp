@@ -4,6 +4,7 @@
 #include "defs/config_deserializer.h"
 #include "model/player/player_data.h"
 #include "model/resources/resource_change_reason.h"
+#include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/file_state_saver.h"
 #include "persistence/game_state_controller.h"
@@ -11,6 +12,8 @@
 #include "persistence/steps/halt.h"
 #include "services/advertising/advertising_id.h"
 #include "services/app_args/app_args.h"
+#include "ui/launch/loading_screen.h"
+#include "ui/rewards/reward_window.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -68,13 +71,16 @@ Task<> ApplyRemoteRewardsTask::RunAsync(Any, ProgressCallback) {
 
 Task<> ApplyRemoteRewardsTask::Present(std::string gift) {
     const auto reward = ConfigDeserializer::Deserialize<Ref<RewardDef>>(gift);
-    // TODO(ui): hide the loading screen, show the unpacked reward in a RewardWindow with the gift icon "MediumGift",
-    // and end only when the player has closed it.
+    const auto window = _windows->GetScreen<RewardWindow>("MediumGift", RewardDefUtils::Unpack(reward));
+    co_await _loadingScreen->SetStateSafeAsync(LoadingScreenState::Hidden);
+    window->Activate();
+
     _rewards->Apply(reward, {EnumName(ResourceChangeReason::ApplyingPatch), ""});
     // On disk before the server is told to forget it.
     _controller->Save(false);
     _controller->MarkPatchesApplied();
     co_await _controller->ConfirmPatches();
+    co_await window->WhileActive();
 }
 
 Task<> SaveGameOnLevelEndTask::RunAsync(Any args, ProgressCallback) {

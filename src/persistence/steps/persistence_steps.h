@@ -8,6 +8,7 @@ namespace TansyBrook {
 class GameStateController;
 class IAdvertisingIdProvider;
 class IWindowsService;
+class LoadingScreen;
 class PlayerData;
 class RewardsController;
 
@@ -53,7 +54,7 @@ private:
     Inject<IAdvertisingIdProvider> _advertisingId;
 };
 
-/// Pays the gift that the save server sent, once, and confirms it. A failure is only logged.
+/// Shows and pays the gift that the save server sent, once, and confirms it. A failure is only logged.
 class ApplyRemoteRewardsTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
@@ -63,6 +64,8 @@ private:
 
     Inject<GameStateController> _controller;
     Inject<RewardsController> _rewards;
+    Inject<IWindowsService> _windows;
+    Inject<LoadingScreen> _loadingScreen;
 };
 
 /// Given the PlayingLevelData of a picture that has ended, saves; a completed picture makes the save important.
