@@ -17,7 +17,9 @@
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
 #include "services/sessions/session_watcher.h"
+#include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
+#include "standins/site/local_site.h"
 #include "ui/input/input_installer.h"
 #include "ui/launch/loading_screen.h"
 #include "ui/main/main_screen.h"
@@ -30,6 +32,7 @@ void InstallGame(Container& container) {
     InstallCore(container);
     InstallInput(container);
     InstallLocalServer(container);
+    InstallLocalSite(container);
     InstallStorage(container);
     InstallEffects(container);
     InstallDefs(container);
@@ -48,6 +51,7 @@ void InstallGame(Container& container) {
     // Features of one service.
     container.Bind<LoadingScreen>();
     container.Bind<LinksController>();
+    container.Bind<DrawnToasts>().As<INativeToasts>();
     container.Bind<GdprController>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
 

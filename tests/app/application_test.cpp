@@ -1,0 +1,182 @@
+#include "analytics/analytics_service.h"
+#include "app/application.h"
+#include "core/application_state.h"
+#include "core/time/network_time.h"
+#include "core/time/time_provider.h"
+#include "engine/host/stored_settings.h"
+#include "engine/scene/scene_object.h"
+#include "model/player/player_data.h"
+#include "services/consent/consent_windows.h"
+#include "services/consent/gdpr_controller.h"
+#include "services/localization/localization_service.h"
+#include "support/pointer.h"
+#include "support/sent_events.h"
+#include "support/services_test.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/launch/loading_screen.h"
+#include "ui/main/main_screen.h"
+#include "ui/notices/simple_notices.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr const char* SavedState = "stateSaver.localState";
+
+class SwitchedTimeServer final : public INetworkTimeService {
+public:
+    static constexpr int Now = 1'800'000'000;
+
+    Task<TimeRequestResult> RequestTimeAsync(CancellationToken) override {
+        co_await NextFrame();
+        co_return IsUp ? TimeRequestResult(DateTime::FromUnixSeconds(Now)) : TimeRequestResult("No route");
+    }
+
+    bool IsUp = false;
+};
+
+class ApplicationTest : public ServicesTest {
+protected:
+    void Launch() {
+        const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
+        SceneObject::Create("Application")->AddComponent<Application>();
+        texts->OnTextMissing.Subscribe(texts, [](std::string_view key) { ADD_FAILURE() << "No text " << key; });
+    }
+    template <class T>
+    static Ref<T> Open() {
+        return Resolve<WindowManager>()->GetWindow<T>();
+    }
+    template <class T>
+    void Tap(std::string_view button) {
+        RunUntil([] { return static_cast<bool>(Open<T>()); });
+        RunSeconds(0.5);
+        Pointer::Tap(Open<T>()->Node()->Find(button));
+        RunSeconds(0.5);
+    }
+    void AcceptAndStart() {
+        Tap<AskGdprWindow>("Accept");
+        Tap<LaunchScreen>("Start");
+        RunSeconds(1);
+    }
+    void Quit() {
+        Game::Current().Quit();
+        Restart();
+    }
+    static std::string Saved() { return StoredSettings::Current().GetString(SavedState); }
+};
+
+TEST_F(ApplicationTest, WaitsForATimeServerBeforeItStoresAnyTime) {
+    const auto server = New<SwitchedTimeServer>();
+    RootContainer().BindInstance(server).As<INetworkTimeService>();
+    Launch();
+    Tap<NoInternetWindow>("Ok");
+    Tap<NoInternetWindow>("Ok");
+    EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "STT");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>(3, "No route"));
+    EXPECT_FALSE(Open<AskGdprWindow>());
+    EXPECT_EQ(Saved(), "");
+
+    server->IsUp = true;
+    Tap<NoInternetWindow>("Ok");
+    AcceptAndStart();
+    EXPECT_TRUE(ApplicationState::IsInitComplete());
+    EXPECT_NEAR(Resolve<PlayerData>()->FirstLaunchUtcTime, SwitchedTimeServer::Now, 10);
+}
+
+TEST_F(ApplicationTest, FaultyDefinitionsFailTheLoadingAndSpareTheSave) {
+    Launch();
+    AcceptAndStart();
+    Quit();
+    const std::string saved = Saved();
+    ASSERT_NE(saved, "");
+
+    WriteContent("Defs/Common.json", R"({"Password": []})");
+    Restart();
+    Launch();
+    RunSeconds(2);
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_FALSE(Open<LaunchScreen>()->IsReady->GetValue());
+    EXPECT_TRUE(Open<LaunchScreen>()->IsInternalProgressStateVisible->GetValue());
+    const std::string line = Open<LaunchScreen>()->InternalProgressState->GetValue();
+    EXPECT_TRUE(line.find("[Failed]") != line.npos && line.find("LoadDefTask") != line.npos) << line;
+    Quit();
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_FALSE(StoredSettings::Current().HasKey("LaunchScreen.IsInternalProgressStateVisible"));
+}
+
+TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
+    Launch();
+    AcceptAndStart();
+    Quit();
+    Json state = Json::Parse(Saved());
+    state.Set("Version", 38);
+    StoredSettings::Current().SetString(SavedState, state.Dump());
+
+    Launch();
+    Tap<ForceUpdateWindow>("Update");
+    Pointer::PressKey(KeyCode::Escape);
+    RunSeconds(1);
+    TakeErrors();
+    EXPECT_TRUE(Open<ForceUpdateWindow>());
+    Quit();
+    EXPECT_EQ(Saved(), state.Dump());
+}
+
+TEST_F(ApplicationTest, AnOldVersionIsOfferedAnUpdateOrHeldAtIt) {
+    for (const std::string key : {"SoftUpdateVersion", "CompatibleVersion"}) {
+        SCOPED_TRACE(key);
+        WriteContent("RemoteConfig/Values.json", R"({")" + key + R"(": "99.0"})");
+        Restart();
+        Launch();
+        Tap<ForceUpdateWindow>("Update");
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Open<ForceUpdateWindow>()), key == "CompatibleVersion");
+        EXPECT_EQ(static_cast<bool>(Open<AskGdprWindow>()), key == "SoftUpdateVersion");
+    }
+}
+
+TEST_F(ApplicationTest, OnlyTheAcceptButtonGivesConsentAndWithdrawingItAsksAgain) {
+    Launch();
+    Tap<AskGdprWindow>("Privacy");
+    Pointer::PressKey(KeyCode::Escape);
+    Pointer::Tap({10, 10});
+    RunSeconds(1);
+    ASSERT_TRUE(Open<AskGdprWindow>());
+    Open<AskGdprWindow>()->Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(Resolve<GdprController>()->IsGdprAccepted());
+    AcceptAndStart();
+
+    New<GdprWindow>()->Activate();
+    Tap<GdprWindow>("Withdraw");
+    EXPECT_FALSE(Resolve<GdprController>()->IsGdprAccepted());
+    EXPECT_FALSE(Open<GdprWindow>());
+    Tap<AskGdprWindow>("Accept");
+
+    // Once more, while the first round still waits for the start button.
+    Resolve<GdprController>()->CancelGdpr();
+    AcceptAndStart();
+    EXPECT_TRUE(Resolve<GdprController>()->IsGdprAccepted());
+    EXPECT_EQ(Resolve<WindowManager>()->GetOpenedWindows(), std::vector<Ref<Window>>{Open<MainScreen>()});
+    EXPECT_EQ(Resolve<LoadingScreen>()->State(), LoadingScreenState::Hidden);
+}
+
+TEST_F(ApplicationTest, SpeaksTheChosenLanguageOrElseTheDevices) {
+    const std::tuple<const char*, const char*, Language> cases[] = {{"", "uk_UA.UTF-8", Language::Russian},
+                                                                    {"", "pt_BR", Language::English},
+                                                                    {"Klingon", "ru_RU", Language::Russian},
+                                                                    {"English", "ru_RU", Language::English},
+                                                                    {"Korean", "ru_RU", Language::English}};
+    for (const auto& [stored, locale, expected] : cases) {
+        StoredSettings::Current().SetString("Language", stored);
+        Options.Config.Set("Locale", locale);
+        Restart();
+        Launch();
+        EXPECT_EQ(Resolve<ILocalizationService>()->CurrentLanguage(), expected) << stored << ' ' << locale;
+    }
+}
+
+} // namespace
+
+} // namespace TansyBrook
