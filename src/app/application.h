@@ -44,6 +44,7 @@ private:
 
     // event_hooks.cpp
     void SubscribeToGameEvents();
+    void SubscribeToLobby();
     void OnCancelConsent();
 
     Queue NewQueue(std::string name) const { return _container->Create<InitializationQueue>(false, std::move(name)); }

@@ -1,6 +1,9 @@
 // What the application does on each game event.
 #include "app/application.h"
+#include "core/events/global_event_type.h"
+#include "core/events/global_events.h"
 #include "core/scene/routines.h"
+#include "level/lobby_controller.h"
 #include "services/consent/gdpr_controller.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/main/main_screen.h"
@@ -20,11 +23,23 @@ void Application::SubscribeToGameEvents() {
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
     // TODO(heroes): save the heroes before every save, and update their visibility on quest and scene changes.
     // TODO(quests): the hooks of the quest player, the quests and the tutorials, and of the end of happy hours.
-    // TODO(level): game started runs _startCore, then "core_started"; game ended runs _endCore with the playing data;
-    // game left raises "core_ended" and, after QueueDelaySeconds, runs _quitCore with the result.
+    SubscribeToLobby();
     // TODO(rooms): update the restriction bindings when a slot is installed.
     // TODO(monetisation): run UpdateEventsTask when purchases are restored.
     Service<GdprController>()->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
+}
+
+void Application::SubscribeToLobby() {
+    const auto lobby = Service<LobbyController>();
+    lobby->OnGameStarted.Subscribe(this, [this] {
+        _startCore->Run();
+        Service<IGlobalEventsService>()->RaiseEvent(GlobalEventType::CoreStarted);
+    });
+    lobby->OnGameEnded.Subscribe(this, [this](const Ref<PlayingLevelData>& game) { _endCore->Run(game); });
+    lobby->OnGameLeft.Subscribe(this, [this](const Ref<EndGameResult>& result) {
+        Service<IGlobalEventsService>()->RaiseEvent(GlobalEventType::CoreEnded);
+        Wait::ForSeconds(QueueDelaySeconds, {this, [this, result] { _quitCore->Run(result); }});
+    });
 }
 
 void Application::OnCancelConsent() {

@@ -3,6 +3,8 @@
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
 #include "core/events/global_events.h"
+#include "level/finish/end_of_level_tasks.h"
+#include "level/start/continue_level_popup.h"
 #include "model/model_tasks.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/steps/persistence_steps.h"
@@ -29,7 +31,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
     // TODO(features): TryProgressCashbackTask, ShowOffersWindowTask("Meta"), TryStartCashbackTask if the mark is same.
-    // TODO(level): ShowContinuePopupTask.
+    queue->Add<ShowContinuePopupTask>();
     // TODO(liveops): enable the automatic offer pop-ups.
     return queue;
 }
@@ -76,7 +78,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
 Application::Queue Application::CreateQuitCoreWindowsQueue() {
     const Queue queue = NewQueue("Quit Core Windows");
     queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
-    // TODO(level): ShowGameRewardsTask.
+    queue->Add<ShowGameRewardsTask>();
     // TODO(features): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
     // TODO(services): TryDisplayRateUsWindowTask.
     queue->Add<CheckIfRemoteStateResolveNeeded>();

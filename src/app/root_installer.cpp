@@ -6,6 +6,7 @@
 #include "catalogue/collections/collections_installer.h"
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
+#include "level/lobby_controller.h"
 #include "model/model_installer.h"
 #include "painting/painting_installer.h"
 #include "persistence/game_state_installer.h"
@@ -44,6 +45,7 @@ void InstallGame(Container& container) {
     InstallAddressables(container);
     InstallHaptics(container);
     InstallPainting(container);
+    InstallLevelFlow(container);
     InstallLocalization(container);
     InstallWindows(container);
     InstallMainScreen(container);

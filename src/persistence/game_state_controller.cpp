@@ -18,6 +18,7 @@ void GameStateController::Save(bool isImportant, const std::string& reason) {
         return;
     BeforeSave.Raise();
     _saver->Save(MakeDocument(), isImportant, reason);
+    AfterSave.Raise();
 }
 
 std::string GameStateController::MakeDocument() const {

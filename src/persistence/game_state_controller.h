@@ -51,6 +51,8 @@ public:
 
     /// The last chance to put running state into the model. An error in a handler aborts the save.
     Event<> BeforeSave;
+    /// The state is on disk.
+    Event<> AfterSave;
 };
 
 class ICheatableGameStateController : public IGameStateController {

@@ -293,7 +293,14 @@ std::filesystem::path LevelData::ProgressFilePath() const {
     return ProgressFilePathOf(Def->Id);
 }
 
+void LevelData::ReleaseProgressFile() {
+    if (std::exchange(_isFileHeld, false))
+        SaveToDisk();
+}
+
 bool LevelData::SaveToDisk() {
+    if (_isFileHeld)
+        return true;
     LevelOnDiskSave save{*this};
     if (!IsFinished())
         save.Pixels = Pixels;

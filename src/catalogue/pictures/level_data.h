@@ -71,6 +71,9 @@ public:
     void Restore(const LevelSave& save);
     /// Leaves a file that already says the same untouched. A failure is logged and gives false.
     bool SaveToDisk();
+    /// Puts SaveToDisk off until the release, which writes the file.
+    void HoldProgressFile() { _isFileHeld = true; }
+    void ReleaseProgressFile();
     /// Writes the file when there is none. One that cannot be read is logged and changes nothing.
     void RestoreFromDisk();
     /// Makes it unpainted. The counters of boosters, time and attempts stay.
@@ -132,6 +135,7 @@ private:
     std::optional<ReactiveList<int>> _buffAmounts;
     Ref<ToolsData> _toolsData;
     bool _isLocked = false;
+    bool _isFileHeld = false;
     /// Of the progress file's text as it was last read or written.
     std::optional<size_t> _fileHash;
 };

@@ -19,6 +19,7 @@
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/describe.h"
+#include "ui/commands/level_commands.h"
 
 namespace TansyBrook {
 namespace {
@@ -170,7 +171,7 @@ void PixelScreen::OnPauseButtonClick() {
 
 void PixelScreen::OnBackButtonClick() {
     SetPaused(false, true);
-    // TODO(level): execute AbortGameCommand
+    _commands->Execute<AbortGameCommand>();
 }
 
 // TODO(app): these three go through SettingsController

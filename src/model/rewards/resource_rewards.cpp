@@ -98,6 +98,14 @@ class GameplayEnergyInfiniteDurationRewardApplier : public ResourceApplier<Gamep
 
 } // namespace
 
+Ref<RewardDef> FindResourceReward(const RewardList& rewards, ResourceType type) {
+    for (const Ref<RewardDef>& reward : rewards) {
+        if (const auto resource = reward.As<ResourceRewardDef>(); resource && resource->ResourceType == type)
+            return reward;
+    }
+    return nullptr;
+}
+
 void InstallResourceRewards(Container& container) {
     using enum ResourceType;
     container.Bind<ResourceRewardApplier>().As<IRewardApplier>();

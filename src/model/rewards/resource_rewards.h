@@ -22,6 +22,9 @@ struct ResourceRewardDef : RewardDef, IGroupableReward {
     bool OverCapacity;
 };
 
+/// The first ResourceRewardDef of that type, or none.
+Ref<RewardDef> FindResourceReward(const RewardList& rewards, ResourceType type);
+
 /// The base of the kinds whose class names the resource.
 struct FixedResourceRewardDef : RewardDef {
     std::string ToString() const override { return TextWith("Amount=" + std::to_string(Amount())); }

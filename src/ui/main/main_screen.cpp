@@ -7,6 +7,7 @@
 #include "model/player/widgets_def.h"
 #include "runtime/describe.h"
 #include "runtime/game_local.h"
+#include "ui/commands/level_commands.h"
 #include "ui/main/resource_bar_component.h"
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/visibility/visibility_resolver.h"
@@ -102,7 +103,7 @@ Task<> MainScreen::OnPlayButtonClick() {
 }
 
 void MainScreen::OnContinueButtonClick() {
-    // TODO(ui/commands): ShowContinueLevelPopupCommand for the last played picture, if there is one.
+    _commands->Execute<ShowContinueLevelPopupCommand>(_lobby->LastPlayedLevel());
 }
 
 void MainScreen::OnQuitButtonClick() {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "binding/animated_values.h"
+#include "binding/collection.h"
+#include "model/rewards/reward_def.h"
+#include "ui/windows/window.h"
+
+namespace Engine {
+class Camera;
+class Texture;
+} // namespace Engine
+
+namespace TansyBrook {
+
+class CoreBackgroundController;
+class DynamicTexture;
+class FinishGameCommand;
+class GameRewardItem;
+class ILocalizationService;
+class LobbyData;
+class ResourceData;
+class ResourcesData;
+
+/// Presents a completed picture in two pages, each ended by a press: the picture painting itself again, with praise,
+/// and then its rewards, which fly to the counters. The rewards are paid already.
+class GameCompleteScreen final : public Window {
+    DESCRIBED(GameCompleteScreen);
+
+public:
+    GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount);
+
+    /// Creates and shows the window, and ends when the last reward has landed. The caller destroys it.
+    Task<> ShowAll();
+    void OnContinueClick() { _isContinuePressed = true; }
+    // TODO(monetisation): OnAdDoubleRewardButtonClick, with the offer's two triggers.
+    // TODO(features): OnPiggyBankClick, with the piggy bank and its stand.
+
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+
+    const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();
+    const Ref<Collection<GameRewardItem>> Rewards = New<Collection<GameRewardItem>>();
+
+private:
+    using Trigger = const Ref<AnimationTriggerController>;
+
+    void Setup() override;
+    Task<> PlayReplay();
+    Task<> ShowMascotBubble();
+    Task<> Continue();
+    void InitializeRewards();
+    Ref<GameRewardItem> FindLine(std::string_view resource) const;
+    Task<> DropRewards();
+    Task<> DropToBar(Ref<GameRewardItem> line, Ref<ResourceData> resource, std::string effectKey, float delay);
+
+    Inject<Container> _container;
+    Inject<ILocalizationService> _localization;
+    Inject<ResourcesData> _resources;
+    Inject<LobbyData> _lobby;
+
+    Ref<FinishGameCommand> _finish;
+    /// The gold first.
+    RewardList _rewardDefs;
+    int _baseGoldAmount;
+    Ref<GameRewardItem> _goldLine;
+    Ref<GameRewardItem> _starLine;
+    bool _isContinuePressed = false;
+
+    Weak<Camera> _imagePlacementCamera;
+    Weak<SceneObject> _easelTransform;
+    Weak<CoreBackgroundController> _coreBackground;
+    Ref<Texture> _originalTexture;
+    /// The cells that the replay has reached. It is the screen's own, so leaving early spoils nothing.
+    Ref<DynamicTexture> _drawingTexture;
+    std::string _mascotText;
+    Ref<ResourceData> _gold;
+    Ref<ResourceData> _stars;
+    const Ref<Property<int>> _goldRewardBase = New<Property<int>>();
+    /// From then on the main screen may have its counters' anchors back.
+    const Ref<Property<bool>> _isOver = New<Property<bool>>();
+
+    Trigger _resultsShowing = New<AnimationTriggerController>(2.0f);
+    Trigger _resultsHiding = New<AnimationTriggerController>(2.0f);
+    Trigger _replayFinished = New<AnimationTriggerController>(1.0f);
+    Trigger _rewardsShowing = New<AnimationTriggerController>(2.0f);
+    Trigger _rewardsResourcesShowing = New<AnimationTriggerController>(2.0f);
+    Trigger _rewardsTitleHiding = New<AnimationTriggerController>(2.0f);
+    Trigger _mascotShowing = New<AnimationTriggerController>(1.0f);
+    Trigger _mascotHiding = New<AnimationTriggerController>(1.0f);
+    Trigger _mascotBubbleShowing = New<AnimationTriggerController>(2.0f);
+    Trigger _mascotBubbleHiding = New<AnimationTriggerController>(2.0f);
+};
+
+} // namespace TansyBrook

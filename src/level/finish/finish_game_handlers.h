@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/commands/command_handler.h"
+#include "level/finish_game_command.h"
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+/// Ends the game as completed, shows the complete screen and returns to the meta game.
+class FinishGameSuccessCommandHandler final : public CommandHandler<FinishGameSuccessCommand> {
+    void Handle(Ref<FinishGameSuccessCommand> command) override;
+
+    Inject<Container> _container;
+};
+
+/// Ends the game as failed and returns to the meta game.
+class FinishGameFailCommandHandler final : public CommandHandler<FinishGameFailCommand> {
+    void Handle(Ref<FinishGameFailCommand> command) override;
+
+    Inject<Container> _container;
+};
+
+} // namespace TansyBrook

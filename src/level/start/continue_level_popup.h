@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/queues/async_initialization_task.h"
+#include "ui/windows/window.h"
+
+namespace TansyBrook {
+
+class CommandExecutor;
+class GameDef;
+class LevelData;
+class LobbyData;
+class ResourcesData;
+class StoryGameModeFactory;
+
+/// Offers to go back into an unfinished picture; for players with gameplay energy, at a price.
+class ContinueLevelPopup final : public Window {
+    DESCRIBED(ContinueLevelPopup);
+
+public:
+    explicit ContinueLevelPopup(Ref<LevelData> level);
+
+    void OnContinueButtonClick();
+    Task<> OnContinueEnergyClick();
+    void OnCloseButtonClick() { Destroy(); }
+
+private:
+    void Setup() override;
+    void OnActiveChanged(bool isActive) override;
+
+    Inject<Container> _container;
+    Inject<CommandExecutor> _commands;
+    Inject<StoryGameModeFactory> _gameModes;
+    Inject<GameDef> _gameDef;
+    Inject<ResourcesData> _resources;
+
+    Ref<LevelData> _currentLevel;
+    bool _gameplayEnergyAvailable;
+    int _continueGameplayEnergyCost = 0;
+    const Ref<Property<bool>> _hasEnoughGameplayEnergy = New<Property<bool>>();
+};
+
+/// At start-up, opens the pop-up if the picture played last is unfinished; it does not wait for an answer.
+class ShowContinuePopupTask final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<LobbyData> _lobby;
+    Inject<CommandExecutor> _commands;
+};
+
+} // namespace TansyBrook

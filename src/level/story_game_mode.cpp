@@ -1,0 +1,105 @@
+#include "level/story_game_mode.h"
+
+#include "analytics/trackers/analytics_core_collector.h"
+#include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/pictures/level_data.h"
+#include "core/time/time_provider.h"
+#include "model/player/lobby_data.h"
+#include "model/resources/resource_change_reason.h"
+#include "model/rewards/resource_rewards.h"
+#include "model/rewards/reward_def_utils.h"
+#include "model/rewards/rewards_controller.h"
+#include "painting/buffs/painting_buffs.h"
+#include "painting/gameplay/core_gameplay.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/container.h"
+#include "runtime/format.h"
+#include "services/localization/localization_service.h"
+
+namespace TansyBrook {
+namespace {
+
+AdditionalOperationInfo BonusFrom(const std::string& source) {
+    return {ResourceChangeReasons::LevelCompleted, source, {{"bonus_source", source}}};
+}
+
+} // namespace
+
+RewardList EndGameRewards::TotalRewards() const {
+    RewardList all = BaseRewards;
+    all.insert(all.end(), HappyHoursRewards.begin(), HappyHoursRewards.end());
+    all.insert(all.end(), BuffRewards.begin(), BuffRewards.end());
+    return RewardDefUtils::Group(all);
+}
+
+std::string LevelsCollectionStoryGameMode::GetName() const {
+    return Format(_localization->Localize("ui.startgamewindow.title"), _level->Idx + 1);
+}
+
+StartGameResult LevelsCollectionStoryGameMode::StartGame() {
+    return {_level, _level->ProgressState};
+}
+
+Ref<EndGameResult> LevelsCollectionStoryGameMode::EndGame(bool isCompleted, bool isFailed) {
+    const auto result = New<EndGameResult>();
+    result->IsCompleted = isCompleted;
+    result->IsFailed = isFailed;
+    result->SaveResults = !isFailed;
+    if (!isCompleted)
+        return result;
+
+    // A file that says "completed" beside a state that does not would reset the picture at the next start.
+    _level->HoldProgressFile();
+    _state->AfterSave.Subscribe(_level, &LevelData::ReleaseProgressFile);
+    _collections->MoveLevelToCompletedCollection(_level);
+
+    const EndGameRewards rewards = CalculateRewards(BuffMultiplier());
+    if (const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold))
+        result->BaseGoldAmount = gold->Amount();
+    _rewards->Apply(rewards.BuffRewards, BonusFrom("buff"));
+    _rewards->Apply(rewards.BaseRewards, {ResourceChangeReasons::LevelCompleted, "reward"});
+    _rewards->Apply(rewards.HappyHoursRewards, BonusFrom("happy_hours"));
+    result->Rewards = rewards.TotalRewards();
+    AnalyticsCoreCollector::RegisterRewardEarn(result->Rewards);
+    _lobby->SetLastPlayingTime(_time->GetUtcTime());
+    return result;
+}
+
+float LevelsCollectionStoryGameMode::BuffMultiplier() const {
+    for (const Ref<IPaintingBuff>& buff : _gameplay->Buffs()) {
+        if (const auto gold = buff.As<GoldMultiplierBuff>(); gold && gold->IsActive)
+            return gold->Multiplier;
+    }
+    return 1;
+}
+
+EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultiplier) const {
+    RewardList base;
+    for (const Ref<RewardDef>& reward : RewardDefUtils::Unpack(_level->Def->Reward)) {
+        if (_rewards->CanBeApplied(reward))
+            base.push_back(reward->Clone());
+    }
+    _gameplay->ModifyBaseGameRewards(base);
+    for (const Ref<RewardDef>& reward : base) {
+        if (const auto random = reward.As<IRandomReward>())
+            random->Randomize();
+    }
+    if (_level->IsFinished())
+        std::erase_if(base, [](const Ref<RewardDef>& reward) { return RewardDefUtils::HasTag(reward, "OneTime"); });
+
+    EndGameRewards rewards{.BaseRewards = RewardDefUtils::Group(base)};
+    // TODO(features): during happy hours, a bonus of each base reward but the stars.
+    // TODO(leagues): the picture's league score joins the base rewards.
+    const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold);
+    if (gold && buffMultiplier != 1)
+        rewards.BuffRewards.push_back(RewardDefUtils::Multiply(gold, buffMultiplier - 1));
+    // TODO(features): the piggy bank's share of the total gold joins the base rewards.
+    // TODO(quests): while the tutorial "TimerOnboarding_2_Rocket" plays, the stars are 4 and come last.
+    return rewards;
+}
+
+Ref<IGameMode> StoryGameModeFactory::Create(const Ref<LevelData>& level) const {
+    return _container->Create<LevelsCollectionStoryGameMode>(level);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/commands/command.h"
+#include "runtime/event.h"
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class IGameMode;
+class IGlobalEventsService;
+class IWindowsService;
+class LevelData;
+class LobbyController;
+class StoryGameModeFactory;
+
+/// Opens the start window of a picture, and ends when that closes. It never fails: an error is logged.
+class PlayLevelCommand final : public IExecutableAsyncCommand {
+public:
+    explicit PlayLevelCommand(Ref<LevelData> level, Callback<void()> onPlay = {}, Callback<void()> onCancel = {})
+        : _level(std::move(level)), _onPlay(std::move(onPlay)), _onCancel(std::move(onCancel)) {}
+
+    Task<> Execute() override;
+
+private:
+    Inject<IWindowsService> _windows;
+    Inject<StoryGameModeFactory> _gameModes;
+    Ref<LevelData> _level;
+    Callback<void()> _onPlay;
+    Callback<void()> _onCancel;
+};
+
+/// Leaves the meta game for a picture. Throws while another is running.
+class StartLevelCommand final : public IExecutableCommand {
+public:
+    explicit StartLevelCommand(Ref<IGameMode> gameMode) : _gameMode(std::move(gameMode)) {}
+
+    void Execute() override;
+
+private:
+    Inject<LobbyController> _lobby;
+    Inject<IGlobalEventsService> _globalEvents;
+    Ref<IGameMode> _gameMode;
+};
+
+/// Offers to go back into a picture; with none it does nothing.
+class ShowContinueLevelPopupCommand final : public IExecutableCommand {
+public:
+    explicit ShowContinueLevelPopupCommand(Ref<LevelData> level) : _level(std::move(level)) {}
+
+    void Execute() override;
+
+private:
+    Inject<IWindowsService> _windows;
+    Ref<LevelData> _level;
+};
+
+/// Puts the running picture aside, with its progress, and returns to the meta game.
+class AbortGameCommand final : public IExecutableCommand {
+public:
+    void Execute() override;
+    void LeaveGame();
+
+private:
+    Inject<LobbyController> _lobby;
+};
+
+} // namespace TansyBrook
