@@ -1,0 +1,58 @@
+#pragma once
+
+#include "binding/property.h"
+#include "core/commands/command.h"
+#include "ui/windows/window.h"
+
+namespace TansyBrook {
+
+class ILocalizationService;
+class IWindowsService;
+class LanguagePanel;
+class SettingsController;
+class SettingsData;
+
+/// The player's switches, the choice of language, and the ways to the consent and identifiers windows.
+class SettingsWindow final : public Window {
+    DESCRIBED(SettingsWindow);
+
+public:
+    SettingsWindow() : Window("UI/SettingsWindow/SettingsWindow", true) {}
+
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+
+    void OnCloseButtonClick() { Destroy(); }
+    void OnMusicButtonClick();
+    void OnSoundButtonClick();
+    void OnHapticsButtonClick();
+    void OnLanguageButtonClick();
+    void OnGdprButtonClick();
+    void OnInfoButtonClick();
+    // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of account.
+    // TODO(monetisation): OnRestoreInAppsButtonClick and CanRestorePurchases.
+    // TODO(liveops): OnSuscriptionButtonClick and SwitchToSubscriptionTemplate.
+    // TODO(services/support): OnSupportButtonClick, OnFAQButtonClick with IsFAQAvailable, and OnRateButtonClick.
+    // TODO(cheats): DebugEnableClick.
+
+    const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
+
+private:
+    void Setup() override;
+    void CloseLanguagePanel();
+
+    Inject<ILocalizationService> _localization;
+    Inject<IWindowsService> _windows;
+    Inject<SettingsController> _controller;
+    Inject<SettingsData> _settings;
+    Ref<LanguagePanel> _languagePanel;
+};
+
+class ShowSettingsWindowCommand final : public IExecutableAsyncCommand {
+public:
+    Task<> Execute() override;
+
+private:
+    Inject<IWindowsService> _windows;
+};
+
+} // namespace TansyBrook
