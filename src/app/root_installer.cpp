@@ -18,6 +18,7 @@
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
 #include "services/sessions/session_watcher.h"
+#include "services/settings/settings_controller.h"
 #include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
@@ -54,6 +55,7 @@ void InstallGame(Container& container) {
     container.Bind<LoadingScreen>();
     container.Bind<LinksController>();
     container.Bind<DrawnToasts>().As<INativeToasts>();
+    container.Bind<SettingsController>();
     container.Bind<GdprController>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
 

@@ -20,6 +20,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "services/localization/localization_loaders.h"
+#include "services/settings/settings_controller.h"
 #include "ui/hud/hud.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/launch/loading_screen.h"
@@ -60,7 +61,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(quests): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
     // TODO(rooms): CheckSlotsPrerequisitesTask.
-    // TODO(settings): RestoreSettingsTask.
+    queue->Add<RestoreSettingsTask>();
     // TODO(monetisation): InitializeInAppServiceTask.
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);

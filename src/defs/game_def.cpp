@@ -19,6 +19,7 @@
 #include "model/variables/variables_def.h"
 #include "painting/backgrounds/core_backgrounds_data.h"
 #include "painting/mechanics/core_mechanic_def.h"
+#include "quests/notes/notes_def.h"
 #include "quests/tutorial/tutorial_def.h"
 #include "rooms/room_def.h"
 #include "runtime/describe.h"
@@ -39,6 +40,7 @@ DESCRIBE(GameDef) {
     FIELD(Heroes);
     FIELD(Levels);
     FIELD(LevelsCollection);
+    FIELD(Notes);
     FIELD(GameplayEnergy);
     FIELD(Shop);
     FIELD(Variables);

@@ -20,6 +20,7 @@ struct HeroesDef;
 struct LevelDef;
 struct LevelsCollectionDef;
 struct InAppsDef;
+struct NotesDef;
 struct PatchesDef;
 struct ResourcesDef;
 struct RoomDef;
@@ -47,6 +48,7 @@ public:
     /// Only carried: the catalogue is made from the painting files.
     std::vector<Ref<LevelDef>> Levels;
     Ref<LevelsCollectionDef> LevelsCollection;
+    Ref<NotesDef> Notes;
     Ref<GameplayEnergyDef> GameplayEnergy;
     Ref<ShopDef> Shop;
     Ref<VariablesDef> Variables;

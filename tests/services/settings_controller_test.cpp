@@ -26,12 +26,12 @@ TEST_F(SoundSettings, MutesNestAndLeaveAloneWhatThePlayerSwitchedOff) {
 
     const auto& history = Audio::Current().History();
     ASSERT_EQ(history.size(), before + 2);
-    EXPECT_EQ(history[before].Id, SoundIdOf("Mute_SFX"));
-    EXPECT_EQ(history[before + 1].Id, SoundIdOf("UnMute_SFX"));
+    EXPECT_EQ(history[before].Id, SoundId("Mute_SFX"));
+    EXPECT_EQ(history[before + 1].Id, SoundId("UnMute_SFX"));
 }
 
 TEST(BugReportEncoder, WritesSurrogatePairsLowByteFirst) {
-    EXPECT_EQ(ToHex(Gzip::Decompress(*FromBase64(BugReportEncoder::Encode("aЯ🌼")))), "61002f043cd83cdf");
+    EXPECT_EQ(ToHex(Gzip::Decompress(FromBase64(BugReportEncoder::Encode("aЯ🌼")))), "61002f043cd83cdf");
 }
 
 } // namespace

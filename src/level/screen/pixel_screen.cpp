@@ -19,6 +19,7 @@
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/describe.h"
+#include "services/settings/settings_controller.h"
 #include "ui/commands/level_commands.h"
 
 namespace TansyBrook {
@@ -174,17 +175,16 @@ void PixelScreen::OnBackButtonClick() {
     _commands->Execute<AbortGameCommand>();
 }
 
-// TODO(app): these three go through SettingsController
 void PixelScreen::OnSoundButtonClick() {
-    _settings->SetIsSfxEnabled(!_settings->IsSfxEnabled());
+    _settingsController->SetSfxEnabled(!_settings->IsSfxEnabled());
 }
 
 void PixelScreen::OnMusicButtonClick() {
-    _settings->SetIsMusicEnabled(!_settings->IsMusicEnabled());
+    _settingsController->SetMusicEnabled(!_settings->IsMusicEnabled());
 }
 
 void PixelScreen::OnHapticsButtonClick() {
-    _settings->SetIsHapticsEnabled(!_settings->IsHapticsEnabled());
+    _settingsController->SetHapticsEnabled(!_settings->IsHapticsEnabled());
 }
 
 void PixelScreen::OnRocketsHintClick() {

@@ -20,6 +20,7 @@ class LevelData;
 class LobbyData;
 class PixelImageController;
 class PixelImageView;
+class SettingsController;
 class SettingsData;
 class Toolbar;
 
@@ -106,6 +107,7 @@ private:
     Inject<CoreMechanicsData> _mechanics;
     Inject<LobbyData> _lobby;
     Inject<SettingsData> _settings;
+    Inject<SettingsController> _settingsController;
     Inject<IApplicationEventProvider> _application;
     LazyInject<IFunnelAnalyticsService> _funnels;
     /// By colour number; kept so that a batch allocates nothing.

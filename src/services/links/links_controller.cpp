@@ -1,6 +1,7 @@
 #include "services/links/links_controller.h"
 
 #include "engine/host/browser.h"
+#include "runtime/text.h"
 #include "services/localization/localization_service.h"
 #include "standins/server/local_server.h"
 
@@ -18,6 +19,16 @@ void LinksController::OpenLegalPage(const std::string& path) {
 
 void LinksController::OpenStore() {
     OpenInBrowser(_server->ConfiguredUrl("StoreUrl", "/site") + "/store/apps/details?id=" + std::string(PackageId));
+}
+
+void LinksController::OpenSubscriptions() {
+    const std::string store = _server->ConfiguredUrl("SubscriptionsUrl", "/site");
+    if (!IsBlank(store))
+        OpenInBrowser(store + "/store/account/subscriptions?package=" + std::string(PackageId));
+}
+
+void LinksController::OpenConfigured(std::string_view setting) {
+    OpenInBrowser(_server->ConfiguredUrl(setting, "/site/"));
 }
 
 } // namespace TansyBrook

@@ -14,9 +14,15 @@ public:
     void OpenTermsOfUse() { OpenLegalPage("/termofuse"); }
     void OpenPrivacyPolicy() { OpenLegalPage("/privacyPolicy"); }
     void OpenStore();
+    /// Does nothing when its address is configured as blank.
+    void OpenSubscriptions();
+    void OpenFacebook() { OpenConfigured("FacebookUrl"); }
+    void OpenInstagram() { OpenConfigured("InstagramUrl"); }
+    void OpenCrossPromo() { OpenConfigured("CrossPromoUrl"); }
 
 private:
     void OpenLegalPage(const std::string& path);
+    void OpenConfigured(std::string_view setting);
 
     Inject<ILocalizationService> _localization;
     LazyInject<LocalServer> _server;

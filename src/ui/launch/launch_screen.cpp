@@ -11,6 +11,7 @@
 #include "ui/launch/intro.h"
 #include "ui/launch/loading_screen.h"
 #include "ui/notices/simple_notices.h"
+#include "ui/settings/settings_window.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -38,6 +39,7 @@ DESCRIBE(LaunchScreen, Window) {
     PROPERTY(AdviseKey);
     COMMAND(OnStartButtonClick);
     COMMAND(OnQuitButtonClick);
+    COMMAND(OnSettingsButtonClick);
     COMMAND(OnVersionInfoClick);
     COMMAND(FastForwardCameraPan);
     COMMAND(RestoreAnimationSpeed);
@@ -110,6 +112,13 @@ Task<> LaunchScreen::OnStartButtonClick() {
     _isClosing = true;
     co_await _loadingScreen->SetViewState(LoadingScreenType::Fade, LoadingScreenState::Visible);
     Destroy();
+}
+
+Task<> LaunchScreen::OnSettingsButtonClick() {
+    if (std::exchange(_isOpeningSettings, true))
+        co_return;
+    const Finally always([this] { _isOpeningSettings = false; });
+    co_await _commands->ExecuteAsync<ShowSettingsWindowCommand>();
 }
 
 void LaunchScreen::OnQuitButtonClick() {

@@ -33,7 +33,7 @@ public:
     Task<> OnStartButtonClick();
     void OnQuitButtonClick();
     void OnVersionInfoClick();
-    // TODO(settings): OnSettingsButtonClick.
+    Task<> OnSettingsButtonClick();
     // TODO(leagues): OnSocialButtonClick, IsSocialConnected and their button.
     // TODO(services): OnSupportButtonClick and its button, shown while IsSupportButtonAvailable.
     void FastForwardCameraPan() { SetAnimationSpeed(3); }
@@ -67,6 +67,7 @@ private:
     float _stepProgress = 0;
     int _versionTaps = 0;
     bool _isClosing = false;
+    bool _isOpeningSettings = false;
 };
 
 } // namespace TansyBrook

@@ -8,6 +8,7 @@
 #include "runtime/time.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/widgets/social_icons_widget.h"
+#include "ui/settings/settings_window.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -74,7 +75,7 @@ Task<> ResourceBarComponent::OnSettingsButtonClick() {
     if (!AcceptPress() || std::exchange(_isOpeningSettings, true))
         co_return;
     const Finally always([this] { _isOpeningSettings = false; });
-    // TODO(ui/commands): await ShowSettingsWindowCommand.
+    co_await _commands->ExecuteAsync<ShowSettingsWindowCommand>();
 }
 
 void ResourceBarComponent::UpdateGameplayEnergyTimer() {

@@ -54,8 +54,11 @@ MessageWindow::MessageWindow(const std::string& title, std::string message, Bann
 }
 
 DialogWindow::DialogWindow(std::string title, std::string message, std::string okText, std::string cancelText)
-    : Window("UI/DialogWindow/DialogWindow", true), TitleText(std::move(title)), MessageText(std::move(message)),
-      OkButtonText(std::move(okText)), CancelButtonText(std::move(cancelText)) {}
+    : Window("UI/DialogWindow/DialogWindow", true),
+      TitleText(std::move(title)),
+      MessageText(std::move(message)),
+      OkButtonText(std::move(okText)),
+      CancelButtonText(std::move(cancelText)) {}
 
 Task<bool> DialogWindow::WaitUntilResult() {
     co_await WhileActive();

@@ -5,7 +5,7 @@
 #include "services/consent/consent_windows.h"
 #include "services/localization/localization_service.h"
 #include "services/settings/settings_controller.h"
-#include "ui/notices/simple_notices.h"
+#include "ui/notices/user_info_window.h"
 #include "ui/settings/language_panel.h"
 #include "ui/windows/windows_service.h"
 

@@ -28,7 +28,8 @@ public:
     void OnLanguageButtonClick();
     void OnGdprButtonClick();
     void OnInfoButtonClick();
-    // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of account.
+    // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of
+    // account.
     // TODO(monetisation): OnRestoreInAppsButtonClick and CanRestorePurchases.
     // TODO(liveops): OnSuscriptionButtonClick and SwitchToSubscriptionTemplate.
     // TODO(services/support): OnSupportButtonClick, OnFAQButtonClick with IsFAQAvailable, and OnRateButtonClick.
