@@ -15,6 +15,7 @@
 #include "defs/game_def.h"
 #include "defs/records/in_apps_def.h"
 #include "engine/render/texture.h"
+#include "level/lobby_controller.h"
 #include "model/player/lobby_data.h"
 #include "model/player/player_analytics_data.h"
 #include "painting/gameplay/game_events.h"
@@ -27,6 +28,11 @@
 namespace TansyBrook {
 
 using namespace PlayerKeyValues;
+
+void AnalyticsTracker::Setup() {
+    _lobby->OnGameStarted.Subscribe(this, &AnalyticsTracker::HandleGameStart);
+    _lobby->OnGameEnded.Subscribe(this, &AnalyticsTracker::HandleGameEnd);
+}
 
 void AnalyticsTracker::HandleGameStart(const StartGameResult& start) {
     _startTime = Time::Now();

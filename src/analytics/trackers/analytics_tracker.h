@@ -13,6 +13,7 @@ class ILevelsCollectionController;
 class LevelData;
 class LevelsCollectionData;
 class LevelsCollectionSetData;
+class LobbyController;
 class LobbyData;
 class PlayerAnalyticsData;
 struct EndGameResult;
@@ -32,6 +33,7 @@ public:
     const std::string& LastGameSessionEndData() const { return _lastGameSessionEndData; }
 
 private:
+    void Setup() override;
     void TryFillExtraLevelInfo(LevelData& level) const;
     LevelInfo InfoOf(const Ref<LevelData>& level) const;
     LevelOutcome OutcomeOf(const EndGameResult& result) const;
@@ -39,6 +41,7 @@ private:
     void WriteStartValues(const LevelData& level, const std::string& sizeTag);
     void WriteEndValues(bool isCompleted);
 
+    Inject<LobbyController> _lobby;
     LazyInject<IAnalyticsService> _analytics;
     LazyInject<LobbyData> _lobbyData;
     LazyInject<ILevelsCollectionController> _collectionController;
