@@ -4,6 +4,7 @@
 #include "runtime/files.h"
 #include "saves_test.h"
 #include "ui/launch/intro.h"
+#include "ui/messages/message_windows.h"
 #include "ui/notices/simple_notices.h"
 #include "ui/windows/window_manager.h"
 
@@ -169,6 +170,19 @@ TEST_F(SaveConflictTest, TwoRegisteredPlayersBecomeOneEitherWay) {
         EXPECT_EQ(Gold(), side == ResolveSide::Current ? 300 : 1000);
         EXPECT_EQ(Stored("localState"), ServerState());
     }
+}
+
+TEST_F(SaveConflictTest, ACopyReplacedDuringPlayRestartsAfterAMessage) {
+    JoinDevices();
+    Server().Execute("UPDATE players SET timestamp = timestamp + 60");
+    State()->SetSocialId("signed in");
+    Await(State()->Await());
+    Check();
+    Shot("StateUpdated");
+    EXPECT_FALSE(Game::Current().IsRestartRequested());
+    Pointer::Tap(Node<MessageWindow>("Card/Buttons/0"));
+    RunSeconds(1);
+    EXPECT_TRUE(Game::Current().IsRestartRequested());
 }
 
 TEST_F(SaveConflictTest, LookingAtAnOldStateChangesNothingAndANewerOneStopsTheGame) {

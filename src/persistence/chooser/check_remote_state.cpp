@@ -9,6 +9,7 @@
 #include "persistence/game_state_serializer.h"
 #include "persistence/steps/halt.h"
 #include "persistence/storage/key_value_storage.h"
+#include "ui/messages/message_windows.h"
 #include "ui/notices/lock_screen.h"
 #include "ui/windows/windows_service.h"
 
@@ -72,7 +73,10 @@ Task<> CheckIfRemoteStateResolveNeeded::OnConfirmCallback(StateOrigin origin, Re
 }
 
 Task<> CheckIfRemoteStateResolveNeeded::ReloadAppAsync() {
-    // TODO(ui): first tell the player in a MessageWindow.
+    const auto window =
+        _windows->GetScreen<MessageWindow>("App", "State updated. Need to reload app", BannerType::Success);
+    window->Activate();
+    co_await window->UntilDestroyed();
     co_await HaltForReload();
 }
 
