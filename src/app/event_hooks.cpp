@@ -33,11 +33,11 @@ void Application::SubscribeToLobby() {
     const auto lobby = Service<LobbyController>();
     lobby->OnGameStarted.Subscribe(this, [this] {
         _startCore->Run();
-        Service<IGlobalEventsService>()->RaiseEvent(GlobalEventType::CoreStarted);
+        Raise(GlobalEventType::CoreStarted);
     });
     lobby->OnGameEnded.Subscribe(this, [this](const Ref<PlayingLevelData>& game) { _endCore->Run(game); });
     lobby->OnGameLeft.Subscribe(this, [this](const Ref<EndGameResult>& result) {
-        Service<IGlobalEventsService>()->RaiseEvent(GlobalEventType::CoreEnded);
+        Raise(GlobalEventType::CoreEnded);
         Wait::ForSeconds(QueueDelaySeconds, {this, [this, result] { _quitCore->Run(result); }});
     });
 }
