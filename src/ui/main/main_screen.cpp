@@ -37,6 +37,7 @@ DESCRIBE(MainScreen, Window) {
     PROPERTY(QuestNotifications);
     PROPERTY(LeftWidgets);
     PROPERTY(RightWidgets);
+    PROPERTY(UnfinishedLevelVariableContext);
     PROPERTY(CanContinueProperty);
     COMMAND(OnPlayButtonClick);
     COMMAND(OnContinueButtonClick);
@@ -113,6 +114,10 @@ void MainScreen::OnQuitButtonClick() {
 void MainScreen::UpdateCurrentLevel() {
     const Ref<LevelData> level = _lobby->LastPlayedLevel();
     CanContinueProperty->SetValue(level && level->InProgress());
+    // Emptied first, since a picture's progress is only read when the card binds to it.
+    UnfinishedLevelVariableContext->SetValue(nullptr);
+    if (CanContinueProperty->GetValue())
+        UnfinishedLevelVariableContext->SetValue(level);
     // TODO(ui/library): CurrentLevel, the picture's tile, whose click runs PlayLevelCommand.
 }
 

@@ -11,6 +11,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
+class LevelData;
 class LobbyData;
 class ResourceBarComponent;
 class WidgetBase;
@@ -61,7 +62,8 @@ public:
     const Ref<Collection<QuestNotificationItem>> QuestNotifications = New<Collection<QuestNotificationItem>>();
     const Ref<Collection<WidgetBase>> LeftWidgets = New<Collection<WidgetBase>>();
     const Ref<Collection<WidgetBase>> RightWidgets = New<Collection<WidgetBase>>();
-    /// Whether the picture that was played last is unfinished.
+    /// The picture that was played last, while it is unfinished, and whether there is one.
+    const Ref<VariableContext<LevelData>> UnfinishedLevelVariableContext = New<VariableContext<LevelData>>();
     const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();
 
 private:

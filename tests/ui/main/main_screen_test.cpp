@@ -1,11 +1,16 @@
 #include "support/main_screen_test.h"
-#include "binding/scene/data_context.h"
-#include "core/scene/scene_object_utils.h"
+#include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/load_paintings_task.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "engine/ui/graphics/text.h"
+#include "model/generators/generator_controller.h"
+#include "model/player/lobby_data.h"
+#include "services/localization/localization_service.h"
+#include "support/pictures.h"
 #include "drive/pointer.h"
-#include "engine/scene/template.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "model/player/widgets_def.h"
-#include "ui/main/visibility/main_screen_disable_scope.h"
 #include "ui/main/visibility/main_screen_elements.h"
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/widgets/widget_base.h"
@@ -29,6 +34,82 @@ TEST_F(MainScreenTest, ANewPlayerSeesOnlyWhatLeadsSomewhere) {
     for (const char* name : {"GameplayEnergy", "PixelBucks", "Continue"})
         EXPECT_FALSE(IsOnMainScreen(Main(), name)) << name;
     EXPECT_EQ(TweenTarget::Get("ResourceBar/Stars/Icon"), TweenTarget::Get("ResourceBar/Star/Icon"));
+}
+
+TEST_F(MainScreenTest, AnUnfinishedPictureIsOfferedWithItsLatestProgress) {
+    Await(RootContainer().Create<LoadPaintingsTask>()->RunAsync({}, {}));
+    const Ref<LevelData> level = Resolve<LevelsData>()->GetLevel("toadstool");
+    Resolve<LobbyData>()->SetLastPlayedLevel(level);
+    level->ProgressState = ProgressStateType::InProgress;
+    for (const float progress : {0.25f, 0.5f}) {
+        level->Progress = progress;
+        Main()->Elements()->UpdateElementsVisibility();
+    }
+    RunSeconds(0.5);
+    Shot("continue");
+    EXPECT_TRUE(IsOnMainScreen(Main(), "Continue"));
+    EXPECT_EQ(Main()->Node()->Find("Percent")->GetComponent<Text>()->PlainText(), "50%");
+    Resolve<ILocalizationService>()->SetLanguage(Language::Russian);
+    RunFrames();
+    Shot("continueRussian");
+
+    level->ProgressState = ProgressStateType::Completed;
+    Main()->Elements()->UpdateElementsVisibility();
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOnMainScreen(Main(), "Continue"));
+}
+
+TEST_F(MainScreenTest, TheEnergyGroupSeesItsCounterAndACountdownWhileItRefills) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    Resolve<GameplayEnergyGeneratorController>()->Run();
+    Main()->Elements()->UpdateElementsVisibility();
+    const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
+    for (const bool isFull : {true, false, true, false}) {
+        energy->SetAmount(isFull ? energy->Capacity() : 12);
+        RunSeconds(1);
+        EXPECT_TRUE(IsOnMainScreen(Main(), "GameplayEnergy"));
+        EXPECT_EQ(IsOnMainScreen(Main(), "Timer"), !isFull);
+    }
+    Gold()->SetAmount(1234567);
+    RunFrames();
+    Shot("energy");
+}
+
+struct FailingAllVisibleStep : AsyncInitializationTask {
+    Task<> RunAsync(Any, ProgressCallback) override { throw std::runtime_error("The step ran"); }
+};
+
+TEST_F(MainScreenTest, AQueuedStepRunsOnceWhenAllIsVisibleAndItsFailureBlocksNoOther) {
+    const auto listener = Resolve<IMainScreenElementVisibilityListener>();
+    listener->SetMainScreen(Main());
+    for (int round = 0; round < 2; ++round) {
+        ChangeVisibilityScope hidden = Main()->Elements()->VisibilityScope(false);
+        listener->RunOnceOnAllVisible<FailingAllVisibleStep>();
+        RunFrames(3);
+        EXPECT_TRUE(TakeErrors().empty());
+        hidden.Dispose();
+        RunFrames(3);
+        EXPECT_FALSE(TakeErrors().empty());
+        Main()->Elements()->UpdateElementsVisibility();
+        RunFrames(3);
+    }
+}
+
+TEST_F(MainScreenTest, ARequiredElementStaysUntilItsLastScopeEnds) {
+    const Ref<SceneObject> node = SceneObject::Create("Required");
+    node->AddComponent<ActiveVisibilityComponent>();
+    const auto element = node->AddComponent<RequiredMainScreenElement>();
+    element->Type = Other;
+    const auto target = node->AddComponent<RequiredTweenTarget>();
+    target->RequireScreenElements = {element};
+    const Ref<DelegateScope> scopes[] = {element->Require(), target->Require()};
+    const ChangeVisibilityScope hidden = Main()->Elements()->VisibilityScope(false);
+    for (const Ref<DelegateScope>& scope : scopes) {
+        EXPECT_TRUE(node->Active());
+        scope->Dispose();
+        scope->Dispose();
+    }
+    EXPECT_FALSE(node->Active());
 }
 
 TEST_F(MainScreenTest, RequestsAllowTogetherForbidAloneAndAreReleasedInAnyOrder) {
