@@ -37,6 +37,8 @@ DESCRIBE(MainScreen, Window) {
     PROPERTY(QuestNotifications);
     PROPERTY(LeftWidgets);
     PROPERTY(RightWidgets);
+    PROPERTY(LeftTopWidgets);
+    PROPERTY(RightTopWidgets);
     PROPERTY(UnfinishedLevelVariableContext);
     PROPERTY(CanContinueProperty);
     COMMAND(OnPlayButtonClick);

@@ -62,6 +62,9 @@ public:
     const Ref<Collection<QuestNotificationItem>> QuestNotifications = New<Collection<QuestNotificationItem>>();
     const Ref<Collection<WidgetBase>> LeftWidgets = New<Collection<WidgetBase>>();
     const Ref<Collection<WidgetBase>> RightWidgets = New<Collection<WidgetBase>>();
+    // For templates to bind to; no definition fills them.
+    const Ref<Collection<WidgetBase>> LeftTopWidgets = New<Collection<WidgetBase>>();
+    const Ref<Collection<WidgetBase>> RightTopWidgets = New<Collection<WidgetBase>>();
     /// The picture that was played last, while it is unfinished, and whether there is one.
     const Ref<VariableContext<LevelData>> UnfinishedLevelVariableContext = New<VariableContext<LevelData>>();
     const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();

@@ -8,9 +8,11 @@
 #include "runtime/time.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/widgets/social_icons_widget.h"
+#include "ui/notices/stars_info.h"
 #include "ui/settings/settings_window.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -32,6 +34,7 @@ DESCRIBE(ResourceBarComponent, Context) {
     PROPERTY(SocialIconsWidget);
     PROPERTY(GameplayEnergyTimerShowing);
     PROPERTY(GameplayEnergyTimerHiding);
+    COMMAND(OnStarsResourceClick);
     COMMAND(OnSettingsButtonClick);
 }
 
@@ -69,6 +72,12 @@ std::string ResourceBarComponent::ReferralSource() const {
     const Ref<Window> top = _history->GetCurrentWindow();
     return CombinedContextUtilities::CombineContext(screen ? screen->ClassName() : "", top ? top->ClassName() : "",
                                                     "ResourcesBar");
+}
+
+void ResourceBarComponent::OnStarsResourceClick() {
+    // The counter stays above the explanation when a screen below asks for it.
+    if (AcceptPress() && !_windowManager->IsWindowExists<StarsInfoWindow>())
+        _windows->GetScreen<StarsInfoWindow>()->Activate();
 }
 
 Task<> ResourceBarComponent::OnSettingsButtonClick() {

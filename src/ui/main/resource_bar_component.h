@@ -12,6 +12,7 @@ class GameplayEnergyGeneratorData;
 class GeneratorData;
 class HistoryWindowManager;
 class ITimeProvider;
+class IWindowsService;
 class ResourceData;
 class ResourcesData;
 class SocialIconsWidget;
@@ -20,11 +21,12 @@ class WindowManager;
 /// The view-model of the strip of counters, and the settings button, at the top of a main screen.
 class ResourceBarComponent final : public Context {
 public:
+    void OnStarsResourceClick();
     Task<> OnSettingsButtonClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
     // TODO(monetisation): OnGoldResourceClick (the bank) and OnEnergyResourceClick (the mini shop), with plus buttons.
     // TODO(features): OnGameplayEnergyResourceClick (its shop).
-    // TODO(rooms): OnStarsResourceClick and OnPixelBucksResourceClick, which tell what the two are spent on.
+    // TODO(rooms): OnPixelBucksResourceClick, which tells what they are spent on.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
     std::string ReferralSource() const;
@@ -51,6 +53,7 @@ private:
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
     Inject<HistoryWindowManager> _history;
+    Inject<IWindowsService> _windows;
     Inject<WindowManager> _windowManager;
     Inject<ResourcesData> _resources;
     Inject<ITimeProvider> _time;

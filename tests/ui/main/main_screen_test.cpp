@@ -3,17 +3,18 @@
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/load_paintings_task.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "drive/pointer.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "model/generators/generator_controller.h"
 #include "model/player/lobby_data.h"
+#include "model/player/widgets_def.h"
 #include "services/localization/localization_service.h"
 #include "support/pictures.h"
-#include "drive/pointer.h"
-#include "engine/ui/graphics/canvas_group.h"
-#include "model/player/widgets_def.h"
 #include "ui/main/visibility/main_screen_elements.h"
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/widgets/widget_base.h"
+#include "ui/notices/stars_info.h"
 
 namespace TansyBrook {
 
@@ -110,6 +111,15 @@ TEST_F(MainScreenTest, ARequiredElementStaysUntilItsLastScopeEnds) {
         scope->Dispose();
     }
     EXPECT_FALSE(node->Active());
+}
+
+TEST_F(MainScreenTest, TheStarsExplainThemselvesAndTheControlsReturnAfterwards) {
+    Pointer::Tap(Main()->Node()->Find("Stars"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOnMainScreen(Main(), "Play"));
+    Await(Resolve<WindowManager>()->GetWindow<StarsInfoWindow>()->DestroyAsync());
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsOnMainScreen(Main(), "Play"));
 }
 
 TEST_F(MainScreenTest, RequestsAllowTogetherForbidAloneAndAreReleasedInAnyOrder) {
