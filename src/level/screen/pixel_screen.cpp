@@ -2,6 +2,7 @@
 
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
+#include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
@@ -82,6 +83,7 @@ void PixelScreen::Setup() {
 Task<> PixelScreen::InitializeAsync(Ref<LevelData> coloring, int selectedColorId, Callback<void()> onFinished) {
     const Ref<PixelImageView> image = co_await _container->Create<PixelImageView::Factory>()->Create(coloring);
     ImageVariableContext->SetValue(image);
+    _stats = New<StatsCollector>(image);
     image->OnFragmentPainted.Subscribe(this, [this](const PixelList& pixels, PaintContext) { OnPainted(pixels); });
 
     const Ref<IImagePlacement> placement = Template::Load(PixelImagePlacement::TemplateKey)
@@ -107,6 +109,8 @@ Task<> PixelScreen::InitializeAsync(Ref<LevelData> coloring, int selectedColorId
 void PixelScreen::Dispose() {
     _application->ApplicationFocused.UnsubscribeAll(this);
     OnPausedEvent.Clear();
+    if (_stats)
+        _stats->Dispose();
     if (Toolbar())
         Toolbar()->Dispose();
     if (Placement())

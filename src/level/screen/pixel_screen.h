@@ -22,6 +22,7 @@ class PixelImageController;
 class PixelImageView;
 class SettingsController;
 class SettingsData;
+class StatsCollector;
 class Toolbar;
 
 /// The window over a picture while it is painted (docs/painting.md). It owns the picture's scene, the palette, the
@@ -110,6 +111,7 @@ private:
     Inject<SettingsController> _settingsController;
     Inject<IApplicationEventProvider> _application;
     LazyInject<IFunnelAnalyticsService> _funnels;
+    Ref<StatsCollector> _stats;
     /// By colour number; kept so that a batch allocates nothing.
     std::vector<int> _paintedCounts;
 };
