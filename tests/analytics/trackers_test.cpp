@@ -3,13 +3,13 @@
 #include "analytics/analytics_event.h"
 #include "analytics/mock_analytics_service.h"
 #include "analytics/trackers/analytics_core_collector.h"
-#include "analytics/trackers/analytics_tracker.h"
 #include "analytics/trackers/day_targets.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "defs/config_deserializer.h"
+#include "level/lobby_controller.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/day_target_def.h"
 #include "model/player/player_analytics_data.h"
@@ -44,13 +44,13 @@ protected:
         playing->Level = Resolve<LevelsData>()->GetLevel(id);
         playing->Result = New<EndGameResult>();
         playing->Result->IsCompleted = isCompleted;
-        Resolve<AnalyticsTracker>()->HandleGameStart({playing->Level, playing->Level->ProgressState});
+        Resolve<LobbyController>()->OnGameStarted.Raise({playing->Level, playing->Level->ProgressState});
         RunSeconds(2.2);
         playing->Level->SavedPixelsCount = 1;
         playing->Level->TotalTime += 2;
         if (isCompleted)
             Resolve<ILevelsCollectionController>()->MoveLevelToCompletedCollection(playing->Level);
-        Resolve<AnalyticsTracker>()->HandleGameEnd(playing);
+        Resolve<LobbyController>()->OnGameEnded.Raise(playing);
     }
 };
 

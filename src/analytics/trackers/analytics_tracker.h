@@ -26,14 +26,13 @@ struct StartGameResult;
 /// other events carry.
 class AnalyticsTracker : public virtual Object {
 public:
-    void HandleGameStart(const StartGameResult& start);
-    void HandleGameEnd(const Ref<PlayingLevelData>& playing);
-
     /// A line about the last picture, for debug displays.
     const std::string& LastGameSessionEndData() const { return _lastGameSessionEndData; }
 
 private:
     void Setup() override;
+    void HandleGameStart(const StartGameResult& start);
+    void HandleGameEnd(const Ref<PlayingLevelData>& playing);
     void TryFillExtraLevelInfo(LevelData& level) const;
     LevelInfo InfoOf(const Ref<LevelData>& level) const;
     LevelOutcome OutcomeOf(const EndGameResult& result) const;
