@@ -56,7 +56,10 @@ public:
     virtual LevelList TryAddCollectionSet(const std::string& id, const AdditionalOperationInfo& info,
                                           bool premium = false) = 0;
     virtual bool RemoveCollectionSet(const Ref<LevelsCollectionSetData>& collection) = 0;
-    // TODO(catalogue): FindRollLevel and RollLevel, which change a picture for another.
+    /// None for a picture that cannot be changed, or when no free one suits.
+    virtual std::optional<RollLevelData> FindRollLevel(const Ref<LevelData>& level) const = 0;
+    /// The old picture becomes free and loses its progress. The caller takes the price, and saves.
+    virtual void RollLevel(const RollLevelData& roll) = 0;
 
     virtual void MoveLevelToCompletedCollection(const Ref<LevelData>& level) = 0;
     /// Quietly adds the free pictures of the album's tag, and tells whether there were any.
@@ -91,6 +94,8 @@ public:
     LevelList TryAdd(const std::vector<std::string>& ids, const AdditionalOperationInfo& info, bool premium) override;
     LevelList TryAddCollectionSet(const std::string& id, const AdditionalOperationInfo& info, bool premium) override;
     bool RemoveCollectionSet(const Ref<LevelsCollectionSetData>& collection) override;
+    std::optional<RollLevelData> FindRollLevel(const Ref<LevelData>& level) const override;
+    void RollLevel(const RollLevelData& roll) override;
     void MoveLevelToCompletedCollection(const Ref<LevelData>& level) override;
     bool FixMissingPicturesInCollection(const Ref<LevelsCollectionSetData>& collection,
                                         const std::string& receiveContext) override;

@@ -7,12 +7,25 @@
 
 namespace TansyBrook {
 
+class LevelsCollectionSetData;
 class LevelsData;
 struct BaseLevelsCollectionSetDef;
 
 /// The pictures that one place in an album has held, the present one last.
 struct RolledLevelsChain {
     LevelList RolledLevels;
+};
+
+/// An offer to change a picture of an album for a free one.
+struct RollLevelData {
+    bool RollForGold() const;
+    bool RollForAd() const { return !RollForGold(); }
+
+    Ref<LevelData> FromLevel;
+    Ref<LevelData> ToLevel;
+    Ref<LevelsCollectionSetData> CollectionSet;
+    int GoldCost = 0;
+    std::string AdPlacementId;
 };
 
 /// One album of the player. Pictures are put into it through ILevelsCollectionController.
@@ -50,6 +63,13 @@ public:
     /// Empties it and, if asked, fills it with every picture of its tag.
     void Reset(bool addDefaultLevels);
 
+    bool IsLevelAvailableToRollFrom(const Ref<LevelData>& level) const;
+    /// The free picture nearest in size to the first that its place held, but none that was changed away lately.
+    Ref<LevelData> TryFindLevelToRollTo(const Ref<LevelData>& level, const LevelList& freeLevels) const;
+    /// It rises with each change of the same place.
+    int GetRollLevelPrice(const Ref<LevelData>& level) const;
+    void UpdateRollChains(const RollLevelData& roll);
+
     LevelsCollectionSetSave Save() const;
     /// Also reads the progress files of its pictures. Pictures that are no longer in the catalogue are skipped.
     void Restore(const LevelsCollectionSetSave& save);
@@ -65,11 +85,12 @@ public:
 
 private:
     Ref<LevelData> FindCoverLevel() const;
+    /// The pictures that its place has held, itself last.
+    LevelList RollHistoryOf(const Ref<LevelData>& level) const;
     /// None for a picture that is unknown or in the album already.
     Ref<LevelData> RestoreLevel(const LevelSave& save) const;
 
     Inject<LevelsData> _levels;
-    // TODO(catalogue): changing a picture for another, which makes, extends and prices these chains.
     std::vector<RolledLevelsChain> _rollChains;
     Weak<Texture> _cover;
 };

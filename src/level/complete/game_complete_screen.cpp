@@ -17,11 +17,14 @@
 #include "runtime/describe.h"
 #include "services/localization/localization_service.h"
 #include "ui/flow/resource_flow_operation.h"
+#include "ui/flow/reward_flights.h"
 #include "view/tween.h"
 
 namespace TansyBrook {
 namespace {
 
+/// Lets the player see the last cell fill in.
+constexpr double EntranceDelay = 0.7;
 constexpr double ReplayDelay = 0.4;
 constexpr float ReplaySeconds = 2.2f;
 constexpr double BubbleDelay = 0.5;
@@ -32,88 +35,81 @@ bool IsGold(const Ref<RewardDef>& reward) {
     return reward.Is<RandomGoldRewardDef>() || FindResourceReward({reward}, ResourceType::Gold);
 }
 
-/// Shows the amount that the player had before this line was paid.
-void HoldBack(ResourceData& resource, const Ref<GameRewardItem>& line) {
-    if (line && !resource.IsLocked())
-        resource.SetDisplayAmount(resource.DisplayAmount() - line->Amount);
-}
-
 } // namespace
 
 DESCRIBE(GameCompleteScreen, Window) {
     PROPERTY(CanContinueProperty);
     PROPERTY(Rewards);
-    PROPERTY(_imagePlacementCamera);
-    PROPERTY(_easelTransform);
-    PROPERTY(_coreBackground);
-    PROPERTY(_originalTexture);
-    PROPERTY(_drawingTexture);
-    PROPERTY(_mascotText);
-    PROPERTY(_gold);
-    PROPERTY(_stars);
-    PROPERTY(_goldRewardBase);
-    PROPERTY(_baseGoldAmount);
-    PROPERTY(_isOver);
-    PROPERTY(_resultsShowing);
-    PROPERTY(_resultsHiding);
-    PROPERTY(_replayFinished);
-    PROPERTY(_rewardsShowing);
-    PROPERTY(_rewardsResourcesShowing);
-    PROPERTY(_rewardsTitleHiding);
-    PROPERTY(_mascotShowing);
-    PROPERTY(_mascotHiding);
-    PROPERTY(_mascotBubbleShowing);
-    PROPERTY(_mascotBubbleHiding);
+    PROPERTY(ImagePlacementCamera);
+    PROPERTY(EaselTransform);
+    PROPERTY(CoreBackground);
+    PROPERTY(OriginalTexture);
+    PROPERTY(DrawingTexture);
+    PROPERTY(MascotText);
+    PROPERTY(Gold);
+    PROPERTY(Stars);
+    PROPERTY(GoldRewardBaseProperty);
+    PROPERTY(BaseGoldAmount);
+    PROPERTY(IsOverProperty);
+    PROPERTY(ResultsShowing);
+    PROPERTY(ResultsHiding);
+    PROPERTY(ReplayFinished);
+    PROPERTY(RewardsShowing);
+    PROPERTY(RewardsResourcesShowing);
+    PROPERTY(RewardsTitleHiding);
+    PROPERTY(MascotShowing);
+    PROPERTY(MascotHiding);
+    PROPERTY(MascotBubbleShowing);
+    PROPERTY(MascotBubbleHiding);
     COMMAND(OnContinueClick);
 }
 
 GameCompleteScreen::GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount)
-    : Window("CoreRewards/GameCompleteScreen", true),
-      _finish(std::move(finish)),
-      _rewardDefs(std::move(rewards)),
-      _baseGoldAmount(baseGoldAmount) {
+    : Window("CoreRewards/GameCompleteScreen", true), _finish(std::move(finish)), _rewardDefs(std::move(rewards)) {
+    BaseGoldAmount = baseGoldAmount;
     // TODO(features): take the piggy bank's reward out of the list.
     std::ranges::stable_partition(_rewardDefs, IsGold);
 }
 
 void GameCompleteScreen::Setup() {
     Window::Setup();
-    _imagePlacementCamera = _finish->ImagePlacement->Camera();
-    _easelTransform = _finish->ImagePlacement->ContentRoot();
-    _coreBackground = _finish->CoreBackgroundController;
-    _originalTexture = _lobby->CurrentColoring->Level->Texture();
-    _drawingTexture = New<DynamicTexture>(_originalTexture->Size(), TextureFormat::Red);
-    _mascotText = _localization->LocalizeRandomVariant("ui.gamerewardscreen.praise");
-    _gold = _resources->Gold();
-    _stars = _resources->Star();
+    ImagePlacementCamera = _finish->ImagePlacement->Camera();
+    EaselTransform = _finish->ImagePlacement->ContentRoot();
+    CoreBackground = _finish->CoreBackgroundController;
+    OriginalTexture = _lobby->CurrentColoring->Level->Texture();
+    DrawingTexture = New<DynamicTexture>(OriginalTexture->Size(), TextureFormat::Red);
+    MascotText = _localization->LocalizeRandomVariant("ui.gamerewardscreen.praise");
+    Gold = _resources->Gold();
+    Stars = _resources->Star();
 }
 
 Task<> GameCompleteScreen::ShowAll() {
     const Finally atTheEnd([this] {
-        _gold->ResetDisplayAmount();
-        _stars->ResetDisplayAmount();
-        _isOver->SetValue(true);
+        Gold->ResetDisplayAmount();
+        Stars->ResetDisplayAmount();
+        IsOverProperty->SetValue(true);
     });
     co_await CreateAsync();
     if (!Node())
         throw std::runtime_error("The complete screen could not be created");
+    co_await Delay(EntranceDelay);
     Activate();
 
     PlayReplay();
     ShowMascotBubble();
     // TODO(features): while the piggy bank is available, its stand comes and goes in place of the mascot.
-    co_await WhenAll({_resultsShowing->AnimateAsync(), _mascotShowing->AnimateAsync()});
+    co_await WhenAll({ResultsShowing->AnimateAsync(), MascotShowing->AnimateAsync()});
     co_await Continue();
 
     InitializeRewards();
-    _mascotBubbleHiding->Animate();
-    co_await WhenAll({_resultsHiding->AnimateAsync(), _rewardsShowing->AnimateAsync(), _mascotHiding->AnimateAsync()});
+    MascotBubbleHiding->Animate();
+    co_await WhenAll({ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync(), MascotHiding->AnimateAsync()});
     // TODO(features): the multiplier of happy hours on the gold line, then the piggy bank's share of the gold.
     // TODO(monetisation): offer the advert "MultiplyPicReward"; while it is offered, the title stays.
     co_await Continue();
 
-    co_await _rewardsResourcesShowing->AnimateAsync();
-    co_await WhenAll({DropRewards(), _rewardsTitleHiding->AnimateAsync()});
+    co_await RewardsResourcesShowing->AnimateAsync();
+    co_await WhenAll({DropRewards(), RewardsTitleHiding->AnimateAsync()});
 }
 
 Task<> GameCompleteScreen::PlayReplay() {
@@ -127,17 +123,18 @@ Task<> GameCompleteScreen::PlayReplay() {
     size_t shown = 0;
     co_await Tween::RunSteps(ReplaySeconds, token, [&](float progress) {
         for (; static_cast<float>(shown) < progress * static_cast<float>(cells.size()); ++shown)
-            _drawingTexture->SetPixelR(cells[shown], 1);
-        _drawingTexture->Flush();
+            DrawingTexture->SetPixelR(cells[shown], 1);
+        DrawingTexture->Flush();
         return true;
     });
-    _drawingTexture->Fill(Color::White()).Flush();
-    _replayFinished->Animate();
+    DrawingTexture->Fill(Color::White()).Flush();
+    ReplayFinished->Animate();
 }
 
 Task<> GameCompleteScreen::ShowMascotBubble() {
     co_await Delay(BubbleDelay, LifetimeCts().Token());
-    _mascotBubbleShowing->Animate();
+    if (!MascotBubbleHiding->TriggerProperty->GetValue())
+        MascotBubbleShowing->Animate();
 }
 
 Task<> GameCompleteScreen::Continue() {
@@ -155,9 +152,10 @@ void GameCompleteScreen::InitializeRewards() {
     _goldLine = FindLine("Gold");
     _starLine = FindLine("Star");
     // TODO(features): during happy hours the gold line starts from its amount less the base gold.
-    _goldRewardBase->SetValue(_goldLine ? _goldLine->Amount : 0);
-    HoldBack(*_stars, _starLine);
-    HoldBack(*_gold, _goldLine);
+    GoldRewardBaseProperty->SetValue(_goldLine ? _goldLine->Amount : 0);
+    if (_starLine && !Stars->IsLocked())
+        RewardFlights::HoldBack(*Stars, _starLine->Amount);
+    RewardFlights::HoldBack(*Gold, GoldRewardBaseProperty->GetValue());
 }
 
 Ref<GameRewardItem> GameCompleteScreen::FindLine(std::string_view resource) const {
@@ -171,9 +169,9 @@ Ref<GameRewardItem> GameCompleteScreen::FindLine(std::string_view resource) cons
 Task<> GameCompleteScreen::DropRewards() {
     std::vector<Task<>> drops;
     if (_goldLine && _goldLine->Amount > 0)
-        drops.push_back(DropToBar(_goldLine, _gold, "ResourceEffects/PiggyBankCoin", 0));
+        drops.push_back(DropToBar(_goldLine, Gold, "ResourceEffects/PiggyBankCoin", 0));
     if (_starLine && _starLine->Amount > 0)
-        drops.push_back(DropToBar(_starLine, _stars, "ResourceEffects/Star", drops.empty() ? 0 : StarsAfterGoldDelay));
+        drops.push_back(DropToBar(_starLine, Stars, "ResourceEffects/Star", drops.empty() ? 0 : StarsAfterGoldDelay));
     return WhenAll(std::move(drops));
 }
 

@@ -24,8 +24,6 @@ class ResourcesData;
 /// Presents a completed picture in two pages, each ended by a press: the picture painting itself again, with praise,
 /// and then its rewards, which fly to the counters. The rewards are paid already.
 class GameCompleteScreen final : public Window {
-    DESCRIBED(GameCompleteScreen);
-
 public:
     GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount);
 
@@ -39,10 +37,31 @@ public:
 
     const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();
     const Ref<Collection<GameRewardItem>> Rewards = New<Collection<GameRewardItem>>();
+    Weak<Camera> ImagePlacementCamera;
+    Weak<SceneObject> EaselTransform;
+    Weak<CoreBackgroundController> CoreBackground;
+    Ref<Texture> OriginalTexture;
+    /// The cells that the replay has reached. It is the screen's own, so leaving early spoils nothing.
+    Ref<DynamicTexture> DrawingTexture;
+    std::string MascotText;
+    Ref<ResourceData> Gold;
+    Ref<ResourceData> Stars;
+    const Ref<Property<int>> GoldRewardBaseProperty = New<Property<int>>();
+    int BaseGoldAmount = 0;
+    /// From then on the main screen may have its counters' anchors back.
+    const Ref<Property<bool>> IsOverProperty = New<Property<bool>>();
+    const Ref<AnimationTriggerController> ResultsShowing = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> ResultsHiding = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> ReplayFinished = New<AnimationTriggerController>(1.0f);
+    const Ref<AnimationTriggerController> RewardsShowing = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> RewardsResourcesShowing = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> RewardsTitleHiding = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> MascotShowing = New<AnimationTriggerController>(1.0f);
+    const Ref<AnimationTriggerController> MascotHiding = New<AnimationTriggerController>(1.0f);
+    const Ref<AnimationTriggerController> MascotBubbleShowing = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> MascotBubbleHiding = New<AnimationTriggerController>(2.0f);
 
 private:
-    using Trigger = const Ref<AnimationTriggerController>;
-
     void Setup() override;
     Task<> PlayReplay();
     Task<> ShowMascotBubble();
@@ -60,34 +79,9 @@ private:
     Ref<FinishGameCommand> _finish;
     /// The gold first.
     RewardList _rewardDefs;
-    int _baseGoldAmount;
     Ref<GameRewardItem> _goldLine;
     Ref<GameRewardItem> _starLine;
     bool _isContinuePressed = false;
-
-    Weak<Camera> _imagePlacementCamera;
-    Weak<SceneObject> _easelTransform;
-    Weak<CoreBackgroundController> _coreBackground;
-    Ref<Texture> _originalTexture;
-    /// The cells that the replay has reached. It is the screen's own, so leaving early spoils nothing.
-    Ref<DynamicTexture> _drawingTexture;
-    std::string _mascotText;
-    Ref<ResourceData> _gold;
-    Ref<ResourceData> _stars;
-    const Ref<Property<int>> _goldRewardBase = New<Property<int>>();
-    /// From then on the main screen may have its counters' anchors back.
-    const Ref<Property<bool>> _isOver = New<Property<bool>>();
-
-    Trigger _resultsShowing = New<AnimationTriggerController>(2.0f);
-    Trigger _resultsHiding = New<AnimationTriggerController>(2.0f);
-    Trigger _replayFinished = New<AnimationTriggerController>(1.0f);
-    Trigger _rewardsShowing = New<AnimationTriggerController>(2.0f);
-    Trigger _rewardsResourcesShowing = New<AnimationTriggerController>(2.0f);
-    Trigger _rewardsTitleHiding = New<AnimationTriggerController>(2.0f);
-    Trigger _mascotShowing = New<AnimationTriggerController>(1.0f);
-    Trigger _mascotHiding = New<AnimationTriggerController>(1.0f);
-    Trigger _mascotBubbleShowing = New<AnimationTriggerController>(2.0f);
-    Trigger _mascotBubbleHiding = New<AnimationTriggerController>(2.0f);
 };
 
 } // namespace TansyBrook

@@ -5,7 +5,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/game_def.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
-#include "level/start/energy_payment.h"
+#include "level/start/payment.h"
 #include "level/story_game_mode.h"
 #include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
@@ -16,10 +16,10 @@
 namespace TansyBrook {
 
 DESCRIBE(ContinueLevelPopup, Window) {
-    PROPERTY(_currentLevel);
-    PROPERTY(_gameplayEnergyAvailable);
-    PROPERTY(_continueGameplayEnergyCost);
-    PROPERTY(_hasEnoughGameplayEnergy);
+    PROPERTY(CurrentLevel);
+    PROPERTY(GameplayEnergyAvailable);
+    PROPERTY(ContinueGameplayEnergyCost);
+    PROPERTY(HasEnoughGameplayEnergyProperty);
     COMMAND(OnContinueButtonClick);
     COMMAND(OnContinueEnergyClick);
     COMMAND(OnCloseButtonClick);
@@ -27,28 +27,28 @@ DESCRIBE(ContinueLevelPopup, Window) {
 
 ContinueLevelPopup::ContinueLevelPopup(Ref<LevelData> level)
     : Window("UI/ContinueLevelPopup/ContinueLevelPopup"),
-      _currentLevel(std::move(level)),
-      _gameplayEnergyAvailable(AbTestsData::ENERGY()) {}
+      CurrentLevel(std::move(level)),
+      GameplayEnergyAvailable(AbTestsData::ENERGY()) {}
 
 void ContinueLevelPopup::Setup() {
-    if (_gameplayEnergyAvailable)
-        _continueGameplayEnergyCost = _gameDef->GameplayEnergy->ContinuePrice;
+    if (GameplayEnergyAvailable)
+        ContinueGameplayEnergyCost = _gameDef->GameplayEnergy->ContinuePrice;
     Window::Setup();
 }
 
 void ContinueLevelPopup::OnActiveChanged(bool isActive) {
-    if (isActive && _gameplayEnergyAvailable)
-        _hasEnoughGameplayEnergy->SetValue(_resources->GameplayEnergy()->HasEnough(_continueGameplayEnergyCost));
+    if (isActive && GameplayEnergyAvailable)
+        HasEnoughGameplayEnergyProperty->SetValue(_resources->GameplayEnergy()->HasEnough(ContinueGameplayEnergyCost));
 }
 
 void ContinueLevelPopup::OnContinueButtonClick() {
     Destroy();
-    _commands->Execute<StartLevelCommand>(_gameModes->Create(_currentLevel));
+    _commands->Execute<StartLevelCommand>(_gameModes->Create(CurrentLevel));
 }
 
 Task<> ContinueLevelPopup::OnContinueEnergyClick() {
-    if (co_await PayGameplayEnergy(_container, _continueGameplayEnergyCost, "ContinueLevelPopup/ContinueButton",
-                                   ResourceChangeReasons::ContinuePicture))
+    if (co_await PayAtButton(_container, ResourceType::GameplayEnergy, ContinueGameplayEnergyCost,
+                             "ContinueLevelPopup/ContinueButton", ResourceChangeReasons::ContinuePicture))
         OnContinueButtonClick();
 }
 

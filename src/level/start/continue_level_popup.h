@@ -14,14 +14,17 @@ class StoryGameModeFactory;
 
 /// Offers to go back into an unfinished picture; for players with gameplay energy, at a price.
 class ContinueLevelPopup final : public Window {
-    DESCRIBED(ContinueLevelPopup);
-
 public:
     explicit ContinueLevelPopup(Ref<LevelData> level);
 
     void OnContinueButtonClick();
     Task<> OnContinueEnergyClick();
     void OnCloseButtonClick() { Destroy(); }
+
+    Ref<LevelData> CurrentLevel;
+    bool GameplayEnergyAvailable;
+    int ContinueGameplayEnergyCost = 0;
+    const Ref<Property<bool>> HasEnoughGameplayEnergyProperty = New<Property<bool>>();
 
 private:
     void Setup() override;
@@ -32,11 +35,6 @@ private:
     Inject<StoryGameModeFactory> _gameModes;
     Inject<GameDef> _gameDef;
     Inject<ResourcesData> _resources;
-
-    Ref<LevelData> _currentLevel;
-    bool _gameplayEnergyAvailable;
-    int _continueGameplayEnergyCost = 0;
-    const Ref<Property<bool>> _hasEnoughGameplayEnergy = New<Property<bool>>();
 };
 
 /// At start-up, opens the pop-up if the picture played last is unfinished; it does not wait for an answer.

@@ -1,5 +1,7 @@
 #include "level/start/start_game_window.h"
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/picture_events.h"
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/collections/levels_collection_controller.h"
@@ -11,12 +13,14 @@
 #include "engine/scene/scene_object.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "level/game_mode.h"
-#include "level/start/energy_payment.h"
+#include "level/start/payment.h"
 #include "model/resources/resource_change_reason.h"
+#include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
 #include "painting/surface/dynamic_texture.h"
 #include "painting/view/image_placement.h"
+#include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
 #include "ui/commands/level_commands.h"
 #include "ui/main/resource_bar_component.h"
@@ -32,28 +36,32 @@ constexpr double CloseDelay = 1;
 } // namespace
 
 DESCRIBE(StartGameBaseWindow, Window) {
-    PROPERTY(_name);
-    PROPERTY(_resourceBar);
-    PROPERTY(_originalTexture);
-    PROPERTY(_drawingTexture);
-    PROPERTY(_progress);
-    PROPERTY(_starsAmount);
-    PROPERTY(_sizeTag);
-    PROPERTY(_isNew);
-    PROPERTY(_isPremium);
-    PROPERTY(_gameWillStart);
-    PROPERTY(_isBuffActive);
-    PROPERTY(_isBoosterLabelVisiable);
-    PROPERTY(_paintingBuff);
-    PROPERTY(_titleAmount);
-    PROPERTY(_secondaryZoneShowingAnimation);
-    PROPERTY(_secondaryZoneHidingAnimation);
-    PROPERTY(_changePictureAnimation);
+    PROPERTY(Name);
+    PROPERTY(ResourceBarVariableContext);
+    PROPERTY(OriginalTextureProperty);
+    PROPERTY(DrawingTextureProperty);
+    PROPERTY(ProgressProperty);
+    PROPERTY(StarsAmountProperty);
+    PROPERTY(SizeTagProperty);
+    PROPERTY(IsNewProperty);
+    PROPERTY(IsPremiumProperty);
+    PROPERTY(GameWillStartProperty);
+    PROPERTY(IsGoldRollLevelActiveProperty);
+    PROPERTY(RollGoldCostProperty);
+    PROPERTY(CanAffordRollProperty);
+    PROPERTY(IsBuffActiveProperty);
+    PROPERTY(IsBoosterLabelVisiableProperty);
+    PROPERTY(PaintingBuffProperty);
+    PROPERTY(TitleAmountProperty);
+    PROPERTY(SecondaryZoneShowingAnimation);
+    PROPERTY(SecondaryZoneHidingAnimation);
+    PROPERTY(ChangePictureAnimation);
     COMPUTED("GameplayEnergyAvailable", AbTestsData::ENERGY());
     COMPUTED("PaintStartPrice", self._gameDef->GameplayEnergy->PaintStartPrice.Get());
     COMPUTED("RollPrice", self._gameDef->GameplayEnergy->RollPrice.Get());
     COMMAND(OnStartButtonClick);
     COMMAND(OnRollPaintButtonClick);
+    COMMAND(OnChangePaintButtonClick);
     COMMAND(OnCloseButtonClick);
 }
 
@@ -62,18 +70,18 @@ StartGameBaseWindow::StartGameBaseWindow(std::string templatePath, Ref<IGameMode
 
 void StartGameBaseWindow::Setup() {
     Window::Setup();
-    _name = _gameMode->GetName();
+    Name = _gameMode->GetName();
     UpdateLevel();
-    _resourceBar->SetValue(_container->Create<ResourceBarComponent>());
+    ResourceBarVariableContext->SetValue(_container->Create<ResourceBarComponent>());
 }
 
 void StartGameBaseWindow::Dispose() {
     Window::Dispose();
     OnPlayCallback.Clear();
     OnCancelCallback.Clear();
-    if (const Ref<ResourceBarComponent> bar = _resourceBar->Value())
+    if (const Ref<ResourceBarComponent> bar = ResourceBarVariableContext->Value())
         bar->Dispose();
-    _resourceBar->SetValue(nullptr);
+    ResourceBarVariableContext->SetValue(nullptr);
 }
 
 StartGameBaseWindow& StartGameBaseWindow::WhenPlayed(Callback<void()> action) {
@@ -93,47 +101,62 @@ Task<> StartGameBaseWindow::OnCreateAsync() {
 }
 
 void StartGameBaseWindow::OnActiveChanged(bool isActive) {
-    if (isActive)
+    if (isActive) {
+        _rollCount = 1;
         UpdateSecondaryZoneState();
-    (isActive ? _secondaryZoneShowingAnimation : _secondaryZoneHidingAnimation)->Animate();
+    }
+    (isActive ? SecondaryZoneShowingAnimation : SecondaryZoneHidingAnimation)->Animate();
+}
+
+void StartGameBaseWindow::ChangeLevel(const Ref<LevelData>& level) {
+    _level = level;
+    _gameMode->ChangeLevel(level);
+    UpdateLevel();
 }
 
 void StartGameBaseWindow::UpdateLevel() {
-    _progress->SetValue(_level->ProgressPercents());
-    _isNew->SetValue(_level->ProgressState == ProgressStateType::New);
-    _isPremium->SetValue(_level->IsPremium);
-    _originalTexture->SetValue(_level->Texture());
-    _drawingTexture->SetValue(_level->DrawingTexture());
+    ProgressProperty->SetValue(_level->ProgressPercents());
+    IsNewProperty->SetValue(_level->ProgressState == ProgressStateType::New);
+    IsPremiumProperty->SetValue(_level->IsPremium);
+    OriginalTextureProperty->SetValue(_level->Texture());
+    DrawingTextureProperty->SetValue(_level->DrawingTexture());
     const Ref<RewardDef> stars = FindResourceReward(RewardDefUtils::Unpack(_level->Def->Reward), ResourceType::Star);
-    _starsAmount->SetValue(stars ? stars->Amount() : 0);
+    StarsAmountProperty->SetValue(stars ? stars->Amount() : 0);
     const Ref<LevelsSizesDef> size = _collections->GetLevelSizeDef(_level);
-    _sizeTag->SetValue(size ? size->SizeTag : "");
+    SizeTagProperty->SetValue(size ? size->SizeTag : "");
+
+    _rollLevel = _collections->FindRollLevel(_level);
+    // TODO(monetisation): IsAdRollLevelActive and IsRollLevelActive, and paying for the change with its advert.
+    IsGoldRollLevelActiveProperty->SetValue(_rollLevel && _rollLevel->RollForGold());
+    RollGoldCostProperty->SetValue(_rollLevel ? _rollLevel->GoldCost : 0);
+    CanAffordRollProperty->SetValue(_resources->Gold()->HasEnough(RollGoldCostProperty->GetValue()));
 }
 
 void StartGameBaseWindow::UpdateSecondaryZoneState() {
-    _secondaryZoneShowingAnimation->Reset();
-    _secondaryZoneHidingAnimation->Reset();
+    SecondaryZoneShowingAnimation->Reset();
+    SecondaryZoneHidingAnimation->Reset();
     if (_level->Buffs().Count() == 0)
         return;
 
     const auto found = std::ranges::find(_gameDef->PaintingBuffs, _level->Buffs().Items()[0], &PaintingBuffDef::Type);
     const PaintingBuffDef buff = found != _gameDef->PaintingBuffs.end() ? *found : PaintingBuffDef();
     const int amount = _level->BuffAmounts().Count() > 0 ? _level->BuffAmounts().Items()[0] : 0;
-    _paintingBuff->SetValue(buff);
-    _titleAmount->SetValue(amount > 1 ? fmt::format(" x{}", amount) : "");
-    _isBuffActive->SetValue(buff.Type != PaintingBuffType::Unknown);
-    _isBoosterLabelVisiable->SetValue(buff.Type == PaintingBuffType::BrushBooster ||
-                                      buff.Type == PaintingBuffType::SearchBooster);
+    PaintingBuffProperty->SetValue(buff);
+    TitleAmountProperty->SetValue(amount > 1 ? fmt::format(" x{}", amount) : "");
+    IsBuffActiveProperty->SetValue(buff.Type != PaintingBuffType::Unknown);
+    IsBoosterLabelVisiableProperty->SetValue(buff.Type == PaintingBuffType::BrushBooster ||
+                                             buff.Type == PaintingBuffType::SearchBooster);
 }
 
 Task<> StartGameBaseWindow::OnStartButtonClick() {
-    if (_isStarted || IsDestroyed())
+    if (_isBusy || IsDestroyed())
         co_return;
-    _isStarted = true;
+    _isBusy = true;
     if (AbTestsData::ENERGY()) {
-        _isStarted = co_await PayGameplayEnergy(_container, _gameDef->GameplayEnergy->PaintStartPrice,
-                                                "StartGameWindow/StartButton", ResourceChangeReasons::ChangePicture);
-        if (!_isStarted)
+        _isBusy =
+            co_await PayAtButton(_container, ResourceType::GameplayEnergy, _gameDef->GameplayEnergy->PaintStartPrice,
+                                 "StartGameWindow/StartButton", ResourceChangeReasons::ChangePicture);
+        if (!_isBusy)
             co_return;
     }
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::TutorialPictureWindowEnd,
@@ -143,22 +166,40 @@ Task<> StartGameBaseWindow::OnStartButtonClick() {
 }
 
 Task<> StartGameBaseWindow::OnRollPaintButtonClick() {
-    if (_isStarted ||
-        !co_await PayGameplayEnergy(_container, _gameDef->GameplayEnergy->RollPrice, "StartGameWindow/RollPaintButton",
-                                    ResourceChangeReasons::ChangePicture))
+    if (std::exchange(_isBusy, true))
         co_return;
-    _changePictureAnimation->Animate();
+    const Finally done([this] { _isBusy = false; });
+    if (!co_await PayForChange(ResourceType::GameplayEnergy, _gameDef->GameplayEnergy->RollPrice,
+                               "StartGameWindow/RollPaintButton"))
+        co_return;
+    // TODO(features): the new picture becomes the CurrentLevelIdx of GameplayEnergyData.
+    if (const LevelList picks = _collections->GetNextRandomLevels(1); !picks.empty())
+        ChangeLevel(picks.front());
+}
+
+Task<> StartGameBaseWindow::OnChangePaintButtonClick() {
+    if (!IsGoldRollLevelActiveProperty->GetValue() || std::exchange(_isBusy, true))
+        co_return;
+    const Finally done([this] { _isBusy = false; });
+    const RollLevelData roll = *_rollLevel;
+    if (!co_await PayForChange(ResourceType::Gold, roll.GoldCost, "StartGame/ChangePictureButton"))
+        co_return;
+    _collections->RollLevel(roll);
+    _state->Save(true);
+    _analytics->SendEvent<PictureChangedEvent>(*roll.FromLevel, *roll.ToLevel, _rollCount++, roll.RollForAd());
+    ChangeLevel(roll.ToLevel);
+}
+
+Task<bool> StartGameBaseWindow::PayForChange(ResourceType type, int price, std::string button) {
+    if (!co_await PayAtButton(_container, type, price, button, ResourceChangeReasons::ChangePicture))
+        co_return false;
+    ChangePictureAnimation->Animate();
     co_await Delay(PictureSwapDelay);
-    for (const Ref<LevelData>& level : _collections->GetNextRandomLevels(1)) {
-        _level = level;
-        // TODO(features): it becomes the CurrentLevelIdx of GameplayEnergyData.
-        _gameMode->ChangeLevel(level);
-        UpdateLevel();
-    }
+    co_return true;
 }
 
 void StartGameBaseWindow::OnCloseButtonClick() {
-    if (_isStarted)
+    if (_isBusy)
         return;
     OnCancelCallback.Raise();
     Destroy();
@@ -168,8 +209,8 @@ DESCRIBE(StartGameWindow, StartGameBaseWindow) {}
 
 Task<> StartGameWindow::OnStartGame() {
     const Finally evenAfterRefusal([this] { Destroy(); });
-    _gameWillStart->SetValue(true);
-    _secondaryZoneHidingAnimation->Animate();
+    GameWillStartProperty->SetValue(true);
+    SecondaryZoneHidingAnimation->Animate();
     co_await DelayRealtime(StartDelay);
     _commands->Execute<StartLevelCommand>(_gameMode);
     co_await DelayRealtime(CloseDelay);

@@ -2,6 +2,8 @@
 
 #include "binding/animated_values.h"
 #include "binding/variable_context.h"
+#include "catalogue/collections/levels_collection_set_data.h"
+#include "model/resources/resource_type.h"
 #include "painting/buffs/painting_buff_def.h"
 #include "ui/windows/window.h"
 
@@ -16,11 +18,13 @@ class CommandExecutor;
 class DynamicTexture;
 class GameDef;
 class IFunnelAnalyticsService;
+class IAnalyticsService;
 class IGameMode;
+class IGameStateController;
 class IImagePlacement;
 class ILevelsCollectionController;
-class LevelData;
 class ResourceBarComponent;
+class ResourcesData;
 
 /// Shows a picture, what it pays and the buff that it carries, before it is painted.
 class StartGameBaseWindow : public Window {
@@ -33,8 +37,9 @@ public:
     Task<> OnStartButtonClick();
     /// Swaps the picture for a random free one, for gameplay energy.
     Task<> OnRollPaintButtonClick();
+    /// Swaps it for the one that its album offers, for gold.
+    Task<> OnChangePaintButtonClick();
     void OnCloseButtonClick();
-    // TODO(catalogue): OnChangePaintButtonClick, which swaps it for the album's offer, for gold or an advert.
     // TODO(features): OnRouletteClick, with WhenRouletteStart, WhenRouletteFinish and IsFortuneWheelActive.
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
@@ -42,6 +47,28 @@ public:
 
     Event<> OnPlayCallback;
     Event<> OnCancelCallback;
+
+    std::string Name;
+    const Ref<VariableContext<ResourceBarComponent>> ResourceBarVariableContext =
+        New<VariableContext<ResourceBarComponent>>();
+    const Ref<Property<Ref<Texture>>> OriginalTextureProperty = New<Property<Ref<Texture>>>();
+    const Ref<Property<Ref<DynamicTexture>>> DrawingTextureProperty = New<Property<Ref<DynamicTexture>>>();
+    const Ref<Property<int>> ProgressProperty = New<Property<int>>();
+    const Ref<Property<int>> StarsAmountProperty = New<Property<int>>();
+    const Ref<Property<std::string>> SizeTagProperty = New<Property<std::string>>();
+    const Ref<Property<bool>> IsNewProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsPremiumProperty = New<Property<bool>>();
+    const Ref<Property<bool>> GameWillStartProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsGoldRollLevelActiveProperty = New<Property<bool>>();
+    const Ref<Property<int>> RollGoldCostProperty = New<Property<int>>();
+    const Ref<Property<bool>> CanAffordRollProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsBuffActiveProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsBoosterLabelVisiableProperty = New<Property<bool>>();
+    const Ref<Property<PaintingBuffDef>> PaintingBuffProperty = New<Property<PaintingBuffDef>>();
+    const Ref<Property<std::string>> TitleAmountProperty = New<Property<std::string>>();
+    const Ref<AnimationTriggerController> SecondaryZoneShowingAnimation = New<AnimationTriggerController>(5.0f);
+    const Ref<AnimationTriggerController> SecondaryZoneHidingAnimation = New<AnimationTriggerController>(5.0f);
+    const Ref<AnimationTriggerController> ChangePictureAnimation = New<AnimationTriggerController>(5.0f);
 
 protected:
     StartGameBaseWindow(std::string templatePath, Ref<IGameMode> gameMode, Ref<LevelData> level);
@@ -53,10 +80,11 @@ protected:
     virtual Task<> OnStartGame() = 0;
 
     const Ref<IGameMode> _gameMode;
-    const Ref<Property<bool>> _gameWillStart = New<Property<bool>>();
-    const Ref<AnimationTriggerController> _secondaryZoneHidingAnimation = New<AnimationTriggerController>(5.0f);
 
 private:
+    /// When it answers true, the picture is turned edge-on, ready to be swapped.
+    Task<bool> PayForChange(ResourceType type, int price, std::string button);
+    void ChangeLevel(const Ref<LevelData>& level);
     void UpdateLevel();
     void UpdateSecondaryZoneState();
 
@@ -64,24 +92,14 @@ private:
     Inject<GameDef> _gameDef;
     Inject<ILevelsCollectionController> _collections;
     Inject<IFunnelAnalyticsService> _funnels;
+    Inject<IAnalyticsService> _analytics;
+    Inject<IGameStateController> _state;
+    Inject<ResourcesData> _resources;
     Ref<LevelData> _level;
-    bool _isStarted = false;
-
-    std::string _name;
-    const Ref<VariableContext<ResourceBarComponent>> _resourceBar = New<VariableContext<ResourceBarComponent>>();
-    const Ref<Property<Ref<Texture>>> _originalTexture = New<Property<Ref<Texture>>>();
-    const Ref<Property<Ref<DynamicTexture>>> _drawingTexture = New<Property<Ref<DynamicTexture>>>();
-    const Ref<Property<int>> _progress = New<Property<int>>();
-    const Ref<Property<int>> _starsAmount = New<Property<int>>();
-    const Ref<Property<std::string>> _sizeTag = New<Property<std::string>>();
-    const Ref<Property<bool>> _isNew = New<Property<bool>>();
-    const Ref<Property<bool>> _isPremium = New<Property<bool>>();
-    const Ref<Property<bool>> _isBuffActive = New<Property<bool>>();
-    const Ref<Property<bool>> _isBoosterLabelVisiable = New<Property<bool>>();
-    const Ref<Property<PaintingBuffDef>> _paintingBuff = New<Property<PaintingBuffDef>>();
-    const Ref<Property<std::string>> _titleAmount = New<Property<std::string>>();
-    const Ref<AnimationTriggerController> _secondaryZoneShowingAnimation = New<AnimationTriggerController>(5.0f);
-    const Ref<AnimationTriggerController> _changePictureAnimation = New<AnimationTriggerController>(5.0f);
+    std::optional<RollLevelData> _rollLevel;
+    int _rollCount = 1;
+    /// From a press that starts, rolls or changes until it is done; after a start, for good.
+    bool _isBusy = false;
 };
 
 /// Starts its picture.

@@ -1,0 +1,220 @@
+#include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/pictures/level_mutators.h"
+#include "catalogue/pictures/levels_data.h"
+#include "core/commands/command_executor.h"
+#include "level/complete/game_complete_screen.h"
+#include "level/complete/game_reward_item.h"
+#include "level/lobby_controller.h"
+#include "level/screen/pixel_screen.h"
+#include "level/start/continue_level_popup.h"
+#include "level/start/start_game_window.h"
+#include "level/story_game_mode.h"
+#include "model/player/lobby_data.h"
+#include "model/resources/resources_data.h"
+#include "model/rewards/resource_rewards.h"
+#include "painting/buffs/painting_buffs.h"
+#include "persistence/game_state_controller.h"
+#include "rooms/tween_target.h"
+#include "runtime/files.h"
+#include "support/painting_test.h"
+#include "ui/commands/level_commands.h"
+#include "ui/hud/hud.h"
+#include "ui/launch/loading_screen.h"
+#include "ui/main/main_screen.h"
+#include "ui/main/visibility/visibility_resolver.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ThrowsMessage;
+
+Ref<RewardDef> TaggedReward(ResourceType type, int amount, std::vector<std::string> tags = {"Core"}) {
+    const auto reward = New<ResourceRewardDef>(type, amount);
+    reward->Tags = std::move(tags);
+    return reward;
+}
+
+class LevelFlowTest : public PaintingTest {
+protected:
+    LevelFlowTest() {
+        Resolve<WindowManager>()->AddResolver(Resolve<MainScreenElementVisibilityResolver>());
+        HUD::Initialize();
+        Await(Resolve<IWindowsService>()->GetScreen<MainScreen>()->SetActiveAsync(true));
+    }
+
+    template <class T>
+    static Ref<T> Opened() {
+        return Resolve<WindowManager>()->GetWindow<T>();
+    }
+    static Ref<LobbyController> Lobby() { return Resolve<LobbyController>(); }
+    static Ref<CommandExecutor> Commands() { return Resolve<CommandExecutor>(); }
+    static Ref<ResourceData> Gold() { return Resolve<ResourcesData>()->Gold(); }
+    static Ref<LevelsCollectionSetData> Album() { return Resolve<LevelsCollectionData>()->GetDefaultCollection(); }
+    static Ref<LevelData> Picture(int index = 0) { return Album()->CurrentLevels->At(index); }
+    static void Begin(const Ref<LevelData>& level) {
+        Lobby()->StartGame(Resolve<StoryGameModeFactory>()->Create(level));
+    }
+
+    void UntilPainting() {
+        RunUntil(
+            [] { return Opened<PixelScreen>() && Resolve<LoadingScreen>()->State() == LoadingScreenState::Hidden; });
+        RunSeconds(3);
+    }
+    void UntilBack() {
+        RunUntil(
+            [] { return !Gameplay()->IsActive() && Resolve<LoadingScreen>()->State() == LoadingScreenState::Hidden; });
+        RunSeconds(2);
+        EXPECT_TRUE(Opened<MainScreen>()->Elements()->IsAllVisible());
+        EXPECT_TRUE(TweenTarget::Exists("ResourceBar/Gold/Icon"));
+    }
+    void Start(const Ref<LevelData>& level) {
+        Begin(level);
+        UntilPainting();
+    }
+    static void Paint(float share) {
+        PixelList cells = View()->Pixels();
+        std::erase(cells, nullptr);
+        cells.resize(static_cast<size_t>(static_cast<float>(cells.size()) * share));
+        View()->Paint(cells, true, {PaintContext::SourceType::Test});
+    }
+    void PressContinue() {
+        RunUntil([] {
+            return Opened<GameCompleteScreen>() && Opened<GameCompleteScreen>()->CanContinueProperty->GetValue();
+        });
+        Opened<GameCompleteScreen>()->OnContinueClick();
+        RunFrames(2);
+    }
+    static ProgressStateType StateInFile(const Ref<LevelData>& level) {
+        return LevelOnDiskSave::Parse(ReadFile(level->ProgressFilePath())).ProgressState;
+    }
+};
+
+TEST_F(LevelFlowTest, ACompletedPicturePaysOnceAndTheCounterWaitsForTheFlight) {
+    const Ref<LevelData> level = Picture();
+    const auto reward = New<CollectionRewardDef>();
+    reward->Rewards = {TaggedReward(ResourceType::Star, 2), TaggedReward(ResourceType::Gold, 45),
+                       TaggedReward(ResourceType::Gold, 1000, {"Core", "OneTime"})};
+    Start(level);
+    level->Def->Reward = reward;
+    const int before = Gold()->Amount();
+    Paint(1);
+    EXPECT_TRUE(level->IsFinished());
+    EXPECT_EQ(Gold()->Amount(), before + 45);
+    RunSeconds(2.3);
+    Shot("complete_replay");
+    RunSeconds(1.5);
+    Shot("complete_results");
+
+    PressContinue();
+    RunSeconds(1.5);
+    Shot("complete_rewards");
+    EXPECT_EQ(Opened<GameCompleteScreen>()->Rewards->At(0)->Resource, "Gold");
+    EXPECT_EQ(Gold()->DisplayAmount(), before);
+    PressContinue();
+    RunSeconds(0.85);
+    Shot("complete_flight");
+    RunUntil([&] { return Gold()->DisplayAmount() != before; });
+    EXPECT_EQ(Gold()->DisplayAmount(), before + 45);
+
+    UntilBack();
+    EXPECT_EQ(Gold()->Amount(), before + 45);
+    EXPECT_EQ(Resolve<LevelsCollectionData>()->Stats.Completed, 1);
+    EXPECT_FALSE(Opened<GameCompleteScreen>());
+}
+
+TEST_F(LevelFlowTest, TheFileSaysCompletedOnlyAfterTheStateDoes) {
+    const Ref<LevelData> level = Picture();
+    const auto skip = New<SkipScreenMutatorDef>();
+    skip->Screens = {"GameComplete"};
+    level->Def->Mutators = {skip};
+    Start(level);
+    Paint(1);
+    UntilBack();
+    EXPECT_EQ(StateInFile(level), ProgressStateType::InProgress);
+
+    Resolve<IGameStateController>()->SetEnabled(true);
+    Resolve<IGameStateController>()->Save(false);
+    EXPECT_EQ(StateInFile(level), ProgressStateType::Completed);
+}
+
+TEST_F(LevelFlowTest, AGoldBuffAddsToTheBaseGold) {
+    const Ref<LevelData> level = Picture();
+    level->Buffs().Add(PaintingBuffType::GoldMultiplier);
+    level->BuffAmounts().Add(1);
+    Start(level);
+    level->Def->Reward = TaggedReward(ResourceType::Gold, 11);
+    Gameplay()->Buffs().at(0).As<GoldMultiplierBuff>()->Multiplier = 1.5f;
+    const Ref<EndGameResult> result = Lobby()->EndGame(true, false);
+    EXPECT_EQ(result->BaseGoldAmount, 11);
+    ASSERT_EQ(result->Rewards.size(), 1u);
+    EXPECT_EQ(result->Rewards[0]->Amount(), 16);
+}
+
+TEST_F(LevelFlowTest, CallsOutOfTurnAreRefusedAndAPicturePutAsideKeepsItsCells) {
+    EXPECT_THAT([] { Lobby()->EndGame(true, false); }, ThrowsMessage<std::logic_error>("Игра не запущена"));
+    const Ref<LevelData> level = Picture();
+    const int gold = Gold()->Amount();
+    Start(level);
+    EXPECT_THAT([] { Begin(Picture(1)); }, ThrowsMessage<std::logic_error>("Игра уже запущена"));
+    EXPECT_THAT([&] { Await(Lobby()->UnloadGame()); }, ThrowsMessage<std::logic_error>("Игра не завершена"));
+    EXPECT_EQ(Resolve<LobbyData>()->NumPlayingAttempts(), 1);
+
+    Paint(0.5f);
+    Commands()->Execute<AbortGameCommand>();
+    const int paintTime = level->PaintTime;
+    UntilBack();
+    EXPECT_GE(paintTime, 3);
+    EXPECT_EQ(level->PaintTime, paintTime);
+    EXPECT_EQ(level->AttemptsCount, 1);
+    EXPECT_EQ(level->SavedTimesCount, 1);
+    EXPECT_EQ(Gold()->Amount(), gold);
+
+    Commands()->Execute<ShowContinueLevelPopupCommand>(Resolve<LobbyData>()->LastPlayedLevel());
+    RunSeconds(1);
+    Shot("continue");
+    Opened<ContinueLevelPopup>()->OnContinueButtonClick();
+    UntilPainting();
+    EXPECT_NEAR(level->Progress, 0.5, 0.01);
+}
+
+TEST_F(LevelFlowTest, AFailedLoadReturnsToTheMainScreenAndAnotherPictureStarts) {
+    const auto def = New<LevelDef>();
+    def->Id = "torn";
+    Resolve<LevelsData>()->Add(9999, def, "not a painting");
+    Begin(Resolve<LevelsData>()->Levels().back());
+    UntilBack();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(Resolve<LobbyData>()->LastPlayedLevel());
+    Start(Picture());
+    EXPECT_EQ(Gameplay()->Coloring(), Picture());
+}
+
+TEST_F(LevelFlowTest, ChangingThePictureCostsMoreEachTimeAndTheLastOneStarts) {
+    Gold()->SetAmount(100);
+    const Ref<LevelData> first = Picture(1);
+    first->Buffs().Add(PaintingBuffType::GoldMultiplier);
+    const int albumSize = Album()->CollectionSize();
+    const Task<> playing = Commands()->ExecuteAsync<PlayLevelCommand>(first);
+    RunSeconds(1);
+    Shot("start");
+    const auto window = Opened<StartGameWindow>();
+    for (const int goldLeft : {70, 25, 25}) {
+        Await(window->OnChangePaintButtonClick());
+        EXPECT_EQ(Gold()->Amount(), goldLeft);
+    }
+    EXPECT_FALSE(Album()->Contains(first)) << "it may not come back so soon";
+    EXPECT_EQ(Album()->CollectionSize(), albumSize);
+    EXPECT_EQ(Picture()->Buffs().Count(), 1);
+
+    window->OnStartButtonClick();
+    window->OnStartButtonClick();
+    Await(playing);
+    UntilPainting();
+    EXPECT_EQ(Gameplay()->Coloring(), Picture());
+}
+
+} // namespace
+} // namespace TansyBrook
