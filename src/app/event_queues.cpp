@@ -2,12 +2,14 @@
 #include "app/application.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
+#include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "model/model_tasks.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/steps/persistence_steps.h"
+#include "ui/commands/show_levels_feed_window_command.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/launch/loading_screen.h"
 #include "ui/windows/window_resolver.h"
@@ -40,7 +42,9 @@ Application::Queue Application::CreateStartWindowsQueue() {
 Application::Queue Application::CreatePlayCoreQueue() {
     const Queue queue = NewQueue("Play Core");
     // TODO(services): AskIdfaOnPlayTask.
-    // TODO(library): "Show levels feed" runs ShowLevelsFeedWindowCommand.
+    queue->Add(
+        this, [this] { return Service<CommandExecutor>()->ExecuteAsync<ShowLevelsFeedWindowCommand>(); },
+        "Show levels feed");
     return queue;
 }
 

@@ -24,6 +24,7 @@
 #include "standins/site/local_site.h"
 #include "ui/input/input_installer.h"
 #include "ui/launch/loading_screen.h"
+#include "ui/library/levels_feed_window.h"
 #include "ui/main/main_screen.h"
 #include "ui/windows/ui_root.h"
 
@@ -50,6 +51,7 @@ void InstallGame(Container& container) {
     InstallLocalization(container);
     InstallWindows(container);
     InstallMainScreen(container);
+    InstallLibrary(container);
 
     // Features of one service.
     container.Bind<LoadingScreen>();

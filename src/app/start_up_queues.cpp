@@ -97,7 +97,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
     // TODO(settings): UpdateStatePlayedVersionAndTryDisplayVersionInfo.
     // TODO(services): the two notification permissions, then the notifications from retention to cancelling.
-    // TODO(library): InitLevelsTextures.
+    // TODO(features): InitLevelsTextures, which starts GameplayEnergyController::Init and does not wait for it.
     return queue;
 }
 

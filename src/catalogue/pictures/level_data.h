@@ -31,6 +31,7 @@ public:
     bool IsFinished() const { return ProgressState == ProgressStateType::Completed; }
     bool InProgress() const { return ProgressState == ProgressStateType::InProgress && Progress > 0; }
     bool IsSaved() const { return SavedPixelsCount > 0 || IsFinished(); }
+    bool IsMarkedNew(int utcNow) const { return NewStatusEndTime != 0 && utcNow < NewStatusEndTime; }
     /// At least 1 for a picture that was started.
     int ProgressPercents() const;
     void SetProgressState(ProgressStateType state) { ProgressState = state; }

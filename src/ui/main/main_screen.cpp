@@ -8,6 +8,7 @@
 #include "runtime/describe.h"
 #include "runtime/game_local.h"
 #include "ui/commands/level_commands.h"
+#include "ui/library/level_item.h"
 #include "ui/main/resource_bar_component.h"
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/visibility/visibility_resolver.h"
@@ -39,7 +40,7 @@ DESCRIBE(MainScreen, Window) {
     PROPERTY(RightWidgets);
     PROPERTY(LeftTopWidgets);
     PROPERTY(RightTopWidgets);
-    PROPERTY(UnfinishedLevelVariableContext);
+    PROPERTY(CurrentLevelVariableContext);
     PROPERTY(CanContinueProperty);
     COMMAND(OnPlayButtonClick);
     COMMAND(OnContinueButtonClick);
@@ -77,6 +78,7 @@ void MainScreen::Dispose() {
         widgets->Clear();
     }
     _elements->Dispose();
+    SetCurrentLevel(nullptr);
     Window::Dispose();
 }
 
@@ -116,11 +118,17 @@ void MainScreen::OnQuitButtonClick() {
 void MainScreen::UpdateCurrentLevel() {
     const Ref<LevelData> level = _lobby->LastPlayedLevel();
     CanContinueProperty->SetValue(level && level->InProgress());
-    // Emptied first, since a picture's progress is only read when the card binds to it.
-    UnfinishedLevelVariableContext->SetValue(nullptr);
-    if (CanContinueProperty->GetValue())
-        UnfinishedLevelVariableContext->SetValue(level);
-    // TODO(ui/library): CurrentLevel, the picture's tile, whose click runs PlayLevelCommand.
+    SetCurrentLevel(level ? _tiles->Create(level, {this, &MainScreen::OnCurrentLevelClick}) : nullptr);
+}
+
+void MainScreen::SetCurrentLevel(const Ref<LevelItem>& tile) {
+    if (const Ref<LevelItem> previous = CurrentLevelVariableContext->Value())
+        previous->Dispose();
+    CurrentLevelVariableContext->SetValue(tile);
+}
+
+void MainScreen::OnCurrentLevelClick(Ref<LevelItem> tile) {
+    _commands->Execute<PlayLevelCommand>(tile->LevelData);
 }
 
 Task<> MainScreen::AddQuestNotification(Ref<QuestNotificationItem> notification) {

@@ -11,7 +11,8 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
-class LevelData;
+class LevelItem;
+class LevelItemFactory;
 class LobbyData;
 class ResourceBarComponent;
 class WidgetBase;
@@ -65,19 +66,22 @@ public:
     // For templates to bind to; no definition fills them.
     const Ref<Collection<WidgetBase>> LeftTopWidgets = New<Collection<WidgetBase>>();
     const Ref<Collection<WidgetBase>> RightTopWidgets = New<Collection<WidgetBase>>();
-    /// The picture that was played last, while it is unfinished, and whether there is one.
-    const Ref<VariableContext<LevelData>> UnfinishedLevelVariableContext = New<VariableContext<LevelData>>();
+    /// The tile of the picture that was played last, and whether that is unfinished.
+    const Ref<VariableContext<LevelItem>> CurrentLevelVariableContext = New<VariableContext<LevelItem>>();
     const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();
 
 private:
     void Setup() override;
     void UpdateCurrentLevel();
+    void SetCurrentLevel(const Ref<LevelItem>& tile);
+    void OnCurrentLevelClick(Ref<LevelItem> tile);
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
     Inject<IWindowsService> _windows;
     Inject<GameDef> _gameDef;
     Inject<LobbyData> _lobby;
+    Inject<LevelItemFactory> _tiles;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;

@@ -4,6 +4,7 @@
 #include "engine/animation/particles/particle_system.h"
 #include "rooms/tween_target.h"
 #include "runtime/describe.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/task.h"
 
@@ -107,7 +108,12 @@ DESCRIBE(EmitDeltaParticlesBinding, Binding) {
 
 /// Lists the node's tween target under the bound id.
 class TweenTargetBinding final : public PropertyBinding<std::string> {
-    void Apply(const std::string& id) override {
+public:
+    std::string Format = "{0}";
+
+private:
+    void Apply(const std::string& value) override {
+        const std::string id = Engine::Format(Format, value);
         if (_target->IsRunning())
             _target->UpdateId(id);
         else
@@ -116,7 +122,9 @@ class TweenTargetBinding final : public PropertyBinding<std::string> {
 
     Sibling<TweenTarget> _target{this};
 };
-DESCRIBE(TweenTargetBinding, Binding) {}
+DESCRIBE(TweenTargetBinding, Binding) {
+    FIELD(Format);
+}
 
 } // namespace
 } // namespace TansyBrook

@@ -1,0 +1,17 @@
+#include "ui/commands/show_levels_feed_window_command.h"
+
+#include "ui/elements/element_groups.h"
+#include "ui/library/levels_feed_window.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+Task<> ShowLevelsFeedWindowCommand::Execute() {
+    const DisableAllElementsScope lock;
+    const Ref<LevelsFeedWindow> window = _windows->GetScreen<LevelsFeedWindow>();
+    co_await window->CreateAsync();
+    // TODO(features): clear the roulette page's PlaySlideAnimation.
+    co_await window->SetActiveAsync(true);
+}
+
+} // namespace TansyBrook
