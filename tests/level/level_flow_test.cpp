@@ -24,6 +24,9 @@
 #include "ui/main/main_screen.h"
 #include "ui/main/visibility/visibility_resolver.h"
 #include "ui/windows/window_manager.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "defs/game_def.h"
+#include "features/gameplay_energy/gameplay_energy_def.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -214,6 +217,26 @@ TEST_F(LevelFlowTest, ChangingThePictureCostsMoreEachTimeAndTheLastOneStarts) {
     Await(playing);
     UntilPainting();
     EXPECT_EQ(Gameplay()->Coloring(), Picture());
+}
+
+TEST_F(LevelFlowTest, WithGameplayEnergyAStartWaitsUntilItCanBePaid) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
+    const int price = 30;
+    Resolve<GameDef>()->GameplayEnergy->PaintStartPrice = price;
+    energy->SetIsAvailable(true);
+    energy->SetAmount(price - 1);
+    Commands()->Execute<PlayLevelCommand>(Picture());
+    RunSeconds(1);
+    Shot("start_energy");
+    Await(Opened<StartGameWindow>()->OnStartButtonClick());
+    EXPECT_FALSE(Resolve<LobbyData>()->CurrentColoring);
+
+    energy->SetAmount(price);
+    Await(Opened<StartGameWindow>()->OnStartButtonClick());
+    UntilPainting();
+    EXPECT_EQ(energy->Amount(), 0);
+    EXPECT_EQ(energy->DisplayAmount(), 0);
 }
 
 } // namespace
