@@ -25,6 +25,8 @@ namespace {
 
 /// Lets the player see the last cell fill in.
 constexpr double EntranceDelay = 0.7;
+/// Lets the player read the new amounts.
+constexpr double ExitDelay = 0.5;
 constexpr double ReplayDelay = 0.4;
 constexpr float ReplaySeconds = 2.2f;
 constexpr double BubbleDelay = 0.5;
@@ -110,6 +112,7 @@ Task<> GameCompleteScreen::ShowAll() {
 
     co_await RewardsResourcesShowing->AnimateAsync();
     co_await WhenAll({DropRewards(), RewardsTitleHiding->AnimateAsync()});
+    co_await Delay(ExitDelay);
 }
 
 Task<> GameCompleteScreen::PlayReplay() {

@@ -10,6 +10,7 @@
 #include "ui/elements/lockable.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"
+#include "level/core_gameplay_loader.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -73,6 +74,8 @@ Task<> ShowGameCompleteScreenTask::Execute(Any args) {
     const Ref<EndGameResult> result = ResultIn(args);
     const auto screen =
         _windows->GetScreen<GameCompleteScreen>(_command, RewardsTagged(*result, "Core"), result->BaseGoldAmount);
+    // When the unloading is quick, the curtain would otherwise lift on this screen.
+    _loader->GameUnloadedEvent.Subscribe(screen, [window = Weak(screen)] { return window->DestroyAsync(); });
     const Finally evenAfterFailure([&] { DestroyLater(screen); });
     co_await screen->ShowAll();
     co_await _finishTask;

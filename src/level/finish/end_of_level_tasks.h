@@ -7,9 +7,9 @@
 namespace TansyBrook {
 
 class FinishGameCommand;
+class ICoreGameplayLoader;
 class IWindowsService;
 class LobbyController;
-class Window;
 class WindowManager;
 
 /// A step between the end of a game and the meta game. It logs its own failure, so that the player always gets back.
@@ -50,6 +50,7 @@ private:
     Task<> Execute(Any args) override;
 
     Inject<IWindowsService> _windows;
+    Inject<ICoreGameplayLoader> _loader;
     Task<> _finishTask;
     Ref<FinishGameCommand> _command;
 };

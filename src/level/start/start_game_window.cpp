@@ -23,6 +23,7 @@
 #include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
 #include "ui/commands/level_commands.h"
+#include "level/core_gameplay_loader.h"
 #include "ui/main/resource_bar_component.h"
 
 namespace TansyBrook {
@@ -212,6 +213,8 @@ Task<> StartGameWindow::OnStartGame() {
     GameWillStartProperty->SetValue(true);
     SecondaryZoneHidingAnimation->Animate();
     co_await DelayRealtime(StartDelay);
+    // When the loading is quick, the curtain would otherwise lift on this window.
+    _loader->OnCoreLoadingEnd.Subscribe(this, &Window::Destroy);
     _commands->Execute<StartLevelCommand>(_gameMode);
     co_await DelayRealtime(CloseDelay);
 }

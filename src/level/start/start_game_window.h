@@ -17,6 +17,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class DynamicTexture;
 class GameDef;
+class ICoreGameplayLoader;
 class IFunnelAnalyticsService;
 class IAnalyticsService;
 class IGameMode;
@@ -112,6 +113,7 @@ private:
     Task<> OnStartGame() override;
 
     Inject<CommandExecutor> _commands;
+    Inject<ICoreGameplayLoader> _loader;
 };
 
 /// Lies over the painting screen and only closes itself: the restart is up to its play callback.
