@@ -3,6 +3,9 @@
 #include "catalogue/pictures/level_mutators.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "defs/game_def.h"
+#include "features/gameplay_energy/gameplay_energy_def.h"
 #include "level/complete/game_complete_screen.h"
 #include "level/complete/game_reward_item.h"
 #include "level/lobby_controller.h"
@@ -24,9 +27,6 @@
 #include "ui/main/main_screen.h"
 #include "ui/main/visibility/visibility_resolver.h"
 #include "ui/windows/window_manager.h"
-#include "defs/ab_tests/ab_tests_data.h"
-#include "defs/game_def.h"
-#include "features/gameplay_energy/gameplay_energy_def.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

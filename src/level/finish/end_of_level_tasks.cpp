@@ -1,6 +1,7 @@
 #include "level/finish/end_of_level_tasks.h"
 
 #include "level/complete/game_complete_screen.h"
+#include "level/core_gameplay_loader.h"
 #include "level/finish_game_command.h"
 #include "level/lobby_controller.h"
 #include "level/screen/pixel_screen.h"
@@ -10,7 +11,6 @@
 #include "ui/elements/lockable.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"
-#include "level/core_gameplay_loader.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
+#include "level/core_gameplay_loader.h"
 #include "level/game_mode.h"
 #include "level/start/payment.h"
 #include "model/resources/resource_change_reason.h"
@@ -23,7 +24,6 @@
 #include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
 #include "ui/commands/level_commands.h"
-#include "level/core_gameplay_loader.h"
 #include "ui/main/resource_bar_component.h"
 
 namespace TansyBrook {
