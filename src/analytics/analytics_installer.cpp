@@ -46,7 +46,6 @@ void InstallAnalytics(Container& container) {
     container.Bind<PushSdk>();
     container.Bind<CrashReports>();
     container.Bind<PushMessaging>();
-    // TODO(monetisation): pass each paid ad's revenue to AttributionSdk, and to ProductAnalyticsSdk as "ad_impression"
 
     container.BindFactory<MultipleAnalyticsService>(&CreateService).As<IAnalyticsService, ISentEventsCountProvider>();
     container.Bind<BasicAnalyticsBaseParametersProvider>().As<IAnalyticsBaseParametersProvider>();

@@ -11,6 +11,7 @@
 #include "model/player/player_controller.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
+#include "monetisation/ads/ads_data.h"
 #include "painting/mechanics/heat_progress_def.h"
 #include "persistence/game_state_controller.h"
 #include "services/sessions/session_watcher.h"
@@ -101,8 +102,10 @@ void BasicAnalyticsBaseParametersProvider::AddPlayer(EventParameters& parameters
     const int playTime = _playerController->GetTotalGameDuration();
     parameters.emplace_back("total_playtime", playTime);
     parameters.emplace_back("in_game_time", playTime);
-    // TODO(monetisation): "ad_views_rewarded", "ad_views_interstitial", "ad_paid_views_rewarded" and
-    // "ad_paid_views_interstitial" of the ad counters
+    parameters.emplace_back("ad_views_rewarded", _ads->NumViewedRewardedVideo);
+    parameters.emplace_back("ad_views_interstitial", _ads->NumViewedInterstitial);
+    parameters.emplace_back("ad_paid_views_rewarded", _ads->NumPaidRewardedVideo);
+    parameters.emplace_back("ad_paid_views_interstitial", _ads->NumPaidInterstitial);
     parameters.emplace_back("is_payer", !_inApps->Purchases.empty());
     // TODO(liveops): "is_active_subscriber": "active", "canceled" or "inactive"
     parameters.push_back(EventParameter::Optional("ab_group", _abTests->ABGroups()));

@@ -5,6 +5,7 @@
 namespace TansyBrook {
 
 class AbTestsData;
+class AdsData;
 class BoostersData;
 class CoreMechanicsData;
 class IGameStateController;
@@ -36,6 +37,7 @@ private:
     Inject<ISessionWatcher> _session;
     Inject<PlayerData> _player;
     Inject<PlayerController> _playerController;
+    Inject<AdsData> _ads;
     Inject<InAppsData> _inApps;
     Inject<AbTestsData> _abTests;
     Inject<IGameStateController> _gameState;

@@ -8,6 +8,7 @@
 #include "defs/defs_installer.h"
 #include "level/lobby_controller.h"
 #include "model/model_installer.h"
+#include "monetisation/ads/ads_installer.h"
 #include "painting/painting_installer.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
@@ -19,6 +20,7 @@
 #include "services/localization/localization_installer.h"
 #include "services/sessions/session_watcher.h"
 #include "services/settings/settings_controller.h"
+#include "services/stability/crash_anr_detectors.h"
 #include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
@@ -44,6 +46,7 @@ void InstallGame(Container& container) {
     InstallAdvertisingId(container);
     InstallCollections(container);
     InstallAnalytics(container);
+    InstallAds(container);
     InstallAddressables(container);
     InstallHaptics(container);
     InstallPainting(container);
@@ -59,6 +62,7 @@ void InstallGame(Container& container) {
     container.Bind<DrawnToasts>().As<INativeToasts>();
     container.Bind<SettingsController>();
     container.Bind<GdprController>();
+    container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
 
     container.CreateEagerInstances();

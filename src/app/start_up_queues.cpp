@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
+#include "monetisation/ads/ad_tasks.h"
 #include "persistence/auto_saver.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/game_state_controller.h"
@@ -79,7 +80,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<CreateLocalStateIfNotExistsTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<LoadAdvertisementIdTask>();
-    // TODO(monetisation): InitializeAdTask.
+    queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { Service<IGameStateController>()->SetEnabled(true); }, "Enabling GameStateController");
     queue->Add<InitGeneratorTask>();
     queue->AddConditional<InitGameplayEnergyGeneratorTask>(withGameplayEnergy);

@@ -18,6 +18,7 @@
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
 #include "model/variables/variables_data.h"
+#include "monetisation/ads/ads_data.h"
 #include "painting/backgrounds/core_backgrounds_data.h"
 #include "painting/mechanics/core_mechanics_data.h"
 #include "runtime/container.h"
@@ -66,7 +67,7 @@ Part Saved(std::string_view member, void (Data::*initialize)() = nullptr) {
 const std::vector<Part>& Parts() {
     static const std::vector<Part> parts = {
         Saved<PlayerData>("Player"), Saved<SettingsData>("Settings"), Saved<InAppsData>("InApps"),
-        // TODO(monetisation): Ads
+        Saved<AdsData>("Ads"),
         // TODO(services): RemotePush
         // TODO(quests): Quests
         // TODO(liveops): Events

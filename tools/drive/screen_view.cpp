@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/dispatch.h"
@@ -147,7 +148,7 @@ std::optional<ScreenView::Target> ScreenView::InSight(const Ref<SceneObject>& no
 
 bool ScreenView::IsLocked(const Target& target) {
     const Ref<IInputService> input = RootContainer().TryResolve<IInputService>();
-    if (!EventSystem::Current().Enabled() || (input && input->IsLocked()))
+    if (!Input::IsDiverted() && (!EventSystem::Current().Enabled() || (input && input->IsLocked())))
         return true;
     const Ref<ILockable> element = target.Node ? target.Node->GetComponentInParent<ILockable>() : nullptr;
     return element && element->IsLocked();

@@ -32,7 +32,7 @@ DESCRIBE(AdsDef) {
 Ref<AdPlacementDef> AdsDef::GetPlacementDef(const std::string& id) const {
     if (Ref<AdPlacementDef> placement = FindById(Placements, id))
         return placement;
-    throw std::out_of_range("There is no ad placement " + id);
+    throw std::out_of_range("Invalid placementId " + id);
 }
 
 AdType AdsDef::GetTypesToPreload() const {

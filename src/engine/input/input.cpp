@@ -32,6 +32,7 @@ struct InputState {
     int CountTap(Vector2 position);
 
     std::deque<std::variant<HostEvent, Touch>> Queue;
+    Callback<void(const HostEvent&)> Diversion;
     std::vector<Touch> Touches;
     Vector2 Pointer;
     Vector2 Wheel;
@@ -132,7 +133,12 @@ int InputState::CountTap(Vector2 position) {
 } // namespace
 
 void InputSystem::Setup() {
-    Screen::HostEvents().Subscribe(this, [](const HostEvent& event) { State().Queue.emplace_back(event); });
+    Screen::HostEvents().Subscribe(this, [](const HostEvent& event) {
+        if (State().Diversion)
+            State().Diversion(event);
+        else
+            State().Queue.emplace_back(event);
+    });
     Game::Current().InputPhase.Subscribe(this, [] { State().BeginFrame(); });
 }
 
@@ -184,6 +190,16 @@ bool IsAnythingHeld() {
 
 const std::vector<KeyStroke>& KeyStrokes() {
     return State().Strokes;
+}
+
+void Divert(Callback<void(const HostEvent&)> receiver) {
+    if (receiver)
+        State().Queue = {HostEvent{.Type = HostEvent::Kind::FocusLost}};
+    State().Diversion = std::move(receiver);
+}
+
+bool IsDiverted() {
+    return static_cast<bool>(State().Diversion);
 }
 
 KeyCode KeyFromName(std::string_view name) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/input/key_code.h"
+#include "runtime/event.h"
 #include "runtime/math.h"
 #include "runtime/object.h"
 
 namespace Engine {
+
+struct HostEvent;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -56,6 +59,11 @@ bool IsKeyReleased(KeyCode key);
 /// Any key or finger.
 bool IsAnythingHeld();
 const std::vector<KeyStroke>& KeyStrokes();
+
+/// Sends the mouse and the keys to `receiver` alone, until it is replaced or its owner is gone. To the game it is as if
+/// another window had come to the front: whatever was held is let go.
+void Divert(Callback<void(const HostEvent&)> receiver);
+bool IsDiverted();
 
 /// The key of that name in a HostEvent, or None.
 KeyCode KeyFromName(std::string_view name);

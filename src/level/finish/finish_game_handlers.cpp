@@ -2,6 +2,7 @@
 
 #include "level/finish/end_of_level_tasks.h"
 #include "level/lobby_controller.h"
+#include "monetisation/ads/ad_tasks.h"
 #include "runtime/container.h"
 
 namespace TansyBrook {
@@ -16,7 +17,7 @@ Task<> Finish(Ref<Container> container, Ref<FinishGameCommand> command, bool isC
         steps.push_back(container->Create<ShowGameCompleteScreenTask>(featuresFinished, command));
     steps.push_back(container->Create<UnloadGameTask>());
     steps.push_back(switchLock);
-    // TODO(monetisation): hook the advert "EndLevel" into the loader's GameUnloadedEvent.
+    container->Create<ShowAdOnGameUnloadWorker>("EndLevel")->Arm();
 
     const Ref<EndGameResult> result = container->Resolve<LobbyController>()->EndGame(isCompleted, !isCompleted);
     for (const Ref<AsyncInitializationTask>& step : steps) {

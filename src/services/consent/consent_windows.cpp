@@ -1,9 +1,12 @@
 #include "services/consent/consent_windows.h"
 
+#include "core/logging/log.h"
 #include "model/player/player_data.h"
 #include "runtime/date_time.h"
 #include "runtime/describe.h"
+#include "runtime/serializer.h"
 #include "services/consent/gdpr_controller.h"
+#include "standins/ads/mediation_sdk.h"
 
 namespace TansyBrook {
 
@@ -19,6 +22,8 @@ DESCRIBE(AskGdprWindow, ConsentWindow) {
 DESCRIBE(GdprWindow, ConsentWindow) {
     PROPERTY(AcceptingDate);
     PROPERTY(AcceptingTime);
+    PROPERTY(HasCMPSupport);
+    COMMAND(OnCMPButtonClick);
     COMMAND(OnCancelGdprButtonClick);
     COMMAND(OnCloseButtonClick);
     COMMAND(OnOkButtonClick);
@@ -39,6 +44,15 @@ void AskGdprWindow::OnAcceptButtonClick() {
 
 void GdprWindow::OnCancelGdprButtonClick() {
     _gdpr->CancelGdpr();
+}
+
+bool GdprWindow::HasCMPSupport() const {
+    return _mediation->IsInGdprRegion();
+}
+
+Task<> GdprWindow::OnCMPButtonClick() {
+    if (const std::optional<SdkError> error = co_await _mediation->ShowCmpForExistingUser())
+        Log::Exception("[CMP] - ShowCmpForExistingUser\n" + ToJson(*error).Dump());
 }
 
 std::string GdprWindow::FormatAcceptance(std::string_view pattern) const {

@@ -5,6 +5,7 @@
 namespace TansyBrook {
 
 class GdprController;
+class MediationSdk;
 class PlayerData;
 
 /// What both consent windows have: the links to the legal texts.
@@ -39,11 +40,14 @@ public:
     void OnCancelGdprButtonClick();
     void OnCloseButtonClick() { Destroy(); }
     void OnOkButtonClick() { Destroy(); }
-    // TODO(monetisation): HasCMPSupport, and OnCMPButtonClick for the ad network's own consent form.
+    /// Whether the mediation SDK has a consent form of its own to offer here.
+    bool HasCMPSupport() const;
+    Task<> OnCMPButtonClick();
 
 private:
     std::string FormatAcceptance(std::string_view pattern) const;
 
+    Inject<MediationSdk> _mediation;
     Inject<PlayerData> _player;
 };
 

@@ -21,6 +21,7 @@ bool GdprController::IsGdprAccepted() const {
 void GdprController::AcceptGdpr() {
     _settings->SetInt(AcceptedKey, 1);
     _player->GdprAcceptingTime = DateTimeUtility::GetUnixLocalTimestamp();
+    OnAcceptConsent.Raise();
 }
 
 void GdprController::CancelGdpr() {

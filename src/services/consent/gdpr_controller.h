@@ -23,6 +23,7 @@ public:
     void OpenTermsOfUse();
     void OpenPrivacyPolicy();
 
+    Event<> OnAcceptConsent;
     Event<> OnCancelConsent;
 
 private:

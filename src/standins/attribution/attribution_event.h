@@ -12,4 +12,15 @@ struct AttributionEvent {
     std::vector<std::pair<std::string, std::string>> CallbackParameters;
 };
 
+/// What one ad earned. The source is the mediation SDK that served it.
+struct AttributionAdRevenue {
+    std::string Source;
+    double Revenue = 0;
+    std::string Currency;
+    std::string Network;
+    std::string Unit;
+    std::string Placement;
+    std::vector<std::pair<std::string, std::string>> CallbackParameters;
+};
+
 } // namespace TansyBrook

@@ -22,6 +22,7 @@ public:
     /// The token and the secret are not written down.
     void Start(const AttributionConfig& config);
     void TrackEvent(const AttributionEvent& event) const;
+    void TrackAdRevenue(const AttributionAdRevenue& revenue) const;
     /// Asks for everything known about this device to be erased.
     void ForgetDevice() const { _journal.Write("ForgetDevice"); }
 

@@ -6,6 +6,7 @@
 #include "level/start/continue_level_popup.h"
 #include "level/start/start_game_window.h"
 #include "level/story_game_mode.h"
+#include "monetisation/ads/ads_controller.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -24,8 +25,13 @@ Task<> PlayLevelCommand::Execute() {
 
 void StartLevelCommand::Execute() {
     _globalEvents->RaiseEvent(GlobalEventType::MetaEnded);
-    // TODO(monetisation): pass a completion step that shows the advert "StartLevel" if the mode needs one.
-    _lobby->StartGame(_gameMode);
+    // The command is gone by the time the picture has loaded, so the step belongs to the ads controller.
+    const auto showAd = [ads = Weak<IAdsController>(Ref<IAdsController>(_ads)), gameMode = _gameMode]() -> Task<> {
+        if (gameMode->NeedToShowAd() && ads->IsAdAvailable(AdPlacementId, true))
+            return ads->ShowAdAsync(AdPlacementId, false);
+        return {};
+    };
+    _lobby->StartGame(_gameMode, {_ads, showAd});
 }
 
 void ShowContinueLevelPopupCommand::Execute() {
@@ -35,11 +41,12 @@ void ShowContinueLevelPopupCommand::Execute() {
 
 void AbortGameCommand::Execute() {
     _lobby->EndGame(false, false);
-    // TODO(monetisation): when the advert "EndLevelAbort" is available, leave after it.
     LeaveGame();
 }
 
-void AbortGameCommand::LeaveGame() {
+Task<> AbortGameCommand::LeaveGame() {
+    if (_ads->IsAdAvailable(AdPlacementId, false))
+        co_await _ads->ShowAdAsync(AdPlacementId, true);
     _lobby->UnloadGame();
 }
 

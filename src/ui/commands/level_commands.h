@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class IAdsController;
 class IGameMode;
 class IGlobalEventsService;
 class IWindowsService;
@@ -37,6 +38,9 @@ public:
     void Execute() override;
 
 private:
+    static constexpr const char* AdPlacementId = "StartLevel";
+
+    Inject<IAdsController> _ads;
     Inject<LobbyController> _lobby;
     Inject<IGlobalEventsService> _globalEvents;
     Ref<IGameMode> _gameMode;
@@ -58,9 +62,13 @@ private:
 class AbortGameCommand final : public IExecutableCommand {
 public:
     void Execute() override;
-    void LeaveGame();
 
 private:
+    static constexpr const char* AdPlacementId = "EndLevelAbort";
+
+    Task<> LeaveGame();
+
+    Inject<IAdsController> _ads;
     Inject<LobbyController> _lobby;
 };
 

@@ -1,0 +1,50 @@
+#include "services/stability/crash_anr_detectors.h"
+
+#include "engine/game.h"
+#include "runtime/files.h"
+
+namespace TansyBrook {
+
+namespace {
+
+Task<> After(int seconds, std::function<void()> action) {
+    co_await DelayRealtime(seconds);
+    action();
+}
+
+} // namespace
+
+AndroidCrashANRDetector::AndroidCrashANRDetector() : _recorder(Game::Current().DataFolder() / "Stability") {}
+
+void AndroidCrashANRDetector::Initialize(bool rethrowANR, bool rethrowCrash) {
+    if (std::exchange(_isInitialized, true))
+        return;
+    if (!Game::Current().IsStepped())
+        _recorder.Start({.RethrowANR = rethrowANR, .RethrowCrash = rethrowCrash});
+    const Json crashes = Json::Parse(_recorder.GetAllCrashes());
+    for (const auto& [name, report] : crashes.AsObject())
+        _crashes.push_back(report.AsText());
+    for (const std::filesystem::path& file : ListReports(_recorder.HangsFolder()))
+        _anrs.push_back(ReadFile(file));
+}
+
+void AndroidCrashANRDetector::ClearAll() {
+    for (const std::filesystem::path& file : ListReports(_recorder.HangsFolder()))
+        std::filesystem::remove(file);
+    _recorder.ClearCrashes();
+}
+
+void AndroidCrashANRDetector::ForceCrash(int delaySeconds) {
+    After(delaySeconds, &CrashRecorder::CrashNow);
+}
+
+void AndroidCrashANRDetector::ForceANR(int delaySeconds) {
+    // Long enough to be noticed, and for the developer to end the process meanwhile.
+    After(delaySeconds, [] { std::this_thread::sleep_for(std::chrono::seconds(30)); });
+}
+
+void MockCrashANRDetector::ForceCrash(int delaySeconds) {
+    After(delaySeconds, [] { std::abort(); });
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/container.h"
+#include "runtime/task.h"
+#include "services/stability/crash_anr_detector.h"
+#include "standins/stability/crash_recorder.h"
+
+namespace TansyBrook {
+
+/// Drives the recorder, which keeps its reports under Stability/ in the data folder. A stepped game reads the reports
+/// but is not watched: its frames come only when its driver asks.
+class AndroidCrashANRDetector final : public ICrashANRDetector, public ITickable {
+public:
+    AndroidCrashANRDetector();
+
+    void Initialize(bool rethrowANR, bool rethrowCrash) override;
+    void ForceCrash(int delaySeconds) override;
+    void ForceANR(int delaySeconds) override;
+    void ClearAll() override;
+    void Tick() override { _recorder.Beat(); }
+    void Dispose() override { _recorder.Stop(); }
+
+private:
+    CrashRecorder _recorder;
+    bool _isInitialized = false;
+};
+
+/// Detects nothing, though it can still force a crash.
+class MockCrashANRDetector final : public ICrashANRDetector {
+public:
+    void Initialize(bool, bool) override {}
+    void ForceCrash(int delaySeconds) override;
+    void ForceANR(int) override {}
+    void ClearAll() override {}
+};
+
+} // namespace TansyBrook
