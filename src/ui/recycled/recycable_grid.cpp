@@ -10,6 +10,7 @@ DESCRIBE(RecycableGrid, RecycledView) {
     FIELD(Padding);
     FIELD(CellSize);
     FIELD(Spacing);
+    FIELD(StretchCells);
     FIELD(ViewportRect);
     FIELD(Axis);
 }
@@ -21,7 +22,7 @@ void RecycableGrid::OnCreate() {
 }
 
 void RecycableGrid::Recalculate(int itemsCount) {
-    const Vector2 pitch = CalculateItemSize();
+    Vector2 pitch = CellSize + Spacing;
     if (!(pitch.x > 0 && pitch.y > 0))
         throw std::logic_error(Node()->Path() + ": the cells of a recycled grid need a size");
     _count = itemsCount;
@@ -29,7 +30,11 @@ void RecycableGrid::Recalculate(int itemsCount) {
     _crossSize = Node()->Size()[CrossAxis()];
 
     const float room = _crossSize + Spacing[CrossAxis()];
-    _itemsPerLine = std::max(SaturatingCast<int>(room / pitch[CrossAxis()]), 1);
+    _itemsPerLine = std::max(SaturatingCast<int>(room / pitch[CrossAxis()] + (StretchCells ? 0.5f : 0)), 1);
+    if (StretchCells && _crossSize > 0) {
+        _stretch = (room / _itemsPerLine - Spacing[CrossAxis()]) / CellSize[CrossAxis()];
+        pitch = CalculateItemSize();
+    }
     const int lines = (_count + _itemsPerLine - 1) / _itemsPerLine;
     Layout::SetSize(*Node(), Axis, lines * pitch[Axis] + Padding.Total()[Axis]);
     _alignOffset = Padding.Leading();
@@ -63,8 +68,8 @@ void RecycableGrid::Redraw() {
 }
 
 void RecycableGrid::Place(SceneObject& item, int index) {
-    if (item.SizeDelta() == Vector2(0))
-        item.SetSizeDelta(CellSize);
+    if (StretchCells || item.SizeDelta() == Vector2(0))
+        item.SetSizeDelta(CellSize * _stretch);
     item.SetAnchors({0, 1}, {0, 1});
     item.SetSiblingIndex(index);
     item.SetAnchoredPosition(CalculateItemPosition(index));

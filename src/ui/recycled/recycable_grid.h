@@ -18,13 +18,15 @@ public:
     /// How far the first line has scrolled past the viewport's start.
     float GetContentRectStarPos() const;
     /// A cell with its spacing.
-    Vector2 CalculateItemSize() const { return CellSize + Spacing; }
+    Vector2 CalculateItemSize() const { return CellSize * _stretch + Spacing; }
     /// The middle of that room, measured from the content's upper left corner.
     Vector2 CalculateItemPosition(int index) const;
 
     Insets Padding;
     Vector2 CellSize{100};
     Vector2 Spacing;
+    /// Grows or shrinks the cells, keeping their shape, so that the nearest whole number of them fills a line.
+    bool StretchCells = false;
     /// By default its object's parent.
     Weak<SceneObject> ViewportRect;
     /// The direction it scrolls in.
@@ -38,6 +40,7 @@ private:
 
     int _count = 0;
     int _itemsPerLine = 1;
+    float _stretch = 1;
     Vector2 _alignOffset;
     /// The size across the lines that the layout was made for.
     float _crossSize = 0;

@@ -113,13 +113,28 @@ public:
 
 private:
     void Apply(const std::string& value) override {
-        const std::string id = Engine::Format(Format, value);
+        _id = Engine::Format(Format, value);
+        WriteId();
+    }
+    void WriteId() {
         if (_target->IsRunning())
-            _target->UpdateId(id);
+            _target->UpdateId(_id);
         else
-            _target->Id = id;
+            _target->Id = _id;
     }
 
+    // A recycled element wakes before it is given its next item. Its old id may be another element's by then, so it
+    // sleeps without one, and takes it back late in the frame.
+    void OnDisable() override {
+        if (!_id.empty())
+            TweenTarget::Remove(std::exchange(_target->Id, {}), Node());
+    }
+    void LateUpdate() override {
+        if (!_id.empty() && _target->Id.empty())
+            WriteId();
+    }
+
+    std::string _id;
     Sibling<TweenTarget> _target{this};
 };
 DESCRIBE(TweenTargetBinding, Binding) {
