@@ -164,6 +164,8 @@ void LevelData::ShowProgress() {
         if (!cell.IsPlaceholder())
             mask.SetPixel(cell.Position, {cell.IsPainted ? 1.0f : 0.0f, 0, 0, 1});
     }
+    if (IsFinished()) // Its file keeps no cells.
+        mask.Fill({1, 0, 0, 1});
     mask.Flush();
     for (const auto& [key, mispaint] : _mispaints)
         _errorTexture->SetPixel(mispaint.Position, mispaint.Color);

@@ -5,6 +5,7 @@
 #include "core/commands/command_executor.h"
 #include "engine/host/screen.h"
 #include "level/start/start_game_window.h"
+#include "painting/surface/dynamic_texture.h"
 #include "rooms/tween_target.h"
 #include "runtime/describe.h"
 #include "support/main_screen_test.h"
@@ -106,9 +107,8 @@ TEST_F(LibraryTest, FiltersAndOrdersKeepTiesInTheAlbumsOrder) {
     Open();
 
     const std::tuple<LevelsFeedFilterType, LevelsFeedOrderType, std::string> cases[] = {
-        {NotFinished, NewestFirst, "dabc"},   {NotFinished, OldestFirst, "abcd"},
-        {NotFinished, SizeAscending, "bacd"}, {NotFinished, SizeDescending, "dacb"},
-        {Finished, NewestFirst, "e"},         {InProgress, NewestFirst, "c"},
+        {NotFinished, NewestFirst, "dabc"},    {NotFinished, OldestFirst, "abcd"}, {NotFinished, SizeAscending, "bacd"},
+        {NotFinished, SizeDescending, "dacb"}, {Finished, NewestFirst, "e"},       {InProgress, NewestFirst, "c"},
     };
     for (const auto& [kind, order, expected] : cases) {
         Feed()->Filter()->SetFilter(kind);
@@ -131,7 +131,8 @@ TEST_F(LibraryTest, TheAlbumsFilterListsOwnedAlbumsByTheirState) {
         for (const auto& album : result)
             ids += album->Id + " ";
     };
-    const auto filter = New<LevelsCollectionSetsFilter>(albums, LevelsCollectionSetsFilter::ResultCallback(albums, list));
+    const auto filter =
+        New<LevelsCollectionSetsFilter>(albums, LevelsCollectionSetsFilter::ResultCallback(albums, list));
     filter->Update();
     EXPECT_EQ(ids, "Garden Starter Woodland ");
     filter->SetOrder(OldestFirst);
@@ -212,6 +213,12 @@ TEST_F(LibraryTest, ATapEndsTheNewMarkAndOpensOneStartWindow) {
     }
     level->RestoreFromDisk();
     EXPECT_EQ(level->NewStatusEndTime, 0);
+}
+
+TEST_F(LibraryTest, AFinishedPictureIsInColourWithoutItsSavedCells) {
+    const Ref<LevelData> level = Spare("a");
+    level->SetProgressState(ProgressStateType::Completed);
+    EXPECT_EQ(level->DrawingTexture()->GetPixel({1, 1}).r, 1);
 }
 
 TEST_F(LibraryTest, TheLatestChoiceWinsWhileAPageIsLeaving) {
