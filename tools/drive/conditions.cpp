@@ -4,6 +4,7 @@
 
 #include "drive/driven_game.h"
 #include "drive/screen_view.h"
+#include "engine/audio/audio.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -82,6 +83,12 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     if (line.TakeIf("log")) {
         return [&game, text = line.Take("the text").Text]() -> Value {
             return game.HasLogged(text) ? std::nullopt : Value("no such line was logged");
+        };
+    }
+    if (line.TakeIf("muted")) {
+        return []() -> Value {
+            const auto isSilent = [](const char* bus) { return Audio::Current().BusGain(SoundId(bus)) == 0; };
+            return isSilent("BUS_MUSIC") && isSilent("BUS_SFX") ? std::nullopt : Value("sound is on");
         };
     }
     if (line.TakeIf("setting")) {

@@ -23,6 +23,7 @@ constexpr double RepeatedTapSeconds = 0.3;
 constexpr float RepeatedTapPixels = 40;
 
 struct InputState {
+    void Receive(const HostEvent& event);
     void BeginFrame();
     // These answer false, changing nothing, for an event that has to wait for the next frame.
     bool Apply(const HostEvent& event);
@@ -48,6 +49,16 @@ struct InputState {
 
 InputState& State() {
     return GameLocal<InputState>();
+}
+
+void InputState::Receive(const HostEvent& event) {
+    if (!Diversion) {
+        Queue.emplace_back(event);
+        return;
+    }
+    if (event.Type == HostEvent::Kind::MouseDown || event.Type == HostEvent::Kind::MouseMove)
+        Pointer = event.Position;
+    Diversion(event);
 }
 
 void InputState::BeginFrame() {
@@ -133,12 +144,7 @@ int InputState::CountTap(Vector2 position) {
 } // namespace
 
 void InputSystem::Setup() {
-    Screen::HostEvents().Subscribe(this, [](const HostEvent& event) {
-        if (State().Diversion)
-            State().Diversion(event);
-        else
-            State().Queue.emplace_back(event);
-    });
+    Screen::HostEvents().Subscribe(this, [](const HostEvent& event) { State().Receive(event); });
     Game::Current().InputPhase.Subscribe(this, [] { State().BeginFrame(); });
 }
 

@@ -7,8 +7,11 @@
 #include "level/complete/game_reward_item.h"
 #include "level/finish_game_command.h"
 #include "model/player/lobby_data.h"
+#include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
+#include "model/rewards/rewards_controller.h"
+#include "monetisation/ads/ads_controller.h"
 #include "painting/backgrounds/core_background_controller.h"
 #include "painting/gameplay/replay_recorder.h"
 #include "painting/surface/dynamic_texture.h"
@@ -32,6 +35,11 @@ constexpr float ReplaySeconds = 2.2f;
 constexpr double BubbleDelay = 0.5;
 constexpr float FlightSeconds = 0.2f;
 constexpr float StarsAfterGoldDelay = 0.1f;
+
+constexpr const char* AdPlacementId = "MultiplyPicReward";
+constexpr double AdDelay = 0.3;
+constexpr int AdGoldPerCoin = 20;
+constexpr int MostAdCoins = 5;
 
 bool IsGold(const Ref<RewardDef>& reward) {
     return reward.Is<RandomGoldRewardDef>() || FindResourceReward({reward}, ResourceType::Gold);
@@ -63,7 +71,10 @@ DESCRIBE(GameCompleteScreen, Window) {
     PROPERTY(MascotHiding);
     PROPERTY(MascotBubbleShowing);
     PROPERTY(MascotBubbleHiding);
+    PROPERTY(AdDoubleRewardShowing);
+    PROPERTY(AdDoubleRewardHiding);
     COMMAND(OnContinueClick);
+    COMMAND(OnAdDoubleRewardButtonClick);
 }
 
 GameCompleteScreen::GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount)
@@ -107,11 +118,13 @@ Task<> GameCompleteScreen::ShowAll() {
     MascotBubbleHiding->Animate();
     co_await WhenAll({ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync(), MascotHiding->AnimateAsync()});
     // TODO(features): the multiplier of happy hours on the gold line, then the piggy bank's share of the gold.
-    // TODO(monetisation): offer the advert "MultiplyPicReward"; while it is offered, the title stays.
+    co_await DisplayAdDoubleRewardButton();
     co_await Continue();
 
+    if (_adOffer == AdOffer::Open)
+        _adOffer = AdOffer::Declined;
     co_await RewardsResourcesShowing->AnimateAsync();
-    co_await WhenAll({DropRewards(), RewardsTitleHiding->AnimateAsync()});
+    co_await WhenAll({DropRewards(), HideAdOfferOrTitle()});
     co_await Delay(ExitDelay);
 }
 
@@ -167,6 +180,62 @@ Ref<GameRewardItem> GameCompleteScreen::FindLine(std::string_view resource) cons
             return line;
     }
     return nullptr;
+}
+
+Task<> GameCompleteScreen::DisplayAdDoubleRewardButton() {
+    try {
+        if (BaseGoldAmount <= 0 || !_ads->IsAdAvailable(AdPlacementId, false))
+            co_return;
+        _ads->SendIncreasedAdPlacementView(AdPlacementId);
+        co_await AdDoubleRewardShowing->AnimateAsync();
+        _adOffer = AdOffer::Open;
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+}
+
+Task<> GameCompleteScreen::OnAdDoubleRewardButtonClick() {
+    if (_adOffer != AdOffer::Open)
+        co_return;
+    if (!_ads->IsAdAvailable(AdPlacementId, false))
+        co_return Console::Warning(fmt::format("Ad is not available for placement '{}'.", AdPlacementId));
+    {
+        const InteractionsLockedScope lock = LockScope();
+        co_await DelayRealtime(AdDelay);
+    }
+    const std::optional<AdOutcome> ad = co_await _ads->ShowAdAsync(AdPlacementId, false);
+    if (ad && ad->IsViewed())
+        co_await GrantAdReward();
+}
+
+Task<> GameCompleteScreen::GrantAdReward() {
+    _adOffer = AdOffer::Collected;
+    const InteractionsLockedScope lock = LockScope();
+    _rewardsController->Apply(New<ResourceRewardDef>(ResourceType::Gold, BaseGoldAmount),
+                              {ResourceChangeReasons::LevelCompleted, "ads", {{"bonus_source", "ads"}}});
+    // TODO(features): the piggy bank's share of this gold, and its flight.
+    if (_goldLine) {
+        _goldLine->Amount += BaseGoldAmount;
+        Gold->ResetDisplayAmount();
+        RewardFlights::HoldBack(*Gold, _goldLine->Amount);
+        co_await NextFrame();
+        const auto flight = _container->Create<ResourceFlowOperation>();
+        flight->Initialize(this)
+            .SetDuration(FlightSeconds)
+            .SetEffectKey("ResourceEffects/PiggyBankCoin")
+            .SetSource("GameCompleteScreen/AdDoubleRewardButton")
+            .SetTarget("Rewards/Gold")
+            .SetResources(nullptr, _goldLine->DisplayAmountProperty, BaseGoldAmount);
+        co_await flight->RunMultipleAsync((BaseGoldAmount + AdGoldPerCoin - 1) / AdGoldPerCoin, FlightSeconds,
+                                          MostAdCoins);
+    }
+    co_await AdDoubleRewardHiding->AnimateAsync();
+}
+
+Task<> GameCompleteScreen::HideAdOfferOrTitle() {
+    if (_adOffer == AdOffer::Collected)
+        return {};
+    return (_adOffer == AdOffer::Declined ? AdDoubleRewardHiding : RewardsTitleHiding)->AnimateAsync();
 }
 
 Task<> GameCompleteScreen::DropRewards() {

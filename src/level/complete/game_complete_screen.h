@@ -16,10 +16,12 @@ class CoreBackgroundController;
 class DynamicTexture;
 class FinishGameCommand;
 class GameRewardItem;
+class IAdsController;
 class ILocalizationService;
 class LobbyData;
 class ResourceData;
 class ResourcesData;
+class RewardsController;
 
 /// Presents a completed picture in two pages, each ended by a press: the picture painting itself again, with praise,
 /// and then its rewards, which fly to the counters. The rewards are paid already.
@@ -30,7 +32,8 @@ public:
     /// Creates and shows the window, and ends when the last reward has landed. The caller destroys it.
     Task<> ShowAll();
     void OnContinueClick() { _isContinuePressed = true; }
-    // TODO(monetisation): OnAdDoubleRewardButtonClick, with the offer's two triggers.
+    /// Pays the base gold a second time for a watched ad.
+    Task<> OnAdDoubleRewardButtonClick();
     // TODO(features): OnPiggyBankClick, with the piggy bank and its stand.
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
@@ -56,6 +59,8 @@ public:
     const Ref<AnimationTriggerController> RewardsShowing = New<AnimationTriggerController>(2.0f);
     const Ref<AnimationTriggerController> RewardsResourcesShowing = New<AnimationTriggerController>(2.0f);
     const Ref<AnimationTriggerController> RewardsTitleHiding = New<AnimationTriggerController>(2.0f);
+    const Ref<AnimationTriggerController> AdDoubleRewardShowing = New<AnimationTriggerController>(1.0f);
+    const Ref<AnimationTriggerController> AdDoubleRewardHiding = New<AnimationTriggerController>(1.0f);
     const Ref<AnimationTriggerController> MascotShowing = New<AnimationTriggerController>(1.0f);
     const Ref<AnimationTriggerController> MascotHiding = New<AnimationTriggerController>(1.0f);
     const Ref<AnimationTriggerController> MascotBubbleShowing = New<AnimationTriggerController>(2.0f);
@@ -68,6 +73,9 @@ private:
     Task<> Continue();
     void InitializeRewards();
     Ref<GameRewardItem> FindLine(std::string_view resource) const;
+    Task<> DisplayAdDoubleRewardButton();
+    Task<> GrantAdReward();
+    Task<> HideAdOfferOrTitle();
     Task<> DropRewards();
     Task<> DropToBar(Ref<GameRewardItem> line, Ref<ResourceData> resource, std::string effectKey, float delay);
 
@@ -75,6 +83,8 @@ private:
     Inject<ILocalizationService> _localization;
     Inject<ResourcesData> _resources;
     Inject<LobbyData> _lobby;
+    Inject<IAdsController> _ads;
+    Inject<RewardsController> _rewardsController;
 
     Ref<FinishGameCommand> _finish;
     /// The gold first.
@@ -82,6 +92,7 @@ private:
     Ref<GameRewardItem> _goldLine;
     Ref<GameRewardItem> _starLine;
     bool _isContinuePressed = false;
+    enum class AdOffer { None, Open, Collected, Declined } _adOffer = AdOffer::None;
 };
 
 } // namespace TansyBrook

@@ -19,6 +19,7 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
+#include "monetisation/ads/ads_controller.h"
 #include "painting/surface/dynamic_texture.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
@@ -48,6 +49,8 @@ DESCRIBE(StartGameBaseWindow, Window) {
     PROPERTY(IsPremiumProperty);
     PROPERTY(GameWillStartProperty);
     PROPERTY(IsGoldRollLevelActiveProperty);
+    PROPERTY(IsAdRollLevelActiveProperty);
+    PROPERTY(IsRollLevelActiveProperty);
     PROPERTY(RollGoldCostProperty);
     PROPERTY(CanAffordRollProperty);
     PROPERTY(IsBuffActiveProperty);
@@ -73,6 +76,8 @@ void StartGameBaseWindow::Setup() {
     Window::Setup();
     Name = _gameMode->GetName();
     UpdateLevel();
+    if (IsAdRollLevelActiveProperty->GetValue())
+        _ads->SendIncreasedAdPlacementView(_rollLevel->AdPlacementId);
     ResourceBarVariableContext->SetValue(_container->Create<ResourceBarComponent>());
 }
 
@@ -127,8 +132,11 @@ void StartGameBaseWindow::UpdateLevel() {
     SizeTagProperty->SetValue(size ? size->SizeTag : "");
 
     _rollLevel = _collections->FindRollLevel(_level);
-    // TODO(monetisation): IsAdRollLevelActive and IsRollLevelActive, and paying for the change with its advert.
     IsGoldRollLevelActiveProperty->SetValue(_rollLevel && _rollLevel->RollForGold());
+    IsAdRollLevelActiveProperty->SetValue(_rollLevel && _rollLevel->RollForAd() &&
+                                          _ads->IsAdAvailable(_rollLevel->AdPlacementId, false));
+    IsRollLevelActiveProperty->SetValue(IsGoldRollLevelActiveProperty->GetValue() ||
+                                        IsAdRollLevelActiveProperty->GetValue());
     RollGoldCostProperty->SetValue(_rollLevel ? _rollLevel->GoldCost : 0);
     CanAffordRollProperty->SetValue(_resources->Gold()->HasEnough(RollGoldCostProperty->GetValue()));
 }
@@ -179,11 +187,12 @@ Task<> StartGameBaseWindow::OnRollPaintButtonClick() {
 }
 
 Task<> StartGameBaseWindow::OnChangePaintButtonClick() {
-    if (!IsGoldRollLevelActiveProperty->GetValue() || std::exchange(_isBusy, true))
+    if (!_rollLevel || std::exchange(_isBusy, true))
         co_return;
     const Finally done([this] { _isBusy = false; });
     const RollLevelData roll = *_rollLevel;
-    if (!co_await PayForChange(ResourceType::Gold, roll.GoldCost, "StartGame/ChangePictureButton"))
+    if (!co_await (roll.RollForAd() ? WatchAdForChange(roll.AdPlacementId)
+                                    : PayForChange(ResourceType::Gold, roll.GoldCost, "StartGame/ChangePictureButton")))
         co_return;
     _collections->RollLevel(roll);
     _state->Save(true);
@@ -194,9 +203,23 @@ Task<> StartGameBaseWindow::OnChangePaintButtonClick() {
 Task<bool> StartGameBaseWindow::PayForChange(ResourceType type, int price, std::string button) {
     if (!co_await PayAtButton(_container, type, price, button, ResourceChangeReasons::ChangePicture))
         co_return false;
-    ChangePictureAnimation->Animate();
-    co_await Delay(PictureSwapDelay);
+    co_await TurnPictureEdgeOn();
     co_return true;
+}
+
+Task<bool> StartGameBaseWindow::WatchAdForChange(std::string placementId) {
+    const std::optional<AdOutcome> ad = co_await _ads->ShowAdAsync(placementId, false);
+    if (!ad)
+        Console::Error("Roll Level Ad " + placementId + " isn't available");
+    if (!ad || !ad->IsViewed())
+        co_return false;
+    co_await TurnPictureEdgeOn();
+    co_return true;
+}
+
+Task<> StartGameBaseWindow::TurnPictureEdgeOn() {
+    ChangePictureAnimation->Animate();
+    return Delay(PictureSwapDelay);
 }
 
 void StartGameBaseWindow::OnCloseButtonClick() {

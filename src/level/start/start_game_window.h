@@ -17,6 +17,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class DynamicTexture;
 class GameDef;
+class IAdsController;
 class ICoreGameplayLoader;
 class IFunnelAnalyticsService;
 class IAnalyticsService;
@@ -38,7 +39,7 @@ public:
     Task<> OnStartButtonClick();
     /// Swaps the picture for a random free one, for gameplay energy.
     Task<> OnRollPaintButtonClick();
-    /// Swaps it for the one that its album offers, for gold.
+    /// Swaps it for the one that its album offers, for gold or an ad.
     Task<> OnChangePaintButtonClick();
     void OnCloseButtonClick();
     // TODO(features): OnRouletteClick, with WhenRouletteStart, WhenRouletteFinish and IsFortuneWheelActive.
@@ -61,6 +62,8 @@ public:
     const Ref<Property<bool>> IsPremiumProperty = New<Property<bool>>();
     const Ref<Property<bool>> GameWillStartProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsGoldRollLevelActiveProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsAdRollLevelActiveProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsRollLevelActiveProperty = New<Property<bool>>();
     const Ref<Property<int>> RollGoldCostProperty = New<Property<int>>();
     const Ref<Property<bool>> CanAffordRollProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsBuffActiveProperty = New<Property<bool>>();
@@ -85,11 +88,15 @@ protected:
 private:
     /// When it answers true, the picture is turned edge-on, ready to be swapped.
     Task<bool> PayForChange(ResourceType type, int price, std::string button);
+    /// The same, for a watched ad.
+    Task<bool> WatchAdForChange(std::string placementId);
+    Task<> TurnPictureEdgeOn();
     void ChangeLevel(const Ref<LevelData>& level);
     void UpdateLevel();
     void UpdateSecondaryZoneState();
 
     Inject<Container> _container;
+    Inject<IAdsController> _ads;
     Inject<GameDef> _gameDef;
     Inject<ILevelsCollectionController> _collections;
     Inject<IFunnelAnalyticsService> _funnels;
