@@ -12,6 +12,7 @@
 #include "defs/records/patches_def.h"
 #include "defs/records/scene_def.h"
 #include "defs/records/shop_def.h"
+#include "features/ad_continue/ad_continue_data.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "model/player/day_target_def.h"
 #include "model/player/widgets_def.h"
@@ -36,6 +37,7 @@ DESCRIBE(GameDef) {
     FIELD(CoreBackgrounds);
     FIELD(InApps);
     FIELD(Ads);
+    FIELD(AdContinue);
     FIELD(Tutorials);
     FIELD(Heroes);
     FIELD(Levels);

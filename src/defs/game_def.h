@@ -8,6 +8,7 @@
 namespace TansyBrook {
 
 struct AbTestsDef;
+struct AdContinueDef;
 struct AdsDef;
 struct BoosterDef;
 struct CommonDef;
@@ -43,6 +44,7 @@ public:
     std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
     Ref<InAppsDef> InApps;
     Ref<AdsDef> Ads;
+    Ref<AdContinueDef> AdContinue;
     Ref<TutorialsDef> Tutorials;
     Ref<HeroesDef> Heroes;
     /// Only carried: the catalogue is made from the painting files.

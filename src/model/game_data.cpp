@@ -6,6 +6,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "features/ad_continue/ad_continue_data.h"
 #include "level/win_loose_streak_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/generators/generator_data.h"
@@ -97,8 +98,7 @@ const std::vector<Part>& Parts() {
         // TODO(heroes): Wardrobe
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"), Saved<WinLooseStreakData>("WinLooseStreak"),
-        // TODO(features): AdContinueSave, initialised
-        Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
+        Saved<AdContinueData>("AdContinueSave"), Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
         // TODO(features): GameplayEnergySave
     };
     return parts;

@@ -1,6 +1,9 @@
 #include "painting/painting_installer.h"
 
 #include "defs/settings_file.h"
+#include "features/heat/heat_progress_cheat_data.h"
+#include "features/heat/heat_progress_controller.h"
+#include "features/star_progress/star_progress_controller.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay_controller.h"
 #include "painting/mechanics/core_mechanic.h"
@@ -13,11 +16,13 @@ void InstallPainting(Container& container) {
     container.Bind<PaintingBuffFactory>().Transient();
     container.Bind<CoreMechanicsResolver>().Transient();
     container.Bind<CoreGameplayController>().As<ICoreGameplayController, ICheatableCoreGameplayController>();
+    container.Bind<HeatProgressCheatData>();
+    container.Bind<HeatProgressController>().As<IHeatProgressController>();
+    container.Bind<StarProgressController>().As<IStarProgressController>();
     container.BindFactory<StarProgressConfig>(
         [](Container&) { return ReadSettingsFile<Ref<StarProgressConfig>>("StarProgress"); });
     // TODO(painting/tools): TargetRocketBoostersConfig and TargetRocketBoostersController
     // TODO(painting/mechanics): the diagonal assist and the two mispaint indicators
-    // TODO(features): HeatProgressCheatData, HeatProgressController and StarProgressController
 }
 
 } // namespace TansyBrook

@@ -26,6 +26,8 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/tools/pixel_point_tool.h"
 #include "painting/view/pixel_image_placement.h"
+#include "ui/commands/retry_commands.h"
+#include "ui/notices/simple_notices.h"
 #include "ui/sound/sound_engine.h"
 #include "ui/sound/sound_ids.h"
 #include "ui/windows/windows_service.h"
@@ -239,7 +241,7 @@ void CoreGameplayController::OnColorUsedUp() {
 
 void CoreGameplayController::PauseMechanics(bool isPaused) {
     for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics)
-        mechanic->SetPaused(isPaused);
+        mechanic->SetPaused(isPaused || _level.HasFailed);
 }
 
 void CoreGameplayController::ResetMechanics() {
@@ -313,23 +315,28 @@ Task<> CoreGameplayController::CheckAndTryFinishAfter(float delaySeconds, Cancel
     CheckAndTryFinish();
 }
 
+template <class Command>
+void CoreGameplayController::SendFinish() {
+    const Ref<IImagePlacement> placement = Screen()->Placement();
+    _commands->Execute<Command>(_level.Recorder, _level.Def->SkipScreens, _coloring->Def,
+                                Callback<Task<>()>(this, &CoreGameplayController::FinishFeatures), placement,
+                                placement.As<PixelImagePlacement>()->Background());
+}
+
 void CoreGameplayController::CheckAndTryFinish() {
-    if (!_isActive || _level.IsOver || !PixelImageView()->IsFinished())
+    if (!_isActive || _level.IsOver || _level.HasFailed || !PixelImageView()->IsFinished())
         return;
     _level.IsOver = true;
     _streaks->AddWin();
     Toolbar()->SelectBooster(nullptr);
     // Unconditionally: this runs inside Paint, before the surface has counted the change.
     SaveColoringProgress();
-    const Ref<IImagePlacement> placement = Screen()->Placement();
-    placement->Finish();
+    Screen()->Placement()->Finish();
     LockInput();
     PixelImageController()->SetAvailablePaintModes(PaintMode::None);
     _globalEvents->RaiseEvent(GlobalEventType::DrawingFinished);
     ResetMechanics();
-    _commands->Execute<FinishGameSuccessCommand>(_level.Recorder, _level.Def->SkipScreens, _coloring->Def,
-                                                 Callback<Task<>()>(this, &CoreGameplayController::FinishFeatures),
-                                                 placement, placement.As<PixelImagePlacement>()->Background());
+    SendFinish<FinishGameSuccessCommand>();
 }
 
 Task<> CoreGameplayController::FinishFeatures() {
@@ -350,16 +357,56 @@ void CoreGameplayController::OnGameFailure() {
     _coloring->SetProgressState(ProgressStateType::Failed);
     SaveChanges();
     LockInput();
-    // TODO(features): over an EmptyDummyWindow, await ShowGameRetryWindowCommand. Continue and ContinueAds lead to
-    // ContinueOnRetry. Close sets IsOver, stops the surface, finishes the placement, resets the mechanics and the
-    // picture, and lets ShowGameRestartWindowCommand choose between ReloadGameCommand and FinishGameFailCommand.
+    OfferRetry();
 }
 
-void CoreGameplayController::ContinueOnRetry(const Ref<Window>& placeholder, bool increaseRetryCount) {
+Task<> CoreGameplayController::OfferRetry() {
+    const CancellationToken closed = _level.Lifetime.Token();
+    const Ref<Window> placeholder = _windows->GetScreen<EmptyDummyWindow>();
+    co_await placeholder->CreateAndActivateAsync();
+    GameRetryResult result = GameRetryResult::Unknown;
+    if (!closed.IsCancelled())
+        result = co_await _commands->ExecuteAsync<ShowGameRetryWindowCommand>(_coloring);
+    placeholder->Destroy();
+    if (closed.IsCancelled())
+        co_return;
+
+    if (result == GameRetryResult::Close) {
+        co_await GiveUp();
+        co_return;
+    }
+    // Without an answer the picture goes on too: it would otherwise stay locked, and be lost at the next start.
+    ContinueOnRetry(result == GameRetryResult::Continue);
+    if (result != GameRetryResult::Continue && result != GameRetryResult::ContinueAds)
+        Console::Error(
+            fmt::format("Unknown GameRetryResult [{}]", result == GameRetryResult::Gold ? "Gold" : "Unknown"));
+}
+
+Task<> CoreGameplayController::GiveUp() {
+    _level.IsOver = true;
+    PixelImageView()->StopUpdate();
+    Screen()->Placement()->Finish();
+    PixelImageController()->SetAvailablePaintModes(PaintMode::None);
+    ResetMechanics();
+    _coloring->RetryCount = 0;
+    _coloring->Reset(true, false);
+
+    const CancellationToken closed = _level.Lifetime.Token();
+    const bool isRestarted =
+        co_await _commands->ExecuteAsync<ShowGameRestartWindowCommand>(_coloring, Screen()->Placement());
+    if (closed.IsCancelled())
+        co_return;
+    if (isRestarted) {
+        _coloring->SetProgressState(ProgressStateType::InProgress);
+        _commands->Execute<ReloadGameCommand>(_level.Def);
+    } else {
+        SendFinish<FinishGameFailCommand>();
+    }
+}
+
+void CoreGameplayController::ContinueOnRetry(bool increaseRetryCount) {
     _level.HasFailed = false;
     SoundEngine::PostEvent(SoundIds::EVENTS::UI_HEAT_DECREASE, PixelImageView()->Node());
-    if (placeholder)
-        placeholder->Destroy();
     _coloring->SetProgressState(ProgressStateType::InProgress);
     // TODO(quests): not while a tutorial is playing
     _coloring->RetryCount += increaseRetryCount;
@@ -371,8 +418,10 @@ void CoreGameplayController::ContinueOnRetry(const Ref<Window>& placeholder, boo
     PixelImageController()->SetPaintMode(PaintMode::Click);
     for (const Ref<ICoreMechanic>& mechanic : _level.Mechanics) {
         mechanic->ContinueAfterFailure();
-        mechanic->SetPaused(false);
+        mechanic->SetPaused(Screen()->Paused());
     }
+    // A rocket may have painted the last cell behind the retry window.
+    CheckAndTryFinish();
 }
 
 } // namespace TansyBrook

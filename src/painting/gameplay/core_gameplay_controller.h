@@ -17,7 +17,6 @@ class IReplayRecorder;
 class IWindowsService;
 class PaintingBuffFactory;
 class PixelScreen;
-class Window;
 class WinLooseStreakData;
 
 class CoreGameplayController final : public ICoreGameplayController, public ICheatableCoreGameplayController {
@@ -47,9 +46,6 @@ public:
     void ScrollToColor(int colorId) override;
     void ResetAllPaintedPixels() override;
     void Buff(PaintingBuffType buffType) override;
-
-    /// Resumes a failed level, closing the window that stood under the retry window.
-    void ContinueOnRetry(const Ref<Window>& placeholder, bool increaseRetryCount);
 
 private:
     /// All that lasts for one level.
@@ -87,8 +83,14 @@ private:
     Task<bool> FlyToFirstCell(CancellationToken token);
     Task<> CheckAndTryFinishAfter(float delaySeconds, CancellationToken token);
     void CheckAndTryFinish();
-    void OnGameFailure();
+    template <class Command>
+    void SendFinish();
     Task<> FinishFeatures();
+
+    void OnGameFailure();
+    Task<> OfferRetry();
+    void ContinueOnRetry(bool increaseRetryCount);
+    Task<> GiveUp();
 
     Inject<Container> _container;
     Inject<IWindowsService> _windows;

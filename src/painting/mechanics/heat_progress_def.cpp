@@ -65,7 +65,23 @@ Ref<CoreMechanicData> HeatProgressCoreMechanicDef::CreateDataInternal() {
 }
 
 Ref<ICoreMechanic> HeatProgressCoreMechanicDef::ResolveController(Container& container) const {
-    return container.TryResolve<IHeatProgressController>();
+    return container.Resolve<IHeatProgressController>();
+}
+
+void HeatProgressMechanicData::SetDifficulty(int index, std::string id, std::string conditionId) {
+    DifficultyIndex = index;
+    DifficultyId = std::move(id);
+    ConditionId = std::move(conditionId);
+}
+
+void HeatProgressMechanicData::IncreaseAbuseCount() {
+    ++AbuseCountTotal;
+    ++AbuseCountConfig;
+}
+
+void HeatProgressMechanicData::ResetAfterChange() {
+    AbuseCountConfig = 0;
+    TimeTillChange = 0;
 }
 
 void HeatProgressMechanicData::Restore(const CoreMechanicsSave& save) {

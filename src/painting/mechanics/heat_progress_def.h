@@ -60,6 +60,10 @@ class HeatProgressMechanicData final : public CoreMechanicData, public HeatProgr
 public:
     using CoreMechanicData::CoreMechanicData;
 
+    void SetDifficulty(int index, std::string id, std::string conditionId);
+    void IncreaseAbuseCount();
+    void ResetAfterChange();
+
     void Save(CoreMechanicsSave& save) const override { save.HeatProgressSave = *this; }
     void Restore(const CoreMechanicsSave& save) override;
 };

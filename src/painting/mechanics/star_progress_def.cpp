@@ -60,8 +60,19 @@ DESCRIBE(StarProgressConfig) {
     FIELD(ProgressRewards);
 }
 
+int StarProgressConfig::GetPotentialMultiplication(int pixelsPainted) const {
+    int multiplier = 1;
+    for (const ScoresMultiplier& tier : ScoresMultipliers) {
+        pixelsPainted -= tier.PaintPixelsPerLevelUp;
+        if (pixelsPainted < 1)
+            break;
+        multiplier = tier.Multiplier;
+    }
+    return multiplier;
+}
+
 Ref<ICoreMechanic> StarProgressCoreMechanicDef::ResolveController(Container& container) const {
-    return container.TryResolve<IStarProgressController>();
+    return container.Resolve<IStarProgressController>();
 }
 
 } // namespace TansyBrook

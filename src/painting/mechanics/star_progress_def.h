@@ -17,6 +17,9 @@ struct StarProgressConfigDef : CoreMechanicConfigDef {};
 
 /// The points of the cells of one stroke: `Base` for the first, and `Delta` more for each after it.
 struct ArithmeticProgressionData {
+    /// For the n-th cell, counted from 1.
+    float Member(int n) const { return n < 1 ? 0 : Base + Delta * static_cast<float>(n - 1); }
+
     /// Seconds without painting after which the stroke is over.
     float TapEndedTime = 1;
     float Base = 15;
@@ -25,6 +28,8 @@ struct ArithmeticProgressionData {
 
 /// One tier of the score multiplier. Progress within a tier runs from 0 to 1.
 struct ScoresMultiplier {
+    float CoolDownImmuneTime() const { return 1 / CoolDownPerSecondNormalized; }
+
     float PaintFaultTierProgressPenaltyNormalized = 0;
     int Multiplier = 1;
     float CoolDownPerSecondNormalized = 0.2f;
@@ -65,6 +70,9 @@ enum class MultiplierFaultMode { DicreaseTier = 1, DicreaseTierProgress };
 
 /// Settings/StarProgress.json, a single instance.
 struct StarProgressConfig : virtual Object {
+    /// The multiplier that the best score assumes for that cell of a flawless stroke, counted from 1.
+    int GetPotentialMultiplication(int pixelsPainted) const;
+
     ArithmeticProgressionData ArithmeticProgression;
     float BrushToolTapEndedTime = 1;
     MultiplierPulseData MultiplierPulse;

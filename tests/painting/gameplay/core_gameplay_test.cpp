@@ -1,5 +1,6 @@
 #include "catalogue/pictures/levels_data.h"
 #include "engine/render/camera.h"
+#include "level/retry/game_retry_window.h"
 #include "level/screen/color_palette.h"
 #include "level/screen/pixel_screen.h"
 #include "level/win_loose_streak_data.h"
@@ -9,6 +10,7 @@
 #include "runtime/files.h"
 #include "support/painting_test.h"
 #include "support/pointer.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -237,7 +239,9 @@ TEST_F(CoreGameplayTest, AContinueAfterAFailureOpensTheInputAndRewritesTheFile) 
     EXPECT_TRUE(heat->IsPaused());
     EXPECT_EQ(File().ProgressState, ProgressStateType::Failed);
 
-    Gameplay()->ContinueOnRetry(nullptr, true);
+    RunSeconds(1);
+    Resolve<WindowManager>()->GetWindow<GameRetryWindow>()->OnContinueButtonClick();
+    RunSeconds(1);
     EXPECT_EQ(File().ProgressState, ProgressStateType::InProgress);
     EXPECT_EQ(picture->RetryCount, 1);
     EXPECT_FALSE(heat->IsPaused());

@@ -263,14 +263,17 @@ Vector3 ParticleSystem::DrawDirection(Vector3 position) const {
     return isSolid ? Turned(tilted, heading, Random::Shared().Range(0.0f, 360.0f)) : tilted;
 }
 
+Color EvaluateGradient(const std::vector<Color>& colors, float position) {
+    if (colors.empty())
+        return Color::White();
+    const size_t last = colors.size() - 1;
+    const float place = Clamp01(position) * static_cast<float>(last);
+    const auto index = static_cast<size_t>(place);
+    return Lerp(colors[index], colors[std::min(index + 1, last)], place - std::floor(place));
+}
+
 Color ParticleSystem::ColorAt(float life) const {
-    Color color = Color::White();
-    if (!ColorOverLife.empty()) {
-        const size_t last = ColorOverLife.size() - 1;
-        const float place = Clamp01(life) * static_cast<float>(last);
-        const auto index = static_cast<size_t>(place);
-        color = Lerp(ColorOverLife[index], ColorOverLife[std::min(index + 1, last)], place - std::floor(place));
-    }
+    const Color color = EvaluateGradient(ColorOverLife, life);
     return color.WithAlpha(color.a * AlphaOverLife.Evaluate(life));
 }
 

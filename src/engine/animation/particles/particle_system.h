@@ -26,6 +26,9 @@ struct ParticleRange {
     float Max;
 };
 
+/// The colour at a position from 0 to 1 among evenly spaced ones; white when there are none.
+Color EvaluateGradient(const std::vector<Color>& colors, float position);
+
 struct ParticleBurst {
     /// In seconds from the start of each cycle.
     float Time = 0;
