@@ -9,6 +9,7 @@
 #include "level/lobby_controller.h"
 #include "model/model_installer.h"
 #include "monetisation/ads/ads_installer.h"
+#include "monetisation/shop/shop_controller.h"
 #include "painting/painting_installer.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
@@ -59,6 +60,7 @@ void InstallGame(Container& container) {
     // Features of one service.
     container.Bind<LoadingScreen>();
     container.Bind<LinksController>();
+    container.Bind<ShopController>();
     container.Bind<DrawnToasts>().As<INativeToasts>();
     container.Bind<SettingsController>();
     container.Bind<GdprController>();

@@ -55,12 +55,22 @@ void PaintingTest::AddPicture(const std::string& id, const CellImage& image, int
                 BinaryPaintingSerializer::TrySerialize(metadata, image).value());
 }
 
+void PaintingTest::AddPlainPicture(const std::string& id, int side, const std::vector<Vector2Int>& otherCells) {
+    CellImage image = CellImage::Filled(side, side, {200, 40, 40, 255});
+    for (const Vector2Int& cell : otherCells)
+        image.At(cell.x, cell.y) = {40, 40, 200, 255};
+    AddPicture(id, image);
+}
+
 Ref<LevelData> PaintingTest::Open(const std::string& id) {
     const Ref<LevelData> picture = Resolve<LevelsData>()->GetLevel(id);
     picture->RestoreFromDisk();
     picture->SetProgressState(ProgressStateType::InProgress);
     const auto def = New<RuntimeCoreDef>();
-    def->Boosters = Resolve<BoostersData>()->Boosters();
+    const Ref<BoostersData> boosters = Resolve<BoostersData>();
+    def->Boosters = boosters->Boosters();
+    def->BrushBoosterDef = boosters->GetBooster(BoosterType::Brush)->Def().As<BrushBoosterDef>();
+    def->SearchBoosterDef = boosters->GetBooster(BoosterType::Search)->Def().As<SearchBoosterDef>();
     Await(Gameplay()->InitializeAsync(picture, def));
     Await(Gameplay()->SetUIVisible(true));
     return picture;

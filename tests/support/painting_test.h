@@ -22,6 +22,8 @@ protected:
 
     /// Puts a picture into the catalogue, whose reward is that much hidden gold.
     static void AddPicture(const std::string& id, const CellImage& image, int gold = 0);
+    /// A red square, but for these cells, which are blue.
+    static void AddPlainPicture(const std::string& id, int side, const std::vector<Vector2Int>& otherCells = {});
     /// Opens a shipped or an added picture with its saved progress, shows the screen and leaves the camera zoomed out.
     Ref<LevelData> Open(const std::string& id);
     void Close();

@@ -12,6 +12,7 @@ class IHeatProgressController;
 class IPaintingBuff;
 class ITargetRocketBoostersController;
 class LevelData;
+class PixelBrushTool;
 class PixelImageController;
 class PixelImageView;
 class RewardDef;
@@ -51,7 +52,9 @@ public:
     virtual void SelectColor(int colorId) = 0;
     virtual void ScrollToColor(int colorId) = 0;
     virtual void ResetAllPaintedPixels() = 0;
-    // TODO(painting/tools): GetBrushTool() and SetSearchToolNextPixelId(id)
+    /// None in a level without the brush.
+    virtual Ref<PixelBrushTool> GetBrushTool() const = 0;
+    virtual void SetSearchToolNextPixelId(int id) = 0;
 
     Event<Ref<LevelData>> OnInitialized;
 };

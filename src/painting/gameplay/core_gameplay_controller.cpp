@@ -24,7 +24,9 @@
 #include "painting/gameplay/replay_recorder.h"
 #include "painting/mechanics/mechanic_controllers.h"
 #include "painting/surface/pixel_image_view.h"
+#include "painting/tools/pixel_brush_tool.h"
 #include "painting/tools/pixel_point_tool.h"
+#include "painting/tools/pixel_search_tool.h"
 #include "painting/view/pixel_image_placement.h"
 #include "ui/commands/retry_commands.h"
 #include "ui/notices/simple_notices.h"
@@ -114,7 +116,10 @@ Task<> CoreGameplayController::OpenLevel() {
     for (const auto& [tool, item] : _level.Tools)
         tool->ScreenEffect->OnChange.Subscribe(this, &CoreGameplayController::UpdateScreenEffect);
     UpdateScreenEffect();
-    // TODO(painting/tools): keep the screen's BlockBoosterClicks equal to the brush's IsActive
+    if (const Ref<PixelBrushTool> brush = GetBrushTool()) {
+        brush->OnActiveChanged.Subscribe(this, &CoreGameplayController::UpdateBrushLock);
+        UpdateBrushLock();
+    }
     _level.Features = {scope.Create<DropGoldFeature>(screen->Image(), screen->Placement(), screen->Controller())};
     for (const Ref<IPaintingBuff>& buff : _buffs)
         ApplyBuff(buff);
@@ -198,6 +203,25 @@ void CoreGameplayController::ResetAllPaintedPixels() {
     PixelImageView()->Unpaint();
     Screen()->Palette()->ResetAllColorsToMaxAmount();
     SaveChanges();
+}
+
+template <class T>
+Ref<T> CoreGameplayController::TryGetTool() const {
+    const auto found = std::ranges::find_if(_level.Tools, &Ref<ITool>::Is<T>, &BoosterToolFactory::CreatedTool::Tool);
+    return found == _level.Tools.end() ? nullptr : found->Tool.template As<T>();
+}
+
+Ref<PixelBrushTool> CoreGameplayController::GetBrushTool() const {
+    return TryGetTool<PixelBrushTool>();
+}
+
+void CoreGameplayController::SetSearchToolNextPixelId(int id) {
+    if (const Ref<PixelSearchTool> search = TryGetTool<PixelSearchTool>())
+        search->SetNextPixelId(id);
+}
+
+void CoreGameplayController::UpdateBrushLock() {
+    Screen()->BlockBoosterClicksProperty->SetValue(GetBrushTool()->IsActive());
 }
 
 void CoreGameplayController::Buff(PaintingBuffType buffType) {

@@ -45,6 +45,8 @@ public:
     void SelectColor(int colorId) override;
     void ScrollToColor(int colorId) override;
     void ResetAllPaintedPixels() override;
+    Ref<PixelBrushTool> GetBrushTool() const override;
+    void SetSearchToolNextPixelId(int id) override;
     void Buff(PaintingBuffType buffType) override;
 
 private:
@@ -69,6 +71,9 @@ private:
     Task<> OpenLevel();
     void ApplyBuff(const Ref<IPaintingBuff>& buff);
     void UpdateScreenEffect();
+    void UpdateBrushLock();
+    template <class T>
+    Ref<T> TryGetTool() const;
     void OnColorUsedUp();
     void PauseMechanics(bool isPaused);
     void ResetMechanics();

@@ -1,6 +1,9 @@
 #include "painting/mechanics/core_mechanic.h"
 
+#include "level/screen/pixel_screen.h"
 #include "painting/mechanics/core_mechanics_data.h"
+#include "painting/surface/pixel_image_view.h"
+#include "painting/view/pixel_image_controller.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {
@@ -46,6 +49,17 @@ Ref<CoreMechanicConfigDef> CoreMechanicBase::GetBaseConfigDef() const {
     return _data->GetConfigDef();
 }
 
+void CoreMechanicBase::StopListening() {
+    if (!_screen || !_screen->Controller())
+        return;
+    const auto leave = [this](auto&... events) { (events.UnsubscribeAll(this), ...); };
+    PixelImageView& image = *_screen->Image();
+    leave(image.OnFragmentPainted, image.OnFragmentMispaint, image.OnFragmentPaintedOnAlreadyPainted);
+    PixelImageController& input = *_screen->Controller();
+    leave(input.OnPrePaintWorldPosEvent, input.OnPaintEvent, input.OnStartDragEvent, input.OnEndDragEvent,
+          input.OnPointerUpEvent);
+}
+
 void CoreMechanicBase::InvokeGameFailure() {
     _hapticsService->Play(HapticPresetKey::PaintingLose);
     OnGameFailure.Raise();
@@ -55,12 +69,8 @@ std::vector<Ref<ICoreMechanic>> CoreMechanicsResolver::ResolveCoreMechanics(cons
                                                                             const Ref<PixelScreen>& screen) const {
     std::vector<Ref<ICoreMechanic>> mechanics;
     for (const Ref<CoreMechanicData>& data : _data->Mechanics()) {
-        // TODO(features): once the heat, rocket and star controllers are bound, their definitions use Resolve and none
-        // is skipped here.
-        if (const Ref<ICoreMechanic> mechanic = data->Def->ResolveController(*_container)) {
-            mechanic->Initialize(data, levelData, screen);
-            mechanics.push_back(mechanic);
-        }
+        mechanics.push_back(data->Def->ResolveController(*_container));
+        mechanics.back()->Initialize(data, levelData, screen);
     }
     return mechanics;
 }

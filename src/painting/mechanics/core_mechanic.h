@@ -59,6 +59,8 @@ protected:
     const Ref<TansyBrook::LevelData>& LevelData() const { return _levelData; }
     Ref<CoreMechanicConfigDef> GetBaseConfigDef() const;
     void InvokeGameFailure();
+    /// Ends its subscriptions to the surface and to the touches on it.
+    void StopListening();
 
     virtual void OnInitialize() {}
     virtual void OnReset() {}

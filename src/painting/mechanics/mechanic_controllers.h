@@ -15,6 +15,11 @@ public:
 class ITargetRocketBoostersController : public virtual ICoreMechanic {
 public:
     virtual bool IsRocketsHintAvailable() const = 0;
+
+    /// The stroke has just earned its first stage.
+    Event<> OnBoostersReady;
+    /// The last rocket in flight has landed.
+    Event<> OnBoostersCompleted;
 };
 
 /// The score bar whose markers pay the picture's reward.

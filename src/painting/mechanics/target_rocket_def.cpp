@@ -72,7 +72,7 @@ DESCRIBE(TargetRocketConfigDef, CoreMechanicConfigDef) {
 }
 
 Ref<ICoreMechanic> TargetRocketCoreMechanicDef::ResolveController(Container& container) const {
-    return container.TryResolve<ITargetRocketBoostersController>();
+    return container.Resolve<ITargetRocketBoostersController>();
 }
 
 void TargetRocketMask::Init() {

@@ -1,11 +1,13 @@
 #include "painting/tools/base_tool.h"
 
 #include "analytics/trackers/analytics_core_collector.h"
+#include "core/commands/command_executor.h"
 #include "model/boosters/booster_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "painting/buffs/painting_buffs.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
+#include "ui/commands/purchase_commands.h"
 
 namespace TansyBrook {
 
@@ -34,7 +36,7 @@ bool BaseTool::IsAvailableInternal() const {
 bool BaseTool::CanEnable() {
     if (IsUsable())
         return true;
-    // TODO(monetisation): execute PurchaseCoreBoostersCommand with Model->Def()
+    _commands->Execute<PurchaseCoreBoostersCommand>(Model->Def());
     SetEnabled(false, true);
     return false;
 }

@@ -9,6 +9,7 @@
 
 namespace TansyBrook {
 
+class CommandExecutor;
 class IBoosterData;
 class IGameStateController;
 
@@ -31,6 +32,8 @@ public:
     void Release(Vector3) override { OnReleased.Raise(this); }
 
 protected:
+    static constexpr std::string_view ActivationSound = "Core_Booster_Activate";
+
     /// The finger has no `model`.
     BaseTool(Ref<IBoosterData> model, State state) : Model(std::move(model)), _state(state) {}
 
@@ -53,6 +56,7 @@ private:
     void SpendBooster();
 
     Inject<IGameStateController> _gameState;
+    Inject<CommandExecutor> _commands;
     const State _state;
     bool _isEnabled = false;
 };

@@ -1,20 +1,52 @@
 #include "painting/tools/booster_tool_factory.h"
 
+#include "catalogue/pictures/level_data.h"
+#include "defs/records/runtime_core_def.h"
 #include "level/screen/pixel_screen.h"
 #include "level/screen/toolbar.h"
+#include "model/boosters/booster_data.h"
+#include "painting/tools/pixel_brush_tool.h"
 #include "painting/tools/pixel_point_tool.h"
+#include "painting/tools/pixel_search_tool.h"
 #include "runtime/container.h"
 
 namespace TansyBrook {
 
-std::vector<BoosterToolFactory::CreatedTool> BoosterToolFactory::CreateBoosters(const RuntimeCoreDef&,
-                                                                                PixelScreen& screen, LevelData&) {
+namespace {
+
+constexpr char ToolsCategoryName[] = "Tools";
+
+Ref<IBoosterData> FindStock(const RuntimeCoreDef& settings, BoosterType type) {
+    const auto found = std::ranges::find(settings.Boosters, type, [](const auto& stock) { return stock->Def()->Type; });
+    return found == settings.Boosters.end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::vector<BoosterToolFactory::CreatedTool>
+BoosterToolFactory::CreateBoosters(const RuntimeCoreDef& settings, PixelScreen& screen, LevelData& levelData) {
+    const Ref<Toolbar> toolbar = screen.Toolbar();
     const auto finger =
         _container->Create<PixelPointTool>(screen.Image(), screen.Placement(), screen.Controller(), screen.Palette());
-    screen.Toolbar()->SetDefaultTool(finger);
-    // TODO(painting/tools): the brush, selected if it has charge left, and the search, each in the category "Tools"
-    // when the level's boosters include it, and free or locked as the playing tutorial demands
-    return {{finger, nullptr}};
+    toolbar->SetDefaultTool(finger);
+    std::vector<CreatedTool> tools{{finger, nullptr}};
+
+    // TODO(quests): a booster's tutorial makes it Free and the other one Locked; the fireplace tutorial locks both
+    const BaseTool::State state = BaseTool::State::Normal;
+    if (const Ref<IBoosterData> stock = FindStock(settings, BoosterType::Brush)) {
+        const auto brush = _container->Create<PixelBrushTool>(
+            stock, state, levelData.GetToolsData(), settings.BrushBoosterDef, screen.Image(), screen.Controller());
+        tools.push_back({brush, toolbar->AddBooster(brush, stock, ToolsCategoryName)});
+        if (levelData.GetToolsData()->Brush.IsToolEnabled())
+            toolbar->SelectBooster(tools.back().Item);
+    }
+    if (const Ref<IBoosterData> stock = FindStock(settings, BoosterType::Search)) {
+        const auto search =
+            _container->Create<PixelSearchTool>(stock, state, settings.SearchBoosterDef, screen.Image(),
+                                                screen.Placement(), screen.Controller(), screen.Palette());
+        tools.push_back({search, toolbar->AddBooster(search, stock, ToolsCategoryName)});
+    }
+    return tools;
 }
 
 } // namespace TansyBrook

@@ -11,6 +11,7 @@ class Camera;
 namespace TansyBrook {
 
 class PixelImageView;
+class TutorialToolOverlay;
 
 /// The picture as a whole in its scene: the camera over it, where its cells lie, and searches among them. A distance is
 /// half the height of the view, in cells. Drop the task of a move to start it without waiting.
@@ -20,7 +21,7 @@ public:
     virtual Ref<SceneObject> Transform() const = 0;
     /// The parent of the surface, and of whatever is shown over it; a unit is a cell.
     virtual Ref<SceneObject> ContentRoot() const = 0;
-    // TODO(quests/tutorial): TutorialToolOverlay(), the overlay that tutorials show over the picture.
+    virtual Ref<TansyBrook::TutorialToolOverlay> TutorialToolOverlay() const = 0;
 
     /// Takes the surface in and fits the scene to it. A failure is logged.
     virtual Task<> InitializeAsync(Ref<PixelImageView> image, float maxScale, Callback<void()> onFinished = {}) = 0;

@@ -16,6 +16,7 @@
 #include "painting/backgrounds/core_backgrounds_data.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/camera_controller.h"
+#include "painting/view/tutorial_tool_overlay.h"
 #include "runtime/describe.h"
 #include "services/haptics/haptics_service.h"
 
@@ -48,6 +49,7 @@ void WalkUnpaintedSpiral(const PixelImageView& image, Vector2Int start, auto vis
 DESCRIBE(PixelImagePlacement, SceneComponentContext) {
     FIELD(InnerCamera);
     FIELD(Content);
+    FIELD(TutorialOverlay);
     FIELD(Environment);
     FIELD(BackgroundPlaceholder);
     FIELD(CameraController);

@@ -25,6 +25,7 @@ public:
     Ref<Engine::Camera> Camera() const override { return InnerCamera; }
     Ref<SceneObject> Transform() const override { return Node(); }
     Ref<SceneObject> ContentRoot() const override { return Content; }
+    Ref<TansyBrook::TutorialToolOverlay> TutorialToolOverlay() const override { return TutorialOverlay; }
     const Weak<CoreBackgroundController>& Background() const { return _background; }
 
     Task<> InitializeAsync(Ref<PixelImageView> image, float maxScale, Callback<void()> onFinished = {}) override;
@@ -63,6 +64,7 @@ public:
 
     Weak<Engine::Camera> InnerCamera;
     Weak<SceneObject> Content;
+    Weak<TansyBrook::TutorialToolOverlay> TutorialOverlay;
     /// The easel and the background; it is scaled until its rectangle is the picture's.
     Weak<SceneObject> Environment;
     Weak<SceneObject> BackgroundPlaceholder;

@@ -6,10 +6,12 @@
 #include "model/resources/resources_data.h"
 #include "runtime/describe.h"
 #include "runtime/time.h"
+#include "ui/commands/purchase_commands.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/widgets/social_icons_widget.h"
 #include "ui/notices/stars_info.h"
 #include "ui/settings/settings_window.h"
+#include "ui/shop/mini_shop_window.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -36,6 +38,7 @@ DESCRIBE(ResourceBarComponent, Context) {
     PROPERTY(GameplayEnergyTimerHiding);
     COMMAND(OnStarsResourceClick);
     COMMAND(OnSettingsButtonClick);
+    COMMAND(OnEnergyResourceClick);
 }
 
 void ResourceBarComponent::Setup() {
@@ -85,6 +88,11 @@ Task<> ResourceBarComponent::OnSettingsButtonClick() {
         co_return;
     const Finally always([this] { _isOpeningSettings = false; });
     co_await _commands->ExecuteAsync<ShowSettingsWindowCommand>();
+}
+
+void ResourceBarComponent::OnEnergyResourceClick() {
+    if (AcceptPress() && !_history->CurrentWindowIs<ResourceMiniShopWindow>())
+        _commands->Execute<PurchaseResourceCommand>(ResourceType::Energy, ReferralSource());
 }
 
 void ResourceBarComponent::UpdateGameplayEnergyTimer() {

@@ -23,8 +23,9 @@ class ResourceBarComponent final : public Context {
 public:
     void OnStarsResourceClick();
     Task<> OnSettingsButtonClick();
+    void OnEnergyResourceClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
-    // TODO(monetisation): OnGoldResourceClick (the bank) and OnEnergyResourceClick (the mini shop), with plus buttons.
+    // TODO(monetisation): OnGoldResourceClick (the bank), with its plus button.
     // TODO(features): OnGameplayEnergyResourceClick (its shop).
     // TODO(rooms): OnPixelBucksResourceClick, which tells what they are spent on.
 

@@ -1,0 +1,163 @@
+#include "painting/tools/pixel_brush_tool.h"
+
+#include "analytics/trackers/analytics_core_collector.h"
+#include "camera/effects/effects_service.h"
+#include "catalogue/pictures/level_data.h"
+#include "defs/records/booster_def.h"
+#include "defs/remote/remote_value_def.h"
+#include "level/screen/booster_item.h"
+#include "painting/effects/booster_effects.h"
+#include "painting/gameplay/game_events.h"
+#include "painting/surface/pixel_image_view.h"
+#include "painting/view/pixel_image_controller.h"
+#include "services/haptics/haptics_service.h"
+#include "ui/sound/sound_engine.h"
+#include "ui/sound/sound_ids.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr float BrushEffectScale = 2;
+
+} // namespace
+
+PixelBrushTool::PixelBrushTool(Ref<IBoosterData> model, State state, Ref<ToolsData> toolsData, Ref<BrushBoosterDef> def,
+                               const Ref<PixelImageView>& image, const Ref<PixelImageController>& controller)
+    : BaseTool(std::move(model), state),
+      _toolsData(std::move(toolsData)),
+      _def(std::move(def)),
+      _image(image),
+      _controller(controller) {}
+
+bool PixelBrushTool::IsAvailableInternal() const {
+    return _toolsData->Brush.IsToolEnabled() || BaseTool::IsAvailableInternal();
+}
+
+void PixelBrushTool::OnEnabled() {
+    if (!CanEnable())
+        return;
+    const bool isResumed = _toolsData->Brush.IsToolEnabled();
+    _pixelsLeft = isResumed ? _toolsData->Brush.PixelsLeft : _def->SegmentCount;
+    _controller->OnPaintEvent.Subscribe(this, &PixelBrushTool::OnPaintEvent);
+    _controller->OnPointerUpEvent.Subscribe(this, &PixelBrushTool::CheckBrushDone);
+    _controller->SetLongTapDuration(New<RemoteFloatDef>("CoreBrushLongTapDuration", 0.1f)->Get());
+    SetActive(isResumed);
+    if (isResumed)
+        ShowProgress();
+    SetScreenEffect(1);
+    SoundEngine::PostEvent(ActivationSound, _image->Node());
+}
+
+void PixelBrushTool::OnDisabled() {
+    _controller->OnPaintEvent.UnsubscribeAll(this);
+    _controller->OnPointerUpEvent.UnsubscribeAll(this);
+    _controller->ResetLongTapDuration();
+    SetScreenEffect(0);
+    SetActive(false);
+    _isDepleted = false;
+    _toolsData->Brush.Reset();
+    _item->SetHaveProgress(false);
+    SetTrailSound(false);
+    StopTrail();
+}
+
+/// The booster is spent before its charge starts, so this does not hold the spending up.
+Task<std::string> PixelBrushTool::CountPaintedCells() {
+    while (_isActive)
+        co_await NextFrame();
+    co_return std::to_string(_def->SegmentCount - _pixelsLeft);
+}
+
+PaintEventResult PixelBrushTool::OnPaintEvent(std::span<const int> pixelsId, const Ref<PointerEventData>& event) {
+    const PaintMode mode = _controller->PaintMode();
+    if (pixelsId.empty() || !IsEnabled() || _isDepleted || (mode != PaintMode::Click && mode != PaintMode::Dragging))
+        return PaintEventResult::Continue;
+
+    _item->SetShowHint(false);
+    if (PaintAround(_image->GetFragment(pixelsId.front())->Position)) {
+        // TODO(quests): during the brush's tutorial, the funnel steps of its first cell and of its tenth
+        _haptics->Play(HapticPresetKey::PixelPaintedBrush);
+        if (IsEnabled()) {
+            SetTrailSound(true);
+            if (!_trail) {
+                _trail = _effects->Get<MagicBrushEffect>("MagicBrushEffect");
+                _trail->Play(BrushEffectScale, _image->Node());
+            }
+        }
+    }
+    if (_trail)
+        _trail->SetPosition({Vector2(event->CurrentRaycast.WorldPosition), 0});
+    if (!event->Dragging)
+        CheckBrushDone();
+    return PaintEventResult::Break;
+}
+
+/// Whether any cell was painted.
+bool PixelBrushTool::PaintAround(Vector2Int center) {
+    const int radius = _def->Radius;
+    bool hasPainted = false;
+    for (const Ref<Pixel>& pixel : _image->GetRect(center - radius, center + radius)) {
+        if (!pixel || pixel->IsPainted || glm::length(Vector2(pixel->Position - center)) > radius)
+            continue;
+        if (_pixelsLeft < 1) {
+            _isDepleted = true;
+            StopTrail();
+            break;
+        }
+        if (!_isActive && !TryStartCharge())
+            break;
+
+        // Painting comes last: the picture's last cell ends the level inside the call, and switches the brush off.
+        _toolsData->Brush.PixelsLeft = --_pixelsLeft;
+        ShowProgress();
+        AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsColoredBrush);
+        AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsColoredTotal);
+        hasPainted = true;
+        _image->Paint(pixel, false, true, {PaintContext::SourceType::PixelBrushTool}, std::nullopt);
+        if (!IsEnabled())
+            break;
+    }
+    return hasPainted;
+}
+
+bool PixelBrushTool::TryStartCharge() {
+    if (!TryUse())
+        return false;
+    SetActive(true);
+    ++_image->CurrentData()->BrushesSpent;
+    GameEvents::Register(GameEventType::BrushActivated);
+    return true;
+}
+
+void PixelBrushTool::CheckBrushDone() {
+    if (_isDepleted)
+        SetEnabled(false, true);
+    SetTrailSound(false);
+}
+
+void PixelBrushTool::SetActive(bool active) {
+    if (std::exchange(_isActive, active) != active)
+        OnActiveChanged.Raise();
+}
+
+void PixelBrushTool::ShowProgress() {
+    _progress = InverseLerp(0, _def->SegmentCount, _pixelsLeft);
+    _item->SetProgress(_progress);
+    _item->SetHaveProgress(true);
+    SetScreenEffect(_def->ScreenEffectProgressThreshold > 0 ? _progress / _def->ScreenEffectProgressThreshold : 1);
+}
+
+void PixelBrushTool::SetTrailSound(bool enabled) {
+    using namespace SoundIds::EVENTS;
+    if (std::exchange(_isTrailSounding, enabled) != enabled)
+        SoundEngine::PostEvent(enabled ? CORE_BOOSTER_BRUSHBUSTERTRAIL_START : CORE_BOOSTER_BRUSHBUSTERTRAIL_STOP,
+                               _image->Node());
+}
+
+void PixelBrushTool::StopTrail() {
+    if (const Ref<MagicBrushEffect> trail = std::exchange(_trail, nullptr))
+        trail->Stop();
+}
+
+} // namespace TansyBrook

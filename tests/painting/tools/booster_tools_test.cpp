@@ -1,0 +1,94 @@
+#include "defs/records/booster_def.h"
+#include "engine/render/camera.h"
+#include "level/screen/pixel_screen.h"
+#include "level/screen/toolbar.h"
+#include "model/boosters/boosters_data.h"
+#include "painting/tools/pixel_brush_tool.h"
+#include "support/painting_test.h"
+
+namespace TansyBrook {
+
+namespace {
+
+class BoosterToolsTest : public PaintingTest {
+protected:
+    static Ref<BoosterData> Stock(BoosterType type) { return Resolve<BoostersData>()->GetBooster(type); }
+    static bool IsFingerSelected() { return !Gameplay()->Toolbar()->SelectedBooster(); }
+    static void Click(BoosterType type) {
+        Gameplay()->Toolbar()->Items->Find([type](const auto& item) { return item->Type == type; })->OnClick();
+    }
+    static void GiveBrush(int radius, int cells) {
+        const auto def = Stock(BoosterType::Brush)->Def().As<BrushBoosterDef>();
+        def->Radius = radius;
+        def->SegmentCount = cells;
+        Stock(BoosterType::Brush)->SetAmount(1);
+    }
+};
+
+TEST_F(BoosterToolsTest, TheBrushPaintsCirclesAndADragKeepsItUntilTheFingerLifts) {
+    GiveBrush(1, 8);
+    AddPlainPicture("plain", 24);
+    const Ref<LevelData> picture = Open("plain");
+    LookAt({12, 12});
+    Click(BoosterType::Brush);
+    TapCell({12, 12});
+    EXPECT_EQ(View()->NumPaintedFragments(), 5);
+    EXPECT_FALSE(View()->GetPixel(13, 13)->IsPainted);
+    EXPECT_TRUE(Gameplay()->Screen()->BlockBoosterClicksProperty->GetValue());
+
+    PaintStroke({9, 15}, {15, 15});
+    EXPECT_EQ(View()->NumPaintedFragments(), 8);
+    EXPECT_EQ(picture->BrushesSpent, 1);
+    EXPECT_EQ(Stock(BoosterType::Brush)->Amount(), 0);
+    EXPECT_TRUE(IsFingerSelected());
+    EXPECT_FALSE(Gameplay()->Screen()->BlockBoosterClicksProperty->GetValue());
+}
+
+TEST_F(BoosterToolsTest, TheBrushFinishesThePictureOnceAndLeavesNoCharge) {
+    GiveBrush(20, 1000);
+    AddPlainPicture("plain", 24);
+    const Ref<LevelData> picture = Open("plain");
+    LookAt({12, 12});
+    Click(BoosterType::Brush);
+    TapCell({12, 12});
+    EXPECT_EQ(Finishes().size(), 1u);
+    EXPECT_FALSE(picture->GetToolsData()->Brush.IsToolEnabled());
+    EXPECT_FALSE(Gameplay()->GetBrushTool()->IsActive());
+}
+
+TEST_F(BoosterToolsTest, TheMagnifierCyclesThroughTheCellsLeftAndIsFreeWhenThereIsNone) {
+    const Ref<BoosterData> stock = Stock(BoosterType::Search);
+    stock->SetAmount(9);
+    AddPlainPicture("plain", 40);
+    Open("plain");
+    const std::vector<Vector2Int> left{{14, 14}, {25, 20}, {16, 26}};
+    for (const Ref<Pixel>& pixel : View()->Pixels()) {
+        if (std::ranges::count(left, pixel->Position) == 0)
+            View()->Paint(pixel, false, false, {}, std::nullopt, true);
+    }
+    const auto search = [&] {
+        Click(BoosterType::Search);
+        TapCell(Placement()->GetFocusedPixelWorldPosition() + 20);
+        TapCell(Placement()->GetFocusedPixelWorldPosition() + 20);
+        RunSeconds(1.5);
+        EXPECT_TRUE(IsFingerSelected());
+        return Placement()->GetFocusedPixelWorldPosition() + 20;
+    };
+
+    EXPECT_EQ(search(), left[1]);
+    EXPECT_EQ(search(), left[2]);
+    Gameplay()->SetSearchToolNextPixelId(Placement()->PixelPositionToPixelId(left[1]));
+    EXPECT_EQ(search(), left[1]);
+    EXPECT_EQ(search(), left[2]);
+    EXPECT_EQ(search(), left[0]);
+    EXPECT_EQ(stock->Amount(), 4);
+
+    for (const Vector2Int& cell : left)
+        View()->Paint(View()->GetPixel(cell), false, false, {}, std::nullopt);
+    search();
+    EXPECT_EQ(stock->Amount(), 4);
+}
+
+} // namespace
+
+} // namespace TansyBrook
