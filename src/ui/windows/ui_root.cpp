@@ -4,6 +4,7 @@
 #include "runtime/container.h"
 #include "runtime/describe.h"
 #include "ui/elements/element_manager.h"
+#include "ui/hints/hint_manager.h"
 #include "ui/windows/back_button_handler.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/sound_player.h"
@@ -30,6 +31,7 @@ void InstallWindows(Container& container) {
     container.BindFactory<WindowManager>(OnUiRoot<WindowManager>);
     container.BindFactory<WindowBackgroundResolver>(OnUiRoot<WindowBackgroundResolver>);
     container.BindFactory<ISoundPlayer>(OnUiRoot<SoundPlayer>);
+    container.BindFactory<HintManager>(OnUiRoot<HintManager>);
     container.Bind<WindowsService>().As<IWindowsService>();
     container.Bind<HistoryWindowManager>();
     container.Bind<WindowVisibilityTracker>().As<IWindowVisibilityTracker>();

@@ -105,8 +105,5 @@ struct IsMouseOverBinding final : FlagWritingBinding, IPointerEnterHandler, IPoi
 };
 DESCRIBE(IsMouseOverBinding, Binding) {}
 
-// TODO(view): OnLinkClickBinding, which calls the command of the first of its Links {Link, Path} that has the id which
-// the node's LinkableText reports.
-
 } // namespace
 } // namespace TansyBrook

@@ -77,8 +77,5 @@ DESCRIBE(ColorEnumBinding, Binding) {
     FIELD(DefaultColor);
 }
 
-// TODO(ui/skins): EnumSkinBinding and StringSkinBinding, which choose a UISkin by variants or by its formatted key and
-// hand it to the node's UISkinApplier.
-
 } // namespace
 } // namespace TansyBrook
