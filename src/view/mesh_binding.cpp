@@ -1,5 +1,6 @@
 #include "view/mesh_binding.h"
 
+#include "engine/physics/box_collider.h"
 #include "runtime/describe.h"
 
 namespace TansyBrook {
@@ -10,7 +11,10 @@ DESCRIBE(MeshBinding, Binding) {
 
 void MeshBinding::Apply(const Ref<Mesh>& mesh) {
     _renderer->Mesh = mesh;
-    // TODO(rooms): give the mesh to the mesh collider on this object too.
+    if (const Ref<BoxCollider> collider = Node()->GetComponent<BoxCollider>(); collider && mesh) {
+        collider->Center = mesh->LocalBounds().Center();
+        collider->Size = mesh->LocalBounds().Size();
+    }
     const Vector2 size = mesh ? Vector2(mesh->LocalBounds().Size()) : Vector2(0);
     if (size.x <= 0 || size.y <= 0)
         return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
 #include "runtime/task.h"
 
 namespace TansyBrook {
@@ -10,11 +11,10 @@ namespace TansyBrook {
 /// Marks an object that sets off what it walks through.
 class ShaderInteractionObject final : public Component {};
 
-/// Keeps its particle systems hidden, and plays them when the first ShaderInteractionObject enters its collider.
-class ParticlesTrigger final : public Component {
+/// Keeps its particle systems hidden, and plays them when the first ShaderInteractionObject enters its trigger.
+class ParticlesTrigger final : public Component, public ITriggerHandler {
 public:
-    // TODO(rooms): the trigger volumes of the 3D scenes call this with the object that entered.
-    void OnTriggerEnter(const Ref<SceneObject>& other);
+    void OnTriggerEnter(const Ref<SceneObject>& other) override;
 
     std::vector<Weak<ParticleSystem>> Particles;
     Weak<Component> Collider;

@@ -2,6 +2,7 @@
 
 #include "binding/components/input/on_click_binding.h"
 #include "binding/scene/data_context.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/graphics/image.h"
 #include "runtime/describe.h"
 #include "runtime/format.h"
@@ -42,6 +43,7 @@ DESCRIBE(GenericElement, SceneComponentElement) {
     FIELD(LockableComponents);
 }
 
+DESCRIBE(ColliderElement, WindowElement) {}
 DESCRIBE(BrushProgressElement, SceneComponentElement) {
     FIELD(Image);
 }
@@ -125,6 +127,10 @@ void GenericElement::Show(bool visible) {
 
 void GenericElement::OnLockChanged(bool isLocked) {
     TansyBrook::SetEnabled(LockableComponents, !isLocked);
+}
+
+void ColliderElement::OnLockChanged(bool isLocked) {
+    Node()->GetComponent<BoxCollider>()->SetEnabled(!isLocked);
 }
 
 void BrushProgressElement::OnLockChanged(bool isLocked) {

@@ -160,6 +160,9 @@ private:
     void Apply(const PropertyBase& property) override;
 };
 
-// TODO(rooms): ColliderElement, which disables its object's collider while it is locked.
+/// Disables the collider of its object while it is locked.
+class ColliderElement final : public WindowElement, public CountedLockable {
+    void OnLockChanged(bool isLocked) override;
+};
 
 } // namespace TansyBrook

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/host/stored_settings.h"
+#include "runtime/task.h"
+
+namespace Engine {
+class Template;
+}
 
 namespace TansyBrook {
 
@@ -9,7 +14,11 @@ class Intro {
 public:
     static bool IsViewed() { return StoredSettings::Current().GetInt(ViewedKey) == 1; }
     static void SetViewed(bool isViewed) { StoredSettings::Current().SetInt(ViewedKey, isViewed ? 1 : 0); }
-    // TODO(view): loading and playing the intro video.
+
+    /// The template of the intro video is held from LoadTemplate to UnloadTemplate.
+    static Task<> LoadTemplate();
+    static Ref<Template> LoadedTemplate();
+    static void UnloadTemplate();
 
 private:
     static constexpr std::string_view ViewedKey = "IsIntroPlayed";

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
 #include "runtime/describe.h"
+#include "runtime/json.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,0 +1,40 @@
+#include "app/steps/intro_steps.h"
+
+#include "engine/scene/template.h"
+#include "runtime/console.h"
+#include "runtime/container.h"
+#include "ui/input/input_service.h"
+#include "ui/launch/intro.h"
+#include "ui/launch/loading_screen.h"
+#include "view/video/skippable_video_player.h"
+
+namespace TansyBrook {
+
+Task<> LoadIntroIfNeededTask::RunAsync(Any, ProgressCallback) {
+    if (!Intro::IsViewed())
+        co_await Intro::LoadTemplate();
+}
+
+Task<> PlayIntroTask::RunAsync(Any, ProgressCallback) {
+    if (Intro::IsViewed())
+        co_return;
+    try {
+        const Ref<SceneObject> video = Intro::LoadedTemplate()->Instantiate(nullptr, &*_container);
+        _loadingScreen->SetStateSafeAsync(LoadingScreenState::Hidden);
+        co_await video->GetComponent<SkippableVideoPlayer>()->PlayAsync();
+        LockInputBriefly();
+        video->Destroy();
+        Intro::UnloadTemplate();
+        Intro::SetViewed(true);
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+}
+
+Task<> PlayIntroTask::LockInputBriefly() {
+    _inputService->SetLocked(true);
+    co_await Delay(0.5);
+    _inputService->SetLocked(false);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,61 @@
+// Components that decide where the canvas of their node is drawn.
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scene_tag.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/video/video_player.h"
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+namespace {
+
+/// Gives the canvas on its node, or else the video, to the camera whose object has the tag.
+struct InstallCamera final : Component {
+    void OnCreate() override {
+        const Ref<SceneObject> tagged = SceneTag::Find(CameraTag);
+        if (!tagged)
+            return;
+        if (const Ref<Canvas> canvas = Node()->GetComponent<Canvas>()) {
+            canvas->SetMode(CanvasMode::Camera);
+            canvas->SetWorldCamera(tagged->GetComponent<Camera>());
+        } else if (const Ref<VideoPlayer> video = Node()->GetComponent<VideoPlayer>()) {
+            video->TargetCamera = tagged->GetComponent<Camera>();
+        }
+    }
+
+    std::string CameraTag;
+};
+DESCRIBE(InstallCamera, Component) {
+    FIELD(CameraTag);
+}
+
+/// Draws its node Delta orders above the canvas it is on, for as long as it runs.
+class OverrideSortingOrderOnEnable final : public Component {
+public:
+    int Delta = 1;
+
+private:
+    void OnEnable() override {
+        const int order = Node()->Parent()->GetComponentInParent<Canvas>()->EffectiveSortingOrder();
+        _canvas = Node()->GetOrAddComponent<Canvas>();
+        _canvas->SetOverrideSorting(true);
+        _canvas->SetSortingOrder(order + Delta);
+    }
+
+    // The canvas stays, without effect: one destroyed at the end of the frame could be taken up again before that.
+    void OnDisable() override {
+        if (_canvas)
+            _canvas->SetOverrideSorting(false);
+    }
+
+    Weak<Canvas> _canvas;
+};
+DESCRIBE(OverrideSortingOrderOnEnable, Component) {
+    FIELD(Delta);
+}
+
+// TODO(rooms): WorldCameraInstaller, StateMachineAutoInjector, LightningSettings (sky and fog), NavMeshActivator and
+// NavMeshUtills.
+
+} // namespace
+} // namespace TansyBrook
