@@ -22,18 +22,19 @@ DESCRIBE(Billboard, Component) {
 DESCRIBE(ScaledCameraBillboard, Component) {
     FIELD(DistanceRange);
     FIELD(ScaleRange);
-    FIELD_AS("Target",_target);
+    FIELD(Target);
 }
 
 void ScaledCameraBillboard::Initialize(const Ref<SceneObject>& target) {
-    _target = target;
+    Target = target;
 }
 
 void ScaledCameraBillboard::Update() {
-    if (!_target)
+    if (!Target)
         return;
-    const Vector3 way = _target->Position() - Node()->Position();
-    Node()->SetLocalScale(Vector3(ScaleRange.Lerp(InverseLerp(DistanceRange.Min, DistanceRange.Max, glm::length(way)))));
+    const Vector3 way = Target->Position() - Node()->Position();
+    Node()->SetLocalScale(
+        Vector3(ScaleRange.Lerp(InverseLerp(DistanceRange.Min, DistanceRange.Max, glm::length(way)))));
     const Vector3 angles(std::atan2(-way.y, std::hypot(way.x, way.z)), std::atan2(way.x, way.z), 0);
     Node()->SetRotation(RotationFromEuler(glm::degrees(angles)));
 }

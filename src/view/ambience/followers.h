@@ -10,13 +10,12 @@ class ScaledCameraBillboard final : public Component {
 public:
     void Initialize(const Ref<SceneObject>& target);
 
+    Weak<SceneObject> Target;
     FloatRange DistanceRange;
     FloatRange ScaleRange{1, 1};
 
 private:
     void Update() override;
-
-    Weak<SceneObject> _target;
 };
 
 /// Keeps its object at the target's place.

@@ -44,7 +44,7 @@ private:
         const Vector2 size = Node()->Size();
         const float width = size.x * Width;
         const float reach = size.x / 2 + width + size.y / 4;
-        _band->SetSoftness(width / 2);
+        _band->EditStyle().Softness = width / 2;
         _band->Node()->SetSize({width, size.y * 1.2f + 2 * width});
         _band->Node()->SetAnchoredPosition({Lerp(-reach, reach, progress), 0});
     }

@@ -2,6 +2,7 @@
 
 #include "core/value_ranges.h"
 #include "engine/animation/animation_curve.h"
+#include "engine/scene/component.h"
 #include "engine/ui/events/handlers.h"
 #include "painting/view/camera_tween_options.h"
 #include "runtime/task.h"

@@ -51,13 +51,13 @@ void SafeAreaFitter::Forget(const Ref<Object>& owner) {
 }
 
 void SafeAreaFitter::LateUpdate() {
-    if (std::exchange(_isStale, false) || _safeArea != Screen::SafeArea() ||
+    if (_screenSize != Screen::Size() || _safeArea != Screen::SafeArea() ||
         _orientation != ScreenUtils::GetScreenOrientation().Orientation)
         UpdateLayout();
 }
 
 Insets SafeAreaFitter::CurrentInsets() const {
-    const Vector2 beyond = Vector2(Screen::Size()) - _safeArea.Max();
+    const Vector2 beyond = Vector2(_screenSize) - _safeArea.Max();
     Insets insets{_safeArea.x, beyond.y, beyond.x, _safeArea.y};
     if (IgnoreNotchOppositeSide && _orientation == ScreenOrientation::LandscapeRight)
         insets.Left = 0;
@@ -76,10 +76,11 @@ Insets SafeAreaFitter::CurrentInsets() const {
 void SafeAreaFitter::LayOut(bool isAnimated) {
     _orientation = ScreenUtils::GetScreenOrientation().Orientation;
     _safeArea = Screen::SafeArea();
+    _screenSize = Screen::Size();
     if (!Canvas)
         return;
     const Insets insets = CurrentInsets();
-    const Vector2 share = OffsetFactor / Vector2(Screen::Size());
+    const Vector2 share = OffsetFactor / Vector2(_screenSize);
     const Vector4 wanted(Vector2(insets.Left, insets.Bottom) * share, 1.0f - Vector2(insets.Right, insets.Top) * share);
     Tweens::KillAll(this);
     for (const Weak<SceneObject>& target : TargetTransforms) {

@@ -33,7 +33,6 @@ public:
 
 private:
     void OnEnable() override { UpdateLayout(); }
-    void OnRectChanged() override { _isStale = true; }
     void LateUpdate() override;
     void Forget(const Ref<Object>& owner);
     Insets CurrentInsets() const;
@@ -42,7 +41,7 @@ private:
     std::vector<std::pair<Weak<Object>, Insets>> _offsets;
     ScreenOrientation _orientation = ScreenOrientation::Portrait;
     Rect _safeArea;
-    bool _isStale = false;
+    Vector2Int _screenSize{0};
 };
 
 } // namespace TansyBrook

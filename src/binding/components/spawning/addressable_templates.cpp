@@ -21,7 +21,8 @@ protected:
         const CancellationToken withdrawn = _loading.Restart();
         if (_copy)
             _copy->Destroy();
-        _copy = co_await LoadElement(key, this->Node(), nullptr, {.InBackground = true, .Addressable = true}, withdrawn);
+        _copy =
+            co_await LoadElement(key, this->Node(), nullptr, {.InBackground = true, .Addressable = true}, withdrawn);
         if (_copy && ResetPosition)
             _copy->SetLocalPosition({});
         if (_copy && FillEntireSpace)

@@ -220,8 +220,9 @@ private:
         }
         Activate(true);
         const float from = OwnColor().a;
-        _fade = Tweens::Value(this, from, alpha, std::abs(alpha - from) / Speed, [this](float now) { SetAlpha(now); })
-                    .OnComplete(this, [this, isVisible] { Activate(isVisible); });
+        _fade = Tweens::Value(this, from, alpha, std::abs(alpha - from) / Speed, [this](float now) {
+                    SetAlpha(now);
+                }).OnComplete(this, [this, isVisible] { Activate(isVisible); });
     }
 
     Ref<Renderer> Target() const { return OrOwn(MeshRenderer, *this); }
