@@ -15,6 +15,8 @@
 #include "level/screen/toolbar.h"
 #include "painting/effects/vignette_effect.h"
 #include "painting/surface/pixel_image_view.h"
+#include "painting/tools/pixel_brush_tool.h"
+#include "painting/tools/pixel_search_tool.h"
 #include "painting/view/pixel_image_controller.h"
 #include "runtime/time.h"
 #include "services/haptics/haptics_service.h"
@@ -76,7 +78,14 @@ void HeatProgressController::OnInitialize() {
 }
 
 void HeatProgressController::ListenToTools() {
-    // TODO(painting/tools): wait while the search tool searches, and tell the balance when the brush is used.
+    for (const Ref<BoosterItem>& item : *Screen()->Toolbar()->Items) {
+        if (const auto search = item->Tool.As<PixelSearchTool>()) {
+            Listen(search, search->StartedSearch, [this] { _waitForPixelFind = true; });
+            Listen(search, search->FinishedSearch, [this] { _waitForPixelFind = false; });
+        } else if (const auto brush = item->Tool.As<PixelBrushTool>()) {
+            Listen(brush, brush->OnActiveChanged, [this] { _balance->OnBrushUsed(); });
+        }
+    }
 }
 
 void HeatProgressController::OnReset() {

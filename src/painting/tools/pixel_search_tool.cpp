@@ -118,6 +118,7 @@ float PixelSearchTool::FlyOutDuration() const {
 }
 
 Task<> PixelSearchTool::FlyTo(Vector2 target, float flyOutDuration) {
+    const Finally always([this] { FinishedSearch.Raise(); });
     // A rocket may finish the picture meanwhile, and the camera is then no longer ours.
     const auto isPlaying = [this] { return _image && !_image->IsFinished(); };
     const Vector2 halfWay = (Vector2(_placement->GetFocusedPixelWorldPosition()) + target) / 2.0f;
@@ -132,7 +133,6 @@ Task<> PixelSearchTool::FlyTo(Vector2 target, float flyOutDuration) {
         _marker->Node()->SetParent(_image->Node());
         _marker->Node()->SetPosition({target, 0});
     }
-    FinishedSearch.Raise();
 }
 
 void PixelSearchTool::StopMarker() {

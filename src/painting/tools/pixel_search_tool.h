@@ -33,7 +33,7 @@ public:
     void SetNextPixelId(int pixelId) { _nextPixelId = pixelId; }
 
     Event<> StartedSearch;
-    /// The camera has arrived.
+    /// The camera has arrived, or its flight was cut short.
     Event<> FinishedSearch;
 
 private:
