@@ -8,6 +8,7 @@
 #include "model/rewards/resource_rewards.h"
 #include "rooms/tween_target.h"
 #include "ui/flow/reward_flights.h"
+#include "ui/library/albums/collection_set_item.h"
 #include "ui/windows/history_window_manager.h"
 
 namespace TansyBrook {
@@ -64,9 +65,8 @@ Task<> PlayRewardsDropEffectsCommand::Drop(Ref<IRewardResult> result, float dela
         co_await DropToPlayButton(New<BoosterRewardDef>(booster->BoosterType)->FlowEffectKey(), IconsPerFlight);
     else if (const auto pictures = result.As<LevelsRewardResult>())
         co_await DropToPlayButton("ResourceEffects/PictureIcon", static_cast<int>(pictures->Levels.size()));
-    else if (result.Is<LevelsCollectionRewardResult>())
-        // TODO(ui/library): give the flight the album's CollectionSetItem as its context, and show its cover.
-        co_await DropToPlayButton("ResourceEffects/CollectionSetToPoint", 1);
+    else if (const auto album = result.As<LevelsCollectionRewardResult>(); album && album->Collection)
+        co_await DropToPlayButton("ResourceEffects/CollectionSetToPoint", 1, New<CollectionSetItem>(album->Collection));
 }
 
 Task<> PlayRewardsDropEffectsCommand::DropResource(const ResourceRewardResult& result) {
@@ -89,9 +89,10 @@ Task<> PlayRewardsDropEffectsCommand::DropResource(const ResourceRewardResult& r
     return flight->RunMultipleAsync(IconsPerFlight, Interval, result.Amount);
 }
 
-Task<> PlayRewardsDropEffectsCommand::DropToPlayButton(std::string effectKey, int icons) {
+Task<> PlayRewardsDropEffectsCommand::DropToPlayButton(std::string effectKey, int icons, Ref<IContext> context) {
     return RewardFlights::ToPlayButton(*_container, std::move(effectKey))
-        ->AddStartCondition([] { return TweenTarget::Exists(TweenTargets::PlayButton); })
+        ->SetContext(std::move(context))
+        .AddStartCondition([] { return TweenTarget::Exists(TweenTargets::PlayButton); })
         .RunMultipleAsync(icons, Interval);
 }
 

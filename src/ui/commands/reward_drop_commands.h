@@ -7,6 +7,7 @@
 namespace TansyBrook {
 
 class HistoryWindowManager;
+class IContext;
 class ResourcesData;
 class Window;
 
@@ -25,7 +26,7 @@ private:
     void Setup() override;
     Task<> Drop(Ref<IRewardResult> result, float delay);
     Task<> DropResource(const ResourceRewardResult& result);
-    Task<> DropToPlayButton(std::string effectKey, int icons);
+    Task<> DropToPlayButton(std::string effectKey, int icons, Ref<IContext> context = nullptr);
 
     Inject<Container> _container;
     Inject<ResourcesData> _resources;

@@ -6,6 +6,8 @@
 #include "persistence/storage/key_value_storage.h"
 #include "runtime/describe.h"
 #include "ui/library/feed_filter.h"
+#include "ui/library/no_paintings_window.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -79,7 +81,7 @@ Task<> EmptyLevelsFeedStateHandler::Present(CancellationToken token) {
         if (ShowLevelsSetOfferProperty->GetValue() && _storage->GetBool(ColdStartSaveKey).value_or(true)) {
             co_await DelayRealtime(_collections->Def()->EmptyCollectionFeatureDef->ShowDelay, token);
             // TODO(quests): stop here while a tutorial is playing.
-            // TODO(ui/library): activate NoPaintingsWindow.
+            _windows->GetScreen<NoPaintingsWindow>()->Activate();
             _storage->SetBool(ColdStartSaveKey, false);
             co_return;
         }

@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class IKeyValueStorage;
 class ILevelsCollectionController;
+class IWindowsService;
 class LevelsCollectionData;
 class LevelsFeedFilterBaseContext;
 
@@ -71,6 +72,7 @@ private:
     Inject<ILevelsCollectionController> _levelsController;
     Inject<LevelsCollectionData> _collections;
     Inject<IKeyValueStorage> _storage;
+    Inject<IWindowsService> _windows;
 };
 
 } // namespace TansyBrook

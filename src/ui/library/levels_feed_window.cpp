@@ -2,6 +2,8 @@
 
 #include "defs/ab_tests/ab_tests_data.h"
 #include "runtime/describe.h"
+#include "ui/library/albums/collections_pages.h"
+#include "ui/library/levels_in_progress_page.h"
 #include "ui/library/default_collection_set_page.h"
 #include "ui/library/level_item.h"
 
@@ -26,7 +28,7 @@ Task<> LevelsFeedWindow::OnCreateAsync() {
     Tabs->Add(_container->Create<DefaultCollectionSetTabItem>(Tabs, !AbTestsData::ENERGY()));
     Tabs->Add(_container->Create<LevelsCollectionTabItem>(Tabs));
     // TODO(liveops): StoryBooksTabItem, once the player has completed a story-book event.
-    // TODO(ui/library): LevelsInProgressTabItem, enabled when the default album's CollectionSize is above 0.
+    Tabs->Add(_container->Create<LevelsInProgressTabItem>(Tabs));
     Tabs->SelectItem(0);
     return {};
 }
@@ -35,7 +37,11 @@ Ref<LevelsFeedWindowPage> LevelsFeedWindow::CreatePage(LevelsFeedWindowTabType t
     switch (type) {
     // TODO(features): DefaultCollectionSetRoulettePage instead, under AbTestsData::ENERGY.
     case LevelsFeedWindowTabType::LevelsFeed: return _container->Create<DefaultCollectionSetPage>(this);
-    // TODO(ui/library): LevelsCollectionsPage (LevelsCollectionsRoulettePage under ENERGY) and LevelsInProgressPage.
+    case LevelsFeedWindowTabType::CollectionsFeed:
+        if (AbTestsData::ENERGY())
+            return _container->Create<LevelsCollectionsRoulettePage>(this);
+        return _container->Create<LevelsCollectionsPage>(this);
+    case LevelsFeedWindowTabType::LevelsInProgressFeed: return _container->Create<LevelsInProgressPage>(this);
     // TODO(liveops): LevelsStoriesPage.
     default: return nullptr;
     }

@@ -29,6 +29,9 @@ public:
     const Ref<Property<bool>> IsActiveSelfProperty = New<Property<bool>>();
 
 protected:
+    /// The seconds in which the tiles of a strip grow or shrink.
+    static constexpr double StripTransition = 0.3;
+
     LevelsFeedWindowPage(std::string templatePath, const Ref<LevelsFeedWindow>& window)
         : BasePageContext(std::move(templatePath)), _window(window) {}
 

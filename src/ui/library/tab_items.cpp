@@ -16,6 +16,7 @@ DESCRIBE(LevelsFeedWindowBaseTabItem, SelectableItemContext) {
 }
 
 DESCRIBE(DefaultCollectionSetTabItem, LevelsFeedWindowBaseTabItem) {}
+DESCRIBE(LevelsInProgressTabItem, DefaultCollectionSetTabItem) {}
 DESCRIBE(LevelsCollectionTabItem, LevelsFeedWindowBaseTabItem) {}
 
 void LevelsFeedWindowBaseTabItem::OnClick() {
@@ -38,6 +39,11 @@ void DefaultCollectionSetTabItem::UpdateNotifications() {
     const auto isNew = [now = _time->GetUtcTime()](const Ref<LevelData>& level) { return level->IsMarkedNew(now); };
     NotificationsCountProperty->SetValue(
         std::ranges::count_if(_collections->GetDefaultCollection()->CurrentLevels->Items(), isNew));
+}
+
+void LevelsInProgressTabItem::Setup() {
+    DefaultCollectionSetTabItem::Setup();
+    IsEnabledProperty->SetValue(_collections->GetDefaultCollection()->CollectionSize() > 0);
 }
 
 void LevelsCollectionTabItem::Setup() {

@@ -35,20 +35,32 @@ private:
 };
 
 /// The tab of the picture feed; it counts the pictures marked new.
-class DefaultCollectionSetTabItem final : public LevelsFeedWindowBaseTabItem {
+class DefaultCollectionSetTabItem : public LevelsFeedWindowBaseTabItem {
 public:
-    DefaultCollectionSetTabItem(const Ref<TabList>& tabs, bool showCount)
-        : LevelsFeedWindowBaseTabItem(LevelsFeedWindowTabType::LevelsFeed, tabs), _showCount(showCount) {}
+    DefaultCollectionSetTabItem(const Ref<TabList>& tabs, bool showCount, LevelsFeedWindowTabType type = LevelsFeedWindowTabType::LevelsFeed)
+        : LevelsFeedWindowBaseTabItem(type, tabs), _showCount(showCount) {}
 
     void UpdateNotifications() override;
     void Dispose() override;
 
-private:
+protected:
     void Setup() override;
 
     Inject<LevelsCollectionData> _collections;
+
+private:
     Inject<ITimeProvider> _time;
     bool _showCount;
+};
+
+/// The tab of the pictures in progress. It has the same count, and is off while the default album is empty.
+class LevelsInProgressTabItem final : public DefaultCollectionSetTabItem {
+public:
+    explicit LevelsInProgressTabItem(const Ref<TabList>& tabs)
+        : DefaultCollectionSetTabItem(tabs, true, LevelsFeedWindowTabType::LevelsInProgressFeed) {}
+
+private:
+    void Setup() override;
 };
 
 /// The tab of the albums; it counts those not yet opened.

@@ -1,0 +1,11 @@
+#include "rooms/touch_progress_menu.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(TouchProgressMenu, Window) {
+    PROPERTY(ProgressProperty);
+}
+
+} // namespace TansyBrook
