@@ -26,13 +26,13 @@ auto DownloadingFailedMessageWindow::ActivateAndWaitUntilClosed() -> Task<OpenWi
 }
 
 void DownloadingFailedMessageWindow::OnRetryClick() {
-    _result.TrySetResult(OpenWindowResultType::RetryRequested);
+    _result.SetResult(OpenWindowResultType::RetryRequested);
     Destroy();
 }
 
 void DownloadingFailedMessageWindow::Dispose() {
     CustomWindow::Dispose();
-    _result.TrySetResult(OpenWindowResultType::Closed);
+    _result.SetResult(OpenWindowResultType::Closed);
 }
 
 } // namespace TansyBrook

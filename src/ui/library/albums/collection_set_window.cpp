@@ -4,6 +4,7 @@
 #include "catalogue/collections/levels_collection_set_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "model/resources/resource_change_reason.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/rewards_controller.h"
 #include "runtime/describe.h"
