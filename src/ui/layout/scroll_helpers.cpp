@@ -64,7 +64,9 @@ void ScrollItemBubbleEffect::Redraw() {
 Task<> ScrollAligner::Align() {
     co_await EndOfFrame(ActiveToken());
     Layout::Flush();
-    const auto placeOf = [&](const SceneObject& node) { return Scroll->Node()->InverseTransformPoint(node.Position()); };
+    const auto placeOf = [&](const SceneObject& node) {
+        return Scroll->Node()->InverseTransformPoint(node.Position());
+    };
     Scroll->Content->SetAnchoredPosition(placeOf(*Scroll->Content) - placeOf(*AlignTarget));
 }
 

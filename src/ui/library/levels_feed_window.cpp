@@ -3,9 +3,9 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "runtime/describe.h"
 #include "ui/library/albums/collections_pages.h"
-#include "ui/library/levels_in_progress_page.h"
 #include "ui/library/default_collection_set_page.h"
 #include "ui/library/level_item.h"
+#include "ui/library/levels_in_progress_page.h"
 
 namespace TansyBrook {
 

@@ -37,7 +37,8 @@ private:
 /// The tab of the picture feed; it counts the pictures marked new.
 class DefaultCollectionSetTabItem : public LevelsFeedWindowBaseTabItem {
 public:
-    DefaultCollectionSetTabItem(const Ref<TabList>& tabs, bool showCount, LevelsFeedWindowTabType type = LevelsFeedWindowTabType::LevelsFeed)
+    DefaultCollectionSetTabItem(const Ref<TabList>& tabs, bool showCount,
+                                LevelsFeedWindowTabType type = LevelsFeedWindowTabType::LevelsFeed)
         : LevelsFeedWindowBaseTabItem(type, tabs), _showCount(showCount) {}
 
     void UpdateNotifications() override;

@@ -41,6 +41,10 @@ void LevelsCollectionsPage::Dispose() {
 void LevelsCollectionsPage::SetVisible(bool visible) {
     LevelsFeedWindowPage::SetVisible(visible);
     if (visible) {
+        // Taking its reward moves an album to the finished ones, and may have brought another.
+        if (const Ref<LevelsCollectionSetData> album = std::exchange(_openedUnpaidAlbum, nullptr);
+            album && album->IsRewardReceived())
+            _filter->Update();
         _emptyState->ScheduleStateUpdate();
     } else {
         _filter->SetVisible(false);
@@ -61,14 +65,8 @@ void LevelsCollectionsPage::OnCollectionFiltered(const std::vector<Ref<LevelsCol
 }
 
 Task<> LevelsCollectionsPage::HandleCollectionSetItemClick(Ref<CollectionSetItem> item) {
-    if (std::exchange(_isAlbumOpen, true))
-        co_return;
-    const Finally closed([this] { _isAlbumOpen = false; });
-    const bool wasPaid = item->Data->IsRewardReceived();
-    co_await _windows->GetScreen<CollectionSetWindow>(item->Data)->CreateActivateAndWaitWhileActive();
-    // Taking the reward moves the album to the finished ones, and may have brought another.
-    if (item->Data->IsRewardReceived() != wasPaid)
-        _filter->Update();
+    _openedUnpaidAlbum = item->Data->IsRewardReceived() ? nullptr : item->Data;
+    co_await _windows->GetScreen<CollectionSetWindow>(item->Data)->CreateAndActivateAsync();
 }
 
 void LevelsCollectionsRoulettePage::SetVisible(bool visible) {

@@ -41,7 +41,7 @@ private:
     Inject<Container> _container;
     Ref<LevelsCollectionSetsFilter> _filter;
     Ref<EmptyCollectionsFeedStateHandler> _emptyState;
-    bool _isAlbumOpen = false;
+    Ref<LevelsCollectionSetData> _openedUnpaidAlbum;
 };
 
 /// The same as a strip, for players with gameplay energy. Leaving it counts as having seen every album.
