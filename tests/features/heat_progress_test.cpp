@@ -2,7 +2,9 @@
 #include "features/heat/dynamic_balance.h"
 #include "features/heat/heat_progress_controller.h"
 #include "level/retry/game_retry_window.h"
+#include "level/screen/toolbar.h"
 #include "level/win_loose_streak_data.h"
+#include "painting/tools/pixel_search_tool.h"
 #include "support/painting_test.h"
 #include "support/sent_events.h"
 #include "ui/windows/window_manager.h"
@@ -79,6 +81,17 @@ TEST_F(HeatMeterTest, TimeCountsFromTheFirstMoveAndNeverFillsAShippedMeter) {
     Gameplay()->HeatProgressController()->SetFreezeError(true);
     RunSeconds(1);
     EXPECT_NEAR(picture->PicturePaintingTime, 1, 0.05);
+
+    Gameplay()->HeatProgressController()->SetFreezeError(false);
+    for (const Ref<BoosterItem>& item : Gameplay()->Toolbar()->Items->Items()) {
+        if (const auto search = item->Tool.As<PixelSearchTool>()) {
+            search->StartedSearch.Raise();
+            RunSeconds(2);
+            search->FinishedSearch.Raise();
+        }
+    }
+    RunSeconds(1);
+    EXPECT_NEAR(picture->PicturePaintingTime, 2, 0.05);
 }
 
 TEST_F(HeatMeterTest, AFailureCountsOnceAndALastCellPaintedBehindTheWindowWaitsForTheContinue) {

@@ -17,6 +17,8 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
 #include "painting/buffs/painting_buffs.h"
+#include "painting/mechanics/core_mechanics_data.h"
+#include "painting/mechanics/star_progress_def.h"
 #include "persistence/game_state_controller.h"
 #include "rooms/tween_target.h"
 #include "runtime/files.h"
@@ -43,6 +45,12 @@ Ref<RewardDef> TaggedReward(ResourceType type, int amount, std::vector<std::stri
 class LevelFlowTest : public PaintingTest {
 protected:
     LevelFlowTest() {
+        // Star progress would pay by its markers, in place of the rewards that these tests give their pictures.
+        const auto mechanics = Resolve<CoreMechanicsData>();
+        std::erase_if(mechanics->Def()->Mechanics,
+                      [](const Ref<CoreMechanicDef>& def) { return def.Is<StarProgressCoreMechanicDef>(); });
+        mechanics->Initialize();
+
         Resolve<WindowManager>()->AddResolver(Resolve<MainScreenElementVisibilityResolver>());
         HUD::Initialize();
         Await(Resolve<IWindowsService>()->GetScreen<MainScreen>()->SetActiveAsync(true));
