@@ -5,6 +5,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "engine/host/system_info.h"
+#include "features/gameplay_energy/gameplay_energy_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/player_analytics_data.h"
@@ -74,7 +75,7 @@ void BasicAnalyticsBaseParametersProvider::AddLevels(EventParameters& parameters
 void BasicAnalyticsBaseParametersProvider::AddPictures(EventParameters& parameters) const {
     const Ref<LevelsCollectionSetData> gallery = _collections->TryGetDefaultCollection();
     if (AbTestsData::ENERGY()) {
-        // TODO(features): "balance_locked_pictures_views", the total level views of the gameplay energy's data
+        parameters.emplace_back("balance_locked_pictures_views", _gameplayEnergy->TotalLevelViews);
         parameters.emplace_back("balance_energy_picture", _resources->GameplayEnergy()->Amount());
         parameters.emplace_back("is_energy_picture_infinity", _resources->GameplayEnergy()->IsInfinite());
         if (gallery)

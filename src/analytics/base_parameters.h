@@ -16,6 +16,7 @@ class LevelsCollectionData;
 class PlayerAnalyticsData;
 class PlayerController;
 class PlayerData;
+class GameplayEnergyData;
 class ResourcesData;
 
 /// Reads the base parameters afresh at every call. It works from the first step of start-up, before there is a model.
@@ -33,6 +34,7 @@ private:
     Inject<PlayerAnalyticsData> _analyticsData;
     Inject<LevelsCollectionData> _collections;
     Inject<ResourcesData> _resources;
+    Inject<GameplayEnergyData> _gameplayEnergy;
     Inject<BoostersData> _boosters;
     Inject<ISessionWatcher> _session;
     Inject<PlayerData> _player;

@@ -6,6 +6,7 @@
 #include "catalogue/collections/collections_installer.h"
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
+#include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "model/model_installer.h"
 #include "monetisation/ads/ads_installer.h"
@@ -65,6 +66,7 @@ void InstallGame(Container& container) {
     container.Bind<SettingsController>();
     container.Bind<GdprController>();
     container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
+    container.Bind<GameplayEnergyController>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
 
     container.CreateEagerInstances();

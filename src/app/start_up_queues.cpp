@@ -13,6 +13,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/start_up_steps.h"
 #include "engine/render/camera.h"
+#include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "monetisation/ads/ad_tasks.h"
@@ -98,7 +99,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
     // TODO(settings): UpdateStatePlayedVersionAndTryDisplayVersionInfo.
     // TODO(services): the two notification permissions, then the notifications from retention to cancelling.
-    // TODO(features): InitLevelsTextures, which starts GameplayEnergyController::Init and does not wait for it.
+    queue->Add<InitLevelsTextures>();
     return queue;
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "features/ad_continue/ad_continue_data.h"
+#include "features/gameplay_energy/gameplay_energy_data.h"
 #include "level/win_loose_streak_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/generators/generator_data.h"
@@ -99,7 +100,7 @@ const std::vector<Part>& Parts() {
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"), Saved<WinLooseStreakData>("WinLooseStreak"),
         Saved<AdContinueData>("AdContinueSave"), Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
-        // TODO(features): GameplayEnergySave
+        Saved<GameplayEnergyData>("GameplayEnergySave"),
     };
     return parts;
 }

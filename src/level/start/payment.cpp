@@ -1,29 +1,43 @@
 #include "level/start/payment.h"
 
 #include "core/scene/tween_targets.h"
+#include "features/gameplay_energy/gameplay_energy_shop.h"
 #include "model/resources/resources_data.h"
 #include "ui/flow/resource_flow_operation.h"
+#include "ui/main/resource_bar_component.h"
 
 namespace TansyBrook {
 
-Task<bool> PayAtButton(Ref<Container> container, ResourceType type, int price, std::string button, std::string reason) {
-    const Ref<ResourceData> resource = container->Resolve<ResourcesData>()->Get(type);
-    // TODO(features): short of energy, run PurchaseGameplayEnergyCommand with the resource bar's referral source.
+bool CanPayOrOfferShop(const Ref<Container>& container, ResourceType type, int price) {
+    if (container->Resolve<ResourcesData>()->Get(type)->HasEnough(price))
+        return true;
     // TODO(monetisation): short of gold, run ShowNotEnoughCoinsDialogCommand for "ChangePicture".
-    if (!resource->HasEnough(price))
+    if (type == ResourceType::GameplayEnergy)
+        container->Resolve<CommandExecutor>()->Execute<PurchaseGameplayEnergyCommand>(
+            ResourceBarComponent::ReferralSource(*container));
+    return false;
+}
+
+Task<> FlyToButton(Ref<Container> container, ResourceType type, int price, std::string button) {
+    const Ref<ResourceData> resource = container->Resolve<ResourcesData>()->Get(type);
+    if (resource->IsInfinite())
+        co_return;
+    const bool isGold = type == ResourceType::Gold;
+    const auto flight = container->Create<ResourceFlowOperation>();
+    flight->Initialize()
+        .SetDefaultDuration()
+        .SetEffectKey(isGold ? "ResourceEffects/Coin" : "ResourceEffects/GameplayEnergy")
+        .SetSource(isGold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon)
+        .SetTarget(button)
+        .SetResources(resource->DisplayAmountProperty, nullptr, price);
+    co_await flight->RunAsync();
+}
+
+Task<bool> PayAtButton(Ref<Container> container, ResourceType type, int price, std::string button, std::string reason) {
+    if (!CanPayOrOfferShop(container, type, price))
         co_return false;
-    if (resource->IsFinite()) {
-        const bool isGold = type == ResourceType::Gold;
-        const auto flight = container->Create<ResourceFlowOperation>();
-        flight->Initialize()
-            .SetDefaultDuration()
-            .SetEffectKey(isGold ? "ResourceEffects/Coin" : "ResourceEffects/GameplayEnergy")
-            .SetSource(isGold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon)
-            .SetTarget(button)
-            .SetResources(resource->DisplayAmountProperty, nullptr, price);
-        co_await flight->RunAsync();
-    }
-    resource->Spend(price, {reason, button});
+    co_await FlyToButton(container, type, price, button);
+    container->Resolve<ResourcesData>()->Get(type)->Spend(price, {reason, button});
     co_return true;
 }
 

@@ -6,8 +6,11 @@
 
 namespace TansyBrook {
 
-/// Flies gold or gameplay energy from the bar to the tween target `button`, and then spends it. False, with nothing
-/// spent, when the player has too little.
+/// Whether the player has this much gold or gameplay energy. If not, its shop opens.
+bool CanPayOrOfferShop(const Ref<Container>& container, ResourceType type, int price);
+/// Flies the price from the bar to the tween target `button`, unless the resource is infinite. It spends nothing.
+Task<> FlyToButton(Ref<Container> container, ResourceType type, int price, std::string button);
+/// Both of these, and then the spending. False when the player has too little.
 Task<bool> PayAtButton(Ref<Container> container, ResourceType type, int price, std::string button, std::string reason);
 
 } // namespace TansyBrook

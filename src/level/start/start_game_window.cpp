@@ -11,6 +11,8 @@
 #include "defs/game_def.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "features/gameplay_energy/gameplay_energy_data.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "level/core_gameplay_loader.h"
 #include "level/game_mode.h"
@@ -167,6 +169,7 @@ Task<> StartGameBaseWindow::OnStartButtonClick() {
                                  "StartGameWindow/StartButton", ResourceChangeReasons::ChangePicture);
         if (!_isBusy)
             co_return;
+        TakeRolledPicture();
     }
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::TutorialPictureWindowEnd,
                              FunnelShortcuts::OnboardingTimer::TutorialPictureWindowEnd_2, {}, _level->Def->Id);
@@ -181,9 +184,18 @@ Task<> StartGameBaseWindow::OnRollPaintButtonClick() {
     if (!co_await PayForChange(ResourceType::GameplayEnergy, _gameDef->GameplayEnergy->RollPrice,
                                "StartGameWindow/RollPaintButton"))
         co_return;
-    // TODO(features): the new picture becomes the CurrentLevelIdx of GameplayEnergyData.
-    if (const LevelList picks = _collections->GetNextRandomLevels(1); !picks.empty())
+    if (const LevelList picks = _collections->GetNextRandomLevels(1); !picks.empty()) {
+        _container->Resolve<GameplayEnergyData>()->CurrentLevelIdx = picks.front()->Idx;
         ChangeLevel(picks.front());
+    }
+}
+
+/// Only an album keeps a picture's progress and completes it.
+void StartGameBaseWindow::TakeRolledPicture() {
+    if (_level->Idx != _container->Resolve<GameplayEnergyData>()->CurrentLevelIdx)
+        return;
+    _container->Resolve<GameplayEnergyController>()->ResetCurrentLevel();
+    _collections->Add({_level}, nullptr, {ResourceChangeReasons::ChangePicture, ResourceChangeReasons::ChangePicture});
 }
 
 Task<> StartGameBaseWindow::OnChangePaintButtonClick() {

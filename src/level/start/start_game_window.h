@@ -91,6 +91,7 @@ private:
     /// The same, for a watched ad.
     Task<bool> WatchAdForChange(std::string placementId);
     Task<> TurnPictureEdgeOn();
+    void TakeRolledPicture();
     void ChangeLevel(const Ref<LevelData>& level);
     void UpdateLevel();
     void UpdateSecondaryZoneState();

@@ -10,7 +10,6 @@ Task<> ShowLevelsFeedWindowCommand::Execute() {
     const DisableAllElementsScope lock;
     const Ref<LevelsFeedWindow> window = _windows->GetScreen<LevelsFeedWindow>();
     co_await window->CreateAsync();
-    // TODO(features): clear the roulette page's PlaySlideAnimation.
     co_await window->SetActiveAsync(true);
 }
 

@@ -17,7 +17,6 @@ private:
 
 // TODO(monetisation): the commands that open the store's windows: RestorePurchasesCommand, ShowIapWindowCommand,
 // ShowNotEnoughCoinsDialogCommand and ShowNotEnoughResourcesWindowCommand.
-// TODO(features): PurchaseGameplayEnergyCommand.
 // TODO(quests): ShowQuestNotificationCommand.
 
 } // namespace TansyBrook

@@ -1,6 +1,8 @@
 #include "ui/library/levels_feed_window.h"
 
 #include "defs/ab_tests/ab_tests_data.h"
+#include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "features/gameplay_energy/roulette_page.h"
 #include "runtime/describe.h"
 #include "ui/library/albums/collections_pages.h"
 #include "ui/library/default_collection_set_page.h"
@@ -14,6 +16,7 @@ DESCRIBE(LevelsFeedWindow, Window) {
     PROPERTY(Pages);
     PROPERTY(IsTabPageShownProperty);
     PROPERTY(PageNameProperty);
+    PROPERTY(HasEnoughGameplayEnergyProperty);
     COMMAND(OnBackButtonClick);
     COMMAND(OnCloseButtonClick);
 }
@@ -24,6 +27,7 @@ LevelsFeedWindow::LevelsFeedWindow()
              true) {}
 
 Task<> LevelsFeedWindow::OnCreateAsync() {
+    HasEnoughGameplayEnergyProperty->SetValue(_container->Resolve<GameplayEnergyController>()->HasEnoughEnergyToRoll());
     Tabs->OnSelectionChange.Subscribe(this, &LevelsFeedWindow::HandleTabSelection);
     Tabs->Add(_container->Create<DefaultCollectionSetTabItem>(Tabs, !AbTestsData::ENERGY()));
     Tabs->Add(_container->Create<LevelsCollectionTabItem>(Tabs));
@@ -35,8 +39,10 @@ Task<> LevelsFeedWindow::OnCreateAsync() {
 
 Ref<LevelsFeedWindowPage> LevelsFeedWindow::CreatePage(LevelsFeedWindowTabType type) {
     switch (type) {
-    // TODO(features): DefaultCollectionSetRoulettePage instead, under AbTestsData::ENERGY.
-    case LevelsFeedWindowTabType::LevelsFeed: return _container->Create<DefaultCollectionSetPage>(this);
+    case LevelsFeedWindowTabType::LevelsFeed:
+        if (AbTestsData::ENERGY())
+            return _container->Create<DefaultCollectionSetRoulettePage>(this);
+        return _container->Create<DefaultCollectionSetPage>(this);
     case LevelsFeedWindowTabType::CollectionsFeed:
         if (AbTestsData::ENERGY())
             return _container->Create<LevelsCollectionsRoulettePage>(this);

@@ -44,7 +44,8 @@ public:
     const Ref<Property<bool>> IsTabPageShownProperty = New<Property<bool>>();
     /// The text key of the title.
     const Ref<Property<std::string>> PageNameProperty = New<Property<std::string>>();
-    // TODO(features): HasEnoughGameplayEnergy, the gameplay energy controller's HasEnoughEnergyToRoll at Setup.
+    /// For a roll, as of the window's creation.
+    const Ref<Property<bool>> HasEnoughGameplayEnergyProperty = New<Property<bool>>();
 
 private:
     Task<> OnCreateAsync() override;

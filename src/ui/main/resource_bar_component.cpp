@@ -2,6 +2,7 @@
 
 #include "core/commands/command_executor.h"
 #include "core/time/time_provider.h"
+#include "features/gameplay_energy/gameplay_energy_shop.h"
 #include "model/generators/generator_data.h"
 #include "model/resources/resources_data.h"
 #include "runtime/describe.h"
@@ -37,6 +38,7 @@ DESCRIBE(ResourceBarComponent, Context) {
     PROPERTY(GameplayEnergyTimerShowing);
     PROPERTY(GameplayEnergyTimerHiding);
     COMMAND(OnStarsResourceClick);
+    COMMAND(OnGameplayEnergyResourceClick);
     COMMAND(OnSettingsButtonClick);
     COMMAND(OnEnergyResourceClick);
 }
@@ -70,9 +72,9 @@ bool ResourceBarComponent::AcceptPress() {
     return true;
 }
 
-std::string ResourceBarComponent::ReferralSource() const {
-    const Ref<IMainScreen> screen = _windowManager->GetWindow<IMainScreen>();
-    const Ref<Window> top = _history->GetCurrentWindow();
+std::string ResourceBarComponent::ReferralSource(Container& container) {
+    const Ref<IMainScreen> screen = container.Resolve<WindowManager>()->GetWindow<IMainScreen>();
+    const Ref<Window> top = container.Resolve<HistoryWindowManager>()->GetCurrentWindow();
     return CombinedContextUtilities::CombineContext(screen ? screen->ClassName() : "", top ? top->ClassName() : "",
                                                     "ResourcesBar");
 }
@@ -81,6 +83,11 @@ void ResourceBarComponent::OnStarsResourceClick() {
     // The counter stays above the explanation when a screen below asks for it.
     if (AcceptPress() && !_windowManager->IsWindowExists<StarsInfoWindow>())
         _windows->GetScreen<StarsInfoWindow>()->Activate();
+}
+
+void ResourceBarComponent::OnGameplayEnergyResourceClick() {
+    if (AcceptPress() && !_windowManager->IsWindowExists<GameplayEnergyShopWindow>())
+        _commands->Execute<PurchaseGameplayEnergyCommand>(ReferralSource(), PurchaseGameplayEnergyCommand::Mode::User);
 }
 
 Task<> ResourceBarComponent::OnSettingsButtonClick() {

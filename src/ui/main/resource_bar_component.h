@@ -22,15 +22,16 @@ class WindowManager;
 class ResourceBarComponent final : public Context {
 public:
     void OnStarsResourceClick();
+    void OnGameplayEnergyResourceClick();
     Task<> OnSettingsButtonClick();
     void OnEnergyResourceClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
     // TODO(monetisation): OnGoldResourceClick (the bank), with its plus button.
-    // TODO(features): OnGameplayEnergyResourceClick (its shop).
     // TODO(rooms): OnPixelBucksResourceClick, which tells what they are spent on.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
-    std::string ReferralSource() const;
+    static std::string ReferralSource(Container& container);
+    std::string ReferralSource() const { return ReferralSource(*_container); }
 
     void Dispose() override;
 

@@ -61,10 +61,15 @@ void RecycableGrid::Redraw() {
     if (_count <= 0)
         return;
     _isDirty = false;
+    const auto [first, last] = RangeToShow();
+    ShowRange(first, last, _count);
+}
+
+std::pair<int, int> RecycableGrid::RangeToShow() const {
     const float pitch = CalculateItemSize()[Axis];
     const int first = _itemsPerLine * SaturatingCast<int>(std::floor(GetContentRectStarPos() / pitch));
     const int fullLines = SaturatingCast<int>(GetViewportSize() / pitch);
-    ShowRange(first, first + _itemsPerLine * (fullLines + 2) - 1, _count);
+    return {first, first + _itemsPerLine * (fullLines + 2) - 1};
 }
 
 void RecycableGrid::Place(SceneObject& item, int index) {

@@ -10,9 +10,10 @@ namespace TansyBrook {
 class RecycableGrid : public RecycledView {
 public:
     /// Lays out for this many items and returns every element; the next late update fills the window.
-    void Recalculate(int itemsCount);
+    virtual void Recalculate(int itemsCount);
     /// Brings the elements in line with the scroll position now.
-    void Redraw();
+    virtual void Redraw();
+    int Count() const { return _count; }
 
     float GetViewportSize() const { return ViewportRect->Size()[Axis]; }
     /// How far the first line has scrolled past the viewport's start.
@@ -32,11 +33,16 @@ public:
     /// The direction it scrolls in.
     LayoutAxis Axis = Vertical;
 
+protected:
+    /// The first and the last index that need an element; either may lie outside the collection.
+    virtual std::pair<int, int> RangeToShow() const;
+    void MarkDirty() { _isDirty = true; }
+    void LateUpdate() override;
+
 private:
     LayoutAxis CrossAxis() const { return Axis == Vertical ? Horizontal : Vertical; }
     void Place(SceneObject& item, int index) override;
     void OnCreate() override;
-    void LateUpdate() override;
 
     int _count = 0;
     int _itemsPerLine = 1;

@@ -43,6 +43,14 @@ void RecycledView::Hide(int index) {
         Pool().Unspawn(entry.mapped());
 }
 
+void RecycledView::Swap(int a, int b) {
+    Show(a);
+    Show(b);
+    std::swap(_visible.at(a), _visible.at(b));
+    Place(*_visible.at(a), a);
+    Place(*_visible.at(b), b);
+}
+
 void RecycledView::ShowRange(int first, int last, int count) {
     first = std::clamp(first, 0, count - 1);
     last = std::clamp(last, 0, count - 1);

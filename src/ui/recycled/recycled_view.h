@@ -28,6 +28,8 @@ protected:
     RecycablePool& Pool();
     void Show(int index);
     void Hide(int index);
+    /// Two elements change places, each still showing the entry it was filled with.
+    void Swap(int a, int b);
     /// Leaves exactly the elements from `first` to `last`, each clamped to a collection of `count`.
     void ShowRange(int first, int last, int count);
 

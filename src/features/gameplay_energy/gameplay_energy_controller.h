@@ -1,0 +1,70 @@
+#pragma once
+
+#include <set>
+
+#include "core/queues/async_initialization_task.h"
+#include "runtime/inject.h"
+
+namespace TansyBrook {
+
+class GameDef;
+class GameplayEnergyData;
+class ILevelsCollectionController;
+class ITimeProvider;
+class LevelData;
+class LevelsCollectionData;
+class LevelsData;
+class ResourcesData;
+
+/// Chooses the picture that the roulette offers, and the strip that it scrolls through (docs/gameplay_energy.md).
+class GameplayEnergyController final : public virtual Object {
+public:
+    static constexpr int StripLength = 29;
+
+    /// Makes the strip, then reads the progress of its pictures, one a frame.
+    Task<> Init();
+    /// The strip with the offer in its middle, which is chosen now if there is none. The rest is drawn once a run.
+    /// Empty when there is nothing to offer.
+    const std::vector<Ref<LevelData>>& GetLevelsToShow();
+    void ResetCurrentLevel();
+    /// Offers this picture, whatever the odds. Throws for an unknown id.
+    void ForceNextLevel(const std::string& levelId);
+
+    bool IsRouletteShown() const;
+    void SetRouletteShown(bool isShown);
+    /// By the amount alone, even while energy is infinite.
+    bool HasEnoughEnergyToRoll() const;
+
+private:
+    std::vector<Ref<LevelData>> Candidates() const;
+    /// None without candidates.
+    Ref<LevelData> Choose();
+    int WeightOf(const std::string& rarity) const;
+    bool IsPremiumBarred() const;
+    Ref<LevelData> Mutated(const Ref<LevelData>& level);
+
+    Inject<GameDef> _gameDef;
+    Inject<GameplayEnergyData> _data;
+    Inject<ILevelsCollectionController> _collections;
+    Inject<LevelsCollectionData> _collectionsData;
+    Inject<LevelsData> _levels;
+    Inject<ResourcesData> _resources;
+    Inject<ITimeProvider> _time;
+    std::vector<Ref<LevelData>> _strip;
+    std::set<std::string> _mutatedIds;
+};
+
+/// The loading step that sets the controller off. It does not wait for the strip.
+class InitLevelsTextures final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<GameplayEnergyController> _controller;
+};
+
+// TODO(services): GameplayEnergyNotificationTask, a loading step of the energy group that registers with the
+// notification scheduler. Unless energy is full or infinite it adds "Notification/GameplayEnergy" (texts
+// "push.metaenergy.title" and ".des", channel "Events", priority 50) for the generator's CalculateTimeTo the capacity.
+
+} // namespace TansyBrook

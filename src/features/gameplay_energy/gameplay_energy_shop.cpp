@@ -1,0 +1,192 @@
+#include "features/gameplay_energy/gameplay_energy_shop.h"
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/offer_events.h"
+#include "analytics/events/resource_events.h"
+#include "core/events/global_event_type.h"
+#include "core/events/global_events.h"
+#include "core/scene/tween_targets.h"
+#include "defs/game_def.h"
+#include "features/gameplay_energy/gameplay_energy_def.h"
+#include "model/resources/resource_change_reason.h"
+#include "model/resources/resources_data.h"
+#include "model/rewards/resource_rewards.h"
+#include "model/rewards/rewards_controller.h"
+#include "monetisation/ads/ads_controller.h"
+#include "persistence/game_state_controller.h"
+#include "persistence/storage/key_value_storage.h"
+#include "runtime/console.h"
+#include "runtime/describe.h"
+#include "ui/commands/flow_rewards_command.h"
+#include "ui/flow/resource_flow_operation.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+DESCRIBE(GameplayEnergyShopItemBase, BasePageContext) {
+    PROPERTY(Amount);
+    COMMAND(OnButtonClick);
+}
+
+DESCRIBE(GameplayEnergyShopWindow, Window) {
+    PROPERTY(Items);
+    COMMAND(OnCloseButtonClick);
+}
+
+namespace {
+
+constexpr char OfferId[] = "GameplayEnergyShop";
+constexpr char ViewsKey[] = "GameplayEnergyShop_views";
+
+/// Energy for gold.
+class GameplayEnergyShopItem final : public GameplayEnergyShopItemBase {
+public:
+    GameplayEnergyShopItem(const Ref<GameplayEnergyShopItemDef>& def, bool canAfford)
+        : GameplayEnergyShopItemBase("UI/GameplayEnergyShop/GameplayEnergyItem", def),
+          GoldCost(def->GoldCost),
+          CanAfford(canAfford) {}
+
+    const int GoldCost;
+    const bool CanAfford;
+};
+DESCRIBE(GameplayEnergyShopItem, GameplayEnergyShopItemBase) {
+    PROPERTY(GoldCost);
+    PROPERTY(CanAfford);
+}
+
+/// Energy for watching an ad.
+class GameplayEnergyShopItemAds final : public GameplayEnergyShopItemBase {
+public:
+    GameplayEnergyShopItemAds(const Ref<GameplayEnergyShopItemDef>& def, bool adAvailable)
+        : GameplayEnergyShopItemBase("UI/GameplayEnergyShop/GameplayEnergyAdItem", def), AdAvailable(adAvailable) {}
+
+    const bool AdAvailable;
+};
+DESCRIBE(GameplayEnergyShopItemAds, GameplayEnergyShopItemBase) {
+    PROPERTY(AdAvailable);
+}
+
+RewardList RewardsOf(const GameplayEnergyShopItemDef& item) {
+    RewardList rewards = item.Rewards;
+    std::erase_if(rewards, [](const auto& reward) { return !RestrictionDefUtils::IsPasses(reward->Restrictions); });
+    return rewards;
+}
+
+int EnergyIn(const RewardList& rewards) {
+    int sum = 0;
+    for (const Ref<RewardDef>& reward : rewards) {
+        if (reward.Is<ResourceRewardDef>() && reward->AssociatedResource() == ResourceType::GameplayEnergy)
+            sum += reward->Amount();
+    }
+    return sum;
+}
+
+} // namespace
+
+GameplayEnergyShopItemBase::GameplayEnergyShopItemBase(std::string templatePath, Ref<GameplayEnergyShopItemDef> def)
+    : BasePageContext(std::move(templatePath)), ItemDef(std::move(def)) {}
+
+int GameplayEnergyShopItemBase::Amount() const {
+    const auto reward = std::ranges::find_if(ItemDef->Rewards, &Ref<RewardDef>::Is<ResourceRewardDef>);
+    return reward != ItemDef->Rewards.end() ? (*reward)->Amount() : 0;
+}
+
+GameplayEnergyShopWindow::GameplayEnergyShopWindow(std::string usageContext)
+    : Window("UI/GameplayEnergyShop/GameplayEnergyShopWindow", true), _usageContext(std::move(usageContext)) {}
+
+void GameplayEnergyShopWindow::Setup() {
+    Window::Setup();
+    for (const Ref<GameplayEnergyShopItemDef>& def : _gameDef->GameplayEnergy->ShopItems) {
+        if (const auto item = RestrictionDefUtils::IsPasses(def->Restriction) ? CreateItem(def) : nullptr) {
+            item->OnItemClicked.Subscribe(this, [this](Ref<GameplayEnergyShopItemBase> clicked) { OnItemClick(clicked); });
+            Items->Add(item);
+        }
+    }
+    const int views = _storage->GetInt(ViewsKey).value_or(0) + 1;
+    _storage->SetInt(ViewsKey, views);
+    _viewEvent = New<OfferViewEvent>(OfferId, OfferOpenType::Manual, _usageContext, "not_found", false, views);
+    ReportViewWhenDestroyed();
+}
+
+Ref<GameplayEnergyShopItemBase> GameplayEnergyShopWindow::CreateItem(const Ref<GameplayEnergyShopItemDef>& def) {
+    switch (def->Type) {
+    case GameplayEnergyShopItemType::GoldAmount:
+        return New<GameplayEnergyShopItem>(def, _resources->Gold()->HasEnough(def->GoldCost));
+    case GameplayEnergyShopItemType::AdAmount:
+        _ads->SendIncreasedAdPlacementView(def->AdPlacementId);
+        return New<GameplayEnergyShopItemAds>(def, _ads->IsAdAvailable(def->AdPlacementId, false));
+    // TODO(monetisation): GameplayEnergyShopItemInApp and its purchase; its product id goes into the view event.
+    case GameplayEnergyShopItemType::InAppInfinite: return nullptr;
+    }
+    throw std::logic_error(fmt::format("Unknown GameplayEnergyShopItemType [{}]", static_cast<int>(def->Type)));
+}
+
+Task<> GameplayEnergyShopWindow::ReportViewWhenDestroyed() {
+    co_await UntilDestroyed();
+    _analytics->SendEvent(_viewEvent);
+}
+
+Task<> GameplayEnergyShopWindow::OnItemClick(Ref<GameplayEnergyShopItemBase> item) {
+    if (std::exchange(_isBuying, true))
+        co_return;
+    const Finally done([this] { _isBuying = false; });
+    if (item->ItemDef->Type == GameplayEnergyShopItemType::AdAmount)
+        co_await PurchaseForAd(item->ItemDef);
+    else
+        co_await PurchaseForGold(item);
+}
+
+Task<> GameplayEnergyShopWindow::PurchaseForGold(Ref<GameplayEnergyShopItemBase> item) {
+    const Ref<ResourceData> gold = _resources->Gold();
+    const int cost = item->ItemDef->GoldCost;
+    // TODO(monetisation): short of gold, open the bank with the usage context as its referral source.
+    if (!gold->HasEnough(cost))
+        co_return;
+    _viewEvent->SetSuccessfulFromGold();
+    const auto flight = _container->Create<ResourceFlowOperation>();
+    flight->Initialize(this)
+        .SetEffectKey("ResourceEffects/Coin")
+        .SetResources(gold->DisplayAmountProperty, nullptr, cost)
+        .SetSource(TweenTargets::GoldIcon)
+        .SetTarget(item->SceneObject());
+    co_await flight->RunAsync();
+    gold->Spend(cost, {ResourceChangeReasons::GameplayEnergyPurchased, _usageContext});
+
+    const RewardList rewards = RewardsOf(*item->ItemDef);
+    co_await Deliver(rewards, {ResourceChangeReasons::FromGold, std::to_string(EnergyIn(rewards))});
+}
+
+Task<> GameplayEnergyShopWindow::PurchaseForAd(Ref<GameplayEnergyShopItemDef> def) {
+    try {
+        const std::optional<AdOutcome> outcome = co_await _ads->ShowAdAsync(def->AdPlacementId, false);
+        if (!outcome || !outcome->IsViewed())
+            co_return;
+    } catch (const std::exception& error) {
+        // The player may have sat through the ad, so a fault of ours does not cost them the reward.
+        Console::Exception(error);
+    }
+    _viewEvent->SetSuccessfulFromAd();
+    co_await Deliver(RewardsOf(*def), {ResourceChangeReasons::AdShown, _usageContext});
+}
+
+Task<> GameplayEnergyShopWindow::Deliver(RewardList rewards, AdditionalOperationInfo info) {
+    _rewards->Apply(rewards, info);
+    _state->Save(true);
+    _globalEvents->RaiseEvent(GlobalEventType::ItemBought);
+    co_await _commands->ExecuteAsync<FlowRewardsCommand>(rewards);
+    Destroy();
+}
+
+Task<> PurchaseGameplayEnergyCommand::Execute() {
+    try {
+    const auto shop = _windows->GetScreen<GameplayEnergyShopWindow>(_context);
+    co_await shop->CreateAndActivateAsync();
+    if (_mode == Mode::Auto)
+        _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::fill_window_open);
+    co_await shop->WhileActive();
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,234 @@
+#include "features/gameplay_energy/roulette_page.h"
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/picture_events.h"
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
+#include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/collections/levels_collection_data.h"
+#include "core/commands/command_executor.h"
+#include "defs/game_def.h"
+#include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "features/gameplay_energy/gameplay_energy_data.h"
+#include "features/gameplay_energy/gameplay_energy_def.h"
+#include "level/start/payment.h"
+#include "level/story_game_mode.h"
+#include "model/resources/resource_change_reason.h"
+#include "model/resources/resources_data.h"
+#include "runtime/describe.h"
+#include "ui/commands/level_commands.h"
+#include "ui/library/empty_feed_state.h"
+#include "ui/library/feed_filter.h"
+#include "ui/library/level_item.h"
+#include "ui/library/levels_feed_window.h"
+#include "ui/sound/sound_ids.h"
+#include "ui/windows/sound_player.h"
+
+namespace TansyBrook {
+namespace {
+
+using namespace FunnelShortcuts;
+
+constexpr double TransitionTime = 0.3;
+
+bool HasRarity(const Ref<LevelData>& level, RarityState rarity) {
+    return level && level->Def->Rarity == EnumName(rarity);
+}
+
+bool IsPremium(const Ref<LevelData>& level) {
+    return HasRarity(level, RarityState::Premium);
+}
+
+uint32_t DropSoundOf(const Ref<LevelData>& level) {
+    using namespace SoundIds::EVENTS;
+    if (HasRarity(level, RarityState::Rare))
+        return SFX_ROULETTE_PICTURE_UNCOMMON;
+    if (HasRarity(level, RarityState::Epic))
+        return SFX_ROULETTE_PICTURE_RARE;
+    if (HasRarity(level, RarityState::Legendary))
+        return SFX_ROULETTE_PICTURE_EPIC;
+    return IsPremium(level) ? SFX_ROULETTE_PICTURE_PREMIUM : SFX_ROULETTE_PICTURE_COMMON;
+}
+
+} // namespace
+
+DESCRIBE(DefaultCollectionSetRoulettePage, LevelsFeedWindowPage) {
+    PROPERTY(Levels);
+    PROPERTY(Resources);
+    PROPERTY(EmptyState);
+    PROPERTY(CanBeRolledProperty);
+    PROPERTY(RollInProgressProperty);
+    PROPERTY(StartGameplayEnergyCostProperty);
+    PROPERTY(RollPriceProperty);
+    PROPERTY(HasEnoughGameplayEnergyToStartProperty);
+    PROPERTY(HasEnoughGameplayEnergyToRollProperty);
+    PROPERTY(ShowRollHintProperty);
+    PROPERTY(ShowSubscribeProperty);
+    COMMAND(OnRollPaintButtonClick);
+    COMMAND(OnStartButtonClick);
+    COMMAND(OnSubscriptionButtonClick);
+    COMMAND(OnRouletteDragEnding);
+}
+
+DefaultCollectionSetRoulettePage::DefaultCollectionSetRoulettePage(const Ref<LevelsFeedWindow>& window)
+    : LevelsFeedWindowPage("UI/LevelsFeedWindow/LevelsFeedRoulettePage", window), Levels(New<Collection<LevelItem>>()) {}
+
+void DefaultCollectionSetRoulettePage::Setup() {
+    const Ref<LevelsCollectionSetData> album = _collectionsData->GetDefaultCollection();
+    album->SetIsViewed(true);
+    FillStrip();
+    _filter = New<LevelItemsCollectionFilter>(
+        album, LevelItemsCollectionFilter::ResultCallback(this, [this](const LevelList&) { FollowOffer(); }));
+    _emptyState = _container->Create<EmptyLevelsFeedStateHandler>(Levels, _filter);
+
+    UpdateGameplayEnergyValues();
+    const Ref<ResourceData> energy = _resources->GameplayEnergy();
+    energy->AmountProperty->OnChange.Subscribe(this, &DefaultCollectionSetRoulettePage::UpdateGameplayEnergyValues);
+    energy->IsInfiniteProperty->OnChange.Subscribe(this, &DefaultCollectionSetRoulettePage::UpdateGameplayEnergyValues);
+    if (_offer && !_data->RouletteShown)
+        PlayLevelDropSound(_gameDef->GameplayEnergy->OpenDropSoundDelay);
+}
+
+void DefaultCollectionSetRoulettePage::Dispose() {
+    _emptyState->Dispose();
+    _filter->Dispose();
+    ClearTiles();
+}
+
+Ref<ResourcesData> DefaultCollectionSetRoulettePage::Resources() const {
+    return _resources.Get();
+}
+
+Task<> DefaultCollectionSetRoulettePage::ActivateProcess() {
+    return Delay(TransitionTime);
+}
+
+Task<> DefaultCollectionSetRoulettePage::DeactivateProcess() {
+    return Delay(TransitionTime);
+}
+
+void DefaultCollectionSetRoulettePage::SetVisible(bool visible) {
+    LevelsFeedWindowPage::SetVisible(visible);
+    if (visible) {
+        FollowOffer();
+        _emptyState->ScheduleStateUpdate();
+    } else {
+        _emptyState->CancelUpdate();
+        ShowRollHintProperty->SetValue(false);
+    }
+}
+
+/// The start window, opened from another page, can change the offer too.
+void DefaultCollectionSetRoulettePage::FollowOffer() {
+    if (!_isStarted && (!_offer || _offer->Idx != _data->CurrentLevelIdx))
+        FillStrip();
+}
+
+void DefaultCollectionSetRoulettePage::FillStrip() {
+    const LevelList strip = _controller->GetLevelsToShow();
+    const int middle = static_cast<int>(strip.size()) / 2;
+    _offer = strip.empty() ? nullptr : strip[middle];
+    // TODO(liveops): nothing is locked for a subscriber.
+    // TODO(quests): nor the offer in a tutorial other than "Energy_5_Gift_Energy"; ExtendedRolling, which is true in
+    // "Energy_2_Bed_Decoring".
+    ShowSubscribeProperty->SetValue(IsPremium(_offer));
+    if (!_offer)
+        return ClearTiles();
+
+    for (const Ref<LevelData>& level : strip) {
+        level->IsPremiumLocked = IsPremium(level);
+        level->IsSelectedLevel = level == _offer;
+    }
+    if (Levels->HasItems()) {
+        Levels->At(middle)->Dispose();
+        Levels->RemoveAt(middle);
+        Levels->Insert(middle, _tiles->Create(_offer));
+    } else {
+        for (const Ref<LevelData>& level : strip)
+            Levels->Add(_tiles->Create(level));
+    }
+    for (const Ref<LevelItem>& tile : *Levels)
+        tile->HasPremiumShinyProperty->SetValue(tile->LevelData == _offer && !HasRarity(_offer, RarityState::Common));
+    CountView();
+}
+
+void DefaultCollectionSetRoulettePage::ClearTiles() {
+    for (const Ref<LevelItem>& tile : *Levels)
+        tile->Dispose();
+    Levels->Clear();
+}
+
+void DefaultCollectionSetRoulettePage::CountView() {
+    if (IsPremium(_offer))
+        _funnels->Send(FtueNewMeta::PremiumPictureRuletteView);
+    if (std::exchange(_data->LastViewedLevel, _offer->Def->Id) != _offer->Def->Id)
+        ++_data->TotalLevelViews;
+}
+
+void DefaultCollectionSetRoulettePage::UpdateGameplayEnergyValues() {
+    const GameplayEnergyDef& def = *_gameDef->GameplayEnergy;
+    StartGameplayEnergyCostProperty->SetValue(def.PaintStartPrice);
+    RollPriceProperty->SetValue(def.RollPrice);
+    HasEnoughGameplayEnergyToStartProperty->SetValue(_resources->GameplayEnergy()->HasEnough(def.PaintStartPrice));
+    HasEnoughGameplayEnergyToRollProperty->SetValue(_resources->GameplayEnergy()->HasEnough(def.RollPrice));
+}
+
+void DefaultCollectionSetRoulettePage::PlayLevelDropSound(float delay) {
+    _sounds->Play(DropSoundOf(_offer), delay);
+}
+
+Task<> DefaultCollectionSetRoulettePage::OnRollPaintButtonClick() {
+    ShowRollHintProperty->SetValue(false);
+    const int price = _gameDef->GameplayEnergy->RollPrice;
+    if (!_offer || _isStarted || !CanBeRolledProperty->GetValue() ||
+        !CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
+        co_return;
+    const bool wasPremium = IsPremium(_offer);
+    if (wasPremium)
+        _funnels->Send(FtueNewMeta::PremiumPictureChanged);
+    CanBeRolledProperty->SetValue(false);
+    RollInProgressProperty->SetValue(true);
+    co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, "LevelsFeedWindow/RollPaintButton");
+
+    // The odds of a premium picture go by the energy that the player has before paying.
+    _controller->ResetCurrentLevel();
+    FillStrip();
+    if (!_offer)
+        co_return;
+    PlayLevelDropSound(_gameDef->GameplayEnergy->RollDropSoundDelay);
+    _resources->GameplayEnergy()->Spend(price, {ResourceChangeReasons::ChangePicture, {}});
+    _analytics->SendEvent<PictureChangeEnergyEvent>(++_data->RollClickedTotal, wasPremium);
+}
+
+Task<> DefaultCollectionSetRoulettePage::OnStartButtonClick() {
+    const int price = _gameDef->GameplayEnergy->PaintStartPrice;
+    if (!_offer || _isStarted || !CanBeRolledProperty->GetValue() ||
+        !CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
+        co_return;
+    _isStarted = true;
+    // TODO(quests): in the tutorial "Energy_5_Gift_Energy", the funnel step FirstIndependentPictureStartWithChange if
+    // there has been a roll in this run, and else FirstIndependentPictureStartWithNoChange.
+    _data->ConsecutivePicturesViews = 0;
+    co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, "LevelsFeedWindow/StartButton");
+
+    const std::string reason = ResourceChangeReasons::LevelsRouletteStart;
+    _resources->GameplayEnergy()->Spend(price, {reason, {}});
+    _controller->ResetCurrentLevel();
+    _collections->Add({_offer}, nullptr, {reason, reason});
+    _window->Destroy();
+    _commands->Execute<StartLevelCommand>(_gameModes->Create(_offer));
+}
+
+void DefaultCollectionSetRoulettePage::OnSubscriptionButtonClick() {
+    _funnels->Send(FtueNewMeta::PremiumPictureCrownButtonTap);
+    // TODO(liveops): show SubscriptionWindow for "levels_feed", then send PremiumPictureSubscriptionWindowView.
+    ShowRollHint();
+}
+
+void DefaultCollectionSetRoulettePage::ShowRollHint() {
+    ShowRollHintProperty->SetValue(true);
+    if (IsPremium(_offer))
+        _funnels->Send(FtueNewMeta::PremiumPictureChangeHint);
+}
+
+} // namespace TansyBrook
