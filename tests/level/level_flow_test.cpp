@@ -227,6 +227,20 @@ TEST_F(LevelFlowTest, ChangingThePictureCostsMoreEachTimeAndTheLastOneStarts) {
     EXPECT_EQ(Gameplay()->Coloring(), Picture());
 }
 
+TEST_F(LevelFlowTest, APictureRolledForEnergyJoinsTheAlbumWhenItIsStarted) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    Resolve<ResourcesData>()->GameplayEnergy()->SetIsAvailable(true);
+    const int owned = Album()->CurrentLevels->Count();
+    Commands()->Execute<PlayLevelCommand>(Picture());
+    RunSeconds(1);
+    Await(Opened<StartGameWindow>()->OnRollPaintButtonClick());
+    EXPECT_EQ(Album()->CurrentLevels->Count(), owned);
+
+    Await(Opened<StartGameWindow>()->OnStartButtonClick());
+    UntilPainting();
+    EXPECT_EQ(Album()->CurrentLevels->Count(), owned + 1);
+}
+
 TEST_F(LevelFlowTest, WithGameplayEnergyAStartWaitsUntilItCanBePaid) {
     Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
     const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
