@@ -68,15 +68,19 @@ Part Saved(std::string_view member, void (Data::*initialize)() = nullptr) {
 /// the scenes that look them up.
 const std::vector<Part>& Parts() {
     static const std::vector<Part> parts = {
-        Saved<PlayerData>("Player"), Saved<SettingsData>("Settings"), Saved<InAppsData>("InApps"),
+        Saved<PlayerData>("Player"),
+        Saved<SettingsData>("Settings"),
+        Saved<InAppsData>("InApps"),
         Saved<AdsData>("Ads"),
         // TODO(services): RemotePush
         // TODO(quests): Quests
         // TODO(liveops): Events
         Saved<VariablesData>("Variables"),
         // TODO(heroes): Heroes
-        Saved<LocationsData>("Locations", &LocationsData::Initialize), Saved<LobbyData>("Lobby"),
-        Saved<ResourcesData>("Resources"), Saved<GeneratorData>("EnergyGenerator"),
+        Saved<LocationsData>("Locations", &LocationsData::Initialize),
+        Saved<LobbyData>("Lobby"),
+        Saved<ResourcesData>("Resources"),
+        Saved<GeneratorData>("EnergyGenerator"),
         // TODO(features): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
@@ -86,7 +90,8 @@ const std::vector<Part>& Parts() {
         // TODO(catalogue): PreloadedBundlesData, unsaved
         Saved<AbTestsData>("AbTestsData"),
         // TODO(services): IdfaData
-        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize), Unsaved<LevelsData>(),
+        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
+        Unsaved<LevelsData>(),
         // TODO(model): LootBoxes, initialised
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised
@@ -98,8 +103,10 @@ const std::vector<Part>& Parts() {
         // TODO(liveops): Mall
         // TODO(heroes): Wardrobe
         // TODO(adventures): Adventures; Items, initialised
-        Saved<PlayerAnalyticsData>("PlayerAnalytics"), Saved<WinLooseStreakData>("WinLooseStreak"),
-        Saved<AdContinueData>("AdContinueSave"), Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
+        Saved<PlayerAnalyticsData>("PlayerAnalytics"),
+        Saved<WinLooseStreakData>("WinLooseStreak"),
+        Saved<AdContinueData>("AdContinueSave"),
+        Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
         Saved<GameplayEnergyData>("GameplayEnergySave"),
     };
     return parts;

@@ -98,7 +98,8 @@ void GameplayEnergyShopWindow::Setup() {
     Window::Setup();
     for (const Ref<GameplayEnergyShopItemDef>& def : _gameDef->GameplayEnergy->ShopItems) {
         if (const auto item = RestrictionDefUtils::IsPasses(def->Restriction) ? CreateItem(def) : nullptr) {
-            item->OnItemClicked.Subscribe(this, [this](Ref<GameplayEnergyShopItemBase> clicked) { OnItemClick(clicked); });
+            item->OnItemClicked.Subscribe(this,
+                                          [this](Ref<GameplayEnergyShopItemBase> clicked) { OnItemClick(clicked); });
             Items->Add(item);
         }
     }
@@ -179,11 +180,11 @@ Task<> GameplayEnergyShopWindow::Deliver(RewardList rewards, AdditionalOperation
 
 Task<> PurchaseGameplayEnergyCommand::Execute() {
     try {
-    const auto shop = _windows->GetScreen<GameplayEnergyShopWindow>(_context);
-    co_await shop->CreateAndActivateAsync();
-    if (_mode == Mode::Auto)
-        _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::fill_window_open);
-    co_await shop->WhileActive();
+        const auto shop = _windows->GetScreen<GameplayEnergyShopWindow>(_context);
+        co_await shop->CreateAndActivateAsync();
+        if (_mode == Mode::Auto)
+            _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::fill_window_open);
+        co_await shop->WhileActive();
     } catch (const std::exception& error) {
         Console::Exception(error);
     }

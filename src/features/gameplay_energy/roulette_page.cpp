@@ -71,7 +71,8 @@ DESCRIBE(DefaultCollectionSetRoulettePage, LevelsFeedWindowPage) {
 }
 
 DefaultCollectionSetRoulettePage::DefaultCollectionSetRoulettePage(const Ref<LevelsFeedWindow>& window)
-    : LevelsFeedWindowPage("UI/LevelsFeedWindow/LevelsFeedRoulettePage", window), Levels(New<Collection<LevelItem>>()) {}
+    : LevelsFeedWindowPage("UI/LevelsFeedWindow/LevelsFeedRoulettePage", window),
+      Levels(New<Collection<LevelItem>>()) {}
 
 void DefaultCollectionSetRoulettePage::Setup() {
     const Ref<LevelsCollectionSetData> album = _collectionsData->GetDefaultCollection();

@@ -41,8 +41,12 @@ protected:
     static Ref<GameplayEnergyController> Controller() { return Resolve<GameplayEnergyController>(); }
     static Ref<LevelData> Offer() { return Resolve<LevelsData>()->GetLevel(Data()->CurrentLevelIdx); }
     static Ref<LevelsFeedWindow> Library() { return Resolve<WindowManager>()->GetWindow<LevelsFeedWindow>(); }
-    static Ref<DefaultCollectionSetRoulettePage> Page() { return Library()->GetPage<DefaultCollectionSetRoulettePage>(); }
-    static Ref<RecycableRoulette> Strip() { return Page()->SceneObject()->GetComponentInChildren<RecycableRoulette>(true); }
+    static Ref<DefaultCollectionSetRoulettePage> Page() {
+        return Library()->GetPage<DefaultCollectionSetRoulettePage>();
+    }
+    static Ref<RecycableRoulette> Strip() {
+        return Page()->SceneObject()->GetComponentInChildren<RecycableRoulette>(true);
+    }
 
     void OpenLibrary() { Await(Resolve<IWindowsService>()->GetScreen<LevelsFeedWindow>()->CreateAndActivateAsync()); }
     void UntilInputIsLockedByTheRoll() {
