@@ -34,7 +34,7 @@ public:
         for (const Weak<BaseRouletteItemProvider>& provider : ItemProviders) {
             for (const Ref<SceneObject>& card : provider->GetItems()) {
                 const float place = _canvas->Node()->InverseTransformPoint(card->Position()).x / width + 0.5f;
-                Console::Log(fmt::format("{}, {}, {}", card->ActiveSelf(), card->Name(), place));
+                Console::Log(fmt::format("{}, {}, {}", card->Active(), card->Name(), place));
                 Drum.Arrange(*card, place);
                 DrumCurves::SetLook(*card, Drum.Scale.Evaluate(place), Drum.Alpha.Evaluate(place));
             }

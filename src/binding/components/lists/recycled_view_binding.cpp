@@ -59,9 +59,5 @@ private:
 };
 DESCRIBE(RecycableListBinding, Binding) {}
 
-// TODO(ui/recycled): RecycableGridAlbumsBinding, RecycableRouletteBinding and InProgressPageRouletteBinding, once the
-// album grid and the two roulettes exist. They also play the view's appear and disappear sequences from a bound flag,
-// and the roulettes write their motion back to the view-model.
-
 } // namespace
 } // namespace TansyBrook
