@@ -1,6 +1,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
 #include "support/ui_test.h"
 #include "ui/layout/scroll_helpers.h"
 
