@@ -38,4 +38,6 @@ private:
     const std::string _context;
 };
 
+// TODO(liveops): BuyLuckyPaintingCommand, which pays a LuckyPaintingOfferDef in gold and opens LuckyPaintingWindow.
+
 } // namespace TansyBrook

@@ -68,13 +68,15 @@ Task<> PictureStrip::OnContinueEnergyClick() {
     // TODO(liveops): for a locked premium picture, await ShowSubscriptionOfferCommand("premium_picture").
     if (!tile || tile->LevelData->IsFinished() || tile->LevelData->IsLocked())
         co_return;
+    const int price = _gameDef->GameplayEnergy->ContinuePrice;
+    if (!CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
+        co_return;
     _isStarted = true;
-    if (const int price = _gameDef->GameplayEnergy->ContinuePrice; price > 0) {
-        _isStarted = co_await PayAtButton(_container, ResourceType::GameplayEnergy, price, _continueButton,
-                                          ResourceChangeReasons::ContinuePicture);
+    if (price > 0) {
+        co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, _continueButton);
+        _resources->Get(ResourceType::GameplayEnergy)->Spend(price, {ResourceChangeReasons::ContinuePicture, {}});
     }
-    if (_isStarted)
-        _commands->Execute<StartLevelCommand>(_gameModes->Create(tile->LevelData));
+    _commands->Execute<StartLevelCommand>(_gameModes->Create(tile->LevelData));
 }
 
 } // namespace TansyBrook

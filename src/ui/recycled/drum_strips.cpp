@@ -147,7 +147,12 @@ void InProgressPageRoulette::GlideTo(int index) {
     Scroll->StopMovement();
     _glideTarget = index;
     _gumTween.Kill();
-    _gumTween = Tweens::Value(this, Position(), index, GumBackTime, [this](float position) { SetPosition(position); })
+    _gumTween = Tweens::Value(this, Position(), index, GumBackTime,
+                              [this](float position) {
+                                  // Past an end the scroll view springs back too, and would overshoot.
+                                  Scroll->StopMovement();
+                                  SetPosition(position);
+                              })
                     .SetEase(ScrollGumEase)
                     .OnComplete(this, [this] { PulseCurrent(); });
 }

@@ -11,7 +11,8 @@ namespace {
 using LayoutHelpersTest = UiTest;
 
 TEST_F(LayoutHelpersTest, ACurvedRowFillsFromItsEndsAndDoesNotBendFurtherAtEachPass) {
-    const auto row = Show(R"({"size": [400, 100], "CurvedLayout": {"AlignMode": "LastInCenter", "Curve": [[0, 0], [1, -1]],
+    const auto row =
+        Show(R"({"size": [400, 100], "CurvedLayout": {"AlignMode": "LastInCenter", "Curve": [[0, 0], [1, -1]],
         "CurveMultiplier": [150, 60], "RotationCenterOffset": [0, -210, 0]}, "children": [
         {"size": [100, 100]}, {"size": [100, 100]}, {"size": [100, 100]}, {"size": [100, 100]}]})");
     const Vector2 places[] = {{-150, -60}, {150, -60}, {-50, -20}, {50, -20}};
@@ -40,7 +41,8 @@ TEST_F(LayoutHelpersTest, TheAlignedItemOfAScrollViewSwellsAndAFitterFollowsIt) 
 
 TEST_F(LayoutHelpersTest, ForbiddenCharactersAreRemovedWhole) {
     const auto field = Show(R"({"size": [400, 100], "InputField": {}, "children": [{"Text": {}}],
-        "InputFieldCharactersInvalidator": {"ForbiddenCharacters": "<ж"}})")->GetComponent<InputField>();
+        "InputFieldCharactersInvalidator": {"ForbiddenCharacters": "<ж"}})")
+                           ->GetComponent<InputField>();
     field->SetText("<ёжик<");
     RunFrames();
     EXPECT_EQ(field->GetText(), "ёик");

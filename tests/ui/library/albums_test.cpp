@@ -22,9 +22,9 @@
 namespace TansyBrook {
 namespace {
 
-class AlbumsTest : public MainScreenTest {
+class AlbumScreensTest : public MainScreenTest {
 protected:
-    AlbumsTest() { Screen::SetSize({1080, 1920}); }
+    AlbumScreensTest() { Screen::SetSize({1080, 1920}); }
 
     static Ref<LevelsCollectionSetData> Album(const std::string& id) {
         return Resolve<LevelsCollectionData>()->GetCollection(id);
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(AlbumsTest, SubscriptionAlbumsComeFirstAndTheDefaultOneNever) {
+TEST_F(AlbumScreensTest, SubscriptionAlbumsComeFirstAndTheDefaultOneNever) {
     const auto club = New<LevelsCollectionSetData>("Seaside", New<SubscriptionLevelsCollectionSetDef>());
     club->SetIsOwned(true);
     Resolve<LevelsCollectionData>()->RemoveCollection(Album("Seaside"));
@@ -62,10 +62,11 @@ TEST_F(AlbumsTest, SubscriptionAlbumsComeFirstAndTheDefaultOneNever) {
     page->Collections->At(0)->OnClick();
     RunSeconds(0.5);
     Shot("subscription_album");
-    EXPECT_TRUE(Resolve<WindowManager>()->GetWindow<CollectionSetWindow>()->Path().ends_with("/SubscriptionCollectionSetWindow"));
+    EXPECT_TRUE(Resolve<WindowManager>()->GetWindow<CollectionSetWindow>()->Path().ends_with(
+        "/SubscriptionCollectionSetWindow"));
 }
 
-TEST_F(AlbumsTest, ALongStripIsOrderedByProgressAndSnapsToAnyOfItsPictures) {
+TEST_F(AlbumScreensTest, ALongStripIsOrderedByProgressAndSnapsToAnyOfItsPictures) {
     for (int index = 0; index < 40; ++index)
         Own("Starter", std::to_string(index))->Progress = index == 7 ? 0.5f : 0;
     const auto done = Resolve<LevelsData>()->GetLevel("0");
@@ -89,7 +90,7 @@ TEST_F(AlbumsTest, ALongStripIsOrderedByProgressAndSnapsToAnyOfItsPictures) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"CurrentLevelIndex = [40], Levels.Count = [40]"});
 }
 
-TEST_F(AlbumsTest, AnAlbumCanBeAPageAndFliesWithItsCover) {
+TEST_F(AlbumScreensTest, AnAlbumCanBeAPageAndFliesWithItsCover) {
     Own("Garden", "a");
     const auto library = Open(LevelsFeedWindowTabType::LevelsFeed);
     const auto page = library->ShowOrInstantiatePage<CollectionSetPage>(library, Album("Garden"));
@@ -104,7 +105,7 @@ TEST_F(AlbumsTest, AnAlbumCanBeAPageAndFliesWithItsCover) {
     EXPECT_TRUE(library->IsDestroyed());
 }
 
-TEST_F(AlbumsTest, TheSmallWindowsOpenAndAFailedDownloadTellsRetryFromClose) {
+TEST_F(AlbumScreensTest, TheSmallWindowsOpenAndAFailedDownloadTellsRetryFromClose) {
     using enum DownloadingFailedMessageWindow::OpenWindowResultType;
     const auto windows = Resolve<IWindowsService>();
     for (const auto answer : {RetryRequested, Closed}) {
