@@ -7,6 +7,7 @@
 #include "core/core_installer.h"
 #include "defs/defs_installer.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "features/loot_boxes/loot_boxes_controller.h"
 #include "level/lobby_controller.h"
 #include "model/model_installer.h"
 #include "monetisation/ads/ads_installer.h"
@@ -65,6 +66,7 @@ void InstallGame(Container& container) {
     container.Bind<DrawnToasts>().As<INativeToasts>();
     container.Bind<SettingsController>();
     container.Bind<GdprController>();
+    container.Bind<LootBoxesController>();
     container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
     container.Bind<GameplayEnergyController>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();

@@ -13,6 +13,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/start_up_steps.h"
 #include "engine/render/camera.h"
+#include "features/changelog/changelog_task.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
@@ -97,7 +98,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(rooms): "Update Decors", "Update heroes visibility", UpdateStoryLockedStateTask.
     // TODO(features): UpdatePiggyBankAvailabilityTask.
     queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
-    // TODO(settings): UpdateStatePlayedVersionAndTryDisplayVersionInfo.
+    queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
     // TODO(services): the two notification permissions, then the notifications from retention to cancelling.
     queue->Add<InitLevelsTextures>();
     return queue;

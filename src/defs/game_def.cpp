@@ -13,7 +13,9 @@
 #include "defs/records/scene_def.h"
 #include "defs/records/shop_def.h"
 #include "features/ad_continue/ad_continue_data.h"
+#include "features/changelog/version_info_def.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
+#include "features/loot_boxes/loot_boxes_def.h"
 #include "model/player/day_target_def.h"
 #include "model/player/widgets_def.h"
 #include "model/resources/resource_def.h"
@@ -42,6 +44,8 @@ DESCRIBE(GameDef) {
     FIELD(Heroes);
     FIELD(Levels);
     FIELD(LevelsCollection);
+    FIELD(LootBoxes);
+    FIELD(VersionInfoCollection);
     FIELD(Notes);
     FIELD(GameplayEnergy);
     FIELD(Shop);

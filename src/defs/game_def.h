@@ -21,6 +21,7 @@ struct HeroesDef;
 struct LevelDef;
 struct LevelsCollectionDef;
 struct InAppsDef;
+struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
 struct ResourcesDef;
@@ -29,6 +30,7 @@ struct SceneDef;
 struct ShopDef;
 struct TutorialsDef;
 struct VariablesDef;
+struct VersionInfoCollectionDef;
 struct WidgetsDef;
 
 /// The root of the definitions, a single instance. Each member is filled in place from Defs/<member>.json, and is
@@ -50,6 +52,8 @@ public:
     /// Only carried: the catalogue is made from the painting files.
     std::vector<Ref<LevelDef>> Levels;
     Ref<LevelsCollectionDef> LevelsCollection;
+    Ref<LootBoxesDef> LootBoxes;
+    Ref<VersionInfoCollectionDef> VersionInfoCollection;
     Ref<NotesDef> Notes;
     Ref<GameplayEnergyDef> GameplayEnergy;
     Ref<ShopDef> Shop;

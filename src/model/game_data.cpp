@@ -8,6 +8,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "features/ad_continue/ad_continue_data.h"
 #include "features/gameplay_energy/gameplay_energy_data.h"
+#include "features/loot_boxes/loot_boxes_data.h"
 #include "level/win_loose_streak_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/generators/generator_data.h"
@@ -92,7 +93,9 @@ const std::vector<Part>& Parts() {
         // TODO(services): IdfaData
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
         Unsaved<LevelsData>(),
-        // TODO(model): LootBoxes, initialised
+        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
+        Unsaved<LevelsData>(),
+        Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised
         // TODO(services): RateUs

@@ -109,8 +109,6 @@ struct BoostersSpentAmountLessThanRestrictionDef : BoostersSpentAmountRestrictio
 };
 DESCRIBE(BoostersSpentAmountLessThanRestrictionDef, BoostersSpentAmountRestrictionDef) {}
 
-// TODO(model): the kind that asks how often a loot box was opened.
-
 /// Whether the picture being painted has any buff. Both kinds fail while none is painted.
 struct CurrentLevelHaveBuffStateRestrictionDef : RestrictionDef {
     bool IsPasses() const override {

@@ -56,13 +56,14 @@ Task<> BasicRewardScreen::ClaimRewards() {
 Task<> BasicRewardScreen::DropRewards() {
     const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>();
     const HidePlusFromMainScreenElementScope noPlus(MainScreenElementType::Gold);
-    ChangeVisibilityScope theirPlaces(ElementsToShow(_rewardDefs), MainScreenElementType::None,
-                                      mainScreen ? mainScreen->Elements() : nullptr);
+    std::optional<ChangeVisibilityScope> theirPlaces;
+    if (mainScreen) // There is none yet behind the launch screen.
+        theirPlaces.emplace(ElementsToShow(_rewardDefs), MainScreenElementType::None, mainScreen->Elements());
     std::vector<Task<>> drops;
     for (const Ref<DropRewardItem>& item : Rewards->Items())
         drops.push_back(item->PopAndDrop(DelayBetweenRewards * static_cast<float>(drops.size())));
     co_await WhenAll(drops);
-    theirPlaces.Dispose();
+    theirPlaces.reset();
     co_await DelayRealtime(RewardFlights::Interval);
 }
 

@@ -33,7 +33,7 @@ std::optional<Color32> ParseTint(std::string_view text) {
 
 std::optional<float> ParseScale(std::string_view text, float fontSize) {
     const bool percent = text.ends_with('%');
-    text.remove_suffix(percent);
+    text.remove_suffix(text.ends_with("px") ? 2 : percent);
     float value = 0;
     if (std::from_chars(text.begin(), text.end(), value).ptr != text.end() || !(value > 0))
         return std::nullopt;
@@ -44,9 +44,13 @@ std::optional<float> ParseScale(std::string_view text, float fontSize) {
 bool Apply(const Tag& tag, float fontSize, TextStyle& style) {
     if (tag.Name == "color")
         return (style.Tint = ParseTint(tag.Value)).has_value();
-    if (tag.Name == "size") {
+    float* length = tag.Name == "size"          ? &style.Scale
+                    : tag.Name == "indent"      ? &style.Indent
+                    : tag.Name == "line-height" ? &style.LineHeight
+                                                : nullptr;
+    if (length) {
         const auto scale = ParseScale(tag.Value, fontSize);
-        style.Scale = scale.value_or(1);
+        *length = scale.value_or(*length);
         return scale.has_value();
     }
     if (tag.Name == "link")
@@ -97,6 +101,8 @@ std::vector<Tag> FindTags(std::string_view text, float fontSize) {
             }
         } else if (tag.Name == "sprite") {
             tag.Accepted = !tag.Value.empty();
+        } else if (tag.Name == "br") {
+            tag.Accepted = tag.Value.empty();
         } else if (TextStyle scratch; Apply(tag, fontSize, scratch)) {
             open.push_back(&tag);
         }
@@ -136,6 +142,10 @@ StyledText StyledText::Rich(std::string_view text, float fontSize, const TextSty
         if (tag.Name == "sprite") {
             result.Characters.push_back({InlineObject, int(tag.Begin), int(result.Sprites.size()), current});
             result.Sprites.emplace_back(tag.Value);
+            continue;
+        }
+        if (tag.Name == "br") {
+            result.Characters.push_back({.Code = U'\n', .Offset = int(tag.Begin), .Style = current});
             continue;
         }
         if (tag.Closing)

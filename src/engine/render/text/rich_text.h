@@ -15,6 +15,10 @@ struct TextStyle {
     bool Underline = false;
     /// Size relative to the text's own.
     float Scale = 1;
+    /// In ems of the text's own size: nothing stands nearer to the start of its line.
+    float Indent = 0;
+    /// In the same ems: how far a line break moves down; 0 for the usual distance.
+    float LineHeight = 0;
     /// Replaces the text's own colour.
     std::optional<Color32> Tint;
     /// Index into StyledText::Links, or -1.

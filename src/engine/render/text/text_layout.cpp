@@ -75,7 +75,7 @@ ShapedText::Row ShapedText::BreakRow(size_t begin, float width) const {
     float pen = 0;
     while (row.End < _pieces.size()) {
         const Piece& piece = _pieces[row.End];
-        pen += piece.Advance;
+        pen = std::max(pen, StyleOf(piece).Indent) + piece.Advance;
         if (!piece.IsSpace && pen > width + Slack && row.End > begin) {
             row.SplitsWord = true;
             return atLastBreak.value_or(row);
@@ -100,7 +100,8 @@ std::vector<ShapedText::Row> ShapedText::BreakRows(const TextFrame& frame, float
         row.Baseline = TextLayout::Ascent * row.Scale;
         if (!rows.empty()) {
             const float distance = row.Baseline + TextLayout::Descent * rows.back().Scale;
-            row.Baseline = rows.back().Baseline + distance * frame.LineSpacing;
+            const float asked = StyleOf(_pieces[at - 1]).LineHeight;
+            row.Baseline = rows.back().Baseline + (asked > 0 ? asked : distance * frame.LineSpacing);
         }
         rows.push_back(row);
         at = row.End;
@@ -168,13 +169,15 @@ TextLayout ShapedText::Layout(const TextFrame& frame) const {
     layout.Glyphs.reserve(_pieces.size() + 1);
     for (const Row& row : rows) {
         const float baseline = top - row.Baseline * size;
-        float pen = indent(frame.Size.x, row.Width * size, frame.Alignment.x);
+        const float left = indent(frame.Size.x, row.Width * size, frame.Alignment.x);
+        float pen = left;
         const int line = int(layout.Lines.size());
         const int first = row.Begin < _pieces.size() ? _pieces[row.Begin].Character : int(_source.Characters.size());
         layout.Lines.push_back({first,
                                 {pen, top - row.Bottom() * size, row.Width * size,
                                  (TextLayout::Ascent + TextLayout::Descent) * row.Scale * size}});
         const auto place = [&](const Piece& piece) {
+            pen = std::max(pen, left + StyleOf(piece).Indent * size);
             layout.Glyphs.push_back({piece.Face, piece.Index, piece.Character, line,
                                      Vector2(pen + piece.Offset.x * size, baseline + piece.Offset.y * size),
                                      piece.Advance * size, piece.Scale * size, piece.IsSpace});

@@ -101,6 +101,7 @@ private:
         float Bottom() const { return Baseline + TextLayout::Descent * Scale; }
     };
 
+    const TextStyle& StyleOf(const Piece& piece) const { return _source.Characters[piece.Character].Style; }
     void ShapeRun(size_t begin, size_t end, const Font& font, float letterSpacing);
     Row BreakRow(size_t begin, float width) const;
     std::vector<Row> BreakRows(const TextFrame& frame, float fontSize) const;

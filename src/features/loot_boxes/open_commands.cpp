@@ -1,0 +1,121 @@
+#include "features/loot_boxes/open_commands.h"
+
+#include "catalogue/collections/levels_collection_data.h"
+#include "core/scene/tween_targets.h"
+#include "core/time/time_provider.h"
+#include "features/loot_boxes/loot_box_item.h"
+#include "features/loot_boxes/loot_box_windows.h"
+#include "features/loot_boxes/loot_boxes_controller.h"
+#include "features/loot_boxes/loot_boxes_def.h"
+#include "model/resources/resource_change_reason.h"
+#include "model/resources/resources_data.h"
+#include "monetisation/ads/ads_controller.h"
+#include "ui/flow/resource_flow_operation.h"
+#include "ui/library/default_collection_set_page.h"
+#include "ui/library/levels_feed_window.h"
+#include "ui/windows/history_window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// The small box is seen to leave its tile before the shop goes.
+constexpr double FeedWindowOpenDelay = 1;
+
+} // namespace
+
+LevelList LootBoxCommandBase::Open(const Ref<LootBoxData>& box, const AdditionalOperationInfo& info,
+                                   const std::function<void()>& onGranted) {
+    LevelList pictures = _lootBoxes->Open(box, info, onGranted);
+    if (pictures.empty())
+        throw std::runtime_error(fmt::format("Loot box '{}' dropped no pictures", box->Def->Id));
+    std::ranges::stable_sort(
+        pictures, [](const auto& a, const auto& b) { return LevelData::Sorters::PremiumAreLastComparer(a, b) < 0; });
+    return pictures;
+}
+
+Task<> LootBoxCommandBase::LeaveShopForLibrary(LevelList pictures, double delay) {
+    if (!_history->GetCurrentWindow().Is<ILootBoxShop>())
+        co_return;
+    if (delay > 0)
+        co_await Delay(delay);
+    _history->DestroyHistory();
+    const auto feed = _windows->GetScreen<LevelsFeedWindow>();
+    co_await feed->CreateAndActivateAsync();
+
+    std::vector<std::string> ids;
+    for (const Ref<LevelData>& picture : pictures)
+        ids.push_back(picture->Def->Id);
+    if (const auto page = feed->GetPage<DefaultCollectionSetPage>())
+        page->HideLevelItems(ids);
+}
+
+Task<> LootBoxCommandBase::ShowSmallBox(Ref<LootBoxItem> item, LevelList pictures) {
+    const auto window = _windows->GetScreen<SmallLootBoxWindow>(item, pictures);
+    window->Activate();
+    co_await LeaveShopForLibrary(pictures, FeedWindowOpenDelay);
+    co_await window->WhileVisible();
+}
+
+Task<> OpenLootBoxCommand::Execute() {
+    try {
+        if (_time->GetUtcTime() < _box->NextOpenTime())
+            co_return;
+        const int cost = _box->Cost();
+        // TODO(monetisation): short of gold, run ShowNotEnoughCoinsDialogCommand with flowing rewards, referred by
+        // "<the operation's context>>LootBox", or by "LootBox" when the context is blank.
+        if (!_resources->Gold()->HasEnough(cost))
+            co_return;
+        if (cost >= 1)
+            co_await Pay(cost);
+
+        const LevelList pictures = Open(_box, _info, [this] { _box->RestartTimer(_time->GetUtcTime()); });
+        const auto window = _windows->GetScreen<LootBoxWindow>(pictures);
+        window->Activate();
+        co_await LeaveShopForLibrary(pictures, 0);
+        co_await window->WhileVisible();
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+}
+
+Task<> OpenLootBoxCommand::Pay(int cost) {
+    const Ref<ResourceData> gold = _resources->Gold();
+    const auto flight = _container->Create<ResourceFlowOperation>();
+    flight->Initialize()
+        .SetDefaultDuration()
+        .SetEffectKey("ResourceEffects/Coin")
+        .SetSource(TweenTargets::GoldIcon)
+        .SetTarget("Mall/PurchaseLootBoxButton")
+        .SetResources(gold->DisplayAmountProperty, nullptr, cost);
+    try {
+        co_await flight->RunAsync();
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+    gold->Spend(cost, _info);
+}
+
+Task<> OpenFreeSmallLootBoxCommand::Execute() {
+    const Ref<LootBoxData> box = _item->Data();
+    const LevelList pictures = Open(box, {ResourceChangeReasons::FreeMallSmallLootBox, _openContext}, [&] {
+        box->RestartTimer(_time->GetUtcTime());
+        box->SetAdOpenCount(0);
+    });
+    co_await ShowSmallBox(_item, pictures);
+    // TODO(services): if notifications have yet to be asked for, lock input for 0.75 s of real time, then run
+    // ShowAskNotificationsWindowTask for LootboxAskNotificationsWindow with the source "free-lootbox".
+}
+
+Task<> OpenAdsSmallLootBoxCommand::Execute() {
+    const Ref<LootBoxData> box = _item->Data();
+    const std::optional<AdOutcome> ad = co_await _ads->ShowAdAsync(box->Def->AdPlacement, false);
+    if (!ad || !ad->IsViewed())
+        co_return;
+    const LevelList pictures = Open(box, {ResourceChangeReasons::AdsMallSmallLootBox, _openContext},
+                                    [&] { box->SetAdOpenCount(box->AdOpenCount() + 1); });
+    co_await ShowSmallBox(_item, pictures);
+}
+
+} // namespace TansyBrook

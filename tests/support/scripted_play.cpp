@@ -1,0 +1,54 @@
+#include "support/scripted_play.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/launch.h"
+#include "core/application_state.h"
+#include "drive/driver.h"
+#include "support/game_test.h"
+#include "support/temp_folder.h"
+
+namespace TansyBrook {
+
+namespace {
+
+Task<> CallOnMainScreen(std::function<void()> action) {
+    co_await WaitUntil(ApplicationState::IsInitComplete);
+    action();
+}
+
+std::stringstream WithShotsPlaced(const std::string& script) {
+    const char* folder = std::getenv("TANSYBROOK_SHOTS");
+    std::stringstream lines(script);
+    std::stringstream placed;
+    for (std::string line; std::getline(lines >> std::ws, line);) {
+        if (!line.starts_with("shot "))
+            placed << line << '\n';
+        else if (folder)
+            placed << "shot " << folder << '/' << line.substr(5) << ".png\n";
+    }
+    return placed;
+}
+
+} // namespace
+
+void PlayScript(const std::string& script, std::function<void()> onMainScreen, Json config) {
+    const TempFolder data;
+    GameOptions options = CommandLine().Options;
+    options.DataFolder = data.Path();
+    options.ContentOverlays = {ProjectFolder() / "tests/content"};
+    options.Config = std::move(config);
+    options.PrintConsole = std::getenv("TANSYBROOK_TEST_CONSOLE") != nullptr;
+    const auto launch = [&] {
+        LaunchGame();
+        CallOnMainScreen(onMainScreen);
+    };
+
+    std::string lastAnswer;
+    std::stringstream lines = WithShotsPlaced(script);
+    Driver driver(options, launch, [&](const Json& answer) { lastAnswer = answer.Dump(); });
+    EXPECT_TRUE(driver.Play(lines, ProjectFolder() / "tests/scenarios/script")) << lastAnswer;
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/json.h"
+#include "runtime/task.h"
+
+namespace TansyBrook {
+
+/// Plays a script of docs/driving.md on a fresh data folder, for what no tap can bring about: `onMainScreen` is called
+/// at each start once the main screen is up. It sees tests/content, and may include the scenarios. A line
+/// `shot NAME` saves a screenshot only when TANSYBROOK_SHOTS names a folder.
+void PlayScript(const std::string& script, std::function<void()> onMainScreen, Json config = Json::Object());
+
+} // namespace TansyBrook
