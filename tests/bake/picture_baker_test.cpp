@@ -136,4 +136,5 @@ TEST(ShippedPictures, KeepTheHouseRules) {
                     << hex(use->Color) << " is too like " << hex(other->Color);
         }
     }
+    EXPECT_EQ(*indexes.begin(), 0) << "the first picture is to be shown as number 1";
 }

@@ -53,9 +53,9 @@ void ImagePlacementCameraController::Setup() {
     });
 }
 
-void ImagePlacementCameraController::Setup(int imageSize) {
-    const float half = static_cast<float>(imageSize) * 0.5f;
-    _positionSoftRange = Vector2(half);
+void ImagePlacementCameraController::Setup(Vector2Int imageSize) {
+    _positionSoftRange = Vector2(imageSize) * 0.5f;
+    const float half = std::min(_positionSoftRange.x, _positionSoftRange.y);
     ZoomSoftRange = {NearestSoftDistance, half * New<RemoteFloatDef>("CoreZoomLimitMultiplier", 1.85f)->Get()};
     ZoomHardRange = {NearestHardDistance, ZoomSoftRange.Max * 1.1f};
     _isInitialized = true;

@@ -24,8 +24,9 @@ class ImagePlacementCameraController final : public Component,
                                              public IScrollHandler,
                                              public IPinchEventHandler {
 public:
-    /// Fits the ranges to a picture of that many cells. Gestures do nothing before.
-    void Setup(int imageSize);
+    /// Fits the ranges to a picture of that many cells: the zoom to its shorter side, and the position to both, so that
+    /// the ends of an oblong one can be reached. Gestures do nothing before.
+    void Setup(Vector2Int imageSize);
     bool IsInitialized() const { return _isInitialized; }
 
     float CameraDistance() const;

@@ -71,7 +71,7 @@ Task<> PixelImagePlacement::InitializeAsync(Ref<PixelImageView> image, float, Ca
         node->SetSize(Vector2(imageSize));
 
         co_await SetupEnvironment(imageSize);
-        CameraController->Setup(imageSize);
+        CameraController->Setup(image->Size());
         _onFinished = onFinished;
         const Ref<LevelsSizesDef> sizeClass = _collections->GetLevelSizeDef(image->CurrentData());
         SizeTagProperty->SetValue(sizeClass ? sizeClass->SizeTag : "");

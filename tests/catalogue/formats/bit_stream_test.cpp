@@ -5,6 +5,22 @@
 using namespace TansyBrook;
 using namespace std::literals;
 
+TEST(BitStream, WritesTheKnownBytes) {
+    BinaryBitWriter bits;
+    for (bool bit : {true, false, true})
+        bits.WriteBoolean(bit);
+    EXPECT_EQ(bits.Flush(), "\x05");
+
+    BinaryBitWriter text;
+    text.WriteBoolean(true);
+    text.WriteString("A");
+    EXPECT_EQ(text.Flush(), "\x01\x01\x41");
+
+    BinaryBitWriter number;
+    number.Write<uint16_t>(0x1234);
+    EXPECT_EQ(number.Flush(), "\x34\x12");
+}
+
 TEST(BitStream, PacksLowestBitFirstAndAlignsOnlyText) {
     BinaryBitWriter writer;
     for (bool bit : {true, false, true})

@@ -57,7 +57,15 @@ const PaintingMetadata FirstMetadata{
 } // namespace
 
 TEST(PaletteTexture, WritesTheKnownBytes) {
-    EXPECT_EQ(Gzip::Decompress(BinaryTextureSerializer::TrySerialize(TwoCells, "").value()), TwoCellsStream);
+    const auto streamOf = [](const CellImage& image) {
+        return Gzip::Decompress(BinaryTextureSerializer::TrySerialize(image, "").value());
+    };
+    EXPECT_EQ(streamOf(TwoCells), TwoCellsStream);
+    // 70,000 cells of one colour are runs of 65,535 and 4,465, in 16 bits each and with an index of one bit.
+    EXPECT_EQ(streamOf(CellImage::Filled(350, 200, A)),
+              "\x01\x5E\x01\xC8\x00\x01\x01\x00\x0A\x14\x1E\x10\x01\xFF\xFF\xE2\x22\x00\x00\x00"s);
+    EXPECT_EQ(streamOf(Striped(256, 1, 256, [](int x, int) { return x; })).substr(8 + 256 * 3, 2), "\x01\x09")
+        << "256 colours take indexes of nine bits";
 }
 
 TEST(PaletteTexture, RoundTripsInTheOrderWithFewerRuns) {
@@ -111,6 +119,11 @@ TEST(PaintingFile, ReadsAndWritesEveryVersion) {
         withBlankReward.Reward = " ";
         EXPECT_EQ(BinaryPaintingSerializer::TrySerialize(withBlankReward, TwoCells, version), file);
     }
+}
+
+TEST(PaintingFile, EmptyMetadataTakesNineteenBytes) {
+    EXPECT_EQ(Gzip::Decompress(BinaryPaintingSerializer::TrySerialize({}, TwoCells).value()),
+              "\x03\0\x13\0\0\0"s + std::string(19, '\0') + TwoCellsStream);
 }
 
 TEST(PaintingFile, FailsWhenTheTextureIsRefused) {

@@ -98,6 +98,19 @@ TEST_F(CoreGameplayTest, HoldAndDragPaintsALineWithoutGapsWhileAQuickDragPansAnd
     EXPECT_EQ(Painted(), line);
 }
 
+TEST_F(CoreGameplayTest, TheEndsOfAnOblongPictureCanBeReached) {
+    AddPicture("banner", CellImage::Filled(60, 20, {200, 40, 40, 255}));
+    Open("banner");
+    const std::vector<Vector2Int> ends{{0, 10}, {59, 10}};
+    for (const Vector2Int& cell : ends) {
+        LookAt(cell, 5);
+        RunSeconds(1);
+        ASSERT_TRUE(Placement()->CheckPixelPositionIsInView(cell));
+        TapCell(cell);
+    }
+    EXPECT_EQ(Painted(), ends);
+}
+
 TEST_F(CoreGameplayTest, AStrokeStopsPaintingWhenItsColourRunsOut) {
     OpenSampler();
     PaintWhere([](Vector2Int cell) { return cell.x < 18 && cell != Vector2Int(15, 16); });

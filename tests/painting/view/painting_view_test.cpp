@@ -154,8 +154,10 @@ TEST_F(PaintingViewTest, ANewFocusCancelsTheOldAndFinishingLocksForGood) {
     RunFrames(5);
     Await(Scene->Placement->FocusAsync(Vector2Int(39, 15), 1, {}, options));
     EXPECT_EQ(completions, 2);
-    EXPECT_EQ(CameraPosition(), Vector2(15, 0.5f));
+    EXPECT_EQ(CameraPosition(), Vector2(19.5f, 0.5f));
     EXPECT_EQ(Scene->Placement->CameraDistance(), 5);
+    Await(Scene->Placement->FocusOnAsync({-50, 50}, 5, {}, {.Duration = 0}));
+    EXPECT_EQ(CameraPosition(), Vector2(-20, 15)) << "no further than the picture's edges";
 
     Scene->Placement->Finish();
     Scene->Placement->SetLock(false);
