@@ -93,8 +93,6 @@ const std::vector<Part>& Parts() {
         // TODO(services): IdfaData
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
         Unsaved<LevelsData>(),
-        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
-        Unsaved<LevelsData>(),
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
         // TODO(features): HappyHours, initialised
         // TODO(leagues): Leagues, initialised
