@@ -8,6 +8,7 @@
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "level/complete/game_complete_screen.h"
 #include "level/complete/game_reward_item.h"
+#include "level/finish/end_of_level_tasks.h"
 #include "level/lobby_controller.h"
 #include "level/screen/pixel_screen.h"
 #include "level/start/continue_level_popup.h"
@@ -28,6 +29,9 @@
 #include "ui/launch/loading_screen.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/visibility/visibility_resolver.h"
+#include "ui/rewards/basic_reward_screen.h"
+#include "ui/rewards/drop_reward_item.h"
+#include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
@@ -149,6 +153,26 @@ TEST_F(LevelFlowTest, TheFileSaysCompletedOnlyAfterTheStateDoes) {
     Resolve<IGameStateController>()->SetEnabled(true);
     Resolve<IGameStateController>()->Save(false);
     EXPECT_EQ(StateInFile(level), ProgressStateType::Completed);
+}
+
+TEST_F(LevelFlowTest, OnlyRewardsOfTheMetaGameComeAsAGiftAfterThePicture) {
+    const auto step = RootContainer().Create<ShowGameRewardsTask>();
+    const auto result = New<EndGameResult>();
+    result->Rewards = {TaggedReward(ResourceType::Star, 2)};
+    EXPECT_TRUE(step->RunAsync(result, {}).IsCompleted());
+
+    result->Rewards.push_back(TaggedReward(ResourceType::Gold, 7, {"Meta"}));
+    const Task<> showing = step->RunAsync(result, {});
+    RunSeconds(1);
+    Opened<RewardWindow>()->OnUnpackButtonClick();
+    RunUntil([] { return Opened<BasicRewardScreen>() != nullptr; });
+    RunSeconds(1);
+    ASSERT_EQ(Opened<BasicRewardScreen>()->Rewards->Count(), 1);
+    EXPECT_EQ(Opened<BasicRewardScreen>()->Rewards->At(0)->Amount, 7);
+    EXPECT_FALSE(showing.IsCompleted());
+    Opened<BasicRewardScreen>()->ClaimRewards();
+    Await(showing);
+    EXPECT_EQ(Gold()->DisplayAmount(), Gold()->Amount());
 }
 
 TEST_F(LevelFlowTest, AGoldBuffAddsToTheBaseGold) {

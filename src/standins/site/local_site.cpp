@@ -11,7 +11,7 @@ void InstallLocalSite(Container& container) {
     static constexpr std::string_view Root = "/site/";
     container.Resolve<LocalServer>()->AddRoute(
         HttpMethod::Get, Root, [content = ContentStore::Current()](const ServerRequest& request) {
-            const std::string page = request.Path.substr(Root.size());
+            const std::string page = request.Path == Root ? "index" : request.Path.substr(Root.size());
             const auto file =
                 page.find("..") == std::string::npos ? content.Find("Site/" + page + ".html") : std::nullopt;
             if (!file)

@@ -10,6 +10,7 @@
 #include "ui/commands/purchase_commands.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/widgets/social_icons_widget.h"
+#include "ui/notices/meta_notices.h"
 #include "ui/notices/stars_info.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shop/mini_shop_window.h"
@@ -38,6 +39,7 @@ DESCRIBE(ResourceBarComponent, Context) {
     PROPERTY(GameplayEnergyTimerShowing);
     PROPERTY(GameplayEnergyTimerHiding);
     COMMAND(OnStarsResourceClick);
+    COMMAND(OnPixelBucksResourceClick);
     COMMAND(OnGameplayEnergyResourceClick);
     COMMAND(OnSettingsButtonClick);
     COMMAND(OnEnergyResourceClick);
@@ -83,6 +85,11 @@ void ResourceBarComponent::OnStarsResourceClick() {
     // The counter stays above the explanation when a screen below asks for it.
     if (AcceptPress() && !_windowManager->IsWindowExists<StarsInfoWindow>())
         _windows->GetScreen<StarsInfoWindow>()->Activate();
+}
+
+void ResourceBarComponent::OnPixelBucksResourceClick() {
+    if (AcceptPress() && !_windowManager->IsWindowExists<PixelBucksInfoWindow>())
+        _windows->GetScreen<PixelBucksInfoWindow>()->CreateAndActivateAsync();
 }
 
 void ResourceBarComponent::OnGameplayEnergyResourceClick() {

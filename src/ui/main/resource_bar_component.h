@@ -22,12 +22,12 @@ class WindowManager;
 class ResourceBarComponent final : public Context {
 public:
     void OnStarsResourceClick();
+    void OnPixelBucksResourceClick();
     void OnGameplayEnergyResourceClick();
     Task<> OnSettingsButtonClick();
     void OnEnergyResourceClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
     // TODO(monetisation): OnGoldResourceClick (the bank), with its plus button.
-    // TODO(rooms): OnPixelBucksResourceClick, which tells what they are spent on.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
     static std::string ReferralSource(Container& container);

@@ -5,6 +5,7 @@
 #include "drive/painter.h"
 #include "drive/screen_view.h"
 #include "level/screen/color_palette.h"
+#include "level/screen/drawing_screen_disabler.h"
 #include "level/screen/toolbar.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/lobby_data.h"
@@ -150,6 +151,19 @@ TEST_F(PixelScreenTest, TheToolbarKeepsExactlyOneToolEnabled) {
     EXPECT_FALSE(brush->IsSelected());
     EXPECT_EQ(toolbar->SelectedTool(), toolbar->DefaultTool());
     EXPECT_TRUE(toolbar->DefaultTool()->IsEnabled());
+}
+
+TEST_F(PixelScreenTest, TheInterfaceCanBePutAwayAndWorksWhenItIsBack) {
+    OpenStripes(10, 5);
+    const auto disabler = Window()->Node()->GetComponent<DrawingScreenDisabler>();
+    for (const bool shown : {false, true}) {
+        disabler->Disable(shown);
+        RunSeconds(1);
+        for (const char* part : {"Pause", "Percent", "Colors/0"})
+            EXPECT_EQ(Shows(std::string("DrawingScreen/") + part), shown) << part;
+    }
+    Tap("Colors/2");
+    EXPECT_EQ(Palette()->SelectedItem()->Id(), 3);
 }
 
 TEST_F(PixelScreenTest, ABuffMarksItsButton) {

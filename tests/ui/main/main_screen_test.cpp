@@ -11,9 +11,11 @@
 #include "model/player/widgets_def.h"
 #include "services/localization/localization_service.h"
 #include "support/pictures.h"
+#include "ui/main/resource_bar_component.h"
 #include "ui/main/visibility/main_screen_elements.h"
 #include "ui/main/visibility/visibility_listener.h"
 #include "ui/main/widgets/widget_base.h"
+#include "ui/notices/meta_notices.h"
 #include "ui/notices/stars_info.h"
 
 namespace TansyBrook {
@@ -120,6 +122,28 @@ TEST_F(MainScreenTest, TheStarsExplainThemselvesAndTheControlsReturnAfterwards) 
     Await(Resolve<WindowManager>()->GetWindow<StarsInfoWindow>()->DestroyAsync());
     RunSeconds(0.5);
     EXPECT_TRUE(IsOnMainScreen(Main(), "Play"));
+}
+
+TEST_F(MainScreenTest, TheBarsButtonsShareOnePauseBetweenPresses) {
+    Main()->ResourceBar()->OnPixelBucksResourceClick();
+    RunSeconds(0.1);
+    Main()->ResourceBar()->OnStarsResourceClick();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Resolve<WindowManager>()->IsWindowExists<PixelBucksInfoWindow>());
+    EXPECT_FALSE(Resolve<WindowManager>()->IsWindowExists<StarsInfoWindow>());
+}
+
+TEST_F(MainScreenTest, EachSocialIconOpensItsOwnPage) {
+    Options.Config = Json::Parse(R"({"FacebookUrl": "https://a.test/", "InstagramUrl": "https://b.test/"})");
+    Restart();
+    Pointer::Tap(Main()->Node()->Find("SocialIcons/Toggle"));
+    RunSeconds(0.5);
+    Shot("social");
+    for (const auto& [icon, page] : {std::pair("Facebook", "https://a.test/"), {"Instagram", "https://b.test/"}}) {
+        Pointer::Tap(Main()->Node()->Find(icon));
+        RunSeconds(0.5);
+        EXPECT_THAT(TakeMessages(), testing::Contains(testing::HasSubstr(page))) << icon;
+    }
 }
 
 TEST_F(MainScreenTest, RequestsAllowTogetherForbidAloneAndAreReleasedInAnyOrder) {

@@ -1,7 +1,10 @@
 #include "ui/main/widgets/social_icons_widget.h"
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/social_events.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/describe.h"
+#include "services/links/links_controller.h"
 
 namespace TansyBrook {
 
@@ -15,6 +18,8 @@ DESCRIBE(SocialIconsWidget, Context) {
     PROPERTY(IsSocialIconsActiveProperty);
     PROPERTY(SocialIconsIdleProperty);
     COMMAND(OnSocialIconsButtonClick);
+    COMMAND(OnFacebookButtonClick);
+    COMMAND(OnInstagramButtonClick);
 }
 
 void SocialIconsWidget::Setup() {
@@ -25,6 +30,18 @@ void SocialIconsWidget::OnSocialIconsButtonClick() {
     IsSocialIconsActiveProperty->SetValue(!IsSocialIconsActiveProperty->GetValue());
     SocialIconsIdleProperty->SetValue(false);
     _settings->SetInt(IdleKey, 0);
+    if (!IsSocialIconsActiveProperty->GetValue())
+        _analytics->SendEvent<SocialIconsClickedEvent>(SocialIconsClickResult::Close);
+}
+
+void SocialIconsWidget::OnFacebookButtonClick() {
+    _analytics->SendEvent<SocialIconsClickedEvent>(SocialIconsClickResult::Facebook);
+    _links->OpenFacebook();
+}
+
+void SocialIconsWidget::OnInstagramButtonClick() {
+    _analytics->SendEvent<SocialIconsClickedEvent>(SocialIconsClickResult::Instagram);
+    _links->OpenInstagram();
 }
 
 } // namespace TansyBrook

@@ -10,12 +10,15 @@ class StoredSettings;
 
 namespace TansyBrook {
 
+class IAnalyticsService;
+class LinksController;
+
 /// The panel of links to the game's pages, whose button invites a press until it has had one.
 class SocialIconsWidget final : public Context {
 public:
     void OnSocialIconsButtonClick();
-    // TODO(services): the buttons that open each page through the links controller, SocialIconsClickedEvent for them
-    // and for closing the panel, and the panel in the resource bar's template.
+    void OnFacebookButtonClick();
+    void OnInstagramButtonClick();
 
     const Ref<Property<bool>> IsSocialIconsActiveProperty = New<Property<bool>>();
     const Ref<Property<bool>> SocialIconsIdleProperty = New<Property<bool>>();
@@ -24,6 +27,8 @@ private:
     void Setup() override;
 
     Inject<StoredSettings> _settings;
+    LazyInject<IAnalyticsService> _analytics;
+    LazyInject<LinksController> _links;
 };
 
 } // namespace TansyBrook

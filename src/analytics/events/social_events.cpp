@@ -1,0 +1,13 @@
+#include "analytics/events/social_events.h"
+
+#include "runtime/describe.h"
+#include "runtime/text.h"
+
+namespace TansyBrook {
+
+DESCRIBE_ENUM(SocialIconsClickResult, Close, Instagram, Facebook);
+
+SocialIconsClickedEvent::SocialIconsClickedEvent(SocialIconsClickResult result)
+    : AnalyticsEventBase("SocialIconsClicked", {{"result", ToLower(EnumName(result))}}) {}
+
+} // namespace TansyBrook
