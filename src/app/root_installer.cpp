@@ -18,9 +18,11 @@
 #include "runtime/container.h"
 #include "services/advertising/advertising_id.h"
 #include "services/consent/gdpr_controller.h"
+#include "services/countries/country_tier_provider.h"
 #include "services/haptics/haptics_service.h"
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
+#include "services/reachability/reachability_verifiers.h"
 #include "services/sessions/session_watcher.h"
 #include "services/settings/settings_controller.h"
 #include "services/stability/crash_anr_detectors.h"
@@ -51,6 +53,8 @@ void InstallGame(Container& container) {
     InstallAnalytics(container);
     InstallAds(container);
     InstallAddressables(container);
+    InstallReachability(container);
+    InstallCountryTiers(container);
     InstallHaptics(container);
     InstallPainting(container);
     InstallLevelFlow(container);

@@ -8,6 +8,7 @@
 #include "app/steps/launch_funnel.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
+#include "catalogue/bundles/bundle_steps.h"
 #include "catalogue/pictures/load_paintings_task.h"
 #include "core/events/global_events.h"
 #include "defs/ab_tests/ab_tests_data.h"
@@ -22,6 +23,7 @@
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
+#include "services/countries/country_tier_provider.h"
 #include "services/localization/localization_loaders.h"
 #include "services/settings/settings_controller.h"
 #include "ui/hud/hud.h"
@@ -50,7 +52,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadRemoteConfigTask>();
     queue->Add<OverrideLocalStateTask>();
     queue->Add<LoadDefTask>();
-    // TODO(services): InitializeCountryTierProviderTask.
+    queue->Add<InitializeCountryTierProviderTask>();
     queue->Add<ApplyPatchesTask>();
     queue->Add<LoadPaintingsTask>();
     queue->Add<PrepareStartStateTask>();
@@ -71,12 +73,12 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<CheckNewVersionTask>();
     queue->Add(Service<IAnalyticsService>(), &IAnalyticsService::Initialize, "Initialize Analytics");
     queue->Add(this, funnel(Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd), "Funnel (LLE)");
-    // TODO(catalogue): BundlesPreloadTask.
+    queue->Add<BundlesPreloadTask>();
     queue->Add<LoadLocalizationTask>(Service<ILocalizationLoader>());
     // TODO(services): InitializeSupportServiceIfNeededTask.
     queue->Add<LoadAtlasTask>("Atlas/Common");
     queue->Add<LoadAtlasTask>("Atlas/Bank");
-    // TODO(catalogue): StartBundlesBackgroundPreloadTask.
+    queue->Add<StartBundlesBackgroundPreloadTask>();
     queue->Add<AskGdprTask>();
     // TODO(services): AskIdfaOnStartTask.
     queue->Add<CreateLocalStateIfNotExistsTask>();

@@ -1,5 +1,6 @@
 #include "defs/game_def.h"
 
+#include "catalogue/bundles/preloaded_bundles.h"
 #include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/level_def.h"
 #include "defs/ab_tests/ab_tests_def.h"
@@ -26,6 +27,7 @@
 #include "quests/tutorial/tutorial_def.h"
 #include "rooms/room_def.h"
 #include "runtime/describe.h"
+#include "services/countries/country_tiers_def.h"
 
 namespace TansyBrook {
 
@@ -54,6 +56,8 @@ DESCRIBE(GameDef) {
     FIELD(Generator);
     FIELD(GameplayEnergyGenerator);
     FIELD(Patches);
+    FIELD(PreloadedBundles);
+    FIELD(CountryTiers);
     FIELD(AbTests);
     FIELD(DayTargets);
     FIELD(Widgets);

@@ -1,6 +1,7 @@
 #include "engine/engine_installer.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_bundles.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/host/display.h"
@@ -14,6 +15,7 @@ namespace Engine {
 
 void InstallEngine(Container& container) {
     container.Bind<StoredSettings>(Game::Current().DataFolder() / "settings.db");
+    container.Bind<ContentBundles>();
     container.Bind<Assets>();
     container.Bind<Audio>();
     // These join the frame in this order.

@@ -3,6 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"
 #include "camera/effects/effects_service.h"
+#include "catalogue/bundles/bundles_loader.h"
 #include "engine/scene/scene_object.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
@@ -48,7 +49,7 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
     if (_gameplay->IsActive())
         co_await _gameplay->DisposeAsync();
-    // TODO(catalogue): await the required bundles.
+    co_await _bundles->LoadRequired(true)->Load();
     co_await _effects->PreheatAsync(ColorOverEffect::EffectKey, 1);
     OnCoreLoadingEnd.Raise(coloring);
 
@@ -66,7 +67,7 @@ Task<> CoreGameplayLoader::UnloadGameAsync(Callback<void()> onComplete) {
     const Ref<LevelData> coloring = _gameplay->Coloring();
     OnCoreUnloadingStart.Raise(coloring);
     co_await LeavePicture();
-    // TODO(catalogue): await the required bundles.
+    co_await _bundles->LoadRequired(true)->Load();
     co_await GameUnloadedEvent.Raise();
     RestoreMetaGame();
     OnCoreUnloadingEnd.Raise(coloring);

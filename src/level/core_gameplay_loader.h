@@ -7,6 +7,7 @@
 
 namespace TansyBrook {
 
+class BundlesLoader;
 class HistoryWindowManager;
 class IAnalyticsService;
 class ICoreGameplayController;
@@ -71,6 +72,7 @@ private:
     Inject<HistoryWindowManager> _history;
     Inject<LoadingScreen> _loadingScreen;
     Inject<ICoreGameplayController> _gameplay;
+    Inject<BundlesLoader> _bundles;
     Inject<IEffectsService> _effects;
     Inject<IAnalyticsService> _analytics;
     ChangeVisibilityScope _mainScreenHidden;

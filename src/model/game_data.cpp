@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "catalogue/bundles/preloaded_bundles.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
@@ -88,7 +89,7 @@ const std::vector<Part>& Parts() {
         // TODO(liveops): Subscription
         // TODO(quests): Tutorials, Scenarios
         // TODO(rooms): Slots, initialised
-        // TODO(catalogue): PreloadedBundlesData, unsaved
+        Unsaved<PreloadedBundlesData>(),
         Saved<AbTestsData>("AbTestsData"),
         // TODO(services): IdfaData
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),

@@ -1,6 +1,9 @@
 #include "bake/baker.h"
 #include "bake/pictures/picture_baker.h"
 #include "bake/steps.h"
+#include "defs/authoring/definition_check.h"
+#include "defs/authoring/variable_config_patcher.h"
+#include "engine/assets/bundle_catalogue.h"
 #include "engine/assets/content_check.h"
 #include "engine/game.h"
 #include "runtime/files.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr std::string_view Usage = "usage: tansybrook-bake all    (from the project's root folder)\n"
                                    "       tansybrook-bake check [--content-dir DIR]\n"
+                                   "       tansybrook-bake patch IN.json PATH JSON [PATH JSON]...\n"
+                                   "       tansybrook-bake bundles IN_DIR OUT_DIR\n"
                                    "       tansybrook-bake picture IN.png|IN.svg OUT.bytes\n";
 
 int ReportErrors(const std::vector<std::string>& errors, std::string_view prefix = {}) {
@@ -41,7 +46,7 @@ int CheckContent(std::vector<std::filesystem::path> overlays) {
         if (!std::filesystem::is_directory(folder))
             throw std::runtime_error("There is no folder " + folder.string());
     const Game game(options);
-    return ReportErrors(ContentCheck::Run());
+    return ReportErrors(ContentCheck::Run()) | ReportErrors(CheckDefinitions());
 }
 
 int BakeOnePicture(const std::string& source, const std::string& target) {
@@ -52,6 +57,21 @@ int BakeOnePicture(const std::string& source, const std::string& target) {
         throw std::runtime_error(fmt::format("{}: {}", source, error.what()));
     }
     Engine::WriteFileAtomically(target, bytes);
+    return 0;
+}
+
+int PrintPatched(const std::vector<std::string>& arguments) {
+    VariableConfigPatcher::Overrides overrides;
+    for (size_t i = 2; i < arguments.size(); i += 2)
+        overrides.emplace_back(arguments[i], arguments[i + 1]);
+    Json file = Json::Parse(ReadFile(arguments[1]));
+    fmt::print("{}\n", VariableConfigPatcher(overrides).Patch(file).Dump(false));
+    return 0;
+}
+
+int PackBundles(const std::string& source, const std::string& target) {
+    for (const BundleInfo& bundle : BundleCatalogue::Pack(source, target))
+        fmt::print("{}: {} files, {} bytes\n", bundle.Name, bundle.Files.size(), bundle.Size());
     return 0;
 }
 
@@ -66,6 +86,10 @@ int main(int argc, char** argv) {
             return CheckContent({});
         if (arguments.size() == 3 && arguments[0] == "check" && arguments[1] == "--content-dir")
             return CheckContent({arguments[2]});
+        if (arguments.size() >= 4 && arguments.size() % 2 == 0 && arguments[0] == "patch")
+            return PrintPatched(arguments);
+        if (arguments.size() == 3 && arguments[0] == "bundles")
+            return PackBundles(arguments[1], arguments[2]);
         if (arguments.size() == 3 && arguments[0] == "picture")
             return BakeOnePicture(arguments[1], arguments[2]);
     } catch (const std::exception& error) {

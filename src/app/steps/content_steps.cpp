@@ -1,31 +1,13 @@
 #include "app/steps/content_steps.h"
 
-#include <cstdlib>
-
 #include "catalogue/assets/atlas_requests_controller.h"
-#include "engine/game.h"
+#include "engine/host/device_locale.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/registry.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {
-
-namespace {
-
-/// A stepped game ignores the environment, so that a script plays alike on every machine.
-std::string DeviceLocale() {
-    const Game& game = Game::Current();
-    if (const Json configured = game.Config("Locale"); !configured.IsNull())
-        return configured.AsText();
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale && *locale && !game.IsStepped())
-            return locale;
-    }
-    return {};
-}
-
-} // namespace
 
 Task<> RestoreLanguageTask::RunAsync(Any, ProgressCallback) {
     const Language best = ParseEnum<Language>(StoredSettings::Current().GetString("Language"))

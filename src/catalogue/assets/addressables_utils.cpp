@@ -1,5 +1,6 @@
 #include "catalogue/assets/addressables_utils.h"
 
+#include "engine/assets/content_bundles.h"
 #include "runtime/container.h"
 
 #include <cmath>
@@ -118,12 +119,15 @@ Ref<OptimizedLoadingResult> InstantiateOptimized(std::string_view key, const Ref
     return New<OptimizedLoadingResult>(handle, handle.WaitForCompletion()->Instantiate(parent, container));
 }
 
-// TODO(catalogue): an isCompressed argument that switches off the bundle cache's compression for the time of the load.
 Task<Ref<OptimizedLoadingResult>> InstantiateOptimizedAsync(std::string key, Ref<Container> container,
-                                                            Ref<SceneObject> parent, bool isAsync) {
+                                                            Ref<SceneObject> parent, bool isAsync, bool isCompressed) {
     if (!isAsync)
         co_return InstantiateOptimized(key, container, parent);
+    // A download takes the setting when it starts, so it need not stay changed while other loads run.
+    bool& compression = ContentBundles::Current().CompressionEnabled;
+    const bool usual = std::exchange(compression, compression && isCompressed);
     const auto handle = CheckCacheMiss(Assets::Current().LoadAsync<Template>(key), key);
+    compression = usual;
     const Ref<Template> source = co_await handle.GetTask();
     if (IsGone(parent) || IsGone(container))
         throw OperationCancelled();

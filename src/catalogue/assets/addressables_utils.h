@@ -71,9 +71,11 @@ Task<Ref<SceneObject>> InstantiateAsync(std::string key, Ref<Container> containe
 /// Throws when the template is missing or faulty.
 Ref<OptimizedLoadingResult> InstantiateOptimized(std::string_view key, const Ref<Container>& container,
                                                  const Ref<SceneObject>& parent);
-/// Fails likewise, and ends as cancelled when the parent is destroyed meanwhile.
+/// Fails likewise, and ends as cancelled when the parent is destroyed meanwhile. `isCompressed` is for a bundle that
+/// the load has to download.
 Task<Ref<OptimizedLoadingResult>> InstantiateOptimizedAsync(std::string key, Ref<Container> container,
-                                                            Ref<SceneObject> parent, bool isAsync = true);
+                                                            Ref<SceneObject> parent, bool isAsync = true,
+                                                            bool isCompressed = true);
 
 void Destroy(const Ref<SceneObject>& instance);
 void RemoveCloneEnding(SceneObject& instance);

@@ -8,6 +8,7 @@
 #include "core/logging/log.h"
 #include "defs/config_deserializer.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/content_bundles.h"
 #include "engine/game.h"
 #include "model/rewards/reward_def.h"
 #include "runtime/text.h"
@@ -39,12 +40,12 @@ struct PaintingFile {
 
 /// One background job reads them all, which for many small files is far quicker than a job each.
 Task<> ReadBytes(std::shared_ptr<std::vector<std::string>> keysThenBytes) {
-    return RunInBackground([keysThenBytes, &store = ContentStore::Current()](const std::atomic<bool>& stop) {
-        for (std::string& entry : *keysThenBytes) {
-            const std::string key = std::exchange(entry, {});
-            if (!stop)
-                Console::Guard([&] { entry = store.Read(key); });
-        }
+    std::vector<std::function<std::string()>> readers;
+    for (std::string& entry : *keysThenBytes)
+        readers.push_back(ContentBundles::Current().Reader(std::exchange(entry, {})));
+    return RunInBackground([keysThenBytes, readers](const std::atomic<bool>& stop) {
+        for (size_t i = 0; i < readers.size() && !stop; ++i)
+            Console::Guard([&] { (*keysThenBytes)[i] = readers[i](); });
     });
 }
 
@@ -83,7 +84,10 @@ Task<> LoadPaintingsTask::RunAsync(Any, ProgressCallback onProgressChanged) {
     Stopwatch watch;
     std::vector<PaintingFile> files;
     const auto contents = std::make_shared<std::vector<std::string>>();
-    for (AssetLocation& location : _assets->Locations("Paintings")) {
+    std::vector<AssetLocation> locations = _assets->Locations("Paintings");
+    // The save that is restored next may name any of them, so the loading cannot go on with some missing.
+    co_await ContentBundles::Current().Download(locations);
+    for (AssetLocation& location : locations) {
         if (location.File.ends_with(".bytes")) {
             contents->push_back(location.File);
             files.push_back({std::move(location)});

@@ -1,7 +1,7 @@
 #include "engine/assets/asset_loader.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/content_store.h"
+#include "engine/assets/content_bundles.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -25,7 +25,7 @@ const std::string& AssetSource::Bytes() const {
 }
 
 std::string AssetSource::ReadFile(std::string_view file) const {
-    return ContentStore::Current().Read(file);
+    return ContentBundles::Current().Read(file);
 }
 
 Ref<Object> AssetSource::RequestAtlas() const {

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/asset_loader.h"
+#include "engine/assets/content_bundles.h"
 #include "engine/assets/content_store.h"
 #include "engine/scene/template.h"
 #include "runtime/container.h"
@@ -60,17 +61,24 @@ bool Assets::ScanOverlays() const {
     const std::vector<std::filesystem::path>& folders = ContentStore::Current().Folders();
     const ContentStore overlays({folders.begin(), folders.end() - 1});
     const size_t known = _overlayFiles.size();
-    for (const std::string& file : overlays.List("")) {
+    const ContentBundles& bundles = ContentBundles::Current();
+    const auto add = [&](const std::string& file, const auto& size) {
         if (!_overlayFiles.insert(file).second)
-            continue;
+            return;
         try {
-            _catalogue.AddFile(file, std::filesystem::file_size(overlays.Find(file).value()));
+            _catalogue.AddFile(file, size());
             if (file.ends_with(ContentCatalogue::AtlasExtension))
-                _catalogue.AddSprites(file, Json::Parse(overlays.Read(file)));
+                _catalogue.AddSprites(file, Json::Parse(bundles.Read(file)));
+        } catch (const DownloadError&) {
+            _overlayFiles.erase(file); // An atlas's sprites are listed once its bundle has come.
         } catch (const std::exception& error) {
             Console::Error(fmt::format("Cannot read {}: {}", file, error.what()));
         }
-    }
+    };
+    for (const std::string& file : overlays.List(""))
+        add(file, [&] { return std::filesystem::file_size(overlays.Find(file).value()); });
+    for (const BundledFile& file : bundles.Files())
+        add(file.Path, [&] { return file.Size; });
     return _overlayFiles.size() > known;
 }
 
@@ -132,8 +140,9 @@ Ref<AssetOperation> Assets::StartLoad(TypeId type, std::string_view key, bool in
         return Make(type, Require(type, key), std::move(bytes));
     });
     const std::optional<AssetLocation> location = Locate(type, key);
-    // TODO(catalogue): count only the bytes on the device as downloaded, once content can come in remote bundles.
-    if (location)
+    if (const ContentBundles& bundles = ContentBundles::Current(); location && bundles.Holds(location->File))
+        operation->Download = bundles.Status({*location});
+    else if (location)
         operation->Download = {location->Size, location->Size};
     if (!inBackground || !location || _loaded[type][location->Key])
         operation->Finish();
@@ -150,10 +159,16 @@ std::vector<Ref<AssetOperation>> Assets::StartLoads(TypeId type, std::string_vie
 }
 
 Task<> Assets::ReadAhead(std::string file, Ref<AssetOperation> operation) {
+    ContentBundles& bundles = ContentBundles::Current();
+    try {
+        co_await bundles.Download({{.File = file}});
+    } catch (const std::exception& error) {
+        Console::Warning(fmt::format("Cannot download {}: {}", file, error.what()));
+    }
     const auto bytes = std::make_shared<std::optional<std::string>>();
-    const auto read = [bytes, file, &store = ContentStore::Current()](const std::atomic<bool>&) {
+    const auto read = [bytes, reader = bundles.Reader(file)](const std::atomic<bool>&) {
         try {
-            *bytes = store.Read(file);
+            *bytes = reader();
         } catch (const std::exception&) {
             // The loader meets the same fault when it reads the file itself, and reports it by the asset's name.
         }

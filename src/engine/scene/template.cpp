@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/content_bundles.h"
 #include "engine/assets/content_store.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/template_source.h"
@@ -47,7 +48,8 @@ Ref<Template> Template::Load(std::string_view key) {
 }
 
 bool Template::Exists(std::string_view key) {
-    return ContentStore::Current().Find(TemplateFile(key)).has_value();
+    const std::string file = TemplateFile(key);
+    return ContentStore::Current().Find(file) || ContentBundles::Current().Holds(file);
 }
 
 std::vector<std::string> Template::AllKeys() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/content_bundles.h"
 #include "engine/assets/content_store.h"
 #include "engine/scene/template.h"
 #include "runtime/game_local.h"
@@ -18,7 +19,7 @@ constexpr int DeepestNesting = 32;
 
 Json ParseContentFile(const std::string& file) {
     try {
-        return Json::Parse(ContentStore::Current().Read(file));
+        return Json::Parse(ContentBundles::Current().Read(file));
     } catch (const JsonError& error) {
         throw TemplateError(fmt::format("{}: {}", file, error.what()));
     }

@@ -1,0 +1,97 @@
+#include "defs/authoring/definition_check.h"
+
+#include "defs/authoring/hierarchy_visitor.h"
+#include "defs/config_deserializer.h"
+#include "defs/config_provider.h"
+#include "defs/game_def.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/content_bundles.h"
+#include "engine/assets/content_check.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "runtime/pattern.h"
+#include "runtime/text.h"
+
+namespace TansyBrook {
+namespace {
+
+enum class ResourceLocation { Shipped, Any };
+
+template <class Asset, ResourceLocation Location = ResourceLocation::Any>
+void RequirePath(std::string_view key) {
+    if (key.empty())
+        return;
+    const std::optional<AssetLocation> found = Assets::Current().Locate(TypeId::Of<Asset>(), key);
+    if (!found)
+        throw AssetError(fmt::format("there is no {} '{}'", TypeId::Of<Asset>().Name(), key));
+    if (Location == ResourceLocation::Shipped && ContentBundles::Current().Holds(found->File))
+        throw AssetError(fmt::format("'{}' must ship with the game, not in a bundle", key));
+}
+
+void RequireId(std::string_view id) {
+    if (!Pattern(R"(^[a-zA-Z0-9_-]+\z)").IsMatch(id))
+        throw AssetError(fmt::format("'{}' must be made of letters, digits, '_' and '-'", id));
+}
+
+void RequireBundle(std::string_view id) {
+    if (ContentBundles::Current().Locate(id).empty())
+        throw AssetError(fmt::format("there is no bundle, key or label '{}'", id));
+}
+
+/// What a text member must hold, in that record and in those derived from it.
+struct Rule {
+    std::string_view Record;
+    std::string_view Member;
+    void (*Require)(std::string_view value);
+};
+
+constexpr Rule Rules[] = {
+    {"PackDef", "Name", ContentCheck::RequireText},
+    {"PackDef", "Banner", RequirePath<Template>},
+    {"LevelDef", "Id", RequireId},
+    {"LevelDef", "Image", RequirePath<Sprite, ResourceLocation::Shipped>},
+    {"BoosterDef", "Name", ContentCheck::RequireText},
+    {"BoosterDef", "Description", ContentCheck::RequireText},
+    {"BoosterDef", "Hint", ContentCheck::RequireText},
+    {"HeroDef", "Name", ContentCheck::RequireText},
+    {"HeroDef", "Prefab", RequirePath<Template>},
+    {"DecorDef", "Prefab", RequirePath<Template, ResourceLocation::Shipped>},
+    {"TutorialDef", "Fsm", RequirePath<Template, ResourceLocation::Shipped>},
+    {"GameplayEnergyShopItemDef", "RewardIcon", RequirePath<Template>},
+    {"PreloadedBundleDef", "Id", RequireBundle},
+    // TODO(rooms): the icons of slot items and the names of their groups.
+    // TODO(quests): the icons and names of quests, and the paths of scenarios.
+    // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
+    // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
+};
+
+} // namespace
+
+std::vector<std::string> CheckDefinitions() {
+    const auto defs = New<GameDef>();
+    try {
+        const auto files = New<ResourcesConfigProvider>(std::vector<std::string>{"Defs"});
+        files->LoadAsync().Result();
+        DefinitionReading(DefinitionReading::UnknownMembers::Reject).ReadFiles(files->Config(), *defs);
+    } catch (const std::exception& error) {
+        return {error.what()};
+    }
+
+    std::vector<std::string> faults;
+    HierarchyVisitor::Visit(PlaceOf(defs), [&](const HierarchyVisitor::Node& node) {
+        if (node.Value.Type->Kind != ValueKind::Text)
+            return;
+        for (const Rule& rule : Rules) {
+            if (rule.Member != node.Member->Name || !node.Owner->DerivesFrom(Registry::Get().FindType(rule.Record)->Id))
+                continue;
+            try {
+                rule.Require(Any(node.Value).ToString());
+            } catch (const AssetError& error) {
+                faults.push_back(fmt::format("{}: {}", Join(std::span(node.Path).subspan(1), "."), error.what()));
+            }
+        }
+    });
+    return faults;
+}
+
+} // namespace TansyBrook

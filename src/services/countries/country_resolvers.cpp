@@ -1,0 +1,57 @@
+#include "services/countries/country_resolvers.h"
+
+#include <fmt/format.h>
+
+#include "engine/game.h"
+#include "engine/host/device_locale.h"
+#include "engine/host/stored_settings.h"
+#include "engine/net/http.h"
+#include "standins/geolocation/local_geolocation.h"
+#include "standins/server/local_server.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr std::string_view CountryCodeSettings = "WebCountryResolver.CountryCode";
+/// Start-up waits for the answer.
+constexpr double DefaultTimeoutSeconds = 3;
+
+} // namespace
+
+Task<std::string> WebCountryResolver::ResolveAsync() {
+    if (std::string stored = _settings->GetString(CountryCodeSettings); !stored.empty())
+        co_return stored;
+
+    const double timeout = Game::Current().Config("GeolocationTimeout", DefaultTimeoutSeconds).AsDouble();
+    const HttpResponse response = co_await Http::Send({.Url = GeolocationUrl(*_server), .TimeoutSeconds = timeout});
+    if (!response.IsSuccess()) {
+        Console::Error("[WebCountryResolver] " + response.Error);
+        co_return "";
+    }
+    const Json location = Json::Parse(response.Body);
+    if (const Json* code = location.Find("countryCode"); code && code->IsText())
+        _settings->SetString(CountryCodeSettings, code->AsText());
+    co_return _settings->GetString(CountryCodeSettings);
+}
+
+Task<std::string> CurrentRegionCountryResolver::ResolveAsync() {
+    co_return DeviceRegion();
+}
+
+Task<std::string> ProxyCountryResolver::ResolveAsync() {
+    for (const Ref<ICountryResolver>& resolver : _resolvers) {
+        try {
+            std::string code = co_await resolver->ResolveAsync();
+            if (code.empty())
+                throw CountryNotResolvedException();
+            co_return code;
+        } catch (const std::exception& error) {
+            const ICountryResolver& failed = *resolver;
+            Console::Error(fmt::format("Failed to resolve country from {}\n{}", ShortTypeName(typeid(failed)),
+                                       Console::Describe(error)));
+        }
+    }
+    co_return "";
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,17 @@
+#include "services/countries/country_tiers_def.h"
+
+#include "runtime/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(CountryTierDef) {
+    FIELD(Code);
+    FIELD(Tier);
+}
+
+DESCRIBE(CountryTiersDef) {
+    FIELD(DefaultTier);
+    FIELD(Tiers);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace TansyBrook {
+
+class LocalServer;
+
+/// Stands in for the content server: the local server hands out the files in the content's Bundles folder. The
+/// setting BundleFaults makes it spoil its first answers.
+void ServeBundles(LocalServer& server);
+
+/// Where bundles come from: the setting ContentUrl, or else the local server.
+std::string ContentUrl(LocalServer& server);
+
+} // namespace TansyBrook

@@ -1,0 +1,35 @@
+#include "defs/authoring/definition_check.h"
+#include "defs/authoring/variable_config_patcher.h"
+#include "support/game_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using DefinitionAuthoringTest = GameTest;
+
+TEST_F(DefinitionAuthoringTest, TheShippedDefinitionsNameOnlyWhatExists) {
+    EXPECT_THAT(CheckDefinitions(), testing::IsEmpty());
+}
+
+TEST_F(DefinitionAuthoringTest, TheCheckSaysWhereATextNamesNothing) {
+    WriteContent("Defs/Shop.json", R"({"Packs": [{"Name": "ui.common.ok"}, {"Name": "no.text", "Banner": "No/Art"}]})");
+    WriteContent("Defs/Boosters.json", R"([{"$Type": "BrushBoosterDef", "Hint": "no.hint"}])");
+    WriteContent("Defs/Levels.json", R"([{"Id": "../up"}])");
+    EXPECT_THAT(CheckDefinitions(), ElementsAre("Boosters.0.Hint: there is no text 'no.hint'", HasSubstr("Levels.0.Id"),
+                                                HasSubstr("Shop.Packs.1.Name"), HasSubstr("Shop.Packs.1.Banner")));
+}
+
+TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {
+    Json file = Json::Parse(R"({"Placements": [{"Limit": 1}]})");
+    VariableConfigPatcher({{"Placements_0_Extra", "2"}, {"Placements_1_Limit", "3"}, {"Placements_0_Limit", "[4]"}})
+        .Patch(file);
+    EXPECT_EQ(file.Dump(), R"({"Placements":[{"Limit":[4]}]})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid property name Extra in path Placements_0_Extra"),
+                                          HasSubstr("Invalid property name 1 ")));
+    EXPECT_THROW(VariableConfigPatcher({{"Placements", "{"}, {"Placements", "1"}}).Patch(file), JsonError);
+}
+
+} // namespace
+} // namespace TansyBrook
