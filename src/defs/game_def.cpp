@@ -34,22 +34,13 @@ namespace TansyBrook {
 DESCRIBE(GameDef) {
     FIELD(Common);
     FIELD(Scenes);
+    FIELD(CoreMechanics);
     FIELD(Locations);
     FIELD(Boosters);
-    FIELD(PaintingBuffs);
-    FIELD(CoreMechanics);
-    FIELD(CoreBackgrounds);
     FIELD(InApps);
     FIELD(Ads);
-    FIELD(AdContinue);
     FIELD(Tutorials);
     FIELD(Heroes);
-    FIELD(Levels);
-    FIELD(LevelsCollection);
-    FIELD(LootBoxes);
-    FIELD(VersionInfoCollection);
-    FIELD(Notes);
-    FIELD(GameplayEnergy);
     FIELD(Shop);
     FIELD(Variables);
     FIELD(Resources);
@@ -59,8 +50,17 @@ DESCRIBE(GameDef) {
     FIELD(PreloadedBundles);
     FIELD(CountryTiers);
     FIELD(AbTests);
+    FIELD(Levels);
+    FIELD(LevelsCollection);
+    FIELD(LootBoxes);
+    FIELD(Notes);
+    FIELD(CoreBackgrounds);
+    FIELD(AdContinue);
+    FIELD(VersionInfoCollection);
+    FIELD(PaintingBuffs);
     FIELD(DayTargets);
     FIELD(Widgets);
+    FIELD(GameplayEnergy);
 }
 
 void GameDef::Setup() {

@@ -41,23 +41,13 @@ class GameDef : public virtual Object {
 public:
     Ref<CommonDef> Common;
     std::vector<Ref<SceneDef>> Scenes;
+    Ref<CoreMechanicsDef> CoreMechanics;
     std::vector<Ref<RoomDef>> Locations;
     std::vector<Ref<BoosterDef>> Boosters;
-    std::vector<PaintingBuffDef> PaintingBuffs;
-    Ref<CoreMechanicsDef> CoreMechanics;
-    std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
     Ref<InAppsDef> InApps;
     Ref<AdsDef> Ads;
-    Ref<AdContinueDef> AdContinue;
     Ref<TutorialsDef> Tutorials;
     Ref<HeroesDef> Heroes;
-    /// Only carried: the catalogue is made from the painting files.
-    std::vector<Ref<LevelDef>> Levels;
-    Ref<LevelsCollectionDef> LevelsCollection;
-    Ref<LootBoxesDef> LootBoxes;
-    Ref<VersionInfoCollectionDef> VersionInfoCollection;
-    Ref<NotesDef> Notes;
-    Ref<GameplayEnergyDef> GameplayEnergy;
     Ref<ShopDef> Shop;
     Ref<VariablesDef> Variables;
     Ref<ResourcesDef> Resources;
@@ -67,8 +57,18 @@ public:
     Ref<PreloadedBundlesDef> PreloadedBundles;
     Ref<CountryTiersDef> CountryTiers;
     Ref<AbTestsDef> AbTests;
+    /// Only carried: the catalogue is made from the painting files.
+    std::vector<Ref<LevelDef>> Levels;
+    Ref<LevelsCollectionDef> LevelsCollection;
+    Ref<LootBoxesDef> LootBoxes;
+    Ref<NotesDef> Notes;
+    std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
+    Ref<AdContinueDef> AdContinue;
+    Ref<VersionInfoCollectionDef> VersionInfoCollection;
+    std::vector<PaintingBuffDef> PaintingBuffs;
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
+    Ref<GameplayEnergyDef> GameplayEnergy;
 
 private:
     void Setup() override;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "runtime/console.h"
+
 namespace Engine {
 
 struct Detail::CancellationState {
@@ -19,7 +21,7 @@ struct Detail::CancellationState {
                 state->Cancel();
         }
         for (const Callback<void()>& callback : std::exchange(Callbacks, {}))
-            callback();
+            Console::Guard(callback);
     }
 };
 

@@ -3,9 +3,13 @@
 #include "core/application_state.h"
 #include "core/time/network_time.h"
 #include "core/time/time_provider.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "defs/game_def.h"
+#include "defs/records/generator_def.h"
 #include "engine/host/stored_settings.h"
 #include "engine/scene/scene_object.h"
 #include "model/player/player_data.h"
+#include "model/resources/resources_data.h"
 #include "services/consent/consent_windows.h"
 #include "services/consent/gdpr_controller.h"
 #include "services/localization/localization_service.h"
@@ -103,6 +107,35 @@ TEST_F(ApplicationTest, FaultyDefinitionsFailTheLoadingAndSpareTheSave) {
     Quit();
     EXPECT_EQ(Saved(), saved);
     EXPECT_FALSE(StoredSettings::Current().HasKey("LaunchScreen.IsInternalProgressStateVisible"));
+}
+
+TEST_F(ApplicationTest, TheAbGroupOutlastsAKillAndItsGeneratorRefillsWhileTheGameIsClosed) {
+    const auto shipTest = [this](int slowWeight) {
+        WriteContent("Defs/AbTests.json", fmt::format(R"({{"AbTests": [{{"Id": "Refill", "Chance": 100, "Groups": [
+            {{"Name": "Slow", "Weight": {}}},
+            {{"Name": "Fast", "Weight": {}, "Overrides": {{"Generator.Period": "50"}}}}]}}]}})",
+                                                      slowWeight, 1 - slowWeight));
+    };
+    const auto energy = [] { return Resolve<ResourcesData>()->Energy(); };
+    shipTest(0);
+    Restart();
+    Launch();
+    AcceptAndStart();
+
+    // A second roll would now give the other group.
+    shipTest(1);
+    Restart();
+    Launch();
+    Tap<LaunchScreen>("Start");
+    EXPECT_EQ(Resolve<AbTestsData>()->ABGroups(), "Fast");
+    EXPECT_EQ(Resolve<GameDef>()->Generator->Period, 50);
+
+    energy()->Spend(energy()->Amount(), {});
+    Quit();
+    DeviceClock().Advance(500);
+    Launch();
+    Tap<LaunchScreen>("Start");
+    EXPECT_EQ(energy()->Amount(), 10 * Resolve<GameDef>()->Generator->Amount);
 }
 
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {

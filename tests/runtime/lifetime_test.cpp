@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/scene/component.h"
 #include "runtime/object_heap.h"
 #include "support/game_test.h"
 
@@ -91,6 +92,28 @@ TEST_F(Lifetime, ATaskKeepsItsObjectUntilItEnds) {
     EXPECT_FALSE(observer);
 }
 
+class SelfClosingView : public Component {
+public:
+    Task<std::string> CloseAndCarryOn() {
+        const Finally guard([] { throw std::runtime_error("faulty guard"); });
+        Node()->DestroyNow();
+        co_await DelayFrames(3);
+        co_return _parting;
+    }
+
+private:
+    std::string _parting = "read after the node was freed";
+};
+
+TEST_F(Lifetime, DestroyingAnObjectDoesNotStopItsTaskAndAFailingGuardIsOnlyLogged) {
+    const Weak<SelfClosingView> view = SceneObject::Create("View")->AddComponent<SelfClosingView>();
+    const Task<std::string> task = view->CloseAndCarryOn();
+
+    EXPECT_FALSE(view);
+    EXPECT_EQ(Await(task), "read after the node was freed");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("faulty guard")));
+}
+
 TEST_F(Lifetime, AnEventWalksTheListAsItStoodWhenRaised) {
     Steps steps;
     const auto first = New<Worker>(&steps);
@@ -171,6 +194,19 @@ TEST_F(Lifetime, OnlyAFailureThatNobodyAwaitsIsLogged) {
     RunFrames(2);
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dropped")));
+}
+
+TEST_F(Lifetime, AFailingCallbackDoesNotKeepACancellationFromTheOtherWaiters) {
+    Steps steps;
+    const auto owner = New<Worker>(&steps);
+    const CancellationSource source;
+    source.Token().Register({owner, [] { throw std::runtime_error("faulty callback"); }});
+    const Task<> waiter = WithCancellation(Delay(100), source.Token());
+
+    source.Cancel();
+
+    EXPECT_EQ(waiter.Status(), TaskStatus::Cancelled);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("faulty callback")));
 }
 
 TEST_F(Lifetime, WaitsCombineAndCancel) {

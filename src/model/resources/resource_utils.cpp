@@ -1,5 +1,6 @@
 #include "model/resources/resource_utils.h"
 
+#include "core/scene/tween_targets.h"
 #include "runtime/registry.h"
 #include "runtime/text.h"
 
@@ -16,11 +17,11 @@ std::string ResourceUtils::GetDefaultIconName(ResourceType type) {
 std::string ResourceUtils::GetDefaultTweenTarget(ResourceType type) {
     switch (type) {
     case ResourceType::Energy:
-    case ResourceType::GameplayEnergy: return "ResourceBar/Energy/Icon";
-    case ResourceType::Gold: return "ResourceBar/Gold/Icon";
+    case ResourceType::GameplayEnergy: return std::string(TweenTargets::EnergyIcon);
+    case ResourceType::Gold: return std::string(TweenTargets::GoldIcon);
     case ResourceType::Star: return "ResourceBar/Star/Icon";
-    case ResourceType::PixelBucks: return "ResourceBar/PixelBucks/Icon";
-    case ResourceType::Picture: return "MainScreen/PlayButton";
+    case ResourceType::PixelBucks: return std::string(TweenTargets::PixelBucksIcon);
+    case ResourceType::Picture: return std::string(TweenTargets::PlayButton);
     default: return {};
     }
 }

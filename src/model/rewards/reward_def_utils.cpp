@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/assets/addressables_utils.h"
+#include "core/scene/tween_targets.h"
 #include "engine/render/sprite.h"
 #include "model/resources/resource_utils.h"
 #include "runtime/numbers.h"
@@ -82,10 +83,10 @@ Ref<Sprite> GetIconSprite(const Ref<RewardDef>& reward) {
 std::string GetEffectTarget(const Ref<RewardDef>& reward) {
     const std::string icon = GetDefaultIconName(reward);
     if (icon == "gold")
-        return "ResourceBar/Gold/Icon";
+        return std::string(TweenTargets::GoldIcon);
     if (icon == "energy")
-        return "ResourceBar/Energy/Icon";
-    return icon == "star" ? "ResourceBar/Stars/Icon" : "MainScreen/PlayButton";
+        return std::string(TweenTargets::EnergyIcon);
+    return icon == "star" ? "ResourceBar/Stars/Icon" : std::string(TweenTargets::PlayButton);
 }
 
 std::string GetFlowEffectKey(const Ref<RewardDef>& reward) {
