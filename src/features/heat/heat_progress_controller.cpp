@@ -44,12 +44,6 @@ void HeatProgressController::OnBaseConfigDefChanged() {
         _configDef = GetBaseConfigDef().As<HeatProgressConfigDef>();
 }
 
-template <class Source, class... Args, class Handler>
-void HeatProgressController::Listen(const Ref<Source>& source, Event<Args...>& event, Handler handler) {
-    event.Subscribe(this, handler);
-    _subscriptions.emplace_back(source, &event);
-}
-
 void HeatProgressController::OnInitialize() {
     Reset();
     Screen()->HeatProgress()->SetIsVisible(IsAvailable());
@@ -63,38 +57,51 @@ void HeatProgressController::OnInitialize() {
     if (const auto effect = _configDef->GetEffectData(_heat); effect && effect->IsEnabled)
         _faultEffect = Template::Load(effect->FaultPaintOnPaintedEffectPath);
 
-    const Ref<ColorPalette> palette = Screen()->Palette();
-    Listen(palette, palette->OnColorSwitched,
-           [this](std::optional<Color>, bool isUserInput) { _isProgressStarted |= isUserInput; });
-    Listen(palette, palette->OnDecreasedColor, &HeatProgressController::OnColorFinished);
-    const Ref<PixelImageView> image = Screen()->Image();
-    Listen(image, image->OnFragmentPainted, &HeatProgressController::OnPainted);
-    Listen(image, image->OnFragmentMispaint, &HeatProgressController::OnMispaint);
-    Listen(image, image->OnFragmentPaintedOnAlreadyPainted, &HeatProgressController::OnPaintedOnAlreadyPainted);
-    const Ref<PixelImageController> input = Screen()->Controller();
-    Listen(input, input->OnPrePaintWorldPosEvent, &HeatProgressController::OnPrePaint);
-    _eventsService->Subscribe(GlobalEventType::DrawingFinished, this, &HeatProgressController::OnDrawingFinished);
-    ListenToTools();
+    Subscribe();
 }
 
-void HeatProgressController::ListenToTools() {
+void HeatProgressController::Subscribe() {
+    ColorPalette& palette = *Screen()->Palette();
+    palette.OnColorSwitched.Subscribe(
+        this, [this](std::optional<Color>, bool isUserInput) { _isProgressStarted |= isUserInput; });
+    palette.OnDecreasedColor.Subscribe(this, &HeatProgressController::OnColorFinished);
+    PixelImageView& image = *Screen()->Image();
+    image.OnFragmentPainted.Subscribe(this, &HeatProgressController::OnPainted);
+    image.OnFragmentMispaint.Subscribe(this, &HeatProgressController::OnMispaint);
+    image.OnFragmentPaintedOnAlreadyPainted.Subscribe(this, &HeatProgressController::OnPaintedOnAlreadyPainted);
+    Screen()->Controller()->OnPrePaintWorldPosEvent.Subscribe(this, &HeatProgressController::OnPrePaint);
+    _eventsService->Subscribe(GlobalEventType::DrawingFinished, this, &HeatProgressController::OnDrawingFinished);
+
     for (const Ref<BoosterItem>& item : *Screen()->Toolbar()->Items) {
         if (const auto search = item->Tool.As<PixelSearchTool>()) {
-            Listen(search, search->StartedSearch, [this] { _waitForPixelFind = true; });
-            Listen(search, search->FinishedSearch, [this] { _waitForPixelFind = false; });
+            _searchTool = search;
+            search->StartedSearch.Subscribe(this, [this] { _waitForPixelFind = true; });
+            search->FinishedSearch.Subscribe(this, [this] { _waitForPixelFind = false; });
         } else if (const auto brush = item->Tool.As<PixelBrushTool>()) {
-            Listen(brush, brush->OnActiveChanged, [this] { _balance->OnBrushUsed(); });
+            _brushTool = brush;
+            brush->OnActiveChanged.Subscribe(this, [this] { _balance->OnBrushUsed(); });
         }
     }
 }
 
-void HeatProgressController::OnReset() {
-    for (const auto& [source, event] : std::exchange(_subscriptions, {})) {
-        if (source)
-            event->UnsubscribeAll(this);
+void HeatProgressController::Unsubscribe() {
+    StopListening();
+    _eventsService->UnsubscribeAll(GlobalEventType::DrawingFinished, this);
+    if (const Ref<ColorPalette> palette = Screen() ? Screen()->Palette() : nullptr) {
+        palette->OnColorSwitched.UnsubscribeAll(this);
+        palette->OnDecreasedColor.UnsubscribeAll(this);
     }
+    if (_searchTool) {
+        _searchTool->StartedSearch.UnsubscribeAll(this);
+        _searchTool->FinishedSearch.UnsubscribeAll(this);
+    }
+    if (_brushTool)
+        _brushTool->OnActiveChanged.UnsubscribeAll(this);
+}
+
+void HeatProgressController::OnReset() {
     if (std::exchange(_hasInited, false))
-        _eventsService->UnsubscribeAll(GlobalEventType::DrawingFinished, this);
+        Unsubscribe();
     _faultEffect = nullptr;
     _heat = 0;
     _isProgressStarted = _waitForPixelFind = false;

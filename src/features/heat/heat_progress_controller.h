@@ -15,6 +15,8 @@ class DynamicBalance;
 class HeatProgressMechanicData;
 class IEffectsService;
 class IGlobalEventsService;
+class PixelBrushTool;
+class PixelSearchTool;
 struct HeatProgressCheatData;
 struct HeatProgressConfigDef;
 
@@ -34,10 +36,8 @@ private:
     void OnContinueAfterFailure() override;
     void OnTick() override;
 
-    /// Subscribes until the next reset.
-    template <class Source, class... Args, class Handler>
-    void Listen(const Ref<Source>& source, Event<Args...>& event, Handler handler);
-    void ListenToTools();
+    void Subscribe();
+    void Unsubscribe();
 
     void OnPrePaint(Vector2 worldPosition, Vector2Int cell);
     void OnPainted(const PixelList& pixels, PaintContext);
@@ -58,7 +58,8 @@ private:
     Ref<DynamicBalance> _balance;
     Ref<HeatProgressConfigDef> _configDef;
     Ref<Template> _faultEffect;
-    std::vector<std::pair<Weak<Object>, Engine::Detail::Subscribers*>> _subscriptions;
+    Weak<PixelSearchTool> _searchTool;
+    Weak<PixelBrushTool> _brushTool;
 
     float _heat = 0;
     /// Mistakes since the last correct cell.

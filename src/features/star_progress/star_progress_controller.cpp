@@ -36,8 +36,7 @@ void StarProgressController::OnInitialize() {
     _markers.emplace(*_config, size && !size->SizeTag.empty() ? size->SizeTag : DefaultSizeTag, gold->Amount());
     const Ref<PixelImageView> image = Screen()->Image();
     _maxScores = SaturatingCast<int>(MaxScoresComputer(_config, *image).GetMaxScores());
-    _scoring = Scoring{image,
-                       MultiplierProgress(_config),
+    _scoring = Scoring{MultiplierProgress(_config),
                        {_config, LevelData()->StarProgressScores, _maxScores, image->TotalNumFragments()}};
 
     image->OnFragmentPainted.Subscribe(this, &StarProgressController::OnSuccessPaint);
@@ -49,11 +48,7 @@ void StarProgressController::OnInitialize() {
 void StarProgressController::OnReset() {
     if (_scoring && Screen())
         Screen()->IsStarProgressVisibleProperty->SetValue(false);
-    if (const Ref<PixelImageView> image = _scoring ? _scoring->Image : nullptr) {
-        image->OnFragmentPainted.UnsubscribeAll(this);
-        image->OnFragmentMispaint.UnsubscribeAll(this);
-        image->OnFragmentPaintedOnAlreadyPainted.UnsubscribeAll(this);
-    }
+    StopListening();
     _scoring.reset();
     _maxScores = 0;
     for (const Weak<BaseItemView>& view : std::exchange(_itemViews, {})) {

@@ -13,7 +13,6 @@ namespace TansyBrook {
 
 class BaseItemView;
 class ILevelsCollectionController;
-class PixelImageView;
 
 /// Scores the painted cells, and makes the finished picture pay by the markers that its score has reached
 /// (docs/mechanics.md). A picture that pays no gold is played without it.
@@ -25,7 +24,6 @@ public:
 
 private:
     struct Scoring {
-        Weak<PixelImageView> Image;
         MultiplierProgress Multiplier;
         ScoresAccumulator Scores;
     };

@@ -1,3 +1,5 @@
+#include "camera/effects/effects_service.h"
+#include "painting/effects/vignette_effect.h"
 #include "painting/view/pixel_image_controller.h"
 #include "support/painting_test.h"
 #include "support/pointer.h"
@@ -39,7 +41,29 @@ TEST_F(StrokeAidsTest, TooManyWrongCellsInARowStopTheDrag) {
     Shot("mispaint");
     Pointer::MoveTo(OnScreen({14, 12}), 2);
     EXPECT_EQ(Mode(), PaintMode::Pending);
+    RunSeconds(0.3);
+    Shot("mispaint_streak");
     Pointer::Release();
+}
+
+TEST_F(StrokeAidsTest, OnlyTheFingersMistakeOnAnUnpaintedCellFlashesTheEdges) {
+    AddPlainPicture("plain", 24, {{10, 12}, {12, 12}, {14, 12}});
+    Open("plain");
+    LookAt({12, 12});
+    const auto isFlashing = [this] {
+        RunFrames(2);
+        return Resolve<IEffectsService>()->Get<VignetteEffect>("Effects/WrongTouchVignette")->State() !=
+               VignetteVisibilityState::Hidden;
+    };
+
+    const Color wrong = View()->GetPixel(0, 0)->Color;
+    View()->Paint(View()->GetPixel(10, 12), true, true, {PaintContext::SourceType::PixelBrushTool}, wrong);
+    EXPECT_FALSE(isFlashing());
+    View()->Paint(View()->GetPixel(12, 12), false, true, {}, std::nullopt);
+    TapCell({12, 12});
+    EXPECT_FALSE(isFlashing());
+    TapCell({14, 12});
+    EXPECT_TRUE(isFlashing());
 }
 
 } // namespace

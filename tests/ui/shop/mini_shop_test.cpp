@@ -35,6 +35,20 @@ TEST_F(MiniShopTest, SellsAResourceOverItsCapacityOnceAndOnlyForEnoughGold) {
     EXPECT_EQ(resources->Energy()->Amount(), 125);
 }
 
+TEST_F(MiniShopTest, ClosingItWhileTheCoinsFlyStillBuysThePack) {
+    const Ref<ResourcesData> resources = Resolve<ResourcesData>();
+    Resolve<CommandExecutor>()->Execute<PurchaseResourceCommand>(ResourceType::Energy, "Test");
+    RunSeconds(1);
+    const Ref<MiniShopWindow> shop = Resolve<WindowManager>()->GetWindow<MiniShopWindow>();
+    (*shop->Packs->begin())->OnPurchaseButtonClick();
+    RunFrames(5);
+    shop->Destroy();
+    RunSeconds(5);
+    EXPECT_EQ(resources->Gold()->Amount(), 250);
+    EXPECT_EQ(resources->Gold()->DisplayAmount(), 250);
+    EXPECT_EQ(resources->Energy()->Amount(), 125);
+}
+
 } // namespace
 
 } // namespace TansyBrook
