@@ -1,6 +1,7 @@
 #include "ui/settings/settings_window.h"
 
 #include "model/player/settings_data.h"
+#include "persistence/game_state_controller.h"
 #include "runtime/describe.h"
 #include "services/consent/consent_windows.h"
 #include "services/localization/localization_service.h"
@@ -35,14 +36,22 @@ void SettingsWindow::Setup() {
 
 void SettingsWindow::OnMusicButtonClick() {
     _controller->SetMusicEnabled(!_settings->IsMusicEnabled());
+    SaveSwitches();
 }
 
 void SettingsWindow::OnSoundButtonClick() {
     _controller->SetSfxEnabled(!_settings->IsSfxEnabled());
+    SaveSwitches();
 }
 
 void SettingsWindow::OnHapticsButtonClick() {
     _controller->SetHapticsEnabled(!_settings->IsHapticsEnabled());
+    SaveSwitches();
+}
+
+/// At once, because quitting from the launch screen saves nothing.
+void SettingsWindow::SaveSwitches() {
+    _gameState->Save(false);
 }
 
 void SettingsWindow::OnLanguageButtonClick() {

@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class IGameStateController;
 class ILocalizationService;
 class IWindowsService;
 class LanguagePanel;
@@ -40,7 +41,9 @@ public:
 private:
     void Setup() override;
     void CloseLanguagePanel();
+    void SaveSwitches();
 
+    Inject<IGameStateController> _gameState;
     Inject<ILocalizationService> _localization;
     Inject<IWindowsService> _windows;
     Inject<SettingsController> _controller;
