@@ -1,4 +1,5 @@
 #include "engine/host/display.h"
+#include "engine/host/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "runtime/describe.h"
@@ -104,6 +105,16 @@ TEST_F(Windows, OnlyTheOpenWindowOfAClassTakesItsEntryAway) {
     EXPECT_EQ(BackgroundAlpha(), 0);
 }
 
+TEST_F(Windows, ALateShowDoesNotStopADestruction) {
+    const auto window = Show<GalleryWindow>();
+    window->Destroy();
+    RunFrames(2);
+    window->Activate();
+    RunSeconds(1);
+    EXPECT_FALSE(window->Node());
+    EXPECT_EQ(BackgroundAlpha(), 0);
+}
+
 TEST_F(Windows, AMissingTemplateIsNamedAndEndsTheWaits) {
     EXPECT_THAT([] { New<GalleryWindow>("UI/Gone"); },
                 testing::ThrowsMessage<std::invalid_argument>("Resource UI/Gone not found"));
@@ -152,15 +163,21 @@ TEST_F(Windows, ElementLocksNestAndAGroupReleasesWhatItTookWhateverItsIdIsNow) {
 TEST_F(Windows, TheKitFollowsTheLanguageAndDrawsInFewCalls) {
     const auto screen = Show<GalleryWindow>("Gallery/KitScreen");
     const auto label = screen->Node()->Find("Press/Label")->GetComponent<Text>();
-    EXPECT_EQ(label->GetText(), "Continue");
-    Display::Current().Capture();
-    EXPECT_LE(Display::Current().DrawCalls(), 40);
-    Shot("kit-english");
-
-    Resolve<ILocalizationService>()->SetLanguage(Language::Russian);
-    EXPECT_EQ(label->GetText(), "Продолжить");
-    Show<OtherGalleryWindow>();
-    Shot("kit-russian");
+    for (const auto& [language, text] : {std::pair{Language::English, "Continue"}, {Language::Russian, "Продолжить"}}) {
+        Resolve<ILocalizationService>()->SetLanguage(language);
+        EXPECT_EQ(label->GetText(), text);
+        for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(1080, 1920)}) {
+            Screen::SetSize(size);
+            RunSeconds(0.5);
+            Display::Current().Capture();
+            EXPECT_LE(Display::Current().DrawCalls(), 40);
+            const std::string variant = fmt::format("{}-{}", EnumName(language), size.x);
+            Shot("kit-screen-" + variant);
+            const auto dialog = Show<OtherGalleryWindow>();
+            Shot("kit-dialog-" + variant);
+            Await(dialog->DestroyAsync());
+        }
+    }
 }
 
 } // namespace

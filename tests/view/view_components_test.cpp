@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/video/video_player.h"
 #include "model/rewards/resource_rewards.h"
@@ -276,6 +277,25 @@ TEST_F(ViewComponentsTest, TheIntroPlaysOnceAndASkipLocksTheInputBriefly) {
         EXPECT_FALSE(Resolve<IInputService>()->IsLocked());
     }
     EXPECT_TRUE(run(New<PlayIntroTask>()).IsCompleted());
+}
+
+TEST_F(ViewComponentsTest, AClipRunsWhileItsButtonIsHeldAndStartsOverAtEachClick) {
+    const std::string clip = R"("size": [300, 300], "TransparentGraphic": {}, "CanvasGroup": {}, "Animation": {"Clips":
+        {"Dim": {"Ease": "Linear", "Tracks": {"CanvasGroup.Alpha": [[0, 1], [1, 0.2]]}}}}, )";
+    Show(clip + R"("AnimationButton": {"Clip": "Dim"})");
+    Pointer::Press(Node);
+    RunSeconds(0.5);
+    EXPECT_NEAR(Get<CanvasGroup>()->Alpha(), 0.6, 0.05);
+    Pointer::Release();
+    RunSeconds(0.5);
+    EXPECT_EQ(Get<CanvasGroup>()->Alpha(), 1);
+
+    Show(clip + R"("PlayOnClick": {"Clip": "Dim"})");
+    for (int clicks = 0; clicks < 2; ++clicks) {
+        Pointer::Tap(Node);
+        RunSeconds(0.5);
+        EXPECT_NEAR(Get<CanvasGroup>()->Alpha(), 0.6, 0.05);
+    }
 }
 
 using SceneReactionsTest = MainScreenTest;

@@ -4,7 +4,7 @@
 
 namespace TansyBrook {
 
-/// Gives a view-model a component, if the property is a Weak or a Ref of exactly that class.
+/// Gives a view-model a component or a node, if the property is a Weak or a Ref of exactly that class.
 template <class T>
 void HandOver(const Ref<T>& component, const Ref<PropertyBase>& property) {
     if (const auto observing = property.As<Property<Weak<T>>>())

@@ -36,7 +36,8 @@ void AddressableImage::Validate() const {
 
 void AddressableImage::OnCreate() {
     Image::OnCreate();
-    if (!OptimizeMemoryOnActivitySwitches)
+    // A list may have bound its element, and so replaced the sprite, before the element was ever active.
+    if (!OptimizeMemoryOnActivitySwitches && !_current.Handle.IsValid() && !_pending.IsValid())
         ShowReference();
 }
 

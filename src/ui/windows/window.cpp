@@ -85,6 +85,9 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 Task<> Window::SetActiveAsync(bool isActive, CancellationToken token) {
+    // A show would keep the destruction waiting for ever for its hide, with nothing left that closes the window.
+    if (isActive && _isDestroyed)
+        co_return;
     try {
         _node->SetActive(true); // Also when hiding, so that the animation can run.
         const CancellationToken latest = _activityOperationCts.Restart();

@@ -1,4 +1,5 @@
 // Components that do one thing to their node when it appears, or a while later.
+#include "core/scene/scene_object_utils.h"
 #include "engine/scene/template.h"
 #include "runtime/console.h"
 #include "runtime/describe.h"
@@ -77,11 +78,8 @@ DESCRIBE(RandomChildEnablerOnStart, Component) {}
 
 struct NestedTemplates final : Component {
     void OnCreate() override {
-        for (const Ref<Template>& nested : Templates) {
-            const Ref<SceneObject> child = nested->Instantiate(Node());
-            child->SetLocalPosition({});
-            child->SetLocalEulerAngles({});
-        }
+        for (const Ref<Template>& nested : Templates)
+            SceneObjectUtils::Instantiate(nested, Node());
     }
 
     std::vector<Ref<Template>> Templates;

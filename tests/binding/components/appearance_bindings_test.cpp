@@ -123,6 +123,9 @@ TEST_F(AppearanceBindingsTest, APulseRestsWhereItsCurveIsZeroAndNeverHangs) {
     Model->Share->SetValue(-1);
     RunSeconds(1);
     EXPECT_EQ(Get<Image>()->Color(), Color::Black());
+    Model->Share->SetValue(1e-6f);
+    RunSeconds(1);
+    EXPECT_EQ(Get<Image>()->Color(), Color::Black());
 }
 
 TEST_F(AppearanceBindingsTest, OfOverlappingLoadsTheLastIsShown) {
@@ -145,6 +148,16 @@ TEST_F(AppearanceBindingsTest, OfOverlappingLoadsTheLastIsShown) {
     Model->Number->SetValue(7);
     RunFrames(5);
     EXPECT_TRUE(Shows("Illustrations/Mascot"));
+}
+
+TEST_F(AppearanceBindingsTest, ASpriteBoundBeforeItsNodeWasEverActiveIsNotReplacedByTheDefault) {
+    Model->Word->SetValue("Illustrations/Oops");
+    Show(R"("active": false, "ItemDataContext": {}, "AddressableImage": {"SpriteReference": "Icons/Star"},
+            "AddressableImageStringBinding": {"Path": "Word"})");
+    Get<ItemDataContext>()->SetContext(Model, true);
+    Node->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(Shows("Illustrations/Oops"));
 }
 
 TEST_F(AppearanceBindingsTest, AnEmptyKeyIsReportedAndChangesNothing) {

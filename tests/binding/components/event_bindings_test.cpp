@@ -25,6 +25,19 @@ TEST_F(EventBindingsTest, AnUpwardDragIsTakenAndAnyOtherPassedOn) {
     }
 }
 
+TEST_F(EventBindingsTest, ADropAndAKeyEachCallTheirCommandOnce) {
+    Show(R"("OnKeyDownBinding": {"Path": "Poke", "Key": "Escape"}, "children": [
+        {"size": [300, 300], "Image": {}, "OnDragBinding": {}},
+        {"name": "Basket", "position": [0, 400], "size": [300, 300], "Image": {}, "OnDropBinding": {"Path": "Poke"}}])");
+    Pointer::Press(Node);
+    Pointer::MoveTo(Node->Find("Basket"), 4);
+    Pointer::Release();
+    EXPECT_EQ(Model->Pokes, 1);
+    Pointer::PressKey(KeyCode::Escape);
+    RunFrames(3);
+    EXPECT_EQ(Model->Pokes, 2);
+}
+
 TEST_F(EventBindingsTest, AFieldAndItsValueStayEqualWithoutLosingHalfTypedText) {
     const std::string field = R"("InputField": {}, "children": [{"Text": {}}], )";
     Model->Number->SetValue(5);

@@ -151,6 +151,30 @@ TEST_F(ListBindingsTest, SpawnedContentFollowsTheValue) {
     EXPECT_EQ(Node->Children()[0]->Children()[0]->Name(), "b");
 }
 
+TEST_F(ListBindingsTest, APageCollectionCanShowOnlySomeOfItsPages) {
+    WritePages("abcd");
+    Open(R"({"children": [
+        {"FilteredPageCollectionBinding": {"Path": "Items", "FilterPropertyPath": "Id", "FilterValue": "c"}},
+        {"PageCollectionItemBinding": {"Path": "Items", "Index": 1}}]})",
+         "abc");
+    EXPECT_EQ(Shown(Node), "[c][b]");
+    Add('d', 1);
+    Model->Items->RemoveAt(3);
+    EXPECT_EQ(ShownNextFrame(), "[][d]");
+    Model->Items->Clear();
+    EXPECT_EQ(ShownNextFrame(), "[][]");
+}
+
+TEST_F(ListBindingsTest, AKeyThatNamesNoTemplateIsReportedAndLeavesNothingOfTheOneBefore) {
+    WritePages("a");
+    Model->Key->SetValue("a");
+    Open(R"({"StringTemplateBinding": {"Path": "Key"}})");
+    EXPECT_EQ(Shown(Node), "[]");
+    Model->Key->SetValue("gone");
+    EXPECT_EQ(ShownNextFrame(), "");
+    EXPECT_THAT(TakeErrors(), testing::Contains("Failed to spawn prefab with key 'gone'"));
+}
+
 TEST_F(ListBindingsTest, AnAdoptedObjectSurvivesARebind) {
     Model->Target->SetValue(Instantiate("{}"));
     Open(R"({"SceneObjectBinding": {"Path": "Target"}, "children": [{}]})");

@@ -23,13 +23,29 @@ DESCRIBE(AnimatorParameterBinding, BooleanBinding) {
     FIELD(Parameter);
 }
 
-struct BoolAnimatorBinding final : AnimatorParameterBinding {
-    void ApplyNewValue(bool value) override { _animator->SetBool(Parameter, value); }
+/// An animator forgets its parameters when it is deactivated, so the last value is set again on each return.
+class LastingParameterBinding : public AnimatorParameterBinding {
+    virtual void SetParameter(bool value) = 0;
+
+    void ApplyNewValue(bool value) final {
+        _applied = value;
+        SetParameter(value);
+    }
+    void OnEnable() final {
+        if (_applied)
+            SetParameter(*_applied);
+    }
+
+    std::optional<bool> _applied;
+};
+
+struct BoolAnimatorBinding final : LastingParameterBinding {
+    void SetParameter(bool value) override { _animator->SetBool(Parameter, value); }
 };
 DESCRIBE(BoolAnimatorBinding, AnimatorParameterBinding) {}
 
-struct BoolFloatAnimatorBinding final : AnimatorParameterBinding {
-    void ApplyNewValue(bool value) override { _animator->SetFloat(Parameter, value ? TrueValue : FalseValue); }
+struct BoolFloatAnimatorBinding final : LastingParameterBinding {
+    void SetParameter(bool value) override { _animator->SetFloat(Parameter, value ? TrueValue : FalseValue); }
 
     float TrueValue = 0;
     float FalseValue = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout_group.h"
 #include "runtime/describe.h"
+#include "runtime/numbers.h"
 #include "runtime/time.h"
 
 namespace TansyBrook {
@@ -172,7 +173,7 @@ public:
 
 private:
     void Bind() override {
-        _state = FindProperty<int8_t>(Path);
+        _state = FindProperty(Path);
         if (_state)
             Listen(_state, _state->OnChange, &SByteStateScaleBinding::Follow);
     }
@@ -180,11 +181,12 @@ private:
     void Unbind() override { _state = nullptr; }
 
     void Follow() {
-        if (const auto state = std::ranges::find(States, _state->GetValue(), &ScaleState::Key); state != States.end())
+        const int key = SaturatingCast<int>(_state->GetFloatValue());
+        if (const auto state = std::ranges::find(States, key, &ScaleState::Key); state != States.end())
             Node()->SetLocalScale(state->Scale);
     }
 
-    Ref<Property<int8_t>> _state;
+    Ref<PropertyBase> _state;
 };
 DESCRIBE(SByteStateScaleBinding, Binding) {
     FIELD(States);

@@ -5,35 +5,7 @@
 namespace TansyBrook {
 namespace {
 
-/// Feeds the strip beside it, and makes its cards appear and disappear with a flag.
-class DrumStripBinding : public RecycledViewBinding {
-public:
-    /// May be left out.
-    std::string IsActiveSelfPath;
-
-protected:
-    void OnCreate() override { _strip->Fill.Subscribe(this, &DrumStripBinding::FillItem); }
-
-    void Bind() override {
-        RecycledViewBinding::Bind();
-        _isActiveSelf = IsActiveSelfPath.empty() ? nullptr : FindProperty<bool>(IsActiveSelfPath);
-        if (_isActiveSelf)
-            Listen(_isActiveSelf, _isActiveSelf->OnChange, &DrumStripBinding::OnActiveSelfChanged);
-    }
-
-private:
-    void PushCount(int count) override { _strip->Recalculate(count); }
-
-    void OnActiveSelfChanged() {
-        if (_isActiveSelf->GetValue())
-            _strip->AppearSequence();
-        else
-            _strip->DisappearSequence();
-    }
-
-    Sibling<DrumStrip> _strip{this};
-    Ref<Property<bool>> _isActiveSelf;
-};
+class DrumStripBinding : public CarouselBinding<DrumStrip> {};
 DESCRIBE(DrumStripBinding, Binding) {
     FIELD(IsActiveSelfPath);
 }

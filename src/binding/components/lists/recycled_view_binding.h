@@ -25,4 +25,35 @@ private:
     bool _needToUpdate = false;
 };
 
+/// Feeds the carousel beside it, and makes its cards appear and disappear with a flag.
+template <class Carousel>
+class CarouselBinding : public RecycledViewBinding {
+public:
+    /// May be left out.
+    std::string IsActiveSelfPath;
+
+protected:
+    void OnCreate() override { _carousel->Fill.Subscribe(this, &CarouselBinding::FillItem); }
+    void Bind() override {
+        RecycledViewBinding::Bind();
+        _isActiveSelf = FindFlag(IsActiveSelfPath);
+        if (_isActiveSelf)
+            Listen(_isActiveSelf, _isActiveSelf->OnChange, &CarouselBinding::OnActiveSelfChanged);
+    }
+    Ref<Property<bool>> FindFlag(const std::string& path) { return path.empty() ? nullptr : FindProperty<bool>(path); }
+
+    Sibling<Carousel> _carousel{this};
+
+private:
+    void PushCount(int count) override { _carousel->Recalculate(count); }
+    void OnActiveSelfChanged() {
+        if (_isActiveSelf->GetValue())
+            _carousel->AppearSequence();
+        else
+            _carousel->DisappearSequence();
+    }
+
+    Ref<Property<bool>> _isActiveSelf;
+};
+
 } // namespace TansyBrook

@@ -140,7 +140,7 @@ private:
             if (Factor() == 0) {
                 Rest();
                 co_await DelayRealtime(RestSeconds, token);
-            } else if (Duration * Factor() > 0) {
+            } else if (Duration * Factor() > TimeTolerance) { // A shorter swing would end without waiting.
                 co_await Swing(0, 1, token);
                 co_await Swing(1, 0, token);
             } else {

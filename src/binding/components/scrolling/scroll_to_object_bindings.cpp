@@ -1,5 +1,6 @@
 // Bindings that relate one element to the scroll view beside them.
 
+#include "binding/components/hand_over.h"
 #include "binding/scene/binding.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -168,10 +169,7 @@ private:
         const Ref<SceneObject> nearest = FindClosestSnapTarget();
         if (!nearest)
             return;
-        if (const auto weak = _currentItem.As<Property<Weak<SceneObject>>>())
-            weak->SetValue(nearest);
-        else if (const auto strong = _currentItem.As<Property<Ref<SceneObject>>>())
-            strong->SetValue(nearest);
+        HandOver(nearest, _currentItem);
         if (_isSnapDue && isSlow && !_isDragging && !IsScrolling()) {
             _isSnapDue = false;
             _view->Inertia = false;
