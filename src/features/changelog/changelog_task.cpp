@@ -52,7 +52,7 @@ Task<> Self::ShowEntriesBetween(Version last, Version app) {
     std::ranges::stable_sort(unseen, [](const auto& a, const auto& b) { return a->Version > b->Version; });
     RewardList rewards;
     for (const Ref<VersionInfoDef>& entry : unseen)
-        std::ranges::move(entry->DueRewards(), std::back_inserter(rewards));
+        std::ranges::move(RewardDefUtils::Due(entry->Rewards), std::back_inserter(rewards));
 
     const Ref<LaunchScreen> launchScreen = _windowManager->GetWindow<LaunchScreen>();
     launchScreen->SetUIVisible(false);

@@ -15,11 +15,4 @@ DESCRIBE(VersionInfoCollectionDef) {
     FIELD(Versions);
 }
 
-RewardList VersionInfoDef::DueRewards() const {
-    RewardList due = Rewards;
-    std::erase_if(due,
-                  [](const Ref<RewardDef>& reward) { return !RestrictionDefUtils::IsPasses(reward->Restrictions); });
-    return due;
-}
-
 } // namespace TansyBrook

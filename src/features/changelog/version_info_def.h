@@ -7,9 +7,6 @@ namespace TansyBrook {
 
 /// What one version of the game brought.
 struct VersionInfoDef : virtual Object {
-    /// The rewards whose restrictions pass.
-    RewardList DueRewards() const;
-
     TansyBrook::Version Version;
     /// The key of a text with one item a line.
     std::string Info;

@@ -11,6 +11,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
+#include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ads_controller.h"
 #include "persistence/game_state_controller.h"
@@ -64,12 +65,6 @@ public:
 };
 DESCRIBE(GameplayEnergyShopItemAds, GameplayEnergyShopItemBase) {
     PROPERTY(AdAvailable);
-}
-
-RewardList RewardsOf(const GameplayEnergyShopItemDef& item) {
-    RewardList rewards = item.Rewards;
-    std::erase_if(rewards, [](const auto& reward) { return !RestrictionDefUtils::IsPasses(reward->Restrictions); });
-    return rewards;
 }
 
 int EnergyIn(const RewardList& rewards) {
@@ -153,7 +148,7 @@ Task<> GameplayEnergyShopWindow::PurchaseForGold(Ref<GameplayEnergyShopItemBase>
     co_await flight->RunAsync();
     gold->Spend(cost, {ResourceChangeReasons::GameplayEnergyPurchased, _usageContext});
 
-    const RewardList rewards = RewardsOf(*item->ItemDef);
+    const RewardList rewards = RewardDefUtils::Due(item->ItemDef->Rewards);
     co_await Deliver(rewards, {ResourceChangeReasons::FromGold, std::to_string(EnergyIn(rewards))});
 }
 
@@ -167,7 +162,7 @@ Task<> GameplayEnergyShopWindow::PurchaseForAd(Ref<GameplayEnergyShopItemDef> de
         Console::Exception(error);
     }
     _viewEvent->SetSuccessfulFromAd();
-    co_await Deliver(RewardsOf(*def), {ResourceChangeReasons::AdShown, _usageContext});
+    co_await Deliver(RewardDefUtils::Due(def->Rewards), {ResourceChangeReasons::AdShown, _usageContext});
 }
 
 Task<> GameplayEnergyShopWindow::Deliver(RewardList rewards, AdditionalOperationInfo info) {

@@ -29,8 +29,6 @@ namespace {
 
 using namespace FunnelShortcuts;
 
-constexpr double TransitionTime = 0.3;
-
 bool HasRarity(const Ref<LevelData>& level, RarityState rarity) {
     return level && level->Def->Rarity == EnumName(rarity);
 }
@@ -93,19 +91,11 @@ void DefaultCollectionSetRoulettePage::Setup() {
 void DefaultCollectionSetRoulettePage::Dispose() {
     _emptyState->Dispose();
     _filter->Dispose();
-    ClearTiles();
+    ClearTiles(*Levels);
 }
 
 Ref<ResourcesData> DefaultCollectionSetRoulettePage::Resources() const {
     return _resources.Get();
-}
-
-Task<> DefaultCollectionSetRoulettePage::ActivateProcess() {
-    return Delay(TransitionTime);
-}
-
-Task<> DefaultCollectionSetRoulettePage::DeactivateProcess() {
-    return Delay(TransitionTime);
 }
 
 void DefaultCollectionSetRoulettePage::SetVisible(bool visible) {
@@ -134,7 +124,7 @@ void DefaultCollectionSetRoulettePage::FillStrip() {
     // "Energy_2_Bed_Decoring".
     ShowSubscribeProperty->SetValue(IsPremium(_offer));
     if (!_offer)
-        return ClearTiles();
+        return ClearTiles(*Levels);
 
     for (const Ref<LevelData>& level : strip) {
         level->IsPremiumLocked = IsPremium(level);
@@ -151,12 +141,6 @@ void DefaultCollectionSetRoulettePage::FillStrip() {
     for (const Ref<LevelItem>& tile : *Levels)
         tile->HasPremiumShinyProperty->SetValue(tile->LevelData == _offer && !HasRarity(_offer, RarityState::Common));
     CountView();
-}
-
-void DefaultCollectionSetRoulettePage::ClearTiles() {
-    for (const Ref<LevelItem>& tile : *Levels)
-        tile->Dispose();
-    Levels->Clear();
 }
 
 void DefaultCollectionSetRoulettePage::CountView() {
@@ -194,10 +178,14 @@ Task<> DefaultCollectionSetRoulettePage::OnRollPaintButtonClick() {
     // The odds of a premium picture go by the energy that the player has before paying.
     _controller->ResetCurrentLevel();
     FillStrip();
-    if (!_offer)
+    const Ref<ResourceData> energy = _resources->GameplayEnergy();
+    if (!_offer) {
+        // There was nothing to roll to, so the counter gets back what flew out of it.
+        energy->DisplayAmountProperty->SetValue(energy->Amount());
         co_return;
+    }
     PlayLevelDropSound(_gameDef->GameplayEnergy->RollDropSoundDelay);
-    _resources->GameplayEnergy()->Spend(price, {ResourceChangeReasons::ChangePicture, {}});
+    energy->Spend(price, {ResourceChangeReasons::ChangePicture, {}});
     _analytics->SendEvent<PictureChangeEnergyEvent>(++_data->RollClickedTotal, wasPremium);
 }
 

@@ -55,13 +55,12 @@ public:
 
 private:
     void Setup() override;
-    Task<> ActivateProcess() override;
-    Task<> DeactivateProcess() override;
+    Task<> ActivateProcess() override { return Delay(StripTransition); }
+    Task<> DeactivateProcess() override { return Delay(StripTransition); }
 
     /// Makes the tiles, or replaces the middle one, which sets the strip rolling.
     void FillStrip();
     void FollowOffer();
-    void ClearTiles();
     void CountView();
     void UpdateGameplayEnergyValues();
     void PlayLevelDropSound(float delay);

@@ -56,21 +56,15 @@ Task<> LootBoxWindowBase::FlyToTile(Ref<LevelItem> tile, std::string effectKey, 
 
 Task<> LootBoxWindowBase::Claim(Ref<IExecutableAsyncCommand> command) {
     const Finally close([this] {
-        ClearTiles();
+        ClearTiles(*DroppedItems);
         Destroy();
     });
     co_await command->Execute();
 }
 
-void LootBoxWindowBase::ClearTiles() {
-    for (const Ref<LevelItem>& tile : *DroppedItems)
-        tile->Dispose();
-    DroppedItems->Clear();
-}
-
 void LootBoxWindowBase::Dispose() {
     Window::Dispose();
-    ClearTiles();
+    ClearTiles(*DroppedItems);
 }
 
 void LootBoxWindow::Setup() {

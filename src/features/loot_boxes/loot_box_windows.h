@@ -40,8 +40,6 @@ protected:
     bool _lockClicks = false;
 
 private:
-    void ClearTiles();
-
     Inject<Container> _container;
     Inject<LevelItemFactory> _tiles;
 };

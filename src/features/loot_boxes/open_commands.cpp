@@ -1,16 +1,15 @@
 #include "features/loot_boxes/open_commands.h"
 
 #include "catalogue/collections/levels_collection_data.h"
-#include "core/scene/tween_targets.h"
 #include "core/time/time_provider.h"
 #include "features/loot_boxes/loot_box_item.h"
 #include "features/loot_boxes/loot_box_windows.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/loot_boxes/loot_boxes_def.h"
+#include "level/start/payment.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "monetisation/ads/ads_controller.h"
-#include "ui/flow/resource_flow_operation.h"
 #include "ui/library/default_collection_set_page.h"
 #include "ui/library/levels_feed_window.h"
 #include "ui/windows/history_window_manager.h"
@@ -67,8 +66,10 @@ Task<> OpenLootBoxCommand::Execute() {
         // "<the operation's context>>LootBox", or by "LootBox" when the context is blank.
         if (!_resources->Gold()->HasEnough(cost))
             co_return;
-        if (cost >= 1)
-            co_await Pay(cost);
+        if (cost >= 1) {
+            co_await FlyToButton(_container, ResourceType::Gold, cost, "Mall/PurchaseLootBoxButton");
+            _resources->Gold()->Spend(cost, _info);
+        }
 
         const LevelList pictures = Open(_box, _info, [this] { _box->RestartTimer(_time->GetUtcTime()); });
         const auto window = _windows->GetScreen<LootBoxWindow>(pictures);
@@ -78,23 +79,6 @@ Task<> OpenLootBoxCommand::Execute() {
     } catch (const std::exception& error) {
         Console::Exception(error);
     }
-}
-
-Task<> OpenLootBoxCommand::Pay(int cost) {
-    const Ref<ResourceData> gold = _resources->Gold();
-    const auto flight = _container->Create<ResourceFlowOperation>();
-    flight->Initialize()
-        .SetDefaultDuration()
-        .SetEffectKey("ResourceEffects/Coin")
-        .SetSource(TweenTargets::GoldIcon)
-        .SetTarget("Mall/PurchaseLootBoxButton")
-        .SetResources(gold->DisplayAmountProperty, nullptr, cost);
-    try {
-        co_await flight->RunAsync();
-    } catch (const std::exception& error) {
-        Console::Exception(error);
-    }
-    gold->Spend(cost, _info);
 }
 
 Task<> OpenFreeSmallLootBoxCommand::Execute() {

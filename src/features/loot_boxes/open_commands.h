@@ -52,8 +52,6 @@ public:
     Task<> Execute() override;
 
 private:
-    Task<> Pay(int cost);
-
     Inject<Container> _container;
     Inject<ResourcesData> _resources;
     Ref<LootBoxData> _box;

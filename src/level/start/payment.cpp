@@ -2,6 +2,7 @@
 
 #include "core/scene/tween_targets.h"
 #include "features/gameplay_energy/gameplay_energy_shop.h"
+#include "model/resources/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/main/resource_bar_component.h"
@@ -22,15 +23,18 @@ Task<> FlyToButton(Ref<Container> container, ResourceType type, int price, std::
     const Ref<ResourceData> resource = container->Resolve<ResourcesData>()->Get(type);
     if (resource->IsInfinite())
         co_return;
-    const bool isGold = type == ResourceType::Gold;
     const auto flight = container->Create<ResourceFlowOperation>();
     flight->Initialize()
         .SetDefaultDuration()
-        .SetEffectKey(isGold ? "ResourceEffects/Coin" : "ResourceEffects/GameplayEnergy")
-        .SetSource(isGold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon)
+        .SetEffectKey(ResourceUtils::GetDefaultFlowEffectKey(type))
+        .SetSource(type == ResourceType::Gold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon)
         .SetTarget(button)
         .SetResources(resource->DisplayAmountProperty, nullptr, price);
-    co_await flight->RunAsync();
+    try {
+        co_await flight->RunAsync();
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
 }
 
 Task<bool> PayAtButton(Ref<Container> container, ResourceType type, int price, std::string button, std::string reason) {

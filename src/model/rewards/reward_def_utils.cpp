@@ -24,6 +24,11 @@ RewardList Unpack(const RewardList& rewards) {
     return singles;
 }
 
+RewardList Due(RewardList rewards) {
+    std::erase_if(rewards, [](const auto& reward) { return !RestrictionDefUtils::IsPasses(reward->Restrictions); });
+    return rewards;
+}
+
 RewardList Group(const RewardList& rewards) {
     OrderedMap<std::string, Ref<RewardDef>> groups;
     RewardList others;

@@ -18,6 +18,8 @@ namespace RewardDefUtils {
 /// Replaces composites by their members, depth first.
 RewardList Unpack(const Ref<RewardDef>& reward);
 RewardList Unpack(const RewardList& rewards);
+/// Those whose restrictions pass now.
+RewardList Due(RewardList rewards);
 /// A clone of the first reward of each group, with the group's whole amount; then the rewards that do not group.
 RewardList Group(const RewardList& rewards);
 

@@ -37,7 +37,7 @@ void DefaultCollectionSetPage::Setup() {
 
     Collection<LevelData>& current = *_levelsCollection->CurrentLevels;
     current.OnItemInsert.Subscribe(this, &DefaultCollectionSetPage::HandleLevelInsert);
-    current.OnItemsClear.Subscribe(this, &DefaultCollectionSetPage::ClearTiles);
+    current.OnItemsClear.Subscribe(this, [this] { ClearTiles(*Levels); });
     // A removal is announced while the picture is still in the list, so the filter has to wait.
     current.OnItemRemove.Subscribe(this, [this](int) { _itemsRemoved = true; });
     current.OnAfterCollectionChange.Subscribe(this, &DefaultCollectionSetPage::RefilterAfterRemoval);
@@ -52,7 +52,7 @@ void DefaultCollectionSetPage::Dispose() {
     _unhideHiddenLevelsCts.Cancel();
     _emptyState->Dispose();
     _filter->Dispose();
-    ClearTiles();
+    ClearTiles(*Levels);
 }
 
 void DefaultCollectionSetPage::SetVisible(bool visible) {
@@ -68,7 +68,7 @@ void DefaultCollectionSetPage::SetVisible(bool visible) {
 }
 
 void DefaultCollectionSetPage::OnLevelsFiltered(const LevelList& levels) {
-    ClearTiles();
+    ClearTiles(*Levels);
     for (const Ref<LevelData>& level : levels)
         Levels->Add(_tiles->Create(level, ClickHandler()));
 }
@@ -164,12 +164,6 @@ LevelItem::ClickCallback DefaultCollectionSetPage::ClickHandler() {
 void DefaultCollectionSetPage::RemoveTile(const Ref<LevelItem>& tile) {
     tile->Dispose();
     Levels->Remove(tile);
-}
-
-void DefaultCollectionSetPage::ClearTiles() {
-    for (const Ref<LevelItem>& tile : *Levels)
-        tile->Dispose();
-    Levels->Clear();
 }
 
 } // namespace TansyBrook

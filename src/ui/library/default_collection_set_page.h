@@ -50,7 +50,6 @@ private:
     Ref<LevelItem> FindTile(const Ref<LevelData>& level) const;
     LevelItem::ClickCallback ClickHandler();
     void RemoveTile(const Ref<LevelItem>& tile);
-    void ClearTiles();
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;

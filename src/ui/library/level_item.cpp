@@ -94,6 +94,12 @@ void LevelItem::UpdateIsBuffed() {
     IsBuffedProperty->SetValue(LevelData->Buffs().Count() > 0);
 }
 
+void ClearTiles(Collection<LevelItem>& tiles) {
+    for (const Ref<LevelItem>& tile : tiles)
+        tile->Dispose();
+    tiles.Clear();
+}
+
 Ref<LevelItem> LevelItemFactory::Create(const Ref<LevelData>& level, LevelItem::ClickCallback onClick) const {
     const Ref<LevelsSizesDef> size = _collections->GetLevelSizeDef(level);
     const bool isViewed = level->IsFinished() || !level->IsMarkedNew(_time->GetUtcTime());

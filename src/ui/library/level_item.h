@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/context.h"
+#include "binding/collection.h"
 #include "runtime/inject.h"
 
 namespace TansyBrook {
@@ -65,6 +65,9 @@ private:
 
     ClickCallback _clickCallback;
 };
+
+/// Disposes the tiles and empties the list.
+void ClearTiles(Collection<LevelItem>& tiles);
 
 /// Makes tiles, working out the size class of the picture and whether it still counts as new.
 class LevelItemFactory final : public virtual Object {

@@ -33,9 +33,7 @@ void LevelsInProgressPage::Dispose() {
 
 void LevelsInProgressPage::SetVisible(bool visible) {
     LevelsFeedWindowPage::SetVisible(visible);
-    if (visible)
-        _strip->UpdateGameplayEnergyValues();
-    else
+    if (!visible)
         _strip->MarkAllViewed();
 }
 

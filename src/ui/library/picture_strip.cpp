@@ -23,6 +23,9 @@ DESCRIBE(PictureStrip, Context) {
 
 void PictureStrip::Setup() {
     UpdateGameplayEnergyValues();
+    const Ref<ResourceData> energy = _resources->GameplayEnergy();
+    energy->AmountProperty->OnChange.Subscribe(this, &PictureStrip::UpdateGameplayEnergyValues);
+    energy->IsInfiniteProperty->OnChange.Subscribe(this, &PictureStrip::UpdateGameplayEnergyValues);
     CurrentLevelIndexProperty->OnChange.Subscribe(this, &PictureStrip::OnCurrentLevelIndexChange);
 }
 
@@ -35,7 +38,7 @@ void PictureStrip::Dispose() {
 void PictureStrip::UpdateGameplayEnergyValues() {
     const int price = _gameDef->GameplayEnergy->ContinuePrice;
     ContinueGameplayEnergyCostProperty->SetValue(price);
-    HasEnoughGameplayEnergyProperty->SetValue(price < _resources->Get(ResourceType::GameplayEnergy)->Amount());
+    HasEnoughGameplayEnergyProperty->SetValue(_resources->GameplayEnergy()->HasEnough(price));
 }
 
 void PictureStrip::MarkAllViewed() {
@@ -74,7 +77,7 @@ Task<> PictureStrip::OnContinueEnergyClick() {
     _isStarted = true;
     if (price > 0) {
         co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, _continueButton);
-        _resources->Get(ResourceType::GameplayEnergy)->Spend(price, {ResourceChangeReasons::ContinuePicture, {}});
+        _resources->GameplayEnergy()->Spend(price, {ResourceChangeReasons::ContinuePicture, {}});
     }
     _commands->Execute<StartLevelCommand>(_gameModes->Create(tile->LevelData));
 }

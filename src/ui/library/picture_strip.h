@@ -17,7 +17,6 @@ public:
     /// `continueButton` is the tween target to which the energy flies.
     explicit PictureStrip(std::string continueButton) : _continueButton(std::move(continueButton)) {}
 
-    void UpdateGameplayEnergyValues();
     void MarkAllViewed();
     /// Starts at most one picture in the strip's life.
     Task<> OnContinueEnergyClick();
@@ -32,6 +31,7 @@ public:
 
 private:
     void Setup() override;
+    void UpdateGameplayEnergyValues();
     void OnCurrentLevelIndexChange();
     /// None, with an error logged, while the index names no tile.
     Ref<LevelItem> CurrentTile() const;

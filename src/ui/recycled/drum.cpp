@@ -9,6 +9,7 @@ namespace TansyBrook {
 namespace {
 
 constexpr float LastPlaceInFront = 0.55f;
+constexpr float VanishedScale = 0.3f;
 
 } // namespace
 
@@ -45,6 +46,37 @@ void DrumCurves::Arrange(SceneObject& card, float place) const {
 void DrumCurves::SetLook(SceneObject& card, float scale, float alpha) {
     card.SetLocalScale(Vector3(scale));
     card.GetComponent<CanvasGroup>()->SetAlpha(alpha);
+}
+
+void DrumWave::Appear(const Ref<Component>& owner, int origin, float delayPerSlot, float reach,
+                      std::function<void()> onStep) {
+    _origin = origin;
+    _delayPerSlot = delayPerSlot;
+    _reach = reach;
+    _time = _fade = 0;
+    onStep();
+    const float length = PopTime + delayPerSlot * reach;
+    _tween.Kill();
+    _tween = Tweens::Value(owner, 0.0f, 1, length, [this, length, onStep](float progress) {
+                 _time = progress < 1 ? progress * length : Over;
+                 onStep();
+             }).SetEase(Ease::Linear);
+}
+
+void DrumWave::Disappear(const Ref<Component>& owner, std::function<void()> onStep) {
+    _tween.Kill();
+    _tween = Tweens::Value(owner, _fade, 1, PopTime, [this, onStep](float fade) {
+        _fade = fade;
+        onStep();
+    });
+}
+
+void DrumWave::Shape(SceneObject& card, int slot, const DrumCurves& drum, float place) const {
+    const float age = _time - _delayPerSlot * std::min<float>(std::abs(slot - _origin), _reach);
+    const float growth = AnimationCurve(Ease::OutQuad).Evaluate(Clamp01(age / PopTime));
+    drum.Arrange(card, place);
+    DrumCurves::SetLook(card, drum.Scale.Evaluate(place) * growth * Lerp(1.0f, VanishedScale, _fade),
+                        drum.Alpha.Evaluate(place) * growth * (1 - _fade));
 }
 
 } // namespace TansyBrook

@@ -11,7 +11,6 @@ namespace TansyBrook {
 
 namespace {
 
-constexpr float VanishedScale = 0.3f;
 /// In slots: this close to a card counts as on it.
 constexpr float SnapTolerance = 0.01f;
 
@@ -67,34 +66,16 @@ void DrumStrip::LateUpdate() {
 }
 
 void DrumStrip::Shape(SceneObject& card, int slot) const {
-    const float place = 0.5f + (slot - Position()) / SlotsInView();
-    const float age = _waveTime - _waveDelay * std::min<float>(std::abs(slot - _waveOrigin), SlotsInView());
-    const float growth = AnimationCurve(Ease::OutQuad).Evaluate(Clamp01(age / PopTime));
     PlaceInSlot(card, slot);
-    Drum.Arrange(card, place);
-    DrumCurves::SetLook(card, Drum.Scale.Evaluate(place) * growth * Lerp(1.0f, VanishedScale, _fade),
-                        Drum.Alpha.Evaluate(place) * growth * (1 - _fade));
+    _wave.Shape(card, slot, Drum, 0.5f + (slot - Position()) / SlotsInView());
 }
 
 void DrumStrip::StartWave(int origin, float delayPerSlot) {
-    _waveOrigin = origin;
-    _waveDelay = delayPerSlot;
-    _waveTime = _fade = 0;
-    _isDirty = true;
-    const float length = PopTime + delayPerSlot * SlotsInView();
-    _transition.Kill();
-    _transition = Tweens::Value(this, 0.0f, 1, length, [this, length](float progress) {
-                      _waveTime = progress < 1 ? progress * length : std::numeric_limits<float>::max();
-                      _isDirty = true;
-                  }).SetEase(Ease::Linear);
+    _wave.Appear(this, origin, delayPerSlot, SlotsInView(), [this] { _isDirty = true; });
 }
 
 void DrumStrip::DisappearSequence() {
-    _transition.Kill();
-    _transition = Tweens::Value(this, _fade, 1, PopTime, [this](float fade) {
-        _fade = fade;
-        _isDirty = true;
-    });
+    _wave.Disappear(this, [this] { _isDirty = true; });
 }
 
 void InProgressPageRoulette::Recalculate(int itemsCount) {
@@ -110,7 +91,7 @@ int InProgressPageRoulette::CurrentItem() const {
 void InProgressPageRoulette::AppearSequence() {
     StartWave(CurrentItem(), PingDelay);
     _appearTimer.Kill();
-    _appearTimer = Tweens::After(this, PopTime, [this] {
+    _appearTimer = Tweens::After(this, DrumWave::PopTime, [this] {
         PulseCurrent();
         _appeared = true;
     });

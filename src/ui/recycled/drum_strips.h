@@ -27,8 +27,6 @@ public:
     DrumCurves Drum;
 
 protected:
-    static constexpr float PopTime = 0.3f;
-
     /// `leadingSlots` come before the first entry.
     explicit DrumStrip(int leadingSlots) : _leadingSlots(leadingSlots) {}
 
@@ -54,12 +52,7 @@ private:
     float _viewWidth = 0;
     float _drawnPosition = 0;
     bool _isDirty = true;
-    Tweener _transition;
-    int _waveOrigin = 0;
-    float _waveDelay = 0;
-    float _waveTime = PopTime;
-    /// From 0 to 1 as the cards disappear.
-    float _fade = 0;
+    DrumWave _wave;
 };
 
 /// A strip that comes to rest on a whole card, and tells which. Only the cards in and next to the view exist.

@@ -14,8 +14,6 @@ namespace {
 
 /// How many tiles on each side of the chosen one are swapped with it.
 constexpr int SwapReach = 2;
-constexpr float TileFadeTime = 0.3f;
-constexpr float VanishedScale = 0.3f;
 constexpr float RestTolerance = 0.01f;
 
 } // namespace
@@ -100,13 +98,7 @@ void RecycableRoulette::StartUp() {
 void RecycableRoulette::ShapeTile(int index, SceneObject& tile) const {
     const float place = (Node()->AnchoredPosition().x + tile.AnchoredPosition().x) / GetViewportSize();
     tile.SetName(std::to_string(index));
-    Drum.Arrange(tile, place);
-
-    const float age = _waveTime - PingDelay * std::abs(index - _waveOrigin);
-    const float presence = AnimationCurve(Ease::OutQuad).Evaluate(std::clamp(age / TileFadeTime, 0.0f, 1.0f));
-    const float scale = Drum.Scale.Evaluate(place) * presence;
-    DrumCurves::SetLook(tile, std::lerp(scale, VanishedScale, _fade),
-                        Drum.Alpha.Evaluate(place) * presence * (1 - _fade));
+    _wave.Shape(tile, index, Drum, place);
 }
 
 void RecycableRoulette::SetPosition(float position) {
@@ -176,15 +168,7 @@ void RecycableRoulette::StopRolling() {
 }
 
 void RecycableRoulette::AppearSequence() {
-    _fade = _waveTime = 0;
-    _waveOrigin = static_cast<int>(Position());
-    const float duration = PingDelay * Count() + TileFadeTime;
-    _wave.Kill();
-    _wave = Tweens::Value(this, 0.0f, duration, duration, [this](float time) {
-                _waveTime = time;
-                MarkDirty();
-            }).SetEase(Ease::Linear);
-
+    _wave.Appear(this, static_cast<int>(Position()), PingDelay, Count(), [this] { MarkDirty(); });
     _isAppearing = true;
     _appearDelay.Kill();
     _appearDelay = Tweens::After(this, AppearDelaySec + PingDelay * std::max(PingElementsAmount - 1, 0), [this] {
@@ -195,11 +179,7 @@ void RecycableRoulette::AppearSequence() {
 }
 
 void RecycableRoulette::DisappearSequence() {
-    _wave.Kill();
-    _wave = Tweens::Value(this, _fade, 1, TileFadeTime, [this](float fade) {
-        _fade = fade;
-        MarkDirty();
-    });
+    _wave.Disappear(this, [this] { MarkDirty(); });
 }
 
 void RecycableRoulette::OnDrag(const Ref<PointerEventData>& event) {

@@ -98,12 +98,8 @@ private:
     /// The current step of a roll, from its delay to its pulse.
     Tweener _roll;
     Tweener _gum;
-    Tweener _wave;
     Tweener _appearDelay;
-    float _waveTime = 0;
-    int _waveOrigin = 0;
-    /// From 0 to 1 as the tiles disappear.
-    float _fade = 0;
+    DrumWave _wave;
     float _dragDistance = 0;
     bool _isStarted = false;
     bool _isAppearing = false;

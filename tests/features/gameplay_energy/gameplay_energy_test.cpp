@@ -16,6 +16,7 @@
 #include "ui/input/input_service.h"
 #include "ui/library/level_item.h"
 #include "ui/library/levels_feed_window.h"
+#include "ui/library/picture_strip.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/visibility/visibility_resolver.h"
 #include "ui/recycled/recycable_roulette.h"
@@ -116,6 +117,32 @@ TEST_F(GameplayEnergyTest, WithNothingToOfferThePageSaysSo) {
     EXPECT_EQ(Data()->RolledTimes, 0);
     EXPECT_TRUE(Energy()->IsFull());
     EXPECT_TRUE(Page()->SceneObject()->Find("AllDone")->ActiveInHierarchy());
+}
+
+TEST_F(GameplayEnergyTest, ARollThatFindsNothingCostsNothing) {
+    OpenLibrary();
+    RunSeconds(3);
+    Def()->MaxSegments = 0;
+    Await(Page()->OnRollPaintButtonClick());
+    RunSeconds(1);
+    EXPECT_EQ(Energy()->DisplayAmountProperty->GetValue(), Energy()->Capacity());
+    EXPECT_TRUE(Energy()->IsFull());
+    EXPECT_TRUE(Page()->SceneObject()->Find("AllDone")->ActiveInHierarchy());
+}
+
+TEST_F(GameplayEnergyTest, TheTimerGroupPaysNothingEvenWhenDrawnForEnergy) {
+    EXPECT_GT(Def()->ContinuePrice.Get(), 0);
+    Resolve<AbTestsData>()->SetGroupIdx("018_CoreMechanics", 1);
+    EXPECT_EQ(Def()->ContinuePrice.Get(), 0);
+}
+
+TEST_F(GameplayEnergyTest, AStripsPriceIsAffordableFromTheMomentItCanBePaid) {
+    const int price = Def()->ContinuePrice;
+    Energy()->SetAmount(price - 1);
+    const auto strip = RootContainer().Create<PictureStrip>("Test/ContinueButton");
+    EXPECT_FALSE(strip->HasEnoughGameplayEnergyProperty->GetValue());
+    Energy()->SetAmount(price);
+    EXPECT_TRUE(strip->HasEnoughGameplayEnergyProperty->GetValue());
 }
 
 TEST_F(GameplayEnergyTest, TheCentredTileIsTheOfferThroughRollsAndArrivals) {

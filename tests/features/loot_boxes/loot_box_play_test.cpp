@@ -3,6 +3,7 @@
 
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
+#include "defs/ab_tests/ab_tests_data.h"
 #include "features/loot_boxes/loot_box_item.h"
 #include "features/loot_boxes/open_commands.h"
 #include "runtime/container.h"
@@ -143,6 +144,28 @@ TEST(LootBoxPlay, FreeBoxKeepsItsTimerAndAdLimitAcrossRestarts) {
         expect setting stateSaver.localState at LootBoxes.LootBoxes.Id=FreeLevels.AdOpenCount = 0
     )",
                OpenBoxShop, Json::Parse(R"({"Locale": "ru"})"));
+}
+
+TEST(LootBoxPlay, WithGameplayEnergyThePicturesJoinThoseInProgress) {
+    PlayScript(R"(
+        include boot.drive
+        until BoxShop/Due
+        tap BoxShop/Due
+        until SmallLootBoxWindow/Collect
+        wait 4
+        tap SmallLootBoxWindow/Tap
+        wait 0.45
+        shot energy_claim
+        until not SmallLootBoxWindow
+        wait 2
+        shot energy_library
+        expect Offer/Start
+        expect LevelsFeedRouletteWindow/Tabs/2/Count = 2
+    )",
+               [] {
+                   Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+                   OpenBoxShop();
+               });
 }
 
 TEST(LootBoxPlay, AnAdNeedsAConnection) {

@@ -42,6 +42,20 @@ TEST_F(MetaNoticesTest, EachClosesOnItsButtonAndLeadsOn) {
     EXPECT_TRUE(Resolve<WindowManager>()->IsWindowExists<LevelsFeedWindow>());
 }
 
+TEST_F(MetaNoticesTest, ACutsceneShowsItsSkipButtonOnlyWhileItCanBeSkipped) {
+    const auto canSkip = New<Property<bool>>();
+    const auto screen = Resolve<IWindowsService>()->GetScreen<QuestScreen>(canSkip, Counting());
+    Await(screen->SetActiveAsync(true));
+    RunSeconds(0.1);
+    const Weak<SceneObject> skip = screen->Node()->Find("Skip");
+    EXPECT_FALSE(skip->ActiveInHierarchy());
+    canSkip->SetValue(true);
+    RunSeconds(0.1);
+    Shot("QuestScreen");
+    Pointer::Tap(skip);
+    EXPECT_EQ(Calls, 1);
+}
+
 TEST_F(MetaNoticesTest, ANoteResumesItsCutsceneOnceAndGoesWhenItHasFaded) {
     const Weak<QuestNoteScreen> note = AddressablesUtils::Instantiate<QuestNoteScreen>(
         "UI/QuestScreen/Note", Resolve<WindowManager>()->WindowsParent());

@@ -8,9 +8,7 @@
 namespace TansyBrook {
 
 void AlbumTiles::Show(const Ref<LevelsCollectionSetData>& album) {
-    for (const Ref<LevelItem>& tile : *_levels)
-        tile->Dispose();
-    _levels->Clear();
+    ClearTiles(*_levels);
     if (!album)
         return;
     const LevelItem::ClickCallback onClick(this, [this](Ref<LevelItem> tile) { HandleLevelClick(std::move(tile)); });
