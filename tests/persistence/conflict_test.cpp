@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/ui/graphics/text.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/chooser/choose_game_state_window.h"
@@ -136,6 +138,22 @@ TEST_F(SaveConflictTest, AChoiceThatDoesNotReachTheServerIsAskedAgainEvenAfterAK
     EXPECT_TRUE(Check().IsCompleted());
     EXPECT_EQ(Storage()->GetInt("cheats.ignore-cloud-state-once"), 0);
     ExpectAgreementOn(300);
+}
+
+TEST_F(SaveConflictTest, AnUploadWhoseAnswerAKillCutOffComesBackAsAConflict) {
+    JoinDevices();
+    SetGold(222);
+    State()->Save(true);
+    // No frame runs, so the answer is never read.
+    for (int tries = 0; tries < 3000 && ServerState() != Stored("localState"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    Play("tablet");
+    Check();
+    EXPECT_EQ(ShownGold(LocalCard), "222");
+    EXPECT_EQ(ShownGold(RemoteCard), "222");
+    Choose(LocalCard);
+    ExpectAgreementOn(222);
 }
 
 TEST_F(SaveConflictTest, ADeniedUploadOpensAConflict) {

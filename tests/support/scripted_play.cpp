@@ -31,6 +31,15 @@ std::stringstream WithShotsPlaced(const std::string& script) {
     return placed;
 }
 
+void Play(const std::string& script, GameOptions options, std::function<void()> launch) {
+    options.WindowSize = CommandLine().Options.WindowSize;
+    options.PrintConsole = std::getenv("TANSYBROOK_TEST_CONSOLE") != nullptr;
+    std::string lastAnswer;
+    std::stringstream lines = WithShotsPlaced(script);
+    Driver driver(options, std::move(launch), [&](const Json& answer) { lastAnswer = answer.Dump(); });
+    EXPECT_TRUE(driver.Play(lines, ProjectFolder() / "tests/scenarios/script")) << lastAnswer;
+}
+
 } // namespace
 
 void PlayScript(const std::string& script, std::function<void()> onMainScreen, Json config) {
@@ -39,16 +48,14 @@ void PlayScript(const std::string& script, std::function<void()> onMainScreen, J
     options.DataFolder = data.Path();
     options.ContentOverlays = {ProjectFolder() / "tests/content"};
     options.Config = std::move(config);
-    options.PrintConsole = std::getenv("TANSYBROOK_TEST_CONSOLE") != nullptr;
-    const auto launch = [&] {
+    Play(script, options, [&] {
         LaunchGame();
         CallOnMainScreen(onMainScreen);
-    };
+    });
+}
 
-    std::string lastAnswer;
-    std::stringstream lines = WithShotsPlaced(script);
-    Driver driver(options, launch, [&](const Json& answer) { lastAnswer = answer.Dump(); });
-    EXPECT_TRUE(driver.Play(lines, ProjectFolder() / "tests/scenarios/script")) << lastAnswer;
+void PlayScript(const std::string& script, GameOptions options) {
+    Play(script, std::move(options), LaunchGame);
 }
 
 } // namespace TansyBrook

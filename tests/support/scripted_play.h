@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/game.h"
 #include "runtime/json.h"
 #include "runtime/task.h"
 
@@ -12,5 +13,8 @@ namespace TansyBrook {
 /// at each start once the main screen is up. It sees tests/content, and may include the scenarios. A line
 /// `shot NAME` saves a screenshot only when TANSYBROOK_SHOTS names a folder.
 void PlayScript(const std::string& script, std::function<void()> onMainScreen, Json config = Json::Object());
+
+/// Starts the game with these options, plays the script and quits, so that a test can come back to a data folder.
+void PlayScript(const std::string& script, GameOptions options);
 
 } // namespace TansyBrook

@@ -45,6 +45,7 @@ void DrivenGame::Start() {
         texts->OnTextMissing.Subscribe(
             texts, [](std::string_view key) { Console::Error(fmt::format("There is no text {}", key)); });
     }
+    _game->RunFrame(); // Before its first frame a screen is not bound yet, and shows all that its template holds.
 }
 
 void DrivenGame::Stop(bool crash) {

@@ -241,7 +241,6 @@ void Driver::Include(ScriptLine& line, Json&) {
 void Driver::Restart(ScriptLine& line, Json&) {
     const bool crash = line.TakeIf("crash");
     _game.Restart(crash, TakeSecondsAfter(line, "after", 0));
-    _game.RunFrame(); // Before its first frame a screen is not bound yet, and shows all that its template holds.
 }
 
 void Driver::Quit(ScriptLine&, Json&) {

@@ -64,4 +64,10 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
     FIELD(Inverted);
 }
 
+// TODO(quests): the kinds that ask about quests, days and tutorials.
+// TODO(liveops): the kinds that ask about timed events.
+// TODO(adventures): the kinds that ask about items and their converter.
+// TODO(features): DailyBonusesTakenRestrictionDef.
+// TODO(leagues): AreLeaguesAvailableRestrictionDef.
+
 } // namespace TansyBrook

@@ -28,7 +28,9 @@ PixelPointTool::PixelPointTool(const Ref<PixelImageView>& image, const Ref<IImag
       _controller(controller),
       _palette(palette),
       _paintsLineOnDrag(New<RemoteBoolDef>("Core.PaintLineOnDrag", true)->Get()),
-      _detectionRadiusLimit(New<RemoteFloatDef>("CorePixelDetectionRadiusLimit", 0.5f)->Get()) {}
+      _detectionRadiusLimit(New<RemoteFloatDef>("CorePixelDetectionRadiusLimit", 0.5f)->Get()) {
+    image->OnFragmentPainted.Subscribe(this, &PixelPointTool::CountPainted);
+}
 
 std::vector<Vector2Int> PixelPointTool::EnumeratePixelsInLine(Vector2Int from, Vector2Int to) {
     const Vector2Int extent = glm::abs(to - from);
@@ -116,17 +118,22 @@ PaintingAttemptResult PixelPointTool::TryPaintPixels(Color color, bool isTap) {
     // TODO(quests): the onboarding funnel steps of an attempt and of painted cells, by the tutorial that is playing
     const PaintingAttemptResult result =
         _image->Paint(_pixelsToPaint, true, true, {PaintContext::SourceType::PixelPointTool}, color, false);
-    if (result.IsPainted()) {
-        AnalyticsCoreCollector::IncreaseStat(isTap ? AnalyticsCoreNames::PixelsColoredOneTap
-                                                   : AnalyticsCoreNames::PixelsColoredHoldDrag,
-                                             result.NumPainted);
-        AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsColoredTotal, result.NumPainted);
-    }
 
     // A second tap with the same wrong colour takes the mark back.
     if (isTap && !result.IsStateChanged() && !_pixelsToPaint.front()->IsPainted)
         _image->TryRemoveError(_pixelsToPaint.front(), color);
     return result;
+}
+
+/// Counts from inside Paint, since the last cell has the level reported before that call returns.
+void PixelPointTool::CountPainted(const PixelList& pixels, PaintContext context) {
+    if (context.Source != PaintContext::SourceType::PixelPointTool)
+        return;
+    using namespace AnalyticsCoreNames;
+    const int count = static_cast<int>(pixels.size());
+    const bool isTap = _controller->PaintMode() == PaintMode::Click;
+    AnalyticsCoreCollector::IncreaseStat(isTap ? PixelsColoredOneTap : PixelsColoredHoldDrag, count);
+    AnalyticsCoreCollector::IncreaseStat(PixelsColoredTotal, count);
 }
 
 } // namespace TansyBrook

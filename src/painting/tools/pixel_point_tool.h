@@ -42,6 +42,7 @@ private:
     void CollectDragStep(std::span<const int> pixelsId, Vector2 point, int colorId);
     Ref<Pixel> GetBestPixelInRadius(int pixelId, Vector2 point, float radius, int colorId) const;
     PaintingAttemptResult TryPaintPixels(Color color, bool isTap);
+    void CountPainted(const PixelList& pixels, PaintContext context);
 
     Inject<IEffectsService> _effects;
     Inject<IHapticsService> _haptics;

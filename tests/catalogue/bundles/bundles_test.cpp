@@ -1,13 +1,10 @@
-#include <sstream>
-
-#include "app/launch.h"
 #include "catalogue/bundles/bundles_loading_request_controller.h"
-#include "drive/driver.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/text_asset.h"
 #include "runtime/text.h"
 #include "support/definitions.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 #include "support/windows_test.h"
 #include "ui/messages/downloading_failed_message_window.h"
@@ -170,12 +167,8 @@ TEST(RequiredBundles, HoldTheLaunchUntilARetryBringsThemAndAreNotFetchedAgain) {
     content.Write("Defs/PreloadedBundles.json", R"({"PreloadedBundles": [{"Id": "Autumn"}, {"Id": "Winter"}]})");
     const auto play = [&](std::string_view faults, const std::string& lines) {
         GameOptions options{.DataFolder = data.Path(), .ContentOverlays = {content.Path()}};
-        options.PrintConsole = false;
         options.Config.Set("BundleFaults", Json::Parse(faults));
-        std::string lastAnswer;
-        std::istringstream script(lines);
-        Driver driver(options, LaunchGame, [&](const Json& answer) { lastAnswer = answer.Dump(); });
-        EXPECT_TRUE(driver.Play(script, "bundles.drive")) << lastAnswer;
+        PlayScript(lines, options);
     };
 
     play(R"(["None", "Fail", "Cut"])", R"drive(
