@@ -7,6 +7,8 @@
 #include "level/start/start_game_window.h"
 #include "level/story_game_mode.h"
 #include "monetisation/ads/ads_controller.h"
+#include "services/localization/localization_service.h"
+#include "services/toasts/native_toasts.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -20,6 +22,7 @@ Task<> PlayLevelCommand::Execute() {
         co_await window->CreateActivateAndWaitWhileActive();
     } catch (const std::exception& error) {
         Console::Exception(error);
+        _toasts->ShowLongToast(_localization->Localize("ui.startgamewindow.failed"));
     }
 }
 

@@ -9,6 +9,8 @@ namespace TansyBrook {
 class IAdsController;
 class IGameMode;
 class IGlobalEventsService;
+class ILocalizationService;
+class INativeToasts;
 class IWindowsService;
 class LevelData;
 class LobbyController;
@@ -25,6 +27,8 @@ public:
 private:
     Inject<IWindowsService> _windows;
     Inject<StoryGameModeFactory> _gameModes;
+    LazyInject<INativeToasts> _toasts;
+    LazyInject<ILocalizationService> _localization;
     Ref<LevelData> _level;
     Callback<void()> _onPlay;
     Callback<void()> _onCancel;

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/social_events.h"
+#include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/describe.h"
 #include "services/links/links_controller.h"
@@ -12,11 +13,18 @@ namespace {
 
 constexpr std::string_view IdleKey = "SocialIconsIdle";
 
+bool IsConfigured(std::string_view address) {
+    return !Game::Current().Config(address).IsNull();
+}
+
 } // namespace
 
 DESCRIBE(SocialIconsWidget, Context) {
     PROPERTY(IsSocialIconsActiveProperty);
     PROPERTY(SocialIconsIdleProperty);
+    COMPUTED("HasFacebook", IsConfigured("FacebookUrl"));
+    COMPUTED("HasInstagram", IsConfigured("InstagramUrl"));
+    COMPUTED("HasPages", IsConfigured("FacebookUrl") || IsConfigured("InstagramUrl"));
     COMMAND(OnSocialIconsButtonClick);
     COMMAND(OnFacebookButtonClick);
     COMMAND(OnInstagramButtonClick);

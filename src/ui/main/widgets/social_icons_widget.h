@@ -14,6 +14,7 @@ class IAnalyticsService;
 class LinksController;
 
 /// The panel of links to the game's pages, whose button invites a press until it has had one.
+/// It offers only the pages whose addresses are configured.
 class SocialIconsWidget final : public Context {
 public:
     void OnSocialIconsButtonClick();
