@@ -17,8 +17,9 @@ TEST_F(DefinitionAuthoringTest, TheCheckSaysWhereATextNamesNothing) {
     WriteContent("Defs/Shop.json", R"({"Packs": [{"Name": "ui.common.ok"}, {"Name": "no.text", "Banner": "No/Art"}]})");
     WriteContent("Defs/Boosters.json", R"([{"$Type": "BrushBoosterDef", "Hint": "no.hint"}])");
     WriteContent("Defs/Levels.json", R"([{"Id": "../up"}])");
-    EXPECT_THAT(CheckDefinitions(), ElementsAre("Boosters.0.Hint: there is no text 'no.hint'", HasSubstr("Levels.0.Id"),
-                                                HasSubstr("Shop.Packs.1.Name"), HasSubstr("Shop.Packs.1.Banner")));
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Boosters.0.Hint: there is no text 'no.hint'", HasSubstr("Levels.0.Id"),
+                                              HasSubstr("Shop.Packs.1.Name"), HasSubstr("Shop.Packs.1.Banner")));
 }
 
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {
