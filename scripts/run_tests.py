@@ -10,6 +10,8 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
+import fuzz
+
 ROOT = Path(__file__).resolve().parent.parent
 CORES = int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))
 # More shards than cores, so that one slow shard does not leave the other cores idle.
@@ -103,6 +105,12 @@ def test_preset(preset, test_filter="*"):
         yield from results
     if not found_any:
         yield Result(f"{preset}: no test matches {test_filter}", False)
+    if preset == "asan":
+        yield from check_fuzz_targets()
+
+
+def check_fuzz_targets():
+    return in_parallel(lambda target: Result(f"fuzz: {target}", *fuzz.short_pass(target)), fuzz.TARGETS)
 
 
 def run_everything(test_filter):

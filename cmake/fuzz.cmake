@@ -1,0 +1,31 @@
+# tansybrook-fuzz: the game's own objects, but with the readers of outside input compiled once more with the coverage
+# counters that guide libFuzzer. No other target's flags change.
+
+file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+     src/catalogue/formats/*.cpp src/persistence/migrations/*.cpp)
+list(APPEND fuzzed_sources
+     src/binding/evaluator.cpp
+     src/binding/scene/binding_path.cpp
+     src/catalogue/collections/levels_collection_data.cpp
+     src/catalogue/pictures/progress_file.cpp
+     src/defs/remote/csv_remote_config_provider.cpp
+     src/model/game_save.cpp
+     src/model/variables/variables_data.cpp
+     src/persistence/cloud/cloud_state_saver.cpp
+     src/persistence/cloud/save_server_client.cpp
+     src/services/localization/csv_localization_parser.cpp)
+foreach(name csv date_time encoding format gzip json json_stream serializer)
+    list(APPEND fuzzed_sources src/runtime/${name}.cpp)
+endforeach()
+
+list(JOIN fuzzed_sources "|" replaced)
+set(plain_objects ${game_folders})
+list(TRANSFORM plain_objects REPLACE ".+" "$<FILTER:$<TARGET_OBJECTS:\\0>,EXCLUDE,${replaced}>")
+
+file(GLOB fuzz_sources CONFIGURE_DEPENDS tests/fuzz/*.cpp)
+add_executable(tansybrook-fuzz ${fuzz_sources} tests/support/definitions.cpp ${fuzzed_sources} ${plain_objects})
+target_include_directories(tansybrook-fuzz PRIVATE tests)
+target_compile_options(tansybrook-fuzz PRIVATE -fsanitize=fuzzer-no-link)
+target_link_options(tansybrook-fuzz PRIVATE -fsanitize=fuzzer)
+target_link_libraries(tansybrook-fuzz PRIVATE settings)
+target_precompile_headers(tansybrook-fuzz PRIVATE src/pch.h)

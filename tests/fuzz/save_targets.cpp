@@ -1,0 +1,104 @@
+#include "defs/config_deserializer.h"
+#include "defs/remote/csv_remote_config_provider.h"
+#include "fuzz/targets.h"
+#include "model/game_data.h"
+#include "model/rewards/reward_def_utils.h"
+#include "persistence/cloud/cloud_state_saver.h"
+#include "persistence/game_state_controller.h"
+#include "persistence/game_state_serializer.h"
+#include "persistence/migrations/migration.h"
+#include "persistence/storage/key_value_storage.h"
+#include "runtime/container.h"
+#include "runtime/date_time.h"
+#include "services/web/request_manager.h"
+
+namespace TansyBrook::Fuzz {
+namespace {
+
+/// Restores as start-up does. False for a document that is refused, which must happen before the model changes.
+bool Restore(std::string_view document) {
+    Container& root = RootContainer();
+    bool isAccepted = false;
+    try {
+        MigrationEffects effects;
+        if (const auto save = root.Resolve<GameStateSerializer>()->Deserialize(document, effects)) {
+            GameStateController::CheckState(*save);
+            root.Resolve<GameData>()->Restore(*save, [&] {
+                isAccepted = true;
+                effects.Apply();
+            });
+        }
+    } catch (const std::exception& error) {
+        Require(!isAccepted, "an accepted state is restored whole, but: " + Console::Describe(error));
+    }
+    return isAccepted;
+}
+
+/// Gives one answer to every request, at once.
+class CannedServer final : public RequestManager {
+public:
+    explicit CannedServer(std::string_view body) : RequestManager(""), _body(body) {}
+
+    Task<SendResult<>> SendAsync(RequestType, Ref<IRequest>, CancellationToken) override {
+        co_return SendResult<>::Succeeded(_body);
+    }
+
+private:
+    std::string _body;
+};
+
+void ReadGift(const std::string& gift) {
+    Survives<std::exception>([&] { RewardDefUtils::Unpack(ConfigDeserializer::Deserialize<Ref<RewardDef>>(gift)); });
+}
+
+/// Takes a known player through a synchronisation, an upload and whatever the answer leads to.
+void TalkToSaveServer(std::string_view body) {
+    Container& root = RootContainer();
+    const auto client = root.Create<SaveServerClient>("fuzz", "1.0", New<CannedServer>(body), 1);
+    if (!client->SendLoadRequest({}).Result().Status)
+        return;
+
+    const auto storage = root.Resolve<IKeyValueStorage>();
+    storage->SetString("stateSaver.userIdentifier", R"({"Id":"player"})");
+    storage->SetString("stateSaver.cloudSaveTime", "100");
+    storage->SetString("stateSaver.localState", "{}");
+    storage->SetInt("stateSaver.localSaveOffset", 0);
+    const auto saver = root.Create<CloudStateSaver>(client);
+    saver->Await().Result();
+    saver->Save("{}", true, "fuzz");
+    saver->Await().Result();
+    if (saver->GetStatus() == StateSaverStatus::NeedToResolve)
+        saver->Resolve(body.size() % 2 ? ResolveSide::Current : ResolveSide::Another).Result();
+    if (saver->GetStatus() == StateSaverStatus::Regular && saver->GetPatches()) {
+        ReadGift(*saver->GetPatches());
+        saver->ConfirmPatches().Result();
+    }
+    Require(Json::Parse(saver->GetCurrentState()).IsObject(), "no answer replaces the local state with rubbish");
+}
+
+void ReadRemoteConfig(const std::string& text) {
+    const auto config = New<CsvRemoteConfigProvider>();
+    config->LoadData(text);
+    config->GetBool("key", false);
+    config->GetInt("key", 0);
+    config->GetFloat("key", 0);
+}
+
+} // namespace
+
+void StateDocument(std::string_view input) {
+    if (!Restore(input))
+        return;
+    const std::string saved = RootContainer().Resolve<GameData>()->Save().ToJson().Dump();
+    Require(Restore(saved), "what is saved after a restore can be restored");
+}
+
+void ServerAnswer(std::string_view input) {
+    TalkToSaveServer(input);
+    // A gift travels compressed, where changes rarely survive, so the input also stands for a decoded one.
+    ReadGift(std::string(input));
+    ReadRemoteConfig(std::string(input));
+    DateTime::TryParseHttp(input);
+}
+
+} // namespace TansyBrook::Fuzz
