@@ -23,6 +23,15 @@ fs::path DefaultPath() {
     throw std::runtime_error("there is no home folder to keep progress in; name one with --data-dir");
 }
 
+/// A game that was killed inside WriteFileAtomically has left its half-written file behind.
+void RemoveUnfinishedWrites(const fs::path& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().starts_with('.') && entry.path().extension() == ".tmp")
+            fs::remove(entry.path(), ignored);
+    }
+}
+
 } // namespace
 
 DataFolder::DataFolder(fs::path path) : _path(path.empty() ? DefaultPath() : std::move(path)) {
@@ -37,6 +46,7 @@ DataFolder::DataFolder(fs::path path) : _path(path.empty() ? DefaultPath() : std
         close(_lock);
         throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", _path.string()));
     }
+    RemoveUnfinishedWrites(_path);
 }
 
 DataFolder::~DataFolder() {

@@ -1,6 +1,7 @@
 #include "persistence/game_state_controller.h"
 
 #include "core/time/time_provider.h"
+#include "engine/host/stored_settings.h"
 #include "model/game_data.h"
 #include "persistence/cloud/cloud_state_saver.h"
 #include "persistence/game_state_serializer.h"
@@ -18,7 +19,8 @@ void GameStateController::Save(bool isImportant, const std::string& reason) {
         return;
     BeforeSave.Raise();
     _saver->Save(MakeDocument(), isImportant, reason);
-    AfterSave.Raise();
+    if (StoredSettings::Current().IsAllSaved())
+        AfterSave.Raise();
 }
 
 std::string GameStateController::MakeDocument() const {

@@ -9,6 +9,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "runtime/time.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {
@@ -51,6 +52,7 @@ void DrivenGame::Start() {
 void DrivenGame::Stop(bool crash) {
     if (!_game)
         return;
+    _earlierFrames += Time::Frame();
     if (!crash)
         _game->Quit();
     const std::vector<std::string> survivors = _game->TearDown();
@@ -65,6 +67,11 @@ void DrivenGame::Restart(bool crash, double secondsAway) {
     _clock->Advance(secondsAway);
     ++_options.Seed;
     Start();
+    RunFrame(); // Before its first frame a screen is not bound yet, and shows all that its template holds.
+}
+
+int64_t DrivenGame::Frames() const {
+    return _earlierFrames + (_game ? Time::Frame() : 0);
 }
 
 void DrivenGame::RunFrame() {

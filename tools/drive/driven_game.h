@@ -29,6 +29,8 @@ public:
     void Restart(bool crash = false, double secondsAway = 0);
     void Quit() { Stop(false); }
     bool IsRunning() const { return _game != nullptr; }
+    /// How many frames have run, over all restarts.
+    int64_t Frames() const;
 
     /// From now on errors that contain the text pass, and by the end there must have been one.
     void ExpectError(std::string text);
@@ -52,6 +54,7 @@ private:
     GameOptions _options;
     std::function<void()> _launch;
     std::shared_ptr<SteppedClock> _clock;
+    int64_t _earlierFrames = 0;
     std::mutex _consoleMutex;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;

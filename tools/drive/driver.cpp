@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/conditions.h"
+#include "drive/monkey.h"
 #include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
@@ -40,11 +41,12 @@ ScreenView::Target Locate(const ScreenView& view, const Word& word) {
     return *target;
 }
 
-int TakeCells(ScriptLine& line) {
-    const double cells = line.TakeNumber("the number of cells");
-    if (cells < 1 || cells > 1e9 || cells != std::floor(cells))
-        throw DriveError("the number of cells must be whole and above 0");
-    return static_cast<int>(cells);
+int TakeCount(ScriptLine& line, std::string_view things) {
+    const std::string what = fmt::format("the number of {}", things);
+    const double count = line.TakeNumber(what);
+    if (count < 1 || count > 1e9 || count != std::floor(count))
+        throw DriveError(what + " must be whole and above 0");
+    return static_cast<int>(count);
 }
 
 void RunPainter(DrivenGame& game, Painter::Aim aim, int cells, Json& answer) {
@@ -117,7 +119,7 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"key", &Driver::Key},           {"type", &Driver::Type},   {"focus", &Driver::Focus},
         {"dump", &Driver::Dump},         {"shot", &Driver::Shot},   {"include", &Driver::Include},
         {"restart", &Driver::Restart},   {"quit", &Driver::Quit},   {"paint", &Driver::Paint},
-        {"mispaint", &Driver::Mispaint},
+        {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey}, {"frames", &Driver::Frames},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -190,12 +192,27 @@ void Driver::Wheel(ScriptLine& line, Json&) {
 }
 
 void Driver::Paint(ScriptLine& line, Json& answer) {
-    const int cells = line.TakeIf("all") ? std::numeric_limits<int>::max() : TakeCells(line);
+    const int cells = line.TakeIf("all") ? std::numeric_limits<int>::max() : TakeCount(line, "cells");
     RunPainter(_game, Painter::Aim::RightCells, cells, answer);
 }
 
 void Driver::Mispaint(ScriptLine& line, Json& answer) {
-    RunPainter(_game, Painter::Aim::WrongCells, TakeCells(line), answer);
+    RunPainter(_game, Painter::Aim::WrongCells, TakeCount(line, "cells"), answer);
+}
+
+void Driver::RunMonkey(ScriptLine& line, Json& answer) {
+    const int frames = TakeCount(line, "frames");
+    line.RequireEnd();
+    const Monkey::Tally tally = Monkey(_game).Play(frames);
+    answer.Set("frames", tally.Frames);
+    answer.Set("controls", tally.Controls);
+    answer.Set("cells", tally.Cells);
+    answer.Set("pictures", tally.Pictures);
+    answer.Set("restarts", tally.Restarts);
+}
+
+void Driver::Frames(ScriptLine&, Json& answer) {
+    answer.Set("frames", _game.Frames());
 }
 
 void Driver::Key(ScriptLine& line, Json&) {

@@ -41,6 +41,8 @@ private:
     void Wheel(ScriptLine& line, Json& answer);
     void Paint(ScriptLine& line, Json& answer);
     void Mispaint(ScriptLine& line, Json& answer);
+    void RunMonkey(ScriptLine& line, Json& answer);
+    void Frames(ScriptLine& line, Json& answer);
     void Key(ScriptLine& line, Json& answer);
     void Type(ScriptLine& line, Json& answer);
     void Focus(ScriptLine& line, Json& answer);

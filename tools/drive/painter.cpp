@@ -4,7 +4,6 @@
 
 #include "drive/pointer.h"
 #include "drive/screen_view.h"
-#include "engine/game.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
@@ -19,18 +18,13 @@
 namespace TansyBrook {
 namespace {
 
-constexpr int PatienceFrames = 180;
+constexpr int LongestGlideFrames = 180;
 constexpr int MostFruitlessRounds = 12;
 /// Long enough for a drag to end without a fling.
 constexpr int RestFrames = 8;
 /// The zoom to start from, as a share of its range: far out, to spare panning, yet near enough to paint.
 constexpr float NearestZoom = 0.6f;
 constexpr float FarthestZoom = 0.9f;
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame)
-        Game::Current().RunFrame();
-}
 
 Vector2 Middle() {
     return Vector2(Screen::Size()) / 2.0f;
@@ -49,7 +43,7 @@ void Pan(Vector2 from, Vector2 by) {
     Pointer::Press(from);
     Pointer::MoveTo(start);
     Pointer::MoveTo(start + by, 4);
-    RunFrames(RestFrames);
+    Pointer::Rest(RestFrames);
     Pointer::Release();
 }
 
@@ -62,6 +56,12 @@ Ref<PixelScreen> OpenScreen() {
 bool Painter::CanStart() {
     const Ref<PixelScreen> screen = OpenScreen();
     return screen && screen->State() == VisibilityState::Visible && !ScreenView::IsLocked({});
+}
+
+bool Painter::IsPictureLocked() {
+    const Ref<PixelScreen> screen = CanStart() ? OpenScreen() : nullptr;
+    return screen && !screen->IsDestroyed() && screen->Controller()->IsLocked() &&
+           Hits(Middle(), screen->Placement()->Transform());
 }
 
 Painter::Result Painter::Paint(int cells) {
@@ -100,8 +100,8 @@ bool Painter::IsBlocked() const {
 }
 
 bool Painter::WaitForTurn() {
-    for (int frame = 0; frame < PatienceFrames && IsBlocked() && !IsFinished(); ++frame)
-        RunFrames(1);
+    for (int frame = 0; frame < _patienceFrames && IsBlocked() && !IsFinished(); ++frame)
+        Pointer::Rest(1);
     return !IsBlocked();
 }
 
@@ -132,7 +132,7 @@ void Painter::PickColor(const Ref<ColorItem>& color) {
     const Weak<SceneObject> button = color->SceneObject();
     if (const Vector2 place = Pointer::Spot(button); !Hits(place, button)) {
         Pan({Middle().x, place.y}, {Middle().x - place.x, 0});
-        RunFrames(PatienceFrames / 3);
+        Pointer::Rest(LongestGlideFrames / 3);
     }
     if (button && Hits(Pointer::Spot(button), button))
         Pointer::Tap(button);
@@ -189,12 +189,12 @@ void Painter::Approach(const Pixel& pixel) {
 /// A tap aimed while the camera moves would land on another cell.
 void Painter::WaitForCamera() const {
     Vector3 last(0);
-    for (int frame = 0; frame < PatienceFrames && _screen && _screen->Placement(); ++frame) {
+    for (int frame = 0; frame < LongestGlideFrames && _screen && _screen->Placement(); ++frame) {
         const Ref<IImagePlacement> placement = _screen->Placement();
         const Vector3 view(Vector2(placement->Camera()->Node()->Position()), placement->CameraDistance());
         if (glm::distance(std::exchange(last, view), view) < 0.001f)
             return;
-        RunFrames(1);
+        Pointer::Rest(1);
     }
 }
 

@@ -26,7 +26,11 @@ public:
     /// Whether a painting screen is shown and takes input.
     static bool CanStart();
 
-    explicit Painter(Aim aim) : _aim(aim) {}
+    /// Whether a picture is open with no window over it, and yet takes no paint.
+    static bool IsPictureLocked();
+
+    /// It gives up when the picture stays covered or locked for `patienceFrames`.
+    explicit Painter(Aim aim, int patienceFrames = 180) : _aim(aim), _patienceFrames(patienceFrames) {}
 
     /// Throws DriveError when it gets nowhere although nothing is in the way.
     Result Paint(int cells);
@@ -50,6 +54,7 @@ private:
     void WaitForCamera() const;
 
     const Aim _aim;
+    const int _patienceFrames;
     Weak<PixelScreen> _screen;
     int _cells = 0;
 };

@@ -34,6 +34,11 @@ void MoveTo(Spot spot, int frames) {
         Play({.Type = Kind::MouseMove, .Position = Lerp<Vector2>(from, spot, static_cast<float>(frame) / frames)});
 }
 
+void Rest(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        Game::Current().RunFrame();
+}
+
 void Release() {
     Play({.Type = Kind::MouseUp, .Position = Input::PointerPosition()});
 }

@@ -19,6 +19,8 @@ struct Spot : Vector2 {
 void Press(Spot spot);
 /// Moves in a straight line, a step a frame.
 void MoveTo(Spot spot, int frames = 1);
+/// Lets frames pass with the pointer as it is.
+void Rest(int frames);
 void Release();
 void Tap(Spot spot);
 /// Lets go while still moving; for a drag that ends at rest use Press, MoveTo, some frames and Release.

@@ -179,6 +179,17 @@ std::string ScreenView::TextOf(const Ref<SceneObject>& node) const {
     return Join(texts, " ");
 }
 
+std::vector<ScreenView::Target> ScreenView::Controls() const {
+    std::vector<Target> controls;
+    for (const Shown& shown : _graphics) {
+        const Ref<SceneObject> node =
+            shown.Placed.Target->RaycastTarget() ? Receiver(shown.Placed.Target->Node()) : nullptr;
+        if (node && std::ranges::find(controls, node, &Target::Node) == controls.end())
+            controls.push_back({node, shown.Area.Center()});
+    }
+    return controls;
+}
+
 Json ScreenView::Dump() const {
     Json nodes = Json::Array();
     std::vector<Ref<SceneObject>> listed;

@@ -1,5 +1,7 @@
 #include "engine/host/stored_settings.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "runtime/console.h"
@@ -75,24 +77,40 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 
 void StoredSettings::Set(std::string_view key, const SqlValue& value) {
     _values[std::string(key)] = value;
-    Write("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", {key, value});
+    SaveChange(key);
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
     _values.erase(std::string(key));
-    Write("DELETE FROM settings WHERE key = ?", {key});
+    SaveChange(key);
 }
 
 void StoredSettings::DeleteAll() {
     _values.clear();
+    _unsavedKeys.clear();
     Write("DELETE FROM settings", {});
 }
 
-void StoredSettings::Write(std::string_view statement, const SqlRow& parameters) {
+void StoredSettings::SaveChange(std::string_view key) {
+    if (std::ranges::find(_unsavedKeys, key) == _unsavedKeys.end())
+        _unsavedKeys.emplace_back(key);
+    while (!_unsavedKeys.empty()) {
+        const std::string_view oldest = _unsavedKeys.front();
+        const SqlValue* value = Find(oldest);
+        if (!(value ? Write("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)", {oldest, *value})
+                    : Write("DELETE FROM settings WHERE key = ?", {oldest})))
+            return;
+        _unsavedKeys.erase(_unsavedKeys.begin());
+    }
+}
+
+bool StoredSettings::Write(std::string_view statement, const SqlRow& parameters) {
     try {
         _database->Execute(statement, parameters);
+        return true;
     } catch (const DatabaseError& error) {
         Console::Error(fmt::format("A change of the stored settings could not be saved: {}", error.what()));
+        return false;
     }
 }
 

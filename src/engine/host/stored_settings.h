@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/database.h"
 #include "runtime/object.h"
@@ -13,8 +14,8 @@
 namespace Engine {
 
 /// Named integers, numbers and texts that last from run to run. Reads come from memory, and a write is in the file
-/// when the call returns; one that fails is logged and holds for this run. A key read as another kind than it was
-/// written counts as missing.
+/// when the call returns; one that fails is logged, holds for this run and is tried again with the next write. A key
+/// read as another kind than it was written counts as missing.
 class StoredSettings final : public virtual Object {
 public:
     /// A damaged file is moved aside and the settings start empty. One that cannot be opened for any other reason
@@ -36,15 +37,20 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    /// False while a write that failed has not been made up for.
+    bool IsAllSaved() const { return _unsavedKeys.empty(); }
 
 private:
     void Open(const std::filesystem::path& file);
     const SqlValue* Find(std::string_view key) const;
     void Set(std::string_view key, const SqlValue& value);
-    void Write(std::string_view statement, const SqlRow& parameters);
+    void SaveChange(std::string_view key);
+    bool Write(std::string_view statement, const SqlRow& parameters);
 
     std::unique_ptr<Database> _database;
     std::map<std::string, SqlValue, std::less<>> _values;
+    /// In the order of their changes, which is the order in which they must reach the file.
+    std::vector<std::string> _unsavedKeys;
 };
 
 } // namespace Engine
