@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Kills the game while it paints, saves and finishes a picture, and fills its disk, then looks at what is left."""
+
+import argparse
+import json
+import random
+import resource
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter
+from contextlib import closing
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCENARIOS = ROOT / "tests/scenarios"
+PROGRESS_FILE = "image_toadstool.txt"
+CELLS = 576
+AUTOSAVE_FRAMES = 5 * 60
+COMPLETED = 2
+STARS = 2
+SAVE_ERRORS = ("Saving error", "could not be saved")
+
+
+class Failure(Exception):
+    pass
+
+
+def require(condition, complaint):
+    if not condition:
+        raise Failure(complaint)
+
+
+class Run:
+    """One process of the driven game."""
+
+    def __init__(self, program, folder):
+        self.folder = folder
+        # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
+        self.process = subprocess.Popen(
+            [program, "--data-dir", folder, "--content-dir", SCENARIOS / "overlays/no_rockets", "--seed", "1"],
+            cwd=SCENARIOS, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            restore_signals=False)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+
+    def send(self, commands):
+        self.process.stdin.write("".join(command + "\n" for command in commands))
+        self.process.stdin.flush()
+
+    def answer(self):
+        while True:
+            line = self.process.stdout.readline()
+            require(line, "the game ended by itself")
+            answer = json.loads(line)
+            require(answer["ok"], line)
+            if answer["line"].startswith("stdin"):
+                return answer
+
+    def play(self, *commands):
+        self.send(commands)
+        return [self.answer() for _ in commands]
+
+    def quit(self):
+        self.play("quit")
+        require(self.process.wait() == 0, f"the game quit with status {self.process.returncode}")
+
+    def kill(self):
+        """Returns the answers that had been given but not read."""
+        self.process.kill()
+        self.process.wait()
+        return [json.loads(line) for line in self.process.stdout if line.endswith("\n")]
+
+    def limit_file_size(self, size):
+        resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
+
+    def start(self):
+        """Returns how many cells the game has found painted, or None for a picture that is completed and paid."""
+        self.play("until LaunchScreen/Start", "tap LaunchScreen/Start")
+        state = stored_state(self.folder)
+        progress = json.loads((self.folder / PROGRESS_FILE).read_text())
+        stars = sum(item["Amount"] for item in json.loads(state)["Resources"]["Resources"] if item["Type"] == STARS)
+        is_completed = progress["ProgressState"] == COMPLETED
+        cells = sum(cell["IsPainted"] for cell in progress["Pixels"])
+        if '"CompletedLevels":[{"Id":"toadstool"' in state:
+            require(stars == 1, f"the completed picture has paid {stars} stars")
+            self.play("until MainScreen/PlayButton", "wait 1", "expect not ContinueLevelPopup",
+                      f"expect file {PROGRESS_FILE} at ProgressState = {COMPLETED}")
+            return None
+        require(stars == 0 and not is_completed, "the game state and the progress file disagree")
+        self.play("until ContinueLevelPopup/Continue", "tap ContinueLevelPopup/Continue")
+        if cells < CELLS:
+            self.play("until DrawingScreen/Pause")
+        return cells
+
+
+def stored_state(folder):
+    with closing(sqlite3.connect(f"file:{folder}/settings.db?mode=ro", uri=True)) as database:
+        return database.execute("SELECT value FROM settings WHERE key = 'stateSaver.localState'").fetchone()[0]
+
+
+def unfinished_writes(folder):
+    return list(folder.glob(".image_*.tmp"))
+
+
+def painting(cells, chance):
+    """Strokes and pauses, with the time after each."""
+    while cells > 0:
+        stroke = min(cells, chance.randint(5, 40))
+        cells -= stroke
+        yield from (f"paint {stroke}", "frames")
+        for _ in range(chance.choice((0, 0, 1, 3))):
+            yield from ("wait 0.5", "frames")
+
+
+def ending():
+    yield from ("until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue")
+    yield from ("until GameCompleteScreen/Rewards/0", "until GameCompleteScreen/Continue")
+    yield from ("tap GameCompleteScreen/Continue", "until MainScreen/PlayButton")
+
+
+def kill_at_random(run, cells, moment, chance):
+    """Plays on from that many cells, kills the game, and returns all the answers that it gave."""
+    left = CELLS - cells
+    if moment == "finishing":
+        commands = list(painting(max(left - 1, 0), chance))
+        earliest = len(commands)
+        # The save comes within the first seconds, so they are cut fine.
+        commands += ["paint 1", "frames"] * min(left, 1) + ["wait 0.5", "frames"] * 8 + list(ending())
+        read = chance.choice((earliest, chance.randrange(earliest, len(commands))))
+    else:
+        commands = list(painting(min(left - 1, 150), chance))
+        read = chance.randint(0, len(commands))
+    if moment == "saving":
+        commands = commands[:read] + ["paint 1", "frames", "wait 6", "frames"]
+    run.send(commands)
+    answers = [run.answer() for _ in range(read)]
+    if moment == "saving":
+        # A poll may miss the write, so it also ends when the file has been replaced.
+        file = run.folder / PROGRESS_FILE
+        before, deadline = file.stat().st_mtime_ns, time.monotonic() + 5
+        while not unfinished_writes(run.folder) and file.stat().st_mtime_ns == before and time.monotonic() < deadline:
+            pass
+    else:
+        time.sleep(chance.uniform(0, 0.05))
+    return answers + run.kill()
+
+
+def frames_lost(answers, cells, cells_kept):
+    """For how long the game had gone on after the first cell that is now gone was known to be painted."""
+    first = last = None
+    for answer in answers:
+        require(answer["ok"], str(answer))
+        cells += answer.get("cells", 0)
+        last = answer.get("frames", last)
+        if "frames" in answer and first is None and cells > cells_kept:
+            first = last
+    return 0 if first is None else last - first
+
+
+def check_kills(program, opened, folder, kills, chance):
+    """One player's folder lives through kill after kill, until the picture is completed and another takes over."""
+    tally, longest_loss, killed = Counter(), 0, None
+    while killed or tally["kills"] < kills:
+        if not killed:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(opened, folder)
+        with Run(program, folder) as run:
+            cells = run.start()
+            require(not unfinished_writes(folder), "a half-written file was not cleared away")
+            if killed and cells is not None:
+                answers, cells_before = killed
+                lost = frames_lost(answers, cells_before, cells)
+                longest_loss = max(longest_loss, lost)
+                require(cells >= cells_before, f"of {cells_before} saved cells {cells} are left")
+                require(lost <= AUTOSAVE_FRAMES, f"{lost} frames of painting are gone")
+                require(not any("GameCompleteScreen" in answer["command"] for answer in answers),
+                        "a picture that was shown as completed is not")
+            tally["found completed"] += cells is None
+            tally["found painted but unpaid"] += cells == CELLS
+            killed = None
+            if cells is None or tally["kills"] == kills:
+                continue
+            moment = ("painting", "saving", "finishing")[tally["kills"] % 3 if cells < CELLS - 1 else 2]
+            killed = kill_at_random(run, cells, moment, chance), cells
+            tally.update({"kills": 1, moment: 1, "inside a write": bool(unfinished_writes(folder))})
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest_loss} frames")
+
+
+def check_full_disk(program, opened, folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(opened, folder)
+    with Run(program, folder) as run:
+        run.start()
+        run.play(f"paint {CELLS - 10}", "wait 6")
+        earlier = stored_state(folder), (folder / PROGRESS_FILE).read_text()
+        run.play(*(f'expect error "{error}"' for error in SAVE_ERRORS))
+        # Room for the short file of a completed picture, but neither for its cells nor for the game state.
+        run.limit_file_size(2000)
+        run.play("paint 5", "wait 6", f'expect log "{SAVE_ERRORS[0]}"', "paint all", *ending())
+        run.quit()
+    require(earlier == (stored_state(folder), (folder / PROGRESS_FILE).read_text()), "the earlier files have changed")
+    require(not unfinished_writes(folder), "a half-written file was left")
+
+    # Once there is room again, the next save makes up for those that failed.
+    with Run(program, folder) as run:
+        require(run.start() == CELLS - 10, "the cells saved before the disk was full are gone")
+        run.play(*(f'expect error "{error}"' for error in SAVE_ERRORS))
+        run.limit_file_size(0)
+        run.play("paint all", "until GameCompleteScreen/Continue")
+        run.limit_file_size(resource.RLIM_INFINITY)
+        run.quit()
+    with Run(program, folder) as run:
+        require(run.start() is None, "a picture completed while the disk was full is not kept")
+    print("full disk: the earlier files are intact")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("preset", help="the build to try: dev, release or asan")
+    parser.add_argument("--kills", type=int, default=0, help="how often to kill the game")
+    parser.add_argument("--full-disk", action="store_true")
+    parser.add_argument("--seed", type=int, default=1)
+    arguments = parser.parse_args()
+    program = ROOT / "build" / arguments.preset / "bin/tansybrook-drive"
+    work = Path(tempfile.mkdtemp(prefix="tansybrook-durability-"))
+    try:
+        with Run(program, work / "opened") as run:
+            run.play("include open_picture.drive", "paint 300")
+            run.quit()
+        if arguments.kills:
+            check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
+        if arguments.full_disk:
+            check_full_disk(program, work / "opened", work / "data")
+    except Failure as failure:
+        sys.exit(f"{failure}\nThe data folder is kept in {work}")
+    shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
