@@ -94,6 +94,12 @@ def run_shard(preset, test_filter, index):
     return results
 
 
+def check_durability(preset):
+    trials = {"kills": ["--kills", "3"], "full disk": ["--full-disk"]}
+    command = [sys.executable, "scripts/check_durability.py", preset]
+    return in_parallel(lambda name: Result(f"{preset}: {name}", *run(command + trials[name], **TEST_ENVIRONMENT)), trials)
+
+
 def test_preset(preset, test_filter="*"):
     if subprocess.run(["bash", "-c", 'source scripts/common.sh && build "$0"', preset], cwd=ROOT).returncode != 0:
         yield Result(f"{preset}: build", False)
@@ -105,6 +111,8 @@ def test_preset(preset, test_filter="*"):
         yield from results
     if not found_any:
         yield Result(f"{preset}: no test matches {test_filter}", False)
+    if test_filter == "*":
+        yield from check_durability(preset)
     if preset == "asan":
         yield from check_fuzz_targets()
 

@@ -26,9 +26,9 @@ TEST(Leaks, OpeningAndLeavingAPictureAndTheLibraryLeavesNothingBehind) {
     const char* wanted = std::getenv("TANSYBROOK_LEAK_ROUNDS");
     const int rounds = wanted ? std::atoi(wanted) : 3;
     std::stringstream script;
-    script << "include boot.drive\n";
+    script << "include open_picture.drive\npaint 5\ninclude rounds/leave.drive\n";
     for (int round = 0; round < rounds; ++round)
-        script << (round == 0 ? "include rounds/start.drive\n" : "include rounds/continue.drive\n") << "frames\n";
+        script << "include rounds/reopen.drive\ninclude rounds/leave.drive\nframes\n";
 
     const TempFolder data;
     GameOptions options;

@@ -67,7 +67,6 @@ void DrivenGame::Restart(bool crash, double secondsAway) {
     _clock->Advance(secondsAway);
     ++_options.Seed;
     Start();
-    RunFrame(); // Before its first frame a screen is not bound yet, and shows all that its template holds.
 }
 
 int64_t DrivenGame::Frames() const {

@@ -226,7 +226,7 @@ void Monkey::Restart() {
 
 void Monkey::Paint() {
     const bool isWrong = OneIn(5);
-    const int wanted = _chance.Range(1, isWrong ? 15 : OneIn(3) ? 1000 : 40);
+    const int wanted = _chance.Range(1, isWrong ? 15 : OneIn(2) ? 2000 : 40);
     const int cells = static_cast<int>(std::min<int64_t>(wanted, (_lastFrame - _game.Frames()) / 2 + 1));
     Note(fmt::format("{} {}", isWrong ? "mispaint" : "paint", cells));
     try {
