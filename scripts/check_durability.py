@@ -22,7 +22,7 @@ CELLS = 576
 AUTOSAVE_FRAMES = 5 * 60
 COMPLETED = 2
 STARS = 2
-SAVE_ERRORS = ("Saving error", "could not be saved")
+SAVE_ERRORS = ("Saving error", "could not be saved", "Cannot append")
 
 
 class Failure(Exception):
@@ -199,8 +199,7 @@ def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
     with Run(program, folder) as run:
-        run.start()
-        run.play(f"paint {CELLS - 10}", "wait 6")
+        run.play(f"paint {CELLS - 10 - run.start()}", "wait 6")
         earlier = stored_state(folder), (folder / PROGRESS_FILE).read_text()
         run.play(*(f'expect error "{error}"' for error in SAVE_ERRORS))
         # Room for the short file of a completed picture, but neither for its cells nor for the game state.

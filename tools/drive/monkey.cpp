@@ -37,7 +37,7 @@ void SetAway(bool isAway, bool minimised) {
 Monkey::Monkey(DrivenGame& game) : _game(game), _chance(game.Options().Seed + (game.Frames() << 32)) {}
 
 Monkey::Tally Monkey::Play(int frames) {
-    const int64_t firstFrame = _lastFreeFrame = _game.Frames();
+    const int64_t firstFrame = _game.Frames();
     _lastFrame = firstFrame + frames;
     try {
         while (_game.Frames() < _lastFrame) {
@@ -73,7 +73,7 @@ void Monkey::Move() {
         {&Monkey::Wait, 60},
         {&Monkey::Look, 1},
         {&Monkey::Paint, Painter::CanStart() ? 25 : 0},
-        {&Monkey::Restart, _isHeldUp ? 0 : 1}, // It would hide a lock that is stuck.
+        {&Monkey::Restart, _heldUpSince ? 0 : 1}, // It would hide a lock that is stuck.
     };
     int total = 0;
     for (const Choice& choice : choices)
@@ -94,10 +94,11 @@ void Monkey::CheckNotStuck() {
                             : Painter::IsPictureLocked()      ? "the picture has been locked"
                             : !FirstReachable(view, controls) ? "there has been nothing to tap"
                                                               : nullptr;
-    _isHeldUp = hindrance != nullptr;
-    if (!_isHeldUp)
-        _lastFreeFrame = _game.Frames();
-    else if (static_cast<double>(_game.Frames() - _lastFreeFrame) * Game::StepSeconds > StuckSeconds)
+    if (!hindrance)
+        _heldUpSince.reset();
+    else if (!_heldUpSince)
+        _heldUpSince = _game.Frames();
+    else if (static_cast<double>(_game.Frames() - *_heldUpSince) * Game::StepSeconds > StuckSeconds)
         throw DriveError(fmt::format("{} for {} s", hindrance, StuckSeconds));
 }
 
@@ -221,7 +222,7 @@ void Monkey::Restart() {
     Note(fmt::format("restart{} after {}", crash ? " crash" : "", secondsAway));
     _game.Restart(crash, secondsAway);
     ++_tally.Restarts;
-    _lastFreeFrame = _game.Frames();
+    _heldUpSince.reset();
 }
 
 void Monkey::Paint() {
@@ -232,6 +233,8 @@ void Monkey::Paint() {
     try {
         const Painter::Result result =
             New<Painter>(isWrong ? Painter::Aim::WrongCells : Painter::Aim::RightCells, 0)->Paint(cells);
+        if (result.Cells > 0)
+            _heldUpSince.reset();
         _tally.Cells += isWrong ? 0 : result.Cells;
         _tally.Pictures += result.Cells > 0 && result.Reason == Painter::Stop::Finished;
     } catch (const DriveError&) {

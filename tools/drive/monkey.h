@@ -60,9 +60,9 @@ private:
     Random _chance;
     Tally _tally;
     int64_t _lastFrame = 0;
-    int64_t _lastFreeFrame = 0;
     int64_t _nextCheckFrame = 0;
-    bool _isHeldUp = false;
+    /// The frame of the first of the checks in a row that found the player held up.
+    std::optional<int64_t> _heldUpSince;
     std::map<std::string, int> _tapsByPath;
     std::deque<std::string> _lastMoves;
 };
