@@ -114,11 +114,11 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},         {"until", &Driver::Until}, {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},           {"type", &Driver::Type},   {"focus", &Driver::Focus},
-        {"dump", &Driver::Dump},         {"shot", &Driver::Shot},   {"include", &Driver::Include},
-        {"restart", &Driver::Restart},   {"quit", &Driver::Quit},   {"paint", &Driver::Paint},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},      {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},        {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},           {"type", &Driver::Type},        {"focus", &Driver::Focus},
+        {"dump", &Driver::Dump},         {"shot", &Driver::Shot},        {"include", &Driver::Include},
+        {"restart", &Driver::Restart},   {"quit", &Driver::Quit},        {"paint", &Driver::Paint},
         {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey}, {"frames", &Driver::Frames},
     };
     const std::string name = line.Take("the command").Text;

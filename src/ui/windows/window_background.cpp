@@ -34,6 +34,11 @@ int WindowBackgroundComponent::EffectiveSortingOrder() const {
     return SortingOrder.value_or(canvas ? canvas->SortingOrder() - 1 : 0);
 }
 
+void WindowBackgroundComponent::SetCovered(bool isCovered) {
+    if (std::exchange(_isCovered, isCovered) != isCovered)
+        Node()->GetOrAddComponent<CanvasGroup>()->SetInteractable(!isCovered);
+}
+
 void WindowBackground::Initialize(Callback<void()> onClick) {
     _onClick = std::move(onClick);
     _canvasGroup->SetAlpha(0);
@@ -89,8 +94,12 @@ void WindowBackgroundResolver::UpdateBackgroundState() {
     }
     int order = std::numeric_limits<int>::max();
     float distance = std::numeric_limits<float>::lowest();
-    for (const Pair& pair : _pairs) {
-        order = std::min(order, pair.Component->EffectiveSortingOrder());
+    std::optional<int> highestLater;
+    for (const Pair& pair : std::vector(_pairs.rbegin(), _pairs.rend())) {
+        const int own = pair.Component->EffectiveSortingOrder();
+        pair.Component->SetCovered(highestLater >= own);
+        highestLater = std::max(highestLater.value_or(own), own);
+        order = std::min(order, own);
         distance = std::max(distance, pair.Component->Distance);
     }
     _windowBackground->SetSortingOrder(order);

@@ -19,11 +19,16 @@ class WindowBackgroundComponent final : public Component {
 public:
     /// The background's sorting order for this window; by default just below the window's own canvas.
     int EffectiveSortingOrder() const;
+    /// The background lies below all such windows, so one that shows from under another has its controls switched off.
+    void SetCovered(bool isCovered);
 
     std::optional<int> SortingOrder;
     float Distance = 0;
     /// Lets a tap on the background, and the back key, close the window.
     bool DestroyWindowOnClick = false;
+
+private:
+    bool _isCovered = false;
 };
 
 /// The one dimming background that all windows share.
