@@ -36,7 +36,7 @@ int WindowBackgroundComponent::EffectiveSortingOrder() const {
 
 void WindowBackgroundComponent::SetCovered(bool isCovered) {
     if (std::exchange(_isCovered, isCovered) != isCovered)
-        Node()->GetOrAddComponent<CanvasGroup>()->SetInteractable(!isCovered);
+        Node()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(!isCovered);
 }
 
 void WindowBackground::Initialize(Callback<void()> onClick) {

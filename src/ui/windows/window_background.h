@@ -19,7 +19,7 @@ class WindowBackgroundComponent final : public Component {
 public:
     /// The background's sorting order for this window; by default just below the window's own canvas.
     int EffectiveSortingOrder() const;
-    /// The background lies below all such windows, so one that shows from under another has its controls switched off.
+    /// The background lies below all such windows, so one that shows from under another lets taps through to it.
     void SetCovered(bool isCovered);
 
     std::optional<int> SortingOrder;
