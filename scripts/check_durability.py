@@ -39,6 +39,7 @@ class Run:
 
     def __init__(self, program, folder):
         self.folder = folder
+        self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
         self.process = subprocess.Popen(
             [program, "--data-dir", folder, "--content-dir", SCENARIOS / "overlays/no_rockets", "--seed", "1"],
@@ -84,16 +85,22 @@ class Run:
 
     def start(self):
         """Returns how many cells the game has found painted, or None for a picture that is completed and paid."""
+        # Killed between an upload and its answer, the game asks which of two equal copies to keep.
+        self.was_asked = "ChooseGameStateWindow" in str(self.play("wait 3", "dump"))
+        if self.was_asked:
+            self.play("tap ChooseGameStateWindow/States/0", "tap ChooseGameStateWindow/Confirm",
+                      "until not ChooseGameStateWindow", "wait 3")
         self.play("until LaunchScreen/Start", "tap LaunchScreen/Start")
         state = stored_state(self.folder)
         progress = json.loads((self.folder / PROGRESS_FILE).read_text())
         stars = sum(item["Amount"] for item in json.loads(state)["Resources"]["Resources"] if item["Type"] == STARS)
         is_completed = progress["ProgressState"] == COMPLETED
         cells = sum(cell["IsPainted"] for cell in progress["Pixels"])
+        # The state decides: after a kill between the two writes the file still holds the cells.
         if '"CompletedLevels":[{"Id":"toadstool"' in state:
             require(stars == 1, f"the completed picture has paid {stars} stars")
             self.play("until MainScreen/PlayButton", "wait 1", "expect not ContinueLevelPopup",
-                      f"expect file {PROGRESS_FILE} at ProgressState = {COMPLETED}")
+                      "expect not MainScreen/ContinueButton")
             return None
         require(stars == 0 and not is_completed, "the game state and the progress file disagree")
         self.play("until ContinueLevelPopup/Continue", "tap ContinueLevelPopup/Continue")
@@ -184,6 +191,7 @@ def check_kills(program, opened, folder, kills, chance):
                 require(lost <= AUTOSAVE_FRAMES, f"{lost} frames of painting are gone")
                 require(not any("GameCompleteScreen" in answer["command"] for answer in answers),
                         "a picture that was shown as completed is not")
+            tally["asked which copy to keep"] += run.was_asked
             tally["found completed"] += cells is None
             tally["found painted but unpaid"] += cells == CELLS
             killed = None
