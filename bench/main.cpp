@@ -1,57 +1,27 @@
+#include <cstdlib>
 #include <iostream>
-#include <map>
-#include <utility>
 
-#include <benchmark/benchmark.h>
+#include "figures.h"
+#include "probes.h"
 
-#include "ratio.h"
-#include "runtime/json.h"
+using namespace TansyBrook;
 
-namespace {
-
-/// The measured benchmark and its baseline, by the ratio's name.
-auto& Ratios() {
-    static std::map<std::string, std::pair<std::string, std::string>> ratios;
-    return ratios;
-}
-
-/// Prints the usual table and remembers the times.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                _seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+int main(int argc, char** argv) try {
+    if (RunProbe({argv + 1, argv + argc}))
+        return 0;
+    // The probes inherit these, so that they too open a window on a machine without a desktop.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", false);
+        setenv("SDL_AUDIODRIVER", "dummy", false);
     }
-
-    /// Leaves out the ratios whose benchmarks did not run.
-    Engine::Json MeasuredRatios() const {
-        Engine::Json result = Engine::Json::Object();
-        for (const auto& [name, benchmarks] : Ratios())
-            if (_seconds.contains(benchmarks.first) && _seconds.contains(benchmarks.second))
-                result.Set(name, static_cast<float>(_seconds.at(benchmarks.first) / _seconds.at(benchmarks.second)));
-        return result;
-    }
-
-private:
-    std::map<std::string, double> _seconds;
-};
-
-} // namespace
-
-TansyBrook::BenchmarkRatio::BenchmarkRatio(std::string name, std::string measured, std::string baseline) {
-    Ratios()[std::move(name)] = {std::move(measured), std::move(baseline)};
-}
-
-int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::cout << reporter.MeasuredRatios().Dump() << '\n';
+    std::cout << Figures().Dump() << '\n';
+} catch (const std::exception& error) {
+    std::cerr << "tansybrook-bench: " << error.what() << '\n';
+    return 1;
 }

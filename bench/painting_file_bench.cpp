@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "catalogue/formats/painting_file.h"
-#include "ratio.h"
+#include "figures.h"
 #include "runtime/gzip.h"
 
 using namespace TansyBrook;
@@ -19,15 +19,13 @@ std::string NoisePainting() {
     return BinaryPaintingSerializer::TrySerialize({.Name = "Noise"}, image).value();
 }
 
-void ReadNoisePainting(benchmark::State& state, auto read) {
+void DecodePainting(benchmark::State& state) {
     const std::string file = NoisePainting();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(read(file));
+    ReportRatio(state, "decode_vs_inflate",
+                Timed([&] { benchmark::DoNotOptimize(BinaryPaintingDeserializer::TryDeserializeTexture(file)); }),
+                Timed([&] { benchmark::DoNotOptimize(Gzip::Decompress(file)); }));
 }
 
-BENCHMARK_CAPTURE(ReadNoisePainting, Inflate, [](std::string_view file) { return Gzip::Decompress(file); });
-BENCHMARK_CAPTURE(ReadNoisePainting, Texture, BinaryPaintingDeserializer::TryDeserializeTexture);
-BENCHMARK_CAPTURE(ReadNoisePainting, Metadata, BinaryPaintingDeserializer::TryDeserializeMetadata);
-const BenchmarkRatio DecodeVsInflate("decode_vs_inflate", "ReadNoisePainting/Texture", "ReadNoisePainting/Inflate");
+BENCHMARK(DecodePainting)->Iterations(501);
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/game.h"
 #include "engine/scene/template.h"
-#include "ratio.h"
 #include "ui/recycled/recycable_grid.h"
 
 using namespace TansyBrook;
@@ -30,7 +29,6 @@ void ScrollGrid(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ScrollGrid)->Arg(100)->Arg(10000);
-const BenchmarkRatio LongVsShortGrid("grid_frame_10000_vs_100", "ScrollGrid/10000", "ScrollGrid/100");
+BENCHMARK(ScrollGrid)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -100,8 +100,13 @@ def check_durability(preset):
     return in_parallel(lambda name: Result(f"{preset}: {name}", *run(command + trials[name], **TEST_ENVIRONMENT)), trials)
 
 
+def build(preset, *targets):
+    command = ["bash", "-c", 'source scripts/common.sh && build "$@"', "build", preset, *targets]
+    return subprocess.run(command, cwd=ROOT).returncode == 0
+
+
 def test_preset(preset, test_filter="*"):
-    if subprocess.run(["bash", "-c", 'source scripts/common.sh && build "$0"', preset], cwd=ROOT).returncode != 0:
+    if not build(preset):
         yield Result(f"{preset}: build", False)
         return
     print(f"Testing {preset}...", flush=True)
@@ -127,6 +132,7 @@ def run_everything(test_filter):
         return
     yield from check_sources()
     yield from test_preset("release")
+    yield Result("benchmarks: build", build("release", "tansybrook-bench"))
     yield from test_preset("asan")
 
 

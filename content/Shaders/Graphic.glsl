@@ -1,5 +1,5 @@
 // What every shader of a UI graphic includes: the vertex stage, GraphicColor() and Output(colour).
-// The batcher defines SHAPES, GLYPHS, TEXTURES, MORE_TEXTURES, ROUND_MASK and SPRITE_MASK for the batches that need them.
+// The batcher defines SHAPES, GLYPHS, TEXTURES, MORE_TEXTURES, CLIP, ROUND_MASK and SPRITE_MASK for batches that need them.
 
 #ifdef VERTEX
 #define VARYING out
@@ -106,8 +106,10 @@ vec4 GraphicColor() {
 
 // Writes a colour with straight alpha, cut by the graphic's masks.
 void Output(vec4 color) {
+#ifdef CLIP
     vec2 clip = clamp(min(vClip.xy, vClip.zw), 0.0, 1.0);
     color.a *= clip.x * clip.y;
+#endif
 #ifdef ROUND_MASK
     float inside = Coverage(BoxDistance(vMaskPoint, vMaskBox.xyz) * PixelsPerUnit(vMaskPoint));
     color.a *= vMaskBox.w > 0.0 ? inside : 1.0;

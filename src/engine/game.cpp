@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/engine_installer.h"
 #include "engine/scene/scene.h"
 #include "runtime/container.h"
@@ -13,6 +15,14 @@ namespace Engine {
 namespace {
 
 constexpr int PausedFrameRate = 4;
+constexpr int LargeBlockBytes = 4 << 20;
+
+/// Left to itself, the allocator takes ever larger blocks from the heap, where every decoded image then leaves a hole
+/// that stays resident.
+void ReturnLargeBlocksToSystem() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
+}
 
 std::vector<std::filesystem::path> ContentFolders(const GameOptions& options) {
     std::vector<std::filesystem::path> folders = options.ContentOverlays;
@@ -32,6 +42,7 @@ Game::Game(GameOptions options)
       _gameOptions(std::move(options)),
       _steppedClock(dynamic_cast<SteppedClock*>(_gameOptions.DeviceClock.get())),
       _content(ContentFolders(_gameOptions)) {
+    ReturnLargeBlocksToSystem();
     InstallEngine(Root());
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <link.h>
 
@@ -175,6 +176,9 @@ void HostWindow::MakeCurrent() {
 
 void HostWindow::Present() {
     SDL_GL_SwapWindow(_window);
+    // With nothing to show it on, the swap does nothing, and undrawn frames would pile up in the driver.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        glFinish();
 }
 
 std::string HostWindow::Clipboard() const {

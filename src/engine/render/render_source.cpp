@@ -39,7 +39,8 @@ RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjec
     });
     if (const auto cover = std::ranges::find_if(_items.rbegin(), _items.rend(), &RenderItem::HidesView);
         cover != _items.rend())
-        _items.erase(_items.begin(), std::prev(cover.base()));
+        // Opaque things stay, since their depth may put them in front of it.
+        _items.erase(std::ranges::find(_items, false, &RenderItem::Opaque), std::prev(cover.base()));
 }
 
 void RenderPass::Draw() const {

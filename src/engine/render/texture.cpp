@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
+#include "engine/render/png_strips.h"
 #include "runtime/console.h"
 #include "runtime/describe.h"
 
@@ -19,7 +20,8 @@ constexpr int LargestSide = 8192;
 int liveTextures = 0;
 
 Ref<Object> LoadTexture(const AssetSource& source) {
-    return New<Texture>(Pixmap::Decode(source.Bytes()), TextureOptions{.MipLevels = 3});
+    CheckPngIsWhole(source.Bytes());
+    return New<Texture>(EncodedPng{source.Key, source.Bytes()}, TextureOptions{.MipLevels = 3, .KeepPixels = false});
 }
 
 } // namespace
@@ -124,17 +126,20 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
 
 void Texture::Decode() {
     const EncodedPng png = *std::exchange(_encoded, std::nullopt);
-    _bytes.resize(size_t(_size.x) * _size.y * BytesPerTexel());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
-        SetPixels(Pixmap::Decode(png.Bytes).Pixels);
+        DecodePngInStrips(png.Bytes, [this](int bottom, std::span<const Color32> rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, int(rows.size()) / _size.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rows.data());
+        });
+        if (_options.MipLevels > 0)
+            glGenerateMipmap(GL_TEXTURE_2D);
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
 }
 
 void Texture::Bind(GlNames& names) {
-    if (_encoded)
-        Decode();
     const bool isNew = !_name;
     if (isNew)
         _name = names.Create(GlKind::Texture);
@@ -144,6 +149,8 @@ void Texture::Bind(GlNames& names) {
                        _size.y);
         MarkChanged({}, _size);
     }
+    if (_encoded)
+        Decode();
     if (_changedMax.x > 0 && !_bytes.empty())
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)

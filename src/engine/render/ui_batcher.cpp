@@ -10,6 +10,8 @@ namespace {
 /// A software rasteriser pays for every feature of a batch's shader at every pixel, so a mesh that covers more than
 /// this share of the target is worth a draw call of its own.
 constexpr float LargeShare = 0.08f;
+/// The share of a corner's radius that an upright rectangle within it leaves free.
+constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
 
 enum PaintCode { SolidCode, ShapeCode, GlyphCode, FirstTextureCode };
@@ -43,6 +45,49 @@ Matrix4 DescribeMask(const UiMask& mask, float (&box)[4]) {
     return Matrix4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 1, 0}, {offset, 0, 1}) * mask.FromCanvas;
 }
 
+/// Where a shape shows nothing but its vertex colour, measured from its centre. `pixel` is in the same units.
+Rect PlainMiddle(const UiPaint& shape, float pixel) {
+    const auto within = [](const RoundedBox& box, float margin, float rise) {
+        const Vector2 half = box.HalfSize - margin - std::max(box.Radius - margin, 0.0f) * CornerInset;
+        return std::pair(Vector2(0, rise) - half, Vector2(0, rise) + half);
+    };
+    const auto [outerMin, outerMax] = within(shape.Outer, std::max(pixel, shape.Blur / 2), 0);
+    const auto [innerMin, innerMax] = within(shape.Inner, pixel, shape.Rise);
+    const Vector2 min = glm::max(outerMin, innerMin);
+    return Rect::Between(min, glm::max(min, glm::min(outerMax, innerMax)));
+}
+
+/// If the mesh ends with a shape on one quad of one colour, cuts out its plain middle, which needs no costly shader.
+/// Returns the rest and the middle. They meet at the same four corners, so no pixel is missed or drawn twice.
+std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, float pixel) {
+    constexpr uint32_t QuadOrder[] = {0, 1, 2, 2, 3, 0};
+    if (mesh.Vertices.size() < 4 || mesh.Indices.size() < 6)
+        return std::nullopt;
+    const auto first = uint32_t(mesh.Vertices.size() - 4);
+    const std::span quad = std::span(mesh.Vertices).last(4);
+    const UiPaint& paint = mesh.Paints.at(quad[0].Paint);
+    const Vector3 offset = quad[0].Position - Vector3(quad[0].Uv, 0);
+    const auto isLikeFirst = [&](const UiVertex& corner) {
+        return corner.Tint == quad[0].Tint && glm::distance(corner.Position, Vector3(corner.Uv, 0) + offset) < 0.01f;
+    };
+    const Rect area = Rect::Between(quad[0].Uv, quad[2].Uv), middle = PlainMiddle(paint, pixel);
+    if (paint.Type != UiPaint::Kind::Shape || middle.width * middle.height <= 0 || !area.Contains(middle.Min()) ||
+        !area.Contains(middle.Max()) || !std::ranges::all_of(quad, isLikeFirst) ||
+        !std::ranges::equal(std::span(mesh.Indices).last(6), QuadOrder, {}, [&](uint32_t at) { return at - first; }))
+        return std::nullopt;
+
+    UiMesh plain, rest = mesh;
+    plain.AddQuad({middle.x + offset.x, middle.y + offset.y, middle.width, middle.height}, quad[0].Tint, middle);
+    rest.Indices.resize(rest.Indices.size() - 6);
+    for (uint32_t corner = 0; corner < 4; ++corner) {
+        plain.Vertices[corner].Position.z = offset.z;
+        rest.Vertices.emplace_back(plain.Vertices[corner]).Paint = quad[0].Paint;
+        const uint32_t from = first + corner, to = first + (corner + 1) % 4;
+        rest.Indices.insert(rest.Indices.end(), {from, to, to + 4, to + 4, from + 4, from});
+    }
+    return std::pair(std::move(rest), std::move(plain));
+}
+
 } // namespace
 
 std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
@@ -61,9 +106,22 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
 }
 
 void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
-    const bool large = placement.Bounds.width * placement.Bounds.height > _largeArea;
-    if (large)
+    if (placement.Bounds.width * placement.Bounds.height <= _largeArea)
+        return AddRuns(mesh, placement);
+    Flush();
+    const float scale =
+        std::min(glm::length(Vector2(placement.ToCanvas[0])), glm::length(Vector2(placement.ToCanvas[1])));
+    if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {
+        AddRuns(parts->first, placement);
         Flush();
+        AddRuns(parts->second, placement);
+    } else {
+        AddRuns(mesh, placement);
+    }
+    Flush();
+}
+
+void UiBatcher::AddRuns(const UiMesh& mesh, const UiPlacement& placement) {
     const uint32_t* indices = mesh.Indices.data();
     const UiVertex* vertices = mesh.Vertices.data();
     for (size_t begin = 0, end = 0, count = mesh.Indices.size(); begin < count; begin = end) {
@@ -72,8 +130,6 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
             end += 3;
         AddRun(mesh, {indices + begin, end - begin}, mesh.Paints.at(paint), placement);
     }
-    if (large)
-        Flush();
 }
 
 std::optional<int> UiBatcher::Admit(const UiPaint& paint, const UiPlacement& placement) {
@@ -131,8 +187,10 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         vertex.Uv[1] = source.Uv.y;
         vertex.Tint = tinted ? Color32::From(source.Tint.ToColor() * placement.Tint) : source.Tint;
         const float inside[] = {x - clip.x, y - clip.y, clip.x + clip.width - x, clip.y + clip.height - y};
-        for (int side = 0; side < 4; ++side)
+        for (int side = 0; side < 4; ++side) {
             vertex.Clip[side] = inside[side] * slope[side] + atEdge[side];
+            _needs.Clip |= vertex.Clip[side] < 1;
+        }
         if (masked)
             Transform(toMask, x, y, vertex.Position[2], vertex.MaskPoint, 2);
         _vertices.push_back(vertex);
@@ -159,6 +217,8 @@ void UiBatcher::Flush() {
     offer("SPRITE_MASK", "_MaskTex", _needs.Stencil);
     if (_needs.Shapes)
         call.Keywords.insert("SHAPES");
+    if (_needs.Clip)
+        call.Keywords.insert("CLIP");
     if (_needs.RoundMask)
         call.Keywords.insert("ROUND_MASK");
     device.Draw(call, _vertices, _indices);

@@ -67,8 +67,10 @@ private:
         Ref<Texture> Stencil;
         bool Shapes = false;
         bool RoundMask = false;
+        bool Clip = false;
     };
 
+    void AddRuns(const UiMesh& mesh, const UiPlacement& placement);
     void AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, const UiPaint& paint,
                 const UiPlacement& placement);
     /// Makes room in the batch for the paint and gives its code; none when it does not fit.

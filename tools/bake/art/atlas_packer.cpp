@@ -13,6 +13,11 @@ Vector2Int CellOf(const Bitmap& sprite) {
     return (Vector2Int(sprite.Width, sprite.Height) + 3 * AtlasPadding - 1) / AtlasPadding;
 }
 
+/// A page takes memory only once it is drawn, and few large sprites ever are, so each has a page to itself.
+bool IsLarge(const Bitmap& sprite) {
+    return sprite.Width * sprite.Height > 400 * 400;
+}
+
 /// How far down each column of a page is taken, in grid steps.
 class Skyline {
 public:
@@ -51,13 +56,16 @@ void DrawWithMargin(Bitmap& page, const Bitmap& sprite, PackedAtlas::Place place
 PackedAtlas PackAtlas(std::span<const Bitmap> sprites) {
     std::vector<size_t> tallestFirst(sprites.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t index) { return sprites[index].Height; });
+    std::ranges::stable_sort(tallestFirst, std::greater(),
+                             [&](size_t index) { return std::pair(IsLarge(sprites[index]), sprites[index].Height); });
 
     PackedAtlas atlas{.Places = std::vector<PackedAtlas::Place>(sprites.size())};
     std::vector<Skyline> skylines;
+    bool isPageShared = false;
     for (const size_t index : tallestFirst) {
         // Gaps on earlier pages stay empty: small sprites are the ones drawn together, so they should share a page.
-        auto corner = skylines.empty() ? std::nullopt : skylines.back().Take(CellOf(sprites[index]));
+        auto corner = isPageShared ? skylines.back().Take(CellOf(sprites[index])) : std::nullopt;
+        isPageShared = !IsLarge(sprites[index]);
         if (!corner)
             corner = skylines.emplace_back().Take(CellOf(sprites[index]));
         const int page = std::ssize(skylines) - 1;

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int PageSide = 1024;
 
 } // namespace
 

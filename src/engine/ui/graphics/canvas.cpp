@@ -2,9 +2,11 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_device.h"
 #include "engine/render/surface_batcher.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_layer.h"
+#include "engine/ui/graphics/graphic.h"
 #include "runtime/describe.h"
 
 namespace Engine {
@@ -13,6 +15,16 @@ namespace {
 Ref<Camera> CameraOf(const SceneObject& node) {
     const Ref<Canvas> canvas = Canvas::RootOf(node);
     return canvas ? canvas->EventCamera() : nullptr;
+}
+
+/// Clearing to a colour costs a software rasteriser far less than drawing it over the whole view.
+void ReplaceCoverByClearing(CanvasLayer& layer) {
+    const PlacedGraphic& cover = layer.Graphics.front();
+    const std::vector<UiVertex>& corners = cover.Target->Mesh().Vertices;
+    if (std::ranges::count(corners, corners[0].Tint, &UiVertex::Tint) != std::ssize(corners))
+        return;
+    RenderDevice::Get().Clear(corners[0].Tint.ToColor() * cover.Placement.Tint);
+    layer.Graphics.erase(layer.Graphics.begin());
 }
 
 } // namespace
@@ -125,13 +137,16 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     const auto frame = _mode == CanvasMode::World ? std::nullopt : std::optional(Node()->LocalRect());
     for (CanvasLayer& layer : CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing)) {
         const bool hidesView = layer.PrepareToDraw(frame);
-        items.push_back({.SortingOrder = layer.SortingOrder,
-                         .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,
-                         .HidesView = hidesView && IsOverlay(),
-                         .Draw = [layer = std::move(layer), toClip, size = view.Size](SurfaceBatcher& surfaces) {
-                             surfaces.Flush();
-                             layer.Draw(UiBatcher(toClip, size, surfaces.DepthTest()));
-                         }});
+        items.push_back(
+            {.SortingOrder = layer.SortingOrder,
+             .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,
+             .HidesView = hidesView,
+             .Draw = [layer = std::move(layer), toClip, size = view.Size, hidesView](SurfaceBatcher& surfaces) mutable {
+                 surfaces.Flush();
+                 if (hidesView && !surfaces.DepthTest())
+                     ReplaceCoverByClearing(layer);
+                 layer.Draw(UiBatcher(toClip, size, surfaces.DepthTest()));
+             }});
     }
 }
 

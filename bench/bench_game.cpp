@@ -1,0 +1,217 @@
+#include "bench_game.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+#include "app/launch.h"
+#include "catalogue/formats/painting_file.h"
+#include "catalogue/pictures/levels_data.h"
+#include "core/commands/command_executor.h"
+#include "drive/conditions.h"
+#include "drive/painter.h"
+#include "drive/pointer.h"
+#include "drive/screen_view.h"
+#include "engine/host/host_window.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "level/screen/pixel_screen.h"
+#include "level/story_game_mode.h"
+#include "painting/gameplay/core_gameplay.h"
+#include "painting/surface/pixel_image_view.h"
+#include "painting/view/image_placement.h"
+#include "probe_answer.h"
+#include "runtime/container.h"
+#include "runtime/files.h"
+#include "ui/commands/level_commands.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double PatienceSeconds = 60;
+constexpr const char* OwnedTag = "Starter";
+/// Past the indexes of the shipped pictures.
+constexpr int FirstAddedIdx = 100'000;
+constexpr int StrokeSide = 10;
+constexpr int PatchSide = StrokeSide + 4;
+
+fs::path Shipped(const fs::path& name) {
+    return ExecutableFolder() / "../content" / name;
+}
+
+fs::path Added(const fs::path& home, const fs::path& name = {}) {
+    return home / "content" / name;
+}
+
+std::string PictureId(int side) {
+    return fmt::format("square{}", side);
+}
+
+void WritePicture(const fs::path& home, const std::string& id, const PaintingMetadata& metadata,
+                  const CellImage& image) {
+    AppendToFile(Added(home, "Paintings") / (id + ".bytes"),
+                 BinaryPaintingSerializer::TrySerialize(metadata, image).value());
+}
+
+std::set<std::string> TagsOwnedFromTheStart() {
+    const Json collection = Json::Parse(ReadFile(Shipped("Defs/LevelsCollection.json")));
+    std::set<std::string> tags;
+    for (const Json& album : collection.At("CollectionsSetsDefs").AsArray())
+        if (const Json* owned = album.Find("IsOwnedByDefault"); owned && owned->AsBool())
+            tags.insert(album.At("InitialLevelsTag").AsText());
+    return tags;
+}
+
+std::function<void()> Launcher(BenchGame::Drawing drawing) {
+    return [drawing] {
+        if (drawing == BenchGame::Drawing::On) // Offscreen, so that no frame waits for a monitor.
+            Screen::Attach(std::make_shared<HostWindow>(
+                HostWindow::Options{.Size = Game::Current().Options().WindowSize, .Offscreen = true}));
+        LaunchGame();
+    };
+}
+
+Ref<PixelScreen> PaintingScreen() {
+    return RootContainer().Resolve<WindowManager>()->GetWindow<PixelScreen>();
+}
+
+} // namespace
+
+GameOptions BenchGame::OptionsAt(const fs::path& home) {
+    GameOptions options;
+    options.PrintConsole = false;
+    options.DataFolder = home / "data";
+    options.ContentOverlays = {Added(home)};
+    options.WindowSize = {BenchWindowWidth, BenchWindowHeight};
+    fs::create_directories(options.DataFolder);
+    fs::create_directories(Added(home));
+    return options;
+}
+
+void BenchGame::AddPicture(const fs::path& home, int side) {
+    CellImage image = CellImage::Filled(side, side, {});
+    const auto inPatch = [side](int place) { return std::abs(2 * place + 1 - side) < PatchSide; };
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.At(x, y) = {static_cast<uint8_t>(inPatch(x) && inPatch(y) ? 0 : (x + y) % 40 * 6), 90, 160, 255};
+    PaintingMetadata metadata =
+        BinaryPaintingDeserializer::TryDeserializeMetadata(ReadFile(Shipped("Paintings/watermill.bytes"))).value();
+    metadata.Idx = FirstAddedIdx + side;
+    metadata.SegmentsCount = side * side;
+    metadata.Tag = OwnedTag;
+    WritePicture(home, PictureId(side), metadata, image);
+}
+
+void BenchGame::GrowCatalogue(const fs::path& home, int pictures, int owned) {
+    const std::set<std::string> ownedTags = TagsOwnedFromTheStart();
+    std::vector<std::pair<PaintingMetadata, CellImage>> shipped;
+    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(Shipped("Paintings")), {})) {
+        if (file.extension() != ".bytes")
+            continue;
+        const std::string bytes = ReadFile(file);
+        shipped.emplace_back(BinaryPaintingDeserializer::TryDeserializeMetadata(bytes).value(),
+                             BinaryPaintingDeserializer::TryDeserializeTexture(bytes).value());
+        owned -= ownedTags.contains(shipped.back().first.Tag);
+    }
+    for (int copy = 0; copy < pictures - std::ssize(shipped); ++copy) {
+        auto& [metadata, image] = shipped[copy % shipped.size()];
+        metadata.Idx = FirstAddedIdx + copy;
+        metadata.Tag = copy < owned ? OwnedTag : "";
+        WritePicture(home, fmt::format("copy{}", copy), metadata, image);
+    }
+}
+
+void BenchGame::TurnRocketsOff(const fs::path& home) {
+    constexpr const char* File = "Defs/CoreMechanics.json";
+    Json definitions = Json::Parse(ReadFile(Shipped(File)));
+    std::erase_if(definitions.Find("Mechanics")->AsArray(),
+                  [](const Json& mechanic) { return mechanic.At("$Type").AsText() == "TargetRocketCoreMechanicDef"; });
+    WriteFileAtomically(Added(home, File), definitions.Dump());
+}
+
+BenchGame::BenchGame(const fs::path& home, Drawing drawing) : _game(OptionsAt(home), Launcher(drawing)) {
+    _game.RunFrame();
+    Tap("AskGdprWindow/Accept");
+    Tap("LaunchScreen/Start");
+    Until("MainScreen/PlayButton");
+    Until("not FadeLoadingScreen");
+}
+
+void BenchGame::OpenLibrary() {
+    Tap("MainScreen/PlayButton");
+    Until("LevelsFeedWindow/Tile");
+    _game.RunSeconds(1);
+}
+
+void BenchGame::CloseLibrary() {
+    Tap("LevelsFeedWindow/Close");
+    Until("not LevelsFeedWindow");
+}
+
+Ref<LevelData> BenchGame::Picture(int side) {
+    return RootContainer().Resolve<LevelsData>()->GetLevel(PictureId(side));
+}
+
+void BenchGame::Play(int side) {
+    Container& services = RootContainer();
+    Picture(side)->Reset(true, true);
+    services.Resolve<CommandExecutor>()->Execute<StartLevelCommand>(
+        services.Resolve<StoryGameModeFactory>()->Create(Picture(side)));
+    Until("DrawingScreen/Pause");
+    Until("not CurtainsLoadingScreen");
+    services.Resolve<ICoreGameplayController>()->DisableInitialFocus();
+    Await(PaintingScreen()->Placement()->FocusOutAsync({0, 0}, 12, 0.1f));
+    if (!_game.RunUntil(Painter::CanStart, PatienceSeconds))
+        throw DriveError("the picture stays locked");
+}
+
+void BenchGame::Leave() {
+    RootContainer().Resolve<CommandExecutor>()->Execute<AbortGameCommand>();
+    Until("not DrawingScreen");
+    Until("MainScreen/PlayButton");
+    Until("not CurtainsLoadingScreen");
+}
+
+void BenchGame::Stroke(const std::function<void(const std::function<void()>&)>& runStep) {
+    const Ref<PixelImageView> image = PaintingScreen()->Image();
+    const Ref<IImagePlacement> placement = PaintingScreen()->Placement();
+    const Vector2Int corner((static_cast<int>(std::sqrt(image->Pixels().size())) - StrokeSide) / 2);
+    const auto onScreen = [&](Vector2Int cell) -> Vector2 {
+        return placement->Camera()->WorldToScreenPoint({placement->ConvertPixelPositionToWorld(corner + cell), 0});
+    };
+
+    Pointer::Press(onScreen({-1, 0}));
+    _game.RunSeconds(0.3);
+    for (int step = 0; step < StrokeSide * StrokeSide; ++step) {
+        const auto [row, along] = std::div(step, StrokeSide);
+        const Vector2 point = onScreen({row % 2 ? StrokeSide - 1 - along : along, row});
+        runStep([point] { Pointer::MoveTo(point); });
+    }
+    Pointer::Release();
+    _game.CheckErrors();
+    if (const int painted = image->NumPaintedFragments(); std::abs(painted - StrokeSide * StrokeSide) > 1)
+        throw DriveError(fmt::format("the stroke painted {} cells", painted));
+}
+
+void BenchGame::Await(const Task<>& task) {
+    if (!_game.RunUntil([&] { return task.IsCompleted(); }, PatienceSeconds))
+        throw DriveError("a task did not end");
+    task.Result();
+}
+
+void BenchGame::Until(std::string_view condition) {
+    ScriptLine line(condition);
+    const Condition failure = ReadCondition(line, _game, true);
+    if (!_game.RunUntil([&] { return !failure(); }, PatienceSeconds))
+        throw DriveError(fmt::format("waited in vain for {}: {}", condition, failure().value_or("")));
+}
+
+void BenchGame::Tap(const std::string& target) {
+    Until(target);
+    Pointer::Tap(ScreenView().Find({target})->Point);
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "drive/driven_game.h"
+#include "runtime/task.h"
+
+namespace TansyBrook {
+
+class LevelData;
+
+/// The whole game, stepped, from its first start to the main screen. Its home folder holds its data and whatever
+/// content was added there beforehand. An error in its log is thrown.
+class BenchGame {
+public:
+    enum class Drawing { Off, On };
+
+    static GameOptions OptionsAt(const std::filesystem::path& home);
+    /// Gives the player a square picture of 40 colours, with a patch of the first one in the middle.
+    static void AddPicture(const std::filesystem::path& home, int side);
+    /// Adds copies of the shipped pictures until there are that many in all, and that many owned.
+    static void GrowCatalogue(const std::filesystem::path& home, int pictures, int owned);
+    /// Leaves every other mechanic as it is shipped.
+    static void TurnRocketsOff(const std::filesystem::path& home);
+
+    explicit BenchGame(const std::filesystem::path& home, Drawing drawing = Drawing::Off);
+
+    void OpenLibrary();
+    void CloseLibrary();
+
+    /// One that AddPicture made.
+    static Ref<LevelData> Picture(int side);
+    /// Enters it unpainted, through the lobby, and looks at its middle from near enough to paint.
+    void Play(int side);
+    void Leave();
+    /// Paints a hundred cells of the patch with one drag, a cell a frame. `runStep` is handed each of those frames to
+    /// run.
+    void Stroke(const std::function<void(const std::function<void()>&)>& runStep = [](auto& step) { step(); });
+
+    void Await(const Task<>& task);
+    void RunFrame() { _game.RunFrame(); }
+    void Quit() { _game.Quit(); }
+
+private:
+    // These take the words of a script (docs/driving.md).
+    void Until(std::string_view condition);
+    void Tap(const std::string& target);
+
+    DrivenGame _game;
+};
+
+} // namespace TansyBrook

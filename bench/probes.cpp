@@ -1,0 +1,115 @@
+#include "probes.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "app/data_folder.h"
+#include "app/launch.h"
+#include "bench_game.h"
+#include "drive/screen_view.h"
+#include "engine/host/host_window.h"
+#include "engine/host/screen.h"
+#include "figures.h"
+#include "probe_answer.h"
+#include "runtime/container.h"
+#include "runtime/files.h"
+#include "ui/launch/launch_screen.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr const char* StartOption = "--probe-start";
+constexpr const char* PaintingOption = "--probe-painting";
+/// After this a probe that is stuck is ended by its alarm.
+constexpr unsigned PatienceSeconds = 300;
+
+ProbeResult Probe(const std::string& program, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), ExecutableFolder() / program);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    int ends[2];
+    if (pipe(ends) != 0)
+        throw std::runtime_error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    pid_t child = 0;
+    char answer[32] = "";
+    bool hasAnswered = false;
+    const double seconds = SecondsOf([&] {
+        const bool hasStarted = posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
+        close(ends[1]);
+        hasAnswered = hasStarted && read(ends[0], answer, sizeof answer - 1) > 0;
+    });
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    close(ends[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!hasAnswered)
+        throw std::runtime_error("There was no answer from " + arguments[0]);
+    return {seconds, std::stod(answer) / 1e6};
+}
+
+bool IsStartButtonReady() {
+    const Ref<LaunchScreen> screen = RootContainer().Resolve<WindowManager>()->GetWindow<LaunchScreen>();
+    if (!screen || !screen->IsReady->GetValue())
+        return false;
+    const ScreenView view;
+    const std::optional<ScreenView::Target> button = view.Find({"LaunchScreen/Start"});
+    return button && !view.Obstacle(*button);
+}
+
+Task<> AnswerWhenReady() {
+    co_await WaitUntil(IsStartButtonReady);
+    AnswerProbe();
+    Game::Current().RequestQuit();
+}
+
+/// Starts as the game's own program does.
+void RunToStartButton(const std::filesystem::path& home) {
+    const GameOptions options = BenchGame::OptionsAt(home);
+    const DataFolder dataFolder(options.DataFolder);
+    const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = options.WindowSize});
+    Game game(options);
+    Screen::Attach(window);
+    LaunchGame();
+    AnswerWhenReady();
+    game.Run();
+}
+
+void RunToPainting(const std::filesystem::path& home) {
+    BenchGame game(home, BenchGame::Drawing::On);
+    game.OpenLibrary();
+    game.CloseLibrary();
+    game.Play(100);
+    game.Stroke();
+    AnswerProbe();
+}
+
+} // namespace
+
+ProbeResult ProbeBareWindow() {
+    return Probe("tansybrook-bare-window");
+}
+
+ProbeResult ProbeStart(const std::filesystem::path& home) {
+    return Probe("tansybrook-bench", {StartOption, home});
+}
+
+ProbeResult ProbePainting(const std::filesystem::path& home) {
+    return Probe("tansybrook-bench", {PaintingOption, home});
+}
+
+bool RunProbe(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2 || (arguments[0] != StartOption && arguments[0] != PaintingOption))
+        return false;
+    alarm(PatienceSeconds);
+    (arguments[0] == StartOption ? RunToStartButton : RunToPainting)(arguments[1]);
+    return true;
+}
+
+} // namespace TansyBrook

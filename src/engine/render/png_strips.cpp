@@ -1,0 +1,84 @@
+#include "engine/render/png_strips.h"
+
+#include <csetjmp>
+#include <stdexcept>
+
+#include <png.h>
+#include <zlib.h>
+
+#include "engine/render/pixmap.h"
+
+namespace Engine {
+namespace {
+
+constexpr int StripRows = 32;
+
+/// Eight bits for each of four channels, and not interlaced: as the baker writes them.
+bool IsPlainRgba(std::string_view bytes) {
+    constexpr size_t LayoutOffset = 24;
+    constexpr char Layout[] = {8, PNG_COLOR_TYPE_RGBA, 0, 0, PNG_INTERLACE_NONE};
+    return bytes.substr(LayoutOffset).starts_with({Layout, sizeof Layout});
+}
+
+class RowReader {
+public:
+    explicit RowReader(std::string_view bytes) : _unread(bytes) { png_set_read_fn(_png, &_unread, Feed); }
+    RowReader(const RowReader&) = delete;
+    ~RowReader() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+    /// The rows come from the top.
+    void ReadNext(Color32* row) {
+        if (setjmp(png_jmpbuf(_png)))
+            throw std::runtime_error("Not a usable image");
+        if (!std::exchange(_hasBegun, true))
+            png_read_info(_png, _info);
+        png_read_row(_png, reinterpret_cast<png_bytep>(row), nullptr);
+    }
+
+private:
+    static void Feed(png_structp png, png_bytep buffer, size_t count) {
+        auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+        if (unread.copy(reinterpret_cast<char*>(buffer), count) < count)
+            png_error(png, "the file ends too early");
+        unread.remove_prefix(count);
+    }
+
+    std::string_view _unread;
+    png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop _info = png_create_info_struct(_png);
+    bool _hasBegun = false;
+};
+
+} // namespace
+
+void DecodePngInStrips(std::string_view bytes, const StripReceiver& receive) {
+    const Vector2Int size = Pixmap::SizeOfPng(bytes);
+    if (!IsPlainRgba(bytes))
+        return receive(0, Pixmap::Decode(bytes).Pixels);
+    RowReader reader(bytes);
+    Pixmap strip = Pixmap::Filled({size.x, StripRows}, {});
+    for (int top = size.y; top > 0; top -= StripRows) {
+        const int rows = std::min(top, StripRows);
+        for (int row = rows - 1; row >= 0; --row)
+            reader.ReadNext(&strip.Pixels[strip.IndexOf(0, row)]);
+        receive(top - rows, std::span(strip.Pixels).first(size_t(rows) * size.x));
+    }
+}
+
+void CheckPngIsWhole(std::string_view bytes) {
+    constexpr size_t SignatureBytes = 8, LengthBytes = 4, TypeBytes = 4, ChecksumBytes = 4;
+    constexpr size_t FrameBytes = LengthBytes + TypeBytes + ChecksumBytes;
+    for (size_t at = SignatureBytes; at + FrameBytes <= bytes.size();) {
+        const auto* chunk = reinterpret_cast<png_const_bytep>(&bytes[at]);
+        const size_t length = png_get_uint_32(chunk);
+        if (length > bytes.size() - at - FrameBytes || crc32_z(0, chunk + LengthBytes, TypeBytes + length) !=
+                                                           png_get_uint_32(chunk + LengthBytes + TypeBytes + length))
+            break;
+        if (bytes.substr(at + LengthBytes).starts_with("IEND"))
+            return;
+        at += FrameBytes + length;
+    }
+    throw std::runtime_error("Not a usable image");
+}
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "runtime/math.h"
+
+namespace Engine {
+
+/// Takes whole rows of a picture, from row `bottom` upwards.
+using StripReceiver = std::function<void(int bottom, std::span<const Color32> rows)>;
+
+/// Decodes a PNG file a few rows at a time, which spares the time and the memory that a whole copy of a large picture
+/// takes. Throws when the file is damaged, by when some strips may have been handed over.
+void DecodePngInStrips(std::string_view bytes, const StripReceiver& receive);
+
+/// Throws unless the file is complete and its checksums hold. It decodes nothing, so it is quick.
+void CheckPngIsWhole(std::string_view bytes);
+
+} // namespace Engine
