@@ -18,29 +18,28 @@ SHORT_PASS = ("-seed=1", "-runs=100")
 ENVIRONMENT = {"UBSAN_OPTIONS": "print_stacktrace=1", "ASAN_SYMBOLIZER_PATH": "/usr/bin/llvm-symbolizer-19"}
 
 
-def fuzz(target, corpus, *limits):
-    """Tries the target's kept inputs and then changed ones, collecting those that reach new code in `corpus`. Returns
-    whether nothing was found, and the log."""
-    RESULTS.mkdir(parents=True, exist_ok=True)
+def fuzz(target, folder, *limits):
+    """Tries the target's kept inputs and then changed ones. Those that reach new code, and the log, go into `folder`.
+    Returns whether nothing was found, and the log."""
+    corpus, log = folder / target, folder / f"{target}.log"
+    for needed in (corpus, RESULTS):
+        needed.mkdir(parents=True, exist_ok=True)
     # Leaks are looked for once, at exit: the game keeps memory from one input to the next.
     command = [ROOT / "build/asan/bin/tansybrook-fuzz", f"--target={target}", *limits, "-max_len=4096", "-timeout=25",
                "-detect_leaks=0", "-print_funcs=0", "-print_final_stats=1", f"-artifact_prefix={RESULTS}/{target}-",
                f"-dict={SOURCES}/dictionaries/{target}.dict", corpus, SOURCES / "inputs" / target]
-    log = RESULTS / f"{target}.log"
     with log.open("wb") as output:
         status = subprocess.run(command, env={**os.environ, **ENVIRONMENT}, stdout=output, stderr=output).returncode
     return status == 0, log.read_text(errors="replace")
 
 
 def short_pass(target):
-    with tempfile.TemporaryDirectory() as corpus:
-        return fuzz(target, corpus, *SHORT_PASS)
+    with tempfile.TemporaryDirectory() as folder:
+        return fuzz(target, Path(folder), *SHORT_PASS)
 
 
 def long_run(target, seconds):
-    corpus = RESULTS / target
-    corpus.mkdir(parents=True, exist_ok=True)
-    clean, log = fuzz(target, corpus, f"-max_total_time={seconds}")
+    clean, log = fuzz(target, RESULTS, f"-max_total_time={seconds}")
     if clean:
         print(f"{target}: no finding; {re.search(r'Done (.+)', log)[1]}", flush=True)
     else:

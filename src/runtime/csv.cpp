@@ -45,9 +45,12 @@ std::string WriteCsv(const std::vector<CsvRow>& rows, char separator) {
     const std::string special{separator, '"', '\r', '\n'};
     std::string text;
     for (CsvRow row : rows) {
-        for (std::string& field : row)
-            if (field.find_first_of(special) != std::string::npos || (field.empty() && row.size() == 1))
+        for (std::string& field : row) {
+            // Bare, these would be skipped as an empty line or as the file's byte-order mark.
+            const bool wouldBeSkipped = (field.empty() && row.size() == 1) || WithoutByteOrderMark(field) != field;
+            if (wouldBeSkipped || field.find_first_of(special) != std::string::npos)
                 field = '"' + Replace(field, "\"", "\"\"") + '"';
+        }
         text += Join(row, {&separator, 1}) + '\n';
     }
     return text;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "catalogue/formats/painting_file.h"
 #include "catalogue/pictures/progress_file.h"
 #include "fuzz/targets.h"
@@ -42,6 +44,7 @@ void ProgressFile(std::string_view input) {
     LevelOnDiskSave save;
     if (!Survives<JsonError>([&] { save = LevelOnDiskSave::Parse(input); }))
         return;
+    Require(std::isfinite(save.Progress), "the painted share is a number");
     const std::string written = save.Dump();
     Require(LevelOnDiskSave::Parse(written).Dump() == written, "progress reads back the same");
 }

@@ -59,8 +59,8 @@ TEST_F(MigrationsTest, EachStepRewritesItsPartOfTheDocument) {
         {24, R"({"Heroes":{"Heroes":[{"Type":3,"Skin":"Red"},{"Type":99,"Skin":"X"},{"Type":1,"Skin":""}]}})",
          R"({"Heroes":{"Heroes":[{"Type":3,"Skin":"CatRed"},{"Type":99,"Skin":"99X"},{"Type":1,"Skin":""}]}})"},
         {25,
-         R"({"Events":{"ExpiredEvents":["NoAdsOfferEvent.v2","e"],"CompleteTime":[{"Id":"NoAdsOfferEvent.v2"},{"Id":"e"}],
-             "OfferEvents":[]}})",
+         R"({"Events":{"ExpiredEvents":["NoAdsOfferEvent.v2","e"],
+             "CompleteTime":[{"Id":"NoAdsOfferEvent.v2","Time":NaN},{"Id":"e"}],"OfferEvents":[]}})",
          R"({"Events":{"ExpiredEvents":["e"],"CompleteTime":[{"Id":"e"}],"OfferEvents":[
              {"DefId":"NoAdsOfferEvent.v2","EndTime":2147483647,"LastPopupTimestampUtc":0,"PopupCounter":3}]}})"},
         {25, R"({"Events":{"OfferEvents":[{"DefId":"NoAdsOfferEvent.v2","EndTime":5}]}})",

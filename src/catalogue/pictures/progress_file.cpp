@@ -1,5 +1,6 @@
 #include "catalogue/pictures/progress_file.h"
 
+#include <cmath>
 #include <concepts>
 #include <variant>
 
@@ -140,9 +141,9 @@ private:
             if constexpr (Is<T, int>) {
                 target = SaturatingCast<int>(value);
             } else if constexpr (Is<T, float>) {
-                target = static_cast<float>(std::clamp<double>(value, -FloatMax, FloatMax));
+                target = std::isnan(value) ? 0 : static_cast<float>(std::clamp<double>(value, -FloatMax, FloatMax));
             } else if constexpr (Is<T, ProgressStateType>) {
-                if (value < 0 || value > static_cast<int>(ProgressStateType::Failed))
+                if (std::isnan(value) || value < 0 || value > static_cast<int>(ProgressStateType::Failed))
                     throw JsonError(fmt::format("{} is not a progress state", value));
                 target = static_cast<ProgressStateType>(static_cast<int>(value));
             } else {

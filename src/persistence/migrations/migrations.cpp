@@ -177,7 +177,7 @@ class Migration25_NoAdsForeverEvent final : public Step<25> {
         expired.erase(std::ranges::find(expired, Json(EventId)));
         if (const Json* time = FindEntry(events, "CompleteTime", "Id", EventId)) {
             Json::Items& times = RequireArray(events, "CompleteTime");
-            times.erase(std::ranges::find(times, *time));
+            times.erase(times.begin() + (time - times.data()));
         }
         RequireArray(events, "OfferEvents")
             .push_back(Json::Object(
