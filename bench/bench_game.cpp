@@ -21,8 +21,8 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "probe_answer.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
+#include "runtime/types/container.h"
 #include "ui/commands/level_commands.h"
 #include "ui/windows/window_manager.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "drive/driven_game.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

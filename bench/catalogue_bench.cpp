@@ -4,8 +4,8 @@
 #include "../tests/support/temp_folder.h"
 #include "engine/game.h"
 #include "figures.h"
-#include "runtime/files.h"
-#include "runtime/json_stream.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json_stream.h"
 
 using namespace TansyBrook;
 

@@ -3,7 +3,7 @@
 #include "engine/game.h"
 #include "engine/host/display.h"
 #include "engine/scene/template.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 using namespace Engine;
 

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 #include "figures.h"
 #include "model/boosters/boosters_data.h"
 #include "painting/gameplay/core_gameplay.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 using namespace TansyBrook;
 

@@ -4,7 +4,7 @@
 
 #include "catalogue/formats/painting_file.h"
 #include "figures.h"
-#include "runtime/gzip.h"
+#include "runtime/data/gzip.h"
 
 using namespace TansyBrook;
 

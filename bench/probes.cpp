@@ -11,8 +11,8 @@
 #include "engine/host/screen.h"
 #include "figures.h"
 #include "probe_answer.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
+#include "runtime/types/container.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/windows/window_manager.h"
 

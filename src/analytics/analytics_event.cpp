@@ -5,7 +5,7 @@
 
 #include "analytics/analytics_settings.h"
 #include "core/operation_info.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 #include "standins/attribution/attribution_event.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/event_parameter.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

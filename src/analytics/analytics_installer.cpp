@@ -11,7 +11,7 @@
 #include "analytics/trackers/analytics_tracker.h"
 #include "analytics/trackers/day_targets.h"
 #include "analytics/trackers/resource_tracker.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "standins/attribution/attribution_sdk.h"
 #include "standins/backend/push_sdk.h"
 #include "standins/backend/reporting_sdks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/event.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/ordered_map.h"
-#include "runtime/type_id.h"
+#include "runtime/types/type_id.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "analytics/event_parameter.h"
 
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

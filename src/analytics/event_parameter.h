@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/format.h"
-#include "runtime/registry.h"
+#include "runtime/text/format.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "analytics/mock_analytics_service.h"
 
 #include "analytics/analytics_event.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include "core/queues/initialization_queue.h"
 #include "engine/scene/component.h"
-#include "runtime/container.h"
-#include "runtime/guid.h"
+#include "runtime/types/container.h"
+#include "runtime/values/guid.h"
 
 namespace TansyBrook {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/utils/app_build_info.h"
-#include "runtime/files.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

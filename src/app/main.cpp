@@ -3,7 +3,7 @@
 #include "app/launch.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 using namespace TansyBrook;
 

@@ -15,7 +15,7 @@
 #include "painting/painting_installer.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
 #include "services/consent/gdpr_controller.h"
 #include "services/countries/country_tier_provider.h"

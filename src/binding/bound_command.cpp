@@ -1,6 +1,6 @@
 #include "binding/bound_command.h"
 
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

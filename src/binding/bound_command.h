@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/any.h"
+#include "runtime/types/any.h"
 
 namespace Engine {
 class Member;

@@ -1,6 +1,6 @@
 #include "binding/collection.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

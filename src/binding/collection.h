@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "binding/variable_context.h"
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "binding/context.h"
 
 #include "binding/path_lookup.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "runtime/console.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "binding/collection.h"
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

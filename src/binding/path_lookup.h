@@ -5,7 +5,7 @@
 
 #include "binding/bound_command.h"
 #include "binding/context.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

@@ -1,9 +1,9 @@
 #include "binding/property.h"
 
-#include "runtime/date_time.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/date_time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

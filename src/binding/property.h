@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/any.h"
-#include "runtime/described.h"
-#include "runtime/event.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/any.h"
+#include "runtime/types/described.h"
 
 namespace TansyBrook {
 

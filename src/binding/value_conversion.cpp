@@ -1,7 +1,7 @@
 #include "binding/value_conversion.h"
 
-#include "runtime/date_time.h"
-#include "runtime/numbers.h"
+#include "runtime/values/date_time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

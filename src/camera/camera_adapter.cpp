@@ -1,6 +1,6 @@
 #include "camera/camera_adapter.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "camera/camera_rail.h"
 
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

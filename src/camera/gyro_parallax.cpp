@@ -1,8 +1,8 @@
 #include "camera/gyro_parallax.h"
 
-#include "runtime/describe.h"
-#include "runtime/json.h"
-#include "runtime/time.h"
+#include "runtime/data/json.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

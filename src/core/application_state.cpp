@@ -1,6 +1,6 @@
 #include "core/application_state.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook::ApplicationState {
 namespace {

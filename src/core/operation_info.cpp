@@ -1,7 +1,7 @@
 #include "core/operation_info.h"
 
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 #include <fmt/format.h>
 

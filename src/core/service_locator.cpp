@@ -1,6 +1,6 @@
 #include "core/service_locator.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook::ServiceLocatorHack {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 /// The way to services for code that has no Inject members: static helpers and plain records.
 namespace TansyBrook::ServiceLocatorHack {

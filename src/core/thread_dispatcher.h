@@ -4,7 +4,7 @@
 #include <functional>
 #include <mutex>
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "core/value_ranges.h"
 
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -1,9 +1,9 @@
 #include "core/version.h"
 
-#include "runtime/console.h"
-#include "runtime/numbers.h"
-#include "runtime/pattern.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/pattern.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 #include <compare>
 #include <string>

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/content_store.h"
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/json.h"
-#include "runtime/task.h"
+#include "runtime/data/json.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

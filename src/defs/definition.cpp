@@ -1,6 +1,6 @@
 #include "defs/definition.h"
 
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

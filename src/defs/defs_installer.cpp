@@ -5,7 +5,7 @@
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
 #include "defs/remote/backend_remote_config.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "standins/backend/backend_application.h"
 #include "standins/backend/remote_config_sdk.h"
 

@@ -26,7 +26,7 @@
 #include "quests/notes/notes_def.h"
 #include "quests/tutorial/tutorial_def.h"
 #include "rooms/room_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/countries/country_tiers_def.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "painting/buffs/painting_buff_def.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

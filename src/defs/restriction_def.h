@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

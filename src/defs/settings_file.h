@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/content_store.h"
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 namespace {

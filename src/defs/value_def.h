@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/json.h"
-#include "runtime/object.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 

@@ -7,9 +7,9 @@
 
 #include "engine/engine_installer.h"
 #include "engine/scene/scene.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
-#include "runtime/scheduler.h"
+#include "runtime/data/files.h"
+#include "runtime/tasks/scheduler.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 namespace {

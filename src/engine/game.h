@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/assets/content_store.h"
-#include "runtime/event.h"
-#include "runtime/json.h"
-#include "runtime/math.h"
-#include "runtime/runtime.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/event.h"
+#include "runtime/objects/runtime.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

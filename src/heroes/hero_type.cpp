@@ -1,6 +1,6 @@
 #include "heroes/hero_type.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/event.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 #include "ui/main/visibility/elements_controller.h"
 
 namespace TansyBrook {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogue/pictures/progress_state_type.h"
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

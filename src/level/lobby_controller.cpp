@@ -16,8 +16,8 @@
 #include "model/player/session_stats.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "painting/gameplay/game_events.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "catalogue/pictures/playing_level_data.h"
 #include "level/game_mode.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -12,8 +12,8 @@
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/container.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
+#include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

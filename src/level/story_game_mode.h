@@ -2,7 +2,7 @@
 
 #include "level/game_mode.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

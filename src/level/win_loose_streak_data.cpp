@@ -1,7 +1,7 @@
 #include "level/win_loose_streak_data.h"
 
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

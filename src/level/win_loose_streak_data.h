@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -25,8 +25,8 @@
 #include "monetisation/ads/ads_data.h"
 #include "painting/backgrounds/core_backgrounds_data.h"
 #include "painting/mechanics/core_mechanics_data.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

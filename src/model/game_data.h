@@ -4,7 +4,7 @@
 
 #include "binding/context.h"
 #include "model/game_save.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "runtime/json.h"
-#include "runtime/serializer.h"
+#include "runtime/data/json.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

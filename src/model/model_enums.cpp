@@ -1,7 +1,7 @@
 #include "model/boosters/booster_type.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resource_type.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

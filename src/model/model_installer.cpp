@@ -11,7 +11,7 @@
 #include "model/rewards/rewards_controller.h"
 #include "model/variables/variable_reward.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

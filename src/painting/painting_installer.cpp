@@ -12,7 +12,7 @@
 #include "painting/mechanics/star_progress_def.h"
 #include "painting/rockets/rocket_controller.h"
 #include "painting/rockets/rocket_flight.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

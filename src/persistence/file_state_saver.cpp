@@ -1,9 +1,9 @@
 #include "persistence/file_state_saver.h"
 
 #include "engine/game.h"
-#include "runtime/console.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

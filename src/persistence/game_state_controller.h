@@ -4,9 +4,9 @@
 #include <string>
 
 #include "persistence/cloud/state_saver_status.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -9,7 +9,7 @@
 #include "persistence/game_state_serializer.h"
 #include "persistence/migrations/migration_runner.h"
 #include "persistence/migrations/migrations.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "services/web/request_manager.h"
 #include "standins/saves/local_save_server.h"
 #include "standins/server/local_server.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/game_save.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "rooms/room_def.h"
 
 #include "defs/definition.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "rooms/timeline_variables.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 namespace {

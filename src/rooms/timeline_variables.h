@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "rooms/touch_progress_menu.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

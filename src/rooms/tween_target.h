@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "standins/event_journal.h"
 
 #include "engine/game.h"
-#include "runtime/files.h"
-#include "runtime/time.h"
+#include "runtime/data/files.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "runtime/json_stream.h"
-#include "runtime/type_id.h"
+#include "runtime/data/json_stream.h"
+#include "runtime/types/type_id.h"
 
 namespace TansyBrook {
 

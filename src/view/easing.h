@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 /// Interpolations in the shape that Tween takes, for numbers and vectors.
 namespace TansyBrook::Easing {

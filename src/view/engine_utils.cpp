@@ -1,7 +1,7 @@
 #include "view/engine_utils.h"
 
 #include "engine/host/stored_settings.h"
-#include "runtime/encoding.h"
+#include "runtime/text/encoding.h"
 
 namespace TansyBrook {
 

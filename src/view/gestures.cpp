@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

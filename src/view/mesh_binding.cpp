@@ -1,7 +1,7 @@
 #include "view/mesh_binding.h"
 
 #include "engine/physics/box_collider.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "view/property_block_color_setter.h"
 
 #include "engine/render/renderer.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

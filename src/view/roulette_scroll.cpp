@@ -1,8 +1,8 @@
 // A drum of cards for a plain scroll view. Only templates name these components.
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 #include "ui/recycled/drum.h"
 
 namespace TansyBrook {

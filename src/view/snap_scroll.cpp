@@ -4,10 +4,10 @@
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/layout_group.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

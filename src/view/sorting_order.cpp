@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 
 #include "engine/animation/animation_curve.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
 
 /// Tweens as tasks, on real time. The first value is delivered inside the call, the last is exactly the target, and a
 /// duration of 0 or less delivers only that. A tween stops quietly when its token is cancelled or the owner of its

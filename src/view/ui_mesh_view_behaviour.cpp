@@ -1,7 +1,7 @@
 #include "view/ui_mesh_view_behaviour.h"
 
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/property_block_color_setter.h"
 
 namespace TansyBrook {

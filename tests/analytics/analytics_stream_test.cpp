@@ -6,8 +6,8 @@
 #include "analytics/events/session_events.h"
 #include "analytics/multiple_analytics_service.h"
 #include "core/events/application_events.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
 #include "standins/event_journal.h"
 #include "support/services_test.h"
 

@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/data_folder.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

@@ -8,7 +8,7 @@
 #include "bake/bake_plan.h"
 #include "bake/pictures/picture_colors.h"
 #include "catalogue/formats/painting_file.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 #include "support/temp_folder.h"
 
 using namespace TansyBrook;

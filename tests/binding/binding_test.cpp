@@ -6,7 +6,7 @@
 #include "binding/scene/scene_component_context.h"
 #include "binding/value_conversion.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "binding/scene/data_context.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

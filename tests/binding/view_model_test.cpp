@@ -3,8 +3,8 @@
 #include "binding/bound_command.h"
 #include "binding/collection_synchronizer.h"
 #include "binding/derived_properties.h"
-#include "runtime/date_time.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/date_time.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

@@ -1,5 +1,5 @@
 // expect: A coroutine outlives its caller
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 Engine::Task<size_t> LengthLater(std::optional<std::string_view> text) {
     co_await Engine::NextFrame();

@@ -3,8 +3,8 @@
 #include "core/collections/reactive_collections.h"
 #include "core/collections/sequences.h"
 #include "core/collections/sorted_hash_set.h"
-#include "runtime/inject.h"
-#include "runtime/runtime.h"
+#include "runtime/objects/runtime.h"
+#include "runtime/types/inject.h"
 
 #include <gmock/gmock.h>
 

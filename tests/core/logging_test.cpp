@@ -2,7 +2,7 @@
 
 #include "core/logging/file_log_writer.h"
 #include "core/logging/log.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/services_test.h"
 #include "support/temp_folder.h"
 

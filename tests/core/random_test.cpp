@@ -1,6 +1,6 @@
 #include "core/random/random_generator.h"
 #include "core/random/random_utils.h"
-#include "runtime/runtime.h"
+#include "runtime/objects/runtime.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "core/utils/color_utils.h"
 #include "core/utils/rigid_body_utils.h"
 #include "core/utils/vector_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

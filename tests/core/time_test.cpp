@@ -1,4 +1,4 @@
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 #include "core/application_state.h"
 #include "core/scene/routines.h"

@@ -2,7 +2,7 @@
 #include "core/utils/math_utils.h"
 #include "core/utils/md5_utils.h"
 #include "core/utils/print_number_utils.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>

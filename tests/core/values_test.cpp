@@ -1,9 +1,9 @@
 #include "core/operation_info.h"
 #include "core/value_ranges.h"
 #include "core/version.h"
-#include "runtime/date_time.h"
-#include "runtime/guid.h"
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/date_time.h"
+#include "runtime/values/guid.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>

@@ -11,7 +11,7 @@
 #include "defs/records/patches_def.h"
 #include "defs/records/shop_def.h"
 #include "engine/render/sprite.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/definitions.h"
 #include "support/services_test.h"
 

@@ -6,7 +6,7 @@
 #include "defs/remote/remote_value_def.h"
 #include "defs/remote/url_remote_config_loader.h"
 #include "defs/restriction_def.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 #include "standins/backend/backend_application.h"
 #include "standins/server/local_server.h"
 #include "support/definitions.h"

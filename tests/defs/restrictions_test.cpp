@@ -10,7 +10,7 @@
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
 #include "support/definitions.h"
 #include "support/pictures.h"
 #include "support/services_test.h"

@@ -3,8 +3,8 @@
 #include "catalogue/formats/painting_file.h"
 #include "catalogue/pictures/progress_file.h"
 #include "fuzz/targets.h"
-#include "runtime/gzip.h"
-#include "runtime/json.h"
+#include "runtime/data/gzip.h"
+#include "runtime/data/json.h"
 
 namespace TansyBrook::Fuzz {
 namespace {

@@ -12,7 +12,7 @@
 #include "fuzz/targets.h"
 #include "model/game_data.h"
 #include "model/resources/resources_controller.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "support/definitions.h"
 
 namespace TansyBrook::Fuzz {

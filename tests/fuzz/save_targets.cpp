@@ -8,8 +8,8 @@
 #include "persistence/game_state_serializer.h"
 #include "persistence/migrations/migration.h"
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/container.h"
-#include "runtime/date_time.h"
+#include "runtime/types/container.h"
+#include "runtime/values/date_time.h"
 #include "services/web/request_manager.h"
 
 namespace TansyBrook::Fuzz {

@@ -3,8 +3,8 @@
 #include "binding/evaluator.h"
 #include "binding/scene/binding_path.h"
 #include "fuzz/targets.h"
-#include "runtime/csv.h"
-#include "runtime/format.h"
+#include "runtime/data/csv.h"
+#include "runtime/text/format.h"
 #include "services/localization/csv_localization_parser.h"
 
 namespace TansyBrook::Fuzz {

@@ -22,7 +22,7 @@
 #include "painting/mechanics/star_progress_def.h"
 #include "persistence/game_state_controller.h"
 #include "rooms/tween_target.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/painting_test.h"
 #include "ui/commands/level_commands.h"
 #include "ui/hud/hud.h"

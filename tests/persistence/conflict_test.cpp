@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/text.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/chooser/choose_game_state_window.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "saves_test.h"
 #include "ui/launch/intro.h"
 #include "ui/messages/message_windows.h"

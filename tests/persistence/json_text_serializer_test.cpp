@@ -1,8 +1,8 @@
 #include "persistence/serializers/json_text_serializer.h"
 
-#include "runtime/describe.h"
-#include "runtime/json.h"
-#include "runtime/math.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/math.h"
 #include "support/game_test.h"
 
 namespace TansyBrook {

@@ -1,5 +1,5 @@
 #include "persistence/storage/key_object_storage.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/services_test.h"
 
 namespace TansyBrook {

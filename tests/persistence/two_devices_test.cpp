@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "runtime/database.h"
+#include "runtime/data/database.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "services/haptics/haptics_service.h"
 #include "support/services_test.h"
 

@@ -1,6 +1,6 @@
 #include "services/web/request_manager.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "standins/server/local_server.h"
 #include "support/services_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_id.h"
-#include "runtime/encoding.h"
-#include "runtime/gzip.h"
+#include "runtime/data/gzip.h"
+#include "runtime/text/encoding.h"
 #include "services/support/bug_report_encoder.h"
 #include "support/model_test.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/scene/template.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 namespace Engine {
 

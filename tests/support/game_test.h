@@ -10,8 +10,8 @@
 
 #include "engine/game.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/container.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 

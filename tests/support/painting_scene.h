@@ -7,7 +7,7 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/game.h"
-#include "runtime/json.h"
-#include "runtime/task.h"
+#include "runtime/data/json.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_event.h"
 #include "analytics/mock_analytics_service.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

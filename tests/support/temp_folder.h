@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "app/data_folder.h"
 #include "app/root_installer.h"
 #include "engine/host/stored_settings.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 #include "support/game_test.h"

@@ -5,7 +5,7 @@
 #include "app/launch.h"
 #include "drive/driver.h"
 #include "engine/render/texture.h"
-#include "runtime/object_heap.h"
+#include "runtime/objects/object_heap.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 

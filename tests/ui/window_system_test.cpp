@@ -2,7 +2,7 @@
 #include "engine/host/screen.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 #include "support/windows_test.h"
 #include "ui/elements/element_manager.h"

@@ -1,6 +1,6 @@
 #include "view/tween.h"
 
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 #include "support/game_test.h"
 #include "view/easing.h"
 

@@ -13,7 +13,7 @@
 #include "engine/video/video_player.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/bound_node_test.h"
 #include "support/list_test.h"
 #include "support/main_screen_test.h"

@@ -1,8 +1,8 @@
 #include "bake/bake_cache.h"
 
-#include "runtime/encoding.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "runtime/text/encoding.h"
 
 #include <chrono>
 #include <cstdlib>

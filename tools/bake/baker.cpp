@@ -1,9 +1,9 @@
 #include "bake/baker.h"
 
 #include "engine/assets/content_catalogue.h"
-#include "runtime/encoding.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "runtime/text/encoding.h"
 
 #include <algorithm>
 #include <map>

@@ -6,7 +6,7 @@
 #include "engine/assets/bundle_catalogue.h"
 #include "engine/assets/content_check.h"
 #include "engine/game.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include "bake/pictures/picture_baker.h"
 #include "bake/sounds/sound_step.h"
 #include "bake/text_step.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
 
 namespace TansyBrook {
 

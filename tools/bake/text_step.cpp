@@ -1,8 +1,8 @@
 #include "bake/text_step.h"
 
-#include "runtime/csv.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/csv.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
 
 #include <map>
 

@@ -6,9 +6,9 @@
 #include "drive/screen_view.h"
 #include "engine/audio/audio.h"
 #include "engine/host/stored_settings.h"
-#include "runtime/files.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

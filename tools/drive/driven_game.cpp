@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "drive/script_line.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/data/files.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
+#include "runtime/values/numbers.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

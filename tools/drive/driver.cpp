@@ -10,9 +10,9 @@
 #include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
-#include "runtime/files.h"
-#include "runtime/registry.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,7 +4,7 @@
 #include "app/data_folder.h"
 #include "app/launch.h"
 #include "drive/driver.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 using namespace TansyBrook;
 

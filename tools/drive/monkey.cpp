@@ -11,7 +11,7 @@
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drive/screen_view.h"
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 

@@ -12,7 +12,7 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "painting/view/pixel_image_controller.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace Engine::Pointer {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/container.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
+#include "runtime/values/numbers.h"
 #include "ui/elements/lockable.h"
 #include "ui/input/input_service.h"
 

@@ -7,7 +7,7 @@
 #include "drive/script_line.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_layer.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace TansyBrook {
 

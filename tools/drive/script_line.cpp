@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/events/application_events.h"
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 #include "standins/attribution/attribution_sdk.h"
 #include "standins/backend/reporting_sdks.h"
 #include "standins/social/app_events_sdk.h"

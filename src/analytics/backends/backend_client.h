@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/console.h"
-#include "runtime/inject.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/inject.h"
 #include "standins/backend/backend_application.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #include "analytics/backends/crash_reports.h"
 
 #include "persistence/game_state_controller.h"
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 #include "standins/backend/reporting_sdks.h"
 
 namespace TansyBrook {

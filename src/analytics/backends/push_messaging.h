@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/backends/backend_client.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

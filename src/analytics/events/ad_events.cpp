@@ -1,7 +1,7 @@
 #include "analytics/events/ad_events.h"
 
 #include "engine/host/system_info.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

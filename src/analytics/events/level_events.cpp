@@ -1,6 +1,6 @@
 #include "analytics/events/level_events.h"
 
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_event.h"
 #include "painting/buffs/painting_buff_type.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "analytics/events/offer_events.h"
 
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

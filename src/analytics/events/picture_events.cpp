@@ -2,8 +2,8 @@
 
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_def.h"
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

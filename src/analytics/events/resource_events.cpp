@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "catalogue/pictures/level_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

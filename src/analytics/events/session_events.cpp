@@ -1,8 +1,8 @@
 #include "analytics/events/session_events.h"
 
 #include "analytics/analytics_settings.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 #include "standins/attribution/attribution_event.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "analytics/events/social_events.h"
 
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

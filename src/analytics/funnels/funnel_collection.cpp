@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/assets/content_store.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analytics/funnels/funnel_event_key.h"
-#include "runtime/object.h"
-#include "runtime/ordered_map.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -9,8 +9,8 @@
 #include "model/player/player_analytics_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "analytics/event_parameter.h"
 #include "analytics/funnels/funnel_event_key.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -9,11 +9,11 @@
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/format.h"
-#include "runtime/game_local.h"
-#include "runtime/numbers.h"
-#include "runtime/ordered_map.h"
-#include "runtime/registry.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/text/format.h"
+#include "runtime/types/registry.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook::AnalyticsCoreCollector {
 namespace {

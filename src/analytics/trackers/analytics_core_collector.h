@@ -7,7 +7,7 @@
 #include "analytics/trackers/analytics_core_names.h"
 #include "model/boosters/booster_type.h"
 #include "model/resources/resource_type.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -20,10 +20,10 @@
 #include "model/player/player_analytics_data.h"
 #include "painting/gameplay/game_events.h"
 #include "painting/mechanics/heat_progress_def.h"
-#include "runtime/console.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

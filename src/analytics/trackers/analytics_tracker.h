@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

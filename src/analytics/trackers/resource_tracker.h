@@ -4,7 +4,7 @@
 
 #include "core/operation_info.h"
 #include "model/resources/resource_type.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "analytics/trackers/stats_collector.h"
 
 #include "painting/surface/drawable.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "catalogue/assets/atlas_requests_controller.h"
 #include "engine/host/device_locale.h"
 #include "engine/host/stored_settings.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 

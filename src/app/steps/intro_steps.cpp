@@ -1,8 +1,8 @@
 #include "app/steps/intro_steps.h"
 
 #include "engine/scene/template.h"
-#include "runtime/console.h"
-#include "runtime/container.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/container.h"
 #include "ui/input/input_service.h"
 #include "ui/launch/intro.h"
 #include "ui/launch/loading_screen.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/queues/async_initialization_task.h"
-#include "runtime/date_time.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "binding/components/change_signal_binding.h"
 
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include "binding/scene/binding_path.h"
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,9 +2,9 @@
 
 #include "binding/scene/data_context.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -8,8 +8,8 @@
 #include "binding/scene/scene_component_context.h"
 #include "engine/game.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "binding/scene/scene_component_context.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

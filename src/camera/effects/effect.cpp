@@ -1,7 +1,7 @@
 #include "camera/effects/effect.h"
 
 #include "camera/effects/effects_service.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

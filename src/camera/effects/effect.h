@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camera/effects/template_instances_pool.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #include "camera/effects/particles_trigger.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/animation/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/sprite.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "catalogue/assets/addressables_utils.h"
 
 #include "engine/assets/content_bundles.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 #include <cmath>
 

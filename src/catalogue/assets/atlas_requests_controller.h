@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 #include <map>
 

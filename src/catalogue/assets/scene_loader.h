@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "runtime/container.h"
-#include "runtime/inject.h"
-#include "runtime/math.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
+#include "runtime/types/inject.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 class SceneObject;

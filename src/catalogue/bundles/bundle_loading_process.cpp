@@ -2,8 +2,8 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
-#include "runtime/container.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/content_bundles.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

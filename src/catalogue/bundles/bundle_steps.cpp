@@ -6,7 +6,7 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/bundles/bundles_loader.h"
 #include "engine/host/system_info.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 #include "services/localization/localization_service.h"
 #include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/windows_service.h"

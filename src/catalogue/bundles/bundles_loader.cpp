@@ -3,7 +3,7 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/bundle_loading_process.h"
 #include "catalogue/bundles/preloaded_bundles.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/asset_handle.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
-#include "runtime/format.h"
-#include "runtime/text.h"
+#include "runtime/text/format.h"
+#include "runtime/text/text.h"
 #include "services/localization/localization_service.h"
 #include "ui/messages/downloading_failed_message_window.h"
 #include "ui/notices/meta_notices.h"

@@ -1,8 +1,8 @@
 #include "catalogue/bundles/preloaded_bundles.h"
 
 #include "defs/game_def.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

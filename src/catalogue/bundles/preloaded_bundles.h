@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "defs/restriction_def.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "catalogue/collections/level_picks.h"
 
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook::LevelPicks {
 

@@ -9,8 +9,8 @@
 #include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/time/time_provider.h"
-#include "runtime/container.h"
-#include "runtime/pattern.h"
+#include "runtime/text/pattern.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

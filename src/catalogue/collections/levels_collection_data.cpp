@@ -4,7 +4,7 @@
 #include "catalogue/pictures/level_mutators.h"
 #include "defs/definition.h"
 #include "defs/game_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

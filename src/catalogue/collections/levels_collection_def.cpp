@@ -1,7 +1,7 @@
 #include "catalogue/collections/levels_collection_def.h"
 
 #include "catalogue/pictures/level_mutators.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

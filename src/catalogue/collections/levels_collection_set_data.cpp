@@ -3,7 +3,7 @@
 #include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/levels_data.h"
 #include "engine/render/texture.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

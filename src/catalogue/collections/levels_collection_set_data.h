@@ -3,7 +3,7 @@
 #include "binding/collection.h"
 #include "catalogue/collections/levels_collection_save.h"
 #include "catalogue/pictures/level_data.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -5,8 +5,8 @@
 #include "catalogue/collections/levels_collection_def.h"
 #include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
-#include "runtime/container.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

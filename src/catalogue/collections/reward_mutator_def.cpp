@@ -10,7 +10,7 @@
 #include "defs/game_def.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "model/rewards/resource_rewards.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

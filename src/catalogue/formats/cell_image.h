@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -4,9 +4,9 @@
 
 #include "catalogue/formats/bit_stream.h"
 #include "catalogue/formats/palette_texture.h"
-#include "runtime/console.h"
-#include "runtime/gzip.h"
-#include "runtime/text.h"
+#include "runtime/data/gzip.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

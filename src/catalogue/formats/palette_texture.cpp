@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "catalogue/formats/bit_stream.h"
-#include "runtime/console.h"
-#include "runtime/gzip.h"
+#include "runtime/data/gzip.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/game.h"
 #include "engine/render/sprite.h"
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/describe.h"
-#include "runtime/files.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "catalogue/pictures/level_mutators.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

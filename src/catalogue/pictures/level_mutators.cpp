@@ -2,7 +2,7 @@
 
 #include "defs/records/runtime_core_def.h"
 #include "model/boosters/booster_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "catalogue/pictures/level_save.h"
 
-#include "runtime/describe.h"
-#include "runtime/math.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

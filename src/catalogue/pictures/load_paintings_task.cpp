@@ -11,7 +11,7 @@
 #include "engine/assets/content_bundles.h"
 #include "engine/game.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "engine/game.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
-#include "runtime/json_stream.h"
-#include "runtime/numbers.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "runtime/data/json_stream.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -8,10 +8,10 @@
 #include "catalogue/rewards/picture_reward_results.h"
 #include "catalogue/rewards/picture_rewards.h"
 #include "model/rewards/reward_applier.h"
-#include "runtime/console.h"
-#include "runtime/pattern.h"
-#include "runtime/random.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/pattern.h"
+#include "runtime/text/text.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

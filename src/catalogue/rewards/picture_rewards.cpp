@@ -6,8 +6,8 @@
 #include "catalogue/collections/levels_collection_controller.h"
 #include "core/service_locator.h"
 #include "model/rewards/reward_availability.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/event.h"
-#include "runtime/ordered_map.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/ordered_map.h"
 
 #include <unordered_set>
 #include <utility>

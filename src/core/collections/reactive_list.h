@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

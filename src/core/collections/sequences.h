@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/numbers.h"
-#include "runtime/ordered_map.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/ordered_map.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

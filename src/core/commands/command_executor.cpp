@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/commands/command_handler.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "core/application_state.h"
 #include "engine/game.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
 
 namespace TansyBrook {
 namespace {

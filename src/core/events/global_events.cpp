@@ -1,6 +1,6 @@
 #include "core/events/global_events.h"
 
-#include "runtime/format.h"
+#include "runtime/text/format.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/events/global_event_type.h"
-#include "runtime/console.h"
-#include "runtime/event.h"
+#include "runtime/objects/console.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

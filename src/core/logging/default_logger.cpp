@@ -4,7 +4,7 @@
 
 #include "core/logging/log_writer.h"
 #include "core/time/date_time_utility.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include <condition_variable>
 
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/logging/log.h"
 
 #include "core/logging/default_logger.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook::Log {
 namespace {

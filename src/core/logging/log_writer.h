@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "core/logging/default_logger.h"
 #include "core/logging/file_log_writer.h"
 #include "engine/game.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "runtime/any.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/any.h"
 
 namespace TansyBrook {
 

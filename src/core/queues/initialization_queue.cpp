@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "binding/property.h"
 #include "core/queues/basic_tasks.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

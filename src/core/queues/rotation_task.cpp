@@ -1,7 +1,7 @@
 #include "core/queues/rotation_task.h"
 
 #include "engine/host/stored_settings.h"
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 #include <functional>
 #include <span>

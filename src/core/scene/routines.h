@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

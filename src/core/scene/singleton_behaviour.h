@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "core/time/date_time_utility.h"
 
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook::DateTimeUtility {
 

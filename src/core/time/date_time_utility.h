@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/date_time.h"
-#include "runtime/type_id.h"
+#include "runtime/types/type_id.h"
+#include "runtime/values/date_time.h"
 
 /// Between Unix seconds, which the game keeps in 32 bits, and dates. The device's clock is the player's to set, so
 /// rules of the game ask ITimeProvider for the present instead.

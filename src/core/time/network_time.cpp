@@ -7,7 +7,7 @@
 
 #include "engine/net/http.h"
 #include "engine/net/ntp.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/date_time.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/time_scale_pause.h"
 #include "engine/game.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "core/time/time_provider.h"
 
 #include "engine/host/stored_settings.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/date_time.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
+#include "runtime/values/date_time.h"
 
 namespace Engine {
 class StoredSettings;

@@ -1,7 +1,7 @@
 #include "core/time/time_scale_pause.h"
 
 #include "core/events/application_events.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 

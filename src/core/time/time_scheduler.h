@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

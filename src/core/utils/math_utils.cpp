@@ -1,6 +1,6 @@
 #include "core/utils/math_utils.h"
 
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 #include <cstdint>
 

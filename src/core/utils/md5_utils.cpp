@@ -1,7 +1,7 @@
 #include "core/utils/md5_utils.h"
 
-#include "runtime/encoding.h"
-#include "runtime/text.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook::Md5Utils {
 

@@ -1,9 +1,9 @@
 #include "core/utils/platform_utils.h"
 
-#include "runtime/describe.h"
-#include "runtime/encoding.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

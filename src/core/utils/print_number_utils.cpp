@@ -1,8 +1,8 @@
 #include "core/utils/print_number_utils.h"
 
 #include "core/utils/math_utils.h"
-#include "runtime/console.h"
-#include "runtime/format.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/utils/vector_utils.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
 
 namespace TansyBrook {
 

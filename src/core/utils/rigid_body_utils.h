@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

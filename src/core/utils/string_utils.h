@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/md5_utils.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook::StringUtils {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/utils/vector_utils.h"
-#include "runtime/format.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/format.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "core/utils/vector_utils.h"
 
-#include "runtime/format.h"
-#include "runtime/numbers.h"
+#include "runtime/text/format.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

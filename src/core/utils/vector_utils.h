@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "core/service_locator.h"
 #include "defs/ab_tests/ab_tests_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

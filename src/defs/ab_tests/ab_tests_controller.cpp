@@ -7,8 +7,8 @@
 #include "defs/ab_tests/game_def_patcher.h"
 #include "defs/ab_tests/localization_patcher.h"
 #include "defs/game_def.h"
-#include "runtime/console.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

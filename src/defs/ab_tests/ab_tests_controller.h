@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/random/random_generator.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

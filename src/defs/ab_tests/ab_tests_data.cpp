@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/text.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

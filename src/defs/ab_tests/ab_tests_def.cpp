@@ -1,6 +1,6 @@
 #include "defs/ab_tests/ab_tests_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 
 #include "defs/definition.h"
 #include "defs/restriction_def.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "runtime/serializer.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 namespace {

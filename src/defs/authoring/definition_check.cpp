@@ -9,8 +9,8 @@
 #include "engine/assets/content_check.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
-#include "runtime/pattern.h"
-#include "runtime/text.h"
+#include "runtime/text/pattern.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

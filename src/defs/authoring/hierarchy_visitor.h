@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

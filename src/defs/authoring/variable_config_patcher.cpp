@@ -1,8 +1,8 @@
 #include "defs/authoring/variable_config_patcher.h"
 
-#include "runtime/console.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

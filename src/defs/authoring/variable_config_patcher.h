@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/json.h"
-#include "runtime/type_id.h"
+#include "runtime/data/json.h"
+#include "runtime/types/type_id.h"
 
 namespace TansyBrook {
 

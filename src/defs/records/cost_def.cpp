@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include "defs/value_def.h"
 #include "model/resources/resource_type.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

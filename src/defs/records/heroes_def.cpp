@@ -1,6 +1,6 @@
 #include "defs/records/heroes_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

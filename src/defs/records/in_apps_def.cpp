@@ -2,7 +2,7 @@
 
 #include "defs/definition.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "runtime/registry.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/types/registry.h"
 #include "standins/backend/backend_application.h"
 #include "standins/backend/remote_config_sdk.h"
 

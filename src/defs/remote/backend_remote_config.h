@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "defs/remote/remote_config.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

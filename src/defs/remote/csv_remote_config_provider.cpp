@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "runtime/csv.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/data/csv.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "defs/remote/remote_config.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

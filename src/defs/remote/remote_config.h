@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

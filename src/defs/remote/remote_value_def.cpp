@@ -2,8 +2,8 @@
 
 #include "core/service_locator.h"
 #include "defs/remote/remote_config.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

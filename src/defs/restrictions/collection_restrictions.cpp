@@ -4,7 +4,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/service_locator.h"
 #include "model/player/lobby_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

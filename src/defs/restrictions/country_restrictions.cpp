@@ -1,8 +1,8 @@
 #include "core/service_locator.h"
 #include "defs/restriction_def.h"
 #include "defs/value_def.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 #include "services/countries/country_tier_provider.h"
 
 namespace TansyBrook {

@@ -4,8 +4,8 @@
 #include "defs/restriction_def.h"
 #include "model/player/lobby_data.h"
 #include "painting/gameplay/core_gameplay.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

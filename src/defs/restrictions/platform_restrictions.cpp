@@ -1,6 +1,6 @@
 #include "core/utils/platform_utils.h"
 #include "defs/restriction_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

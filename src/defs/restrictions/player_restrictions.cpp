@@ -4,8 +4,8 @@
 #include "model/player/lobby_data.h"
 #include "model/player/player_segmenter.h"
 #include "model/player/session_stats.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

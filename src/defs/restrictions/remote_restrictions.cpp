@@ -1,7 +1,7 @@
 #include "core/service_locator.h"
 #include "defs/remote/remote_config.h"
 #include "defs/restriction_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 #include "defs/restriction_def.h"
 #include "model/boosters/boosters_data.h"
 #include "model/resources/resources_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "core/service_locator.h"
 #include "defs/records/scene_def.h"
 #include "model/scenes/scenes_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

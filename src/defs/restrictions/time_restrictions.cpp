@@ -3,7 +3,7 @@
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
 #include "model/player/player_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "defs/restriction_def.h"
 #include "defs/value_def.h"
-#include "runtime/date_time.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 

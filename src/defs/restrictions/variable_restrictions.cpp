@@ -2,7 +2,7 @@
 #include "defs/restriction_def.h"
 #include "engine/host/stored_settings.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 #include "defs/restriction_def.h"
 #include "defs/value_def.h"
 #include "model/player/player_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

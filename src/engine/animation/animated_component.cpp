@@ -3,9 +3,9 @@
 #include "engine/animation/clip_mixer.h"
 #include "engine/game.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/animation/clip_mixer.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

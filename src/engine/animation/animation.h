@@ -6,8 +6,8 @@
 
 #include "engine/animation/animated_component.h"
 #include "engine/animation/clip_state.h"
-#include "runtime/ordered_map.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/ordered_map.h"
 
 namespace Engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
-#include "runtime/json.h"
-#include "runtime/object.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/describe.h"
-#include "runtime/math.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 namespace {

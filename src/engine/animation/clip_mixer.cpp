@@ -8,8 +8,8 @@
 
 #include "engine/animation/member_address.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/serializer.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 namespace {

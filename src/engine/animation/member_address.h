@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animated_component.h"
 #include "engine/animation/clip_state.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace Engine {
 

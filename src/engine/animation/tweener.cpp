@@ -5,9 +5,9 @@
 #include <ranges>
 
 #include "engine/game.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/time.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace Detail {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/animation/animation_curve.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

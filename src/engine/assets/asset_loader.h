@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/assets/content_catalogue.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 #include <functional>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/content_store.h"
 #include "engine/scene/template.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
+#include "runtime/types/container.h"
 
 #include <algorithm>
 

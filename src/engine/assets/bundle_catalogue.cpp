@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/assets/content_store.h"
-#include "runtime/describe.h"
-#include "runtime/encoding.h"
-#include "runtime/files.h"
-#include "runtime/pattern.h"
-#include "runtime/serializer.h"
+#include "runtime/data/files.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/pattern.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
-#include "runtime/files.h"
-#include "runtime/gzip.h"
+#include "runtime/data/files.h"
+#include "runtime/data/gzip.h"
+#include "runtime/objects/console.h"
 
 namespace Engine {
 

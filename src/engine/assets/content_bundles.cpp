@@ -6,7 +6,7 @@
 #include "engine/assets/cached_bundle.h"
 #include "engine/game.h"
 #include "engine/net/http.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
-#include "runtime/csv.h"
-#include "runtime/game_local.h"
+#include "runtime/data/csv.h"
+#include "runtime/objects/game_local.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/game.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/game.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_id.h"
-#include "runtime/container.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/container.h"
 
 #include <deque>
 #include <list>

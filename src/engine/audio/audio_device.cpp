@@ -1,7 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/audio/sound_clip.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 #include <algorithm>
 #include <atomic>

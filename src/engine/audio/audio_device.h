@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/content_check.h"
 #include "engine/audio/audio.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace Engine {
 

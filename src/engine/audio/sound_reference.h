@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_id.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 #include <string>
 

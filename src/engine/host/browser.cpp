@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/host/screen.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/game.h"
-#include "runtime/pattern.h"
-#include "runtime/text.h"
+#include "runtime/text/pattern.h"
+#include "runtime/text/text.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_source.h"
 #include "engine/render/render_texture.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 namespace {

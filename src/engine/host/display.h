@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/pixmap.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/host/screen.h"
 
 #include "engine/host/host_window.h"
-#include "runtime/console.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
 
 namespace Engine::Screen {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/host/host_event.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
-#include "runtime/container.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/container.h"
+#include "runtime/values/numbers.h"
 
 namespace Engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/database.h"
-#include "runtime/object.h"
+#include "runtime/data/database.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "engine/game.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace Engine::SystemInfo {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/game.h"
 #include "engine/host/screen.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/time.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/input/key_code.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/event.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 
 #include <curl/curl.h>
 
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace Engine {
 namespace {

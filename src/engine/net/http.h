@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/encoding.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/text/encoding.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/date_time.h"
+#include "runtime/values/date_time.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/component_roster.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/render_source.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

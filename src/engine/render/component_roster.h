@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/game_local.h"
-#include "runtime/object.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

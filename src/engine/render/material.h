@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/render/shader.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/gl/gl_geometry.h"
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
 #include "engine/render/render_texture.h"
-#include "runtime/game_local.h"
-#include "runtime/time.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
 
 namespace Engine {
 namespace {

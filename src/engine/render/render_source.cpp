@@ -5,8 +5,8 @@
 #include "engine/host/screen.h"
 #include "engine/render/component_roster.h"
 #include "engine/render/surface_batcher.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

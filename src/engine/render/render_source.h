@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_device.h"
 #include "engine/render/ui_batcher.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include "engine/assets/assets.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/material.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

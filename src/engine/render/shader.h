@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/render/png_strips.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

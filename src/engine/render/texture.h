@@ -6,7 +6,7 @@
 
 #include "engine/render/gl/gl_name.h"
 #include "engine/render/pixmap.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace Engine {
 

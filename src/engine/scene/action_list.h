@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace Engine {
 

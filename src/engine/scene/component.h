@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "runtime/cancellation.h"
-#include "runtime/described.h"
-#include "runtime/inject.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/tasks/cancellation.h"
+#include "runtime/types/described.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 namespace {

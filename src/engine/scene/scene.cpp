@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace Engine {
 

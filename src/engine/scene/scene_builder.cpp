@@ -6,9 +6,9 @@
 
 #include "engine/scene/node_placement.h"
 #include "engine/scene/template.h"
-#include "runtime/container.h"
-#include "runtime/serializer.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_builder.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

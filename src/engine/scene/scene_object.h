@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/scene_tag.h"
 
 #include "engine/scene/scene.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

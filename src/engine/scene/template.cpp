@@ -8,8 +8,8 @@
 #include "engine/assets/content_store.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/template_source.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/content_store.h"
 #include "engine/scene/template.h"
-#include "runtime/game_local.h"
-#include "runtime/text.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/text/text.h"
 
 namespace Engine {
 namespace {

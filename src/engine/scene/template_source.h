@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace Engine {
 

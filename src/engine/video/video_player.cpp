@@ -6,9 +6,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace Engine {
 

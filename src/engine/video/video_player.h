@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_handle.h"
 #include "engine/scene/component.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace Engine {
 

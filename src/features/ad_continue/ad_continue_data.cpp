@@ -1,6 +1,6 @@
 #include "features/ad_continue/ad_continue_data.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -9,7 +9,7 @@
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"

@@ -3,7 +3,7 @@
 #include "core/queues/async_initialization_task.h"
 #include "core/version.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/app_build_info.h"
 #include "features/changelog/version_info_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #include "features/changelog/version_info_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

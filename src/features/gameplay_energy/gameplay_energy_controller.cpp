@@ -11,9 +11,9 @@
 #include "features/gameplay_energy/gameplay_energy_data.h"
 #include "features/gameplay_energy/gameplay_energy_def.h"
 #include "model/resources/resources_data.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/queues/async_initialization_task.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

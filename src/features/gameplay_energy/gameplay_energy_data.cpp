@@ -1,6 +1,6 @@
 #include "features/gameplay_energy/gameplay_energy_data.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -15,7 +15,7 @@
 #include "level/story_game_mode.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/level_commands.h"
 #include "ui/library/empty_feed_state.h"
 #include "ui/library/feed_filter.h"

@@ -7,9 +7,9 @@
 #include "defs/game_def.h"
 #include "features/heat/heat_progress_cheat_data.h"
 #include "level/win_loose_streak_data.h"
-#include "runtime/console.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

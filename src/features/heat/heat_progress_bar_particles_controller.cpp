@@ -2,8 +2,8 @@
 
 #include "engine/animation/particles/particle_system.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

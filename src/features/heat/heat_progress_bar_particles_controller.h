@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/scene/boolean_binding.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Template;

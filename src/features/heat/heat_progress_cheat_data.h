@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -18,7 +18,7 @@
 #include "painting/tools/pixel_brush_tool.h"
 #include "painting/tools/pixel_search_tool.h"
 #include "painting/view/pixel_image_controller.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include "painting/mechanics/mechanic_controllers.h"
 #include "painting/surface/paint_context.h"
 #include "painting/surface/pixel.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Template;

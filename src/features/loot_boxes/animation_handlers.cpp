@@ -1,7 +1,7 @@
 #include "features/loot_boxes/animation_handlers.h"
 
 #include "engine/animation/particles/particle_system.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

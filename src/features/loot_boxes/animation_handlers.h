@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "engine/scene/component.h"
-#include "runtime/event.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -8,7 +8,7 @@
 #include "features/loot_boxes/open_commands.h"
 #include "model/resources/resource_change_reason.h"
 #include "monetisation/ads/ads_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/notices/simple_notices.h"
 #include "ui/windows/windows_service.h"
 

@@ -6,7 +6,7 @@
 #include "features/loot_boxes/animation_handlers.h"
 #include "features/loot_boxes/claim_commands.h"
 #include "features/loot_boxes/loot_box_item.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/library/level_item.h"

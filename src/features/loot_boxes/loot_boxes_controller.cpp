@@ -7,7 +7,7 @@
 #include "model/rewards/reward_availability.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

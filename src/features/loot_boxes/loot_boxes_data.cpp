@@ -3,7 +3,7 @@
 #include "core/service_locator.h"
 #include "defs/game_def.h"
 #include "features/loot_boxes/loot_boxes_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "binding/context.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "features/loot_boxes/loot_boxes_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

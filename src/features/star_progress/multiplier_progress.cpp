@@ -1,6 +1,6 @@
 #include "features/star_progress/multiplier_progress.h"
 
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

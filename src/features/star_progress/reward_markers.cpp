@@ -1,7 +1,7 @@
 #include "features/star_progress/reward_markers.h"
 
-#include "runtime/numbers.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

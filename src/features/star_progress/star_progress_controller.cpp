@@ -12,8 +12,8 @@
 #include "model/rewards/reward_def_utils.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

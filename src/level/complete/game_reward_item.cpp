@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite.h"
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include "view/tween.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/queues/async_initialization_task.h"
-#include "runtime/guid.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
+#include "runtime/values/guid.h"
 
 namespace TansyBrook {
 

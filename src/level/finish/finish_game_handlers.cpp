@@ -3,7 +3,7 @@
 #include "level/finish/end_of_level_tasks.h"
 #include "level/lobby_controller.h"
 #include "monetisation/ads/ad_tasks.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

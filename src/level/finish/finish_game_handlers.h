@@ -2,7 +2,7 @@
 
 #include "core/commands/command_handler.h"
 #include "level/finish_game_command.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

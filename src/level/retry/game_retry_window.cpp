@@ -8,7 +8,7 @@
 #include "model/resources/resources_data.h"
 #include "painting/mechanics/core_mechanic_def.h"
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/rewards/reward_item.h"
 #include "ui/windows/windows_service.h"
 

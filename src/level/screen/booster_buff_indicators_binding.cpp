@@ -3,8 +3,8 @@
 #include "engine/scene/template.h"
 #include "level/screen/booster_item.h"
 #include "painting/buffs/painting_buffs.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,7 +5,7 @@
 #include "binding/context.h"
 #include "binding/property.h"
 #include "model/boosters/booster_type.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include "core/utils/color_utils.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/surface/pixel_image_view.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

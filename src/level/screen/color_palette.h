@@ -6,7 +6,7 @@
 
 #include "binding/collection.h"
 #include "binding/linked_context.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

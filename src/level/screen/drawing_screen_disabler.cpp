@@ -1,6 +1,6 @@
 #include "level/screen/drawing_screen_disabler.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "level/screen/heat_progress_component.h"
 
 #include "painting/mechanics/heat_progress_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/tween.h"
 
 namespace TansyBrook {

@@ -2,8 +2,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/layout/layout_component.h"
 #include "level/screen/color_palette.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -19,7 +19,7 @@
 #include "painting/view/drag_paint_mode_effects.h"
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/settings/settings_controller.h"
 #include "ui/commands/level_commands.h"
 

@@ -4,7 +4,7 @@
 #include "model/boosters/booster_data.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/tools/tool.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

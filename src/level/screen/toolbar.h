@@ -2,7 +2,7 @@
 
 #include "binding/collection.h"
 #include "level/screen/booster_item.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -10,7 +10,7 @@
 #include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/level_commands.h"
 
 namespace TansyBrook {

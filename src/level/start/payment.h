@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/resources/resource_type.h"
-#include "runtime/container.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -25,7 +25,7 @@
 #include "painting/surface/dynamic_texture.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/level_commands.h"
 #include "ui/main/resource_bar_component.h"
 

@@ -5,8 +5,8 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
 #include "defs/records/booster_def.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -6,9 +6,9 @@
 #include "binding/property.h"
 #include "core/operation_info.h"
 #include "model/boosters/booster_type.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 
 #include "defs/game_def.h"
 #include "defs/records/booster_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

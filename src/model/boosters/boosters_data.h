@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/boosters/booster_data.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

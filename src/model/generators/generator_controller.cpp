@@ -6,8 +6,8 @@
 #include "defs/game_def.h"
 #include "defs/records/generator_def.h"
 #include "model/resources/resources_data.h"
-#include "runtime/numbers.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/generators/generator_data.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

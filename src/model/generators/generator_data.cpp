@@ -1,6 +1,6 @@
 #include "model/generators/generator_data.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

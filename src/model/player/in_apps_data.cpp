@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "defs/records/in_apps_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

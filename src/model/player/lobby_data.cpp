@@ -1,7 +1,7 @@
 #include "model/player/lobby_data.h"
 
 #include "catalogue/pictures/levels_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 #include "binding/context.h"
 #include "binding/property.h"
 #include "binding/variable_context.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/object.h"
-#include "runtime/ordered_map.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

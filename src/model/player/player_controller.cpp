@@ -5,7 +5,7 @@
 #include "core/time/time_provider.h"
 #include "core/utils/app_build_info.h"
 #include "model/player/player_data.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

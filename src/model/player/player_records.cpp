@@ -2,7 +2,7 @@
 #include "model/player/purchase_result.h"
 #include "model/player/tutorials_save.h"
 #include "model/player/widgets_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

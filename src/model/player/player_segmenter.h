@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/player/in_apps_data.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "model/player/settings_data.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -7,10 +7,10 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -6,8 +6,8 @@
 #include "binding/property.h"
 #include "core/operation_info.h"
 #include "model/resources/resource_type.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

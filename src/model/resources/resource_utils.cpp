@@ -1,8 +1,8 @@
 #include "model/resources/resource_utils.h"
 
 #include "core/scene/tween_targets.h"
-#include "runtime/registry.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook {
 

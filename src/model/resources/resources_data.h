@@ -5,7 +5,7 @@
 #include "binding/variable_context.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resource_data.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "model/boosters/boosters_data.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -9,9 +9,9 @@
 #include "model/generators/generator_controller.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/reward_applier.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/random.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/rewards/reward_applier.h"
 
 #include "core/logging/log.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

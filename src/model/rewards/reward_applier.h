@@ -7,7 +7,7 @@
 #include "core/operation_info.h"
 #include "model/rewards/reward_def.h"
 #include "model/rewards/reward_results.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 
 #include "defs/definition.h"
 #include "model/resources/resource_utils.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -6,8 +6,8 @@
 #include "core/scene/tween_targets.h"
 #include "engine/render/sprite.h"
 #include "model/resources/resource_utils.h"
-#include "runtime/numbers.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 namespace RewardDefUtils {

@@ -4,7 +4,7 @@
 
 #include "model/boosters/booster_type.h"
 #include "model/resources/resource_type.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

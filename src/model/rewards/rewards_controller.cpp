@@ -7,7 +7,7 @@
 
 #include "core/logging/log.h"
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

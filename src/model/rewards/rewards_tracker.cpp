@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

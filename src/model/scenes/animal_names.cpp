@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "heroes/hero_type.h"
-#include "runtime/inject.h"
-#include "runtime/ordered_map.h"
+#include "runtime/types/inject.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

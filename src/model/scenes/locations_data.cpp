@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "defs/game_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rooms/room_data.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "defs/game_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include "model/scenes/scenes_data.h"
 #include "rooms/timeline_variables.h"
-#include "runtime/container.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

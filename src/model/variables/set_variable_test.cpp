@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

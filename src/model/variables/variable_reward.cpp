@@ -1,7 +1,7 @@
 #include "model/variables/variable_reward.h"
 
 #include "model/variables/variables_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

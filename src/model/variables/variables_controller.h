@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

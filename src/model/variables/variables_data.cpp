@@ -1,6 +1,6 @@
 #include "model/variables/variables_data.h"
 
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/event.h"
-#include "runtime/ordered_map.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

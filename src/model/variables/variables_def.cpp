@@ -1,6 +1,6 @@
 #include "model/variables/variables_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "monetisation/ads/ad_errors.h"
 
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

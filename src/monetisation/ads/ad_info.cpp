@@ -1,7 +1,7 @@
 #include "monetisation/ads/ad_info.h"
 
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -6,7 +6,7 @@
 #include "defs/value_def.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/ads_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include <functional>
 
 namespace TansyBrook {

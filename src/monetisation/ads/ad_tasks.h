@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/queues/async_initialization_task.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 #include <string>
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "monetisation/ads/ad_type.h"
 
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

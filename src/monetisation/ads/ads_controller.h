@@ -3,8 +3,8 @@
 #include "monetisation/ads/ad_result.h"
 #include "monetisation/ads/ad_type.h"
 #include "monetisation/ads/banner_size_data.h"
-#include "runtime/event.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "monetisation/ads/ads_data.h"
 
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include <algorithm>
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/date_time.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/date_time.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "monetisation/ads/providers/mediation_ad_provider.h"
 #include "monetisation/ads/providers/mediation_ad_unit.h"
 #include "monetisation/ads/providers/mediation_banner_unit.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "monetisation/ads/ads_controller.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class StoredSettings;

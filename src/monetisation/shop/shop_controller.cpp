@@ -8,7 +8,7 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/reward_results.h"
 #include "model/rewards/rewards_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/rewards/reward_def.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "painting/backgrounds/core_background_controller.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "camera/parallax.h"
 #include "engine/scene/component.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

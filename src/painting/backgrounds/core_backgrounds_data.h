@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/collections/sorted_hash_set.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 
 #include "defs/game_def.h"
 #include "defs/remote/remote_value_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "defs/value_def.h"
 #include "model/boosters/booster_type.h"
 #include "painting/buffs/painting_buff_def.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "engine/animation/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

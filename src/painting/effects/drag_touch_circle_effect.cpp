@@ -4,8 +4,8 @@
 #include "engine/host/stored_settings.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 #include "ui/sound/sound_engine.h"
 

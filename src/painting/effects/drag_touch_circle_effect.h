@@ -5,7 +5,7 @@
 #include "camera/effects/effect.h"
 #include "engine/animation/tweener.h"
 #include "engine/audio/sound_reference.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class CanvasGroup;

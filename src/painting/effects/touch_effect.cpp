@@ -1,9 +1,9 @@
 #include "painting/effects/touch_effect.h"
 
 #include "engine/animation/particles/particle_system.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/time.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

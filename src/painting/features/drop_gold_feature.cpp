@@ -10,10 +10,10 @@
 #include "painting/buffs/painting_buffs.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/random.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 

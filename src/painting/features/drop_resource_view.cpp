@@ -4,9 +4,9 @@
 #include "engine/animation/animation.h"
 #include "engine/ui/events/event_data.h"
 #include "painting/view/image_placement.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 #include "services/haptics/haptics_service.h"
 #include "ui/sound/sound_engine.h"
 

@@ -4,8 +4,8 @@
 
 #include "camera/effects/template_instances_pool.h"
 #include "engine/audio/sound_reference.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 #include "view/ui_mesh_view_behaviour.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "painting/surface/pixel.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "painting/buffs/painting_buff_type.h"
-#include "runtime/event.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "painting/gameplay/core_gameplay.h"
 #include "painting/tools/booster_tool_factory.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "painting/gameplay/game_events.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 

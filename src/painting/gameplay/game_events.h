@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

@@ -5,8 +5,8 @@
 #include "catalogue/pictures/level_data.h"
 #include "engine/game.h"
 #include "painting/surface/drawable.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

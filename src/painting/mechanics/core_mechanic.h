@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/container.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/container.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

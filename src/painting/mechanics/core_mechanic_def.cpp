@@ -2,7 +2,7 @@
 
 #include "model/rewards/reward_def.h"
 #include "painting/mechanics/core_mechanics_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "defs/game_def.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -6,8 +6,8 @@
 
 #include "painting/mechanics/core_mechanic_def.h"
 #include "painting/mechanics/core_mechanics_save.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

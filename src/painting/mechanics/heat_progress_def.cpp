@@ -1,7 +1,7 @@
 #include "painting/mechanics/heat_progress_def.h"
 
 #include "painting/mechanics/mechanic_controllers.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -6,7 +6,7 @@
 #include "painting/effects/vignette_effect.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

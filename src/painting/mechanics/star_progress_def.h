@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "painting/mechanics/core_mechanic_def.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

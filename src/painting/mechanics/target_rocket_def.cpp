@@ -1,8 +1,8 @@
 #include "painting/mechanics/target_rocket_def.h"
 
 #include "painting/mechanics/mechanic_controllers.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

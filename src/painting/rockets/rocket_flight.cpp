@@ -2,9 +2,9 @@
 
 #include "core/utils/math_utils.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 #include "ui/sound/sound_engine.h"
 #include "ui/sound/sound_ids.h"
 

@@ -8,8 +8,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/graphics/canvas.h"
 #include "painting/mechanics/target_rocket_def.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include "ui/sound/sound_engine.h"
 #include "ui/sound/sound_ids.h"
 

@@ -1,7 +1,7 @@
 #include "painting/rockets/targets_resolver.h"
 
 #include "core/utils/math_utils.h"
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 

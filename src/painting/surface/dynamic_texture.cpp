@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

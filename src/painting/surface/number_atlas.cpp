@@ -1,7 +1,7 @@
 #include "painting/surface/number_atlas.h"
 
 #include "engine/render/text/distance_field.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 namespace {

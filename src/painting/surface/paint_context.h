@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/ui/events/event_data.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

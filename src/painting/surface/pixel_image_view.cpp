@@ -9,8 +9,8 @@
 #include "engine/ui/graphics/image.h"
 #include "painting/surface/number_atlas.h"
 #include "painting/surface/pixel_tweener.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 
 namespace TansyBrook {

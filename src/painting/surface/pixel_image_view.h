@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "painting/surface/drawable.h"
 #include "painting/surface/pixel_groups.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Image;

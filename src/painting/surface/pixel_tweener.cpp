@@ -1,6 +1,6 @@
 #include "painting/surface/pixel_tweener.h"
 
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace TansyBrook {
 

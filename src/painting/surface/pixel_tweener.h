@@ -5,7 +5,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

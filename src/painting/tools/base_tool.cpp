@@ -6,7 +6,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "painting/buffs/painting_buffs.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/purchase_commands.h"
 
 namespace TansyBrook {

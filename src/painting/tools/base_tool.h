@@ -4,8 +4,8 @@
 #include <string>
 
 #include "painting/tools/tool.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

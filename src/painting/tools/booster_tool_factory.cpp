@@ -8,7 +8,7 @@
 #include "painting/tools/pixel_brush_tool.h"
 #include "painting/tools/pixel_point_tool.h"
 #include "painting/tools/pixel_search_tool.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -9,7 +9,7 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "painting/view/pixel_image_controller.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

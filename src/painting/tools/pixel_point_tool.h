@@ -6,7 +6,7 @@
 #include "painting/surface/paint_context.h"
 #include "painting/surface/pixel.h"
 #include "painting/tools/base_tool.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include "binding/property.h"
 #include "painting/buffs/painting_buff_type.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

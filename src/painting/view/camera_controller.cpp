@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

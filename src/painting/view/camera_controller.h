@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/events/handlers.h"
 #include "painting/view/camera_tween_options.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 #include "ui/input/input_module.h"
 
 namespace TansyBrook {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/animation/ease.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

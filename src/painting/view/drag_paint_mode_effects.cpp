@@ -7,7 +7,7 @@
 #include "level/screen/color_palette.h"
 #include "painting/effects/drag_touch_circle_effect.h"
 #include "painting/view/image_placement.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "painting/surface/pixel.h"
 #include "painting/view/camera_tween_options.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Camera;

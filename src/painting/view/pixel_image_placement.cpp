@@ -17,7 +17,7 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/camera_controller.h"
 #include "painting/view/tutorial_tool_overlay.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
 
 namespace TansyBrook {

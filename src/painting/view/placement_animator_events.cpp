@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "painting/gameplay/replay_recorder.h"
 #include "painting/view/image_placement.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

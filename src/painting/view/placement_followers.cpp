@@ -2,7 +2,7 @@
 #include "binding/scene/binding.h"
 #include "engine/render/camera.h"
 #include "painting/backgrounds/core_background_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

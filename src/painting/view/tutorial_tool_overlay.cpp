@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "painting/view/image_placement.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/visibility/visibility_component.h"
 
 namespace TansyBrook {

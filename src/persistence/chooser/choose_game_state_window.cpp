@@ -3,7 +3,7 @@
 #include "catalogue/collections/levels_collection_save.h"
 #include "model/game_save.h"
 #include "model/resources/resources_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,10 +4,10 @@
 
 #include "core/logging/log.h"
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/serializer.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/numbers.h"
 #include "standins/backend/reporting_sdks.h"
 
 namespace TansyBrook {

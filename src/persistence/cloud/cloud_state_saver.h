@@ -2,7 +2,7 @@
 
 #include "persistence/cloud/save_server_client.h"
 #include "persistence/cloud/state_saver_status.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

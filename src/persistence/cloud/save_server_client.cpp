@@ -1,6 +1,6 @@
 #include "persistence/cloud/save_server_client.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/web/request_manager.h"
 
 namespace TansyBrook {

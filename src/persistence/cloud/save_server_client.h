@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/encoding.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/text/encoding.h"
 #include "standins/saves/save_protocol.h"
 
 namespace TansyBrook {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/json.h"
-#include "runtime/object.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/object.h"
 
 /// Reading an old state document, in which any member may be missing. Paths are dotted: "Quests.CompletedQuests".
 namespace TansyBrook::StateDocument {

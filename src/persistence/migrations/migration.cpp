@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 
 #include "catalogue/pictures/progress_file.h"
 #include "persistence/migrations/document_edits.h"
-#include "runtime/console.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

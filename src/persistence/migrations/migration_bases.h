@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/migrations/migration.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

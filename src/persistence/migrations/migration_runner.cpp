@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "defs/game_def.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "persistence/migrations/migration.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 namespace {

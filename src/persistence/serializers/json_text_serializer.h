@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/any.h"
+#include "runtime/types/any.h"
 
 namespace TansyBrook {
 

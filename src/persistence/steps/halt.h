@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 // Two ways for a step to stop its queue for good: neither task ever ends.
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class StoredSettings;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace TansyBrook {
 

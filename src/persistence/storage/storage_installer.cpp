@@ -2,7 +2,7 @@
 
 #include "persistence/storage/key_object_storage.h"
 #include "persistence/storage/remote_storage.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "quests/notes/notes_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

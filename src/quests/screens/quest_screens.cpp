@@ -3,7 +3,7 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

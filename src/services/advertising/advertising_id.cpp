@@ -1,6 +1,6 @@
 #include "services/advertising/advertising_id.h"
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "standins/attribution/advertising_id_sdk.h"
 
 namespace TansyBrook {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,10 +1,10 @@
 #include "services/app_args/app_args.h"
 
 #include "core/utils/md5_utils.h"
-#include "runtime/encoding.h"
-#include "runtime/files.h"
-#include "runtime/game_local.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/logging/log.h"
 #include "model/player/player_data.h"
-#include "runtime/date_time.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/date_time.h"
 #include "services/consent/gdpr_controller.h"
 #include "standins/ads/mediation_sdk.h"
 

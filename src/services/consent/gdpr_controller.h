@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class StoredSettings;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class StoredSettings;

@@ -2,8 +2,8 @@
 
 #include "defs/game_def.h"
 #include "engine/host/stored_settings.h"
-#include "runtime/container.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "services/countries/country_resolvers.h"
 #include "standins/backend/reporting_sdks.h"
 #include "standins/geolocation/local_geolocation.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/queues/async_initialization_task.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 #include "services/countries/country_tiers_def.h"
 
 namespace Engine {

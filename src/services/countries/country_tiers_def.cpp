@@ -1,6 +1,6 @@
 #include "services/countries/country_tiers_def.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "defs/settings_file.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

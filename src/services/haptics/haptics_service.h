@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "standins/haptics/haptics_device.h"
 
 namespace TansyBrook {

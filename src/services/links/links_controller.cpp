@@ -1,7 +1,7 @@
 #include "services/links/links_controller.h"
 
 #include "engine/host/browser.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 #include "services/localization/localization_service.h"
 #include "standins/server/local_server.h"
 

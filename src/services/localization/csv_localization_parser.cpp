@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "runtime/console.h"
-#include "runtime/csv.h"
-#include "runtime/registry.h"
+#include "runtime/data/csv.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/registry.h"
 
 namespace TansyBrook::CsvLocalizationParser {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

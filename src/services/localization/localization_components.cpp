@@ -7,9 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

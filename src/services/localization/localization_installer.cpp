@@ -1,8 +1,8 @@
 #include "services/localization/localization_installer.h"
 
 #include "engine/assets/content_store.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 

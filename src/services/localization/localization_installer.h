@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

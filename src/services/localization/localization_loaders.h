@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/random.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/event.h"
-#include "runtime/ordered_map.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/ordered_map.h"
 #include "services/localization/language.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #include "services/reachability/reachability_verifiers.h"
 
-#include "runtime/pattern.h"
+#include "runtime/text/pattern.h"
 #include "standins/bundles/local_bundle_server.h"
 #include "standins/server/local_server.h"
 

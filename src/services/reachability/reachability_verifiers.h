@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/container.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "services/stability/crash_anr_detectors.h"
 
 #include "engine/game.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 namespace TansyBrook {
 

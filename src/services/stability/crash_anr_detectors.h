@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/container.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
 #include "services/stability/crash_anr_detector.h"
 #include "standins/stability/crash_recorder.h"
 

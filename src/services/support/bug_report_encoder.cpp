@@ -1,8 +1,8 @@
 #include "services/support/bug_report_encoder.h"
 
-#include "runtime/encoding.h"
-#include "runtime/gzip.h"
-#include "runtime/text.h"
+#include "runtime/data/gzip.h"
+#include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

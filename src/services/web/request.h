@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/encoding.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/text/encoding.h"
 
 namespace TansyBrook {
 

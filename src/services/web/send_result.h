@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/console.h"
-#include "runtime/serializer.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -6,10 +6,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/math.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
 #include "standins/ads/mediation_settings.h"
 #include "standins/ads/sdk_overlay.h"
 #include "standins/event_journal.h"

@@ -1,8 +1,8 @@
 #include "standins/ads/mediation_settings.h"
 
 #include "engine/game.h"
-#include "runtime/describe.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 #include <string>
 
 namespace Engine {

@@ -1,9 +1,9 @@
 #include "standins/attribution/advertising_id_sdk.h"
 
 #include "engine/game.h"
-#include "runtime/files.h"
-#include "runtime/guid.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
+#include "runtime/values/guid.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 #include "standins/attribution/attribution_event.h"
 #include "standins/event_journal.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "runtime/event.h"
-#include "runtime/ordered_map.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

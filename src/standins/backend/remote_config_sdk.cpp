@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/game.h"
-#include "runtime/describe.h"
-#include "runtime/files.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/data/files.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "runtime/date_time.h"
-#include "runtime/ordered_map.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/date_time.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 

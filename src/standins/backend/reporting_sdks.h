@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
 #include "standins/event_journal.h"
 
 namespace TansyBrook {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/bundle_catalogue.h"
 #include "engine/game.h"
-#include "runtime/describe.h"
-#include "runtime/files.h"
-#include "runtime/serializer.h"
+#include "runtime/data/files.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {

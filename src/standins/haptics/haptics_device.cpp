@@ -1,11 +1,11 @@
 #include "standins/haptics/haptics_device.h"
 
 #include "engine/game.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/files.h"
-#include "runtime/math.h"
-#include "runtime/time.h"
+#include "runtime/data/files.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "standins/saves/local_save_server.h"
 
 #include "engine/game.h"
-#include "runtime/guid.h"
-#include "runtime/numbers.h"
+#include "runtime/values/guid.h"
+#include "runtime/values/numbers.h"
 #include "standins/saves/save_protocol.h"
 #include "standins/server/local_server.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/database.h"
-#include "runtime/json.h"
-#include "runtime/object.h"
+#include "runtime/data/database.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/object.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "standins/saves/save_protocol.h"
 
-#include "runtime/describe.h"
-#include "runtime/encoding.h"
-#include "runtime/gzip.h"
+#include "runtime/data/gzip.h"
+#include "runtime/text/encoding.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

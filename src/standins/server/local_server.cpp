@@ -6,7 +6,7 @@
 #include <httplib.h>
 
 #include "engine/game.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 namespace {

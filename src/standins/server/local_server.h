@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/net/http.h"
-#include "runtime/date_time.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 

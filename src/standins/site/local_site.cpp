@@ -1,8 +1,8 @@
 #include "standins/site/local_site.h"
 
 #include "engine/assets/content_store.h"
-#include "runtime/container.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
+#include "runtime/types/container.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {

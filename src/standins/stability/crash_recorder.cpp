@@ -9,10 +9,10 @@
 #include <csignal>
 #include <mutex>
 
-#include "runtime/console.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

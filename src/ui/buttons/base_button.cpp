@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/elements/lockable.h"
 
 namespace TansyBrook {

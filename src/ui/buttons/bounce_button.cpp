@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_on_click.h"
 
 namespace TansyBrook {

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

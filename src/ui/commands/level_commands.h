@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "runtime/event.h"
-#include "runtime/inject.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -16,7 +16,7 @@
 #include "painting/mechanics/core_mechanics_data.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/numbers.h"
+#include "runtime/values/numbers.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/windows_service.h"
 

@@ -1,6 +1,6 @@
 #include "ui/elements/element.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

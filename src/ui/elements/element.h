@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 #include "ui/elements/lockable.h"
 
 namespace Engine {

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/service_locator.h"
-#include "runtime/game_local.h"
-#include "runtime/task.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/task.h"
 #include "ui/elements/element_manager.h"
 
 namespace TansyBrook {

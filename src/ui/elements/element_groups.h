@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/pattern.h"
+#include "runtime/text/pattern.h"
 #include "ui/elements/element.h"
 
 namespace TansyBrook {

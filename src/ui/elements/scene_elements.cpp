@@ -4,8 +4,8 @@
 #include "binding/scene/data_context.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 
 namespace TansyBrook {

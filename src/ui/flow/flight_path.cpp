@@ -1,6 +1,6 @@
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "ui/flow/resource_flow_animation.h"
 
 #include "engine/animation/animation.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "ui/flow/resource_moving_effect.h"
 
 namespace TansyBrook {

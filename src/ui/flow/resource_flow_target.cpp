@@ -2,7 +2,7 @@
 
 #include "core/scene/scene_object_utils.h"
 #include "rooms/tween_target.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/hud/hud.h"
 
 #include <fmt/ranges.h>

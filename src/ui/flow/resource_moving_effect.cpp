@@ -4,7 +4,7 @@
 #include "engine/animation/particles/particle_system.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
 #include "ui/windows/window.h"

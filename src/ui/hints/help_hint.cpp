@@ -1,6 +1,6 @@
 #include "ui/hints/help_hint.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

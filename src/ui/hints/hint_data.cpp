@@ -1,6 +1,6 @@
 #include "ui/hints/hint_data.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include "binding/scene/data_context.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/selectable.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include "ui/hints/hint_data.h"
 
 namespace TansyBrook {

@@ -3,9 +3,9 @@
 #include "camera/camera_adapter.h"
 #include "core/scene/scene_object_utils.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -2,9 +2,9 @@
 
 #include "engine/host/screen.h"
 #include "engine/ui/events/event_system.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/numbers.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

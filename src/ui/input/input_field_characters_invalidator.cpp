@@ -1,8 +1,8 @@
 #include "ui/input/input_field_characters_invalidator.h"
 
 #include "engine/ui/controls/input_field.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/container.h"
-#include "runtime/math.h"
+#include "runtime/types/container.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

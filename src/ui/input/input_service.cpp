@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/input/key_code.h"
-#include "runtime/container.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/container.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "ui/launch/intro.h"
 
 #include "catalogue/assets/addressables_utils.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 namespace {

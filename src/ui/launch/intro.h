@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/host/stored_settings.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Template;

@@ -1,7 +1,7 @@
 #include "ui/launch/loading_screen.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/main/visibility/visibility_resolver.h"
 #include "ui/windows/window_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/launch/loading_screen.h"
 #include "ui/sound/sound_engine.h"
 #include "view/animation/animator_utilities.h"

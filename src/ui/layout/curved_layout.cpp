@@ -1,7 +1,7 @@
 #include "ui/layout/curved_layout.h"
 
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "ui/layout/rect_size_fitter.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/ui/controls/scroll_rect.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/commands/command_executor.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/level_commands.h"
 #include "ui/library/empty_feed_state.h"
 #include "ui/library/feed_filter.h"

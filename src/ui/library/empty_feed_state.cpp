@@ -4,7 +4,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/levels_collection_def.h"
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/library/feed_filter.h"
 #include "ui/library/no_paintings_window.h"
 #include "ui/windows/windows_service.h"

@@ -4,7 +4,7 @@
 
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/levels_collection_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -7,7 +7,7 @@
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

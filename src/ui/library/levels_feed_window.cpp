@@ -3,7 +3,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "features/gameplay_energy/roulette_page.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/library/albums/collections_pages.h"
 #include "ui/library/default_collection_set_page.h"
 #include "ui/library/level_item.h"

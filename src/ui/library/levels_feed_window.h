@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 #include "ui/library/levels_feed_window_page.h"
 #include "ui/library/tab_items.h"
 #include "ui/windows/window.h"

@@ -1,7 +1,7 @@
 #include "ui/library/levels_feed_window_page.h"
 
 #include "engine/ui/layout/layout.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

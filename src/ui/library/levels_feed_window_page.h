@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/linked_context.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "ui/library/levels_in_progress_page.h"
 
 #include "catalogue/collections/levels_collection_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/library/levels_feed_window.h"
 #include "ui/library/picture_strip.h"
 #include "ui/windows/windows_service.h"

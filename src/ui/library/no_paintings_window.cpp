@@ -1,6 +1,6 @@
 #include "ui/library/no_paintings_window.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -7,7 +7,7 @@
 #include "level/start/payment.h"
 #include "level/story_game_mode.h"
 #include "model/resources/resources_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/level_commands.h"
 
 namespace TansyBrook {

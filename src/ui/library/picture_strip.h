@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/collection.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 #include "ui/library/level_item.h"
 
 namespace TansyBrook {

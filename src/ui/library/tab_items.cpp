@@ -2,7 +2,7 @@
 
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/time/time_provider.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/library/feed_filter.h"
 
 namespace TansyBrook {

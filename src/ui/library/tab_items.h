@@ -2,7 +2,7 @@
 
 #include "binding/collection.h"
 #include "binding/selectable_item_context.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/inject.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/inject.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

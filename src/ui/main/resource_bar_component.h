@@ -3,7 +3,7 @@
 #include "binding/animated_values.h"
 #include "binding/context.h"
 #include "core/time/time_scheduler.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "ui/messages/downloading_failed_message_window.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

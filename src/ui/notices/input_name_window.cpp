@@ -1,7 +1,7 @@
 #include "ui/notices/input_name_window.h"
 
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "ui/notices/letter_window.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

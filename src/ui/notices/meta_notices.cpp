@@ -2,7 +2,7 @@
 
 #include "core/commands/command_executor.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/show_levels_feed_window_command.h"
 
 namespace TansyBrook {

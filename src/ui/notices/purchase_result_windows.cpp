@@ -1,6 +1,6 @@
 #include "ui/notices/purchase_result_windows.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

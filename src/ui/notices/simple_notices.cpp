@@ -1,7 +1,7 @@
 #include "ui/notices/simple_notices.h"
 
 #include "engine/game.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/links/links_controller.h"
 
 namespace TansyBrook {

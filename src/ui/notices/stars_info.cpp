@@ -1,6 +1,6 @@
 #include "ui/notices/stars_info.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/main/main_screen.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"

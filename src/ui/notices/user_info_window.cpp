@@ -6,7 +6,7 @@
 #include "model/player/player_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/storage/remote_storage.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 #include "services/toasts/native_toasts.h"
 

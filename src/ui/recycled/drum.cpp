@@ -2,8 +2,8 @@
 
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 #include "view/animation/item_animations.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #include "ui/recycled/recycable_grid.h"
 
-#include "runtime/describe.h"
-#include "runtime/json.h"
-#include "runtime/numbers.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

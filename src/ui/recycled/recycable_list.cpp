@@ -1,7 +1,7 @@
 #include "ui/recycled/recycable_list.h"
 
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 #include "ui/input/input_service.h"
 #include "view/animation/item_animations.h"
 

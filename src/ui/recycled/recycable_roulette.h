@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweener.h"
 #include "engine/ui/events/handlers.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 #include "ui/recycled/drum.h"
 #include "ui/recycled/recycable_grid.h"
 

@@ -1,7 +1,7 @@
 #include "ui/recycled/recycled_view.h"
 
 #include "core/scene/scene_object_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

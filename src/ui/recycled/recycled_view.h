@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 #include "ui/recycled/recycable_pool.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #include "ui/recycled/scroll_rects.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/scroll_rect.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "ui/rewards/basic_reward_screen.h"
 
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/flow/reward_flights.h"
 #include "ui/main/main_screen.h"
 #include "ui/main/visibility/main_screen_elements.h"

@@ -6,7 +6,7 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/flow/reward_flights.h"
 
 namespace TansyBrook {

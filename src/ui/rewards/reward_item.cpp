@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "model/rewards/reward_def_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/rewards/basic_reward_screen.h"
 #include "ui/windows/windows_service.h"
 

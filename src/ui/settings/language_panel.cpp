@@ -1,7 +1,7 @@
 #include "ui/settings/language_panel.h"
 
 #include "engine/host/stored_settings.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "binding/collection.h"
 #include "binding/property.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 #include "services/localization/language.h"
 
 namespace TansyBrook {

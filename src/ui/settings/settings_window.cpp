@@ -2,7 +2,7 @@
 
 #include "model/player/settings_data.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/consent/consent_windows.h"
 #include "services/localization/localization_service.h"
 #include "services/settings/settings_controller.h"

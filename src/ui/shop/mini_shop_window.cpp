@@ -9,7 +9,7 @@
 #include "model/resources/resource_def.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/shop/shop_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 #include "ui/commands/reward_drop_commands.h"
 #include "ui/flow/resource_flow_operation.h"

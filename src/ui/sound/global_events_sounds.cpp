@@ -2,7 +2,7 @@
 
 #include "core/events/global_events.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 #include "ui/sound/sound_ids.h"
 

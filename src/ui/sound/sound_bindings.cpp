@@ -1,6 +1,6 @@
 #include "ui/sound/sound_bindings.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #include "ui/sound/sound_engine.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

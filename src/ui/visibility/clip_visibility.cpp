@@ -5,7 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

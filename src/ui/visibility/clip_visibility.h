@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/sound_reference.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 #include "ui/visibility/visibility_component.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

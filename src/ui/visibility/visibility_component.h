@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 

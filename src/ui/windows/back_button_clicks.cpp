@@ -5,7 +5,7 @@
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/windows/back_button_handler.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "ui/windows/history_window_manager.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "ui/windows/sound_player.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #include "ui/windows/ui_root.h"
 
 #include "engine/scene/template.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 #include "ui/hints/hint_manager.h"
 #include "ui/windows/back_button_handler.h"

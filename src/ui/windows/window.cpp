@@ -1,7 +1,7 @@
 #include "ui/windows/window.h"
 
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/elements/element_groups.h"
 #include "ui/input/input_service.h"
 #include "ui/windows/back_button_handler.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "binding/context.h"
-#include "runtime/inject.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
 #include "ui/visibility/visibility_component.h"
 
 namespace TansyBrook {

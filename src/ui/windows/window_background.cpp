@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/windows/window.h"
 
 namespace TansyBrook {

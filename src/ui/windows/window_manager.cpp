@@ -6,7 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/guid.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/guid.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

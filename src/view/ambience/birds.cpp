@@ -3,9 +3,9 @@
 #include "engine/render/component_roster.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
-#include "runtime/event.h"
-#include "runtime/random.h"
+#include "runtime/objects/event.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "rooms/tween_target.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
-#include "runtime/numbers.h"
-#include "runtime/random.h"
-#include "runtime/time.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/random.h"
 #include "ui/hud/hud.h"
 
 namespace TansyBrook {

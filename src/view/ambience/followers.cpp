@@ -1,8 +1,8 @@
 #include "view/ambience/followers.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,11 +1,11 @@
 // Components that do one thing to their node when it appears, or a while later.
 #include "core/scene/scene_object_utils.h"
 #include "engine/scene/template.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/random.h"
-#include "runtime/task.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/task.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

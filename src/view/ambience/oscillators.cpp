@@ -2,8 +2,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 #include <numbers>
 

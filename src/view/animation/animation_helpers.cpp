@@ -3,8 +3,8 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

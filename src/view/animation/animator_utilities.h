@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/animator/animator.h"
-#include "runtime/math.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook::AnimatorUtilities {
 

@@ -4,8 +4,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "view/animation/item_animations.h"
 
 #include "engine/animation/tweener.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -5,9 +5,9 @@
 #include "core/service_locator.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/tweener.h"
 #include "engine/render/renderer.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 class Renderer;

@@ -2,9 +2,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/shape.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace TansyBrook {
 namespace {

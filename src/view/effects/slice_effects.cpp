@@ -1,6 +1,6 @@
 // Effects that resize the border of a sliced image; any other mesh is left alone.
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "rooms/user_interaction_effect.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_engine.h"
 #include "view/animation/item_animations.h"
 

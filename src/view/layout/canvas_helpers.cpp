@@ -4,7 +4,7 @@
 #include "engine/scene/scene_tag.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/video/video_player.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

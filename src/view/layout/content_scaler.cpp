@@ -5,10 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
-#include "runtime/time.h"
+#include "runtime/data/json.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

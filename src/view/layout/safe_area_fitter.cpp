@@ -3,8 +3,8 @@
 #include "binding/scene/binding.h"
 #include "engine/host/screen.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
-#include "runtime/game_local.h"
-#include "runtime/task.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook::ScreenUtils {
 

@@ -1,7 +1,7 @@
 // Components that size, scale or switch their node by the room there is.
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/fitters.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

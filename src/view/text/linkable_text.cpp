@@ -1,8 +1,8 @@
 #include "view/text/linkable_text.h"
 
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/sound_reference.h"
 #include "engine/scene/component.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class TimelinePlayer;

@@ -3,8 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/video/video_player.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/list_test.h"
 
 namespace TansyBrook {

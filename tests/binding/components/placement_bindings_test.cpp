@@ -1,7 +1,7 @@
 #include "engine/host/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_component.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/bound_node_test.h"
 
 namespace TansyBrook {

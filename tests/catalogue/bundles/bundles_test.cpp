@@ -2,7 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/text_asset.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 #include "support/definitions.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"

@@ -6,8 +6,8 @@
 
 #include "catalogue/formats/bit_stream.h"
 #include "catalogue/formats/palette_texture.h"
-#include "runtime/gzip.h"
-#include "runtime/text.h"
+#include "runtime/data/gzip.h"
+#include "runtime/text/text.h"
 
 using namespace TansyBrook;
 using namespace std::literals;

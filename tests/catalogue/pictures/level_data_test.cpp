@@ -1,8 +1,8 @@
 #include "catalogue/pictures/level_data.h"
 
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/files.h"
-#include "runtime/serializer.h"
+#include "runtime/data/files.h"
+#include "runtime/types/serializer.h"
 #include "support/pictures.h"
 #include "support/services_test.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/texture.h"
 #include "model/boosters/booster_data.h"
 #include "model/rewards/reward_def.h"
-#include "runtime/gzip.h"
+#include "runtime/data/gzip.h"
 #include "support/pictures.h"
 #include "support/services_test.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/animation/tweens.h"
 
-#include "runtime/serializer.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/serializer.h"
 #include "support/game_test.h"
 
 namespace Engine {

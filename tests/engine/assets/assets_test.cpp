@@ -4,7 +4,7 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/sound_reference.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace Engine {

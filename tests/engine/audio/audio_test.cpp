@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_clip.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 

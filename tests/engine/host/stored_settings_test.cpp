@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/game_test.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "engine/scene/scene.h"
 
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 
 namespace Engine {

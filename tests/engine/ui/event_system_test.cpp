@@ -4,8 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 #include "support/ui_test.h"
 
 namespace Engine {

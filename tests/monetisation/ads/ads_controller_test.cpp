@@ -8,7 +8,7 @@
 #include "model/resources/resources_data.h"
 #include "monetisation/ads/ads_data.h"
 #include "monetisation/ads/providers/ad_provider.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "services/consent/gdpr_controller.h"
 #include "services/settings/settings_controller.h"
 #include "standins/ads/mediation_sdk.h"

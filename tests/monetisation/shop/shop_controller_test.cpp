@@ -1,8 +1,8 @@
 #include "monetisation/shop/shop_controller.h"
 
 #include "model/resources/resources_data.h"
-#include "runtime/json.h"
-#include "runtime/serializer.h"
+#include "runtime/data/json.h"
+#include "runtime/types/serializer.h"
 #include "support/main_screen_test.h"
 
 namespace TansyBrook {

@@ -7,7 +7,7 @@
 #include "painting/features/drop_gold_feature.h"
 #include "painting/gameplay/replay_recorder.h"
 #include "painting/mechanics/mechanic_controllers.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 #include "support/painting_test.h"
 #include "support/pointer.h"
 #include "ui/windows/window_manager.h"

@@ -7,7 +7,7 @@
 #include "level/start/start_game_window.h"
 #include "painting/surface/dynamic_texture.h"
 #include "rooms/tween_target.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/main_screen_test.h"
 #include "support/pictures.h"
 #include "ui/commands/show_levels_feed_window_command.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/input_field.h"
 #include "model/player/player_data.h"
-#include "runtime/guid.h"
+#include "runtime/values/guid.h"
 #include "services/consent/consent_windows.h"
 #include "services/localization/localization_service.h"
 #include "standins/server/local_server.h"

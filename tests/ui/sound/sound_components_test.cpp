@@ -2,7 +2,7 @@
 
 #include "binding/scene/data_context.h"
 #include "core/events/global_events.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "support/game_test.h"
 #include "support/pointer.h"
 #include "ui/sound/audio_source_pool.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 #include "support/game_test.h"
 #include "ui/visibility/layout_element_tween_visibility.h"
 

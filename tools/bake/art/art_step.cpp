@@ -1,8 +1,8 @@
 #include "bake/art/art_step.h"
 
 #include "bake/art/atlas_packer.h"
-#include "runtime/files.h"
-#include "runtime/json.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
 
 #include <map>
 #include <sstream>

@@ -13,7 +13,7 @@
 #include "bake/pictures/picture_colors.h"
 #include "bake/pictures/picture_source.h"
 #include "catalogue/formats/painting_file.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
 
 namespace TansyBrook {
 namespace {

@@ -12,8 +12,8 @@
 #include "bake/art/bitmap.h"
 #include "bake/pictures/picture_colors.h"
 #include "catalogue/formats/palette_texture.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
+#include "runtime/data/files.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,6 +1,6 @@
 #include "bake/sounds/recipe.h"
 
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 #include <algorithm>
 #include <cmath>

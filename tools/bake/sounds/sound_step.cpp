@@ -1,7 +1,7 @@
 #include "bake/sounds/sound_step.h"
 
 #include "bake/sounds/synthesizer.h"
-#include "runtime/files.h"
+#include "runtime/data/files.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/sounds/recipe.h"
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 #include <string>
 

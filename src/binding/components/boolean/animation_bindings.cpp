@@ -2,7 +2,7 @@
 #include "binding/scene/boolean_binding.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/visibility/visibility_component.h"
 
 namespace TansyBrook {

@@ -3,10 +3,10 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/particles/particle_system.h"
 #include "rooms/tween_target.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

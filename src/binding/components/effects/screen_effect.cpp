@@ -4,8 +4,8 @@
 #include "engine/animation/tweener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

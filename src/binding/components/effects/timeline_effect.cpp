@@ -4,8 +4,8 @@
 #include "binding/scene/binding.h"
 #include "core/service_locator.h"
 #include "engine/animation/timeline_player.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

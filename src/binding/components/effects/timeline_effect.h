@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "runtime/event.h"
-#include "runtime/task.h"
+#include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class TimelinePlayer;

@@ -5,11 +5,11 @@
 #include "binding/scene/data_context.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/template.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
-#include "runtime/random.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/random.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

@@ -5,9 +5,9 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,8 +2,8 @@
 #include "binding/components/change_signal_binding.h"
 #include "binding/components/hand_over.h"
 #include "engine/scene/action_list.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,8 +2,8 @@
 #include "binding/scene/binding.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/input_field.h"
-#include "runtime/describe.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

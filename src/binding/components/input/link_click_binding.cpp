@@ -1,5 +1,5 @@
 #include "binding/scene/binding.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/text/linkable_text.h"
 
 namespace TansyBrook {

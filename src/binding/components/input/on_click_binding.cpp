@@ -1,6 +1,6 @@
 #include "binding/components/input/on_click_binding.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 #include "binding/scene/binding.h"
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/handlers.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout_group.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,8 +3,8 @@
 #include "binding/components/lists/animated_item.h"
 #include "binding/components/lists/collection_binding.h"
 #include "core/scene/scene_object_utils.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

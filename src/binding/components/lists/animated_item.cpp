@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/animation/item_animations.h"
 
 namespace TansyBrook {

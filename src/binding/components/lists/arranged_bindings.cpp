@@ -3,7 +3,7 @@
 #include "binding/components/lists/collection_binding.h"
 #include "core/scene/scene_object_utils.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,5 +1,5 @@
 #include "binding/components/lists/recycled_view_binding.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/recycled/drum_strips.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #include "binding/components/lists/grid_binding.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/snap_scroll.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include "binding/linked_context.h"
 #include "binding/scene/data_context.h"
 #include "catalogue/assets/addressables_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

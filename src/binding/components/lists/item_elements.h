@@ -5,7 +5,7 @@
 
 #include "binding/context.h"
 #include "engine/scene/template.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
 #include "binding/components/lists/recycled_view_binding.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/recycled/recycable_grid.h"
 #include "ui/recycled/recycable_list.h"
 

@@ -2,7 +2,7 @@
 
 #include "binding/components/lists/collection_binding.h"
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "binding/components/modular/binding_module.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,9 +3,9 @@
 #include "binding/components/modular/binding_module.h"
 #include "catalogue/assets/addressable_image.h"
 #include "engine/render/renderer.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,8 +3,8 @@
 #include "binding/components/modular/binding_module.h"
 #include "binding/scene/boolean_binding.h"
 #include "defs/remote/remote_value_def.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

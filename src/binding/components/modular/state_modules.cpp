@@ -6,7 +6,7 @@
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/visibility/tween_visibility.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include "binding/components/pages/page_list_binding.h"
 #include "binding/scene/binding_path.h"
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -7,8 +7,8 @@
 #include "binding/scene/binding.h"
 #include "binding/scene/data_context.h"
 #include "core/scene/scene_object_utils.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "binding/components/spawning/element_loader.h"
 #include "binding/linked_context.h"
 #include "core/scene/scene_object_utils.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "binding/components/lists/collection_binding.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 

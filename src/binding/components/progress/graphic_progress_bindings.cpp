@@ -4,8 +4,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
-#include "runtime/random.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 #include "ui/sound/sound_engine.h"
 #include "view/tween.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "binding/scene/data_context.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

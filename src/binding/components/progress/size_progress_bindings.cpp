@@ -1,7 +1,7 @@
 // Progress shown by the node's own rectangle.
 #include "binding/components/progress/progress_binding.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 #include "ui/sound/sound_components.h"
 #include "ui/sound/sound_ids.h"
 #include "view/tween.h"

@@ -2,7 +2,7 @@
 
 #include "binding/components/lists/collection_binding.h"
 #include "engine/animation/tweener.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/snap_scroll.h"
 
 namespace TansyBrook {

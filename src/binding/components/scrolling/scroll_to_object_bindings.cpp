@@ -5,9 +5,9 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/layout/layout.h"
-#include "runtime/describe.h"
-#include "runtime/task.h"
-#include "runtime/time.h"
+#include "runtime/tasks/task.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include "binding/scene/binding.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
 
 namespace TansyBrook {
 

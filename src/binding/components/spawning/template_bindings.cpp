@@ -4,11 +4,11 @@
 #include "binding/components/spawning/element_loader.h"
 #include "binding/scene/boolean_binding.h"
 #include "core/scene/scene_object_utils.h"
-#include "runtime/console.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/text.h"
+#include "runtime/objects/console.h"
+#include "runtime/text/format.h"
+#include "runtime/text/text.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

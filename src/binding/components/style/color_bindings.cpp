@@ -2,7 +2,7 @@
 #include "binding/components/variants.h"
 #include "binding/scene/binding.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/ui/graphics/graphic.h"
 #include "model/player/lobby_data.h"
 #include "painting/surface/dynamic_texture.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,8 +2,8 @@
 #include "binding/components/variants.h"
 #include "binding/scene/binding.h"
 #include "engine/assets/assets.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 #include "ui/skins/ui_skin.h"
 
 namespace TansyBrook {

@@ -1,10 +1,10 @@
 // Bindings that count to a new whole number instead of jumping there.
 #include "binding/scene/binding.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,10 +1,10 @@
 // Texts that are grouped as amounts, spread over several labels, or written into other components.
 #include "binding/components/text/text_binding.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/numbers.h"
-#include "runtime/pattern.h"
+#include "runtime/text/format.h"
+#include "runtime/text/pattern.h"
+#include "runtime/types/describe.h"
+#include "runtime/values/numbers.h"
 #include "ui/sound/sound_engine.h"
 
 namespace TansyBrook {

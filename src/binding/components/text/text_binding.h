@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "binding/scene/binding.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class Text;

@@ -4,9 +4,9 @@
 #include "core/time/time_provider.h"
 #include "engine/assets/content_check.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/format.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/format.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

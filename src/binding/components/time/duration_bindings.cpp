@@ -6,7 +6,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

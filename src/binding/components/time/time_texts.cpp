@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/date_time.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 

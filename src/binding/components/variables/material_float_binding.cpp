@@ -1,7 +1,7 @@
 #include "binding/scene/boolean_binding.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "view/animation/item_animations.h"
 
 namespace TansyBrook {

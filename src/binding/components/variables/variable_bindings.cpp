@@ -7,9 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_tag.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/time.h"
+#include "runtime/objects/console.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
 #include "view/animation/item_animations.h"
 
 namespace TansyBrook {

@@ -6,8 +6,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {

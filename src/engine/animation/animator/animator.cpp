@@ -6,10 +6,10 @@
 
 #include "engine/animation/clip_mixer.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/serializer.h"
+#include "runtime/objects/console.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/numbers.h"
 
 namespace Engine {
 namespace {

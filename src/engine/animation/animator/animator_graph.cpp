@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "runtime/ordered_map.h"
+#include "runtime/values/ordered_map.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include "engine/render/surface_batcher.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/numbers.h"
-#include "runtime/random.h"
-#include "runtime/serializer.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+#include "runtime/values/numbers.h"
+#include "runtime/values/random.h"
 
 namespace Engine {
 namespace {

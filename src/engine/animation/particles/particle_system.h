@@ -6,8 +6,8 @@
 
 #include "engine/animation/animated_component.h"
 #include "engine/animation/animation_curve.h"
-#include "runtime/event.h"
-#include "runtime/math.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

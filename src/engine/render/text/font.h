@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

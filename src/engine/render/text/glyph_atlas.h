@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/math.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

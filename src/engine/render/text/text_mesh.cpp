@@ -4,7 +4,7 @@
 #include "engine/render/text/distance_field.h"
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/texture.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace Engine {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events/handlers.h"
-#include "runtime/event.h"
+#include "runtime/objects/event.h"
 
 namespace Engine {
 

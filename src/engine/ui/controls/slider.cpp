@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

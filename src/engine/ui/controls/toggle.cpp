@@ -1,6 +1,6 @@
 #include "engine/ui/controls/toggle.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

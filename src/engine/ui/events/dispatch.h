@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events/handlers.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 /// Delivers events to the handlers on scene objects: `Dispatch::Bubble(parent, &IDragHandler::OnDrag, event)`.
 namespace Engine::Dispatch {

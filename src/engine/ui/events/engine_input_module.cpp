@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/event_system.h"
-#include "runtime/time.h"
+#include "runtime/tasks/time.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/ui/events/event_data.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 

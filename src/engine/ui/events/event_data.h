@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/math.h"
-#include "runtime/object.h"
+#include "runtime/objects/object.h"
+#include "runtime/values/math.h"
 
 namespace Engine {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_layer.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/container.h"
-#include "runtime/describe.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

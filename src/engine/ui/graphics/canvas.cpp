@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_layer.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {

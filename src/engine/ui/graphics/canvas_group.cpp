@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

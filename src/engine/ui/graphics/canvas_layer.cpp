@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
-#include "runtime/console.h"
+#include "runtime/objects/console.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/layout_element.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

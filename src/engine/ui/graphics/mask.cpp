@@ -3,7 +3,7 @@
 #include "engine/render/ui_batcher.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/shape.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -7,9 +7,9 @@
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_mesh.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/console.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/layout/fitters.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/layout/insets.h"
 
-#include "runtime/serializer.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include "engine/game.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_group.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_component.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

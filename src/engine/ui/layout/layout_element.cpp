@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_element.h"
 
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace Engine {
 namespace {

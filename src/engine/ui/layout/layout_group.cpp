@@ -1,8 +1,8 @@
 #include "engine/ui/layout/layout_group.h"
 
 #include "engine/ui/layout/fitters.h"
-#include "runtime/describe.h"
-#include "runtime/json.h"
+#include "runtime/data/json.h"
+#include "runtime/types/describe.h"
 
 namespace Engine {
 

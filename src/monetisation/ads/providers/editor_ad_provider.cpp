@@ -1,7 +1,7 @@
 #include "monetisation/ads/providers/editor_ad_provider.h"
 
 #include "monetisation/ads/providers/editor_ad_windows.h"
-#include "runtime/registry.h"
+#include "runtime/types/registry.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

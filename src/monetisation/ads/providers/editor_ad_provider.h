@@ -1,7 +1,7 @@
 #pragma once
 
 #include "monetisation/ads/providers/ad_provider.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "monetisation/ads/providers/editor_ad_windows.h"
 
 #include "monetisation/ads/providers/mediation_banner_unit.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

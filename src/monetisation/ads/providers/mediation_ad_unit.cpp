@@ -4,7 +4,7 @@
 #include "core/thread_dispatcher.h"
 #include "engine/host/stored_settings.h"
 #include "monetisation/ads/ad_errors.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 

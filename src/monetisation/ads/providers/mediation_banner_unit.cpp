@@ -7,7 +7,7 @@
 #include "engine/host/stored_settings.h"
 #include "monetisation/ads/ad_errors.h"
 #include "monetisation/ads/providers/mediation_ad_unit.h"
-#include "runtime/game_local.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/collections/levels_collection_set_data.h"
 #include "engine/render/texture.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

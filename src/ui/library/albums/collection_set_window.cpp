@@ -7,7 +7,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/rewards_controller.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/commands/reward_drop_commands.h"
 #include "ui/library/albums/album_tiles.h"
 #include "ui/library/picture_strip.h"

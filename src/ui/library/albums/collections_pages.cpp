@@ -1,7 +1,7 @@
 #include "ui/library/albums/collections_pages.h"
 
 #include "catalogue/collections/levels_collection_data.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/library/albums/album_tiles.h"
 #include "ui/library/albums/collection_set_window.h"
 #include "ui/library/empty_feed_state.h"

@@ -1,7 +1,7 @@
 #include "ui/main/visibility/elements_controller.h"
 
-#include "runtime/describe.h"
-#include "runtime/task.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/describe.h"
 #include "ui/main/visibility/main_screen_elements.h"
 
 namespace TansyBrook {

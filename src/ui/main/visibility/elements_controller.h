@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/event.h"
-#include "runtime/guid.h"
+#include "runtime/objects/event.h"
+#include "runtime/values/guid.h"
 #include "ui/main/visibility/element_type.h"
 
 namespace TansyBrook {

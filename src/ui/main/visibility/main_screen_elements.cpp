@@ -2,9 +2,9 @@
 
 #include "defs/ab_tests/ab_tests_data.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/describe.h"
-#include "runtime/game_local.h"
-#include "runtime/task.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/describe.h"
 #include "ui/visibility/visibility_component.h"
 
 namespace TansyBrook {

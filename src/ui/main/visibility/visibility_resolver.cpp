@@ -1,6 +1,6 @@
 #include "ui/main/visibility/visibility_resolver.h"
 
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "ui/main/main_screen.h"
 #include "ui/windows/window_manager.h"
 

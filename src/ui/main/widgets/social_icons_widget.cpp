@@ -4,7 +4,7 @@
 #include "analytics/events/social_events.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 #include "services/links/links_controller.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
-#include "runtime/inject.h"
+#include "runtime/types/inject.h"
 
 namespace Engine {
 class StoredSettings;

@@ -4,8 +4,8 @@
 #include "binding/scene/binding.h"
 #include "engine/scene/scene_object.h"
 #include "model/player/widgets_def.h"
-#include "runtime/describe.h"
-#include "runtime/text.h"
+#include "runtime/text/text.h"
+#include "runtime/types/describe.h"
 #include "ui/main/widgets/widget_base.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "ui/main/widgets/widget_base.h"
 
 #include "model/player/widgets_def.h"
-#include "runtime/describe.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
-#include "runtime/container.h"
+#include "runtime/types/container.h"
 
 namespace Engine {
 class SceneObject;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <thread>
+#include <vector>
+
+#include "runtime/tasks/task.h"
+
+namespace Engine {
+
+/// Keeps the suspended coroutines, the timed waits and the background work of one game.
+class Scheduler {
+public:
+    enum class Measure { Frames, GameTime, RealTime, FrameEnd };
+    using Work = std::function<void(const std::atomic<bool>& stop)>;
+
+    void Register(const std::shared_ptr<Detail::TaskState>& task);
+    /// Takes the coroutine off the task; the caller destroys it.
+    std::coroutine_handle<> Unregister(Detail::TaskState& task);
+
+    Task<> Wait(Measure measure, double due, CancellationToken token);
+    void ResumeDueWaits();
+    void ResumeFrameEndWaits();
+
+    Task<> StartBackgroundWork(Work work);
+    void DeliverBackgroundWork();
+    /// Blocks until all background work has ended; the next frame delivers it.
+    void FinishBackgroundWork();
+
+    void WatchFailure(std::shared_ptr<Detail::TaskState> task);
+    void ReportUnobservedFailures();
+
+    /// Ends the tasks of the objects that one container made: their guards run and their waiters see a cancellation.
+    void EndTasksOfScope(uint32_t scope);
+    void EndEverything();
+
+private:
+    using TaskList = std::vector<std::shared_ptr<Detail::TaskState>>;
+    struct TimedWait {
+        Measure By;
+        double Due;
+        int64_t StartFrame;
+        CancellationToken Token;
+        TaskSource<> Source;
+    };
+    struct Job {
+        Work Run;
+        std::thread Thread;
+        std::atomic<bool> IsDone = false;
+        std::exception_ptr Error;
+        TaskSource<> Source;
+    };
+
+    static bool IsDue(const TimedWait& wait);
+    static void Resume(const TimedWait& wait);
+    void End(const TaskList& tasks);
+
+    std::list<std::shared_ptr<Detail::TaskState>> _running;
+    std::vector<TimedWait> _waits;
+    std::vector<TimedWait> _frameEndWaits;
+    std::list<Job> _jobs;
+    std::atomic<bool> _stopJobs = false;
+    TaskList _failed;
+};
+
+} // namespace Engine
