@@ -54,7 +54,7 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
     void OnHapticsButtonClick();
-    // TODO(services): OnSupportButtonClick, which runs ISupportService::RunSupportAsync, and its pause menu button
+    // TODO(services/support): OnSupportButtonClick, running ISupportService::RunSupportAsync; its pause menu button
     void OnRocketsHintClick();
     void OnToolbarDrag();
 
