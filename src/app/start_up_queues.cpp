@@ -103,7 +103,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
     queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
-    // TODO(services/notifications): the two notification permissions, then the notifications, retention to cancelling.
+    // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
     queue->Add<InitLevelsTextures>();
     return queue;
 }
