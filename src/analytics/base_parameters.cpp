@@ -45,13 +45,13 @@ void AddDevice(EventParameters& parameters) {
 
 void BasicAnalyticsBaseParametersProvider::GetParameters(EventParameters& parameters) {
     parameters.emplace_back("event_id", _sentEvents->GetSentEventsCountSinceAppStart());
-    // TODO(quests): "is_tutor", whether a tutorial is playing
+    // TODO(quests/tutorial): "is_tutor", whether a tutorial is playing
     AddLevels(parameters);
     AddPictures(parameters);
     AddDevice(parameters);
     parameters.push_back(
         EventParameter::Optional("app_version_install", _player->FirstLaunchVersion.ToString(), "unknown"));
-    // TODO(quests): "quests_completed_meta_main" and, optional, "last_quest_meta_main"
+    // TODO(quests/progress): "quests_completed_meta_main" and, optional, "last_quest_meta_main"
     // TODO(adventures): "last_adventure" (optional), "quests_completed_adventure", "last_quest_adventure" (optional)
     AddBalances(parameters);
     AddPlayer(parameters);

@@ -60,7 +60,7 @@ Task<> Application::Initialize() {
     ConfigureGraphics();
     co_await RestoreLanguage();
     RegisterWindowResolvers();
-    HUD::Initialize(); // TODO(rooms): with the world view's camera.
+    HUD::Initialize(); // TODO(rooms/world): with the world view's camera.
     ShowLaunchScreen();
     SubscribeToGameEvents();
     New<RotationTaskGroup>("subscriptionEventRotationGroup")->Rotate();

@@ -21,11 +21,13 @@ constexpr float QueueDelaySeconds = 0.01f;
 void Application::SubscribeToGameEvents() {
     MainScreen::Reset();
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
-    // TODO(heroes): save the heroes before every save, and update their visibility on quest and scene changes.
-    // TODO(quests): the hooks of the quest player, the quests and the tutorials, and of the end of happy hours.
+    // TODO(heroes/behaviour): save the heroes before every save; update their visibility on quest and scene changes.
+    // TODO(quests/scenarios): the hooks of the quest player.
+    // TODO(quests/progress): the hooks of the quests.
+    // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
-    // TODO(rooms): update the restriction bindings when a slot is installed.
-    // TODO(monetisation): run UpdateEventsTask when purchases are restored.
+    // TODO(rooms/slots): update the restriction bindings when a slot is installed.
+    // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
     Service<GdprController>()->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 
@@ -47,7 +49,8 @@ void Application::OnCancelConsent() {
     if (!_launchScreen) {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);
-        // TODO(rooms): switch off the heroes' AI and the map pins.
+        // TODO(heroes/behaviour): switch off the heroes' AI.
+        // TODO(rooms/world): switch off the map pins.
     } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
         running->Stop();
     }

@@ -24,15 +24,17 @@ void Application::SaveWindowsVisibilityMark() {
 Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
     queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
-    // TODO(rooms): TryDisplayStoryPopups.
+    // TODO(rooms/story): TryDisplayStoryPopups.
     queue->Add<ApplyRemoteRewardsTask>();
-    // TODO(features): TryDisplayDailyBonus.
+    // TODO(features/daily_bonus): TryDisplayDailyBonus.
     queue->Add<FadeOutTask>();
-    // TODO(features): TryStartHappyHoursTask.
-    // TODO(services): ShowRemoteRewardsTask.
+    // TODO(features/happy_hours): TryStartHappyHoursTask.
+    // TODO(services/notifications): ShowRemoteRewardsTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
-    // TODO(features): TryProgressCashbackTask, ShowOffersWindowTask("Meta"), TryStartCashbackTask if the mark is same.
+    // TODO(features/cashback): TryProgressCashbackTask.
+    // TODO(liveops): ShowOffersWindowTask("Meta").
+    // TODO(features/cashback): TryStartCashbackTask if the mark is the same.
     queue->Add<ShowContinuePopupTask>();
     // TODO(liveops): enable the automatic offer pop-ups.
     return queue;
@@ -41,7 +43,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
 /// The main screen's play button was pressed.
 Application::Queue Application::CreatePlayCoreQueue() {
     const Queue queue = NewQueue("Play Core");
-    // TODO(services): AskIdfaOnPlayTask.
+    // TODO(services/advertising): AskIdfaOnPlayTask.
     queue->Add(
         this, [this] { return Service<CommandExecutor>()->ExecuteAsync<ShowLevelsFeedWindowCommand>(); },
         "Show levels feed");
@@ -52,7 +54,7 @@ Application::Queue Application::CreatePlayCoreQueue() {
 Application::Queue Application::CreateStartCoreQueue() {
     const Queue queue = NewQueue("Start Core");
     // TODO(liveops): disable the automatic offer pop-ups.
-    // TODO(quests): PlayTutorialTask(CoreStart).
+    // TODO(quests/tutorial): PlayTutorialTask(CoreStart).
     return queue;
 }
 
@@ -68,12 +70,17 @@ Application::Queue Application::CreateEndCoreQueue() {
 Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
     // TODO(liveops): UpdateEventsTask.
-    // TODO(rooms): "Update Heroes Visibility", "Update Decor".
-    // TODO(features): UpdatePiggyBankAvailabilityTask.
-    // TODO(services): IdfaController::ReduceIdfaCoreExitsAmount.
-    // TODO(quests): PlayScenariosTask, PlayTutorialTask(CoreQuit), InitQuestTask.
+    // TODO(heroes/behaviour): "Update Heroes Visibility".
+    // TODO(rooms/world): "Update Decor".
+    // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
+    // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
+    // TODO(quests/scenarios): PlayScenariosTask.
+    // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
+    // TODO(quests/progress): InitQuestTask.
     queue->Add<UpdateResourceAvailabilityTask>();
-    queue->Add(CreateQuitCoreWindowsQueue()); // TODO(quests): only while no tutorial and no quest scenario plays.
+    // TODO(quests/tutorial): only while no tutorial plays.
+    // TODO(quests/scenarios): only while no quest scenario plays.
+    queue->Add(CreateQuitCoreWindowsQueue());
     // TODO(liveops): enable the automatic offer pop-ups.
     queue->Add(Raising(GlobalEventType::MetaStarted));
     return queue;
@@ -83,28 +90,30 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     const Queue queue = NewQueue("Quit Core Windows");
     queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
     queue->Add<ShowGameRewardsTask>();
-    // TODO(features): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
-    // TODO(services): TryDisplayRateUsWindowTask.
+    // TODO(features/daily_bonus): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
+    // TODO(services/rate_us): TryDisplayRateUsWindowTask.
     queue->Add<CheckIfRemoteStateResolveNeeded>();
-    // TODO(features): TryStartHappyHoursTask.
+    // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
-    // TODO(features): TryProgressCashbackTask.
+    // TODO(features/cashback): TryProgressCashbackTask.
     // TODO(liveops): ShowOffersWindowTask("Meta"), TryAutoShowStoryBookAfterCoreTask.
-    // TODO(features): TryStartCashbackTask if the mark is the same.
+    // TODO(features/cashback): TryStartCashbackTask if the mark is the same.
     return queue;
 }
 
-// TODO(quests): the queues "Quit Quest", "Quest Ended" (with CheckNewDayTargetsAchievementsTask), "Tutorials Finished".
+// TODO(quests/progress): the queues "Quit Quest" and "Quest Ended" (with CheckNewDayTargetsAchievementsTask).
+// TODO(quests/tutorial): the queue "Tutorials Finished".
 
 /// The player has withdrawn consent and is back on the launch screen.
 Application::Queue Application::CreateCancelConsentQueue() {
     const Queue queue = NewQueue("Cancel Consent");
     queue->Add<AskGdprTask>();
-    // TODO(services): AskIdfaOnStartTask.
+    // TODO(services/advertising): AskIdfaOnStartTask.
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
-    // TODO(rooms): "Activate Hero AI", "Enable MapPins".
+    // TODO(heroes/behaviour): "Activate Hero AI".
+    // TODO(rooms/world): "Enable MapPins".
     queue->Add<FadeOutTask>();
     queue->Add(this, [this] { _cancelConsentQueue = nullptr; }, "Clear _cancelConsentQueue");
     return queue;

@@ -63,11 +63,11 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
     // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
-    // TODO(quests): raise "quest-day_changed" now and at every change of the day.
+    // TODO(quests/progress): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
-    // TODO(rooms): CheckSlotsPrerequisitesTask.
+    // TODO(rooms/slots): CheckSlotsPrerequisitesTask.
     queue->Add<RestoreSettingsTask>();
-    // TODO(monetisation): InitializeInAppServiceTask.
+    // TODO(monetisation/in_apps): InitializeInAppServiceTask.
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
     queue->Add<CheckNewVersionTask>();
@@ -75,12 +75,12 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, funnel(Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd), "Funnel (LLE)");
     queue->Add<BundlesPreloadTask>();
     queue->Add<LoadLocalizationTask>(Service<ILocalizationLoader>());
-    // TODO(services): InitializeSupportServiceIfNeededTask.
+    // TODO(services/support): InitializeSupportServiceIfNeededTask.
     queue->Add<LoadAtlasTask>("Atlas/Common");
     queue->Add<LoadAtlasTask>("Atlas/Bank");
     queue->Add<StartBundlesBackgroundPreloadTask>();
     queue->Add<AskGdprTask>();
-    // TODO(services): AskIdfaOnStartTask.
+    // TODO(services/advertising): AskIdfaOnStartTask.
     queue->Add<CreateLocalStateIfNotExistsTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<LoadAdvertisementIdTask>();
@@ -91,17 +91,19 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadDefaultVariablesTask>();
     queue->Add(this, [] { HUD::SetVisible(false); }, "Hide HUD");
     queue->Add(this, funnel(WorldLoadingStart), "Funnel (WLS)");
-    // TODO(rooms): LoadLocationTask.
+    // TODO(rooms/world): LoadLocationTask.
     queue->Add(this, funnel(WorldLoadingEnd), "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(
         this, [this] { Service<WindowManager>()->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
     // TODO(liveops): UpdateEventsTask.
-    // TODO(rooms): "Update Decors", "Update heroes visibility", UpdateStoryLockedStateTask.
-    // TODO(features): UpdatePiggyBankAvailabilityTask.
+    // TODO(rooms/world): "Update Decors".
+    // TODO(heroes/behaviour): "Update heroes visibility".
+    // TODO(rooms/story): UpdateStoryLockedStateTask.
+    // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
     queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
-    // TODO(services): the two notification permissions, then the notifications from retention to cancelling.
+    // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
     queue->Add<InitLevelsTextures>();
     return queue;
 }
@@ -119,11 +121,17 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(this, [this] {
         Service<IAnalyticsService>()->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started);
     });
-    // TODO(rooms): "Enable WorldView", "Activate Hero AI", CameraHeroFocusTask.
+    // TODO(rooms/world): "Enable WorldView".
+    // TODO(heroes/behaviour): "Activate Hero AI".
+    // TODO(rooms/world): CameraHeroFocusTask.
     queue->Add<UpdateResourceAvailabilityTask>();
-    // TODO(quests): PlayScenariosTask, InitQuestTask (FadeOutTask after 0.5 s), UpdateCurrentDayTask, PlayTutorialTask.
-    queue->Add(CreateStartWindowsQueue()); // TODO(quests): only while no tutorial and no quest scenario plays.
-    // TODO(rooms): "Enable MapPins".
+    // TODO(quests/scenarios): PlayScenariosTask.
+    // TODO(quests/progress): InitQuestTask (FadeOutTask after 0.5 s), UpdateCurrentDayTask.
+    // TODO(quests/tutorial): PlayTutorialTask.
+    // TODO(quests/tutorial): only while no tutorial plays.
+    // TODO(quests/scenarios): only while no quest scenario plays.
+    queue->Add(CreateStartWindowsQueue());
+    // TODO(rooms/world): "Enable MapPins".
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     return queue;

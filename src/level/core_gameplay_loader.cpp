@@ -45,7 +45,8 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     OnCoreLoadingStart.Raise(coloring);
     co_await CloseCurtain();
     _history->DestroyHistory();
-    // TODO(rooms): disable the map pins and the heroes' behaviour, then await UnloadMainLocationTask.
+    // TODO(heroes/behaviour): switch the heroes' behaviour off.
+    // TODO(rooms/world): disable the map pins, then await UnloadMainLocationTask.
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
     if (_gameplay->IsActive())
         co_await _gameplay->DisposeAsync();
@@ -107,13 +108,13 @@ Task<> CoreGameplayLoader::LeavePicture() {
 }
 
 void CoreGameplayLoader::RestoreMetaGame() {
-    // TODO(rooms): await LoadMainLocationTask first; afterwards shake the room's camera and enable the map pins.
+    // TODO(rooms/world): await LoadMainLocationTask first; afterwards shake the room's camera and enable the map pins.
     SetMainScreenActive(true);
 }
 
 Task<> CoreGameplayLoader::RevealMetaGame() {
     co_await _loadingScreen->SetStateAsync(LoadingScreenState::Hidden);
-    // TODO(heroes): switch the heroes' behaviour back on.
+    // TODO(heroes/behaviour): switch the heroes' behaviour back on.
 }
 
 void CoreGameplayLoader::SetMainScreenActive(bool active) {

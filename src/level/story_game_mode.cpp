@@ -88,13 +88,13 @@ EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultipl
         std::erase_if(base, [](const Ref<RewardDef>& reward) { return RewardDefUtils::HasTag(reward, "OneTime"); });
 
     EndGameRewards rewards{.BaseRewards = RewardDefUtils::Group(base)};
-    // TODO(features): during happy hours, a bonus of each base reward but the stars.
+    // TODO(features/happy_hours): during happy hours, a bonus of each base reward but the stars.
     // TODO(leagues): the picture's league score joins the base rewards.
     const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold);
     if (gold && buffMultiplier != 1)
         rewards.BuffRewards.push_back(RewardDefUtils::Multiply(gold, buffMultiplier - 1));
-    // TODO(features): the piggy bank's share of the total gold joins the base rewards.
-    // TODO(quests): while the tutorial "TimerOnboarding_2_Rocket" plays, the stars are 4 and come last.
+    // TODO(features/piggy_bank): the piggy bank's share of the total gold joins the base rewards.
+    // TODO(quests/tutorial): while the tutorial "TimerOnboarding_2_Rocket" plays, the stars are 4 and come last.
     return rewards;
 }
 

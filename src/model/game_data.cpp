@@ -74,36 +74,39 @@ const std::vector<Part>& Parts() {
         Saved<SettingsData>("Settings"),
         Saved<InAppsData>("InApps"),
         Saved<AdsData>("Ads"),
-        // TODO(services): RemotePush
-        // TODO(quests): Quests
+        // TODO(services/notifications): RemotePush
+        // TODO(quests/progress): Quests
         // TODO(liveops): Events
         Saved<VariablesData>("Variables"),
-        // TODO(heroes): Heroes
+        // TODO(heroes/behaviour): Heroes
         Saved<LocationsData>("Locations", &LocationsData::Initialize),
         Saved<LobbyData>("Lobby"),
         Saved<ResourcesData>("Resources"),
         Saved<GeneratorData>("EnergyGenerator"),
-        // TODO(features): DailyBonuses
+        // TODO(features/daily_bonus): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
         // TODO(liveops): Subscription
-        // TODO(quests): Tutorials, Scenarios
-        // TODO(rooms): Slots, initialised
+        // TODO(quests/tutorial): Tutorials
+        // TODO(quests/scenarios): Scenarios
+        // TODO(rooms/slots): Slots, initialised
         Unsaved<PreloadedBundlesData>(),
         Saved<AbTestsData>("AbTestsData"),
-        // TODO(services): IdfaData
+        // TODO(services/advertising): IdfaData
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
         Unsaved<LevelsData>(),
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
-        // TODO(features): HappyHours, initialised
+        // TODO(features/happy_hours): HappyHours, initialised
         // TODO(leagues): Leagues, initialised
-        // TODO(services): RateUs
+        // TODO(services/rate_us): RateUs
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
-        // TODO(rooms): StoryState
-        // TODO(features): PiggyBank, Cashback, Roulettes, all initialised
+        // TODO(rooms/story): StoryState
+        // TODO(features/piggy_bank): PiggyBank, initialised
+        // TODO(features/cashback): Cashback, initialised
+        // TODO(features/roulettes): Roulettes, initialised
         // TODO(liveops): Mall
-        // TODO(heroes): Wardrobe
+        // TODO(heroes/wardrobe): Wardrobe
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),
         Saved<WinLooseStreakData>("WinLooseStreak"),

@@ -21,7 +21,7 @@ public:
     RoomSave Save() const { return {Decors.Values()}; }
     /// Throws when an id is repeated.
     void Restore(const RoomSave& save);
-    // TODO(rooms): CalculateStarsData
+    // TODO(rooms/slots): CalculateStarsData
 
     const Ref<RoomDef> Def;
     /// By id; a decoration is shown while it has a visible record here.

@@ -6,6 +6,7 @@
 #include "core/application_state.h"
 #include "core/commands/command_executor.h"
 #include "defs/records/runtime_core_def.h"
+#include "drive/pointer.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "level/screen/pixel_screen.h"
@@ -13,7 +14,6 @@
 #include "model/game_data.h"
 #include "model/resources/resources_controller.h"
 #include "support/definitions.h"
-#include "support/pointer.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

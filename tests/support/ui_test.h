@@ -1,8 +1,8 @@
 #pragma once
 
+#include "drive/pointer.h"
 #include "engine/host/screen.h"
 #include "support/game_test.h"
-#include "support/pointer.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/pointer.h"
+#include "drive/pointer.h"
 #include "support/services_test.h"
 
 namespace TansyBrook {

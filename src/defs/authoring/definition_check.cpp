@@ -59,8 +59,9 @@ constexpr Rule Rules[] = {
     {"TutorialDef", "Fsm", RequirePath<Template, ResourceLocation::Shipped>},
     {"GameplayEnergyShopItemDef", "RewardIcon", RequirePath<Template>},
     {"PreloadedBundleDef", "Id", RequireBundle},
-    // TODO(rooms): the icons of slot items and the names of their groups.
-    // TODO(quests): the icons and names of quests, and the paths of scenarios.
+    // TODO(rooms/slots): the icons of slot items and the names of their groups.
+    // TODO(quests/progress): the icons and names of quests.
+    // TODO(quests/scenarios): the paths of scenarios.
     // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };

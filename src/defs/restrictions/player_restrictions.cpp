@@ -64,10 +64,11 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
     FIELD(Inverted);
 }
 
-// TODO(quests): the kinds that ask about quests, days and tutorials.
+// TODO(quests/progress): the kinds that ask about quests and days.
+// TODO(quests/tutorial): the kinds that ask about tutorials.
 // TODO(liveops): the kinds that ask about timed events.
 // TODO(adventures): the kinds that ask about items and their converter.
-// TODO(features): DailyBonusesTakenRestrictionDef.
+// TODO(features/daily_bonus): DailyBonusesTakenRestrictionDef.
 // TODO(leagues): AreLeaguesAvailableRestrictionDef.
 
 } // namespace TansyBrook

@@ -18,6 +18,6 @@ DESCRIBE(SpecificSceneRestrictionDef, RestrictionDef) {
     FIELD(SceneId);
 }
 
-// TODO(rooms): the kinds that ask about a room's slots and their items.
+// TODO(rooms/slots): the kinds that ask about a room's slots and their items.
 
 } // namespace TansyBrook

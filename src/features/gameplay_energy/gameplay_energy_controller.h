@@ -63,8 +63,8 @@ private:
     Inject<GameplayEnergyController> _controller;
 };
 
-// TODO(services): GameplayEnergyNotificationTask, a loading step of the energy group that registers with the
-// notification scheduler. Unless energy is full or infinite it adds "Notification/GameplayEnergy" (texts
+// TODO(services/notifications): GameplayEnergyNotificationTask, a loading step of the energy group that registers with
+// the notification scheduler. Unless energy is full or infinite it adds "Notification/GameplayEnergy" (texts
 // "push.metaenergy.title" and ".des", channel "Events", priority 50) for the generator's CalculateTimeTo the capacity.
 
 } // namespace TansyBrook

@@ -111,7 +111,7 @@ Ref<GameplayEnergyShopItemBase> GameplayEnergyShopWindow::CreateItem(const Ref<G
     case GameplayEnergyShopItemType::AdAmount:
         _ads->SendIncreasedAdPlacementView(def->AdPlacementId);
         return New<GameplayEnergyShopItemAds>(def, _ads->IsAdAvailable(def->AdPlacementId, false));
-    // TODO(monetisation): GameplayEnergyShopItemInApp and its purchase; its product id goes into the view event.
+    // TODO(monetisation/in_apps): GameplayEnergyShopItemInApp and its purchase; the view event gets its product id.
     case GameplayEnergyShopItemType::InAppInfinite: return nullptr;
     }
     throw std::logic_error(fmt::format("Unknown GameplayEnergyShopItemType [{}]", static_cast<int>(def->Type)));
@@ -135,7 +135,7 @@ Task<> GameplayEnergyShopWindow::OnItemClick(Ref<GameplayEnergyShopItemBase> ite
 Task<> GameplayEnergyShopWindow::PurchaseForGold(Ref<GameplayEnergyShopItemBase> item) {
     const Ref<ResourceData> gold = _resources->Gold();
     const int cost = item->ItemDef->GoldCost;
-    // TODO(monetisation): short of gold, open the bank with the usage context as its referral source.
+    // TODO(monetisation/in_apps): short of gold, open the bank with the usage context as its referral source.
     if (!gold->HasEnough(cost))
         co_return;
     _viewEvent->SetSuccessfulFromGold();

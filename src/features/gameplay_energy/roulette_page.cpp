@@ -120,8 +120,8 @@ void DefaultCollectionSetRoulettePage::FillStrip() {
     const int middle = static_cast<int>(strip.size()) / 2;
     _offer = strip.empty() ? nullptr : strip[middle];
     // TODO(liveops): nothing is locked for a subscriber.
-    // TODO(quests): nor the offer in a tutorial other than "Energy_5_Gift_Energy"; ExtendedRolling, which is true in
-    // "Energy_2_Bed_Decoring".
+    // TODO(quests/tutorial): nor the offer in a tutorial other than "Energy_5_Gift_Energy"; ExtendedRolling, which is
+    // true in "Energy_2_Bed_Decoring".
     ShowSubscribeProperty->SetValue(IsPremium(_offer));
     if (!_offer)
         return ClearTiles(*Levels);
@@ -195,8 +195,9 @@ Task<> DefaultCollectionSetRoulettePage::OnStartButtonClick() {
         !CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
         co_return;
     _isStarted = true;
-    // TODO(quests): in the tutorial "Energy_5_Gift_Energy", the funnel step FirstIndependentPictureStartWithChange if
-    // there has been a roll in this run, and else FirstIndependentPictureStartWithNoChange.
+    // TODO(quests/tutorial): in the tutorial "Energy_5_Gift_Energy", the funnel step
+    // FirstIndependentPictureStartWithChange if there has been a roll in this run, and else
+    // FirstIndependentPictureStartWithNoChange.
     _data->ConsecutivePicturesViews = 0;
     co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, "LevelsFeedWindow/StartButton");
 

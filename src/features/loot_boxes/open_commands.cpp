@@ -62,8 +62,8 @@ Task<> OpenLootBoxCommand::Execute() {
         if (_time->GetUtcTime() < _box->NextOpenTime())
             co_return;
         const int cost = _box->Cost();
-        // TODO(monetisation): short of gold, run ShowNotEnoughCoinsDialogCommand with flowing rewards, referred by
-        // "<the operation's context>>LootBox", or by "LootBox" when the context is blank.
+        // TODO(monetisation/in_apps): short of gold, run ShowNotEnoughCoinsDialogCommand with flowing rewards, referred
+        // by "<the operation's context>>LootBox", or by "LootBox" when the context is blank.
         if (!_resources->Gold()->HasEnough(cost))
             co_return;
         if (cost >= 1) {
@@ -88,8 +88,8 @@ Task<> OpenFreeSmallLootBoxCommand::Execute() {
         box->SetAdOpenCount(0);
     });
     co_await ShowSmallBox(_item, pictures);
-    // TODO(services): if notifications have yet to be asked for, lock input for 0.75 s of real time, then run
-    // ShowAskNotificationsWindowTask for LootboxAskNotificationsWindow with the source "free-lootbox".
+    // TODO(services/notifications): if notifications have yet to be asked for, lock input for 0.75 s of real time, then
+    // run ShowAskNotificationsWindowTask for LootboxAskNotificationsWindow with the source "free-lootbox".
 }
 
 Task<> OpenAdsSmallLootBoxCommand::Execute() {

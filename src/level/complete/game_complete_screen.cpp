@@ -80,7 +80,7 @@ DESCRIBE(GameCompleteScreen, Window) {
 GameCompleteScreen::GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount)
     : Window("CoreRewards/GameCompleteScreen", true), _finish(std::move(finish)), _rewardDefs(std::move(rewards)) {
     BaseGoldAmount = baseGoldAmount;
-    // TODO(features): take the piggy bank's reward out of the list.
+    // TODO(features/piggy_bank): take the piggy bank's reward out of the list.
     std::ranges::stable_partition(_rewardDefs, IsGold);
 }
 
@@ -110,14 +110,15 @@ Task<> GameCompleteScreen::ShowAll() {
 
     PlayReplay();
     ShowMascotBubble();
-    // TODO(features): while the piggy bank is available, its stand comes and goes in place of the mascot.
+    // TODO(features/piggy_bank): while the piggy bank is available, its stand comes and goes in place of the mascot.
     co_await WhenAll({ResultsShowing->AnimateAsync(), MascotShowing->AnimateAsync()});
     co_await Continue();
 
     InitializeRewards();
     MascotBubbleHiding->Animate();
     co_await WhenAll({ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync(), MascotHiding->AnimateAsync()});
-    // TODO(features): the multiplier of happy hours on the gold line, then the piggy bank's share of the gold.
+    // TODO(features/happy_hours): the multiplier of happy hours on the gold line.
+    // TODO(features/piggy_bank): then the piggy bank's share of the gold.
     co_await DisplayAdDoubleRewardButton();
     co_await Continue();
 
@@ -167,7 +168,7 @@ void GameCompleteScreen::InitializeRewards() {
     Rewards->SetItems(lines);
     _goldLine = FindLine("Gold");
     _starLine = FindLine("Star");
-    // TODO(features): during happy hours the gold line starts from its amount less the base gold.
+    // TODO(features/happy_hours): during happy hours the gold line starts from its amount less the base gold.
     GoldRewardBaseProperty->SetValue(_goldLine ? _goldLine->Amount : 0);
     if (_starLine && !Stars->IsLocked())
         RewardFlights::HoldBack(*Stars, _starLine->Amount);
@@ -213,7 +214,7 @@ Task<> GameCompleteScreen::GrantAdReward() {
     const InteractionsLockedScope lock = LockScope();
     _rewardsController->Apply(New<ResourceRewardDef>(ResourceType::Gold, BaseGoldAmount),
                               {ResourceChangeReasons::LevelCompleted, "ads", {{"bonus_source", "ads"}}});
-    // TODO(features): the piggy bank's share of this gold, and its flight.
+    // TODO(features/piggy_bank): the piggy bank's share of this gold, and its flight.
     if (_goldLine) {
         _goldLine->Amount += BaseGoldAmount;
         Gold->ResetDisplayAmount();

@@ -34,7 +34,7 @@ public:
     void OnContinueClick() { _isContinuePressed = true; }
     /// Pays the base gold a second time for a watched ad.
     Task<> OnAdDoubleRewardButtonClick();
-    // TODO(features): OnPiggyBankClick, with the piggy bank and its stand.
+    // TODO(features/piggy_bank): OnPiggyBankClick, with the piggy bank and its stand.
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 

@@ -82,7 +82,7 @@ Task<> ShowGameCompleteScreenTask::Execute(Any args) {
 }
 
 Task<> UnloadGameTask::Execute(Any) {
-    // TODO(heroes): start hiding the mascot.
+    // TODO(heroes/mascot): start hiding the mascot.
     return _lobby->UnloadGame();
 }
 

@@ -54,7 +54,7 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
     void OnHapticsButtonClick();
-    // TODO(services): OnSupportButtonClick, which runs ISupportService::RunSupportAsync, and its pause menu button
+    // TODO(services/support): OnSupportButtonClick (ISupportService::RunSupportAsync) and its button in the pause menu
     void OnRocketsHintClick();
     void OnToolbarDrag();
 

@@ -12,7 +12,7 @@ namespace TansyBrook {
 bool CanPayOrOfferShop(const Ref<Container>& container, ResourceType type, int price) {
     if (container->Resolve<ResourcesData>()->Get(type)->HasEnough(price))
         return true;
-    // TODO(monetisation): short of gold, run ShowNotEnoughCoinsDialogCommand for "ChangePicture".
+    // TODO(monetisation/in_apps): short of gold, run ShowNotEnoughCoinsDialogCommand for "ChangePicture".
     if (type == ResourceType::GameplayEnergy)
         container->Resolve<CommandExecutor>()->Execute<PurchaseGameplayEnergyCommand>(
             ResourceBarComponent::ReferralSource(*container));

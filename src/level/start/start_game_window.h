@@ -42,7 +42,7 @@ public:
     /// Swaps it for the one that its album offers, for gold or an ad.
     Task<> OnChangePaintButtonClick();
     void OnCloseButtonClick();
-    // TODO(features): OnRouletteClick, with WhenRouletteStart, WhenRouletteFinish and IsFortuneWheelActive.
+    // TODO(features/roulettes): OnRouletteClick, with WhenRouletteStart, WhenRouletteFinish and IsFortuneWheelActive.
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
     void Dispose() override;

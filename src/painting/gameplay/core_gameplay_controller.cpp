@@ -432,7 +432,7 @@ void CoreGameplayController::ContinueOnRetry(bool increaseRetryCount) {
     _level.HasFailed = false;
     SoundEngine::PostEvent(SoundIds::EVENTS::UI_HEAT_DECREASE, PixelImageView()->Node());
     _coloring->SetProgressState(ProgressStateType::InProgress);
-    // TODO(quests): not while a tutorial is playing
+    // TODO(quests/tutorial): not while a tutorial is playing
     _coloring->RetryCount += increaseRetryCount;
     _coloring->HeatProgress = 0;
     // Unconditionally, or the file would stay at Failed.

@@ -117,7 +117,7 @@ void TargetRocketBoostersController::OnPainted(const PixelList& pixels, PaintCon
         _indicator->SetStage(IsPaused() ? Indicator::NoStage : StageIndex());
         if (!wasReady && _userPaintedPixels >= _minPixelsToLaunch)
             OnBoostersReady.Raise();
-        // TODO(quests): during the rockets' tutorial, a funnel step for each new stage here, and RocketsFly in TakeOff
+        // TODO(quests/tutorial): in the rockets' tutorial, a funnel step for each new stage, and RocketsFly in TakeOff
     }
 }
 

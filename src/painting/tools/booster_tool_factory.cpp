@@ -31,7 +31,7 @@ BoosterToolFactory::CreateBoosters(const RuntimeCoreDef& settings, PixelScreen& 
     toolbar->SetDefaultTool(finger);
     std::vector<CreatedTool> tools{{finger, nullptr}};
 
-    // TODO(quests): a booster's tutorial makes it Free and the other one Locked; the fireplace tutorial locks both
+    // TODO(quests/tutorial): a booster's tutorial makes it Free, the other Locked; the fireplace tutorial locks both
     const BaseTool::State state = BaseTool::State::Normal;
     if (const Ref<IBoosterData> stock = FindStock(settings, BoosterType::Brush)) {
         const auto brush = _container->Create<PixelBrushTool>(

@@ -76,7 +76,7 @@ PaintEventResult PixelBrushTool::OnPaintEvent(std::span<const int> pixelsId, con
 
     _item->SetShowHint(false);
     if (PaintAround(_image->GetFragment(pixelsId.front())->Position)) {
-        // TODO(quests): during the brush's tutorial, the funnel steps of its first cell and of its tenth
+        // TODO(quests/tutorial): during the brush's tutorial, the funnel steps of its first cell and of its tenth
         _haptics->Play(HapticPresetKey::PixelPaintedBrush);
         if (IsEnabled()) {
             SetTrailSound(true);

@@ -115,7 +115,7 @@ Ref<Pixel> PixelPointTool::GetBestPixelInRadius(int pixelId, Vector2 point, floa
 }
 
 PaintingAttemptResult PixelPointTool::TryPaintPixels(Color color, bool isTap) {
-    // TODO(quests): the onboarding funnel steps of an attempt and of painted cells, by the tutorial that is playing
+    // TODO(quests/tutorial): the onboarding funnel steps of an attempt and of painted cells, by the tutorial playing
     const PaintingAttemptResult result =
         _image->Paint(_pixelsToPaint, true, true, {PaintContext::SourceType::PixelPointTool}, color, false);
 

@@ -31,7 +31,7 @@ Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     // TODO(leagues): SetSocialId with the user id of ISocialServiceController.
     try {
         co_await _controller->RestoreLastState();
-        // TODO(quests): when a state was restored and it has a completed quest, Intro::SetViewed(true).
+        // TODO(quests/progress): when a state was restored and it has a completed quest, Intro::SetViewed(true).
         co_return;
     } catch (const StateFromFutureException&) {
         // Handled below, since a handler cannot wait.

@@ -12,7 +12,7 @@ class Text;
 namespace TansyBrook {
 
 /// The skip button of a quest's cutscene.
-// TODO(quests): the scenario player opens it with the CanSkipProperty and Skip of SkipTrackDispatcher.
+// TODO(quests/scenarios): the scenario player opens it with the CanSkipProperty and Skip of SkipTrackDispatcher.
 class QuestScreen final : public Window {
 public:
     QuestScreen(Ref<Property<bool>> canSkip, Callback<void()> skip)

@@ -35,6 +35,14 @@ struct Anchor {
 
 [[noreturn]] void ThrowNullReference(TypeId type);
 
+/// What `->` of a reference to a T gives: the pointer, or a NullReferenceError when it is null.
+template <class T>
+T* NonNull(T* pointer) {
+    if (!pointer)
+        ThrowNullReference(TypeId::Of<T>());
+    return pointer;
+}
+
 /// Conversions are tested by expression: a type trait would remember a wrong answer for an incomplete type.
 template <class To>
 void AcceptPointer(To*);
@@ -149,11 +157,7 @@ public:
 
     explicit operator bool() const { return _object && _object->IsAlive(); }
     T* Get() const { return *this ? _pointer : nullptr; }
-    T* operator->() const {
-        if (!*this)
-            Detail::ThrowNullReference(TypeId::Of<T>());
-        return _pointer;
-    }
+    T* operator->() const { return Detail::NonNull(Get()); }
     T& operator*() const { return *operator->(); }
 
     /// The same object as a U; empty when it is not one.
@@ -217,11 +221,7 @@ public:
 
     explicit operator bool() const { return _anchor && _anchor->Target && _anchor->Target->IsAlive(); }
     T* Get() const { return *this ? _pointer : nullptr; }
-    T* operator->() const {
-        if (!*this)
-            Detail::ThrowNullReference(TypeId::Of<T>());
-        return _pointer;
-    }
+    T* operator->() const { return Detail::NonNull(Get()); }
     T& operator*() const { return *operator->(); }
 
     template <class U>

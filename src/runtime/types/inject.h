@@ -54,12 +54,7 @@ public:
 
     explicit operator bool() const { return Pointer() != nullptr; }
     Ref<T> Get() const { return Ref<T>(static_cast<T*>(Pointer()), Instance()); }
-    T* operator->() const {
-        void* pointer = Pointer();
-        if (!pointer)
-            Detail::ThrowNullReference(TypeId::Of<T>());
-        return static_cast<T*>(pointer);
-    }
+    T* operator->() const { return Detail::NonNull(static_cast<T*>(Pointer())); }
     T& operator*() const { return *operator->(); }
 
     template <class U, class = Detail::IfPointerConverts<T, U>>

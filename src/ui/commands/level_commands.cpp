@@ -16,7 +16,7 @@ namespace TansyBrook {
 Task<> PlayLevelCommand::Execute() {
     try {
         const Ref<IGameMode> gameMode = _gameModes->Create(_level);
-        // TODO(quests): offer the tutorial of the placement CoreStartWindow.
+        // TODO(quests/tutorial): offer the tutorial of the placement CoreStartWindow.
         const auto window = _windows->GetScreen<StartGameWindow>(gameMode, _level);
         window->WhenPlayed(_onPlay).WhenCancelled(_onCancel);
         co_await window->CreateActivateAndWaitWhileActive();

@@ -33,7 +33,7 @@ AdditionalOperationInfo ForRetry() {
 
 Task<GameRetryResult> ShowGameRetryWindowCommand::Execute() {
     try {
-        // TODO(quests): true while "TimerOnboarding_6_HeatMeter", "TimerOnboarding_7_PaintMistake" or
+        // TODO(quests/tutorial): true while "TimerOnboarding_6_HeatMeter", "TimerOnboarding_7_PaintMistake" or
         // "TimerOnboarding_8_GameRetry" is playing.
         const bool isTutorial = false;
         const std::vector<Ref<CoreMechanicRetryDef>>& retries = _coreMechanicsData->Def()->Retries;
@@ -74,8 +74,8 @@ Task<GameRetryResult> ShowGameRetryWindowCommand::Ask(Ref<CoreMechanicRetryDef> 
             break;
         case GameRetryResult::Gold: break;
         }
-        // TODO(monetisation): await ShowBank, which is the BankWindow with the referral source "GameRetry" that closes
-        // on a purchase or, while the store is not ready, the NoInternetWindow with the code "GRW".
+        // TODO(monetisation/in_apps): await ShowBank, which is the BankWindow with the referral source "GameRetry" that
+        // closes on a purchase or, while the store is not ready, the NoInternetWindow with the code "GRW".
     }
 }
 
@@ -109,7 +109,7 @@ Task<bool> ShowGameRestartWindowCommand::Execute() {
                                                                    _levelData, _imagePlacement);
         window->WhenPlayed({this, [this] { _isPlayed = true; }});
         co_await window->CreateActivateAndWaitWhileActive();
-        // TODO(features): the window hides while its roulette spins; wait until it is back and has closed again.
+        // TODO(features/roulettes): the window hides while its roulette spins; wait until it is back and closed again.
         co_return _isPlayed;
     } catch (const std::exception& error) {
         Console::Exception(error);

@@ -15,8 +15,9 @@ private:
     Inject<IWindowsService> _windows;
 };
 
-// TODO(monetisation): the commands that open the store's windows: RestorePurchasesCommand, ShowIapWindowCommand,
-// ShowNotEnoughCoinsDialogCommand and ShowNotEnoughResourcesWindowCommand.
-// TODO(quests): ShowQuestNotificationCommand.
+// TODO(monetisation/in_apps): the commands that open the store's windows: RestorePurchasesCommand, ShowIapWindowCommand
+// and ShowNotEnoughCoinsDialogCommand.
+// TODO(monetisation/shop): ShowNotEnoughResourcesWindowCommand.
+// TODO(quests/progress): ShowQuestNotificationCommand, which puts a note on the main screen by AddQuestNotification.
 
 } // namespace TansyBrook

@@ -80,6 +80,6 @@ Ref<IElementGroup> DestroyGroup(const std::string& id);
 
 } // namespace GroupStorage
 
-// TODO(quests): CreateHideGroupAction and DestroyGroupAction, the state-machine actions over GroupStorage.
+// TODO(quests/tutorial): CreateHideGroupAction and DestroyGroupAction, the state-machine actions over GroupStorage.
 
 } // namespace TansyBrook

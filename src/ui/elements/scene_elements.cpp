@@ -89,7 +89,7 @@ void RenderableElement::SetVisible(bool visible) {
 }
 
 void HighlightableElement::SetHighlighted(bool on, const HighlightSettings&) {
-    // TODO(quests): on a change, add a ButtonHighlighter with these settings, or destroy it.
+    // TODO(quests/tutorial): on a change, add a ButtonHighlighter with these settings, or destroy it.
     _isHighlighted = on;
 }
 
@@ -163,7 +163,7 @@ void DynamicBoosterElement::OnStarted() {
 
 void DynamicBoosterElement::SetHighlighted(bool on, const HighlightSettings& settings) {
     HighlightSettings shown = settings;
-    shown.ShowArrow = false; // TODO(quests): keep the arrow while a tutorial plays.
+    shown.ShowArrow = false; // TODO(quests/tutorial): keep the arrow while a tutorial plays.
     ButtonElement::SetHighlighted(on, shown);
 }
 

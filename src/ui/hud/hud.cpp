@@ -76,8 +76,8 @@ void WidgetTargetFollower::LateUpdate() {
     Node()->SetLocalPosition({*point, 0});
 }
 
-// TODO(heroes): the speech, dialog and emotion bubbles.
+// TODO(heroes/bubbles): the speech, dialog and emotion bubbles.
 // TODO(adventures): the action, dynamite, energy and pointer bubbles.
-// TODO(rooms): WorldNotification.
+// TODO(rooms/world): WorldNotification.
 
 } // namespace TansyBrook

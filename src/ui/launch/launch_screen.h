@@ -35,7 +35,7 @@ public:
     void OnVersionInfoClick();
     Task<> OnSettingsButtonClick();
     // TODO(leagues): OnSocialButtonClick, IsSocialConnected and their button.
-    // TODO(services): OnSupportButtonClick and its button, shown while IsSupportButtonAvailable.
+    // TODO(services/support): OnSupportButtonClick and its button, shown while IsSupportButtonAvailable.
     void FastForwardCameraPan() { SetAnimationSpeed(3); }
     void RestoreAnimationSpeed() { SetAnimationSpeed(1); }
 

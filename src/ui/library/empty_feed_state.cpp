@@ -80,7 +80,7 @@ Task<> EmptyLevelsFeedStateHandler::Present(CancellationToken token) {
         ShowLevelsSetOfferProperty->SetValue(CanOfferLevelsSet());
         if (ShowLevelsSetOfferProperty->GetValue() && _storage->GetBool(ColdStartSaveKey).value_or(true)) {
             co_await DelayRealtime(_collections->Def()->EmptyCollectionFeatureDef->ShowDelay, token);
-            // TODO(quests): stop here while a tutorial is playing.
+            // TODO(quests/tutorial): stop here while a tutorial is playing.
             _windows->GetScreen<NoPaintingsWindow>()->Activate();
             _storage->SetBool(ColdStartSaveKey, false);
             co_return;

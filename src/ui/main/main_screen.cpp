@@ -64,7 +64,7 @@ void MainScreen::Setup() {
         LeftWidgets->Add(WidgetBase::Create(*_container, definition));
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)
         RightWidgets->Add(WidgetBase::Create(*_container, definition));
-    // TODO(quests): hold Elements()->VisibilityScope(false) from the quest player's BeforePlaying to
+    // TODO(quests/scenarios): hold Elements()->VisibilityScope(false) from the quest player's BeforePlaying to
     // OnPlayingCompleted.
     _elements->VisibilityUpdated.Subscribe(this, &MainScreen::UpdateCurrentLevel);
     UpdateCurrentLevel();

@@ -54,8 +54,8 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    // TODO(quests): OnQuestsButtonClick, which empties QuestNotifications and opens the dashboard, with its button and
-    // the QuestNotificationUpdater that badges it.
+    // TODO(quests/notes): OnQuestsButtonClick, which empties QuestNotifications and opens the dashboard, with its
+    // button and the QuestNotificationUpdater that badges it.
     void OnQuitButtonClick();
 
     void Dispose() override;

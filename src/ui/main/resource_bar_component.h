@@ -27,7 +27,7 @@ public:
     Task<> OnSettingsButtonClick();
     void OnEnergyResourceClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
-    // TODO(monetisation): OnGoldResourceClick (the bank), with its plus button.
+    // TODO(monetisation/in_apps): OnGoldResourceClick (the bank), with its plus button.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
     static std::string ReferralSource(Container& container);

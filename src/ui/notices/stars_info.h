@@ -13,7 +13,7 @@ class StarsExplanation : public Window {
 public:
     /// Presses the main screen's play button, if that screen was open when this window was made, and closes.
     virtual void OnPlayButtonClick();
-    // TODO(quests): OnQuestsButtonClick, likewise, and its button in both templates.
+    // TODO(quests/notes): OnQuestsButtonClick, likewise, and its button in both templates.
 
 protected:
     using Window::Window;

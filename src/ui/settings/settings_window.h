@@ -31,9 +31,10 @@ public:
     void OnInfoButtonClick();
     // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of
     // account.
-    // TODO(monetisation): OnRestoreInAppsButtonClick and CanRestorePurchases.
+    // TODO(monetisation/in_apps): OnRestoreInAppsButtonClick and CanRestorePurchases.
     // TODO(liveops): OnSuscriptionButtonClick and SwitchToSubscriptionTemplate.
-    // TODO(services/support): OnSupportButtonClick, OnFAQButtonClick with IsFAQAvailable, and OnRateButtonClick.
+    // TODO(services/support): OnSupportButtonClick, and OnFAQButtonClick with IsFAQAvailable.
+    // TODO(services/rate_us): OnRateButtonClick.
     // TODO(cheats): DebugEnableClick.
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();

@@ -97,7 +97,7 @@ Task<> MiniShopWindow::OnItemPurchaseButtonClick(Ref<MiniShopPackItem> item) {
 
 Task<bool> MiniShopWindow::TryPurchaseAsync(Ref<MiniShopPackItem> item) {
     if (!_shop->CanPurchaseShopPack(*item->Pack)) {
-        // TODO(monetisation): run ShowIapWindowCommand for the bank, with PurchaseContextOf(*item) and flying rewards
+        // TODO(monetisation/in_apps): ShowIapWindowCommand for the bank, with PurchaseContextOf(*item), flying rewards
         co_return false;
     }
     try {

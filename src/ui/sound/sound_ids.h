@@ -7,7 +7,7 @@
 /// The ids of everything in the sound banks, each under its own name in capitals.
 namespace TansyBrook::SoundIds {
 
-// TODO(heroes): the voices, themes and props of the story's characters, and their music states.
+// TODO(heroes/sounds): the voices, themes and props of the story's characters, and their music states.
 namespace EVENTS {
 SOUND_ID(AMB_THUNDER);
 SOUND_ID(AMBIENCE_PLAY);

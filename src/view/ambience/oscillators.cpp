@@ -211,7 +211,7 @@ DESCRIBE(AutoRotateDelayed, Rotator) {
     FIELD(Delay);
 }
 
-// TODO(rooms): AutoLightFlickering, which adds noise to the intensity of its node's light.
+// TODO(rooms/world): AutoLightFlickering, which adds noise to the intensity of its node's light.
 
 } // namespace
 } // namespace TansyBrook

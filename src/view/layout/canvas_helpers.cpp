@@ -54,8 +54,8 @@ DESCRIBE(OverrideSortingOrderOnEnable, Component) {
     FIELD(Delta);
 }
 
-// TODO(rooms): WorldCameraInstaller, StateMachineAutoInjector, LightningSettings (sky and fog), NavMeshActivator and
-// NavMeshUtills.
+// TODO(rooms/world): WorldCameraInstaller, StateMachineAutoInjector, LightningSettings (sky and fog), NavMeshActivator
+// and NavMeshUtills.
 
 } // namespace
 } // namespace TansyBrook

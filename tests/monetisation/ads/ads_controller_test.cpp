@@ -2,6 +2,7 @@
 
 #include "defs/config_deserializer.h"
 #include "defs/restriction_def.h"
+#include "drive/pointer.h"
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,6 @@
 #include "services/settings/settings_controller.h"
 #include "standins/ads/mediation_sdk.h"
 #include "support/model_test.h"
-#include "support/pointer.h"
 #include "support/sent_events.h"
 
 namespace TansyBrook {

@@ -1,4 +1,5 @@
 #include "catalogue/pictures/levels_data.h"
+#include "drive/pointer.h"
 #include "engine/render/camera.h"
 #include "level/retry/game_retry_window.h"
 #include "level/screen/color_palette.h"
@@ -9,7 +10,6 @@
 #include "painting/mechanics/mechanic_controllers.h"
 #include "runtime/data/files.h"
 #include "support/painting_test.h"
-#include "support/pointer.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #include "camera/effects/effects_service.h"
+#include "drive/pointer.h"
 #include "painting/effects/vignette_effect.h"
 #include "painting/view/pixel_image_controller.h"
 #include "support/painting_test.h"
-#include "support/pointer.h"
 
 namespace TansyBrook {
 

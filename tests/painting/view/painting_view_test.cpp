@@ -1,4 +1,5 @@
 #include "binding/scene/data_context.h"
+#include "drive/pointer.h"
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
 #include "level/screen/color_palette.h"
@@ -7,7 +8,6 @@
 #include "painting/view/drag_paint_mode_effects.h"
 #include "support/model_test.h"
 #include "support/painting_scene.h"
-#include "support/pointer.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

@@ -2,9 +2,9 @@
 
 #include "binding/scene/data_context.h"
 #include "core/events/global_events.h"
+#include "drive/pointer.h"
 #include "runtime/types/describe.h"
 #include "support/game_test.h"
-#include "support/pointer.h"
 #include "ui/sound/audio_source_pool.h"
 #include "ui/sound/sound_ids.h"
 

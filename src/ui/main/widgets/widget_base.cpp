@@ -20,7 +20,9 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     // TODO(liveops): Subscription, SpecialAlbum, StarterPack, StoryBook
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
-    // TODO(features): Cashback, HappyHours, PiggyBank
+    // TODO(features/cashback): Cashback
+    // TODO(features/happy_hours): HappyHours
+    // TODO(features/piggy_bank): PiggyBank
     default: throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
     }
 }
