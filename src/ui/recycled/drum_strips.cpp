@@ -19,6 +19,7 @@ constexpr float SnapTolerance = 0.01f;
 DESCRIBE(DrumStrip, RecycledView) {
     FIELD(Scroll);
     FIELD(Pitch);
+    FIELD(DrumWidth);
     FIELD(Drum);
 }
 
@@ -67,7 +68,7 @@ void DrumStrip::LateUpdate() {
 
 void DrumStrip::Shape(SceneObject& card, int slot) const {
     PlaceInSlot(card, slot);
-    _wave.Shape(card, slot, Drum, 0.5f + (slot - Position()) / SlotsInView());
+    _wave.Shape(card, slot, Drum, 0.5f + (slot - Position()) / SlotsOnDrum());
 }
 
 void DrumStrip::StartWave(int origin, float delayPerSlot) {

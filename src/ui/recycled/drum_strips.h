@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/animation/tweener.h"
 #include "engine/ui/events/handlers.h"
 #include "ui/recycled/drum.h"
@@ -24,6 +26,9 @@ public:
     Weak<ScrollRect> Scroll;
     /// From the middle of one card to the middle of the next.
     float Pitch = 432;
+    /// The curves of the drum span at most this much of the view, so that a wide window shapes the cards next to the
+    /// middle as a narrow one does, rather than flattening the drum until they run into one another.
+    float DrumWidth = 1080;
     DrumCurves Drum;
 
 protected:
@@ -40,6 +45,7 @@ protected:
     float Position() const { return Node()->AnchoredPosition().x / -Pitch; }
     void SetPosition(float position);
     float SlotsInView() const { return _viewWidth / Pitch; }
+    float SlotsOnDrum() const { return std::min(_viewWidth, DrumWidth) / Pitch; }
     /// Pops the cards in, each `delayPerSlot` later than its neighbour on the side of `origin`.
     void StartWave(int origin, float delayPerSlot);
     void Shape(SceneObject& card, int slot) const;

@@ -35,8 +35,13 @@ int WindowBackgroundComponent::EffectiveSortingOrder() const {
 }
 
 void WindowBackgroundComponent::SetCovered(bool isCovered) {
-    if (std::exchange(_isCovered, isCovered) != isCovered)
-        Node()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(!isCovered);
+    if (std::exchange(_isCovered, isCovered) == isCovered)
+        return;
+    Node()->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(!isCovered);
+    // Two cards one over the other, with no dimming between them, read as one muddle: the lower one waits unseen. Its
+    // children fade rather than the window, whose own group its showing and hiding clips drive.
+    for (const Ref<SceneObject>& child : Node()->Children())
+        child->GetOrAddComponent<CanvasGroup>()->SetAlpha(isCovered ? 0 : 1);
 }
 
 void WindowBackground::Initialize(Callback<void()> onClick) {

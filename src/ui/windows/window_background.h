@@ -19,7 +19,8 @@ class WindowBackgroundComponent final : public Component {
 public:
     /// The background's sorting order for this window; by default just below the window's own canvas.
     int EffectiveSortingOrder() const;
-    /// The background lies below all such windows, so one that shows from under another lets taps through to it.
+    /// The background lies below all such windows, so one that shows from under another lets taps through to it, and
+    /// is hidden until it is uncovered.
     void SetCovered(bool isCovered);
 
     std::optional<int> SortingOrder;

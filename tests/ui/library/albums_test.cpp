@@ -3,6 +3,7 @@
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/commands/command_executor.h"
+#include "defs/ab_tests/ab_tests_data.h"
 #include "engine/host/screen.h"
 #include "rooms/touch_progress_menu.h"
 #include "support/main_screen_test.h"
@@ -88,6 +89,27 @@ TEST_F(AlbumScreensTest, ALongStripIsOrderedByProgressAndSnapsToAnyOfItsPictures
 
     strip->CurrentLevelIndexProperty->SetValue(40);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"CurrentLevelIndex = [40], Levels.Count = [40]"});
+}
+
+TEST_F(AlbumScreensTest, OnAWideScreenTheShelfOfTheEnergyGroupKeepsItsCardsApart) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    Screen::SetSize({1920, 1080});
+    const auto library = Open(LevelsFeedWindowTabType::CollectionsFeed);
+    RunSeconds(1);
+    Shot("wide_shelf");
+    const auto shelf = library->Node()->GetComponentInChildren<RecycableGridAlbums>();
+    std::vector<Ref<SceneObject>> cards;
+    for (const Ref<SceneObject>& card : shelf->Node()->Children())
+        cards.push_back(card);
+    ASSERT_GE(cards.size(), 3u);
+    std::ranges::sort(cards, {}, [](const Ref<SceneObject>& card) { return card->AnchoredPosition().x; });
+    for (size_t index = 1; index < cards.size(); ++index) {
+        const SceneObject& left = *cards[index - 1];
+        const SceneObject& right = *cards[index];
+        const float gap = right.AnchoredPosition().x - right.Size().x * right.LocalScale().x / 2 -
+                          (left.AnchoredPosition().x + left.Size().x * left.LocalScale().x / 2);
+        EXPECT_GT(gap, 0) << "between cards " << index - 1 << " and " << index;
+    }
 }
 
 TEST_F(AlbumScreensTest, AnAlbumCanBeAPageAndFliesWithItsCover) {
