@@ -1,5 +1,6 @@
 // A picture while it is painted: all its cells, numbers, grid lines and marks on one quad. It has no branches and reads
-// four texels a pixel, since it often fills the screen of a software rasteriser.
+// four texels a pixel, since it often fills the screen of a software rasteriser; three while the picture has no marks,
+// which the surface tells with the keyword MARKS.
 #include "Graphic"
 
 #ifdef FRAGMENT
@@ -26,7 +27,11 @@ void main() {
 
     vec4 target = texelFetch(_MainTex, cell, 0);
     vec4 state = texelFetch(_ImageCombinedTex, cell, 0);
+#ifdef MARKS
     vec4 mark = texelFetch(_ErrorDrawingTex, cell, 0);
+#else
+    vec4 mark = vec4(0.0);
+#endif
     float field = textureLod(_NumbersTex, (floor(state.gb * 10.0 + 0.5) + within) * 0.1, 0.0).r;
 
     vec3 fromSelected = target.rgb - _SelectedColor.rgb;

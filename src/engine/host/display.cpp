@@ -44,8 +44,11 @@ void Display::OnHostEvent(const HostEvent& event) {
 
 void Display::Present() {
     const auto& window = Screen::AttachedWindow();
-    if (!window || window->IsMinimised())
+    // Some drivers never flag a window as minimised, though they report it as such.
+    if (!window || window->IsMinimised() || Game::Current().IsPaused()) {
+        _drawCalls = 0;
         return;
+    }
     DrawFrame(nullptr);
     RenderDevice::Get().ClearSideBars(SideBars);
     window->Present();

@@ -147,6 +147,11 @@ void PixelImageView::FlushTextures() {
     _combined->Flush();
     DrawingTexture()->Flush();
     _errorFader->Target()->Flush();
+    // Only a cell with a mark has a texel that is not clear, so a picture without marks is spared a read a pixel.
+    if (_data->GetMispaintData().empty())
+        _material->Keywords.erase(std::string(MarksShown));
+    else
+        _material->Keywords.emplace(MarksShown);
 }
 
 // Late, so that whatever is painted in a frame is seen in that frame.

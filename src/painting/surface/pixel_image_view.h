@@ -42,6 +42,8 @@ public:
     /// The global shader keyword that takes the grid off painted cells.
     static constexpr std::string_view GridOnPaintedPixelsHidden = "GRID_ON_PAINTED_PIXELS_HIDDEN";
     static bool IsGridOnPaintedPixelsHidden();
+    /// The keyword of the painting material while the picture has marks, without which it does not read them.
+    static constexpr std::string_view MarksShown = "MARKS";
 
     /// Builds the cells from the picture and its progress, and numbers the colours afresh. It does not wait.
     Task<> InitializeAsync(Ref<LevelData> picture);

@@ -29,6 +29,22 @@ TEST_F(DisplayTest, TheWindowsEventsPauseAndEndTheGame) {
     EXPECT_TRUE(!game.IsPaused() && game.IsFocused() && game.IsQuitRequested());
 }
 
+TEST_F(DisplayTest, AMinimisedGameDrawsNothing) {
+    using enum HostEvent::Kind;
+    const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true});
+    Screen::Attach(window);
+    Instantiate(R"({"Canvas": {}, "Image": {"Sprite": "Icons/Star"}})");
+    RunFrames();
+    EXPECT_GT(Display::Current().DrawCalls(), 0);
+    // An offscreen window is never flagged as minimised: the event alone tells.
+    Screen::Post({.Type = Minimised});
+    RunFrames();
+    EXPECT_EQ(Display::Current().DrawCalls(), 0);
+    Screen::Post({.Type = Restored});
+    RunFrames();
+    EXPECT_GT(Display::Current().DrawCalls(), 0);
+}
+
 TEST_F(DisplayTest, OneWindowServesGameAfterGame) {
     const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true});
     std::vector<std::vector<Color32>> pictures;
