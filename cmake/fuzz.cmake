@@ -14,7 +14,7 @@ list(APPEND fuzzed_sources
      src/persistence/cloud/cloud_state_saver.cpp
      src/persistence/cloud/save_server_client.cpp
      src/services/localization/csv_localization_parser.cpp)
-foreach(name csv date_time encoding format gzip json json_stream serializer)
+foreach(name data/csv values/date_time text/encoding text/format data/gzip data/json data/json_stream types/serializer)
     list(APPEND fuzzed_sources src/runtime/${name}.cpp)
 endforeach()
 
