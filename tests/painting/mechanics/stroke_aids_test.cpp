@@ -33,6 +33,7 @@ TEST_F(StrokeAidsTest, TheCornersOfADiagonalAreLockedUntilTheFingerLifts) {
 
 TEST_F(StrokeAidsTest, TooManyWrongCellsInARowStopTheDrag) {
     std::vector<Vector2Int> band;
+    band.reserve(24 * 3);
     for (int cell = 0; cell < 24 * 3; ++cell)
         band.emplace_back(cell % 24, 11 + cell / 24);
     BeginDrag(band, {7, 12});
