@@ -55,7 +55,7 @@ void BakeCache::Store(const std::string& hash, const std::vector<BakedFile>& fil
     }
     try {
         WriteFileAtomically(_folder / hash, index.Dump() + '\n' + bytes);
-    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a cache that cannot be written is no fault
+    } catch (const std::exception&) {
         // A full or read-only cache costs time on the next bake, nothing more.
     }
 }

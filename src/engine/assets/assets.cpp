@@ -169,7 +169,7 @@ Task<> Assets::ReadAhead(std::string file, Ref<AssetOperation> operation) {
     const auto read = [bytes, reader = bundles.Reader(file)](const std::atomic<bool>&) {
         try {
             *bytes = reader();
-        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): reported below, by the asset's name
+        } catch (const std::exception&) {
             // The loader meets the same fault when it reads the file itself, and reports it by the asset's name.
         }
     };
