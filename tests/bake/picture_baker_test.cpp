@@ -1,5 +1,6 @@
 #include "bake/pictures/picture_baker.h"
 
+#include <fmt/format.h>
 #include <set>
 
 #include <gmock/gmock.h>

@@ -40,6 +40,7 @@ public:
             order.emplace_back(Next(), i);
         std::ranges::sort(order);
         std::vector<T> shuffled;
+        shuffled.reserve(order.size());
         for (const auto& [key, index] : order)
             shuffled.push_back(items[index]);
         return shuffled;
