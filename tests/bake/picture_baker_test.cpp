@@ -1,8 +1,8 @@
 #include "bake/pictures/picture_baker.h"
 
-#include <fmt/format.h>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/art/bitmap.h"
