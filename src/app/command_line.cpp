@@ -60,7 +60,8 @@ void CommandLine::Parse(std::span<const std::string> arguments, const fs::path& 
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const auto value = [&]() -> const std::string& {
-            if (++index == arguments.size() || arguments[index].empty())
+            ++index;
+            if (index == arguments.size() || arguments[index].empty())
                 throw std::invalid_argument(argument + " needs a value");
             return arguments[index];
         };

@@ -32,6 +32,7 @@ Ref<IContext> CollectionBase::GetBaseItem(int index) const {
 
 std::vector<Ref<IContext>> CollectionBase::BaseItems() const {
     std::vector<Ref<IContext>> items;
+    items.reserve(Size());
     for (int index = 0; index < Size(); ++index)
         items.push_back(GetBaseItem(index));
     return items;

@@ -184,10 +184,7 @@ public:
 private:
     template <class Range>
     static std::vector<Ref<T>> Copy(Range& items) {
-        std::vector<Ref<T>> copy;
-        for (const auto& item : items)
-            copy.push_back(item);
-        return copy;
+        return std::vector<Ref<T>>(std::ranges::begin(items), std::ranges::end(items));
     }
 
     int Size() const final { return static_cast<int>(_items.size()); }

@@ -23,8 +23,9 @@ public:
 
     Event<Ref<T>> Clicked;
 
-protected:
+private:
     BaseSelectableItemContext() = default;
+    friend T;
 };
 
 } // namespace TansyBrook

@@ -118,8 +118,9 @@ void Game::SetPaused(bool paused) {
 }
 
 Json Game::Config(std::string_view name, Json fallback) const {
-    const Json* value = _gameOptions.Config.Find(name);
-    return value ? *value : std::move(fallback);
+    if (const Json* value = _gameOptions.Config.Find(name))
+        return *value;
+    return fallback;
 }
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "level/lobby_controller.h"
 
+#include <fmt/format.h>
+
 #include "analytics/trackers/analytics_core_collector.h"
 #include "analytics/trackers/analytics_core_names.h"
 #include "catalogue/collections/levels_collection_data.h"

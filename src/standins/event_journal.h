@@ -13,7 +13,7 @@ namespace TansyBrook {
 /// A full file becomes <name>.old.jsonl, in place of the one before.
 class EventJournal {
 public:
-    static constexpr uintmax_t MaxBytes = 2 * 1024 * 1024;
+    static constexpr uintmax_t MaxBytes = uintmax_t{2} * 1024 * 1024;
 
     explicit EventJournal(std::string_view name);
 

@@ -5,6 +5,8 @@
 #include "runtime/types/describe.h"
 #include "ui/recycled/drum.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "view/snap_scroll.h"
 
+#include <fmt/format.h>
+
 #include "core/scene/scene_object_utils.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas.h"

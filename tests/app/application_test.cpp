@@ -22,6 +22,8 @@
 #include "ui/notices/simple_notices.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 
 namespace {

@@ -15,6 +15,7 @@ using CommandLineTest = GameTest;
 std::pair<int, std::string> RunWith(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "game");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     testing::internal::CaptureStdout();

@@ -5,6 +5,7 @@
 #include "engine/assets/content_catalogue.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace TansyBrook {

@@ -9,6 +9,8 @@
 #include "runtime/types/describe.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

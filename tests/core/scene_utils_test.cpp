@@ -76,6 +76,7 @@ TEST_F(SceneUtilsTest, CopiesArePlacedScaledAndDestroyedUnderTheirParent) {
 
 TEST_F(SceneUtilsTest, AnEventPassesThroughToTheNearestRunningHandlerAbove) {
     std::vector<Ref<PooledSpark>> chain;
+    chain.reserve(4);
     Ref<SceneObject> node;
     for (int depth = 0; depth < 4; ++depth)
         chain.push_back((node = SceneObject::Create("Node", node))->AddComponent<PooledSpark>());

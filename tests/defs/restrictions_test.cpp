@@ -15,6 +15,8 @@
 #include "support/pictures.h"
 #include "support/services_test.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -33,7 +33,7 @@ protected:
         config->Effect = New<HeatProgressConfigDef::EffectData>();
         Def()->Configs = {config};
         CellImage image = CellImage::Filled(32, 32, {40, 90, 200, 255});
-        for (int row = 0; row < 32; ++row)
+        for (ptrdiff_t row = 0; row < 32; ++row)
             std::fill_n(image.Cells.begin() + row * 32, 18, Color32{200, 40, 40, 255});
         AddPicture("halves", image);
         const Ref<LevelData> picture = Open("halves");

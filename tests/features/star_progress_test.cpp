@@ -36,7 +36,7 @@ protected:
 TEST_F(StarScoringTest, TheBestScoreTakesAScreenfulOfOneColourAsOneStroke) {
     const auto config = TwoTiers();
     const auto groups = [&](Vector2Int size, auto hasCell) {
-        MaxScoresComputer::Cells cells(size.x * size.y);
+        MaxScoresComputer::Cells cells(static_cast<size_t>(size.x) * size.y);
         for (int id = 0; id < size.x * size.y; ++id) {
             if (hasCell(id % size.x, id / size.x))
                 cells[id] = Color::Black();

@@ -90,7 +90,7 @@ void StopGame() {
 void Require(bool holds, std::string_view promise) {
     if (holds)
         return;
-    std::cerr << "Broken promise: " << promise << std::endl;
+    std::cerr << "Broken promise: " << promise << '\n';
     std::abort();
 }
 

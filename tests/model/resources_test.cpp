@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "model/boosters/boosters_data.h"
 #include "model/resources/resources_controller.h"
 #include "model/resources/resources_data.h"

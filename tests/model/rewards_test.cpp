@@ -14,6 +14,8 @@
 #include "model/variables/variables_controller.h"
 #include "support/model_test.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/ui/graphics/text.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/chooser/choose_game_state_window.h"

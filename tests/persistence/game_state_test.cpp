@@ -12,6 +12,8 @@
 #include "standins/saves/save_protocol.h"
 #include "support/loopback_socket.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

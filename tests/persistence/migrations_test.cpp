@@ -9,6 +9,8 @@
 #include "support/pictures.h"
 #include "ui/launch/intro.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

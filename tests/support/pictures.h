@@ -3,6 +3,8 @@
 #include "catalogue/formats/painting_file.h"
 #include "catalogue/pictures/level_data.h"
 
+#include <algorithm>
+
 namespace TansyBrook::TestPictures {
 
 /// The painting file of a picture that is red all over.
@@ -23,6 +25,7 @@ inline Ref<LevelDef> Def(std::string id, std::string tag = {}, int cells = 4) {
 /// Every cell of a picture, the first `painted` of them painted.
 inline std::vector<PixelSave> Cells(Vector2Int size, int painted) {
     std::vector<PixelSave> cells;
+    cells.reserve(std::max(size.x * size.y, 0));
     for (int id = 0; id < size.x * size.y; ++id)
         cells.push_back({id, id < painted ? id : -1, {id % size.x, id / size.x}, 1, id < painted});
     return cells;

@@ -11,6 +11,8 @@
 #include "ui/windows/window_background.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -28,7 +28,9 @@ int Drive(CommandLine& commandLine) {
 
     const DataFolder dataFolder(commandLine.Options.DataFolder);
     commandLine.Options.DataFolder = dataFolder.Path();
-    Driver driver(commandLine.Options, LaunchGame, [](const Json& answer) { std::cout << answer.Dump() << std::endl; });
+    Driver driver(commandLine.Options, LaunchGame, [](const Json& answer) {
+        std::cout << answer.Dump() << '\n' << std::flush;
+    });
     return driver.Play(hasScript ? script : std::cin, name) ? 0 : 1;
 }
 

@@ -18,7 +18,9 @@ ScriptLine::ScriptLine(std::string_view text) {
             continue;
         }
         for (++at; at < text.size() && text[at] != '"'; ++at) {
-            const bool isEscaped = text[at] == '\\' && ++at < text.size();
+            const bool isEscaped = text[at] == '\\';
+            if (isEscaped)
+                ++at;
             if (at < text.size())
                 word.Text += isEscaped && text[at] == 'n' ? '\n' : text[at];
         }

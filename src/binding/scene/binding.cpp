@@ -50,7 +50,7 @@ Ref<DataContext> BaseBinding::GetContext(std::string_view path) {
 }
 
 std::string BaseBinding::GetFullCleanPath(std::string_view path) const {
-    const std::string clean(GetCleanPath(path));
+    std::string clean(GetCleanPath(path));
     if (_masterPaths.empty())
         return clean;
     const auto depth = static_cast<size_t>(GetPathDepth(path));

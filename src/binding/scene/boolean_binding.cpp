@@ -96,6 +96,7 @@ std::optional<bool> BooleanBinding::Evaluate() const {
     if (!_expression)
         return std::nullopt;
     std::vector<int> values;
+    values.reserve(_variables.size());
     for (const Ref<PropertyBase>& variable : _variables)
         values.push_back(SaturatingCast<int>(variable->GetObjectValue().AsNumber().value_or(0)));
     return _expression->Evaluate(values) != 0;

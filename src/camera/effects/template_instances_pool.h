@@ -83,7 +83,7 @@ public:
 
 private:
     template <class U>
-    static const Ref<U>& Required(const Ref<U>& argument, const std::string& name) {
+    static Ref<U> Required(const Ref<U>& argument, const std::string& name) {
         if (!argument)
             throw std::invalid_argument("The pool was given no " + name);
         return argument;

@@ -1,5 +1,7 @@
 #include "catalogue/bundles/preloaded_bundles.h"
 
+#include <algorithm>
+
 #include "defs/game_def.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"

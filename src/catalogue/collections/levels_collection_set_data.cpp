@@ -127,7 +127,7 @@ LevelsCollectionSetSave LevelsCollectionSetData::Save() const {
 }
 
 Ref<LevelData> LevelsCollectionSetData::RestoreLevel(const LevelSave& save) const {
-    const Ref<LevelData> level = _levels->GetLevel(save.Id);
+    Ref<LevelData> level = _levels->GetLevel(save.Id);
     if (!level || Contains(level))
         return nullptr;
     level->RestoreFromDisk();

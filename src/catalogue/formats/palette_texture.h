@@ -13,7 +13,7 @@ class BinaryBitReader;
 class BinaryBitWriter;
 
 /// The most cells a stored image may have, so that a damaged header cannot ask for gigabytes.
-constexpr size_t MaxTextureCells = 2048 * 2048;
+constexpr size_t MaxTextureCells = size_t{2048} * 2048;
 /// The most that a file holding one image may inflate to.
 constexpr size_t MaxInflatedTextureBytes = MaxTextureCells * 5;
 

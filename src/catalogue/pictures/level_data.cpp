@@ -25,7 +25,8 @@ int CountPainted(const std::vector<PixelSave>& cells) {
 }
 
 bool Fits(const std::vector<PixelSave>& cells, Vector2Int size) {
-    if (std::ssize(cells) != size.x * size.y || std::ranges::all_of(cells, &PixelSave::IsPlaceholder))
+    if (std::ssize(cells) != static_cast<ptrdiff_t>(size.x) * size.y ||
+        std::ranges::all_of(cells, &PixelSave::IsPlaceholder))
         return false;
     for (int id = 0; id < std::ssize(cells); ++id) {
         const PixelSave& cell = cells[id];
@@ -194,6 +195,7 @@ Ref<DynamicTexture> LevelData::DrawingErrorTexture() {
 
 std::vector<PixelMispaintData> LevelData::GetMispaintData() const {
     std::vector<PixelMispaintData> mispaints;
+    mispaints.reserve(_mispaints.size());
     for (const auto& [key, mispaint] : _mispaints)
         mispaints.push_back(mispaint);
     return mispaints;

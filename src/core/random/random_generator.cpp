@@ -45,9 +45,11 @@ int RandomGenerator::GetWeightedRandomIndex(size_t count, const std::function<in
         throw std::invalid_argument("All weights are zero");
 
     int64_t remaining = Next() % total;
-    for (int index = 0; std::cmp_less(index, count); ++index)
-        if ((remaining -= weightOf(index)) < 0)
+    for (int index = 0; std::cmp_less(index, count); ++index) {
+        remaining -= weightOf(index);
+        if (remaining < 0)
             return index;
+    }
     return -1;
 }
 

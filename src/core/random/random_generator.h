@@ -35,10 +35,12 @@ public:
     template <class T>
     std::vector<T> Shuffle(const std::vector<T>& items) {
         std::vector<std::pair<int32_t, size_t>> order;
+        order.reserve(items.size());
         for (size_t i = 0; i < items.size(); ++i)
             order.emplace_back(Next(), i);
         std::ranges::sort(order);
         std::vector<T> shuffled;
+        shuffled.reserve(order.size());
         for (const auto& [key, index] : order)
             shuffled.push_back(items[index]);
         return shuffled;

@@ -2,6 +2,7 @@
 
 #include "runtime/values/random.h"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@ auto GetRandomOrDefault(const List& items) {
 template <class T>
 std::vector<T> GetRandom(const std::vector<T>& items, int count) {
     std::vector<T> picks;
+    picks.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         picks.push_back(GetRandom(items));
     if constexpr (requires(const T& item) { *item; })

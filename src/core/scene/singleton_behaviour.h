@@ -18,6 +18,9 @@ public:
     }
 
 private:
+    SingletonBehaviour() = default;
+    friend T;
+
     struct Slot {
         Weak<T> Instance;
         bool WasCreated = false;

@@ -111,6 +111,7 @@ Task<TimeRequestResult> NtpNetworkTimeService::RequestTimeAsync(CancellationToke
 Task<TimeRequestResult> ParallelNetworkTimeService::RequestTimeAsync(CancellationToken token) {
     const CancellationSource others = CancellationSource::Linked({token});
     std::vector<Task<TimeRequestResult>> requests;
+    requests.reserve(_sources.size());
     for (const Ref<INetworkTimeService>& source : _sources)
         requests.push_back(source->RequestTimeAsync(others.Token()));
 
@@ -124,6 +125,7 @@ Task<TimeRequestResult> ParallelNetworkTimeService::RequestTimeAsync(Cancellatio
     }
 
     std::vector<TimeRequestResult> results;
+    results.reserve(requests.size());
     for (const Task<TimeRequestResult>& request : requests)
         results.push_back(request.Result());
     co_return TimeRequestResult::Combine(results);

@@ -1,5 +1,7 @@
 #include "core/time/time_provider.h"
 
+#include <cmath>
+
 #include "engine/host/stored_settings.h"
 #include "runtime/tasks/time.h"
 

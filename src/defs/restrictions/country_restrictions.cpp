@@ -5,6 +5,8 @@
 #include "runtime/types/describe.h"
 #include "services/countries/country_tier_provider.h"
 
+#include <algorithm>
+
 namespace TansyBrook {
 namespace {
 

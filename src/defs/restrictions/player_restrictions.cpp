@@ -7,6 +7,8 @@
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 
+#include <algorithm>
+
 namespace TansyBrook {
 
 using ServiceLocatorHack::Resolve;

@@ -30,7 +30,7 @@ Vector4 ReadNumbers(Place place) {
     if (place.Type->GetReal)
         numbers.x = static_cast<float>(place.Type->GetReal(place.Address));
     else
-        std::memcpy(&numbers, place.Address, NumbersIn(*place.Type) * sizeof(float));
+        std::memcpy(&numbers.x, place.Address, NumbersIn(*place.Type) * sizeof(float));
     return numbers;
 }
 
@@ -40,7 +40,7 @@ void WriteNumbers(Place place, Vector4 numbers) {
     else if (place.Type->SetInteger)
         place.Type->SetInteger(place.Address, std::llrint(numbers.x));
     else
-        std::memcpy(place.Address, &numbers, NumbersIn(*place.Type) * sizeof(float));
+        std::memcpy(place.Address, &numbers.x, NumbersIn(*place.Type) * sizeof(float));
 }
 
 Any ReadValue(const Json& json, const ValueType* type) {

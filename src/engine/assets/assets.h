@@ -55,6 +55,7 @@ public:
     Task<std::vector<Ref<T>>> LoadAllAsync(std::string label) {
         const std::vector<Ref<AssetOperation>> operations = StartLoads(TypeId::Of<T>(), label);
         std::vector<Ref<T>> assets;
+        assets.reserve(operations.size());
         for (const Ref<AssetOperation>& operation : operations)
             assets.push_back(co_await AssetHandle<T>(operation).GetTask());
         co_return assets;

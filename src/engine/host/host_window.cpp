@@ -165,6 +165,7 @@ std::vector<HostEvent> HostWindow::PollEvents() {
                 events.push_back({.Type = *kind});
             break;
         case SDL_QUIT: events.push_back({.Type = HostEvent::Kind::Close}); break;
+        default: break;
         }
     }
     return events;

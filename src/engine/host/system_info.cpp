@@ -15,7 +15,7 @@ namespace Engine::SystemInfo {
 namespace {
 
 int Megabytes(int64_t bytes) {
-    return SaturatingCast<int>(bytes / (1024 * 1024));
+    return SaturatingCast<int>(bytes / (int64_t{1024} * 1024));
 }
 
 int PagesToMegabytes(int64_t pages) {

@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <curl/curl.h>
@@ -97,7 +98,7 @@ private:
                 Set(CURLOPT_CUSTOMREQUEST, "PUT");
         }
         for (const auto& [name, value] : _request.Headers) {
-            const std::string line = name + ": " + value;
+            const std::string line = std::string(name).append(": ").append(value);
             if (line.find_first_of("\r\n") != std::string::npos)
                 throw std::invalid_argument("A request header holds a line break");
             _headers.reset(curl_slist_append(_headers.release(), line.c_str()));

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <stdexcept>
+#include <utility>
 
 #include <png.h>
 #include <zlib.h>

@@ -50,7 +50,7 @@ private:
 
     Ref<SceneObject> FindNode(const std::string& path) const {
         for (Ref<SceneObject> from = _node; from && from->IsWithin(_root); from = from->Parent()) {
-            const Ref<SceneObject> found = from->Find(path);
+            Ref<SceneObject> found = from->Find(path);
             if (found && found->IsWithin(_root))
                 return found;
             if (from->Name() == path)

@@ -1,5 +1,7 @@
 #include "features/changelog/changelog_task.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/app_build_info.h"
 #include "defs/game_def.h"
 #include "features/changelog/changelog_windows.h"

@@ -1,5 +1,7 @@
 #include "features/changelog/changelog_windows.h"
 
+#include <fmt/format.h>
+
 #include "core/utils/app_build_info.h"
 #include "features/changelog/version_info_def.h"
 #include "runtime/types/describe.h"

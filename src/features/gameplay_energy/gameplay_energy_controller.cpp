@@ -1,5 +1,7 @@
 #include "features/gameplay_energy/gameplay_energy_controller.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/levels_collection_def.h"

@@ -1,5 +1,7 @@
 #include "features/gameplay_energy/gameplay_energy_shop.h"
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_service.h"
 #include "analytics/events/offer_events.h"
 #include "analytics/events/resource_events.h"

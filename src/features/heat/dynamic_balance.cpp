@@ -1,5 +1,7 @@
 #include "features/heat/dynamic_balance.h"
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_service.h"
 #include "analytics/events/painting_events.h"
 #include "catalogue/collections/levels_collection_def.h"

@@ -1,5 +1,7 @@
 #include "features/heat/heat_progress_bar_particles_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "runtime/tasks/time.h"

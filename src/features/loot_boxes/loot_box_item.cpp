@@ -1,5 +1,7 @@
 #include "features/loot_boxes/loot_box_item.h"
 
+#include <fmt/format.h>
+
 #include "core/commands/command_executor.h"
 #include "core/time/time_provider.h"
 #include "engine/net/reachability.h"

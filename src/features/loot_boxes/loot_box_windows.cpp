@@ -1,5 +1,7 @@
 #include "features/loot_boxes/loot_box_windows.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
 #include "engine/scene/scene_object.h"

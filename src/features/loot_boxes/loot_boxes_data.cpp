@@ -1,5 +1,7 @@
 #include "features/loot_boxes/loot_boxes_data.h"
 
+#include <algorithm>
+
 #include "core/service_locator.h"
 #include "defs/game_def.h"
 #include "features/loot_boxes/loot_boxes_def.h"

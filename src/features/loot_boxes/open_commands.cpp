@@ -1,5 +1,7 @@
 #include "features/loot_boxes/open_commands.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/time/time_provider.h"
 #include "features/loot_boxes/loot_box_item.h"

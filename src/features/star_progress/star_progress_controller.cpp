@@ -1,5 +1,7 @@
 #include "features/star_progress/star_progress_controller.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/level_data.h"

@@ -1,5 +1,7 @@
 #include "level/complete/game_complete_screen.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "engine/render/camera.h"

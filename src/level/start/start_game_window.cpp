@@ -1,5 +1,7 @@
 #include "level/start/start_game_window.h"
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_service.h"
 #include "analytics/events/picture_events.h"
 #include "analytics/funnels/funnel_service.h"

@@ -1,5 +1,7 @@
 #include "model/rewards/reward_applier.h"
 
+#include <fmt/format.h>
+
 #include "core/logging/log.h"
 #include "runtime/tasks/task.h"
 

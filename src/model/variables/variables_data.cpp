@@ -6,8 +6,12 @@ namespace TansyBrook {
 
 std::string VariablesData::MakeSave(const Variables& variables) {
     std::string save;
-    for (const auto& [name, value] : variables)
-        save += value == TrueValue ? name + ';' : name + '=' + value + ';';
+    for (const auto& [name, value] : variables) {
+        save += name;
+        if (value != TrueValue)
+            save.append("=").append(value);
+        save += ';';
+    }
     return save;
 }
 

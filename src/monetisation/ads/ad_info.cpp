@@ -1,5 +1,7 @@
 #include "monetisation/ads/ad_info.h"
 
+#include <fmt/format.h>
+
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
 

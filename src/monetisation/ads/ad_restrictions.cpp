@@ -7,6 +7,7 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/ads_data.h"
 #include "runtime/types/describe.h"
+#include <algorithm>
 #include <functional>
 
 namespace TansyBrook {

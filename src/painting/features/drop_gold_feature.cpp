@@ -54,7 +54,7 @@ int CoreGoldOf(const LevelDef& picture) {
 /// Which cells of a picture are too near to gold to hide more.
 class CrowdedCells {
 public:
-    explicit CrowdedCells(Vector2Int size) : _size(size), _isCrowded(size.x * size.y) {}
+    explicit CrowdedCells(Vector2Int size) : _size(size), _isCrowded(static_cast<size_t>(size.x) * size.y) {}
 
     bool Contains(const Pixel& pixel) const { return _isCrowded[pixel.Id]; }
 

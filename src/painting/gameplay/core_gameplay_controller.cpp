@@ -1,5 +1,7 @@
 #include "painting/gameplay/core_gameplay_controller.h"
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_service.h"
 #include "analytics/events/painting_events.h"
 #include "catalogue/pictures/level_data.h"

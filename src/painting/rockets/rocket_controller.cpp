@@ -206,7 +206,7 @@ void TargetRocketBoostersController::UpdateFlights() {
     const auto isDue = [](const FlyData& flight) { return flight.SecondsToLanding <= 0; };
     for (auto due = std::ranges::find_if(_flights, isDue); due != _flights.end();
          due = std::ranges::find_if(_flights, isDue)) {
-        const FlyData flight = *due;
+        const FlyData flight = std::move(*due);
         _flights.erase(due);
         if (flight.View)
             Land(flight);

@@ -48,7 +48,8 @@ std::vector<Vector2Int> TargetsResolver::CellsUnder(const TargetRocketMask& mask
     return cells;
 }
 
-TargetsResolver::TargetsResolver(Vector2Int imageSize) : _size(imageSize), _free(imageSize.x * imageSize.y) {}
+TargetsResolver::TargetsResolver(Vector2Int imageSize)
+    : _size(imageSize), _free(static_cast<size_t>(imageSize.x) * imageSize.y) {}
 
 bool TargetsResolver::Contains(Vector2Int position) const {
     return position.x >= 0 && position.y >= 0 && position.x < _size.x && position.y < _size.y;

@@ -52,7 +52,7 @@ Ref<Texture> DrawAtlas() {
         digits.push_back(DrawDigit(fonts.FontFor(digit, true), digit));
     const int baseline = (TileSize - digits[0].Size.y) / 2 - digits[0].Origin.y;
 
-    std::vector<uint8_t> texels(AtlasSize * AtlasSize);
+    std::vector<uint8_t> texels(static_cast<size_t>(AtlasSize) * AtlasSize);
     for (int tile = 0; tile < TilesAcross * TilesAcross; ++tile) {
         const std::string number = std::to_string(tile + 1);
         int width = digits[number.back() - '0'].Size.x;

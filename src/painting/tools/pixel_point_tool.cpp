@@ -106,7 +106,7 @@ Ref<Pixel> PixelPointTool::GetBestPixelInRadius(int pixelId, Vector2 point, floa
     const auto wantsColor = [colorId](const Ref<Pixel>& pixel) {
         return pixel && !pixel->IsPainted && pixel->HaveColor(colorId);
     };
-    const Ref<Pixel> touched = _image->GetFragment(pixelId);
+    Ref<Pixel> touched = _image->GetFragment(pixelId);
     if (wantsColor(touched))
         return touched;
     const PixelList around = _image->GetRect(point - radius, point + radius);

@@ -1,5 +1,7 @@
 #include "persistence/cloud/save_server_client.h"
 
+#include <fmt/format.h>
+
 #include "runtime/types/describe.h"
 #include "services/web/request_manager.h"
 

@@ -1,5 +1,6 @@
 #include "persistence/migrations/migrations.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "catalogue/collections/levels_collection_def.h"

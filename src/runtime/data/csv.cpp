@@ -31,12 +31,13 @@ std::vector<CsvRow> ParseCsv(std::string_view text, char separator) {
     size_t position = 0;
     while ((position = text.find_first_not_of("\r\n", position)) != std::string_view::npos) {
         CsvRow& row = rows.emplace_back();
-        do {
+        for (bool isSeparated = true; isSeparated;) {
             std::string field = text.substr(position).starts_with('"') ? ReadQuoted(text, position) : "";
             const size_t end = std::min(text.find_first_of(fieldEnds, position), text.size());
             row.push_back(field.append(text.substr(position, end - position)));
-            position = end;
-        } while (position < text.size() && text[position++] == separator);
+            isSeparated = end < text.size() && text[end] == separator;
+            position = std::min(end + 1, text.size());
+        }
     }
     return rows;
 }

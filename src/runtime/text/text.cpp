@@ -118,6 +118,7 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
 
 char32_t NextCharacter(std::string_view text, size_t& offset) {
     UChar32 character = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's own macro steps `offset` past the character.
     U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(text.data()), offset, text.size(), character);
     return static_cast<char32_t>(character);
 }

@@ -168,7 +168,7 @@ const TypeInfo& JsonReading::ResolveKind(const Json& json, const TypeInfo& decla
     if (IsBlank(name)) {
         if (declared.IsAbstract)
             throw JsonError(fmt::format("Can't deserialize class {} without $Type property.", declared.Name));
-        return declared;
+        return declared; // NOLINT(bugprone-return-const-ref-from-parameter): registry entries live for the whole run
     }
     const auto& kinds = Registry::Get().ConcreteKindsOf(declared.Id);
     auto kind = std::ranges::find(kinds, name, &TypeInfo::Name);
@@ -178,7 +178,7 @@ const TypeInfo& JsonReading::ResolveKind(const Json& json, const TypeInfo& decla
         return **kind;
     if (declared.IsAbstract)
         throw JsonError(fmt::format("Type with typeName={} not found.", name));
-    return declared;
+    return declared; // NOLINT(bugprone-return-const-ref-from-parameter): registry entries live for the whole run
 }
 
 Json JsonWriting::Write(Place place) {

@@ -1,6 +1,7 @@
 #include "services/localization/csv_localization_parser.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 

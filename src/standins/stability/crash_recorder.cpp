@@ -1,5 +1,6 @@
 #include "standins/stability/crash_recorder.h"
 
+#include <algorithm>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -83,7 +84,7 @@ private:
     std::array<struct sigaction, Signals.size()> _previous{};
     stack_t _previousStack{};
     /// The handler's own, since the thread's may have overflowed.
-    std::array<char, 128 * 1024> _stack{};
+    std::array<char, size_t{128} * 1024> _stack{};
     std::array<void*, 64> _frames{};
 };
 

@@ -171,6 +171,7 @@ Task<> Self::RunMultipleAsync(int count, float delay, int limit, CancellationTok
 
 Task<> Self::WaitForDelays() {
     std::vector<Task<>> waits;
+    waits.reserve(_delays.size());
     for (const auto& start : _delays)
         waits.push_back(start());
     try {

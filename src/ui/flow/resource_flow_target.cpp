@@ -23,6 +23,7 @@ Vector2 NormalizedScreenPosition(ScreenPosition place) {
 
 std::string NotFoundMessage(std::string_view role, const std::vector<ResourceFlowTarget>& tried) {
     std::vector<std::string> names;
+    names.reserve(tried.size());
     for (const ResourceFlowTarget& place : tried)
         names.push_back(place.GetName());
     if (std::ranges::all_of(names, &std::string::empty))

@@ -19,6 +19,8 @@ struct FlightPose {
 };
 
 /// A place that an icon flies from or to. Each way of naming one converts to it.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves are noexcept only when every alternative's are, and
+// then only the library's unreachable valueless branch throws.
 class ResourceFlowTarget {
 public:
     ResourceFlowTarget(std::convertible_to<std::string_view> auto tweenTargetId)

@@ -1,5 +1,7 @@
 #include "ui/flow/resource_moving_effect.h"
 
+#include <fmt/format.h>
+
 #include "binding/components/effects/timeline_effect.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/animation/timeline_player.h"

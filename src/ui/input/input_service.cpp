@@ -14,7 +14,9 @@ void EngineInputService::SetLocked(bool isLocked) {
 }
 
 void EngineInputService::SetLockedKey(KeyCode key, bool isLocked) {
-    if ((_keyLocks[key] += isLocked ? 1 : -1) < 0)
+    int& locks = _keyLocks[key];
+    locks += isLocked ? 1 : -1;
+    if (locks < 0)
         throw std::logic_error("Количество анлоков ключа превышает количество локов");
 }
 

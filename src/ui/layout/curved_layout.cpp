@@ -9,6 +9,7 @@ namespace {
 
 void FillFromBothEnds(const std::vector<Ref<SceneObject>>& children) {
     std::vector<Vector3> slots;
+    slots.reserve(children.size());
     for (const Ref<SceneObject>& child : children)
         slots.push_back(child->LocalPosition());
     for (size_t index = 0; index < children.size(); ++index)

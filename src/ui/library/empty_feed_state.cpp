@@ -92,8 +92,8 @@ Task<> EmptyLevelsFeedStateHandler::Present(CancellationToken token) {
 bool EmptyLevelsFeedStateHandler::CanOfferLevelsSet() const {
     const Ref<EmptyCollectionFeatureDef> feature = _collections->Def()->EmptyCollectionFeatureDef;
     const Ref<LevelsSetOfferDef> offer = feature ? feature->LevelsSetOfferDef : nullptr;
-    return offer &&
-           std::ssize(_levelsController->GetAllNotCollectedLevels()) >= offer->ChooseFromCount * offer->SetSize;
+    return offer && std::ssize(_levelsController->GetAllNotCollectedLevels()) >=
+                        static_cast<ptrdiff_t>(offer->ChooseFromCount) * offer->SetSize;
 }
 
 } // namespace TansyBrook

@@ -1,5 +1,7 @@
 #include "ui/library/levels_feed_window.h"
 
+#include <fmt/format.h>
+
 #include "defs/ab_tests/ab_tests_data.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "features/gameplay_energy/roulette_page.h"

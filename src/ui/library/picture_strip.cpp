@@ -1,5 +1,7 @@
 #include "ui/library/picture_strip.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/game_def.h"

@@ -43,8 +43,9 @@ void RecycableGrid::Recalculate(int itemsCount) {
 }
 
 Vector2 RecycableGrid::CalculateItemPosition(int index) const {
+    const int line = index / _itemsPerLine;
     Vector2 cell;
-    cell[Axis] = index / _itemsPerLine;
+    cell[Axis] = line;
     cell[CrossAxis()] = index % _itemsPerLine;
     return (_alignOffset + (cell + 0.5f) * CalculateItemSize()) * Vector2(1, -1);
 }

@@ -1,5 +1,7 @@
 #include "ui/recycled/recycable_roulette.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"

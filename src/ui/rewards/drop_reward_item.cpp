@@ -1,5 +1,7 @@
 #include "ui/rewards/drop_reward_item.h"
 
+#include <fmt/format.h>
+
 #include "catalogue/rewards/picture_rewards.h"
 #include "core/scene/tween_targets.h"
 #include "model/resources/resource_utils.h"

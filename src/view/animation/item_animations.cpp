@@ -1,5 +1,7 @@
 #include "view/animation/item_animations.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/tweener.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"

@@ -10,6 +10,8 @@
 #include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/window_manager.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 
@@ -21,8 +23,8 @@ using testing::HasSubstr;
 void PackSeasons(const fs::path& content, char filling = 'a') {
     const TempFolder source;
     for (const std::string season : {"Autumn", "Spring", "Winter"}) {
-        source.Write(season + "/Templates/" + season + "/Card.json", R"({"name":"Card"} )");
-        source.Write(season + "/Notes/" + season + ".txt", std::string(2032, filling));
+        source.Write(fmt::format("{0}/Templates/{0}/Card.json", season), R"({"name":"Card"} )");
+        source.Write(fmt::format("{0}/Notes/{0}.txt", season), std::string(2032, filling));
     }
     BundleCatalogue::Pack(source.Path(), content);
 }

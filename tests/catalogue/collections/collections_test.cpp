@@ -13,6 +13,8 @@
 #include "support/model_test.h"
 #include "support/pictures.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 
@@ -22,6 +24,7 @@ using testing::UnorderedElementsAre;
 template <class Levels>
 std::vector<std::string> Ids(const Levels& levels) {
     std::vector<std::string> ids;
+    ids.reserve(std::ranges::distance(levels));
     for (const Ref<LevelData>& level : levels)
         ids.push_back(level->Def->Id);
     return ids;
@@ -203,7 +206,7 @@ TEST_F(AlbumsTest, TwoRewardsCannotCountOnTheSamePicture) {
                                      R"({"$Type": "LevelsWithSizeRewardDef", "SizeTag": "M"})",
                                      R"({"$Type": "LuckyPaintingRewardsDef", "Count": 2})"}) {
         EXPECT_TRUE(RewardDefExtensions::IsRewardsAvailable(Rewards(reward), RootContainer())) << reward;
-        EXPECT_FALSE(RewardDefExtensions::IsRewardsAvailable(Rewards(reward + "," + reward), RootContainer()))
+        EXPECT_FALSE(RewardDefExtensions::IsRewardsAvailable(Rewards(fmt::format("{0},{0}", reward)), RootContainer()))
             << reward;
     }
 }

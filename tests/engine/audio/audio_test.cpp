@@ -127,7 +127,7 @@ TEST_F(AudioTest, TheDevicePutsOutTheClipAtItsGain) {
 
     const std::string bytes = ReadFile(folder / "out.raw");
     const std::span heard(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
-    EXPECT_NEAR(std::ranges::max(heard), std::ranges::max(clip->Samples()) / 2, 1);
+    EXPECT_NEAR(std::ranges::max(heard), std::ranges::max(clip->Samples()) / 2.0, 1);
 }
 
 // A click is a sudden step, and a step shows in the second difference far above anything that soft tones give.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/service_locator.h"
 #include "features/changelog/changelog_task.h"
 #include "features/changelog/changelog_windows.h"

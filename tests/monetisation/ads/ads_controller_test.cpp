@@ -1,5 +1,7 @@
 #include "monetisation/ads/ads_controller.h"
 
+#include <fmt/format.h>
+
 #include "defs/config_deserializer.h"
 #include "defs/restriction_def.h"
 #include "drive/pointer.h"

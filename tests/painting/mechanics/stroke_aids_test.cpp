@@ -32,8 +32,10 @@ TEST_F(StrokeAidsTest, TheCornersOfADiagonalAreLockedUntilTheFingerLifts) {
 }
 
 TEST_F(StrokeAidsTest, TooManyWrongCellsInARowStopTheDrag) {
+    constexpr int Cells = 24 * 3;
     std::vector<Vector2Int> band;
-    for (int cell = 0; cell < 24 * 3; ++cell)
+    band.reserve(Cells);
+    for (int cell = 0; cell < Cells; ++cell)
         band.emplace_back(cell % 24, 11 + cell / 24);
     BeginDrag(band, {7, 12});
     Pointer::MoveTo(OnScreen({13, 12}), 12);

@@ -126,7 +126,7 @@ void Play(const Note& note, Waveform& mix, std::minstd_rand& random) {
 std::vector<float> Reverberate(const Waveform& dry, int side) {
     std::vector<float> wet(dry.size());
     for (const size_t length : {1213, 1327, 1459, 1579, 1693, 1831}) {
-        std::vector<float> line(length + 37 * side);
+        std::vector<float> line(length + size_t{37} * side);
         const float feedback = std::exp(-FullDecay * line.size() / (ReverbSeconds * SampleRate));
         float damped = 0;
         for (size_t index = 0; index < dry.size(); ++index) {
@@ -137,7 +137,7 @@ std::vector<float> Reverberate(const Waveform& dry, int side) {
         }
     }
     for (const size_t length : {523, 191}) {
-        std::vector<float> line(length + 16 * side);
+        std::vector<float> line(length + size_t{16} * side);
         for (size_t index = 0; index < wet.size(); ++index) {
             float& slot = line[index % line.size()];
             const float fed = wet[index] + 0.55f * slot;

@@ -48,6 +48,7 @@ Task<> TimelineEffectUtils::Play(std::vector<Ref<TimelineEffect>> effects, Callb
         const Finally unlock([&] { input->SetLocked(false); });
 
         std::vector<Task<>> routines;
+        routines.reserve(effects.size());
         for (const Ref<TimelineEffect>& effect : effects)
             routines.push_back(effect->PlayRoutine());
         try {

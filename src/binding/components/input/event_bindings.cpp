@@ -5,6 +5,8 @@
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

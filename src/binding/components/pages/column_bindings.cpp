@@ -5,6 +5,8 @@
 #include "binding/scene/data_context.h"
 #include "runtime/types/describe.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "binding/components/pages/page_list_binding.h"
 
+#include <fmt/format.h>
+
 #include "binding/components/spawning/element_loader.h"
 #include "binding/linked_context.h"
 #include "core/scene/scene_object_utils.h"

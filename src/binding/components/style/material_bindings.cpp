@@ -8,6 +8,8 @@
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

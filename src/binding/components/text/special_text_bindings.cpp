@@ -7,6 +7,8 @@
 #include "runtime/values/numbers.h"
 #include "ui/sound/sound_engine.h"
 
+#include <fmt/format.h>
+
 namespace TansyBrook {
 namespace {
 

@@ -55,6 +55,7 @@ void ComposedTextBinding::OnChange() {
         return SetText(ValueOf(0));
 
     std::vector<FormatArgument> values;
+    values.reserve(Arguments.size());
     for (size_t argument = 0; argument < Arguments.size(); ++argument)
         values.emplace_back(ValueOf(argument));
     const std::string text = FormatList(LocalizeIf(LocalizeFormat, Format, IsOptional), values);

@@ -192,7 +192,7 @@ void Animator::Enter(int layer, const std::string& state, float fadeSeconds, flo
 }
 
 void Animator::EndFade(int layer) {
-    Notify(&StateBehaviour::OnStateExit, layer, std::exchange(Run(layer).Leaving, nullptr));
+    Notify(&StateBehaviour::OnStateExit, layer, std::exchange(Run(layer).Leaving, nullptr), true);
 }
 
 void Animator::TakeTransition(int layer) {
@@ -277,12 +277,12 @@ void Animator::AddPose(const Visit& visit, float weight) {
     add(visit.State->BlendClip, blend);
 }
 
-void Animator::Notify(Hook hook, int layer, std::shared_ptr<Visit> visit) {
+void Animator::Notify(Hook hook, int layer, std::shared_ptr<Visit> visit, bool whenLeft) {
     if (!visit)
         return;
     const LayerRun& run = Run(layer);
     for (const Ref<StateBehaviour>& behaviour : Run(layer).Behaviours[visit->Name]) {
-        if (hook != &StateBehaviour::OnStateExit && visit != run.Current && visit != run.Leaving)
+        if (!whenLeft && visit != run.Current && visit != run.Leaving)
             return;
         const AnimatorStateInfo info{visit->Name, static_cast<float>(visit->NormalizedTime), LengthOf(*visit->State),
                                      layer};

@@ -98,7 +98,8 @@ private:
     void AdvanceLayer(int layer, float seconds);
     void MoveOn(Visit& visit, float seconds);
     void AddPose(const Visit& visit, float weight);
-    void Notify(Hook hook, int layer, std::shared_ptr<Visit> visit);
+    /// Unless `whenLeft`, only while the visit is the layer's current or leaving one.
+    void Notify(Hook hook, int layer, std::shared_ptr<Visit> visit, bool whenLeft = false);
 
     std::map<std::string, double, std::less<>> _values;
     std::map<int, LayerRun> _runs;

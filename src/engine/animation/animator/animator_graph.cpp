@@ -1,5 +1,6 @@
 #include "engine/animation/animator/animator_graph.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 

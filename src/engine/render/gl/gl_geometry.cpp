@@ -22,8 +22,10 @@ void GlGeometry::Upload(GlNames& names, std::span<const std::byte> vertices, int
     for (GLuint location = 0; isNew && location < layout.size(); ++location) {
         const Attribute& attribute = layout[location];
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(attribute.Offset);
         glVertexAttribPointer(location, attribute.Count, attribute.Bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, attribute.Bytes,
-                              stride, reinterpret_cast<const void*>(attribute.Offset));
+                              stride, offset);
     }
 }
 

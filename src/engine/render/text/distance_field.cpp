@@ -63,7 +63,7 @@ DistanceField DistanceField::Of(std::span<const Font::Edge> outline) {
     for (size_t i = 0; i < count; ++i) {
         winding += crossings[i];
         const float distance = std::sqrt(squared[i]) / Reach;
-        field.Texels[i] = uint8_t(127.5f * (1 + (winding != 0 ? distance : -distance)) + 0.5f);
+        field.Texels[i] = uint8_t(std::floor(127.5f * (1 + (winding != 0 ? distance : -distance)) + 0.5f));
     }
     return field;
 }

@@ -8,9 +8,11 @@
 
 #include "runtime/values/math.h"
 
+// NOLINTBEGIN(readability-identifier-naming): the libraries' own names.
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 struct hb_font_t;
+// NOLINTEND(readability-identifier-naming)
 
 namespace Engine {
 

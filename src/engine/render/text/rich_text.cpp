@@ -116,6 +116,7 @@ void Append(StyledText& result, std::string_view text, size_t from, size_t to, c
     for (int at = int(from); at < int(to);) {
         const int offset = at;
         UChar32 code = 0;
+        // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's own macro steps `at` past the character.
         U8_NEXT_OR_FFFD(bytes, at, int(to), code);
         if (code != '\r')
             result.Characters.push_back({.Code = char32_t(code), .Offset = offset, .Style = style});

@@ -182,8 +182,9 @@ void InputField::ReplaceSelection(const std::string& typed) {
     std::u32string head = _text.substr(0, SelectionStart());
     const std::u32string tail = _text.substr(SelectionEnd());
     for (const char32_t character : DecodeUtf8(typed)) {
-        if (character >= ' ' && character != 0x7F && Accepts(head + character + tail))
-            head += character;
+        std::u32string longer = head + character;
+        if (character >= ' ' && character != 0x7F && Accepts(longer + tail))
+            head = std::move(longer);
     }
     MoveCaret(SelectionStart(), false);
     const bool changed = std::exchange(_text, head + tail) != head + tail;

@@ -132,6 +132,7 @@ Ref<DelegateScope> RequiredTweenTarget::Require() {
     if (RequireScreenElements.empty())
         return nullptr;
     std::vector<Ref<DelegateScope>> scopes;
+    scopes.reserve(RequireScreenElements.size());
     for (const Weak<RequiredMainScreenElement>& element : RequireScreenElements)
         scopes.push_back(element->Require());
     // Bound to a scope that it keeps alive, so that the elements are released even if this target goes first.

@@ -46,7 +46,9 @@ private:
     void OnChange() override { _countdown = RearrangeFrames; }
 
     void LateUpdate() override {
-        if (_countdown > 0 && --_countdown == 0)
+        if (_countdown <= 0)
+            return;
+        if (--_countdown == 0)
             RearrangeItems();
     }
 

@@ -1,5 +1,7 @@
 #include "ui/main/widgets/widget_base.h"
 
+#include <fmt/format.h>
+
 #include "model/player/widgets_def.h"
 #include "runtime/types/describe.h"
 

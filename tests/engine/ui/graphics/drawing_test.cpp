@@ -11,6 +11,8 @@
 #include "engine/ui/graphics/image.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 
