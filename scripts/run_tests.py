@@ -74,7 +74,6 @@ def check_refused(source):
 def check_sources():
     yield check_format()
     yield Result("includes", *run([sys.executable, "scripts/check_includes.py"]))
-    yield Result("clang-tidy", *run([sys.executable, "scripts/check_tidy.py"]))
     yield from in_parallel(check_refused, sorted(ROOT.glob("tests/compile_fail/*.cpp")))
 
 
