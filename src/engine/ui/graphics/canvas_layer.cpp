@@ -1,5 +1,8 @@
 #include "engine/ui/graphics/canvas_layer.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -105,6 +108,23 @@ private:
         std::shared_ptr<const UiMask> Mask;
     };
 
+    enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
+
+    /// Remembered by class, since a walk meets a few classes many times and a failed dynamic_cast is slow.
+    Kind KindOf(Component& component) {
+        const std::type_info& type = typeid(component);
+        const auto known = _kinds.find(&type);
+        if (known != _kinds.end())
+            return known->second;
+        const Kind kind = dynamic_cast<Graphic*>(&component) ? Kind::Graphic
+                          : type == typeid(Canvas)           ? Kind::Canvas
+                          : type == typeid(CanvasGroup)      ? Kind::CanvasGroup
+                          : type == typeid(Mask)             ? Kind::Mask
+                          : type == typeid(RectMask)         ? Kind::RectMask
+                                                             : Kind::Other;
+        return _kinds.emplace(&type, kind).first->second;
+    }
+
     void Visit(const SceneObject& node, Inherited state) {
         const Mask* mask = nullptr;
         const RectMask* rectMask = nullptr;
@@ -113,21 +133,21 @@ private:
             Component* component = reference.Get();
             if (!component)
                 continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-                if (graphic->IsRunning())
-                    _found.push_back(graphic);
+            const Kind kind = KindOf(*component);
+            if (kind == Kind::Graphic) {
+                if (component->IsRunning())
+                    _found.push_back(static_cast<Graphic*>(component));
                 continue;
             }
-            const std::type_info& kind = typeid(*component);
-            if (kind == typeid(Canvas) && !Enter(static_cast<Canvas&>(*component), state))
+            if (kind == Kind::Canvas && !Enter(static_cast<Canvas&>(*component), state))
                 return;
             if (!component->IsRunning())
                 continue;
-            if (kind == typeid(CanvasGroup))
+            if (kind == Kind::CanvasGroup)
                 Enter(static_cast<CanvasGroup&>(*component), state);
-            else if (kind == typeid(Mask))
+            else if (kind == Kind::Mask)
                 mask = static_cast<Mask*>(component);
-            else if (kind == typeid(RectMask))
+            else if (kind == Kind::RectMask)
                 rectMask = static_cast<RectMask*>(component);
         }
         if (!_drawing || (state.Alpha > 0 && (!mask || mask->ShowGraphic)))
@@ -201,6 +221,7 @@ private:
     bool _drawing;
     /// The graphics of the object being visited.
     std::vector<Graphic*> _found;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 
 } // namespace
