@@ -143,7 +143,8 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
     if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {
         AddRuns(parts->first, placement);
         Flush();
-        if (placement.Hidden && IsUpright(placement.ToCanvas))
+        // With a depth test the later graphic might not hide it after all.
+        if (placement.Hidden && !_depthTest && IsUpright(placement.ToCanvas))
             AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement);
         else
             AddRuns(parts->second, placement);
