@@ -41,6 +41,7 @@ DESCRIBE(Material, MaterialValues) {
     FIELD(Blend);
     FIELD(CullBack);
     FIELD(DepthTest);
+    FIELD(KeepsAlpha);
 }
 
 float MaterialValues::GetFloat(std::string_view name) const {
@@ -76,6 +77,7 @@ Ref<Material> Material::Clone() const {
     copy->Blend = Blend;
     copy->CullBack = CullBack;
     copy->DepthTest = DepthTest;
+    copy->KeepsAlpha = KeepsAlpha;
     return copy;
 }
 

@@ -62,6 +62,9 @@ public:
     bool CullBack = false;
     /// Off, it is drawn over opaque things that stand in front of it.
     bool DepthTest = true;
+    /// Its shader gives out the alpha of the graphic's own colour, so that what it draws over an opaque texture hides
+    /// what is behind.
+    bool KeepsAlpha = false;
 };
 
 } // namespace Engine

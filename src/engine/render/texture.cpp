@@ -70,6 +70,17 @@ void Texture::SetRepeat(bool repeat) {
     _samplingChanged |= std::exchange(_options.Repeat, repeat) != repeat;
 }
 
+bool Texture::IsOpaque() const {
+    if (!_opaque) {
+        bool opaque = !_bytes.empty();
+        if (_options.Format == TextureFormat::Rgba)
+            for (size_t alpha = 3; opaque && alpha < _bytes.size(); alpha += 4)
+                opaque = _bytes[alpha] == 255;
+        _opaque = opaque;
+    }
+    return *_opaque;
+}
+
 size_t Texture::OffsetOf(int x, int y) const {
     if (_bytes.empty())
         throw std::logic_error("This texture does not keep its pixels");
@@ -119,6 +130,7 @@ void Texture::WriteBytes(Vector2Int origin, Vector2Int size, std::span<const uin
 }
 
 void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
+    _opaque.reset();
     const bool first = _changedMax.x == 0;
     _changedMin = first ? min : glm::min(_changedMin, min);
     _changedMax = glm::max(_changedMax, max);

@@ -53,6 +53,8 @@ public:
     const TextureOptions& Options() const { return _options; }
     void SetFilter(TextureFilter filter);
     void SetRepeat(bool repeat);
+    /// Whether every texel is fully opaque; false for a texture that keeps no pixels.
+    bool IsOpaque() const;
 
     // Positions outside the texture throw std::out_of_range.
     Color32 GetPixel(int x, int y) const;
@@ -88,6 +90,8 @@ private:
     Vector2Int _changedMin;
     Vector2Int _changedMax;
     bool _samplingChanged = true;
+    /// IsOpaque's answer, until the pixels change.
+    mutable std::optional<bool> _opaque;
 };
 
 } // namespace Engine

@@ -88,6 +88,35 @@ std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, floa
     return std::pair(std::move(rest), std::move(plain));
 }
 
+/// The plain middle that SplitOffMiddle made, in up to four strips around the part that `hidden` (in canvas space)
+/// covers. Its placement must be upright.
+UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden) {
+    const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
+    const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
+    const Rect hole = Rect::Between(glm::min(from, to), glm::max(from, to));
+    const UiVertex& corner = plain.Vertices[0];
+    const Rect whole = Rect::Between(Vector2(corner.Position), Vector2(plain.Vertices[2].Position));
+    const Vector2 min = glm::max(whole.Min(), hole.Min()), max = glm::min(whole.Max(), hole.Max());
+    if (max.x <= min.x || max.y <= min.y)
+        return plain;
+    UiMesh rest;
+    rest.Paints = plain.Paints;
+    const Vector2 toUv = Vector2(corner.Uv) - Vector2(corner.Position);
+    for (const Rect& strip :
+         {Rect::Between(whole.Min(), {whole.Max().x, min.y}), Rect::Between({whole.x, max.y}, whole.Max()),
+          Rect::Between({whole.x, min.y}, {min.x, max.y}), Rect::Between({max.x, min.y}, {whole.Max().x, max.y})})
+        if (strip.width > 0 && strip.height > 0)
+            rest.AddQuad(strip, corner.Tint, {strip.x + toUv.x, strip.y + toUv.y, strip.width, strip.height});
+    for (UiVertex& vertex : rest.Vertices)
+        vertex.Position.z = corner.Position.z;
+    return rest;
+}
+
+bool IsUpright(const Matrix4& matrix) {
+    return matrix[0].y == 0 && matrix[1].x == 0 && matrix[2].x == 0 && matrix[2].y == 0 && matrix[0].x != 0 &&
+           matrix[1].y != 0;
+}
+
 } // namespace
 
 std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
@@ -114,7 +143,11 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
     if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {
         AddRuns(parts->first, placement);
         Flush();
-        AddRuns(parts->second, placement);
+        // With a depth test the later graphic might not hide it after all.
+        if (placement.Hidden && !_depthTest && IsUpright(placement.ToCanvas))
+            AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement);
+        else
+            AddRuns(parts->second, placement);
     } else {
         AddRuns(mesh, placement);
     }

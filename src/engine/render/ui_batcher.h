@@ -33,6 +33,8 @@ struct UiPlacement {
     /// The width of the fade inside the clip's left, bottom, right and top.
     Vector4 ClipSoftness;
     std::shared_ptr<const UiMask> Mask;
+    /// In canvas space: where graphics drawn later hide this one, so that its plain middle may leave it out.
+    std::optional<Rect> Hidden;
 };
 
 /// Joins UI meshes, in the order given, into as few draw calls as their materials and textures allow.

@@ -1,6 +1,11 @@
 #include "engine/ui/graphics/canvas_layer.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -47,6 +52,37 @@ bool Covers(const PlacedGraphic& graphic, const Rect& frame) {
            std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a == 255; });
 }
 
+/// Where it paints every pixel with nothing showing through, in canvas space, a little within its edges.
+std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
+    constexpr float Margin = 2;
+    const UiPlacement& placement = graphic.Placement;
+    const Material* material = placement.Surface.Get();
+    const bool upright = placement.ToCanvas[0].y == 0 && placement.ToCanvas[1].x == 0;
+    if (!upright || placement.Tint.a < 1 || placement.Mask ||
+        (material && (!material->KeepsAlpha || material->Blend != BlendMode::Alpha)))
+        return std::nullopt;
+    const UiMesh& mesh = graphic.Target->Mesh();
+    if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1)
+        return std::nullopt;
+    const UiPaint& paint = mesh.Paints[0];
+    const Rect local = mesh.Bounds();
+    const auto atCorner = [&](const UiVertex& vertex) {
+        return vertex.Tint.a == 255 && (vertex.Position.x == local.x || vertex.Position.x == local.Max().x) &&
+               (vertex.Position.y == local.y || vertex.Position.y == local.Max().y);
+    };
+    const bool opaquePaint = paint.Type == UiPaint::Kind::Solid ||
+                             (paint.Type == UiPaint::Kind::Texture && paint.Source && paint.Source->IsOpaque());
+    if (!opaquePaint || local.width <= 0 || local.height <= 0 || !std::ranges::all_of(mesh.Vertices, atCorner))
+        return std::nullopt;
+    Rect area = Inset(placement.Bounds, Vector4(Margin));
+    // The clip fades its sides as far in as they are soft.
+    if (placement.Clip)
+        area = Intersection(area, Inset(*placement.Clip, Vector4(placement.ClipSoftness.x, placement.ClipSoftness.w,
+                                                                 placement.ClipSoftness.z, placement.ClipSoftness.y) +
+                                                             Margin));
+    return area.width > 0 && area.height > 0 ? std::optional(area) : std::nullopt;
+}
+
 /// Walks the tree below a root canvas and sorts its graphics into layers.
 class LayerCollector {
 public:
@@ -72,6 +108,23 @@ private:
         std::shared_ptr<const UiMask> Mask;
     };
 
+    enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
+
+    /// Remembered by class, since a walk meets a few classes many times and a failed dynamic_cast is slow.
+    Kind KindOf(Component& component) {
+        const std::type_info& type = typeid(component);
+        const auto known = _kinds.find(&type);
+        if (known != _kinds.end())
+            return known->second;
+        const Kind kind = dynamic_cast<Graphic*>(&component) ? Kind::Graphic
+                          : type == typeid(Canvas)           ? Kind::Canvas
+                          : type == typeid(CanvasGroup)      ? Kind::CanvasGroup
+                          : type == typeid(Mask)             ? Kind::Mask
+                          : type == typeid(RectMask)         ? Kind::RectMask
+                                                             : Kind::Other;
+        return _kinds.emplace(&type, kind).first->second;
+    }
+
     void Visit(const SceneObject& node, Inherited state) {
         const Mask* mask = nullptr;
         const RectMask* rectMask = nullptr;
@@ -80,21 +133,21 @@ private:
             Component* component = reference.Get();
             if (!component)
                 continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-                if (graphic->IsRunning())
-                    _found.push_back(graphic);
+            const Kind kind = KindOf(*component);
+            if (kind == Kind::Graphic) {
+                if (component->IsRunning())
+                    _found.push_back(static_cast<Graphic*>(component));
                 continue;
             }
-            const std::type_info& kind = typeid(*component);
-            if (kind == typeid(Canvas) && !Enter(static_cast<Canvas&>(*component), state))
+            if (kind == Kind::Canvas && !Enter(static_cast<Canvas&>(*component), state))
                 return;
             if (!component->IsRunning())
                 continue;
-            if (kind == typeid(CanvasGroup))
+            if (kind == Kind::CanvasGroup)
                 Enter(static_cast<CanvasGroup&>(*component), state);
-            else if (kind == typeid(Mask))
+            else if (kind == Kind::Mask)
                 mask = static_cast<Mask*>(component);
-            else if (kind == typeid(RectMask))
+            else if (kind == Kind::RectMask)
                 rectMask = static_cast<RectMask*>(component);
         }
         if (!_drawing || (state.Alpha > 0 && (!mask || mask->ShowGraphic)))
@@ -168,6 +221,7 @@ private:
     bool _drawing;
     /// The graphics of the object being visited.
     std::vector<Graphic*> _found;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 
 } // namespace
@@ -233,6 +287,24 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
         seen.push_back(std::move(graphic));
     }
     Graphics = std::move(seen);
+    // Each graphic learns the largest opaque area drawn after it that overlaps it.
+    std::vector<std::pair<size_t, Rect>> opaque;
+    for (size_t index = 0; index < Graphics.size(); ++index)
+        Console::Guard([&] {
+            if (const std::optional<Rect> area = OpaqueArea(Graphics[index]))
+                opaque.emplace_back(index, *area);
+        });
+    for (size_t index = 0; index < Graphics.size() && !opaque.empty(); ++index) {
+        UiPlacement& placement = Graphics[index].Placement;
+        float largest = 0;
+        for (const auto& [later, area] : opaque) {
+            const Rect shared = Intersection(area, placement.Bounds);
+            if (later > index && shared.width * shared.height > largest) {
+                largest = shared.width * shared.height;
+                placement.Hidden = area;
+            }
+        }
+    }
     return covered;
 }
 

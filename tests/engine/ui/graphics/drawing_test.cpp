@@ -188,6 +188,28 @@ TEST_F(DrawingTest, MaterialsFeedTheirShadersAndABrokenOneIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
 }
 
+TEST_F(DrawingTest, ACardLeavesOutOnlyWhatAnOpaquePictureHides) {
+    // The picture reaches below a soft clip, where the card shows through it.
+    const auto canvas = Show(R"({"size": 90, "Shape": {"Color": "#0000FF", "Radius": 10}, "children": [
+        {"anchor": "fill", "margin": [8, 8, 8, 8], "RectMask": {"Softness": [0, 12]}, "children": [
+            {"anchor": "fill", "margin": [0, 0, 0, -20], "RawImage": {"Material": {"KeepsAlpha": true}}}]}]})");
+    const auto picture = canvas->GetComponentInChildren<RawImage>();
+    picture->SetTexture(Quarters());
+    const auto capture = [&](bool keepsAlpha) {
+        picture->Material()->KeepsAlpha = keepsAlpha;
+        return Display::Current().Capture().Pixels;
+    };
+    EXPECT_EQ(capture(true), capture(false));
+    EXPECT_EQ(ColorsAt({{30, 30}, {70, 30}, {30, 60}, {50, 2}}), "RGBW");
+
+    // Once a texel lets the card through, all of the card is drawn again.
+    picture->Texture()->SetPixel(0, 1, {255, 0, 0, 128});
+    EXPECT_EQ(capture(true), capture(false));
+    const Color32 blend = Display::Current().Capture().At(30, 70);
+    EXPECT_LT(blend.g, 30) << "half red on the blue card, not on the white paper";
+    EXPECT_GT(blend.b, 100);
+}
+
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
     WriteContent("Torn.png", Pixmap::Filled({8, 8}, Red).EncodePng().substr(0, 40));
     EXPECT_THAT([] { Show(R"({"Image": {"Sprite": "Torn"}})"); },
