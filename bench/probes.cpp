@@ -27,6 +27,7 @@ constexpr unsigned PatienceSeconds = 300;
 ProbeResult Probe(const std::string& program, std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), ExecutableFolder() / program);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

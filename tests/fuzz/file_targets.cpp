@@ -17,7 +17,8 @@ void ReadPainting(std::string_view file) {
     const auto texture = BinaryPaintingDeserializer::TryDeserializeTexture(file);
     if (!texture)
         return;
-    Require(std::ssize(texture->Cells) == texture->Width * texture->Height, "a texture has a colour for each cell");
+    Require(std::ssize(texture->Cells) == std::ptrdiff_t{texture->Width} * texture->Height,
+            "a texture has a colour for each cell");
     if (!metadata || texture->Cells.size() > MaxRewrittenCells)
         return;
     const auto written = BinaryPaintingSerializer::TrySerialize(*metadata, *texture);

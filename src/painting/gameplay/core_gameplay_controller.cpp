@@ -367,6 +367,7 @@ void CoreGameplayController::CheckAndTryFinish() {
 
 Task<> CoreGameplayController::FinishFeatures() {
     std::vector<Task<>> finishing;
+    finishing.reserve(_level.Features.size());
     for (const Ref<ImagePaintFeature>& feature : _level.Features)
         finishing.push_back(feature->FinishAsync());
     return WhenAll(std::move(finishing));

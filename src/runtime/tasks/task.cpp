@@ -90,8 +90,9 @@ void PromiseBase::WaitFor(const std::shared_ptr<TaskState>& awaited) const {
     });
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): the end of a coroutine cannot throw. Only running out of memory, or a
-// task ending outside a game, could; and then ending the process is right.
+// The end of a coroutine cannot throw. Only running out of memory, or a task ending outside a game, could; and then
+// ending the process is right.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 void PromiseBase::Finish() noexcept {
     // This promise dies with the frame, which goes before the waiters resume.
     const std::shared_ptr<TaskState> state = _state;

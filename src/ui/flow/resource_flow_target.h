@@ -19,8 +19,9 @@ struct FlightPose {
 };
 
 /// A place that an icon flies from or to. Each way of naming one converts to it.
-// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves are noexcept only when every alternative's are, and
-// then only the library's unreachable valueless branch throws.
+// Its implicit moves are noexcept only when every alternative's are, and then only the library's unreachable valueless
+// branch throws.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class ResourceFlowTarget {
 public:
     ResourceFlowTarget(std::convertible_to<std::string_view> auto tweenTargetId)

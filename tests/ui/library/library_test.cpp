@@ -93,7 +93,7 @@ TEST_F(LibraryTest, AWiderWindowTakesAThirdColumn) {
     EXPECT_EQ(Grid()->CalculateItemSize(), Vector2(504));
     Screen::SetSize({1080, 1440});
     RunFrames(3);
-    EXPECT_NEAR(Grid()->CalculateItemSize().x, (1440 - 96 + 24) / 3, 0.1);
+    EXPECT_NEAR(Grid()->CalculateItemSize().x, (1440 - 96 + 24) / 3.0, 0.1);
 }
 
 TEST_F(LibraryTest, FiltersAndOrdersKeepTiesInTheAlbumsOrder) {

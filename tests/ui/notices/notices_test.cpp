@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/input_field.h"

@@ -1,5 +1,7 @@
 #include "ui/sound/sound_components.h"
 
+#include <fmt/format.h>
+
 #include "binding/scene/data_context.h"
 #include "core/events/global_events.h"
 #include "drive/pointer.h"
