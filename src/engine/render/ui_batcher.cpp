@@ -112,11 +112,6 @@ UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden
     return rest;
 }
 
-bool IsUpright(const Matrix4& matrix) {
-    return matrix[0].y == 0 && matrix[1].x == 0 && matrix[2].x == 0 && matrix[2].y == 0 && matrix[0].x != 0 &&
-           matrix[1].y != 0;
-}
-
 } // namespace
 
 std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
@@ -144,7 +139,7 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
         AddRuns(parts->first, placement);
         Flush();
         // With a depth test the later graphic might not hide it after all.
-        if (placement.Hidden && !_depthTest && IsUpright(placement.ToCanvas))
+        if (placement.Hidden && !_depthTest && placement.IsUpright())
             AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement);
         else
             AddRuns(parts->second, placement);

@@ -35,6 +35,12 @@ struct UiPlacement {
     std::shared_ptr<const UiMask> Mask;
     /// In canvas space: where graphics drawn later hide this one, so that its plain middle may leave it out.
     std::optional<Rect> Hidden;
+
+    /// Whether the mesh keeps its sides parallel to the canvas's: only moved and scaled, neither turned nor flattened.
+    bool IsUpright() const {
+        return ToCanvas[0].y == 0 && ToCanvas[1].x == 0 && ToCanvas[2].x == 0 && ToCanvas[2].y == 0 &&
+               ToCanvas[0].x != 0 && ToCanvas[1].y != 0;
+    }
 };
 
 /// Joins UI meshes, in the order given, into as few draw calls as their materials and textures allow.

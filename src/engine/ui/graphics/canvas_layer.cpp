@@ -46,9 +46,8 @@ bool Covers(const PlacedGraphic& graphic, const Rect& frame) {
     if (!placement.Bounds.Contains(needed.Min()) || !placement.Bounds.Contains(needed.Max()))
         return false;
     const UiMesh& mesh = graphic.Target->Mesh();
-    const bool upright = placement.ToCanvas[0].y == 0 && placement.ToCanvas[1].x == 0;
-    return upright && !placement.Surface && !graphic.Opening && placement.Tint.a >= 1 && mesh.Vertices.size() == 4 &&
-           mesh.Paints[0].Type == UiPaint::Kind::Solid &&
+    return placement.IsUpright() && !placement.Surface && !graphic.Opening && placement.Tint.a >= 1 &&
+           mesh.Vertices.size() == 4 && mesh.Paints[0].Type == UiPaint::Kind::Solid &&
            std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a == 255; });
 }
 
@@ -57,8 +56,7 @@ std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
     constexpr float Margin = 2;
     const UiPlacement& placement = graphic.Placement;
     const Material* material = placement.Surface.Get();
-    const bool upright = placement.ToCanvas[0].y == 0 && placement.ToCanvas[1].x == 0;
-    if (!upright || placement.Tint.a < 1 || placement.Mask ||
+    if (!placement.IsUpright() || placement.Tint.a < 1 || placement.Mask ||
         (material && (!material->KeepsAlpha || material->Blend != BlendMode::Alpha)))
         return std::nullopt;
     const UiMesh& mesh = graphic.Target->Mesh();
