@@ -80,15 +80,19 @@ std::optional<int> AudioDevice::Play(const Ref<SoundClip>& clip, bool loop, floa
         return {};
     const int index = *free;
     std::shared_ptr<SoundStream> stream;
-    if (clip->IsStreamed() && !Console::Guard([&] { stream = std::make_shared<SoundStream>(*clip->Span(), loop); }))
+    // A stream plays over silence that loops until it is released.
+    std::span<const int16_t> samples(_silence.get(), BufferFrames * SoundClip::Channels);
+    if (!Console::Guard([&] {
+            if (clip->IsStreamed())
+                stream = std::make_shared<SoundStream>(*clip->Span(), loop);
+            else
+                samples = clip->Samples();
+        }))
         return {};
     Channel& channel = _channels[index];
     channel.IsTaken = true;
     channel.Clip = clip;
     channel.Stream = stream;
-    // A stream plays over silence that loops until it is released.
-    const std::span<const int16_t> samples =
-        stream ? std::span<const int16_t>(_silence.get(), BufferFrames * SoundClip::Channels) : clip->Samples();
     channel.Chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
                      .alen = static_cast<Uint32>(samples.size_bytes()),
                      .volume = MIX_MAX_VOLUME};

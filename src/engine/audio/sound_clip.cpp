@@ -84,11 +84,17 @@ SoundClip::SoundClip(const std::filesystem::path& file) {
     _frames = _span->Frames;
     if (_frames == 0)
         throw std::runtime_error("it has no samples");
-    if (Seconds() > StreamedSeconds)
-        return;
-    _samples.resize(_frames * Channels);
-    if (!ReadAt(stream.get(), _span->Offset, _samples.data(), _frames * FrameBytes))
-        throw std::runtime_error("its samples cannot be read");
+}
+
+std::span<const int16_t> SoundClip::Samples() const {
+    if (!_samples.empty() || IsStreamed())
+        return _samples;
+    const File stream(std::fopen(_span->File.c_str(), "rb"), std::fclose);
+    std::vector<int16_t> samples(_frames * Channels);
+    if (!stream || !ReadAt(stream.get(), _span->Offset, samples.data(), _frames * FrameBytes))
+        throw std::runtime_error(_span->File.string() + ": its samples cannot be read");
+    _samples = std::move(samples);
+    return _samples;
 }
 
 void SoundClip::Convert(std::string_view wav) {

@@ -33,9 +33,10 @@ public:
     /// has.
     explicit SoundClip(const std::filesystem::path& file);
 
-    bool IsStreamed() const { return _samples.empty(); }
-    /// Empty for a streamed clip.
-    std::span<const int16_t> Samples() const { return _samples; }
+    bool IsStreamed() const { return _span && Seconds() > StreamedSeconds; }
+    /// Empty for a streamed clip. A file in the played layout is read on the first call, which a game without a device
+    /// never makes; that read throws if the file has gone.
+    std::span<const int16_t> Samples() const;
     /// Where the file has the samples, if it has them in the played layout, as a streamed clip does.
     const std::optional<SampleSpan>& Span() const { return _span; }
     float Seconds() const { return static_cast<float>(_frames) / SampleRate; }
@@ -45,7 +46,7 @@ private:
 
     std::optional<SampleSpan> _span;
     uint64_t _frames = 0;
-    std::vector<int16_t> _samples;
+    mutable std::vector<int16_t> _samples;
 };
 
 } // namespace Engine
