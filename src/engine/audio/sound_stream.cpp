@@ -55,6 +55,8 @@ void SoundStream::Fill() {
         while (done < frames * FrameBytes) {
             const ssize_t count =
                 pread(_file, into + done, frames * FrameBytes - done, from + static_cast<off_t>(done));
+            if (count < 0 && errno == EINTR)
+                continue;
             if (count <= 0) {
                 Fail(count < 0 ? std::strerror(errno) : "it ends before its samples do");
                 // Whole frames that were read still play.
@@ -99,8 +101,11 @@ SoundStreamReader::SoundStreamReader() : _thread([this](const std::stop_token& s
 SoundStreamReader::~SoundStreamReader() = default;
 
 void SoundStreamReader::Add(std::shared_ptr<SoundStream> stream) {
-    const std::lock_guard lock(_mutex);
-    _streams.push_back(std::move(stream));
+    {
+        const std::lock_guard lock(_mutex);
+        _streams.push_back(std::move(stream));
+    }
+    _wake.notify_one();
 }
 
 void SoundStreamReader::Remove(const std::shared_ptr<SoundStream>& stream) {
@@ -117,8 +122,10 @@ void SoundStreamReader::Run(const std::stop_token& stop) {
         for (const std::shared_ptr<SoundStream>& stream : streams)
             stream->Fill();
         lock.lock();
-        // Only a stop ends the wait early.
-        _wake.wait_for(lock, stop, ReadEvery, [] { return false; });
+        if (_streams.empty())
+            _wake.wait(lock, stop, [this] { return !_streams.empty(); });
+        else // Only a stop ends this wait early.
+            _wake.wait_for(lock, stop, ReadEvery, [] { return false; });
     }
 }
 
