@@ -1,10 +1,12 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_stream.h"
 #include "runtime/objects/console.h"
 
 #include <algorithm>
 #include <atomic>
+#include <ranges>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,6 +25,10 @@ constexpr int ReleaseMilliseconds = 60;
 } // namespace
 
 struct AudioDevice::Channel {
+    /// Runs on the mixer's thread, in place of the silence that a streamed channel plays.
+    static void TakeStream(int, void* stream, int bytes, void* self) {
+        static_cast<Channel*>(self)->Stream->Take({static_cast<int16_t*>(stream), bytes / sizeof(int16_t)});
+    }
     /// Runs on the mixer's thread.
     static void ApplyGain(int, void* stream, int bytes, void* self) {
         Channel& channel = *static_cast<Channel*>(self);
@@ -35,8 +41,9 @@ struct AudioDevice::Channel {
     }
 
     bool IsTaken = false;
-    /// Keeps the samples that the mixer reads until the channel is used again.
+    /// Keep the samples that the mixer reads until the channel is used again.
     Ref<SoundClip> Clip;
+    std::shared_ptr<SoundStream> Stream;
     Mix_Chunk Chunk{};
     std::atomic<float> TargetGain = 0;
     float Gain = 0;
@@ -53,7 +60,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     return nullptr;
 }
 
-AudioDevice::AudioDevice() : _channels(std::make_unique<Channel[]>(ChannelCount)) {
+AudioDevice::AudioDevice()
+    : _channels(std::make_unique<Channel[]>(ChannelCount)),
+      _silence(std::make_unique<int16_t[]>(BufferFrames * SoundClip::Channels)),
+      _reader(std::make_unique<SoundStreamReader>()) {
     Mix_AllocateChannels(ChannelCount);
 }
 
@@ -63,26 +73,49 @@ AudioDevice::~AudioDevice() {
 }
 
 std::optional<int> AudioDevice::Play(const Ref<SoundClip>& clip, bool loop, float gain) {
-    for (int index = 0; index < ChannelCount; ++index) {
-        Channel& channel = _channels[index];
-        if (channel.IsTaken || IsPlaying(index))
-            continue;
-        channel.IsTaken = true;
-        channel.Clip = clip;
-        channel.Chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->Samples().data())),
-                         .alen = static_cast<Uint32>(clip->Samples().size_bytes()),
-                         .volume = MIX_MAX_VOLUME};
-        SetGain(index, gain);
-        channel.Gain = channel.TargetGain;
-        Mix_UnregisterAllEffects(index);
-        Mix_RegisterEffect(index, Channel::ApplyGain, nullptr, &channel);
-        Mix_PlayChannel(index, &channel.Chunk, loop ? -1 : 0);
-        return index;
+    const auto free = std::ranges::find_if(std::views::iota(0, ChannelCount), [this](int index) {
+        return !_channels[index].IsTaken && !Mix_Playing(index);
+    });
+    if (*free == ChannelCount)
+        return {};
+    const int index = *free;
+    std::shared_ptr<SoundStream> stream;
+    // A stream plays over silence that loops until it is released.
+    std::span<const int16_t> samples(_silence.get(), BufferFrames * SoundClip::Channels);
+    if (!Console::Guard([&] {
+            if (clip->IsStreamed())
+                stream = std::make_shared<SoundStream>(*clip->Span(), loop);
+            else
+                samples = clip->Samples();
+        }))
+        return {};
+    Channel& channel = _channels[index];
+    channel.IsTaken = true;
+    channel.Clip = clip;
+    channel.Stream = stream;
+    channel.Chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
+                     .alen = static_cast<Uint32>(samples.size_bytes()),
+                     .volume = MIX_MAX_VOLUME};
+    SetGain(index, gain);
+    channel.Gain = channel.TargetGain;
+    Mix_UnregisterAllEffects(index);
+    if (stream) {
+        stream->Fill();
+        _reader->Add(stream);
+        Mix_RegisterEffect(index, Channel::TakeStream, nullptr, &channel);
     }
-    return {};
+    Mix_RegisterEffect(index, Channel::ApplyGain, nullptr, &channel);
+    Mix_PlayChannel(index, &channel.Chunk, loop || stream ? -1 : 0);
+    return index;
 }
 
 bool AudioDevice::IsPlaying(int channel) const {
+    if (const std::shared_ptr<SoundStream>& stream = _channels[channel].Stream) {
+        if (const std::string fault = stream->TakeFault(); !fault.empty())
+            Console::Error("[Audio] Cannot read " + fault);
+        if (stream->HasEnded())
+            return false;
+    }
     return Mix_Playing(channel) != 0;
 }
 
@@ -94,6 +127,8 @@ void AudioDevice::Release(int channel) {
     SetGain(channel, 0);
     Mix_ExpireChannel(channel, ReleaseMilliseconds);
     _channels[channel].IsTaken = false;
+    if (_channels[channel].Stream)
+        _reader->Remove(_channels[channel].Stream);
 }
 
 } // namespace Engine

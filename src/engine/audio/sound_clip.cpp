@@ -2,11 +2,11 @@
 
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/content_store.h"
+#include "runtime/data/files.h"
 
 #include <cstring>
 
 #include <SDL.h>
-#include <sys/mman.h>
 
 namespace Engine {
 
@@ -19,33 +19,53 @@ Ref<Object> LoadClip(const AssetSource& source) {
     return New<SoundClip>(*file);
 }
 
-std::shared_ptr<void> MapFile(const std::filesystem::path& path, size_t size) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    void* start = file ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0) : MAP_FAILED;
-    if (start == MAP_FAILED)
-        throw std::runtime_error(size == 0 ? "not a WAV file" : std::strerror(errno));
-    return {start, [size](void* mapped) { munmap(mapped, size); }};
+constexpr uint64_t FrameBytes = SoundClip::Channels * sizeof(int16_t);
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+bool ReadAt(std::FILE* file, uint64_t offset, void* into, size_t bytes) {
+    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 && std::fread(into, 1, bytes, file) == bytes;
 }
 
-/// The samples of a file that holds nothing else and needs no conversion; none for any other file.
-std::span<const int16_t> PlayableSamples(std::string_view wav) {
-    constexpr uint16_t FrameBytes = SoundClip::Channels * sizeof(int16_t);
-    struct Header {
-        char Riff[4] = {'R', 'I', 'F', 'F'};
-        uint32_t RiffBytes;
-        char WaveFormat[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
-        uint32_t FormatBytes = 16;
+uint32_t LittleEndian32(const char* bytes) {
+    uint32_t value = 0;
+    for (int index = 3; index >= 0; --index)
+        value = value << 8 | static_cast<uint8_t>(bytes[index]);
+    return value;
+}
+
+/// The samples of a file that holds them as they are played; none for any other file.
+std::optional<SampleSpan> PlayedSpan(const std::filesystem::path& path, std::FILE* file, uint64_t size) {
+    struct Format {
         uint16_t Pcm = 1, Channels = SoundClip::Channels;
-        uint32_t Rate = SoundClip::SampleRate, BytesPerSecond = Rate * FrameBytes;
-        uint16_t Alignment = FrameBytes, Bits = 16;
-        char Data[4] = {'d', 'a', 't', 'a'};
-        uint32_t DataBytes;
+        uint32_t Rate = SoundClip::SampleRate, BytesPerSecond = Rate * Channels * 2;
+        uint16_t Alignment = Channels * 2, Bits = 16;
     };
-    const Header expected{.RiffBytes = uint32_t(wav.size() - 8), .DataBytes = uint32_t(wav.size() - sizeof(Header))};
-    if (!wav.starts_with({reinterpret_cast<const char*>(&expected), sizeof expected}))
+    char riff[12];
+    if (!ReadAt(file, 0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return {};
-    return {reinterpret_cast<const int16_t*>(wav.data() + sizeof expected),
-            size_t{expected.DataBytes} / FrameBytes * SoundClip::Channels};
+    bool isPlayed = false;
+    for (uint64_t at = sizeof riff; at + 8 <= size;) {
+        char chunk[8];
+        if (!ReadAt(file, at, chunk, sizeof chunk))
+            return {};
+        const uint32_t bytes = LittleEndian32(chunk + 4);
+        at += sizeof chunk;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            const Format expected;
+            char format[sizeof expected];
+            isPlayed = bytes >= sizeof format && ReadAt(file, at, format, sizeof format) &&
+                       std::memcmp(format, &expected, sizeof format) == 0;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!isPlayed)
+                return {};
+            return SampleSpan{.File = path, .Offset = at, .Frames = std::min<uint64_t>(bytes, size - at) / FrameBytes};
+        }
+        // Chunks take an even number of bytes.
+        at += bytes + (bytes & 1);
+    }
+    return {};
 }
 
 } // namespace
@@ -53,14 +73,28 @@ std::span<const int16_t> PlayableSamples(std::string_view wav) {
 ASSET_LOADER(SoundClip, {.Folder = "Sounds/", .Extensions = {".wav"}, .Load = LoadClip});
 
 SoundClip::SoundClip(const std::filesystem::path& file) {
-    const size_t size = file_size(file);
-    _mapping = MapFile(file, size);
-    const std::string_view wav(static_cast<const char*>(_mapping.get()), size);
-    _samples = PlayableSamples(wav);
-    if (_samples.empty()) {
-        Convert(wav);
-        _mapping.reset();
+    const File stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream)
+        throw std::runtime_error(std::strerror(errno));
+    _span = PlayedSpan(file, stream.get(), file_size(file));
+    if (!_span) {
+        Convert(ReadFile(file));
+        return;
     }
+    _frames = _span->Frames;
+    if (_frames == 0)
+        throw std::runtime_error("it has no samples");
+}
+
+std::span<const int16_t> SoundClip::Samples() const {
+    if (!_samples.empty() || IsStreamed())
+        return _samples;
+    const File stream(std::fopen(_span->File.c_str(), "rb"), std::fclose);
+    std::vector<int16_t> samples(_frames * Channels);
+    if (!stream || !ReadAt(stream.get(), _span->Offset, samples.data(), _frames * FrameBytes))
+        throw std::runtime_error(_span->File.string() + ": its samples cannot be read");
+    _samples = std::move(samples);
+    return _samples;
 }
 
 void SoundClip::Convert(std::string_view wav) {
@@ -86,8 +120,8 @@ void SoundClip::Convert(std::string_view wav) {
         size = conversion.len_cvt;
     }
     const auto* samples = reinterpret_cast<const int16_t*>(data);
-    _converted.assign(samples, samples + size / (Channels * sizeof(int16_t)) * Channels);
-    _samples = _converted;
+    _frames = size / FrameBytes;
+    _samples.assign(samples, samples + _frames * Channels);
     if (_samples.empty())
         throw std::runtime_error("it has no samples");
 }

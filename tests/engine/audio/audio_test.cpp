@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_stream.h"
 #include "runtime/data/files.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
@@ -12,12 +13,63 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::FloatNear;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Pair;
+
+/// A WAV file as the baker writes it.
+std::string Wav(const std::vector<int16_t>& samples) {
+    const auto bytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+    std::string wav = "RIFF....WAVEfmt ";
+    const auto put = [&wav]<class T>(T value) { wav.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(uint32_t{16});
+    put(uint16_t{1});
+    put(uint16_t{2});
+    put(uint32_t{44100});
+    put(uint32_t{44100 * 4});
+    put(uint16_t{4});
+    put(uint16_t{16});
+    wav += "data";
+    put(bytes);
+    wav.append(reinterpret_cast<const char*>(samples.data()), bytes);
+    const auto riff = static_cast<uint32_t>(wav.size() - 8);
+    wav.replace(4, 4, reinterpret_cast<const char*>(&riff), 4);
+    return wav;
+}
+
+/// Distinct from one sample to the next, and never silent.
+std::vector<int16_t> Ramp(size_t frames) {
+    std::vector<int16_t> samples(frames * SoundClip::Channels);
+    for (size_t index = 0; index < samples.size(); ++index)
+        samples[index] = static_cast<int16_t>(1000 + index % 7919);
+    return samples;
+}
+
+/// Fills the stream and takes from it by turns, in steps of uneven sizes, until that many samples are taken.
+std::vector<int16_t> Drain(SoundStream& stream, size_t count) {
+    std::vector<int16_t> taken;
+    for (size_t turn = 0; taken.size() < count; ++turn) {
+        std::vector<int16_t> step(std::min<size_t>(std::array{6, 46, 30, 2}[turn % 4], count - taken.size()));
+        stream.Fill();
+        stream.Take(step);
+        taken.insert(taken.end(), step.begin(), step.end());
+    }
+    return taken;
+}
+
+/// Every sample, whether it is kept whole or streamed.
+std::vector<int16_t> SamplesOf(const SoundClip& clip) {
+    if (!clip.IsStreamed())
+        return {clip.Samples().begin(), clip.Samples().end()};
+    SoundStream stream(*clip.Span(), false);
+    return Drain(stream, clip.Span()->Frames * SoundClip::Channels);
+}
 
 class AudioTest : public GameTest {
 protected:
@@ -35,6 +87,14 @@ protected:
     }
 
     static Audio& Sound() { return Audio::Current(); }
+    /// A device that writes what it plays to the file, as fast as a sound card would take it.
+    static std::unique_ptr<AudioDevice> OpenDeviceWritingTo(const std::filesystem::path& file) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        auto device = AudioDevice::Open();
+        unsetenv("SDL_AUDIODRIVER");
+        return device;
+    }
     void GoTo(std::string_view place, double seconds) {
         Sound().SetState(SoundId("Place"), SoundId(place));
         RunSeconds(seconds);
@@ -113,10 +173,7 @@ TEST_F(AudioTest, NamesAnUnknownEventAndABadClipOrBank) {
 
 TEST_F(AudioTest, TheDevicePutsOutTheClipAtItsGain) {
     const TempFolder folder;
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
-    auto device = AudioDevice::Open();
-    unsetenv("SDL_AUDIODRIVER");
+    auto device = OpenDeviceWritingTo(folder / "out.raw");
     ASSERT_TRUE(device);
 
     const auto clip = Assets::Current().Load<SoundClip>("Ui/Tick");
@@ -130,14 +187,90 @@ TEST_F(AudioTest, TheDevicePutsOutTheClipAtItsGain) {
     EXPECT_NEAR(std::ranges::max(heard), std::ranges::max(clip->Samples()) / 2.0, 1);
 }
 
+TEST_F(AudioTest, ALongClipIsStreamedThroughTheDevice) {
+    const std::vector<int16_t> samples = Ramp(SoundClip::SampleRate * 21 / 2);
+    WriteContent("Sounds/Long.wav", Wav(samples));
+    const auto clip = Assets::Current().Load<SoundClip>("Long");
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_THAT(clip->Samples(), IsEmpty());
+    EXPECT_FLOAT_EQ(clip->Seconds(), 10.5f);
+
+    const TempFolder folder;
+    auto device = OpenDeviceWritingTo(folder / "out.raw");
+    ASSERT_TRUE(device);
+    const int channel = device->Play(clip, false, 0.5f).value();
+    // Past the second that was read on Play, so that the reading thread must have kept up.
+    constexpr size_t Heard = SoundClip::SampleRate * SoundClip::Channels * 6 / 5;
+    constexpr size_t Lead = SoundClip::SampleRate * SoundClip::Channels / 5;
+    for (int waits = 0; waits < 1000 && std::filesystem::file_size(folder / "out.raw") < (Lead + Heard) * 2; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(device->IsPlaying(channel));
+    device.reset();
+
+    const std::string bytes = ReadFile(folder / "out.raw");
+    const std::span output(reinterpret_cast<const int16_t*>(bytes.data()), bytes.size() / 2);
+    const auto start = std::ranges::find_if(output, [](int16_t sample) { return sample != 0; });
+    ASSERT_GE(output.end() - start, static_cast<ptrdiff_t>(Heard));
+    for (size_t index = 0; index < Heard; ++index)
+        ASSERT_NEAR(start[static_cast<ptrdiff_t>(index)], samples[index] / 2.0, 1) << index;
+}
+
+TEST_F(AudioTest, AStreamGivesTheFileAcrossTheEdgesOfItsRingAndOfALoop) {
+    const std::vector<int16_t> samples = Ramp(500);
+    WriteContent("Sounds/Ramp.wav", Wav(samples));
+    const auto clip = Assets::Current().Load<SoundClip>("Ramp");
+    ASSERT_THAT(clip->Samples(), ElementsAreArray(samples));
+
+    for (const bool loop : {false, true}) {
+        SoundStream stream(*clip->Span(), loop, 46);
+        std::vector<int16_t> early(10, 1);
+        stream.Take(early);
+        EXPECT_THAT(early, Each(0)) << "nothing is read before the first fill";
+
+        std::vector<int16_t> expected;
+        for (int turn = 0; turn < (loop ? 3 : 1); ++turn)
+            expected.insert(expected.end(), samples.begin(), samples.end());
+        // Past its end, a clip that does not loop gives silence.
+        expected.resize(expected.size() + (loop ? 0 : 10));
+        EXPECT_THAT(Drain(stream, expected.size()), ElementsAreArray(expected)) << loop;
+        EXPECT_EQ(stream.HasEnded(), !loop);
+        EXPECT_EQ(stream.TakeFault(), "");
+    }
+}
+
+TEST_F(AudioTest, AStreamWhoseFileIsCutShortEndsWithWhatItReadAndSaysSo) {
+    const std::vector<int16_t> samples = Ramp(500);
+    WriteContent("Sounds/Ramp.wav", Wav(samples));
+    const auto clip = Assets::Current().Load<SoundClip>("Ramp");
+    const SampleSpan span = *clip->Span();
+
+    SoundStream stream(span, true, 100);
+    EXPECT_THAT(Drain(stream, 100), ElementsAreArray(samples.begin(), samples.begin() + 100));
+    // Half of a frame past 300 is left, and is dropped.
+    std::filesystem::resize_file(span.File, span.Offset + 300 * 4 + 2);
+    const std::vector<int16_t> rest = Drain(stream, 600);
+    EXPECT_THAT(std::span(rest).first(500), ElementsAreArray(samples.begin() + 100, samples.begin() + 600));
+    EXPECT_THAT(std::span(rest).last(100), Each(0));
+    EXPECT_TRUE(stream.HasEnded());
+    EXPECT_THAT(stream.TakeFault(), AllOf(HasSubstr("Ramp.wav"), HasSubstr("ends before")));
+    EXPECT_EQ(stream.TakeFault(), "");
+
+    // A file cut short before it is loaded plays the frames it has.
+    WriteContent("Sounds/Cut.wav", Wav(samples).substr(0, span.Offset + 300 * 4 + 2));
+    EXPECT_FLOAT_EQ(Assets::Current().Load<SoundClip>("Cut")->Seconds(), 300.0f / SoundClip::SampleRate);
+
+    std::filesystem::remove(span.File);
+    EXPECT_THROW(SoundStream(span, false), std::runtime_error);
+}
+
 // A click is a sudden step, and a step shows in the second difference far above anything that soft tones give.
 TEST_F(AudioTest, ShippedSoundsLeaveHeadroomAndNeverClick) {
     const std::vector<std::string> keys = Assets::Current().Keys(TypeId::Of<SoundClip>());
     ASSERT_FALSE(keys.empty());
     for (const std::string& key : keys) {
-        const auto clip = Assets::Current().Load<SoundClip>(key);
-        const int16_t* samples = clip->Samples().data();
-        const size_t count = clip->Samples().size();
+        const std::vector<int16_t> all = SamplesOf(*Assets::Current().Load<SoundClip>(key));
+        const int16_t* samples = all.data();
+        const size_t count = all.size();
         int peak = 0;
         int sharpest = 0;
         // It starts across the seam, so the two ends are checked as a loop plays them, or against silence.
