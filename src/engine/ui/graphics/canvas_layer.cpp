@@ -167,11 +167,16 @@ private:
                    rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
-        // Looking at every child before going down lets the processor fetch them from memory together.
+        // Looking at every child, and asking for its components, before going down lets the processor fetch them from
+        // memory together.
         const size_t first = _activeChildren.size();
-        for (const Ref<SceneObject>& child : node.Children())
-            if (child->Active())
-                _activeChildren.push_back(child.Get());
+        for (const Ref<SceneObject>& child : node.Children()) {
+            if (!child->Active())
+                continue;
+            _activeChildren.push_back(child.Get());
+            for (const Ref<Component>& component : child->Components())
+                __builtin_prefetch(component.Identity());
+        }
         const size_t end = _activeChildren.size();
         for (size_t index = first; index < end; ++index)
             Visit(*_activeChildren[index], state);
