@@ -167,6 +167,9 @@ private:
                    rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
+        // Nothing below can take the pointer, unless a group there ignores this one.
+        if (_pointing && !state.BlocksRaycasts && !_groupsMayReopen)
+            return;
         // Looking at every child, and asking for its components, before going down lets the processor fetch them from
         // memory together.
         const size_t first = _activeChildren.size();
@@ -242,6 +245,7 @@ private:
     Matrix4 _toCanvas;
     bool _drawing;
     bool _pointing;
+    bool _groupsMayReopen = CanvasGroup::SomeIgnoreParentGroups();
     /// The graphics of the object being visited.
     std::vector<Graphic*> _found;
     /// Those of the objects on the way down from the root, each object's together.
