@@ -18,8 +18,8 @@ public:
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore);
-    /// Whether any group of the game has been told to ignore those above it. Until one has, a group that lets the
-    /// pointer through lets it through everything below it.
+    /// Whether any group of the game has been told to ignore those above it. Until one has, a group that fades out or
+    /// lets the pointer through does so for everything below it.
     static bool SomeIgnoreParentGroups();
 
 private:

@@ -167,8 +167,8 @@ private:
                    rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
-        // Nothing below can take the pointer, unless a group there ignores this one.
-        if (_pointing && !state.BlocksRaycasts && !_groupsMayReopen)
+        // Nothing below can be seen, or take the pointer, unless a group there ignores this one.
+        if (!_groupsMayReopen && ((_drawing && state.Alpha <= 0) || (_pointing && !state.BlocksRaycasts)))
             return;
         // Looking at every child, and asking for its components, before going down lets the processor fetch them from
         // memory together.
