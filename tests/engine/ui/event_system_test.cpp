@@ -109,6 +109,8 @@ TEST_F(PointerEvents, RaycastsHonourSortingGroupsAndMasks) {
     EXPECT_TRUE(hits({600, 960}, Item));
     top->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     EXPECT_TRUE(hits({540, 960}, Item));
+    top->Find("Cover")->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    EXPECT_TRUE(hits({540, 960}, top));
 }
 
 } // namespace

@@ -18,15 +18,15 @@ namespace {
 /// The graphics that take the pointer at a point, the topmost first.
 std::vector<RaycastResult> RaycastGraphics(Vector2 point) {
     std::vector<RaycastResult> hits;
-    for (const PlacedGraphic& graphic : GraphicsOnScreen()) {
-        if (!graphic.BlocksRaycasts || !graphic.Target->RaycastTarget() || !graphic.Contains(point))
+    for (const PlacedGraphic& graphic : GraphicsOnScreen(CanvasLayer::Purpose::Pointing)) {
+        if (!graphic.Contains(point))
             continue;
         const Ref<SceneObject> node = graphic.Target->Node();
         const Ref<Camera> camera = graphic.Root->EventCamera();
         hits.push_back({
             .Node = node,
             .EventCamera = camera,
-            .WorldPosition = node->TransformPoint({ScreenToLocalPoint(*node, point).value_or(Vector2(0)), 0}),
+            .WorldPosition = node->TransformPoint({ScreenToLocalPoint(*node, point, camera).value_or(Vector2(0)), 0}),
             .WorldNormal = node->Rotation() * Vector3(0, 0, -1),
             .CameraDepth = camera ? camera->Depth : std::numeric_limits<float>::infinity(),
             .SortingOrder = node->GetComponentInParent<Canvas>()->EffectiveSortingOrder(),

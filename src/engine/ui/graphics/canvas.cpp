@@ -157,7 +157,10 @@ Vector2 LocalToScreenPoint(const SceneObject& node, Vector2 local) {
 }
 
 std::optional<Vector2> ScreenToLocalPoint(const SceneObject& node, Vector2 screen) {
-    const Ref<Camera> camera = CameraOf(node);
+    return ScreenToLocalPoint(node, screen, CameraOf(node));
+}
+
+std::optional<Vector2> ScreenToLocalPoint(const SceneObject& node, Vector2 screen, const Ref<Camera>& camera) {
     const Ray ray = camera ? camera->ScreenPointToRay(screen) : Ray{.Origin = {screen, 0}};
     // Solves origin + x * right + y * up = the ray at some distance, which needs no scale along z.
     const Matrix4& toWorld = node.LocalToWorld();

@@ -82,6 +82,8 @@ private:
 Vector2 LocalToScreenPoint(const SceneObject& node, Vector2 local);
 /// Where a screen point falls on the object's plane; none when it misses the plane or the object has no extent.
 std::optional<Vector2> ScreenToLocalPoint(const SceneObject& node, Vector2 screen);
+/// The same, where the camera of the object's canvas is known already; none for an overlay.
+std::optional<Vector2> ScreenToLocalPoint(const SceneObject& node, Vector2 screen, const Ref<Camera>& camera);
 /// The upright screen rectangle around the object's rectangle, or around another one in its space.
 Rect ScreenRectOf(const SceneObject& node, std::optional<Rect> local = std::nullopt);
 

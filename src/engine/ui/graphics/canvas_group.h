@@ -17,7 +17,10 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
+    /// Whether any group of the game has been told to ignore those above it. Until one has, a group that fades out or
+    /// lets the pointer through does so for everything below it.
+    static bool SomeIgnoreParentGroups();
 
 private:
     float _alpha = 1;

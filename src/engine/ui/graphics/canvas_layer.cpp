@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/canvas_layer.h"
 
+#include <numeric>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
 #include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
 
 namespace Engine {
 namespace {
@@ -81,13 +83,39 @@ std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
     return area.width > 0 && area.height > 0 ? std::optional(area) : std::nullopt;
 }
 
+enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
+
+/// What each class of component is to a walk, kept for the whole game, since every frame meets the same few classes
+/// many times and a failed dynamic_cast is slow.
+struct KnownKinds {
+    std::unordered_map<const std::type_info*, Kind> ByClass;
+
+    Kind Of(Component& component) {
+        const std::type_info& type = typeid(component);
+        if (const auto found = ByClass.find(&type); found != ByClass.end())
+            return found->second;
+        return ByClass.emplace(&type, Classify(component)).first->second;
+    }
+
+    static Kind Classify(Component& component) {
+        const std::type_info& type = typeid(component);
+        return dynamic_cast<Graphic*>(&component) ? Kind::Graphic
+               : type == typeid(Canvas)           ? Kind::Canvas
+               : type == typeid(CanvasGroup)      ? Kind::CanvasGroup
+               : type == typeid(Mask)             ? Kind::Mask
+               : type == typeid(RectMask)         ? Kind::RectMask
+                                                  : Kind::Other;
+    }
+};
+
 /// Walks the tree below a root canvas and sorts its graphics into layers.
 class LayerCollector {
 public:
     LayerCollector(Canvas& root, CanvasLayer::Purpose purpose)
         : _root(&root),
           _toCanvas(glm::inverse(root.Node()->LocalToWorld())),
-          _drawing(purpose == CanvasLayer::Purpose::Drawing) {
+          _drawing(purpose == CanvasLayer::Purpose::Drawing),
+          _pointing(purpose == CanvasLayer::Purpose::Pointing) {
         Layers.push_back({.SortingOrder = root.SortingOrder()});
         Visit(*root.Node(), {});
     }
@@ -106,23 +134,6 @@ private:
         std::shared_ptr<const UiMask> Mask;
     };
 
-    enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
-
-    /// Remembered by class, since a walk meets a few classes many times and a failed dynamic_cast is slow.
-    Kind KindOf(Component& component) {
-        const std::type_info& type = typeid(component);
-        const auto known = _kinds.find(&type);
-        if (known != _kinds.end())
-            return known->second;
-        const Kind kind = dynamic_cast<Graphic*>(&component) ? Kind::Graphic
-                          : type == typeid(Canvas)           ? Kind::Canvas
-                          : type == typeid(CanvasGroup)      ? Kind::CanvasGroup
-                          : type == typeid(Mask)             ? Kind::Mask
-                          : type == typeid(RectMask)         ? Kind::RectMask
-                                                             : Kind::Other;
-        return _kinds.emplace(&type, kind).first->second;
-    }
-
     void Visit(const SceneObject& node, Inherited state) {
         const Mask* mask = nullptr;
         const RectMask* rectMask = nullptr;
@@ -131,7 +142,7 @@ private:
             Component* component = reference.Get();
             if (!component)
                 continue;
-            const Kind kind = KindOf(*component);
+            const Kind kind = _kinds.Of(*component);
             if (kind == Kind::Graphic) {
                 if (component->IsRunning())
                     _found.push_back(static_cast<Graphic*>(component));
@@ -156,9 +167,23 @@ private:
                    rectMask->Softness, state);
         if (mask)
             Enter(*mask, node, state);
-        for (const Ref<SceneObject>& child : node.Children())
-            if (child->Active())
-                Visit(*child, state);
+        // Nothing below can be seen, or take the pointer, unless a group there ignores this one.
+        if (!_groupsMayReopen && ((_drawing && state.Alpha <= 0) || (_pointing && !state.BlocksRaycasts)))
+            return;
+        // Looking at every child, and asking for its components, before going down lets the processor fetch them from
+        // memory together.
+        const size_t first = _activeChildren.size();
+        for (const Ref<SceneObject>& child : node.Children()) {
+            if (!child->Active())
+                continue;
+            _activeChildren.push_back(child.Get());
+            for (const Ref<Component>& component : child->Components())
+                __builtin_prefetch(component.Identity());
+        }
+        const size_t end = _activeChildren.size();
+        for (size_t index = first; index < end; ++index)
+            Visit(*_activeChildren[index], state);
+        _activeChildren.resize(first);
     }
 
     /// False when the canvas hides what is below it.
@@ -201,6 +226,8 @@ private:
         const Color tint = graphic.Tint();
         if (_drawing && (tint.a <= 0 || graphic.Alpha() <= 0))
             return;
+        if (_pointing && (!state.BlocksRaycasts || !graphic.RaycastTarget()))
+            return;
         Layers[state.Layer].Graphics.push_back({&graphic,
                                                 _root,
                                                 {.ToCanvas = _toCanvas * node.LocalToWorld(),
@@ -217,16 +244,20 @@ private:
     Ref<Canvas> _root;
     Matrix4 _toCanvas;
     bool _drawing;
+    bool _pointing;
+    bool _groupsMayReopen = CanvasGroup::SomeIgnoreParentGroups();
     /// The graphics of the object being visited.
     std::vector<Graphic*> _found;
-    std::unordered_map<const std::type_info*, Kind> _kinds;
+    /// Those of the objects on the way down from the root, each object's together.
+    std::vector<const SceneObject*> _activeChildren;
+    KnownKinds& _kinds = GameLocal<KnownKinds>();
 };
 
 } // namespace
 
 bool PlacedGraphic::Contains(Vector2 screenPoint) const {
     const SceneObject& node = *Target->Node();
-    const std::optional<Vector2> local = ScreenToLocalPoint(node, screenPoint);
+    const std::optional<Vector2> local = ScreenToLocalPoint(node, screenPoint, Root->EventCamera());
     if (!local || !Inset(node.LocalRect(), Target->RaycastPadding()).Contains(*local))
         return false;
     const Vector4 onCanvas = Placement.ToCanvas * Vector4(*local, 0, 1);
@@ -240,7 +271,7 @@ Rect PlacedGraphic::ScreenRect() const {
     return ScreenRectOf(*Root->Node(), Intersection(area, Opening.value_or(area)));
 }
 
-std::vector<PlacedGraphic> GraphicsOnScreen() {
+std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose) {
     using Order = std::tuple<bool, float, int, float>;
     std::vector<std::pair<Order, CanvasLayer>> layers;
     for (const Ref<RenderSource>& source : RenderSource::Running()) {
@@ -251,13 +282,15 @@ std::vector<PlacedGraphic> GraphicsOnScreen() {
         if (!canvas->IsOverlay() && (!camera || !camera->IsRunning() || camera->Target))
             continue;
         const float distance = camera ? camera->WorldToViewportPoint(canvas->Node()->Position()).z : 0;
-        for (CanvasLayer& layer : CanvasLayer::Collect(*canvas, CanvasLayer::Purpose::HitTesting)) {
+        for (CanvasLayer& layer : CanvasLayer::Collect(*canvas, purpose)) {
             const Order order{!camera, camera ? camera->Depth : 0, layer.SortingOrder, -distance};
             layers.emplace_back(order, std::move(layer));
         }
     }
     std::ranges::stable_sort(layers, {}, [](const auto& entry) { return entry.first; });
     std::vector<PlacedGraphic> graphics;
+    graphics.reserve(std::transform_reduce(layers.begin(), layers.end(), size_t{0}, std::plus(),
+                                           [](const auto& entry) { return entry.second.Graphics.size(); }));
     for (auto& [order, layer] : layers)
         std::ranges::move(layer.Graphics, std::back_inserter(graphics));
     return graphics;
@@ -268,8 +301,8 @@ std::vector<CanvasLayer> CanvasLayer::Collect(Canvas& root, Purpose purpose) {
 }
 
 bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
-    std::vector<PlacedGraphic> seen;
-    seen.reserve(Graphics.size());
+    // The graphics that stay are moved forward in place.
+    size_t seen = 0;
     bool covered = false;
     for (PlacedGraphic& graphic : Graphics) {
         UiPlacement& placement = graphic.Placement;
@@ -279,12 +312,14 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
             (graphic.Opening && !bounds.Overlaps(*graphic.Opening)))
             continue;
         if (frame && Covers(graphic, *frame)) {
-            seen.clear();
+            seen = 0;
             covered = true;
         }
-        seen.push_back(std::move(graphic));
+        if (&Graphics[seen] != &graphic)
+            Graphics[seen] = std::move(graphic);
+        ++seen;
     }
-    Graphics = std::move(seen);
+    Graphics.erase(Graphics.begin() + static_cast<ptrdiff_t>(seen), Graphics.end());
     // Each graphic learns the largest opaque area drawn after it that overlaps it.
     std::vector<std::pair<size_t, Rect>> opaque;
     for (size_t index = 0; index < Graphics.size(); ++index)

@@ -29,13 +29,14 @@ struct PlacedGraphic {
     Rect ScreenRect() const;
 };
 
-/// Every running graphic on a running canvas that reaches the screen, from back to front. Transparent ones are
-/// included, since they can take the pointer.
-std::vector<PlacedGraphic> GraphicsOnScreen();
-
 /// The graphics of a canvas that share a sorting order, from back to front.
 struct CanvasLayer {
-    enum class Purpose { Drawing, HitTesting };
+    enum class Purpose {
+        Drawing,
+        HitTesting,
+        /// Hit testing by the pointer: only raycast targets in groups that block raycasts.
+        Pointing
+    };
 
     /// The layers of a root canvas, in the order of the tree. For drawing, what is fully faded out is left out.
     static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose);
@@ -48,5 +49,9 @@ struct CanvasLayer {
     int SortingOrder = 0;
     std::vector<PlacedGraphic> Graphics;
 };
+
+/// Every running graphic on a running canvas that reaches the screen, from back to front. Transparent ones are
+/// included, since they can take the pointer.
+std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose = CanvasLayer::Purpose::HitTesting);
 
 } // namespace Engine

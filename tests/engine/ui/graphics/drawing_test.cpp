@@ -85,6 +85,14 @@ TEST_F(DrawingTest, GraphicsPutTheirColoursWhereTheyBelong) {
         {R"({"size": 80, "Shape": {"Color": "#FF0000", "Type": "Filled", "FillAmount": 0.5, "FillReversed": true}})",
          quadrants, "RRWW"},
         {R"({"anchor": "fill", "CanvasGroup": {"Alpha": 0.5}, "children": [{)" + red + "}]}", {{50, 50}}, "P"},
+        {R"({"anchor": "fill", "CanvasGroup": {"Alpha": 0}, "children": [{"anchor": "fill", "children": [{)" + red +
+             "}]}]}",
+         {{50, 50}},
+         "W"},
+        {R"({"anchor": "fill", "CanvasGroup": {"Alpha": 0}, "children": [{"anchor": "fill", "children": [{)" + red +
+             R"(, "CanvasGroup": {"IgnoreParentGroups": true}}]}]})",
+         {{50, 50}},
+         "R"},
         {R"({"size": 40, "RectMask": {}, "children": [{"size": 80, "position": [20, 0], "Mask": {"Radius": 40},
              "children": [{)" +
              red + "}]}]}",
