@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class DrawCache;
 class Texture;
 
 /// Values for a shader's uniforms, by name. A name that was never set reads as zero, or as no texture.
@@ -62,6 +63,8 @@ public:
     bool CullBack = false;
     /// Off, it is drawn over opaque things that stand in front of it.
     bool DepthTest = true;
+    /// When set, what it draws is kept there and drawn again only where that is invalidated. Not cloned.
+    Ref<DrawCache> Cache;
 };
 
 } // namespace Engine

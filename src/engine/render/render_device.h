@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,10 @@ struct DrawCall {
     Matrix4 Model{1};
     /// Whether anything in the depth buffer can hide it.
     bool DepthTest = false;
+    /// Writes the colours as the shader gives them, with no blending and no depth.
+    bool Replace = false;
+    /// For a material with a cache: the points at uv (0, 0), (1, 0) and (0, 1), when all triangles lie in that plane.
+    std::optional<std::array<Vector3, 3>> UvFrame;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -53,6 +58,8 @@ public:
     void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
         GlGeometry& stream = _streams[Vertex::Layout().data()];
         stream.Upload(*_names, vertices, indices);
+        if (call.Surface && call.Surface->Cache)
+            return DrawCached(call, stream, std::as_bytes(std::span(vertices)), std::as_bytes(indices));
         Draw(call, stream);
     }
 
@@ -61,6 +68,11 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    const GlProgram* ProgramOf(const DrawCall& call);
+    void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
+    void DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
+                    std::span<const std::byte> indices);
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
 
     std::shared_ptr<HostWindow> _window;
@@ -69,6 +81,9 @@ private:
     Ref<Texture> _white;
     Ref<Shader> _uiShader;
     Ref<Shader> _unlitShader;
+    Ref<Shader> _cachedShader;
+    Weak<RenderTexture> _target;
+    Rect _viewport;
     int _drawCalls = 0;
 };
 
