@@ -192,6 +192,9 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
                      .DepthTest = call.DepthTest};
     copying.Values.SetTexture("_MainTex", cache._target);
     copying.Values.SetVector("_CacheOrigin", Vector4(viewport.x, viewport.y, 0, 0));
+    const Matrix4 toClip = call.ViewProjection * call.Model;
+    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+        copying.Keywords.insert("FETCH");
     Draw(copying, geometry);
 }
 
