@@ -69,6 +69,28 @@ std::optional<std::vector<Rect>> DrawCache::PendingAreas(const std::optional<std
     return areas;
 }
 
+bool DrawCache::CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip,
+                          Vector2Int size) {
+    if (!uvFrame || toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+        return false;
+    const auto toPixel = [&](const Vector3& point) {
+        return (Vector2(toClip * Vector4(point, 1)) + 1.0f) * 0.5f * Vector2(size);
+    };
+    const Vector2 origin = toPixel((*uvFrame)[0]);
+    const glm::mat2 fromUv(toPixel((*uvFrame)[1]) - origin, toPixel((*uvFrame)[2]) - origin);
+    if (std::abs(glm::determinant(fromUv)) < 1e-6f)
+        return false;
+    const glm::mat2 toUv = glm::inverse(fromUv);
+    // A pixel beyond each side leaves room for rounding; the triangles are convex, so the corners tell.
+    for (const Vector2& corner :
+         {Vector2(-1), Vector2(size.x + 1, -1), Vector2(-1, size.y + 1), Vector2(size) + 1.0f}) {
+        const Vector2 uv = toUv * (corner - origin);
+        if (uv.x < 0 || uv.y < 0 || uv.x > 1 || uv.y > 1)
+            return false;
+    }
+    return true;
+}
+
 void DrawCache::Drawn(bool whole) {
     ++(whole ? _wholeDraws : _partialDraws);
     _changed.clear();

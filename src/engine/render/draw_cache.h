@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/objects/object.h"
@@ -24,6 +25,11 @@ public:
     void Invalidate(const Rect& uv);
     void InvalidateAll();
 
+    /// The colour uniform whose alpha the shader gives to some pixels, every other pixel getting the alpha of its
+    /// vertex colour; empty when it may give any alpha. While that alpha is 1 a blended copy that covers the whole
+    /// viewport is the same as a plain one, which costs far less.
+    std::string AlphaUniform;
+
     /// How many times it was drawn whole, and in parts.
     int WholeDraws() const { return _wholeDraws; }
     int PartialDraws() const { return _partialDraws; }
@@ -41,6 +47,8 @@ private:
     std::optional<std::vector<Rect>> PendingAreas(const std::optional<std::array<Vector3, 3>>& uvFrame,
                                                   const Matrix4& toClip, Vector2Int size) const;
     void Drawn(bool whole);
+    /// Whether the triangles cover every pixel of the viewport, given as for PendingAreas.
+    static bool CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip, Vector2Int size);
 
     Ref<RenderTexture> _target;
     /// Copies the target into the frame with the blending of the material that it holds.

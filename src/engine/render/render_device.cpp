@@ -179,6 +179,10 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
         _viewport = viewport;
     }
 
+    if (CopiesPlainly(call, cache, size)) {
+        cache._target->CopyTo(_target, Vector2Int(viewport.x, viewport.y), *_names);
+        return;
+    }
     // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
     if (!cache._copying)
         cache._copying = New<Material>();
@@ -196,6 +200,19 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
     if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
         copying.Keywords.insert("FETCH");
     Draw(copying, geometry);
+}
+
+bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {
+    const Material& material = *call.Surface;
+    if (cache.AlphaUniform.empty() || !call.OpaqueTints || material.Blend != BlendMode::Alpha ||
+        (call.DepthTest && material.DepthTest))
+        return false;
+    for (const std::string_view keyword : {"CLIP", "ROUND_MASK", "SPRITE_MASK"})
+        if (call.Keywords.contains(keyword))
+            return false;
+    const std::string_view name = cache.AlphaUniform;
+    const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+    return found && found->w >= 1 && DrawCache::CoversAll(call.UvFrame, call.ViewProjection * call.Model, size);
 }
 
 void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call) {

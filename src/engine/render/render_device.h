@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class DrawCache;
 class HostWindow;
 class RenderTexture;
 
@@ -29,6 +30,8 @@ struct DrawCall {
     bool Replace = false;
     /// For a material with a cache: the points at uv (0, 0), (1, 0) and (0, 1), when all triangles lie in that plane.
     std::optional<std::array<Vector3, 3>> UvFrame;
+    /// For a material with a cache: whether every vertex colour has an alpha of 1.
+    bool OpaqueTints = false;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -73,6 +76,8 @@ private:
     /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
     void DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
                     std::span<const std::byte> indices);
+    /// Whether the cache can go into the frame with no shader and no blending, to the same pixels.
+    bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
 
     std::shared_ptr<HostWindow> _window;

@@ -247,8 +247,10 @@ void UiBatcher::Flush() {
         call.Keywords.insert("CLIP");
     if (_needs.RoundMask)
         call.Keywords.insert("ROUND_MASK");
-    if (_needs.Surface && _needs.Surface->Cache)
+    if (_needs.Surface && _needs.Surface->Cache) {
         call.UvFrame = UvFrameOf(_vertices, _indices);
+        call.OpaqueTints = std::ranges::all_of(_vertices, [](const Vertex& vertex) { return vertex.Tint.a == 255; });
+    }
     device.Draw(call, _vertices, _indices);
     _vertices.clear();
     _indices.clear();

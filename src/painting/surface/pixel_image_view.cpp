@@ -50,6 +50,8 @@ void PixelImageView::OnCreate() {
         Shader::EnableKeyword("MORE_ACCURATE_CELL_UV");
     _material = InnerImage->Material()->Clone();
     _cache = _material->Cache = New<DrawCache>();
+    // The painting shader gives that alpha to empty cells, and the vertex colour's to the rest.
+    _cache->AlphaUniform = "_BackgroundColor";
     InnerImage->SetMaterial(_material);
 }
 
