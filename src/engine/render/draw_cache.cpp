@@ -71,7 +71,7 @@ std::optional<std::vector<Rect>> DrawCache::PendingAreas(const std::optional<std
 
 bool DrawCache::CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip,
                           Vector2Int size) {
-    if (!uvFrame || toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+    if (!uvFrame || !IsAffine(toClip))
         return false;
     const auto toPixel = [&](const Vector3& point) {
         return (Vector2(toClip * Vector4(point, 1)) + 1.0f) * 0.5f * Vector2(size);

@@ -30,6 +30,11 @@ public:
     /// viewport is the same as a plain one, which costs far less.
     std::string AlphaUniform;
 
+    /// Whether the transform keeps straight lines evenly divided on the screen, as an orthographic camera does.
+    static bool IsAffine(const Matrix4& toClip) {
+        return toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1;
+    }
+
     /// How many times it was drawn whole, and in parts.
     int WholeDraws() const { return _wholeDraws; }
     int PartialDraws() const { return _partialDraws; }

@@ -196,15 +196,14 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
                      .DepthTest = call.DepthTest};
     copying.Values.SetTexture("_MainTex", cache._target);
     copying.Values.SetVector("_CacheOrigin", Vector4(viewport.x, viewport.y, 0, 0));
-    const Matrix4 toClip = call.ViewProjection * call.Model;
-    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+    if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
         copying.Keywords.insert("FETCH");
     Draw(copying, geometry);
 }
 
 bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {
     const Material& material = *call.Surface;
-    if (cache.AlphaUniform.empty() || !call.OpaqueTints || material.Blend != BlendMode::Alpha ||
+    if (cache.AlphaUniform.empty() || !call.OpaqueTints || material.Blend != BlendMode::Alpha || material.CullBack ||
         (call.DepthTest && material.DepthTest))
         return false;
     for (const std::string_view keyword : {"CLIP", "ROUND_MASK", "SPRITE_MASK"})
