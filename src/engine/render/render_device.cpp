@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/draw_cache.h"
 #include "engine/render/render_texture.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
@@ -19,13 +20,13 @@ void Switch(GLenum feature, bool on) {
 void SetState(const DrawCall& call) {
     const Material* material = call.Surface.Get();
     const BlendMode blend = material ? material->Blend : BlendMode::Alpha;
-    Switch(GL_BLEND, blend != BlendMode::Opaque);
+    Switch(GL_BLEND, blend != BlendMode::Opaque && !call.Replace);
     if (blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, call.DepthTest && (!material || material->DepthTest));
-    glDepthMask(blend == BlendMode::Opaque);
+    Switch(GL_DEPTH_TEST, !call.Replace && call.DepthTest && (!material || material->DepthTest));
+    glDepthMask(blend == BlendMode::Opaque && !call.Replace);
     Switch(GL_CULL_FACE, material && material->CullBack);
     if (material && material->CullBack)
         glFrontFace(glm::determinant(call.Model) < 0 ? GL_CCW : GL_CW);
@@ -44,6 +45,12 @@ Vector4 BuiltInValue(std::string_view name) {
     return Vector4(name == "_Color" ? 1 : name == "_Time" ? float(Time::Now()) : 0);
 }
 
+template <class T>
+void Append(std::vector<std::byte>& bytes, const T& value) {
+    const auto* begin = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), begin, begin + sizeof(T));
+}
+
 } // namespace
 
 RenderDevice::RenderDevice()
@@ -51,7 +58,8 @@ RenderDevice::RenderDevice()
       _names(std::make_shared<GlNames>()),
       _white(New<Texture>(Pixmap::Filled({1, 1}, Color32::From(Color::White())))),
       _uiShader(Assets::Current().Load<Shader>("Shaders/Ui")),
-      _unlitShader(Assets::Current().Load<Shader>("Shaders/Unlit")) {
+      _unlitShader(Assets::Current().Load<Shader>("Shaders/Unlit")),
+      _cachedShader(Assets::Current().Load<Shader>("Shaders/Cached")) {
     if (!_window)
         _window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {16, 16}, .Offscreen = true});
     _window->MakeCurrent();
@@ -68,12 +76,14 @@ RenderDevice& RenderDevice::Get() {
 }
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
+    _target = target;
     if (target)
         target->BindAsTarget(*_names);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect area = target ? Rect::Between({}, target->Size()) : HostWindow::ContentArea(_window->PixelSize());
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
+    _viewport = area;
 }
 
 void RenderDevice::Clear(std::optional<Color> color) {
@@ -97,20 +107,111 @@ void RenderDevice::ClearSideBars(Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
+const GlProgram* RenderDevice::ProgramOf(const DrawCall& call) {
     ShaderKeywords keywords = call.Keywords;
     if (call.Surface)
         keywords.insert(call.Surface->Keywords.begin(), call.Surface->Keywords.end());
     const Ref<Shader>& shader = call.Surface && call.Surface->Shader ? call.Surface->Shader : call.StandardShader;
-    const GlProgram* program = shader->Program(*_names, std::move(keywords));
-    if (!program)
-        return;
-    glUseProgram(program->Id());
-    for (const GlProgram::Uniform& uniform : program->Uniforms())
+    return shader->Program(*_names, std::move(keywords));
+}
+
+void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
+    if (const GlProgram* program = ProgramOf(call))
+        Issue(call, *program, geometry);
+}
+
+void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry) {
+    glUseProgram(program.Id());
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
         SetUniform(uniform, call);
     SetState(call);
     geometry.Draw();
     ++_drawCalls;
+}
+
+void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
+                              std::span<const std::byte> indices) {
+    const GlProgram* program = ProgramOf(call);
+    if (!program)
+        return;
+    DrawCache& cache = *call.Surface->Cache;
+    // Everything that the pixels depend on but the texels: the program, every uniform, the state and the triangles.
+    std::vector<std::byte> key(vertices.begin(), vertices.end());
+    key.insert(key.end(), indices.begin(), indices.end());
+    Append(key, program);
+    Append(key, call.ViewProjection);
+    Append(key, call.Model);
+    Append(key, call.Surface->CullBack);
+    for (const GlProgram::Uniform& uniform : program->Uniforms()) {
+        const std::string_view name = uniform.Name;
+        if (uniform.Floats == 0) {
+            const auto texture = FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
+            Append(key, texture.Get());
+        } else if (uniform.Floats != 16) {
+            const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+            Append(key, found ? *found : BuiltInValue(name));
+        }
+    }
+
+    const Rect viewport = _viewport;
+    const Vector2Int size(int(viewport.width), int(viewport.height));
+    const bool whole = cache.Renew(std::move(key), size, _names);
+    const auto areas = whole ? std::nullopt : cache.PendingAreas(call.UvFrame, call.ViewProjection * call.Model, size);
+    if (!areas || !areas->empty()) {
+        const Ref<RenderTexture> frame = _target;
+        SetTarget(cache._target);
+        DrawCall replacing = call;
+        replacing.Replace = true;
+        if (areas) {
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& area : *areas) {
+                glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
+                Issue(replacing, *program, geometry);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            Clear(Color::Clear());
+            Issue(replacing, *program, geometry);
+        }
+        cache.Drawn(!areas);
+        SetTarget(frame);
+        glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+        _viewport = viewport;
+    }
+
+    if (CopiesPlainly(call, cache, size)) {
+        cache._target->CopyTo(_target, Vector2Int(viewport.x, viewport.y), *_names);
+        return;
+    }
+    // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
+    if (!cache._copying)
+        cache._copying = New<Material>();
+    cache._copying->Blend = call.Surface->Blend;
+    cache._copying->CullBack = call.Surface->CullBack;
+    cache._copying->DepthTest = call.Surface->DepthTest;
+    DrawCall copying{.StandardShader = _cachedShader,
+                     .Surface = cache._copying,
+                     .ViewProjection = call.ViewProjection,
+                     .Model = call.Model,
+                     .DepthTest = call.DepthTest};
+    copying.Values.SetTexture("_MainTex", cache._target);
+    copying.Values.SetVector("_CacheOrigin", Vector4(viewport.x, viewport.y, 0, 0));
+    if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
+        copying.Keywords.insert("FETCH");
+    Draw(copying, geometry);
+}
+
+bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {
+    const Material& material = *call.Surface;
+    if (cache.AlphaUniform.empty() || !call.OpaqueTints || material.Blend != BlendMode::Alpha || material.CullBack ||
+        (call.DepthTest && material.DepthTest))
+        return false;
+    for (const std::string_view keyword : {"CLIP", "ROUND_MASK", "SPRITE_MASK"})
+        if (call.Keywords.contains(keyword))
+            return false;
+    const std::string_view name = cache.AlphaUniform;
+    const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+    return found && found->w >= 1 && DrawCache::CoversAll(call.UvFrame, call.ViewProjection * call.Model, size);
 }
 
 void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call) {

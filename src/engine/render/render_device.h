@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class DrawCache;
 class HostWindow;
 class RenderTexture;
 
@@ -24,6 +26,12 @@ struct DrawCall {
     Matrix4 Model{1};
     /// Whether anything in the depth buffer can hide it.
     bool DepthTest = false;
+    /// Writes the colours as the shader gives them, with no blending and no depth.
+    bool Replace = false;
+    /// For a material with a cache: the points at uv (0, 0), (1, 0) and (0, 1), when all triangles lie in that plane.
+    std::optional<std::array<Vector3, 3>> UvFrame;
+    /// For a material with a cache: whether every vertex colour has an alpha of 1.
+    bool OpaqueTints = false;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -53,6 +61,8 @@ public:
     void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
         GlGeometry& stream = _streams[Vertex::Layout().data()];
         stream.Upload(*_names, vertices, indices);
+        if (call.Surface && call.Surface->Cache)
+            return DrawCached(call, stream, std::as_bytes(std::span(vertices)), std::as_bytes(indices));
         Draw(call, stream);
     }
 
@@ -61,6 +71,13 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    const GlProgram* ProgramOf(const DrawCall& call);
+    void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
+    void DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
+                    std::span<const std::byte> indices);
+    /// Whether the cache can go into the frame with no shader and no blending, to the same pixels.
+    bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
 
     std::shared_ptr<HostWindow> _window;
@@ -69,6 +86,9 @@ private:
     Ref<Texture> _white;
     Ref<Shader> _uiShader;
     Ref<Shader> _unlitShader;
+    Ref<Shader> _cachedShader;
+    Weak<RenderTexture> _target;
+    Rect _viewport;
     int _drawCalls = 0;
 };
 
