@@ -29,11 +29,13 @@ bool DrawCache::Renew(std::vector<std::byte> key, Vector2Int size, const std::sh
     if (!fresh) {
         _target = New<RenderTexture>(size, false, TextureFilter::Point);
         _names = names;
+        _filled = false;
     }
     if (fresh && key == _key)
-        return false;
+        return true;
     _key = std::move(key);
-    return true;
+    _filled = false;
+    return false;
 }
 
 std::optional<std::vector<Rect>> DrawCache::PendingAreas(const std::optional<std::array<Vector3, 3>>& uvFrame,
@@ -44,6 +46,7 @@ std::optional<std::vector<Rect>> DrawCache::PendingAreas(const std::optional<std
     const Rect everything = Rect::Between({}, size);
     std::vector<Rect> areas;
     Vector2 allMin(1e9f), allMax(-1e9f);
+    float covered = 0;
     for (const Rect& uv : _changed) {
         Vector2 min(1e9f), max(-1e9f);
         for (const Vector2& corner : {uv.Min(), uv.Max(), Vector2(uv.x, uv.Max().y), Vector2(uv.Max().x, uv.y)}) {
@@ -63,9 +66,12 @@ std::optional<std::vector<Rect>> DrawCache::PendingAreas(const std::optional<std
         areas.push_back(Rect::Between(min, max));
         allMin = glm::min(allMin, min);
         allMax = glm::max(allMax, max);
+        covered += (max.x - min.x) * (max.y - min.y);
     }
-    if (areas.size() > MostAreas)
-        areas = {Rect::Between(allMin, allMax)};
+    // Each area costs a draw call, which is worth more than a few pixels drawn again in vain.
+    const Rect around = Rect::Between(allMin, allMax);
+    if (areas.size() > MostAreas || (areas.size() > 1 && around.width * around.height <= SpareShare * covered))
+        areas = {around};
     return areas;
 }
 
@@ -95,6 +101,12 @@ void DrawCache::Drawn(bool whole) {
     ++(whole ? _wholeDraws : _partialDraws);
     _changed.clear();
     _allChanged = false;
+    _filled = true;
+}
+
+void DrawCache::Passed() {
+    InvalidateAll();
+    _filled = false;
 }
 
 } // namespace Engine

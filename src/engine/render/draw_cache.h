@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/gl/gl_geometry.h"
 #include "runtime/objects/object.h"
 #include "runtime/values/math.h"
 
@@ -44,24 +45,34 @@ private:
 
     /// Past this many areas it draws the rectangle around them all.
     static constexpr size_t MostAreas = 24;
+    /// Areas are drawn as the rectangle around them while it is at most this many times as large as they are.
+    static constexpr float SpareShare = 4;
 
-    /// True when what it holds was drawn with another key, size or context; takes over the key.
+    /// Takes over the key, the size and the context, and tells whether the last draw had them too. What it holds is
+    /// let go of when they differ.
     bool Renew(std::vector<std::byte> key, Vector2Int size, const std::shared_ptr<GlNames>& names);
+    /// Whether it holds the pixels of the last key, but for the areas invalidated since.
+    bool IsFilled() const { return _filled; }
     /// The invalidated areas in the target's pixels, given the canvas points at uv (0, 0), (1, 0) and (0, 1); none
     /// when it has to be drawn whole.
     std::optional<std::vector<Rect>> PendingAreas(const std::optional<std::array<Vector3, 3>>& uvFrame,
                                                   const Matrix4& toClip, Vector2Int size) const;
     void Drawn(bool whole);
+    /// The last key was drawn straight into the frame, and not into the cache.
+    void Passed();
     /// Whether the triangles cover every pixel of the viewport, given as for PendingAreas.
     static bool CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip, Vector2Int size);
 
     Ref<RenderTexture> _target;
+    /// The triangles of the last draw, kept until the cache is drawn at the end of the frame.
+    GlGeometry _geometry;
     /// Copies the target into the frame with the blending of the material that it holds.
     Ref<Material> _copying;
     std::weak_ptr<GlNames> _names;
     std::vector<std::byte> _key;
     std::vector<Rect> _changed;
     bool _allChanged = true;
+    bool _filled = false;
     int _wholeDraws = 0;
     int _partialDraws = 0;
 };

@@ -17,6 +17,10 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
+bool TestsDepth(const DrawCall& call) {
+    return !call.Replace && call.DepthTest && (!call.Surface || call.Surface->DepthTest);
+}
+
 void SetState(const DrawCall& call) {
     const Material* material = call.Surface.Get();
     const BlendMode blend = material ? material->Blend : BlendMode::Alpha;
@@ -25,7 +29,7 @@ void SetState(const DrawCall& call) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, !call.Replace && call.DepthTest && (!material || material->DepthTest));
+    Switch(GL_DEPTH_TEST, TestsDepth(call));
     glDepthMask(blend == BlendMode::Opaque && !call.Replace);
     Switch(GL_CULL_FACE, material && material->CullBack);
     if (material && material->CullBack)
@@ -76,6 +80,7 @@ RenderDevice& RenderDevice::Get() {
 }
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
+    ApplyClear(true);
     _target = target;
     if (target)
         target->BindAsTarget(*_names);
@@ -88,9 +93,38 @@ void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
 
 void RenderDevice::Clear(std::optional<Color> color) {
     if (color)
-        glClearColor(color->r, color->g, color->b, color->a);
-    glDepthMask(true);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+        _pendingColor = color;
+    _pendingDepth = true;
+}
+
+void RenderDevice::ApplyClear(bool depth) {
+    depth &= _pendingDepth;
+    if (!_pendingColor && !depth)
+        return;
+    if (_pendingColor)
+        glClearColor(_pendingColor->r, _pendingColor->g, _pendingColor->b, _pendingColor->a);
+    if (depth)
+        glDepthMask(true);
+    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (_pendingColor ? GL_COLOR_BUFFER_BIT : 0));
+    _pendingColor.reset();
+    _pendingDepth &= !depth;
+}
+
+GlGeometry& RenderDevice::GeometryOf(DrawCache& cache) {
+    return cache._geometry;
+}
+
+void RenderDevice::EndFrame() {
+    for (const CacheWork& work : std::exchange(_cacheWork, {}))
+        FillCache(work.Call, *work.Program, work.Cache->_geometry, *work.Cache, work.Areas);
+    ApplyClear(false);
+    // Every frame clears the depth before it draws anything, so what is left of it is never read.
+    _pendingDepth = false;
+}
+
+Rect RenderDevice::FramebufferArea() const {
+    const Ref<RenderTexture> target = _target;
+    return Rect::Between({}, target ? target->Size() : _window->PixelSize());
 }
 
 void RenderDevice::ClearSideBars(Color color) {
@@ -99,11 +133,13 @@ void RenderDevice::ClearSideBars(Color color) {
     if (int(content.width) == size.x)
         return;
     SetTarget(nullptr);
+    ApplyClear(true);
+    glClearColor(color.r, color.g, color.b, color.a);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, int(content.x), size.y);
-    Clear(color);
+    glClear(GL_COLOR_BUFFER_BIT);
     glScissor(int(content.Max().x), 0, size.x, size.y);
-    Clear(color);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -121,6 +157,8 @@ void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
 }
 
 void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry) {
+    // Without a depth test nothing reads or writes the depth, so its clear waits for a draw that does.
+    ApplyClear(TestsDepth(call));
     glUseProgram(program.Id());
     for (const GlProgram::Uniform& uniform : program.Uniforms())
         SetUniform(uniform, call);
@@ -155,34 +193,34 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
 
     const Rect viewport = _viewport;
     const Vector2Int size(int(viewport.width), int(viewport.height));
-    const bool whole = cache.Renew(std::move(key), size, _names);
-    const auto areas = whole ? std::nullopt : cache.PendingAreas(call.UvFrame, call.ViewProjection * call.Model, size);
-    if (!areas || !areas->empty()) {
-        const Ref<RenderTexture> frame = _target;
-        SetTarget(cache._target);
-        DrawCall replacing = call;
-        replacing.Replace = true;
-        if (areas) {
-            glEnable(GL_SCISSOR_TEST);
-            for (const Rect& area : *areas) {
-                glScissor(int(area.x), int(area.y), int(area.width), int(area.height));
-                Issue(replacing, *program, geometry);
-            }
-            glDisable(GL_SCISSOR_TEST);
-        } else {
-            Clear(Color::Clear());
-            Issue(replacing, *program, geometry);
-        }
-        cache.Drawn(!areas);
-        SetTarget(frame);
-        glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
-        _viewport = viewport;
-    }
-
+    const bool steady = cache.Renew(std::move(key), size, _names);
+    if (!steady)
+        std::erase_if(_cacheWork, [&](const CacheWork& work) { return work.Cache.Get() == &cache; });
+    const auto areas =
+        cache.IsFilled() ? cache.PendingAreas(call.UvFrame, call.ViewProjection * call.Model, size) : std::nullopt;
     if (CopiesPlainly(call, cache, size)) {
-        cache._target->CopyTo(_target, Vector2Int(viewport.x, viewport.y), *_names);
+        // Sampling the cache waits for everything drawn before, so the frame takes what the cache held since an
+        // earlier frame, and the changed areas straight from the shader, as does the cache after them.
+        if (areas) {
+            // A texture that takes new texels after the copy would wait for it to be drawn.
+            SendTextures(call, *program);
+            CopyIntoFrame(cache);
+            DrawAreas(call, *program, geometry, *areas);
+            // Drawn now, the cache would end what the frame has drawn so far and start it again.
+            _cacheWork.push_back({call, program, call.Surface->Cache, *areas});
+        } else if (steady) {
+            FillCache(call, *program, geometry, cache, std::nullopt);
+            CopyIntoFrame(cache);
+        } else {
+            // While the camera or a uniform changes from frame to frame, the cache would only be drawn in vain.
+            Issue(call, *program, geometry);
+            cache.Passed();
+        }
         return;
     }
+    if (!areas || !areas->empty())
+        FillCache(call, *program, geometry, cache, areas);
+
     // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
     if (!cache._copying)
         cache._copying = New<Material>();
@@ -199,6 +237,54 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
     if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
         copying.Keywords.insert("FETCH");
     Draw(copying, geometry);
+}
+
+void RenderDevice::FillCache(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
+                             DrawCache& cache, const std::optional<std::vector<Rect>>& areas) {
+    if (areas && areas->empty())
+        return cache.Drawn(false);
+    const Ref<RenderTexture> frame = _target;
+    const Rect viewport = _viewport;
+    SetTarget(cache._target);
+    DrawCall replacing = call;
+    replacing.Replace = true;
+    if (areas) {
+        DrawAreas(replacing, program, geometry, *areas);
+    } else {
+        Clear(Color::Clear());
+        Issue(replacing, program, geometry);
+    }
+    cache.Drawn(!areas);
+    SetTarget(frame);
+    glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+    _viewport = viewport;
+}
+
+void RenderDevice::DrawAreas(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
+                             std::span<const Rect> areas) {
+    if (areas.empty())
+        return;
+    ApplyClear(TestsDepth(call));
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
+        Issue(call, program, geometry);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderDevice::SendTextures(const DrawCall& call, const GlProgram& program) {
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
+        if (uniform.Floats == 0)
+            SetUniform(uniform, call);
+}
+
+void RenderDevice::CopyIntoFrame(DrawCache& cache) {
+    // The copy covers the viewport, so a clear of its colour would be drawn over.
+    if (_pendingColor && _viewport == FramebufferArea())
+        _pendingColor.reset();
+    ApplyClear(false);
+    cache._target->CopyTo(_target, Vector2Int(_viewport.x, _viewport.y), *_names);
 }
 
 bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {

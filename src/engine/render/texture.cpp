@@ -136,7 +136,7 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
     _changedMax = glm::max(_changedMax, max);
 }
 
-void Texture::Decode() {
+void Texture::Decode(GlNames& names) {
     const EncodedPng png = *std::exchange(_encoded, std::nullopt);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
@@ -144,8 +144,7 @@ void Texture::Decode() {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, int(rows.size()) / _size.x, GL_RGBA, GL_UNSIGNED_BYTE,
                             rows.data());
         });
-        if (_options.MipLevels > 0)
-            glGenerateMipmap(GL_TEXTURE_2D);
+        GenerateMipmaps(names);
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
@@ -162,25 +161,65 @@ void Texture::Bind(GlNames& names) {
         MarkChanged({}, _size);
     }
     if (_encoded)
-        Decode();
+        Decode(names);
     if (_changedMax.x > 0 && !_bytes.empty())
-        SendChanges();
+        SendChanges(names);
     if (std::exchange(_samplingChanged, false) || isNew)
         SendSampling();
 }
 
-void Texture::SendChanges() {
+void Texture::SendChanges(GlNames& names) {
     const Vector2Int size = _changedMax - _changedMin;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     glTexSubImage2D(GL_TEXTURE_2D, 0, _changedMin.x, _changedMin.y, size.x, size.y,
                     BytesPerTexel() == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     &_bytes[OffsetOf(_changedMin.x, _changedMin.y)]);
-    if (_options.MipLevels > 0)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    GenerateMipmaps(names);
     _changedMin = _changedMax = {};
     if (!_options.KeepPixels)
         _bytes = std::vector<uint8_t>();
+}
+
+void Texture::GenerateMipmaps(GlNames& names) {
+    if (_options.MipLevels == 0)
+        return;
+    // A software rasteriser draws the smaller levels into the texture, and then may count it as a target for good:
+    // each frame that samples it would wait for all that was drawn before. So the levels are drawn into a stand-in,
+    // whose largest level is a byte for byte copy, and read back from it.
+    if (!epoxy_has_gl_extension("GL_OES_copy_image") && epoxy_gl_version() < 32)
+        return glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint levels = _options.MipLevels + 1;
+    const GlName standIn = names.Create(GlKind::Texture), reader = names.Create(GlKind::Framebuffer);
+    glBindTexture(GL_TEXTURE_2D, standIn.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, BytesPerTexel() == 4 ? GL_RGBA8 : GL_R8, _size.x, _size.y);
+    glCopyImageSubData(_name.Id(), GL_TEXTURE_2D, 0, 0, 0, 0, standIn.Id(), GL_TEXTURE_2D, 0, 0, 0, 0, _size.x, _size.y,
+                       1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, _name.Id());
+
+    GLint wasReading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &wasReading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    std::vector<Color32> texels;
+    std::vector<uint8_t> reds;
+    for (GLint level = 1; level < levels; ++level) {
+        const Vector2Int size = glm::max(Vector2Int(_size.x >> level, _size.y >> level), 1);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIn.Id(), level);
+        texels.resize(size_t(size.x) * size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        if (BytesPerTexel() == 4) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        } else {
+            reds.resize(texels.size());
+            std::ranges::transform(texels, reds.begin(), &Color32::r);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, reds.data());
+        }
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(wasReading));
 }
 
 void Texture::SendSampling() {

@@ -78,8 +78,10 @@ private:
     int BytesPerTexel() const { return _options.Format == TextureFormat::Rgba ? 4 : 1; }
     size_t OffsetOf(int x, int y) const;
     void MarkChanged(Vector2Int min, Vector2Int max);
-    void Decode();
-    void SendChanges();
+    void Decode(GlNames& names);
+    void SendChanges(GlNames& names);
+    /// Fills the smaller levels from the largest.
+    void GenerateMipmaps(GlNames& names);
     void SendSampling();
 
     Vector2Int _size;

@@ -236,8 +236,11 @@ TEST_F(PaintingViewTest, FramesThroughThePicturesCacheAreTheFramesDrawnWhole) {
     expectAsDrawnWhole("at the start");
     const int wholeDraws = cache->WholeDraws();
 
+    // A frame that differs from the last but for the texels goes straight into the frame, and the next into the cache.
     Scene->View->SetSelectedColor(BerryCell.ToColor());
     expectAsDrawnWhole("with a colour selected");
+    EXPECT_EQ(cache->WholeDraws(), wholeDraws);
+    expectAsDrawnWhole("with a colour selected, from the cache");
     EXPECT_EQ(cache->WholeDraws(), wholeDraws + 1);
 
     // A stroke, each cell filling over some frames, and a mark that fades; the camera stays.
