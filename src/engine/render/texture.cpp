@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <map>
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -22,6 +23,32 @@ int liveTextures = 0;
 Ref<Object> LoadTexture(const AssetSource& source) {
     CheckPngIsWhole(source.Bytes());
     return New<Texture>(EncodedPng{source.Key, source.Bytes()}, TextureOptions{.MipLevels = 3, .KeepPixels = false});
+}
+
+/// Halfway from one texel to the other, rounded as the driver's linear filter rounds it.
+Color32 Midway(Color32 from, Color32 to) {
+    const auto channel = [](uint8_t a, uint8_t b) { return uint8_t(a + (((b - a) * 128 + 128) >> 8)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+/// Each pair of texels of an even row, as the driver's mipmaps blend them before they blend two rows.
+std::vector<Color32> HalveRow(std::span<const Color32> row) {
+    std::vector<Color32> half(row.size() / 2);
+    for (size_t x = 0; x < half.size(); ++x)
+        half[x] = Midway(row[2 * x], row[2 * x + 1]);
+    return half;
+}
+
+std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size) {
+    std::vector<Color32> half;
+    half.reserve(level.size() / 4);
+    for (int y = 0; y + 1 < size.y; y += 2) {
+        const std::vector<Color32> lower = HalveRow(level.subspan(size_t(y) * size.x, size.x));
+        const std::vector<Color32> upper = HalveRow(level.subspan(size_t(y + 1) * size.x, size.x));
+        for (size_t x = 0; x < lower.size(); ++x)
+            half.push_back(Midway(lower[x], upper[x]));
+    }
+    return half;
 }
 
 } // namespace
@@ -136,15 +163,47 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
     _changedMax = glm::max(_changedMax, max);
 }
 
-void Texture::Decode(GlNames& names) {
+void Texture::Decode() {
     const EncodedPng png = *std::exchange(_encoded, std::nullopt);
+    // Halving a level whose sides are even takes the very texels that the driver's own mipmaps have.
+    bool halves = _options.Format == TextureFormat::Rgba;
+    for (int level = 0; level < _options.MipLevels; ++level)
+        halves &= (_size.x >> level) % 2 == 0 && (_size.y >> level) % 2 == 0;
+    const Vector2Int halfSize = _size / 2;
+    std::vector<Color32> half(halves && _options.MipLevels > 0 ? size_t(halfSize.x) * halfSize.y : 0);
+    std::map<int, std::vector<Color32>> unpaired;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
-        DecodePngInStrips(png.Bytes, [this](int bottom, std::span<const Color32> rows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, int(rows.size()) / _size.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                            rows.data());
+        DecodePngInStrips(png.Bytes, [&](int bottom, std::span<const Color32> rows) {
+            const int height = int(rows.size()) / _size.x;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            for (int row = 0; row < height && !half.empty(); ++row) {
+                std::vector<Color32> across = HalveRow(rows.subspan(size_t(row) * _size.x, _size.x));
+                const int y = bottom + row;
+                const auto partner = unpaired.find(y ^ 1);
+                if (partner == unpaired.end()) {
+                    unpaired.emplace(y, std::move(across));
+                    continue;
+                }
+                const auto& [lower, upper] =
+                    y % 2 ? std::tie(partner->second, across) : std::tie(across, partner->second);
+                for (int x = 0; x < halfSize.x; ++x)
+                    half[size_t(y / 2) * halfSize.x + x] = Midway(lower[x], upper[x]);
+                unpaired.erase(partner);
+            }
         });
-        GenerateMipmaps(names);
+        // The driver draws the levels into the texture then, and may wait each frame for what was drawn before.
+        if (!halves)
+            return glGenerateMipmap(GL_TEXTURE_2D);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        Vector2Int size = halfSize;
+        for (int level = 1; level <= _options.MipLevels; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+            if (level < _options.MipLevels) {
+                half = HalveLevel(half, size);
+                size /= 2;
+            }
+        }
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
@@ -161,65 +220,25 @@ void Texture::Bind(GlNames& names) {
         MarkChanged({}, _size);
     }
     if (_encoded)
-        Decode(names);
+        Decode();
     if (_changedMax.x > 0 && !_bytes.empty())
-        SendChanges(names);
+        SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)
         SendSampling();
 }
 
-void Texture::SendChanges(GlNames& names) {
+void Texture::SendChanges() {
     const Vector2Int size = _changedMax - _changedMin;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     glTexSubImage2D(GL_TEXTURE_2D, 0, _changedMin.x, _changedMin.y, size.x, size.y,
                     BytesPerTexel() == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     &_bytes[OffsetOf(_changedMin.x, _changedMin.y)]);
-    GenerateMipmaps(names);
+    if (_options.MipLevels > 0)
+        glGenerateMipmap(GL_TEXTURE_2D);
     _changedMin = _changedMax = {};
     if (!_options.KeepPixels)
         _bytes = std::vector<uint8_t>();
-}
-
-void Texture::GenerateMipmaps(GlNames& names) {
-    if (_options.MipLevels == 0)
-        return;
-    // A software rasteriser draws the smaller levels into the texture, and then may count it as a target for good:
-    // each frame that samples it would wait for all that was drawn before. So the levels are drawn into a stand-in,
-    // whose largest level is a byte for byte copy, and read back from it.
-    if (!epoxy_has_gl_extension("GL_OES_copy_image") && epoxy_gl_version() < 32)
-        return glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint levels = _options.MipLevels + 1;
-    const GlName standIn = names.Create(GlKind::Texture), reader = names.Create(GlKind::Framebuffer);
-    glBindTexture(GL_TEXTURE_2D, standIn.Id());
-    glTexStorage2D(GL_TEXTURE_2D, levels, BytesPerTexel() == 4 ? GL_RGBA8 : GL_R8, _size.x, _size.y);
-    glCopyImageSubData(_name.Id(), GL_TEXTURE_2D, 0, 0, 0, 0, standIn.Id(), GL_TEXTURE_2D, 0, 0, 0, 0, _size.x, _size.y,
-                       1);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, _name.Id());
-
-    GLint wasReading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &wasReading);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    std::vector<Color32> texels;
-    std::vector<uint8_t> reds;
-    for (GLint level = 1; level < levels; ++level) {
-        const Vector2Int size = glm::max(Vector2Int(_size.x >> level, _size.y >> level), 1);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIn.Id(), level);
-        texels.resize(size_t(size.x) * size.y);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        if (BytesPerTexel() == 4) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        } else {
-            reds.resize(texels.size());
-            std::ranges::transform(texels, reds.begin(), &Color32::r);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, reds.data());
-        }
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(wasReading));
 }
 
 void Texture::SendSampling() {

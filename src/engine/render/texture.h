@@ -78,10 +78,8 @@ private:
     int BytesPerTexel() const { return _options.Format == TextureFormat::Rgba ? 4 : 1; }
     size_t OffsetOf(int x, int y) const;
     void MarkChanged(Vector2Int min, Vector2Int max);
-    void Decode(GlNames& names);
-    void SendChanges(GlNames& names);
-    /// Fills the smaller levels from the largest.
-    void GenerateMipmaps(GlNames& names);
+    void Decode();
+    void SendChanges();
     void SendSampling();
 
     Vector2Int _size;
