@@ -60,6 +60,8 @@ private:
     void Drawn(bool whole);
     /// The last key was drawn straight into the frame, and not into the cache.
     void Passed();
+    /// No area that changed lies in the viewport.
+    void Unseen() { _changed.clear(); }
     /// Whether the triangles cover every pixel of the viewport, given as for PendingAreas.
     static bool CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip, Vector2Int size);
 

@@ -207,7 +207,10 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
             CopyIntoFrame(cache);
             DrawAreas(call, *program, geometry, *areas);
             // Drawn now, the cache would end what the frame has drawn so far and start it again.
-            _cacheWork.push_back({call, program, call.Surface->Cache, *areas});
+            if (areas->empty())
+                cache.Unseen();
+            else
+                _cacheWork.push_back({call, program, call.Surface->Cache, *areas});
         } else if (steady) {
             FillCache(call, *program, geometry, cache, std::nullopt);
             CopyIntoFrame(cache);
@@ -218,7 +221,9 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
         }
         return;
     }
-    if (!areas || !areas->empty())
+    if (areas && areas->empty())
+        cache.Unseen();
+    else
         FillCache(call, *program, geometry, cache, areas);
 
     // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
@@ -241,8 +246,6 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
 
 void RenderDevice::FillCache(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
                              DrawCache& cache, const std::optional<std::vector<Rect>>& areas) {
-    if (areas && areas->empty())
-        return cache.Drawn(false);
     const Ref<RenderTexture> frame = _target;
     const Rect viewport = _viewport;
     SetTarget(cache._target);
