@@ -163,21 +163,19 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
     _changedMax = glm::max(_changedMax, max);
 }
 
-void Texture::Decode() {
+void Texture::Decode(GlNames& names) {
     const EncodedPng png = *std::exchange(_encoded, std::nullopt);
     // Halving a level whose sides are even takes the very texels that the driver's own mipmaps have.
-    bool halves = _options.Format == TextureFormat::Rgba;
-    for (int level = 0; level < _options.MipLevels; ++level)
-        halves &= (_size.x >> level) % 2 == 0 && (_size.y >> level) % 2 == 0;
     const Vector2Int halfSize = _size / 2;
-    std::vector<Color32> half(halves && _options.MipLevels > 0 ? size_t(halfSize.x) * halfSize.y : 0);
+    const bool halves = _options.MipLevels > 0 && _options.Format == TextureFormat::Rgba && _size % 2 == Vector2Int(0);
+    std::vector<Color32> half(halves ? size_t(halfSize.x) * halfSize.y : 0);
     std::map<int, std::vector<Color32>> unpaired;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
         DecodePngInStrips(png.Bytes, [&](int bottom, std::span<const Color32> rows) {
             const int height = int(rows.size()) / _size.x;
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-            for (int row = 0; row < height && !half.empty(); ++row) {
+            for (int row = 0; row < height && halves; ++row) {
                 std::vector<Color32> across = HalveRow(rows.subspan(size_t(row) * _size.x, _size.x));
                 const int y = bottom + row;
                 const auto partner = unpaired.find(y ^ 1);
@@ -192,21 +190,47 @@ void Texture::Decode() {
                 unpaired.erase(partner);
             }
         });
-        // The driver draws the levels into the texture then, and may wait each frame for what was drawn before.
-        if (!halves)
+        if (_options.MipLevels > 0 && !halves)
             return glGenerateMipmap(GL_TEXTURE_2D);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         Vector2Int size = halfSize;
         for (int level = 1; level <= _options.MipLevels; ++level) {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
-            if (level < _options.MipLevels) {
-                half = HalveLevel(half, size);
-                size /= 2;
-            }
+            if (level == _options.MipLevels)
+                break;
+            if (size % 2 != Vector2Int(0))
+                return MakeLevelsFrom(level, size, half, names);
+            half = HalveLevel(half, size);
+            size /= 2;
         }
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
+}
+
+void Texture::MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names) {
+    // The driver draws the levels below an odd side. Drawn into the texture itself, they would make it a target that
+    // each later frame which samples it waits for, so they are drawn into a small stand-in and read back.
+    const int levels = _options.MipLevels - first + 1;
+    const GlName standIn = names.Create(GlKind::Texture), reader = names.Create(GlKind::Framebuffer);
+    glBindTexture(GL_TEXTURE_2D, standIn.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, _name.Id());
+    GLint wasReading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &wasReading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    std::vector<Color32> smaller;
+    for (int level = 1; level < levels; ++level) {
+        const Vector2Int at = glm::max(Vector2Int(size.x >> level, size.y >> level), Vector2Int(1));
+        smaller.resize(size_t(at.x) * at.y);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIn.Id(), level);
+        glReadPixels(0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        glTexSubImage2D(GL_TEXTURE_2D, first + level, 0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(wasReading));
 }
 
 void Texture::Bind(GlNames& names) {
@@ -220,7 +244,7 @@ void Texture::Bind(GlNames& names) {
         MarkChanged({}, _size);
     }
     if (_encoded)
-        Decode();
+        Decode(names);
     if (_changedMax.x > 0 && !_bytes.empty())
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)

@@ -305,34 +305,43 @@ TEST_F(DrawingTest, AFullScreenOfWidgetsTakesFewDrawCalls) {
 }
 
 TEST_F(DrawingTest, TheSmallerLevelsOfAPictureAreThoseTheDriverMakes) {
-    constexpr Vector2Int Size{64, 32};
-    Pixmap pixels = Pixmap::Filled(Size, {});
-    for (size_t i = 0; i < pixels.Pixels.size(); ++i)
-        pixels.Pixels[i] = {uint8_t(i * 37), uint8_t(i * 11 + 5), uint8_t(255 - i * 29), uint8_t(i * 53 % 256)};
-    GlNames& names = RenderDevice::Get().Names();
-    const auto picture = New<Texture>(EncodedPng{"picture", pixels.EncodePng()}, TextureOptions{.MipLevels = 2});
-    picture->Bind(names);
-    GLint ours = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &ours);
-
-    const GlName reader = names.Create(GlKind::Framebuffer);
-    const auto level = [&](GLuint texture, int number) {
-        const Vector2Int size = Size / (1 << number);
-        std::vector<Color32> texels(size_t(size.x) * size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, reader.Id());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, number);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return texels;
+    struct Case {
+        Vector2Int Size;
+        int MipLevels;
     };
-    const GlName theirs = names.Create(GlKind::Texture);
-    glBindTexture(GL_TEXTURE_2D, theirs.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 3, GL_RGBA8, Size.x, Size.y);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Size.x, Size.y, GL_RGBA, GL_UNSIGNED_BYTE, level(ours, 0).data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    EXPECT_TRUE(level(ours, 1) == level(theirs.Id(), 1));
-    EXPECT_TRUE(level(ours, 2) == level(theirs.Id(), 2));
+    // Sides that stay even, sides that turn odd on the way down, and an odd side from the start.
+    for (const auto& [size, mipLevels] : {Case{{64, 32}, 2}, Case{{36, 20}, 3}, Case{{27, 20}, 2}}) {
+        Pixmap pixels = Pixmap::Filled(size, {});
+        for (size_t i = 0; i < pixels.Pixels.size(); ++i)
+            pixels.Pixels[i] = {uint8_t(i * 37), uint8_t(i * 11 + 5), uint8_t(255 - i * 29), uint8_t(i * 53 % 256)};
+        GlNames& names = RenderDevice::Get().Names();
+        const auto picture =
+            New<Texture>(EncodedPng{"picture", pixels.EncodePng()}, TextureOptions{.MipLevels = mipLevels});
+        picture->Bind(names);
+        GLint ours = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &ours);
+
+        const GlName reader = names.Create(GlKind::Framebuffer);
+        const auto level = [&](GLuint texture, int number) {
+            const Vector2Int at = glm::max(Vector2Int(size.x >> number, size.y >> number), Vector2Int(1));
+            std::vector<Color32> texels(size_t(at.x) * at.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, reader.Id());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, number);
+            glReadPixels(0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return texels;
+        };
+        const GlName theirs = names.Create(GlKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, theirs.Id());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, size.x, size.y);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level(ours, 0).data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int number = 1; number <= mipLevels; ++number)
+            EXPECT_TRUE(level(ours, number) == level(theirs.Id(), number))
+                << size.x << " x " << size.y << ", level " << number;
+    }
 }
 
 } // namespace
