@@ -76,6 +76,7 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
     for (const Ref<Camera>& camera : seen)
         camera->Draw();
     overlay.Draw();
+    device.EndFrame();
     _drawCalls = device.DrawCalls();
 }
 

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class DrawCache;
 class Texture;
 
 /// Values for a shader's uniforms, by name. A name that was never set reads as zero, or as no texture.
@@ -65,6 +66,8 @@ public:
     /// Its shader gives out the alpha of the graphic's own colour, so that what it draws over an opaque texture hides
     /// what is behind.
     bool KeepsAlpha = false;
+    /// When set, what it draws is kept there and drawn again only where that is invalidated. Not cloned.
+    Ref<DrawCache> Cache;
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/draw_cache.h"
 #include "engine/render/render_texture.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
@@ -16,16 +17,20 @@ void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
+bool TestsDepth(const DrawCall& call) {
+    return !call.Replace && call.DepthTest && (!call.Surface || call.Surface->DepthTest);
+}
+
 void SetState(const DrawCall& call) {
     const Material* material = call.Surface.Get();
     const BlendMode blend = material ? material->Blend : BlendMode::Alpha;
-    Switch(GL_BLEND, blend != BlendMode::Opaque);
+    Switch(GL_BLEND, blend != BlendMode::Opaque && !call.Replace);
     if (blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Switch(GL_DEPTH_TEST, call.DepthTest && (!material || material->DepthTest));
-    glDepthMask(blend == BlendMode::Opaque);
+    Switch(GL_DEPTH_TEST, TestsDepth(call));
+    glDepthMask(blend == BlendMode::Opaque && !call.Replace);
     Switch(GL_CULL_FACE, material && material->CullBack);
     if (material && material->CullBack)
         glFrontFace(glm::determinant(call.Model) < 0 ? GL_CCW : GL_CW);
@@ -44,6 +49,12 @@ Vector4 BuiltInValue(std::string_view name) {
     return Vector4(name == "_Color" ? 1 : name == "_Time" ? float(Time::Now()) : 0);
 }
 
+template <class T>
+void Append(std::vector<std::byte>& bytes, const T& value) {
+    const auto* begin = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), begin, begin + sizeof(T));
+}
+
 } // namespace
 
 RenderDevice::RenderDevice()
@@ -51,7 +62,8 @@ RenderDevice::RenderDevice()
       _names(std::make_shared<GlNames>()),
       _white(New<Texture>(Pixmap::Filled({1, 1}, Color32::From(Color::White())))),
       _uiShader(Assets::Current().Load<Shader>("Shaders/Ui")),
-      _unlitShader(Assets::Current().Load<Shader>("Shaders/Unlit")) {
+      _unlitShader(Assets::Current().Load<Shader>("Shaders/Unlit")),
+      _cachedShader(Assets::Current().Load<Shader>("Shaders/Cached")) {
     if (!_window)
         _window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {16, 16}, .Offscreen = true});
     _window->MakeCurrent();
@@ -68,19 +80,51 @@ RenderDevice& RenderDevice::Get() {
 }
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
+    ApplyClear(true);
+    _target = target;
     if (target)
         target->BindAsTarget(*_names);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Rect area = target ? Rect::Between({}, target->Size()) : HostWindow::ContentArea(_window->PixelSize());
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
+    _viewport = area;
 }
 
 void RenderDevice::Clear(std::optional<Color> color) {
     if (color)
-        glClearColor(color->r, color->g, color->b, color->a);
-    glDepthMask(true);
-    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+        _pendingColor = color;
+    _pendingDepth = true;
+}
+
+void RenderDevice::ApplyClear(bool depth) {
+    depth &= _pendingDepth;
+    if (!_pendingColor && !depth)
+        return;
+    if (_pendingColor)
+        glClearColor(_pendingColor->r, _pendingColor->g, _pendingColor->b, _pendingColor->a);
+    if (depth)
+        glDepthMask(true);
+    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (_pendingColor ? GL_COLOR_BUFFER_BIT : 0));
+    _pendingColor.reset();
+    _pendingDepth &= !depth;
+}
+
+GlGeometry& RenderDevice::GeometryOf(DrawCache& cache) {
+    return cache._geometry;
+}
+
+void RenderDevice::EndFrame() {
+    for (const CacheWork& work : std::exchange(_cacheWork, {}))
+        FillCache(work.Call, *work.Program, work.Cache->_geometry, *work.Cache, work.Areas);
+    ApplyClear(false);
+    // Every frame clears the depth before it draws anything, so what is left of it is never read.
+    _pendingDepth = false;
+}
+
+Rect RenderDevice::FramebufferArea() const {
+    const Ref<RenderTexture> target = _target;
+    return Rect::Between({}, target ? target->Size() : _window->PixelSize());
 }
 
 void RenderDevice::ClearSideBars(Color color) {
@@ -89,28 +133,174 @@ void RenderDevice::ClearSideBars(Color color) {
     if (int(content.width) == size.x)
         return;
     SetTarget(nullptr);
+    ApplyClear(true);
+    glClearColor(color.r, color.g, color.b, color.a);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, int(content.x), size.y);
-    Clear(color);
+    glClear(GL_COLOR_BUFFER_BIT);
     glScissor(int(content.Max().x), 0, size.x, size.y);
-    Clear(color);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
+const GlProgram* RenderDevice::ProgramOf(const DrawCall& call) {
     ShaderKeywords keywords = call.Keywords;
     if (call.Surface)
         keywords.insert(call.Surface->Keywords.begin(), call.Surface->Keywords.end());
     const Ref<Shader>& shader = call.Surface && call.Surface->Shader ? call.Surface->Shader : call.StandardShader;
-    const GlProgram* program = shader->Program(*_names, std::move(keywords));
-    if (!program)
-        return;
-    glUseProgram(program->Id());
-    for (const GlProgram::Uniform& uniform : program->Uniforms())
+    return shader->Program(*_names, std::move(keywords));
+}
+
+void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
+    if (const GlProgram* program = ProgramOf(call))
+        Issue(call, *program, geometry);
+}
+
+void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry) {
+    // Without a depth test nothing reads or writes the depth, so its clear waits for a draw that does.
+    ApplyClear(TestsDepth(call));
+    glUseProgram(program.Id());
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
         SetUniform(uniform, call);
     SetState(call);
     geometry.Draw();
     ++_drawCalls;
+}
+
+void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
+                              std::span<const std::byte> indices) {
+    const GlProgram* program = ProgramOf(call);
+    if (!program)
+        return;
+    DrawCache& cache = *call.Surface->Cache;
+    // Everything that the pixels depend on but the texels: the program, every uniform, the state and the triangles.
+    std::vector<std::byte> key(vertices.begin(), vertices.end());
+    key.insert(key.end(), indices.begin(), indices.end());
+    Append(key, program);
+    Append(key, call.ViewProjection);
+    Append(key, call.Model);
+    Append(key, call.Surface->CullBack);
+    for (const GlProgram::Uniform& uniform : program->Uniforms()) {
+        const std::string_view name = uniform.Name;
+        if (uniform.Floats == 0) {
+            const auto texture = FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
+            Append(key, texture.Get());
+        } else if (uniform.Floats != 16) {
+            const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+            Append(key, found ? *found : BuiltInValue(name));
+        }
+    }
+
+    const Rect viewport = _viewport;
+    const Vector2Int size(int(viewport.width), int(viewport.height));
+    const bool steady = cache.Renew(std::move(key), size, _names);
+    if (!steady)
+        std::erase_if(_cacheWork, [&](const CacheWork& work) { return work.Cache.Get() == &cache; });
+    const auto areas =
+        cache.IsFilled() ? cache.PendingAreas(call.UvFrame, call.ViewProjection * call.Model, size) : std::nullopt;
+    if (CopiesPlainly(call, cache, size)) {
+        // Sampling the cache waits for everything drawn before, so the frame takes what the cache held since an
+        // earlier frame, and the changed areas straight from the shader, as does the cache after them.
+        if (areas) {
+            // A texture that takes new texels after the copy would wait for it to be drawn.
+            SendTextures(call, *program);
+            CopyIntoFrame(cache);
+            DrawAreas(call, *program, geometry, *areas);
+            // Drawn now, the cache would end what the frame has drawn so far and start it again.
+            if (areas->empty())
+                cache.Unseen();
+            else
+                _cacheWork.push_back({call, program, call.Surface->Cache, *areas});
+        } else if (steady) {
+            FillCache(call, *program, geometry, cache, std::nullopt);
+            CopyIntoFrame(cache);
+        } else {
+            // While the camera or a uniform changes from frame to frame, the cache would only be drawn in vain.
+            Issue(call, *program, geometry);
+            cache.Passed();
+        }
+        return;
+    }
+    if (areas && areas->empty())
+        cache.Unseen();
+    else
+        FillCache(call, *program, geometry, cache, areas);
+
+    // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
+    if (!cache._copying)
+        cache._copying = New<Material>();
+    cache._copying->Blend = call.Surface->Blend;
+    cache._copying->CullBack = call.Surface->CullBack;
+    cache._copying->DepthTest = call.Surface->DepthTest;
+    DrawCall copying{.StandardShader = _cachedShader,
+                     .Surface = cache._copying,
+                     .ViewProjection = call.ViewProjection,
+                     .Model = call.Model,
+                     .DepthTest = call.DepthTest};
+    copying.Values.SetTexture("_MainTex", cache._target);
+    copying.Values.SetVector("_CacheOrigin", Vector4(viewport.x, viewport.y, 0, 0));
+    if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
+        copying.Keywords.insert("FETCH");
+    Draw(copying, geometry);
+}
+
+void RenderDevice::FillCache(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
+                             DrawCache& cache, const std::optional<std::vector<Rect>>& areas) {
+    const Ref<RenderTexture> frame = _target;
+    const Rect viewport = _viewport;
+    SetTarget(cache._target);
+    DrawCall replacing = call;
+    replacing.Replace = true;
+    if (areas) {
+        DrawAreas(replacing, program, geometry, *areas);
+    } else {
+        Clear(Color::Clear());
+        Issue(replacing, program, geometry);
+    }
+    cache.Drawn(!areas);
+    SetTarget(frame);
+    glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+    _viewport = viewport;
+}
+
+void RenderDevice::DrawAreas(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
+                             std::span<const Rect> areas) {
+    if (areas.empty())
+        return;
+    ApplyClear(TestsDepth(call));
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
+        Issue(call, program, geometry);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderDevice::SendTextures(const DrawCall& call, const GlProgram& program) {
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
+        if (uniform.Floats == 0)
+            SetUniform(uniform, call);
+}
+
+void RenderDevice::CopyIntoFrame(DrawCache& cache) {
+    // The copy covers the viewport, so a clear of its colour would be drawn over.
+    if (_pendingColor && _viewport == FramebufferArea())
+        _pendingColor.reset();
+    ApplyClear(false);
+    cache._target->CopyTo(_target, Vector2Int(_viewport.x, _viewport.y), *_names);
+}
+
+bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {
+    const Material& material = *call.Surface;
+    if (cache.AlphaUniform.empty() || !call.OpaqueTints || material.Blend != BlendMode::Alpha || material.CullBack ||
+        (call.DepthTest && material.DepthTest))
+        return false;
+    for (const std::string_view keyword : {"CLIP", "ROUND_MASK", "SPRITE_MASK"})
+        if (call.Keywords.contains(keyword))
+            return false;
+    const std::string_view name = cache.AlphaUniform;
+    const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+    return found && found->w >= 1 && DrawCache::CoversAll(call.UvFrame, call.ViewProjection * call.Model, size);
 }
 
 void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class DrawCache;
 class HostWindow;
 class RenderTexture;
 
@@ -24,6 +26,12 @@ struct DrawCall {
     Matrix4 Model{1};
     /// Whether anything in the depth buffer can hide it.
     bool DepthTest = false;
+    /// Writes the colours as the shader gives them, with no blending and no depth.
+    bool Replace = false;
+    /// For a material with a cache: the points at uv (0, 0), (1, 0) and (0, 1), when all triangles lie in that plane.
+    std::optional<std::array<Vector3, 3>> UvFrame;
+    /// For a material with a cache: whether every vertex colour has an alpha of 1.
+    bool OpaqueTints = false;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -42,8 +50,13 @@ public:
 
     /// None is the window's content area.
     void SetTarget(const Ref<RenderTexture>& target);
-    /// Clears the depth, and the colour when one is given.
+    /// Clears the depth, and the colour when one is given. The clear waits for the next draw that it matters to, so
+    /// that a colour drawn over or a depth that nothing tests costs nothing.
     void Clear(std::optional<Color> color);
+    /// Carries out a clear that is still waiting; the depth's too when `depth`.
+    void ApplyClear(bool depth);
+    /// Carries out what the frame still owes its target.
+    void EndFrame();
     /// Paints what lies beside the window's content area.
     void ClearSideBars(Color color);
 
@@ -51,9 +64,12 @@ public:
     /// For triangles that are used once. Each kind of vertex has a buffer of its own.
     template <class Vertex>
     void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
-        GlGeometry& stream = _streams[Vertex::Layout().data()];
-        stream.Upload(*_names, vertices, indices);
-        Draw(call, stream);
+        const bool cached = call.Surface && call.Surface->Cache;
+        GlGeometry& geometry = cached ? GeometryOf(*call.Surface->Cache) : _streams[Vertex::Layout().data()];
+        geometry.Upload(*_names, vertices, indices);
+        if (cached)
+            return DrawCached(call, geometry, std::as_bytes(std::span(vertices)), std::as_bytes(indices));
+        Draw(call, geometry);
     }
 
     /// Frees what was dropped since the last frame and restarts the count of draw calls.
@@ -61,6 +77,32 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    /// What a cache draws at the end of the frame.
+    struct CacheWork {
+        DrawCall Call;
+        const GlProgram* Program;
+        Ref<DrawCache> Cache;
+        std::vector<Rect> Areas;
+    };
+
+    const GlProgram* ProgramOf(const DrawCall& call);
+    static GlGeometry& GeometryOf(DrawCache& cache);
+    void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
+    void DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
+                    std::span<const std::byte> indices);
+    /// Draws into the cache, whole or in the given areas of the viewport, and goes back to the frame.
+    void FillCache(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry, DrawCache& cache,
+                   const std::optional<std::vector<Rect>>& areas);
+    void DrawAreas(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
+                   std::span<const Rect> areas);
+    /// Binds the call's textures, which sends them what changed.
+    void SendTextures(const DrawCall& call, const GlProgram& program);
+    /// Copies all of the cache into the viewport.
+    void CopyIntoFrame(DrawCache& cache);
+    Rect FramebufferArea() const;
+    /// Whether the cache can go into the frame with no shader and no blending, to the same pixels.
+    bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
 
     std::shared_ptr<HostWindow> _window;
@@ -69,6 +111,12 @@ private:
     Ref<Texture> _white;
     Ref<Shader> _uiShader;
     Ref<Shader> _unlitShader;
+    Ref<Shader> _cachedShader;
+    Weak<RenderTexture> _target;
+    Rect _viewport;
+    std::vector<CacheWork> _cacheWork;
+    std::optional<Color> _pendingColor;
+    bool _pendingDepth = false;
     int _drawCalls = 0;
 };
 

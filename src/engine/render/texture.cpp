@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <map>
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -22,6 +23,32 @@ int liveTextures = 0;
 Ref<Object> LoadTexture(const AssetSource& source) {
     CheckPngIsWhole(source.Bytes());
     return New<Texture>(EncodedPng{source.Key, source.Bytes()}, TextureOptions{.MipLevels = 3, .KeepPixels = false});
+}
+
+/// Halfway from one texel to the other, rounded as the driver's linear filter rounds it.
+Color32 Midway(Color32 from, Color32 to) {
+    const auto channel = [](uint8_t a, uint8_t b) { return uint8_t(a + (((b - a) * 128 + 128) >> 8)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+/// Each pair of texels of an even row, as the driver's mipmaps blend them before they blend two rows.
+std::vector<Color32> HalveRow(std::span<const Color32> row) {
+    std::vector<Color32> half(row.size() / 2);
+    for (size_t x = 0; x < half.size(); ++x)
+        half[x] = Midway(row[2 * x], row[2 * x + 1]);
+    return half;
+}
+
+std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size) {
+    std::vector<Color32> half;
+    half.reserve(level.size() / 4);
+    for (int y = 0; y + 1 < size.y; y += 2) {
+        const std::vector<Color32> lower = HalveRow(level.subspan(size_t(y) * size.x, size.x));
+        const std::vector<Color32> upper = HalveRow(level.subspan(size_t(y + 1) * size.x, size.x));
+        for (size_t x = 0; x < lower.size(); ++x)
+            half.push_back(Midway(lower[x], upper[x]));
+    }
+    return half;
 }
 
 } // namespace
@@ -136,19 +163,74 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
     _changedMax = glm::max(_changedMax, max);
 }
 
-void Texture::Decode() {
+void Texture::Decode(GlNames& names) {
     const EncodedPng png = *std::exchange(_encoded, std::nullopt);
+    // Halving a level whose sides are even takes the very texels that the driver's own mipmaps have.
+    const Vector2Int halfSize = _size / 2;
+    const bool halves = _options.MipLevels > 0 && _options.Format == TextureFormat::Rgba && _size % 2 == Vector2Int(0);
+    std::vector<Color32> half(halves ? size_t(halfSize.x) * halfSize.y : 0);
+    std::map<int, std::vector<Color32>> unpaired;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
-        DecodePngInStrips(png.Bytes, [this](int bottom, std::span<const Color32> rows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, int(rows.size()) / _size.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                            rows.data());
+        DecodePngInStrips(png.Bytes, [&](int bottom, std::span<const Color32> rows) {
+            const int height = int(rows.size()) / _size.x;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, _size.x, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            for (int row = 0; row < height && halves; ++row) {
+                std::vector<Color32> across = HalveRow(rows.subspan(size_t(row) * _size.x, _size.x));
+                const int y = bottom + row;
+                const auto partner = unpaired.find(y ^ 1);
+                if (partner == unpaired.end()) {
+                    unpaired.emplace(y, std::move(across));
+                    continue;
+                }
+                const auto& [lower, upper] =
+                    y % 2 ? std::tie(partner->second, across) : std::tie(across, partner->second);
+                for (int x = 0; x < halfSize.x; ++x)
+                    half[size_t(y / 2) * halfSize.x + x] = Midway(lower[x], upper[x]);
+                unpaired.erase(partner);
+            }
         });
-        if (_options.MipLevels > 0)
-            glGenerateMipmap(GL_TEXTURE_2D);
+        if (_options.MipLevels > 0 && !halves)
+            return glGenerateMipmap(GL_TEXTURE_2D);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        Vector2Int size = halfSize;
+        for (int level = 1; level <= _options.MipLevels; ++level) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+            if (level == _options.MipLevels)
+                break;
+            if (size % 2 != Vector2Int(0))
+                return MakeLevelsFrom(level, size, half, names);
+            half = HalveLevel(half, size);
+            size /= 2;
+        }
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
+}
+
+void Texture::MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names) {
+    // The driver draws the levels below an odd side. Drawn into the texture itself, they would make it a target that
+    // each later frame which samples it waits for, so they are drawn into a small stand-in and read back.
+    const int levels = _options.MipLevels - first + 1;
+    const GlName standIn = names.Create(GlKind::Texture), reader = names.Create(GlKind::Framebuffer);
+    glBindTexture(GL_TEXTURE_2D, standIn.Id());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, _name.Id());
+    GLint wasReading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &wasReading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    std::vector<Color32> smaller;
+    for (int level = 1; level < levels; ++level) {
+        const Vector2Int at = glm::max(Vector2Int(size.x >> level, size.y >> level), Vector2Int(1));
+        smaller.resize(size_t(at.x) * at.y);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, standIn.Id(), level);
+        glReadPixels(0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        glTexSubImage2D(GL_TEXTURE_2D, first + level, 0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(wasReading));
 }
 
 void Texture::Bind(GlNames& names) {
@@ -162,7 +244,7 @@ void Texture::Bind(GlNames& names) {
         MarkChanged({}, _size);
     }
     if (_encoded)
-        Decode();
+        Decode(names);
     if (_changedMax.x > 0 && !_bytes.empty())
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)

@@ -78,7 +78,9 @@ private:
     int BytesPerTexel() const { return _options.Format == TextureFormat::Rgba ? 4 : 1; }
     size_t OffsetOf(int x, int y) const;
     void MarkChanged(Vector2Int min, Vector2Int max);
-    void Decode();
+    void Decode(GlNames& names);
+    /// Fills the levels below `first`, whose size and texels are given, when a side of it is odd.
+    void MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names);
     void SendChanges();
     void SendSampling();
 

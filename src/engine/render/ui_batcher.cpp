@@ -1,5 +1,6 @@
 #include "engine/render/ui_batcher.h"
 
+#include "engine/render/draw_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -110,6 +111,31 @@ UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden
     for (UiVertex& vertex : rest.Vertices)
         vertex.Position.z = corner.Position.z;
     return rest;
+}
+
+/// The canvas points at uv (0, 0), (1, 0) and (0, 1), if every vertex lies where they put its uv.
+template <class Vertex>
+std::optional<std::array<Vector3, 3>> UvFrameOf(const std::vector<Vertex>& vertices,
+                                                std::span<const uint32_t> indices) {
+    if (indices.size() < 3)
+        return std::nullopt;
+    const auto position = [&](const Vertex& v) { return Vector3(v.Position[0], v.Position[1], v.Position[2]); };
+    const auto uv = [&](const Vertex& v) { return Vector2(v.Uv[0], v.Uv[1]); };
+    const Vertex &a = vertices[indices[0]], &b = vertices[indices[1]], &c = vertices[indices[2]];
+    const Vector2 du1 = uv(b) - uv(a), du2 = uv(c) - uv(a);
+    const float determinant = du1.x * du2.y - du1.y * du2.x;
+    if (std::abs(determinant) < 1e-12f)
+        return std::nullopt;
+    const Vector3 dp1 = position(b) - position(a), dp2 = position(c) - position(a);
+    // The change of position along u and along v.
+    const Vector3 alongU = (dp1 * du2.y - dp2 * du1.y) / determinant;
+    const Vector3 alongV = (dp2 * du1.x - dp1 * du2.x) / determinant;
+    const Vector3 origin = position(a) - alongU * uv(a).x - alongV * uv(a).y;
+    const float tolerance = 1e-4f * (glm::length(alongU) + glm::length(alongV));
+    for (const Vertex& vertex : vertices)
+        if (glm::distance(position(vertex), origin + alongU * uv(vertex).x + alongV * uv(vertex).y) > tolerance)
+            return std::nullopt;
+    return std::array{origin, origin + alongU, origin + alongV};
 }
 
 } // namespace
@@ -249,6 +275,10 @@ void UiBatcher::Flush() {
         call.Keywords.insert("CLIP");
     if (_needs.RoundMask)
         call.Keywords.insert("ROUND_MASK");
+    if (_needs.Surface && _needs.Surface->Cache) {
+        call.UvFrame = UvFrameOf(_vertices, _indices);
+        call.OpaqueTints = std::ranges::all_of(_vertices, [](const Vertex& vertex) { return vertex.Tint.a == 255; });
+    }
     device.Draw(call, _vertices, _indices);
     _vertices.clear();
     _indices.clear();

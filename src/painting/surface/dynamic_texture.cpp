@@ -72,9 +72,10 @@ DynamicTexture& DynamicTexture::Fill(Color color) {
     return *this;
 }
 
-void DynamicTexture::Flush() {
+DynamicTexture::Flushed DynamicTexture::Flush() {
     if (_changesCount == 0)
-        return;
+        return {};
+    Flushed flushed{.All = _allChanged};
     if (_allChanged) {
         std::vector<Color32> texels(_buffer.size());
         std::ranges::transform(_buffer, texels.begin(), &Color32::From);
@@ -82,10 +83,12 @@ void DynamicTexture::Flush() {
     } else {
         for (const Vector2Int& position : _changed)
             _texture->SetPixel(position.x, position.y, Color32::From(GetPixel(position)));
+        flushed.Positions = std::move(_changed);
     }
     _savedAppliesCount += std::exchange(_changesCount, 0) - 1;
     _changed.clear();
     _allChanged = false;
+    return flushed;
 }
 
 void DynamicTexture::Dispose() {

@@ -56,7 +56,12 @@ public:
     DynamicTexture& Map(Color color, ChannelMapping mapping);
     DynamicTexture& Fill(Color color);
 
-    void Flush();
+    /// What one Flush handed to the texture.
+    struct Flushed {
+        bool All = false;
+        std::vector<Vector2Int> Positions;
+    };
+    Flushed Flush();
     /// Lets go of the texture; changes that were not flushed are lost.
     void Dispose() override;
 

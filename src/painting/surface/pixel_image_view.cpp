@@ -3,6 +3,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "core/events/global_events.h"
 #include "defs/remote/remote_value_def.h"
+#include "engine/render/draw_cache.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/template.h"
@@ -48,6 +49,9 @@ void PixelImageView::OnCreate() {
     if (New<RemoteBoolDef>("CoreTweak_MoreAccurateCellUV", false)->Get())
         Shader::EnableKeyword("MORE_ACCURATE_CELL_UV");
     _material = InnerImage->Material()->Clone();
+    _cache = _material->Cache = New<DrawCache>();
+    // The painting shader gives that alpha to empty cells, and the vertex colour's to the rest.
+    _cache->AlphaUniform = "_BackgroundColor";
     InnerImage->SetMaterial(_material);
 }
 
@@ -131,6 +135,7 @@ void PixelImageView::FollowWorkingTextures() {
     if (_errorFader && _errorFader->Target() == errors)
         return;
     _material->SetTexture("_ErrorDrawingTex", errors->Texture());
+    _cache->InvalidateAll();
     _errorFader = New<DynamicTexturePixelTweener>(errors, ErrorDissolveDuration, 1.0f, 0.0f);
     _errorFader->SetDelay(ErrorDissolveDelay)
         .SetEasing(ErrorDissolveCurve)
@@ -144,14 +149,22 @@ void PixelImageView::FollowWorkingTextures() {
 
 void PixelImageView::FlushTextures() {
     FollowWorkingTextures();
-    _combined->Flush();
+    Redraw(_combined->Flush());
     DrawingTexture()->Flush();
-    _errorFader->Target()->Flush();
+    Redraw(_errorFader->Target()->Flush());
     // Only a cell with a mark has a texel that is not clear, so a picture without marks is spared a read a pixel.
     if (_data->GetMispaintData().empty())
         _material->Keywords.erase(std::string(MarksShown));
     else
         _material->Keywords.emplace(MarksShown);
+}
+
+void PixelImageView::Redraw(const DynamicTexture::Flushed& changes) {
+    if (changes.All)
+        return _cache->InvalidateAll();
+    const Vector2 cell = 1.0f / Vector2(_size);
+    for (const Vector2Int& position : changes.Positions)
+        _cache->Invalidate({position.x * cell.x, position.y * cell.y, cell.x, cell.y});
 }
 
 // Late, so that whatever is painted in a frame is seen in that frame.
@@ -164,6 +177,8 @@ void PixelImageView::LateUpdate() {
 
 void PixelImageView::OnDestroy() {
     _fillAnimations.Cancel();
+    // The cache's target is as large as the screen, so it goes with the picture.
+    _material->Cache = nullptr;
     for (const Ref<Pixel>& pixel : _pixels) {
         if (!pixel)
             continue;

@@ -6,10 +6,12 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 #include "painting/surface/drawable.h"
+#include "painting/surface/dynamic_texture.h"
 #include "painting/surface/pixel_groups.h"
 #include "runtime/tasks/task.h"
 
 namespace Engine {
+class DrawCache;
 class Image;
 class Material;
 class Texture;
@@ -120,6 +122,8 @@ private:
     void BakeGrid();
     void FollowWorkingTextures();
     void FlushTextures();
+    /// Has the picture's cache draw again the cells that the flush changed.
+    void Redraw(const DynamicTexture::Flushed& changes);
     void SetNumPaintedFragments(int count);
 
     template <class Filter>
@@ -146,6 +150,8 @@ private:
     Ref<DynamicTexture> _combined;
     Ref<DynamicTexturePixelTweener> _errorFader;
     Ref<Material> _material;
+    /// The picture as the painting shader draws it; see docs/painting.md.
+    Ref<DrawCache> _cache;
     CancellationSource _fillAnimations;
 };
 

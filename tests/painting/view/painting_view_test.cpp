@@ -2,6 +2,9 @@
 #include "drive/pointer.h"
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
+#include "engine/render/draw_cache.h"
+#include "engine/render/material.h"
+#include "engine/ui/graphics/image.h"
 #include "level/screen/color_palette.h"
 #include "painting/effects/drag_touch_circle_effect.h"
 #include "painting/view/camera_controller.h"
@@ -213,6 +216,58 @@ TEST_F(PaintingViewTest, CellsAreDrawnWithNumbersSelectionMarksAndPaint) {
     for (float x = -20; x < 20; ++x)
         darkest = std::min(darkest, at(19, {x, 0}).r);
     EXPECT_LT(darkest, 150);
+}
+
+TEST_F(PaintingViewTest, FramesThroughThePicturesCacheAreTheFramesDrawnWhole) {
+    Engine::Material& material = *Scene->View->Image()->Material();
+    const Ref<DrawCache> cache = material.Cache;
+    ASSERT_TRUE(cache);
+    const auto expectAsDrawnWhole = [&](std::string_view when) {
+        const Pixmap cached = Display::Current().Capture();
+        material.Cache = nullptr;
+        const Pixmap whole = Display::Current().Capture();
+        material.Cache = cache;
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels.size(); ++i)
+            differing += cached.Pixels[i] != whole.Pixels[i];
+        EXPECT_EQ(differing, 0) << when;
+    };
+    Await(Scene->Placement->FocusOutAsync({0, 0}, 6, 0));
+    expectAsDrawnWhole("at the start");
+    const int wholeDraws = cache->WholeDraws();
+
+    // A frame that differs from the last but for the texels goes straight into the frame, and the next into the cache.
+    Scene->View->SetSelectedColor(BerryCell.ToColor());
+    expectAsDrawnWhole("with a colour selected");
+    EXPECT_EQ(cache->WholeDraws(), wholeDraws);
+    expectAsDrawnWhole("with a colour selected, from the cache");
+    EXPECT_EQ(cache->WholeDraws(), wholeDraws + 1);
+
+    // A stroke, each cell filling over some frames, and a mark that fades; the camera stays.
+    for (int step = 0; step < 8; ++step) {
+        Scene->View->Paint(Scene->View->GetPixel(18, 10 + step), true, true, {}, BerryCell.ToColor());
+        if (step == 2)
+            Scene->View->Paint(Scene->View->GetPixel(19, 12), true, true, {}, BerryCell.ToColor());
+        RunFrames(3);
+        expectAsDrawnWhole(fmt::format("in step {} of the stroke", step));
+    }
+    EXPECT_GE(cache->PartialDraws(), 6);
+    for (int second = 0; second < 5; ++second) {
+        RunFrames(20);
+        expectAsDrawnWhole(fmt::format("as the mark fades, at {} frames", 20 * second));
+    }
+
+    Scene->Placement->Camera()->Node()->SetPosition(Scene->Placement->Camera()->Node()->Position() +
+                                                    Vector3(0.37f, -1.2f, 0));
+    Scene->View->Paint(Scene->View->GetPixel(18, 20), true, true, {}, BerryCell.ToColor());
+    RunFrames();
+    expectAsDrawnWhole("after a move of the camera");
+    Await(Scene->Placement->FocusOutAsync({0, 0}, 20, 0));
+    expectAsDrawnWhole("zoomed out");
+    Scene->View->SetSelectedColor(LeafCell.ToColor());
+    Scene->View->Paint(Scene->View->GetPixel(3, 3), true, true, {}, LeafCell.ToColor());
+    RunFrames();
+    expectAsDrawnWhole("after another colour was selected");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include <epoxy/gl.h>
+
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -306,6 +309,46 @@ TEST_F(DrawingTest, AFullScreenOfWidgetsTakesFewDrawCalls) {
         EXPECT_LE(Display::Current().DrawCalls(), 20);
         if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
             Display::Current().SaveScreenshot(fmt::format("{}/showcase-{}.png", folder, width));
+    }
+}
+
+TEST_F(DrawingTest, TheSmallerLevelsOfAPictureAreThoseTheDriverMakes) {
+    struct Case {
+        Vector2Int Size;
+        int MipLevels;
+    };
+    // Sides that stay even, sides that turn odd on the way down, and an odd side from the start.
+    for (const auto& [size, mipLevels] : {Case{{64, 32}, 2}, Case{{36, 20}, 3}, Case{{27, 20}, 2}}) {
+        Pixmap pixels = Pixmap::Filled(size, {});
+        for (size_t i = 0; i < pixels.Pixels.size(); ++i)
+            pixels.Pixels[i] = {uint8_t(i * 37), uint8_t(i * 11 + 5), uint8_t(255 - i * 29), uint8_t(i * 53 % 256)};
+        GlNames& names = RenderDevice::Get().Names();
+        const auto picture =
+            New<Texture>(EncodedPng{"picture", pixels.EncodePng()}, TextureOptions{.MipLevels = mipLevels});
+        picture->Bind(names);
+        GLint ours = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &ours);
+
+        const GlName reader = names.Create(GlKind::Framebuffer);
+        const auto level = [&](GLuint texture, int number) {
+            const Vector2Int at = glm::max(Vector2Int(size.x >> number, size.y >> number), Vector2Int(1));
+            std::vector<Color32> texels(size_t(at.x) * at.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, reader.Id());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, number);
+            glReadPixels(0, 0, at.x, at.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return texels;
+        };
+        const GlName theirs = names.Create(GlKind::Texture);
+        glBindTexture(GL_TEXTURE_2D, theirs.Id());
+        glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, size.x, size.y);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level(ours, 0).data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int number = 1; number <= mipLevels; ++number)
+            EXPECT_TRUE(level(ours, number) == level(theirs.Id(), number))
+                << size.x << " x " << size.y << ", level " << number;
     }
 }
 
