@@ -10,12 +10,16 @@
 #include "engine/assets/assets.h"
 #include "engine/render/png_strips.h"
 #include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LargestSide = 8192;
+/// How long a texture that went out of sight keeps its device copy, in case it is shown again soon.
+constexpr int64_t IdleFrames = 60;
 
 int liveTextures = 0;
 
@@ -23,6 +27,11 @@ Ref<Object> LoadTexture(const AssetSource& source) {
     CheckPngIsWhole(source.Bytes());
     return New<Texture>(EncodedPng{source.Key, source.Bytes()}, TextureOptions{.MipLevels = 3, .KeepPixels = false});
 }
+
+struct UnseenTextures {
+    std::vector<Weak<Texture>> Waiting;
+    int64_t SweptFrame = -1;
+};
 
 } // namespace
 
@@ -137,7 +146,7 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
 }
 
 void Texture::Decode() {
-    const EncodedPng png = *std::exchange(_encoded, std::nullopt);
+    const EncodedPng& png = *_encoded;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, _size.x);
     try {
         DecodePngInStrips(png.Bytes, [this](int bottom, std::span<const Color32> rows) {
@@ -152,6 +161,8 @@ void Texture::Decode() {
 }
 
 void Texture::Bind(GlNames& names) {
+    _lastDrawnFrame = Time::Frame();
+    ReleaseIdle();
     const bool isNew = !_name;
     if (isNew)
         _name = names.Create(GlKind::Texture);
@@ -161,12 +172,44 @@ void Texture::Bind(GlNames& names) {
                        _size.y);
         MarkChanged({}, _size);
     }
-    if (_encoded)
+    if (isNew && _encoded)
         Decode();
     if (_changedMax.x > 0 && !_bytes.empty())
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)
         SendSampling();
+}
+
+void Texture::AddViewer() {
+    ++_viewers;
+}
+
+void Texture::RemoveViewer() {
+    if (--_viewers > 0 || !_name || (!_encoded && _bytes.empty()))
+        return;
+    if (!_unseenSince)
+        GameLocal<UnseenTextures>().Waiting.emplace_back(this);
+    _unseenSince = Time::Frame();
+}
+
+void Texture::ReleaseIdle() {
+    UnseenTextures& unseen = GameLocal<UnseenTextures>();
+    const int64_t frame = Time::Frame();
+    if (std::exchange(unseen.SweptFrame, frame) == frame)
+        return;
+    std::erase_if(unseen.Waiting, [frame](const Weak<Texture>& waiting) {
+        Texture* texture = waiting.Get();
+        if (!texture)
+            return true;
+        // Something other than a graphic may be drawing it, and then it is left alone.
+        const bool isInUse = texture->_viewers > 0 || texture->_lastDrawnFrame > *texture->_unseenSince;
+        if (!isInUse && frame - *texture->_unseenSince < IdleFrames)
+            return false;
+        if (!isInUse)
+            texture->_name = GlName();
+        texture->_unseenSince.reset();
+        return true;
+    });
 }
 
 void Texture::SendChanges() {
