@@ -158,6 +158,8 @@ void Texture::Decode() {
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
+    if (_options.StaysOnDevice)
+        _encoded.reset();
 }
 
 void Texture::Bind(GlNames& names) {

@@ -25,6 +25,9 @@ struct TextureOptions {
     int MipLevels = 0;
     /// Without this the pixels leave main memory at the first draw, and cannot be read or changed from then on.
     bool KeepPixels = true;
+    /// Keeps the device's copy while nothing shows the texture, and then no PNG in main memory: for a page that many
+    /// sprites share, which the next screen is likely to show again.
+    bool StaysOnDevice = false;
 };
 
 struct EncodedPng {
@@ -41,7 +44,7 @@ public:
     explicit Texture(Vector2Int size, TextureOptions options = {});
     explicit Texture(const Pixmap& pixels, TextureOptions options = {});
     /// Decoded at the first draw, which a run that never draws is spared, and kept encoded in case the device's copy is
-    /// freed. Its pixels cannot be read.
+    /// freed (see StaysOnDevice). Its pixels cannot be read.
     Texture(EncodedPng png, TextureOptions options);
     ~Texture() override;
 
