@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include <malloc.h>
+
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
@@ -26,6 +28,13 @@ int liveTextures = 0;
 Ref<Object> LoadTexture(const AssetSource& source) {
     CheckPngIsWhole(source.Bytes());
     return New<Texture>(EncodedPng{source.Key, source.Bytes()}, TextureOptions{.MipLevels = 3, .KeepPixels = false});
+}
+
+/// The device's copies of large textures come and go (see RemoveViewer). Left to itself, the allocator raises its
+/// threshold for mapping blocks to the size of the largest freed one, and may then keep a freed copy instead of giving
+/// its memory back.
+void MapLargeBlocks() {
+    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
 struct UnseenTextures {
@@ -166,8 +175,10 @@ void Texture::Bind(GlNames& names) {
     _lastDrawnFrame = Time::Frame();
     ReleaseIdle();
     const bool isNew = !_name;
-    if (isNew)
+    if (isNew) {
+        MapLargeBlocks();
         _name = names.Create(GlKind::Texture);
+    }
     glBindTexture(GL_TEXTURE_2D, _name.Id());
     if (isNew) {
         glTexStorage2D(GL_TEXTURE_2D, _options.MipLevels + 1, BytesPerTexel() == 4 ? GL_RGBA8 : GL_R8, _size.x,
