@@ -25,10 +25,15 @@ Ref<Object> LoadSprite(const AssetSource& source) {
 
 Ref<Object> LoadAtlas(const AssetSource& source) {
     const Json json = Json::Parse(source.Bytes());
+    std::map<int, int> spritesOnPage;
+    for (const auto& [key, sprite] : json.At("Sprites").AsObject())
+        ++spritesOnPage[sprite.At("Page").AsInt()];
     std::vector<Ref<Texture>> pages;
     for (const Json& file : json.At("Pages").AsArray())
         pages.push_back(New<Texture>(EncodedPng{file.AsText(), source.ReadFile(file.AsText())},
-                                     TextureOptions{.MipLevels = AtlasMipLevels, .KeepPixels = false}));
+                                     TextureOptions{.MipLevels = AtlasMipLevels,
+                                                    .KeepPixels = false,
+                                                    .StaysOnDevice = spritesOnPage[int(pages.size())] > 1}));
     SpriteAtlas::Entries entries;
     for (const auto& [key, sprite] : json.At("Sprites").AsObject()) {
         const Ref<Texture>& page = pages.at(sprite.At("Page").AsInt());

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 
+#include <malloc.h>
+
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
@@ -11,12 +13,16 @@
 #include "engine/assets/assets.h"
 #include "engine/render/png_strips.h"
 #include "runtime/objects/console.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LargestSide = 8192;
+/// How long a texture that went out of sight keeps its device copy, in case it is shown again soon.
+constexpr int64_t IdleFrames = 60;
 
 int liveTextures = 0;
 
@@ -50,6 +56,18 @@ std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size)
     }
     return half;
 }
+
+/// The device's copies of large textures come and go (see RemoveViewer). Left to itself, the allocator raises its
+/// threshold for mapping blocks to the size of the largest freed one, and may then keep a freed copy instead of giving
+/// its memory back.
+void MapLargeBlocks() {
+    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
+struct UnseenTextures {
+    std::vector<Weak<Texture>> Waiting;
+    int64_t SweptFrame = -1;
+};
 
 } // namespace
 
@@ -164,7 +182,7 @@ void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
 }
 
 void Texture::Decode(GlNames& names) {
-    const EncodedPng png = *std::exchange(_encoded, std::nullopt);
+    const EncodedPng& png = *_encoded;
     // Halving a level whose sides are even takes the very texels that the driver's own mipmaps have.
     const Vector2Int halfSize = _size / 2;
     const bool halves = _options.MipLevels > 0 && _options.Format == TextureFormat::Rgba && _size % 2 == Vector2Int(0);
@@ -190,22 +208,27 @@ void Texture::Decode(GlNames& names) {
                 unpaired.erase(partner);
             }
         });
-        if (_options.MipLevels > 0 && !halves)
-            return glGenerateMipmap(GL_TEXTURE_2D);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        Vector2Int size = halfSize;
-        for (int level = 1; level <= _options.MipLevels; ++level) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
-            if (level == _options.MipLevels)
-                break;
-            if (size % 2 != Vector2Int(0))
-                return MakeLevelsFrom(level, size, half, names);
-            half = HalveLevel(half, size);
-            size /= 2;
-        }
+        const auto sendSmallerLevels = [&] {
+            if (_options.MipLevels > 0 && !halves)
+                return glGenerateMipmap(GL_TEXTURE_2D);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            Vector2Int size = halfSize;
+            for (int level = 1; level <= _options.MipLevels; ++level) {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+                if (level == _options.MipLevels)
+                    break;
+                if (size % 2 != Vector2Int(0))
+                    return MakeLevelsFrom(level, size, half, names);
+                half = HalveLevel(half, size);
+                size /= 2;
+            }
+        };
+        sendSmallerLevels();
     } catch (const std::exception& error) {
         Console::Error(fmt::format("{}: {}", png.Name, error.what()));
     }
+    if (_options.StaysOnDevice)
+        _encoded.reset();
 }
 
 void Texture::MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names) {
@@ -234,21 +257,57 @@ void Texture::MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32
 }
 
 void Texture::Bind(GlNames& names) {
+    _lastDrawnFrame = Time::Frame();
+    ReleaseIdle();
     const bool isNew = !_name;
-    if (isNew)
+    if (isNew) {
+        MapLargeBlocks();
         _name = names.Create(GlKind::Texture);
+    }
     glBindTexture(GL_TEXTURE_2D, _name.Id());
     if (isNew) {
         glTexStorage2D(GL_TEXTURE_2D, _options.MipLevels + 1, BytesPerTexel() == 4 ? GL_RGBA8 : GL_R8, _size.x,
                        _size.y);
         MarkChanged({}, _size);
     }
-    if (_encoded)
+    if (isNew && _encoded)
         Decode(names);
     if (_changedMax.x > 0 && !_bytes.empty())
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)
         SendSampling();
+}
+
+void Texture::AddViewer() {
+    ++_viewers;
+}
+
+void Texture::RemoveViewer() {
+    if (--_viewers > 0 || !_name || (!_encoded && _bytes.empty()))
+        return;
+    if (!_unseenSince)
+        GameLocal<UnseenTextures>().Waiting.emplace_back(this);
+    _unseenSince = Time::Frame();
+}
+
+void Texture::ReleaseIdle() {
+    UnseenTextures& unseen = GameLocal<UnseenTextures>();
+    const int64_t frame = Time::Frame();
+    if (std::exchange(unseen.SweptFrame, frame) == frame)
+        return;
+    std::erase_if(unseen.Waiting, [frame](const Weak<Texture>& waiting) {
+        Texture* texture = waiting.Get();
+        if (!texture)
+            return true;
+        // Something other than a graphic may be drawing it, and then it is left alone.
+        const bool isInUse = texture->_viewers > 0 || texture->_lastDrawnFrame > *texture->_unseenSince;
+        if (!isInUse && frame - *texture->_unseenSince < IdleFrames)
+            return false;
+        if (!isInUse)
+            texture->_name = GlName();
+        texture->_unseenSince.reset();
+        return true;
+    });
 }
 
 void Texture::SendChanges() {

@@ -25,6 +25,9 @@ struct TextureOptions {
     int MipLevels = 0;
     /// Without this the pixels leave main memory at the first draw, and cannot be read or changed from then on.
     bool KeepPixels = true;
+    /// Keeps the device's copy while nothing shows the texture, and then no PNG in main memory: for a page that many
+    /// sprites share, which the next screen is likely to show again.
+    bool StaysOnDevice = false;
 };
 
 struct EncodedPng {
@@ -40,7 +43,8 @@ public:
     /// Starts as transparent black.
     explicit Texture(Vector2Int size, TextureOptions options = {});
     explicit Texture(const Pixmap& pixels, TextureOptions options = {});
-    /// Decoded only at the first draw, which a run that never draws is spared. Its pixels cannot be read before that.
+    /// Decoded at the first draw, which a run that never draws is spared, and kept encoded in case the device's copy is
+    /// freed (see StaysOnDevice). Its pixels cannot be read.
     Texture(EncodedPng png, TextureOptions options);
     ~Texture() override;
 
@@ -67,6 +71,11 @@ public:
 
     /// Brings the device's copy up to date and binds it to the active texture unit.
     void Bind(GlNames& names);
+    /// Graphics in sight count themselves here. Once none is left and nothing has drawn the texture for a second, its
+    /// device copy is freed, if the PNG or the kept pixels can make it anew; the next draw makes it again.
+    void AddViewer();
+    void RemoveViewer();
+    bool IsOnDevice() const { return static_cast<bool>(_name); }
 
 protected:
     struct DeviceOnly {};
@@ -83,6 +92,8 @@ private:
     void MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names);
     void SendChanges();
     void SendSampling();
+    /// Frees the device's copies of those that have had no viewer and have not been drawn for long enough.
+    static void ReleaseIdle();
 
     Vector2Int _size;
     TextureOptions _options;
@@ -92,6 +103,10 @@ private:
     Vector2Int _changedMin;
     Vector2Int _changedMax;
     bool _samplingChanged = true;
+    int _viewers = 0;
+    int64_t _lastDrawnFrame = -1;
+    /// Since when it has had no viewer, while it waits to be freed.
+    std::optional<int64_t> _unseenSince;
     /// IsOpaque's answer, until the pixels change.
     mutable std::optional<bool> _opaque;
 };

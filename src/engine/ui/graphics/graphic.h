@@ -43,6 +43,8 @@ protected:
     void OnRectChanged() override { SetMeshDirty(); }
     /// Tells the layout that the preferred size may have changed.
     void SetLayoutDirty();
+    /// Counts it among the viewers of the textures of its mesh while it runs.
+    void SetViewing(bool isViewing);
 
     /// Stores a value that the mesh depends on; true when it is a new one.
     template <class T>
@@ -61,6 +63,7 @@ private:
     Vector4 _raycastPadding;
     bool _raycastTarget = true;
     bool _meshIsStale = true;
+    bool _isViewing = false;
     UiMesh _mesh;
     Rect _meshBounds;
 };

@@ -146,6 +146,53 @@ TEST_F(DrawingTest, ChangedTexelsReachTheScreenAndTexturesAreFreed) {
     EXPECT_EQ(Texture::LiveCount(), before - 1);
 }
 
+TEST_F(DrawingTest, ATextureThatNothingShowsLeavesTheDeviceAndComesBackTheSame) {
+    const auto canvas = Show(R"({"name": "Left", "size": [50, 100], "position": [-25, 0], "Image": {}},
+                                {"name": "Right", "size": [50, 100], "position": [25, 0], "Image": {}})");
+    const Ref<Image> left = canvas->Find("Left")->GetComponent<Image>(),
+                     right = canvas->Find("Right")->GetComponent<Image>();
+    const auto png = [](std::string name, TextureOptions options) {
+        options.Filter = TextureFilter::Point;
+        options.KeepPixels = false;
+        return New<Texture>(EncodedPng{std::move(name), Pixmap{{2, 2}, {Red, Green, Blue, White}}.EncodePng()},
+                            options);
+    };
+    const auto own = png("Own", {}), shared = png("Shared", {});
+    left->SetSprite(New<Sprite>(own));
+    right->SetSprite(New<Sprite>(shared));
+    const std::vector<Vector2Int> points{{12, 25}, {37, 25}, {12, 75}, {37, 75}, {62, 25}, {87, 75}};
+    const std::string shown = ColorsAt(points);
+    EXPECT_EQ(shown.substr(4), shown.substr(0, 1) + shown.substr(3, 1));
+
+    // The right one also shows the shared texture, which stays.
+    const auto hidden = SceneObject::Create("Hidden", canvas);
+    hidden->AddComponent<Image>()->SetSprite(New<Sprite>(shared));
+    RunFrames();
+    ColorsAt(points);
+    left->Node()->SetActive(false);
+    hidden->SetActive(false);
+    RunFrames(30);
+    ColorsAt(points);
+    EXPECT_TRUE(own->IsOnDevice());
+    RunFrames(40);
+    EXPECT_EQ(ColorsAt(points), "WWWW" + shown.substr(4));
+    EXPECT_FALSE(own->IsOnDevice());
+    EXPECT_TRUE(shared->IsOnDevice());
+
+    left->Node()->SetActive(true);
+    EXPECT_EQ(ColorsAt(points), shown);
+    EXPECT_TRUE(own->IsOnDevice());
+
+    // A shared atlas page never leaves.
+    const auto page = png("Page", {.StaysOnDevice = true});
+    left->SetSprite(New<Sprite>(page));
+    EXPECT_EQ(ColorsAt(points), shown);
+    left->Node()->SetActive(false);
+    RunFrames(70);
+    ColorsAt(points);
+    EXPECT_TRUE(page->IsOnDevice());
+}
+
 TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
     const auto world = Instantiate(R"({"children": [
         {"position": [0, 0, -10], "Camera": {"IsMain": true, "BackgroundColor": "#000000"}},
