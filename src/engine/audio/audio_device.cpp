@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr int ChannelCount = 48;
-constexpr int BufferFrames = 512;
+constexpr size_t BufferFrames = 512;
 /// The gain crosses its whole range in 10 ms.
 constexpr float GainStep = 100.0f / (SoundClip::SampleRate * SoundClip::Channels);
 /// Long enough for the mixer to have taken the gain down to 0.
@@ -51,8 +51,8 @@ struct AudioDevice::Channel {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver &&
-        Mix_OpenAudioDevice(SoundClip::SampleRate, AUDIO_S16SYS, SoundClip::Channels, BufferFrames, nullptr, 0) == 0)
+    if (hasDriver && Mix_OpenAudioDevice(SoundClip::SampleRate, AUDIO_S16SYS, SoundClip::Channels, int(BufferFrames),
+                                         nullptr, 0) == 0)
         return std::unique_ptr<AudioDevice>(new AudioDevice());
     Console::Log(std::string("[Audio] Playing without sound: ") + SDL_GetError());
     if (hasDriver)

@@ -19,7 +19,7 @@ namespace Engine {
 class SoundStream {
 public:
     /// One second.
-    static constexpr size_t DefaultCapacity = SoundClip::SampleRate * SoundClip::Channels;
+    static constexpr size_t DefaultCapacity = size_t(SoundClip::SampleRate) * SoundClip::Channels;
 
     /// Opens the file, which throws if it cannot. The capacity is in samples, a whole number of frames.
     SoundStream(SampleSpan span, bool loop, size_t capacity = DefaultCapacity);

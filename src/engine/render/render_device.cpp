@@ -176,7 +176,7 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
     // Everything that the pixels depend on but the texels: the program, every uniform, the state and the triangles.
     std::vector<std::byte> key(vertices.begin(), vertices.end());
     key.insert(key.end(), indices.begin(), indices.end());
-    Append(key, program);
+    Append(key, reinterpret_cast<uintptr_t>(program));
     Append(key, call.ViewProjection);
     Append(key, call.Model);
     Append(key, call.Surface->CullBack);
@@ -184,7 +184,7 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
         const std::string_view name = uniform.Name;
         if (uniform.Floats == 0) {
             const auto texture = FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
-            Append(key, texture.Get());
+            Append(key, reinterpret_cast<uintptr_t>(texture.Get()));
         } else if (uniform.Floats != 16) {
             const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
             Append(key, found ? *found : BuiltInValue(name));

@@ -247,7 +247,7 @@ TEST_F(AudioTest, AStreamWhoseFileIsCutShortEndsWithWhatItReadAndSaysSo) {
     SoundStream stream(span, true, 100);
     EXPECT_THAT(Drain(stream, 100), ElementsAreArray(samples.begin(), samples.begin() + 100));
     // Half of a frame past 300 is left, and is dropped.
-    std::filesystem::resize_file(span.File, span.Offset + 300 * 4 + 2);
+    std::filesystem::resize_file(span.File, span.Offset + size_t{300} * 4 + 2);
     const std::vector<int16_t> rest = Drain(stream, 600);
     EXPECT_THAT(std::span(rest).first(500), ElementsAreArray(samples.begin() + 100, samples.begin() + 600));
     EXPECT_THAT(std::span(rest).last(100), Each(0));
@@ -256,7 +256,7 @@ TEST_F(AudioTest, AStreamWhoseFileIsCutShortEndsWithWhatItReadAndSaysSo) {
     EXPECT_EQ(stream.TakeFault(), "");
 
     // A file cut short before it is loaded plays the frames it has.
-    WriteContent("Sounds/Cut.wav", Wav(samples).substr(0, span.Offset + 300 * 4 + 2));
+    WriteContent("Sounds/Cut.wav", Wav(samples).substr(0, span.Offset + size_t{300} * 4 + 2));
     EXPECT_FLOAT_EQ(Assets::Current().Load<SoundClip>("Cut")->Seconds(), 300.0f / SoundClip::SampleRate);
 
     std::filesystem::remove(span.File);

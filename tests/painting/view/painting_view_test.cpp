@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "binding/scene/data_context.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
