@@ -260,6 +260,10 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         atEdge[side] = softness > 0 ? 0 : 0.5f;
     }
     const bool tinted = placement.Tint != Color::White();
+    const Material* material = placement.Surface.Get();
+    bool opaque = !mask && (!material || (material->KeepsAlpha && material->Blend == BlendMode::Alpha)) &&
+                  (paint.Type == UiPaint::Kind::Solid ||
+                   (paint.Type == UiPaint::Kind::Texture && paint.Source && paint.Source->IsOpaque()));
 
     const auto [lowest, highest] = std::ranges::minmax(indices);
     _run.clear();
@@ -272,6 +276,7 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         vertex.Uv[0] = source.Uv.x;
         vertex.Uv[1] = source.Uv.y;
         vertex.Tint = tinted ? Color32::From(source.Tint.ToColor() * placement.Tint) : source.Tint;
+        opaque &= vertex.Tint.a == 255;
         const float inside[] = {x - clip.x, y - clip.y, clip.x + clip.width - x, clip.y + clip.height - y};
         for (int side = 0; side < 4; ++side) {
             vertex.Clip[side] = inside[side] * slope[side] + atEdge[side];
@@ -294,6 +299,7 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
     }
     auto& [batch, code] = *found;
     batch->Large |= large;
+    batch->Opaque &= opaque && !run.Clip;
     if (batch->Parts.empty() || batch->Parts.back() != bounds) {
         const Vector2 min = glm::min(batch->Area.Min(), bounds.Min()), max = glm::max(batch->Area.Max(), bounds.Max());
         batch->Area = Rect::Between(min, max);
@@ -319,7 +325,9 @@ void UiBatcher::Draw(const Batch& batch) {
     DrawCall call{.StandardShader = device.UiShader(),
                   .Surface = needs.Surface,
                   .ViewProjection = _canvasToClip,
-                  .DepthTest = _depthTest};
+                  .DepthTest = _depthTest,
+                  // Blending a pixel of full alpha only writes it, so an opaque batch skips that work.
+                  .Replace = batch.Opaque && !_depthTest && !(needs.Surface && needs.Surface->Cache)};
     const auto offer = [&](const char* keyword, const char* name, const Ref<Texture>& texture) {
         if (texture) {
             call.Keywords.insert(keyword);

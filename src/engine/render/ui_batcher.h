@@ -87,6 +87,8 @@ private:
         UiBatcher::Needs Needs;
         /// It covers a large share of the target, so that nothing may join it that makes its shader dearer.
         bool Large = false;
+        /// Every pixel it draws has full alpha, so that it needs no blending.
+        bool Opaque = true;
         /// Around all its meshes, and around each, in canvas space.
         Rect Area;
         std::vector<Rect> Parts;
