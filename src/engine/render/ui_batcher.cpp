@@ -149,7 +149,12 @@ std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
 }
 
 UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool depthTest)
-    : _canvasToClip(canvasToClip), _depthTest(depthTest) {
+    : _canvasToClip(canvasToClip),
+      _depthTest(depthTest),
+      // Depth and perspective must not move a point across the target, nor may the canvas be seen edge on.
+      _mayReorder(canvasToClip[2].x == 0 && canvasToClip[2].y == 0 && canvasToClip[0].w == 0 &&
+                  canvasToClip[1].w == 0 && canvasToClip[2].w == 0 &&
+                  canvasToClip[0].x * canvasToClip[1].y != canvasToClip[0].y * canvasToClip[1].x) {
     const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
     _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
     _largeArea = LargeShare * targetSize.x * targetSize.y / (_pixelsPerUnit * _pixelsPerUnit);
@@ -228,7 +233,7 @@ std::optional<std::pair<UiBatcher::Batch*, int>> UiBatcher::FindBatch(const Need
                 return std::pair(&*batch, *code);
             }
         }
-        if (touches(batch->Area) && std::ranges::any_of(batch->Parts, touches))
+        if (!_mayReorder || (touches(batch->Area) && std::ranges::any_of(batch->Parts, touches)))
             return std::nullopt;
     }
     return std::nullopt;

@@ -108,6 +108,8 @@ private:
 
     Matrix4 _canvasToClip;
     bool _depthTest;
+    /// Whether meshes apart on the canvas are apart on the target too, so that their order between them does not show.
+    bool _mayReorder;
     float _pixelsPerUnit;
     /// In square canvas units.
     float _largeArea;
