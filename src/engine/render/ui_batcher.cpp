@@ -189,8 +189,9 @@ void UiBatcher::AddRuns(const UiMesh& mesh, const UiPlacement& placement, bool l
 }
 
 unsigned UiBatcher::Needs::Features() const {
+    // A clip costs a pixel next to nothing, so that it may join what it likes.
     return unsigned(bool(Textures[0])) | unsigned(bool(Textures[1])) << 1 | unsigned(bool(Glyphs)) << 2 |
-           unsigned(bool(Stencil)) << 3 | unsigned(Shapes) << 4 | unsigned(RoundMask) << 5 | unsigned(Clip) << 6;
+           unsigned(bool(Stencil)) << 3 | unsigned(Shapes) << 4 | unsigned(RoundMask) << 5;
 }
 
 std::optional<int> UiBatcher::Admit(Needs& batch, const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture) {

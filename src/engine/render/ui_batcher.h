@@ -79,7 +79,7 @@ private:
         bool RoundMask = false;
         bool Clip = false;
 
-        /// The shader's features, one bit each.
+        /// The shader's dear features, one bit each.
         unsigned Features() const;
     };
     /// Triangles that are drawn together, in the order they came.
