@@ -14,6 +14,9 @@ constexpr float LargeShare = 0.08f;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+/// Past this many vertices waiting, what waits is drawn before more joins it, so that a layer of many meshes does not
+/// keep all of its batches in memory at once.
+constexpr size_t WaitingVertices = 16384;
 
 enum PaintCode { SolidCode, ShapeCode, GlyphCode, FirstTextureCode };
 
@@ -295,6 +298,9 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
 
     // Its triangles lie within their corners, which may be well inside the placement's bounds.
     const Rect bounds = Rect::Between(min, max);
+    if (_waiting + _run.size() > WaitingVertices)
+        Flush();
+    _waiting += _run.size();
     auto found = FindBatch(run, paint.Type, paint.Source, bounds, large);
     if (!found) {
         Batch& batch = _batches.emplace_back();
@@ -323,6 +329,7 @@ void UiBatcher::Flush() {
     for (const Batch& batch : _batches)
         Draw(batch);
     _batches.clear();
+    _waiting = 0;
 }
 
 void UiBatcher::Draw(const Batch& batch) {

@@ -114,6 +114,8 @@ private:
     /// In square canvas units.
     float _largeArea;
     std::vector<Batch> _batches;
+    /// The vertices of all batches.
+    size_t _waiting = 0;
     /// The run being added, before it knows its batch.
     std::vector<Vertex> _run;
 };
