@@ -14,6 +14,9 @@ constexpr float LargeShare = 0.08f;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+/// Past this many vertices waiting, what waits is drawn before more joins it, so that a layer of many meshes does not
+/// keep all of its batches in memory at once.
+constexpr size_t WaitingVertices = 16384;
 
 enum PaintCode { SolidCode, ShapeCode, GlyphCode, FirstTextureCode };
 
@@ -149,7 +152,12 @@ std::span<const GlGeometry::Attribute> UiBatcher::Vertex::Layout() {
 }
 
 UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool depthTest)
-    : _canvasToClip(canvasToClip), _depthTest(depthTest) {
+    : _canvasToClip(canvasToClip),
+      _depthTest(depthTest),
+      // Depth and perspective must not move a point across the target, nor may the canvas be seen edge on.
+      _mayReorder(canvasToClip[2].x == 0 && canvasToClip[2].y == 0 && canvasToClip[0].w == 0 &&
+                  canvasToClip[1].w == 0 && canvasToClip[2].w == 0 &&
+                  canvasToClip[0].x * canvasToClip[1].y != canvasToClip[0].y * canvasToClip[1].x) {
     const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
     _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
     _largeArea = LargeShare * targetSize.x * targetSize.y / (_pixelsPerUnit * _pixelsPerUnit);
@@ -157,70 +165,102 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
 
 void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
     if (placement.Bounds.width * placement.Bounds.height <= _largeArea)
-        return AddRuns(mesh, placement);
-    Flush();
+        return AddRuns(mesh, placement, false);
     const float scale =
         std::min(glm::length(Vector2(placement.ToCanvas[0])), glm::length(Vector2(placement.ToCanvas[1])));
     if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {
-        AddRuns(parts->first, placement);
-        Flush();
+        AddRuns(parts->first, placement, true);
         // With a depth test the later graphic might not hide it after all.
         if (placement.Hidden && !_depthTest && placement.IsUpright())
-            AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement);
+            AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement, true);
         else
-            AddRuns(parts->second, placement);
+            AddRuns(parts->second, placement, true);
     } else {
-        AddRuns(mesh, placement);
+        AddRuns(mesh, placement, true);
     }
-    Flush();
 }
 
-void UiBatcher::AddRuns(const UiMesh& mesh, const UiPlacement& placement) {
+void UiBatcher::AddRuns(const UiMesh& mesh, const UiPlacement& placement, bool large) {
     const uint32_t* indices = mesh.Indices.data();
     const UiVertex* vertices = mesh.Vertices.data();
     for (size_t begin = 0, end = 0, count = mesh.Indices.size(); begin < count; begin = end) {
         const int paint = vertices[indices[begin]].Paint;
         while (end < count && vertices[indices[end]].Paint == paint)
             end += 3;
-        AddRun(mesh, {indices + begin, end - begin}, mesh.Paints.at(paint), placement);
+        AddRun(mesh, {indices + begin, end - begin}, mesh.Paints.at(paint), placement, large);
     }
 }
 
-std::optional<int> UiBatcher::Admit(const UiPaint& paint, const UiPlacement& placement) {
-    const UiMask* mask = placement.Mask.get();
-    const Ref<Texture> stencil = mask && mask->Stencil ? mask->Stencil->GetTexture() : nullptr;
-    if (_indices.empty())
-        _needs = {.Surface = placement.Surface, .Stencil = stencil};
-    if (_needs.Surface != placement.Surface || _needs.Stencil != stencil)
+unsigned UiBatcher::Needs::Features() const {
+    // A clip costs a pixel next to nothing, so that it may join what it likes.
+    return unsigned(bool(Textures[0])) | unsigned(bool(Textures[1])) << 1 | unsigned(bool(Glyphs)) << 2 |
+           unsigned(bool(Stencil)) << 3 | unsigned(Shapes) << 4 | unsigned(RoundMask) << 5;
+}
+
+std::optional<int> UiBatcher::Admit(Needs& batch, const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture) {
+    if (batch.Surface != run.Surface || batch.Stencil != run.Stencil)
         return std::nullopt;
-    _needs.RoundMask |= mask && !stencil;
-    switch (paint.Type) {
+    batch.Shapes |= run.Shapes;
+    batch.RoundMask |= run.RoundMask;
+    batch.Clip |= run.Clip;
+    switch (kind) {
     case UiPaint::Kind::Solid: return SolidCode;
-    case UiPaint::Kind::Shape: _needs.Shapes = true; return ShapeCode;
-    case UiPaint::Kind::Glyph: return Claim(_needs.Glyphs, paint.Source) ? std::optional(GlyphCode) : std::nullopt;
+    case UiPaint::Kind::Shape: return ShapeCode;
+    case UiPaint::Kind::Glyph: return Claim(batch.Glyphs, texture) ? std::optional(GlyphCode) : std::nullopt;
     case UiPaint::Kind::Texture:
         // A material's own shader may sample _MainTex directly, so it gets only that one.
-        for (int slot = 0; slot < (placement.Surface ? 1 : 2); ++slot)
-            if (Claim(_needs.Textures[slot], paint.Source))
+        for (int slot = 0; slot < (run.Surface ? 1 : 2); ++slot)
+            if (Claim(batch.Textures[slot], texture))
                 return FirstTextureCode + slot;
     }
     return std::nullopt;
 }
 
-void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, const UiPaint& paint,
-                       const UiPlacement& placement) {
-    std::optional<int> code = Admit(paint, placement);
-    if (!code) {
-        Flush();
-        code = Admit(paint, placement);
+std::optional<std::pair<UiBatcher::Batch*, int>> UiBatcher::FindBatch(const Needs& run, UiPaint::Kind kind,
+                                                                      const Ref<Texture>& texture, const Rect& bounds,
+                                                                      bool large) {
+    // Touching counts as overlapping, so that rounding cannot let two meshes share a pixel unseen.
+    const auto touches = [&](const Rect& area) {
+        return area.x <= bounds.x + bounds.width && bounds.x <= area.x + area.width &&
+               area.y <= bounds.y + bounds.height && bounds.y <= area.y + area.height;
+    };
+    const unsigned own = run.Features();
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        Needs needs = batch->Needs;
+        // A material's batch takes only what follows it directly, since a cache needs its triangles together.
+        const bool last = batch == _batches.rbegin();
+        if (last || !run.Surface) {
+            const std::optional<int> code = Admit(needs, run, kind, texture);
+            const unsigned features = needs.Features();
+            if (code && (!batch->Large || features == batch->Needs.Features()) && (!large || features == own)) {
+                batch->Needs = std::move(needs);
+                return std::pair(&*batch, *code);
+            }
+        }
+        if (!_mayReorder || (touches(batch->Area) && std::ranges::any_of(batch->Parts, touches)))
+            return std::nullopt;
     }
-    Vertex vertex{.Position = {0, 0, 0, float(*code)},
-                  .Edge = Color32::From(paint.Edge * placement.Tint),
-                  .Outer = {*code == GlyphCode ? paint.Thickening : paint.Outer.HalfSize.x, paint.Outer.HalfSize.y,
-                            paint.Outer.Radius, paint.Blur},
+    return std::nullopt;
+}
+
+void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, const UiPaint& paint,
+                       const UiPlacement& placement, bool large) {
+    const UiMask* mask = placement.Mask.get();
+    Needs run{.Surface = placement.Surface,
+              .Stencil = mask && mask->Stencil ? mask->Stencil->GetTexture() : nullptr,
+              .Shapes = paint.Type == UiPaint::Kind::Shape,
+              .RoundMask = mask && !mask->Stencil};
+    if (paint.Type == UiPaint::Kind::Texture)
+        run.Textures[0] = paint.Source;
+    else if (paint.Type == UiPaint::Kind::Glyph)
+        run.Glyphs = paint.Source;
+
+    Vertex vertex{.Edge = Color32::From(paint.Edge * placement.Tint),
+                  .Outer = {paint.Type == UiPaint::Kind::Glyph ? paint.Thickening : paint.Outer.HalfSize.x,
+                            paint.Outer.HalfSize.y, paint.Outer.Radius, paint.Blur},
                   .Inner = {paint.Inner.HalfSize.x, paint.Inner.HalfSize.y, paint.Inner.Radius, paint.Rise}};
-    const bool masked = placement.Mask != nullptr;
-    const Matrix4& toMask = masked ? DescribeMask(*placement.Mask, vertex.MaskBox) : placement.ToCanvas;
+    const bool masked = mask != nullptr;
+    const Matrix4& toMask = masked ? DescribeMask(*mask, vertex.MaskBox) : placement.ToCanvas;
     const Rect clip = placement.Clip.value_or(Everywhere);
     float slope[4], atEdge[4];
     for (int side = 0; side < 4; ++side) {
@@ -229,59 +269,100 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         atEdge[side] = softness > 0 ? 0 : 0.5f;
     }
     const bool tinted = placement.Tint != Color::White();
+    const Material* material = placement.Surface.Get();
+    bool opaque = !mask && (!material || (material->KeepsAlpha && material->Blend == BlendMode::Alpha)) &&
+                  (paint.Type == UiPaint::Kind::Solid ||
+                   (paint.Type == UiPaint::Kind::Texture && paint.Source && paint.Source->IsOpaque()));
 
     const auto [lowest, highest] = std::ranges::minmax(indices);
-    const uint32_t shift = uint32_t(_vertices.size()) - lowest;
-    for (const uint32_t index : indices)
-        _indices.push_back(index + shift);
+    _run.clear();
+    Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (const UiVertex& source : std::span(mesh.Vertices).subspan(lowest, highest - lowest + 1)) {
         Transform(placement.ToCanvas, source.Position.x, source.Position.y, source.Position.z, vertex.Position, 3);
         const float x = vertex.Position[0], y = vertex.Position[1];
+        min = glm::min(min, Vector2(x, y));
+        max = glm::max(max, Vector2(x, y));
         vertex.Uv[0] = source.Uv.x;
         vertex.Uv[1] = source.Uv.y;
         vertex.Tint = tinted ? Color32::From(source.Tint.ToColor() * placement.Tint) : source.Tint;
+        opaque &= vertex.Tint.a == 255;
         const float inside[] = {x - clip.x, y - clip.y, clip.x + clip.width - x, clip.y + clip.height - y};
         for (int side = 0; side < 4; ++side) {
             vertex.Clip[side] = inside[side] * slope[side] + atEdge[side];
-            _needs.Clip |= vertex.Clip[side] < 1;
+            run.Clip |= vertex.Clip[side] < 1;
         }
         if (masked)
             Transform(toMask, x, y, vertex.Position[2], vertex.MaskPoint, 2);
-        _vertices.push_back(vertex);
+        _run.push_back(vertex);
     }
+
+    // Its triangles lie within their corners, which may be well inside the placement's bounds.
+    const Rect bounds = Rect::Between(min, max);
+    if (_waiting + _run.size() > WaitingVertices)
+        Flush();
+    _waiting += _run.size();
+    auto found = FindBatch(run, paint.Type, paint.Source, bounds, large);
+    if (!found) {
+        Batch& batch = _batches.emplace_back();
+        batch.Needs = {.Surface = run.Surface, .Stencil = run.Stencil};
+        batch.Large = large;
+        batch.Area = bounds;
+        found = std::pair(&batch, *Admit(batch.Needs, run, paint.Type, paint.Source));
+    }
+    auto& [batch, code] = *found;
+    batch->Large |= large;
+    batch->Opaque &= opaque && !run.Clip;
+    if (batch->Parts.empty() || batch->Parts.back() != bounds) {
+        const Vector2 min = glm::min(batch->Area.Min(), bounds.Min()), max = glm::max(batch->Area.Max(), bounds.Max());
+        batch->Area = Rect::Between(min, max);
+        batch->Parts.push_back(bounds);
+    }
+    const uint32_t shift = uint32_t(batch->Vertices.size()) - lowest;
+    for (const uint32_t index : indices)
+        batch->Indices.push_back(index + shift);
+    for (Vertex& added : _run)
+        added.Position[3] = float(code);
+    batch->Vertices.insert(batch->Vertices.end(), _run.begin(), _run.end());
 }
 
 void UiBatcher::Flush() {
-    if (_indices.empty())
-        return;
+    for (const Batch& batch : _batches)
+        Draw(batch);
+    _batches.clear();
+    _waiting = 0;
+}
+
+void UiBatcher::Draw(const Batch& batch) {
+    const Needs& needs = batch.Needs;
     RenderDevice& device = RenderDevice::Get();
     DrawCall call{.StandardShader = device.UiShader(),
-                  .Surface = _needs.Surface,
+                  .Surface = needs.Surface,
                   .ViewProjection = _canvasToClip,
-                  .DepthTest = _depthTest};
+                  .DepthTest = _depthTest,
+                  // Blending a pixel of full alpha only writes it, so an opaque batch skips that work.
+                  .Replace = batch.Opaque && !_depthTest && !(needs.Surface && needs.Surface->Cache)};
     const auto offer = [&](const char* keyword, const char* name, const Ref<Texture>& texture) {
         if (texture) {
             call.Keywords.insert(keyword);
             call.Values.SetTexture(name, texture);
         }
     };
-    offer("TEXTURES", "_MainTex", _needs.Textures[0]);
-    offer("MORE_TEXTURES", "_SecondTex", _needs.Textures[1]);
-    offer("GLYPHS", "_GlyphTex", _needs.Glyphs);
-    offer("SPRITE_MASK", "_MaskTex", _needs.Stencil);
-    if (_needs.Shapes)
+    offer("TEXTURES", "_MainTex", needs.Textures[0]);
+    offer("MORE_TEXTURES", "_SecondTex", needs.Textures[1]);
+    offer("GLYPHS", "_GlyphTex", needs.Glyphs);
+    offer("SPRITE_MASK", "_MaskTex", needs.Stencil);
+    if (needs.Shapes)
         call.Keywords.insert("SHAPES");
-    if (_needs.Clip)
+    if (needs.Clip)
         call.Keywords.insert("CLIP");
-    if (_needs.RoundMask)
+    if (needs.RoundMask)
         call.Keywords.insert("ROUND_MASK");
-    if (_needs.Surface && _needs.Surface->Cache) {
-        call.UvFrame = UvFrameOf(_vertices, _indices);
-        call.OpaqueTints = std::ranges::all_of(_vertices, [](const Vertex& vertex) { return vertex.Tint.a == 255; });
+    if (needs.Surface && needs.Surface->Cache) {
+        call.UvFrame = UvFrameOf(batch.Vertices, batch.Indices);
+        call.OpaqueTints =
+            std::ranges::all_of(batch.Vertices, [](const Vertex& vertex) { return vertex.Tint.a == 255; });
     }
-    device.Draw(call, _vertices, _indices);
-    _vertices.clear();
-    _indices.clear();
+    device.Draw(call, batch.Vertices, batch.Indices);
 }
 
 } // namespace Engine

@@ -43,7 +43,9 @@ struct UiPlacement {
     }
 };
 
-/// Joins UI meshes, in the order given, into as few draw calls as their materials and textures allow.
+/// Joins UI meshes into as few draw calls as their materials and textures allow. A mesh may be drawn with an earlier
+/// batch than the one before it when it shares no pixel with any batch in between, so the result is as if they were
+/// drawn in the order given.
 class UiBatcher {
 public:
     UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool depthTest);
@@ -67,7 +69,7 @@ private:
 
         static std::span<const GlGeometry::Attribute> Layout();
     };
-    /// What the waiting triangles need of the shader.
+    /// What triangles need of the shader.
     struct Needs {
         Ref<Material> Surface;
         Ref<Texture> Textures[2];
@@ -76,22 +78,46 @@ private:
         bool Shapes = false;
         bool RoundMask = false;
         bool Clip = false;
+
+        /// The shader's dear features, one bit each.
+        unsigned Features() const;
+    };
+    /// Triangles that are drawn together, in the order they came.
+    struct Batch {
+        UiBatcher::Needs Needs;
+        /// It covers a large share of the target, so that nothing may join it that makes its shader dearer.
+        bool Large = false;
+        /// Every pixel it draws has full alpha, so that it needs no blending.
+        bool Opaque = true;
+        /// Around all its meshes, and around each, in canvas space.
+        Rect Area;
+        std::vector<Rect> Parts;
+        std::vector<Vertex> Vertices;
+        std::vector<uint32_t> Indices;
     };
 
-    void AddRuns(const UiMesh& mesh, const UiPlacement& placement);
+    void AddRuns(const UiMesh& mesh, const UiPlacement& placement, bool large);
     void AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, const UiPaint& paint,
-                const UiPlacement& placement);
-    /// Makes room in the batch for the paint and gives its code; none when it does not fit.
-    std::optional<int> Admit(const UiPaint& paint, const UiPlacement& placement);
+                const UiPlacement& placement, bool large);
+    /// The batch that the run can join, with the paint's code there; none when it needs a batch of its own.
+    std::optional<std::pair<Batch*, int>> FindBatch(const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture,
+                                                    const Rect& bounds, bool large);
+    /// Makes room in the batch's needs for the run's and gives the paint's code; none when they do not fit.
+    static std::optional<int> Admit(Needs& batch, const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture);
+    void Draw(const Batch& batch);
 
     Matrix4 _canvasToClip;
     bool _depthTest;
+    /// Whether meshes apart on the canvas are apart on the target too, so that their order between them does not show.
+    bool _mayReorder;
     float _pixelsPerUnit;
     /// In square canvas units.
     float _largeArea;
-    Needs _needs;
-    std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+    /// The vertices of all batches.
+    size_t _waiting = 0;
+    /// The run being added, before it knows its batch.
+    std::vector<Vertex> _run;
 };
 
 } // namespace Engine

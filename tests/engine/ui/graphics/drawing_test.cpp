@@ -218,6 +218,21 @@ TEST_F(DrawingTest, ManyTexturesSplitTheBatchWithoutMixingThemUp) {
     EXPECT_EQ(ColorsAt(points), "RGBRB");
 }
 
+TEST_F(DrawingTest, AGraphicJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
+    // Between two shapes, a picture with a material of its own.
+    const auto canvas = Show(R"({"size": 20, "position": [-30, 0], "Shape": {"Color": "#0000FF", "Radius": 4}},
+                                {"name": "Picture", "size": 20, "RawImage": {"Material": {}}},
+                                {"name": "Later", "size": 20, "position": [30, 0], "Shape": {"Color": "#FF0000"}})");
+    canvas->GetComponentInChildren<RawImage>()->SetTexture(Quarters());
+    EXPECT_EQ(ColorsAt({{20, 50}, {80, 50}}), "BR");
+    const int together = Display::Current().DrawCalls();
+
+    // Over the picture, the later shape must come after it.
+    canvas->Find("Later")->SetAnchoredPosition({5, 5});
+    EXPECT_EQ(ColorsAt({{20, 50}, {58, 58}, {56, 44}}), "BRG");
+    EXPECT_EQ(Display::Current().DrawCalls(), together + 1);
+}
+
 TEST_F(DrawingTest, MaterialsFeedTheirShadersAndABrokenOneIsReportedOnce) {
     WriteContent("Shaders/Flat.glsl", R"(#include "Graphic"
         #ifdef FRAGMENT
