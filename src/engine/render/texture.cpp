@@ -45,15 +45,19 @@ std::vector<Color32> HalveRow(std::span<const Color32> row) {
     return half;
 }
 
+/// Blends two halved rows, the lower first, into a row of the level below.
+void BlendRows(std::span<const Color32> lower, std::span<const Color32> upper, std::span<Color32> into) {
+    for (size_t x = 0; x < into.size(); ++x)
+        into[x] = Midway(lower[x], upper[x]);
+}
+
 std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size) {
-    std::vector<Color32> half;
-    half.reserve(level.size() / 4);
-    for (int y = 0; y + 1 < size.y; y += 2) {
-        const std::vector<Color32> lower = HalveRow(level.subspan(size_t(y) * size.x, size.x));
-        const std::vector<Color32> upper = HalveRow(level.subspan(size_t(y + 1) * size.x, size.x));
-        for (size_t x = 0; x < lower.size(); ++x)
-            half.push_back(Midway(lower[x], upper[x]));
-    }
+    const Vector2Int halfSize = size / 2;
+    std::vector<Color32> half(size_t(halfSize.x) * halfSize.y);
+    for (int y = 0; y < halfSize.y; ++y)
+        BlendRows(HalveRow(level.subspan(size_t(2 * y) * size.x, size.x)),
+                  HalveRow(level.subspan(size_t(2 * y + 1) * size.x, size.x)),
+                  std::span(half).subspan(size_t(y) * halfSize.x, halfSize.x));
     return half;
 }
 
@@ -203,8 +207,7 @@ void Texture::Decode(GlNames& names) {
                 }
                 const auto& [lower, upper] =
                     y % 2 ? std::tie(partner->second, across) : std::tie(across, partner->second);
-                for (int x = 0; x < halfSize.x; ++x)
-                    half[size_t(y / 2) * halfSize.x + x] = Midway(lower[x], upper[x]);
+                BlendRows(lower, upper, std::span(half).subspan(size_t(y / 2) * halfSize.x, halfSize.x));
                 unpaired.erase(partner);
             }
         });
