@@ -66,7 +66,7 @@ private:
     static bool CoversAll(const std::optional<std::array<Vector3, 3>>& uvFrame, const Matrix4& toClip, Vector2Int size);
 
     Ref<RenderTexture> _target;
-    /// The triangles of the last draw, kept until the cache is drawn at the end of the frame.
+    /// The triangles of its last draw.
     GlGeometry _geometry;
     /// Copies the target into the frame with the blending of the material that it holds.
     Ref<Material> _copying;

@@ -115,8 +115,6 @@ GlGeometry& RenderDevice::GeometryOf(DrawCache& cache) {
 }
 
 void RenderDevice::EndFrame() {
-    for (const CacheWork& work : std::exchange(_cacheWork, {}))
-        FillCache(work.Call, *work.Program, work.Cache->_geometry, *work.Cache, work.Areas);
     ApplyClear(false);
     // Every frame clears the depth before it draws anything, so what is left of it is never read.
     _pendingDepth = false;
@@ -194,26 +192,23 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
     const Rect viewport = _viewport;
     const Vector2Int size(int(viewport.width), int(viewport.height));
     const bool steady = cache.Renew(std::move(key), size, _names);
-    if (!steady)
-        std::erase_if(_cacheWork, [&](const CacheWork& work) { return work.Cache.Get() == &cache; });
     const auto areas =
         cache.IsFilled() ? cache.PendingAreas(call.UvFrame, call.ViewProjection * call.Model, size) : std::nullopt;
     if (CopiesPlainly(call, cache, size)) {
-        // Sampling the cache waits for everything drawn before, so the frame takes what the cache held since an
-        // earlier frame, and the changed areas straight from the shader, as does the cache after them.
         if (areas) {
-            // A texture that takes new texels after the copy would wait for it to be drawn.
+            // The frame takes what the cache held since an earlier frame, and the changed areas straight from the
+            // shader, as does the cache after them. Going over to the cache hands what the frame has so far to the
+            // rasteriser, which copies it while the rest of the frame is made ready.
             SendTextures(call, *program);
-            CopyIntoFrame(cache);
+            CopyIntoFrame(call, geometry, cache, true);
             DrawAreas(call, *program, geometry, *areas);
-            // Drawn now, the cache would end what the frame has drawn so far and start it again.
             if (areas->empty())
                 cache.Unseen();
             else
-                _cacheWork.push_back({call, program, call.Surface->Cache, *areas});
+                FillCache(call, *program, geometry, cache, areas);
         } else if (steady) {
             FillCache(call, *program, geometry, cache, std::nullopt);
-            CopyIntoFrame(cache);
+            CopyIntoFrame(call, geometry, cache, true);
         } else {
             // While the camera or a uniform changes from frame to frame, the cache would only be drawn in vain.
             Issue(call, *program, geometry);
@@ -225,29 +220,16 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
         cache.Unseen();
     else
         FillCache(call, *program, geometry, cache, areas);
-
-    // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
-    if (!cache._copying)
-        cache._copying = New<Material>();
-    cache._copying->Blend = call.Surface->Blend;
-    cache._copying->CullBack = call.Surface->CullBack;
-    cache._copying->DepthTest = call.Surface->DepthTest;
-    DrawCall copying{.StandardShader = _cachedShader,
-                     .Surface = cache._copying,
-                     .ViewProjection = call.ViewProjection,
-                     .Model = call.Model,
-                     .DepthTest = call.DepthTest};
-    copying.Values.SetTexture("_MainTex", cache._target);
-    copying.Values.SetVector("_CacheOrigin", Vector4(viewport.x, viewport.y, 0, 0));
-    if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
-        copying.Keywords.insert("FETCH");
-    Draw(copying, geometry);
+    CopyIntoFrame(call, geometry, cache, false);
 }
 
 void RenderDevice::FillCache(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
                              DrawCache& cache, const std::optional<std::vector<Rect>>& areas) {
     const Ref<RenderTexture> frame = _target;
     const Rect viewport = _viewport;
+    // A clear that the frame still owes its target waits for the frame to come back.
+    const std::optional<Color> owedColor = std::exchange(_pendingColor, std::nullopt);
+    const bool owedDepth = std::exchange(_pendingDepth, false);
     SetTarget(cache._target);
     DrawCall replacing = call;
     replacing.Replace = true;
@@ -261,6 +243,8 @@ void RenderDevice::FillCache(const DrawCall& call, const GlProgram& program, con
     SetTarget(frame);
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
     _viewport = viewport;
+    _pendingColor = owedColor;
+    _pendingDepth = owedDepth;
 }
 
 void RenderDevice::DrawAreas(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
@@ -282,12 +266,27 @@ void RenderDevice::SendTextures(const DrawCall& call, const GlProgram& program) 
             SetUniform(uniform, call);
 }
 
-void RenderDevice::CopyIntoFrame(DrawCache& cache) {
-    // The copy covers the viewport, so a clear of its colour would be drawn over.
-    if (_pendingColor && _viewport == FramebufferArea())
+void RenderDevice::CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly) {
+    // A plain copy covers the viewport, so a clear of its colour would be drawn over.
+    if (plainly && _viewport == FramebufferArea())
         _pendingColor.reset();
-    ApplyClear(false);
-    cache._target->CopyTo(_target, Vector2Int(_viewport.x, _viewport.y), *_names);
+    // The same triangles cover the same pixels at the same depths, and each takes its own pixel of the cache.
+    if (!cache._copying)
+        cache._copying = New<Material>();
+    cache._copying->Blend = call.Surface->Blend;
+    cache._copying->CullBack = call.Surface->CullBack;
+    cache._copying->DepthTest = call.Surface->DepthTest;
+    DrawCall copying{.StandardShader = _cachedShader,
+                     .Surface = cache._copying,
+                     .ViewProjection = call.ViewProjection,
+                     .Model = call.Model,
+                     .DepthTest = call.DepthTest,
+                     .Replace = plainly};
+    copying.Values.SetTexture("_MainTex", cache._target);
+    copying.Values.SetVector("_CacheOrigin", Vector4(_viewport.x, _viewport.y, 0, 0));
+    if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
+        copying.Keywords.insert("FETCH");
+    Draw(copying, geometry);
 }
 
 bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {

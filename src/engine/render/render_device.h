@@ -77,14 +77,6 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    /// What a cache draws at the end of the frame.
-    struct CacheWork {
-        DrawCall Call;
-        const GlProgram* Program;
-        Ref<DrawCache> Cache;
-        std::vector<Rect> Areas;
-    };
-
     const GlProgram* ProgramOf(const DrawCall& call);
     static GlGeometry& GeometryOf(DrawCache& cache);
     void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
@@ -98,8 +90,8 @@ private:
                    std::span<const Rect> areas);
     /// Binds the call's textures, which sends them what changed.
     void SendTextures(const DrawCall& call, const GlProgram& program);
-    /// Copies all of the cache into the viewport.
-    void CopyIntoFrame(DrawCache& cache);
+    /// Draws the call's triangles with what the cache holds, blended as the call's material says unless `plainly`.
+    void CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly);
     Rect FramebufferArea() const;
     /// Whether the cache can go into the frame with no shader and no blending, to the same pixels.
     bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
@@ -114,7 +106,6 @@ private:
     Ref<Shader> _cachedShader;
     Weak<RenderTexture> _target;
     Rect _viewport;
-    std::vector<CacheWork> _cacheWork;
     std::optional<Color> _pendingColor;
     bool _pendingDepth = false;
     int _drawCalls = 0;

@@ -40,18 +40,6 @@ Pixmap RenderTexture::ReadPixels() {
     return result;
 }
 
-void RenderTexture::CopyTo(const Ref<RenderTexture>& target, Vector2Int origin, GlNames& names) {
-    BindAsTarget(names);
-    if (target)
-        target->BindAsTarget(names);
-    else
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
-    glBlitFramebuffer(0, 0, Width(), Height(), origin.x, origin.y, origin.x + Width(), origin.y + Height(),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer.Id() : 0);
-}
-
 void RenderTexture::BindAsTarget(GlNames& names) {
     if (_framebuffer)
         return glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());

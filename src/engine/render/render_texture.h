@@ -20,8 +20,6 @@ public:
 
     /// Makes this the target of the draw calls that follow.
     void BindAsTarget(GlNames& names);
-    /// Copies all of it, pixel for pixel, to `origin` in the target; none is the window.
-    void CopyTo(const Ref<RenderTexture>& target, Vector2Int origin, GlNames& names);
 
 private:
     bool _withDepth;
