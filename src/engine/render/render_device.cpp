@@ -81,6 +81,8 @@ RenderDevice& RenderDevice::Get() {
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
     ApplyClear(true);
+    // Drawing into another target hands what was drawn so far to the rasteriser.
+    _handedOver |= _drawCalls > 0;
     _target = target;
     if (target)
         target->BindAsTarget(*_names);
@@ -163,6 +165,13 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
     SetState(call);
     geometry.Draw();
     ++_drawCalls;
+    // A software rasteriser starts on what was drawn only when it is handed over, and each handing wakes all of its
+    // threads, which costs the main thread about as much as a few small draws. So a frame is handed over once, after a
+    // third of the draws of the last, and the threads draw that part while the rest is issued.
+    if (!_handedOver && _drawCalls * 3 >= _lastDrawCalls) {
+        glFlush();
+        _handedOver = true;
+    }
 }
 
 void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
@@ -324,7 +333,8 @@ void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall&
 
 void RenderDevice::BeginFrame() {
     _names->DeleteDropped();
-    _drawCalls = 0;
+    _lastDrawCalls = std::exchange(_drawCalls, 0);
+    _handedOver = false;
 }
 
 } // namespace Engine

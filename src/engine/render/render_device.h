@@ -109,6 +109,9 @@ private:
     std::optional<Color> _pendingColor;
     bool _pendingDepth = false;
     int _drawCalls = 0;
+    int _lastDrawCalls = 0;
+    /// Whether this frame's draws went to the rasteriser already.
+    bool _handedOver = false;
 };
 
 } // namespace Engine
