@@ -3,6 +3,7 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/handlers.h"
+#include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
@@ -111,6 +112,21 @@ TEST_F(PointerEvents, RaycastsHonourSortingGroupsAndMasks) {
     EXPECT_TRUE(hits({540, 960}, Item));
     top->Find("Cover")->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     EXPECT_TRUE(hits({540, 960}, top));
+}
+
+TEST_F(PointerEvents, AMaskHidesWhatItCutsOffButNotACanvasThatSortsItself) {
+    const auto view = Instantiate(R"({"name": "View", "position": [0, -600], "size": [200, 200], "RectMask": {},
+        "children": [{"name": "Hidden", "position": [0, 300], "size": [200, 200], "Image": {}},
+                     {"name": "Lifted", "position": [300, 0], "size": [200, 200], "Image": {},
+                      "Canvas": {"OverrideSorting": true}}]})",
+                                  Root);
+    const auto hit = [](const Ref<SceneObject>& node) {
+        const Ref<SceneObject> found =
+            EventSystem::Current().Raycast(LocalToScreenPoint(*node, node->LocalRect().Center())).Node;
+        return found && found->IsWithin(node);
+    };
+    EXPECT_FALSE(hit(view->Find("Hidden")));
+    EXPECT_TRUE(hit(view->Find("Lifted")));
 }
 
 } // namespace

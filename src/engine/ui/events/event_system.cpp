@@ -18,7 +18,7 @@ namespace {
 /// The graphics that take the pointer at a point, the topmost first.
 std::vector<RaycastResult> RaycastGraphics(Vector2 point) {
     std::vector<RaycastResult> hits;
-    for (const PlacedGraphic& graphic : GraphicsOnScreen(CanvasLayer::Purpose::Pointing)) {
+    for (const PlacedGraphic& graphic : GraphicsOnScreen(CanvasLayer::Purpose::Pointing, point)) {
         if (!graphic.Contains(point))
             continue;
         const Ref<SceneObject> node = graphic.Target->Node();

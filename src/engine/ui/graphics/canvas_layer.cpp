@@ -111,11 +111,12 @@ struct KnownKinds {
 /// Walks the tree below a root canvas and sorts its graphics into layers.
 class LayerCollector {
 public:
-    LayerCollector(Canvas& root, CanvasLayer::Purpose purpose)
+    LayerCollector(Canvas& root, CanvasLayer::Purpose purpose, std::optional<Vector2> pointer)
         : _root(&root),
           _toCanvas(glm::inverse(root.Node()->LocalToWorld())),
           _drawing(purpose == CanvasLayer::Purpose::Drawing),
-          _pointing(purpose == CanvasLayer::Purpose::Pointing) {
+          _pointing(purpose == CanvasLayer::Purpose::Pointing),
+          _pointer(_pointing ? PointerOnCanvas(pointer) : std::nullopt) {
         Layers.push_back({.SortingOrder = root.SortingOrder()});
         Visit(*root.Node(), {});
     }
@@ -169,6 +170,8 @@ private:
             Enter(*mask, node, state);
         // Nothing below can be seen, or take the pointer, unless a group there ignores this one.
         if (!_groupsMayReopen && ((_drawing && state.Alpha <= 0) || (_pointing && !state.BlocksRaycasts)))
+            return;
+        if (!MayTakePointer(state) && !HoldsSortingCanvas(node))
             return;
         // Looking at every child, and asking for its components, before going down lets the processor fetch them from
         // memory together.
@@ -226,7 +229,7 @@ private:
         const Color tint = graphic.Tint();
         if (_drawing && (tint.a <= 0 || graphic.Alpha() <= 0))
             return;
-        if (_pointing && (!state.BlocksRaycasts || !graphic.RaycastTarget()))
+        if (_pointing && (!state.BlocksRaycasts || !graphic.RaycastTarget() || !MayTakePointer(state)))
             return;
         Layers[state.Layer].Graphics.push_back({&graphic,
                                                 _root,
@@ -241,10 +244,50 @@ private:
                                                 state.Opening});
     }
 
+    /// Where the pointer's ray meets the canvas, when it meets every plane parallel to the canvas at the same point of
+    /// it, as it does under an orthographic camera that faces the canvas. Then a mask that leaves that point out leaves
+    /// out every graphic below it.
+    std::optional<Vector2> PointerOnCanvas(std::optional<Vector2> screenPoint) const {
+        if (!screenPoint)
+            return std::nullopt;
+        const Ref<Camera> camera = _root->EventCamera();
+        const Ray ray = camera ? camera->ScreenPointToRay(*screenPoint) : Ray{.Origin = {*screenPoint, 0}};
+        const Vector3 along = _toCanvas * Vector4(ray.Direction, 0);
+        if (std::abs(along.x) + std::abs(along.y) > 1e-4f * std::abs(along.z))
+            return std::nullopt;
+        return Vector2(_toCanvas * Vector4(ray.Origin, 1));
+    }
+
+    /// False when the masks above leave the pointer out. Near their edges the graphic decides, since it measures the
+    /// point on its own plane, with its own rounding.
+    bool MayTakePointer(const Inherited& state) const {
+        constexpr float Margin = 1;
+        return !_pointer || !state.Opening || Inset(*state.Opening, Vector4(-Margin)).Contains(*_pointer);
+    }
+
+    /// Whether a canvas that sorts itself lies below the node: it leaves behind the masks above it.
+    bool HoldsSortingCanvas(const SceneObject& node) {
+        if (!_sortingCanvases) {
+            _sortingCanvases.emplace();
+            for (const Ref<RenderSource>& source : RenderSource::Running())
+                if (const Ref<Canvas> canvas = source.As<Canvas>();
+                    canvas && canvas->OverrideSorting() && canvas != _root)
+                    _sortingCanvases->push_back(canvas->Node().Get());
+        }
+        for (const SceneObject* below : *_sortingCanvases)
+            for (const SceneObject* above = below; above; above = above->Parent().Get())
+                if (above == &node)
+                    return true;
+        return false;
+    }
+
     Ref<Canvas> _root;
     Matrix4 _toCanvas;
     bool _drawing;
     bool _pointing;
+    std::optional<Vector2> _pointer;
+    /// The nodes of the running canvases that sort themselves, found when first needed.
+    std::optional<std::vector<const SceneObject*>> _sortingCanvases;
     bool _groupsMayReopen = CanvasGroup::SomeIgnoreParentGroups();
     /// The graphics of the object being visited.
     std::vector<Graphic*> _found;
@@ -271,7 +314,7 @@ Rect PlacedGraphic::ScreenRect() const {
     return ScreenRectOf(*Root->Node(), Intersection(area, Opening.value_or(area)));
 }
 
-std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose) {
+std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose, std::optional<Vector2> pointer) {
     using Order = std::tuple<bool, float, int, float>;
     std::vector<std::pair<Order, CanvasLayer>> layers;
     for (const Ref<RenderSource>& source : RenderSource::Running()) {
@@ -282,7 +325,7 @@ std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose) {
         if (!canvas->IsOverlay() && (!camera || !camera->IsRunning() || camera->Target))
             continue;
         const float distance = camera ? camera->WorldToViewportPoint(canvas->Node()->Position()).z : 0;
-        for (CanvasLayer& layer : CanvasLayer::Collect(*canvas, purpose)) {
+        for (CanvasLayer& layer : CanvasLayer::Collect(*canvas, purpose, pointer)) {
             const Order order{!camera, camera ? camera->Depth : 0, layer.SortingOrder, -distance};
             layers.emplace_back(order, std::move(layer));
         }
@@ -296,8 +339,8 @@ std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose) {
     return graphics;
 }
 
-std::vector<CanvasLayer> CanvasLayer::Collect(Canvas& root, Purpose purpose) {
-    return std::move(LayerCollector(root, purpose).Layers);
+std::vector<CanvasLayer> CanvasLayer::Collect(Canvas& root, Purpose purpose, std::optional<Vector2> pointer) {
+    return std::move(LayerCollector(root, purpose, pointer).Layers);
 }
 
 bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {

@@ -38,8 +38,9 @@ struct CanvasLayer {
         Pointing
     };
 
-    /// The layers of a root canvas, in the order of the tree. For drawing, what is fully faded out is left out.
-    static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose);
+    /// The layers of a root canvas, in the order of the tree. For drawing, what is fully faded out is left out. For the
+    /// pointer at a screen point, so may be graphics that its masks show to be elsewhere.
+    static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose, std::optional<Vector2> pointer = {});
 
     /// Builds the meshes and drops the graphics that cannot be seen within `frame`, the canvas's part of the screen.
     /// True when the first one left covers all of the frame.
@@ -51,7 +52,9 @@ struct CanvasLayer {
 };
 
 /// Every running graphic on a running canvas that reaches the screen, from back to front. Transparent ones are
-/// included, since they can take the pointer.
-std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose = CanvasLayer::Purpose::HitTesting);
+/// included, since they can take the pointer. Given the pointer's screen point, the pointer's walk may leave out
+/// graphics that cannot contain it.
+std::vector<PlacedGraphic> GraphicsOnScreen(CanvasLayer::Purpose purpose = CanvasLayer::Purpose::HitTesting,
+                                            std::optional<Vector2> pointer = {});
 
 } // namespace Engine
