@@ -167,8 +167,8 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
     ++_drawCalls;
     // A software rasteriser starts on what was drawn only when it is handed over, and each handing wakes all of its
     // threads, which costs the main thread about as much as a few small draws. So a frame is handed over once, after a
-    // third of the draws of the last, and the threads draw that part while the rest is issued.
-    if (!_handedOver && _drawCalls * 3 >= _lastDrawCalls) {
+    // sixth of the draws of the last, and the threads draw that part while the rest is issued.
+    if (!_handedOver && _drawCalls * 6 >= _lastDrawCalls) {
         glFlush();
         _handedOver = true;
     }
