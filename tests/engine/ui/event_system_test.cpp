@@ -129,5 +129,21 @@ TEST_F(PointerEvents, AMaskHidesWhatItCutsOffButNotACanvasThatSortsItself) {
     EXPECT_TRUE(hit(view->Find("Lifted")));
 }
 
+TEST_F(PointerEvents, AMaskJustBesideTheMiddleOfANarrowViewStillShowsWhatItHolds) {
+    Root->SetActive(false);
+    // Near the middle of a narrow perspective the ray runs so nearly along the canvas's axis that the walk takes it as
+    // parallel, though it meets the canvas a few units beside the point in front of the camera where it starts.
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "Camera": {"Orthographic": false, "FieldOfView": 1}},
+        {"Canvas": {"Mode": "Camera", "WorldCamera": "Eye", "PlaneDistance": 100}, "children": [
+            {"name": "View", "position": [102, 0], "size": [200, 200], "RectMask": {}, "children": [
+                {"name": "Shown", "anchor": "fill", "Image": {}}]}]}]})");
+    RunFrames();
+    const Ref<SceneObject> shown = world->Find("Shown");
+    const Vector2 point = LocalToScreenPoint(*shown, shown->LocalRect().Min() + Vector2(2, 100));
+    ASSERT_LT(glm::distance(point, Vector2(544, 960)), 0.5f);
+    EXPECT_EQ(EventSystem::Current().Raycast(point).Node, shown);
+}
+
 } // namespace
 } // namespace Engine

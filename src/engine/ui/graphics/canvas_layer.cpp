@@ -255,7 +255,10 @@ private:
         const Vector3 along = _toCanvas * Vector4(ray.Direction, 0);
         if (std::abs(along.x) + std::abs(along.y) > 1e-4f * std::abs(along.z))
             return std::nullopt;
-        return Vector2(_toCanvas * Vector4(ray.Origin, 1));
+        // Taken where the ray starts, the point would stray by the small slope that is let pass times the distance to
+        // the canvas, which a narrow perspective makes many units.
+        const Vector3 origin = _toCanvas * Vector4(ray.Origin, 1);
+        return Vector2(origin - along * (origin.z / along.z));
     }
 
     /// False when the masks above leave the pointer out. Near their edges the graphic decides, since it measures the
