@@ -93,7 +93,7 @@ private:
     /// Draws the call's triangles with what the cache holds, blended as the call's material says unless `plainly`.
     void CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly);
     Rect FramebufferArea() const;
-    /// Whether the cache can go into the frame with no shader and no blending, to the same pixels.
+    /// Whether the cache can go into the frame with no blending, to the same pixels.
     bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
 
