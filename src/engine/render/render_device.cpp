@@ -207,7 +207,10 @@ void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, 
         if (areas) {
             // The frame takes what the cache held since an earlier frame, and the changed areas straight from the
             // shader, as does the cache after them. Going over to the cache hands what the frame has so far to the
-            // rasteriser, which copies it while the rest of the frame is made ready.
+            // rasteriser, which copies it while the rest of the frame is made ready. The driver counts every bound
+            // texture as used by a draw, so the material's textures take their new texels before the copy: after it,
+            // they would wait for it to be drawn.
+            SendTextures(call, *program);
             CopyIntoFrame(call, geometry, cache, true);
             DrawAreas(call, *program, geometry, *areas);
             if (areas->empty())
@@ -266,6 +269,12 @@ void RenderDevice::DrawAreas(const DrawCall& call, const GlProgram& program, con
         Issue(call, program, geometry);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderDevice::SendTextures(const DrawCall& call, const GlProgram& program) {
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
+        if (uniform.Floats == 0)
+            SetUniform(uniform, call);
 }
 
 void RenderDevice::CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly) {

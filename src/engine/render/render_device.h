@@ -88,6 +88,8 @@ private:
                    const std::optional<std::vector<Rect>>& areas);
     void DrawAreas(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry,
                    std::span<const Rect> areas);
+    /// Binds the call's textures, which sends them what changed.
+    void SendTextures(const DrawCall& call, const GlProgram& program);
     /// Draws the call's triangles with what the cache holds, blended as the call's material says unless `plainly`.
     void CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly);
     Rect FramebufferArea() const;
