@@ -15,9 +15,9 @@ private:
     Inject<IWindowsService> _windows;
 };
 
-// TODO(monetisation/in_apps): the commands that open the store's windows: RestorePurchasesCommand, ShowIapWindowCommand
-// and ShowNotEnoughCoinsDialogCommand.
-// TODO(monetisation/shop): ShowNotEnoughResourcesWindowCommand.
+// TODO(monetisation/in_apps): the commands that open the store's windows: RestorePurchasesCommand,
+// ShowIapWindowCommand, ShowNotEnoughCoinsDialogCommand, and ShowNotEnoughResourcesWindowCommand, which opens the
+// no-stars dialog for stars and the bank for gold.
 // TODO(quests/progress): ShowQuestNotificationCommand, which puts a note on the main screen by AddQuestNotification.
 
 } // namespace TansyBrook
