@@ -15,15 +15,15 @@
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
-#include "level/screen/pixel_screen.h"
+#include "level/level_commands.h"
 #include "level/story_game_mode.h"
 #include "painting/gameplay/core_gameplay.h"
+#include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "probe_answer.h"
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
-#include "ui/commands/level_commands.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

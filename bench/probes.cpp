@@ -10,10 +10,10 @@
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
 #include "figures.h"
+#include "launch/launch_screen.h"
 #include "probe_answer.h"
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
-#include "ui/launch/launch_screen.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -4,14 +4,14 @@
 #include "app/steps/screen_steps.h"
 #include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
+#include "launch/launch_screen.h"
+#include "launch/loading_screen.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
+#include "library/show_levels_feed_window_command.h"
 #include "model/model_tasks.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/steps/persistence_steps.h"
-#include "ui/commands/show_levels_feed_window_command.h"
-#include "ui/launch/launch_screen.h"
-#include "ui/launch/loading_screen.h"
 #include "ui/windows/window_resolver.h"
 
 namespace TansyBrook {

@@ -8,7 +8,10 @@
 #include "defs/defs_installer.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
+#include "launch/loading_screen.h"
 #include "level/lobby_controller.h"
+#include "library/levels_feed_window.h"
+#include "main_screen/main_screen.h"
 #include "model/model_installer.h"
 #include "monetisation/ads/ads_installer.h"
 #include "monetisation/shop/shop_controller.h"
@@ -30,9 +33,6 @@
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
 #include "ui/input/input_installer.h"
-#include "ui/launch/loading_screen.h"
-#include "ui/library/levels_feed_window.h"
-#include "ui/main/main_screen.h"
 #include "ui/windows/ui_root.h"
 
 namespace TansyBrook {

@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
 #include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "launch/launch_screen.h"
+#include "launch/loading_screen.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "monetisation/ads/ad_tasks.h"
@@ -27,8 +29,6 @@
 #include "services/localization/localization_loaders.h"
 #include "services/settings/settings_controller.h"
 #include "ui/hud/hud.h"
-#include "ui/launch/launch_screen.h"
-#include "ui/launch/loading_screen.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "painting/buffs/painting_buff_def.h"
+#include "defs/painting/painting_buff_def.h"
 #include "runtime/objects/object.h"
 
 namespace TansyBrook {

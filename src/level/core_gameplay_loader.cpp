@@ -5,10 +5,10 @@
 #include "camera/effects/effects_service.h"
 #include "catalogue/bundles/bundles_loader.h"
 #include "engine/scene/scene_object.h"
+#include "launch/loading_screen.h"
+#include "main_screen/main_screen.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
-#include "ui/launch/loading_screen.h"
-#include "ui/main/main_screen.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
 

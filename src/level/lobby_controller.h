@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/pictures/playing_level_data.h"
-#include "level/game_mode.h"
+#include "model/level/game_mode.h"
 #include "runtime/objects/event.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"

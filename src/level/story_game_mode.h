@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/game_mode.h"
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
+#include "model/level/game_mode.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

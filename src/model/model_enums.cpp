@@ -1,6 +1,6 @@
-#include "model/boosters/booster_type.h"
+#include "defs/records/booster_type.h"
+#include "defs/records/resource_type.h"
 #include "model/resources/resource_change_reason.h"
-#include "model/resources/resource_type.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

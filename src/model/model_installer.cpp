@@ -1,6 +1,5 @@
 #include "model/model_installer.h"
 
-#include "model/game_data.h"
 #include "model/generators/generator_controller.h"
 #include "model/player/player_controller.h"
 #include "model/player/player_segmenter.h"
@@ -11,6 +10,7 @@
 #include "model/rewards/rewards_controller.h"
 #include "model/variables/variable_reward.h"
 #include "model/variables/variables_controller.h"
+#include "persistence/game_data.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {

@@ -1,10 +1,10 @@
 #include "model/model_tasks.h"
 
 #include "defs/game_def.h"
+#include "defs/records/variables_def.h"
 #include "model/generators/generator_controller.h"
 #include "model/resources/resources_controller.h"
 #include "model/variables/variables_data.h"
-#include "model/variables/variables_def.h"
 
 namespace TansyBrook {
 

@@ -1,17 +1,17 @@
 #include "painting/painting_installer.h"
 
 #include "defs/settings_file.h"
-#include "features/heat/heat_progress_cheat_data.h"
-#include "features/heat/heat_progress_controller.h"
-#include "features/star_progress/star_progress_controller.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay_controller.h"
+#include "painting/heat/heat_progress_cheat_data.h"
+#include "painting/heat/heat_progress_controller.h"
 #include "painting/mechanics/core_mechanic.h"
 #include "painting/mechanics/diagonal_assist.h"
 #include "painting/mechanics/mispaint_indicators.h"
 #include "painting/mechanics/star_progress_def.h"
 #include "painting/rockets/rocket_controller.h"
 #include "painting/rockets/rocket_flight.h"
+#include "painting/star_progress/star_progress_controller.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {

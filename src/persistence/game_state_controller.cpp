@@ -2,8 +2,8 @@
 
 #include "core/time/time_provider.h"
 #include "engine/host/stored_settings.h"
-#include "model/game_data.h"
 #include "persistence/cloud/cloud_state_saver.h"
+#include "persistence/game_data.h"
 #include "persistence/game_state_serializer.h"
 #include "persistence/migrations/migration.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/utils/app_build_info.h"
 #include "engine/game.h"
-#include "model/game_data.h"
 #include "persistence/auto_saver.h"
 #include "persistence/cloud/cloud_state_saver.h"
+#include "persistence/game_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
 #include "persistence/migrations/migration_runner.h"

@@ -10,8 +10,8 @@
 #include "core/time/time_provider.h"
 #include "engine/game.h"
 #include "fuzz/targets.h"
-#include "model/game_data.h"
 #include "model/resources/resources_controller.h"
+#include "persistence/game_data.h"
 #include "runtime/types/container.h"
 #include "support/definitions.h"
 

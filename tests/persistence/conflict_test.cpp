@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/ui/graphics/text.h"
+#include "launch/intro.h"
+#include "notices/simple_notices.h"
 #include "persistence/chooser/check_remote_state.h"
 #include "persistence/chooser/choose_game_state_window.h"
 #include "runtime/data/files.h"
 #include "saves_test.h"
-#include "ui/launch/intro.h"
 #include "ui/messages/message_windows.h"
-#include "ui/notices/simple_notices.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -1,13 +1,13 @@
-#include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/levels_data.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
+#include "launch/intro.h"
 #include "persistence/migrations/migration_runner.h"
 #include "persistence/migrations/migrations.h"
 #include "runtime/data/files.h"
 #include "runtime/data/gzip.h"
 #include "saves_test.h"
 #include "support/pictures.h"
-#include "ui/launch/intro.h"
 
 #include <fmt/format.h>
 

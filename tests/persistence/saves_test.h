@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/time/time_provider.h"
-#include "model/game_data.h"
 #include "model/resources/resources_controller.h"
 #include "model/resources/resources_data.h"
+#include "persistence/game_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "persistence/storage/key_value_storage.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/time/time_provider.h"
-#include "model/game_data.h"
+#include "main_screen/main_screen.h"
+#include "main_screen/visibility/visibility_resolver.h"
 #include "model/resources/resources_controller.h"
 #include "model/resources/resources_data.h"
+#include "persistence/game_data.h"
 #include "support/definitions.h"
 #include "support/windows_test.h"
 #include "ui/hud/hud.h"
-#include "ui/main/main_screen.h"
-#include "ui/main/visibility/visibility_resolver.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 

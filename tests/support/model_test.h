@@ -2,7 +2,7 @@
 
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"
-#include "model/game_data.h"
+#include "persistence/game_data.h"
 #include "support/services_test.h"
 
 namespace TansyBrook {

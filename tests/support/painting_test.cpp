@@ -9,10 +9,10 @@
 #include "drive/pointer.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
-#include "level/screen/pixel_screen.h"
 #include "model/boosters/boosters_data.h"
-#include "model/game_data.h"
 #include "model/resources/resources_controller.h"
+#include "painting/screen/pixel_screen.h"
+#include "persistence/game_data.h"
 #include "support/definitions.h"
 #include "ui/windows/window_manager.h"
 

@@ -5,8 +5,8 @@
 
 #include "catalogue/formats/cell_image.h"
 #include "catalogue/pictures/level_data.h"
-#include "level/finish_game_command.h"
 #include "painting/gameplay/core_gameplay_controller.h"
+#include "painting/gameplay/finish_game_command.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "support/windows_test.h"

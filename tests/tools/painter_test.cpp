@@ -6,10 +6,10 @@
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
 #include "drive/driver.h"
+#include "level/level_commands.h"
 #include "level/story_game_mode.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
-#include "ui/commands/level_commands.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/analytics_event.h"
-#include "monetisation/ads/ad_type.h"
+#include "defs/ads/ad_type.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analytics/analytics_event.h"
-#include "painting/buffs/painting_buff_type.h"
+#include "defs/painting/painting_buff_type.h"
 #include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {

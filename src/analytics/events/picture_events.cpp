@@ -1,7 +1,7 @@
 #include "analytics/events/picture_events.h"
 
 #include "catalogue/pictures/level_data.h"
-#include "catalogue/pictures/level_def.h"
+#include "defs/catalogue/level_def.h"
 #include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 

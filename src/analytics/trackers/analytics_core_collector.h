@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analytics/trackers/analytics_core_names.h"
-#include "model/boosters/booster_type.h"
-#include "model/resources/resource_type.h"
+#include "defs/records/booster_type.h"
+#include "defs/records/resource_type.h"
 #include "runtime/objects/object.h"
 
 namespace TansyBrook {

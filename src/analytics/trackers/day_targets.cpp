@@ -3,7 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/progress_events.h"
 #include "defs/game_def.h"
-#include "model/player/day_target_def.h"
+#include "defs/records/day_target_def.h"
 #include "model/player/player_analytics_data.h"
 
 namespace TansyBrook {

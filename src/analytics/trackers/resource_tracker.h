@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/operation_info.h"
-#include "model/resources/resource_type.h"
+#include "defs/records/resource_type.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

@@ -5,7 +5,7 @@
 #include "core/version.h"
 #include "defs/game_def.h"
 #include "defs/records/common_def.h"
-#include "ui/notices/simple_notices.h"
+#include "notices/simple_notices.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -1,11 +1,11 @@
 #include "app/steps/intro_steps.h"
 
 #include "engine/scene/template.h"
+#include "launch/intro.h"
+#include "launch/loading_screen.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "ui/input/input_service.h"
-#include "ui/launch/intro.h"
-#include "ui/launch/loading_screen.h"
 #include "view/video/skippable_video_player.h"
 
 namespace TansyBrook {

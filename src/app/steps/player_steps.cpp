@@ -3,10 +3,10 @@
 #include "app/steps/launch_funnel.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/time/time_provider.h"
-#include "model/game_data.h"
+#include "launch/consent_windows.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_controller.h"
-#include "services/consent/consent_windows.h"
+#include "persistence/game_data.h"
 #include "services/consent/gdpr_controller.h"
 #include "ui/windows/windows_service.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/steps/launch_funnel.h"
 #include "engine/scene/scene_object.h"
-#include "ui/launch/launch_screen.h"
-#include "ui/main/main_screen.h"
-#include "ui/main/visibility/visibility_listener.h"
+#include "launch/launch_screen.h"
+#include "main_screen/main_screen.h"
+#include "main_screen/visibility/visibility_listener.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 

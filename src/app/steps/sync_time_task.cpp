@@ -3,8 +3,8 @@
 #include "core/time/date_time_utility.h"
 #include "core/time/network_time.h"
 #include "core/time/time_provider.h"
+#include "notices/simple_notices.h"
 #include "runtime/text/format.h"
-#include "ui/notices/simple_notices.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

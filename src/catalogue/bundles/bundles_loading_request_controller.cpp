@@ -2,11 +2,11 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
+#include "notices/meta_notices.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
 #include "services/localization/localization_service.h"
 #include "ui/messages/downloading_failed_message_window.h"
-#include "ui/notices/meta_notices.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

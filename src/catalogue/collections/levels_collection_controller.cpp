@@ -6,9 +6,9 @@
 #include "analytics/events/picture_events.h"
 #include "catalogue/collections/level_picks.h"
 #include "catalogue/collections/levels_collection_data.h"
-#include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/time/time_provider.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "runtime/text/pattern.h"
 #include "runtime/types/container.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 
-#include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/definition.h"
 #include "defs/game_def.h"
 #include "runtime/types/describe.h"

@@ -1,7 +1,7 @@
 #include "catalogue/collections/levels_collection_set_data.h"
 
-#include "catalogue/collections/levels_collection_def.h"
 #include "catalogue/pictures/levels_data.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "engine/render/texture.h"
 #include "runtime/types/describe.h"
 

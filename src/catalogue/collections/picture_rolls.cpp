@@ -2,7 +2,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
 #include "catalogue/collections/levels_collection_controller.h"
-#include "catalogue/collections/levels_collection_def.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "runtime/text/text.h"

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "catalogue/collections/levels_collection_controller.h"
-#include "catalogue/collections/levels_collection_def.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
-#include "features/gameplay_energy/gameplay_energy_def.h"
+#include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "model/rewards/resource_rewards.h"
 #include "runtime/types/describe.h"
 

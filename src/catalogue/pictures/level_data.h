@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "binding/context.h"
-#include "catalogue/pictures/level_def.h"
 #include "catalogue/pictures/level_save.h"
 #include "catalogue/pictures/progress_file.h"
 #include "core/collections/reactive_list.h"
-#include "model/boosters/booster_type.h"
-#include "painting/buffs/painting_buff_type.h"
+#include "defs/catalogue/level_def.h"
+#include "defs/painting/painting_buff_type.h"
+#include "defs/records/booster_type.h"
 
 namespace Engine {
 class Sprite;

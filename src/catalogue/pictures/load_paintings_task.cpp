@@ -7,10 +7,10 @@
 #include "catalogue/pictures/levels_data.h"
 #include "core/logging/log.h"
 #include "defs/config_deserializer.h"
+#include "defs/records/reward_def.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/game.h"
-#include "model/rewards/reward_def.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/game_mode.h"
+#include "model/level/game_mode.h"
 
 namespace TansyBrook {
 

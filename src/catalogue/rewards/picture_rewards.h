@@ -1,8 +1,8 @@
 // The rewards that give pictures. Each draws from the free pictures, and gives fewer when too few are left.
 #pragma once
 
+#include "defs/records/reward_def.h"
 #include "defs/value_def.h"
-#include "model/rewards/reward_def.h"
 
 namespace TansyBrook {
 

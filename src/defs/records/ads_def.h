@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "defs/ads/ad_type.h"
 #include "defs/restriction_def.h"
-#include "monetisation/ads/ad_type.h"
 
 namespace TansyBrook {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "defs/records/booster_type.h"
 #include "defs/records/shop_pack_def.h"
-#include "model/boosters/booster_type.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "defs/records/resource_type.h"
 #include "defs/value_def.h"
-#include "model/resources/resource_type.h"
 #include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {

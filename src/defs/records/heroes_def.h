@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "defs/heroes/hero_type.h"
 #include "defs/restriction_def.h"
-#include "heroes/hero_type.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #include "defs/records/in_apps_def.h"
 
 #include "defs/definition.h"
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

@@ -2,7 +2,7 @@
 
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"
-#include "features/ad_continue/ad_continue_data.h"
+#include "model/ad_continue/ad_continue_data.h"
 #include "monetisation/ads/ads_controller.h"
 
 namespace TansyBrook {

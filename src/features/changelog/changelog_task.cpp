@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "core/utils/app_build_info.h"
+#include "defs/changelog/version_info_def.h"
 #include "defs/game_def.h"
 #include "features/changelog/changelog_windows.h"
-#include "features/changelog/version_info_def.h"
+#include "launch/launch_screen.h"
 #include "model/player/player_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"
+#include "rewards/reward_window.h"
 #include "runtime/types/describe.h"
-#include "ui/launch/launch_screen.h"
-#include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/queues/async_initialization_task.h"
 #include "core/version.h"
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

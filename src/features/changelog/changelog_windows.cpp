@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/utils/app_build_info.h"
-#include "features/changelog/version_info_def.h"
+#include "defs/changelog/version_info_def.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/notices/letter_window.h"
+#include "notices/letter_window.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/collection.h"
-#include "ui/library/levels_feed_window_page.h"
+#include "library/levels_feed_window_page.h"
 
 namespace TansyBrook {
 

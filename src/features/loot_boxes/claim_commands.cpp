@@ -1,12 +1,12 @@
 #include "features/loot_boxes/claim_commands.h"
 
 #include "catalogue/pictures/level_data.h"
-#include "catalogue/pictures/level_def.h"
 #include "core/scene/tween_targets.h"
-#include "rooms/tween_target.h"
+#include "defs/catalogue/level_def.h"
+#include "library/default_collection_set_page.h"
+#include "library/levels_feed_window.h"
 #include "ui/flow/resource_flow_operation.h"
-#include "ui/library/default_collection_set_page.h"
-#include "ui/library/levels_feed_window.h"
+#include "ui/flow/tween_target.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -4,14 +4,14 @@
 
 #include "core/commands/command_executor.h"
 #include "core/time/time_provider.h"
+#include "defs/loot_boxes/loot_boxes_def.h"
 #include "engine/net/reachability.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
-#include "features/loot_boxes/loot_boxes_def.h"
 #include "features/loot_boxes/open_commands.h"
 #include "model/resources/resource_change_reason.h"
 #include "monetisation/ads/ads_controller.h"
+#include "notices/simple_notices.h"
 #include "runtime/types/describe.h"
-#include "ui/notices/simple_notices.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/loot_boxes/loot_boxes_data.h"
+#include "model/loot_boxes/loot_boxes_data.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/picture_events.h"
 #include "catalogue/collections/levels_collection_data.h"
-#include "features/loot_boxes/loot_boxes_def.h"
+#include "defs/loot_boxes/loot_boxes_def.h"
 #include "model/rewards/reward_availability.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/operation_info.h"
-#include "features/loot_boxes/loot_boxes_data.h"
+#include "model/loot_boxes/loot_boxes_data.h"
 
 namespace TansyBrook {
 

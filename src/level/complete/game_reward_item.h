@@ -2,7 +2,7 @@
 
 #include "binding/animated_values.h"
 #include "binding/context.h"
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 
 namespace TansyBrook {
 

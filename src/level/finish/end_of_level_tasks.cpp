@@ -2,14 +2,14 @@
 
 #include "level/complete/game_complete_screen.h"
 #include "level/core_gameplay_loader.h"
-#include "level/finish_game_command.h"
 #include "level/lobby_controller.h"
-#include "level/screen/pixel_screen.h"
 #include "model/rewards/reward_def_utils.h"
+#include "painting/gameplay/finish_game_command.h"
+#include "painting/screen/pixel_screen.h"
+#include "rewards/reward_window.h"
 #include "ui/elements/element.h"
 #include "ui/elements/element_groups.h"
 #include "ui/elements/lockable.h"
-#include "ui/rewards/reward_window.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/commands/command_handler.h"
-#include "level/finish_game_command.h"
+#include "painting/gameplay/finish_game_command.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

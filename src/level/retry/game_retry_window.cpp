@@ -2,14 +2,14 @@
 
 #include "analytics/trackers/analytics_core_collector.h"
 #include "catalogue/pictures/level_data.h"
+#include "defs/painting/core_mechanic_def.h"
 #include "engine/render/texture.h"
 #include "features/ad_continue/ad_continue_controller.h"
-#include "features/ad_continue/ad_continue_data.h"
+#include "model/ad_continue/ad_continue_data.h"
 #include "model/resources/resources_data.h"
-#include "painting/mechanics/core_mechanic_def.h"
 #include "painting/surface/dynamic_texture.h"
+#include "rewards/reward_item.h"
 #include "runtime/types/describe.h"
-#include "ui/rewards/reward_item.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

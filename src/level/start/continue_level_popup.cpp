@@ -4,14 +4,14 @@
 #include "core/commands/command_executor.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/game_def.h"
-#include "features/gameplay_energy/gameplay_energy_def.h"
+#include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "level/level_commands.h"
 #include "level/start/payment.h"
 #include "level/story_game_mode.h"
 #include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "runtime/types/describe.h"
-#include "ui/commands/level_commands.h"
 
 namespace TansyBrook {
 

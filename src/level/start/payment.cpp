@@ -2,10 +2,10 @@
 
 #include "core/scene/tween_targets.h"
 #include "features/gameplay_energy/gameplay_energy_shop.h"
+#include "main_screen/resource_bar_component.h"
 #include "model/resources/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "ui/flow/resource_flow_operation.h"
-#include "ui/main/resource_bar_component.h"
 
 namespace TansyBrook {
 

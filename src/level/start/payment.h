@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/resources/resource_type.h"
+#include "defs/records/resource_type.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/container.h"
 

@@ -3,8 +3,8 @@
 #include "binding/animated_values.h"
 #include "binding/variable_context.h"
 #include "catalogue/collections/levels_collection_set_data.h"
-#include "model/resources/resource_type.h"
-#include "painting/buffs/painting_buff_def.h"
+#include "defs/painting/painting_buff_def.h"
+#include "defs/records/resource_type.h"
 #include "ui/windows/window.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
-#include "model/player/day_target_def.h"
+#include "defs/records/day_target_def.h"
+#include "defs/records/widgets_def.h"
 #include "model/player/purchase_result.h"
 #include "model/player/tutorials_save.h"
-#include "model/player/widgets_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

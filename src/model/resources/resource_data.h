@@ -5,7 +5,7 @@
 #include "binding/context.h"
 #include "binding/property.h"
 #include "core/operation_info.h"
-#include "model/resources/resource_type.h"
+#include "defs/records/resource_type.h"
 #include "runtime/objects/event.h"
 #include "runtime/types/inject.h"
 

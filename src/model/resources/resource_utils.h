@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/resources/resource_type.h"
+#include "defs/records/resource_type.h"
 
 namespace TansyBrook {
 

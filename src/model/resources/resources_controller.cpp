@@ -1,7 +1,7 @@
 #include "model/resources/resources_controller.h"
 
 #include "defs/game_def.h"
-#include "model/resources/resource_def.h"
+#include "defs/records/resource_def.h"
 #include "model/resources/resources_data.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 
 namespace TansyBrook {
 

@@ -5,7 +5,7 @@
 #include <typeindex>
 
 #include "core/operation_info.h"
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 #include "model/rewards/reward_results.h"
 #include "runtime/types/inject.h"
 

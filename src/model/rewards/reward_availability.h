@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 
 namespace Engine {
 class Sprite;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/boosters/booster_type.h"
-#include "model/resources/resource_type.h"
+#include "defs/records/booster_type.h"
+#include "defs/records/resource_type.h"
 #include "runtime/objects/object.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "heroes/hero_type.h"
+#include "defs/heroes/hero_type.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/ordered_map.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/room_data.h"
+#include "model/rooms/room_data.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "model/variables/macro_executor.h"
 
 #include "model/scenes/scenes_data.h"
-#include "rooms/timeline_variables.h"
+#include "model/variables/timeline_variables.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetisation/ads/ad_type.h"
+#include "defs/ads/ad_type.h"
 #include <string>
 #include <string_view>
 

@@ -4,8 +4,8 @@
 #include "defs/game_def.h"
 #include "defs/records/ads_def.h"
 #include "defs/value_def.h"
+#include "model/ads/ads_data.h"
 #include "monetisation/ads/ads_controller.h"
-#include "monetisation/ads/ads_data.h"
 #include "runtime/types/describe.h"
 #include <algorithm>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_data.h"
-#include "monetisation/ads/ads_data.h"
+#include "model/ads/ads_data.h"
 #include "standins/ads/mediation_sdk.h"
 #include "standins/attribution/attribution_sdk.h"
 #include "standins/backend/reporting_sdks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "defs/ads/ad_type.h"
 #include "monetisation/ads/ad_result.h"
-#include "monetisation/ads/ad_type.h"
 #include "monetisation/ads/banner_size_data.h"
 #include "runtime/objects/event.h"
 #include "runtime/tasks/task.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
 #include "runtime/objects/event.h"
 #include "runtime/types/inject.h"
 

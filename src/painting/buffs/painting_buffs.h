@@ -1,8 +1,8 @@
 #pragma once
 
+#include "defs/painting/painting_buff_def.h"
+#include "defs/records/booster_type.h"
 #include "defs/value_def.h"
-#include "model/boosters/booster_type.h"
-#include "painting/buffs/painting_buff_def.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

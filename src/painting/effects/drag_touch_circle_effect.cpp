@@ -7,7 +7,7 @@
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

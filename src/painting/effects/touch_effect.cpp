@@ -4,7 +4,7 @@
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

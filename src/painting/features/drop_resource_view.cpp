@@ -8,7 +8,7 @@
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
 #include "services/haptics/haptics_service.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

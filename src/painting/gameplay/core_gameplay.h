@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "painting/buffs/painting_buff_type.h"
+#include "defs/painting/painting_buff_type.h"
 #include "runtime/objects/event.h"
 #include "runtime/tasks/task.h"
 

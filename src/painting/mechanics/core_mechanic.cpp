@@ -1,7 +1,7 @@
 #include "painting/mechanics/core_mechanic.h"
 
-#include "level/screen/pixel_screen.h"
-#include "painting/mechanics/core_mechanics_data.h"
+#include "model/painting/core_mechanics_data.h"
+#include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
 #include "services/haptics/haptics_service.h"

@@ -1,8 +1,8 @@
 #include "painting/mechanics/diagonal_assist.h"
 
-#include "level/screen/pixel_screen.h"
-#include "level/screen/toolbar.h"
-#include "painting/mechanics/core_mechanics_data.h"
+#include "model/painting/core_mechanics_data.h"
+#include "painting/screen/pixel_screen.h"
+#include "painting/screen/toolbar.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
 #include "runtime/types/describe.h"

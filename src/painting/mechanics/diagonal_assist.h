@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "defs/painting/core_mechanic_def.h"
 #include "painting/mechanics/core_mechanic.h"
-#include "painting/mechanics/core_mechanic_def.h"
 #include "painting/surface/paint_context.h"
 #include "painting/surface/pixel.h"
 

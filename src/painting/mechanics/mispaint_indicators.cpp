@@ -1,9 +1,9 @@
 #include "painting/mechanics/mispaint_indicators.h"
 
 #include "camera/effects/effects_service.h"
-#include "level/screen/pixel_screen.h"
 #include "painting/effects/touch_effect.h"
 #include "painting/effects/vignette_effect.h"
+#include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
 #include "runtime/types/describe.h"

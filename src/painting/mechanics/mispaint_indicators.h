@@ -1,7 +1,7 @@
 #pragma once
 
+#include "defs/painting/core_mechanic_def.h"
 #include "painting/mechanics/core_mechanic.h"
-#include "painting/mechanics/core_mechanic_def.h"
 #include "painting/surface/paint_context.h"
 #include "painting/surface/pixel.h"
 

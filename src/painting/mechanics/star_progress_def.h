@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "painting/mechanics/core_mechanic_def.h"
+#include "defs/painting/core_mechanic_def.h"
 #include "runtime/values/math.h"
 
 namespace TansyBrook {

@@ -5,8 +5,8 @@
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 
 namespace TansyBrook {
 

@@ -10,8 +10,8 @@
 #include "painting/mechanics/target_rocket_def.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 
 namespace TansyBrook {
 

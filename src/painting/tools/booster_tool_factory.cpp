@@ -2,9 +2,9 @@
 
 #include "catalogue/pictures/level_data.h"
 #include "defs/records/runtime_core_def.h"
-#include "level/screen/pixel_screen.h"
-#include "level/screen/toolbar.h"
 #include "model/boosters/booster_data.h"
+#include "painting/screen/pixel_screen.h"
+#include "painting/screen/toolbar.h"
 #include "painting/tools/pixel_brush_tool.h"
 #include "painting/tools/pixel_point_tool.h"
 #include "painting/tools/pixel_search_tool.h"

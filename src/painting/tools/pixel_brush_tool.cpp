@@ -5,14 +5,14 @@
 #include "catalogue/pictures/level_data.h"
 #include "defs/records/booster_def.h"
 #include "defs/remote/remote_value_def.h"
-#include "level/screen/booster_item.h"
 #include "painting/effects/booster_effects.h"
 #include "painting/gameplay/game_events.h"
+#include "painting/screen/booster_item.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/pixel_image_controller.h"
 #include "services/haptics/haptics_service.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 
 namespace TansyBrook {
 

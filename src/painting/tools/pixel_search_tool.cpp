@@ -5,15 +5,15 @@
 #include "catalogue/pictures/level_data.h"
 #include "defs/records/booster_def.h"
 #include "engine/scene/template.h"
-#include "level/screen/booster_item.h"
-#include "level/screen/color_palette.h"
 #include "painting/effects/booster_effects.h"
 #include "painting/gameplay/game_events.h"
+#include "painting/screen/booster_item.h"
+#include "painting/screen/color_palette.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/tutorial_tool_overlay.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "binding/property.h"
-#include "painting/buffs/painting_buff_type.h"
+#include "defs/painting/painting_buff_type.h"
 #include "runtime/values/math.h"
 
 namespace TansyBrook {

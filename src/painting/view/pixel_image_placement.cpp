@@ -4,7 +4,7 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/collections/levels_collection_controller.h"
-#include "catalogue/collections/levels_collection_def.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/remote/remote_value_def.h"
 #include "engine/animation/tweener.h"
 #include "engine/render/camera.h"
@@ -12,8 +12,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "model/painting/core_backgrounds_data.h"
 #include "painting/backgrounds/core_background_controller.h"
-#include "painting/backgrounds/core_backgrounds_data.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/camera_controller.h"
 #include "painting/view/tutorial_tool_overlay.h"

@@ -3,14 +3,14 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"
 #include "defs/ab_tests/ab_tests_controller.h"
-#include "model/game_data.h"
+#include "notices/lock_screen.h"
 #include "persistence/chooser/choose_game_state_window.h"
+#include "persistence/game_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
 #include "persistence/steps/halt.h"
 #include "persistence/storage/key_value_storage.h"
 #include "ui/messages/message_windows.h"
-#include "ui/notices/lock_screen.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

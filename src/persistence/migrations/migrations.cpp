@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "catalogue/collections/levels_collection_def.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
+#include "defs/heroes/hero_type.h"
 #include "engine/assets/content_store.h"
-#include "heroes/hero_type.h"
+#include "launch/intro.h"
 #include "model/variables/variables_data.h"
 #include "persistence/migrations/document_edits.h"
 #include "persistence/migrations/migration_bases.h"
@@ -19,7 +20,6 @@
 #include "runtime/types/container.h"
 #include "runtime/types/registry.h"
 #include "runtime/values/numbers.h"
-#include "ui/launch/intro.h"
 
 // The steps spell out names and numbers as old documents have them, rather than use today's records, which move on.
 

@@ -1,8 +1,8 @@
 #include "persistence/steps/halt.h"
 
 #include "engine/game.h"
-#include "ui/launch/intro.h"
-#include "ui/notices/simple_notices.h"
+#include "launch/intro.h"
+#include "notices/simple_notices.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -2,6 +2,7 @@
 
 #include "catalogue/pictures/playing_level_data.h"
 #include "defs/config_deserializer.h"
+#include "launch/loading_screen.h"
 #include "model/player/player_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/reward_def_utils.h"
@@ -10,10 +11,9 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
 #include "persistence/steps/halt.h"
+#include "rewards/reward_window.h"
 #include "services/advertising/advertising_id.h"
 #include "services/app_args/app_args.h"
-#include "ui/launch/loading_screen.h"
-#include "ui/rewards/reward_window.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

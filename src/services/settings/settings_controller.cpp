@@ -2,7 +2,7 @@
 
 #include "model/player/settings_data.h"
 #include "services/haptics/haptics_service.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

@@ -2,8 +2,8 @@
 
 #include "binding/scene/data_context.h"
 #include "camera/effects/effects_service.h"
-#include "rooms/tween_target.h"
 #include "ui/flow/resource_flow_animation.h"
+#include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window.h"
 

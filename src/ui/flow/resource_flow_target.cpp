@@ -1,8 +1,8 @@
 #include "ui/flow/resource_flow_target.h"
 
 #include "core/scene/scene_object_utils.h"
-#include "rooms/tween_target.h"
 #include "runtime/types/describe.h"
+#include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 
 #include <fmt/ranges.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/rewards/reward_def.h"
+#include "defs/records/reward_def.h"
+#include "main_screen/visibility/element_type.h"
 #include "ui/flow/resource_flow_operation.h"
-#include "ui/main/visibility/element_type.h"
 
 namespace TansyBrook {
 

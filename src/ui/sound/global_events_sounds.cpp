@@ -3,8 +3,8 @@
 #include "core/events/global_events.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "ui/sound/sound_bindings.h"
 
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_ids.h"
 
 #include <algorithm>
 

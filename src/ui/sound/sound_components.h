@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

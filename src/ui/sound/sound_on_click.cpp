@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 
 namespace TansyBrook {
 

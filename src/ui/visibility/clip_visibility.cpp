@@ -6,7 +6,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 namespace {

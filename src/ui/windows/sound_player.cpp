@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

@@ -4,13 +4,13 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
-#include "rooms/tween_target.h"
 #include "runtime/data/json.h"
 #include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 #include "runtime/values/random.h"
+#include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 
 namespace TansyBrook {

@@ -5,10 +5,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/ui/controls/scroll_rect.h"
-#include "rooms/user_interaction_effect.h"
 #include "runtime/types/describe.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 #include "view/animation/item_animations.h"
+#include "view/interaction/user_interaction_effect.h"
 
 namespace TansyBrook {
 namespace {

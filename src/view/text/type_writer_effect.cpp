@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/text.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 

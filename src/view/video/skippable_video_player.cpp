@@ -3,12 +3,12 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_player.h"
+#include "main_screen/main_screen.h"
+#include "main_screen/visibility/elements_controller.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
-#include "ui/main/main_screen.h"
-#include "ui/main/visibility/elements_controller.h"
-#include "ui/sound/sound_engine.h"
-#include "ui/sound/sound_ids.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

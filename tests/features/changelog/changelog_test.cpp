@@ -5,11 +5,11 @@
 #include "core/service_locator.h"
 #include "features/changelog/changelog_task.h"
 #include "features/changelog/changelog_windows.h"
+#include "launch/launch_screen.h"
 #include "model/player/player_data.h"
+#include "rewards/reward_window.h"
 #include "support/main_screen_test.h"
 #include "support/scripted_play.h"
-#include "ui/launch/launch_screen.h"
-#include "ui/rewards/reward_window.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #include "defs/records/booster_def.h"
 #include "engine/render/camera.h"
-#include "level/screen/pixel_screen.h"
-#include "level/screen/toolbar.h"
 #include "model/boosters/boosters_data.h"
+#include "painting/screen/pixel_screen.h"
+#include "painting/screen/toolbar.h"
 #include "painting/tools/pixel_brush_tool.h"
 #include "support/painting_test.h"
 

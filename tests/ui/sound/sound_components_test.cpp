@@ -6,9 +6,9 @@
 #include "core/events/global_events.h"
 #include "drive/pointer.h"
 #include "runtime/types/describe.h"
+#include "services/sound/audio_source_pool.h"
+#include "services/sound/sound_ids.h"
 #include "support/game_test.h"
-#include "ui/sound/audio_source_pool.h"
-#include "ui/sound/sound_ids.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,11 +2,11 @@
 #include "binding/components/change_signal_binding.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/particles/particle_system.h"
-#include "rooms/tween_target.h"
 #include "runtime/tasks/task.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
+#include "ui/flow/tween_target.h"
 
 namespace TansyBrook {
 namespace {

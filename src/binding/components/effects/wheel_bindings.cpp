@@ -10,7 +10,7 @@
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 #include "runtime/values/random.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 namespace TansyBrook {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 #include "view/tween.h"
 
 namespace TansyBrook {

@@ -2,8 +2,8 @@
 #include "binding/components/progress/progress_binding.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
+#include "services/sound/sound_ids.h"
 #include "ui/sound/sound_components.h"
-#include "ui/sound/sound_ids.h"
 #include "view/tween.h"
 
 namespace TansyBrook {

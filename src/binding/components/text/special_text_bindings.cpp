@@ -5,7 +5,7 @@
 #include "runtime/text/pattern.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
-#include "ui/sound/sound_engine.h"
+#include "services/sound/sound_engine.h"
 
 #include <fmt/format.h>
 

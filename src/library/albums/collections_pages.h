@@ -1,0 +1,81 @@
+#pragma once
+
+#include "binding/collection.h"
+#include "library/albums/collection_set_item.h"
+#include "library/levels_feed_window_page.h"
+
+namespace TansyBrook {
+
+class AlbumTiles;
+class EmptyCollectionsFeedStateHandler;
+class LevelItem;
+class LevelsCollectionData;
+class LevelsCollectionSetsFilter;
+
+/// The albums that the player owns, the default one apart and those of the subscription first.
+class LevelsCollectionsPage : public LevelsFeedWindowPage {
+public:
+    explicit LevelsCollectionsPage(const Ref<LevelsFeedWindow>& window,
+                                   std::string templatePath = "UI/LevelsFeedWindow/LevelsCollectionsPage");
+
+    std::string Name() const override { return "ui.LevelsFeedTab.CollectionsFeed"; }
+    const Ref<LevelsCollectionSetsFilter>& Filter() const { return _filter; }
+    const Ref<EmptyCollectionsFeedStateHandler>& EmptyState() const { return _emptyState; }
+
+    // TODO(liveops): OnMallButtonClick, which opens MallWindow at "PicturesStore/Collections";
+    // OnSubscriptionButtonClick, which opens SubscriptionWindow(false, "levels_feed"); and ShowSubscriptionOffer, true
+    // while the list is not empty and SubscriptionController::IsSubscriptionMallBannerAvailable.
+    void SetVisible(bool visible) override;
+    void Dispose() override;
+
+    const Ref<Collection<CollectionSetItem>> Collections = New<Collection<CollectionSetItem>>();
+
+protected:
+    Inject<LevelsCollectionData> _albums;
+
+private:
+    void Setup() override;
+    void OnCollectionFiltered(const std::vector<Ref<LevelsCollectionSetData>>& filtered);
+    Task<> HandleCollectionSetItemClick(Ref<CollectionSetItem> item);
+
+    Inject<Container> _container;
+    Ref<LevelsCollectionSetsFilter> _filter;
+    Ref<EmptyCollectionsFeedStateHandler> _emptyState;
+    Ref<LevelsCollectionSetData> _openedUnpaidAlbum;
+};
+
+/// The same as a strip, for players with gameplay energy. Leaving it counts as having seen every album.
+class LevelsCollectionsRoulettePage final : public LevelsCollectionsPage {
+public:
+    explicit LevelsCollectionsRoulettePage(const Ref<LevelsFeedWindow>& window)
+        : LevelsCollectionsPage(window, "UI/LevelsFeedWindow/LevelsCollectionsRoulettePage") {}
+
+    void SetVisible(bool visible) override;
+
+private:
+    Task<> ActivateProcess() override { return Delay(StripTransition); }
+    Task<> DeactivateProcess() override { return Delay(StripTransition); }
+};
+
+/// The pictures of one album inside the library. It has no tab: see LevelsFeedWindow::ShowOrInstantiatePage.
+class CollectionSetPage final : public LevelsFeedWindowPage {
+public:
+    CollectionSetPage(const Ref<LevelsFeedWindow>& window, Ref<LevelsCollectionSetData> album);
+
+    std::string Name() const override { return _name; }
+    /// None empties the page.
+    void UpdateCollection(const Ref<LevelsCollectionSetData>& album);
+    void Dispose() override { UpdateCollection(nullptr); }
+
+    const Ref<Collection<LevelItem>> Levels;
+
+private:
+    void Setup() override;
+
+    Inject<Container> _container;
+    Ref<LevelsCollectionSetData> _album;
+    std::string _name;
+    Ref<AlbumTiles> _tiles;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,147 @@
+#include "main_screen/main_screen.h"
+
+#include "catalogue/pictures/level_data.h"
+#include "core/commands/command_executor.h"
+#include "defs/game_def.h"
+#include "defs/records/widgets_def.h"
+#include "level/level_commands.h"
+#include "library/level_item.h"
+#include "main_screen/resource_bar_component.h"
+#include "main_screen/visibility/visibility_listener.h"
+#include "main_screen/visibility/visibility_resolver.h"
+#include "main_screen/widgets/widget_base.h"
+#include "model/player/lobby_data.h"
+#include "notices/simple_notices.h"
+#include "runtime/objects/game_local.h"
+#include "runtime/types/describe.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr int MaxQuestNotifications = 3;
+constexpr double QuestNotificationSeconds = 2;
+
+struct PlayHandlers : std::vector<MainScreen::PlayHandler> {};
+
+} // namespace
+
+DESCRIBE(QuestNotificationItem, Context) {
+    PROPERTY(Icon);
+    PROPERTY(Name);
+}
+
+DESCRIBE(MainScreen, Window) {
+    PROPERTY(Elements);
+    PROPERTY(ResourceBar);
+    PROPERTY(QuestNotifications);
+    PROPERTY(LeftWidgets);
+    PROPERTY(RightWidgets);
+    PROPERTY(LeftTopWidgets);
+    PROPERTY(RightTopWidgets);
+    PROPERTY(CurrentLevelVariableContext);
+    PROPERTY(CanContinueProperty);
+    COMMAND(OnPlayButtonClick);
+    COMMAND(OnContinueButtonClick);
+    COMMAND(OnQuitButtonClick);
+}
+
+void MainScreen::SubscribeOnPlayClicked(PlayHandler handler) {
+    GameLocal<PlayHandlers>().push_back(std::move(handler));
+}
+
+void MainScreen::Reset() {
+    GameLocal<PlayHandlers>().clear();
+}
+
+void MainScreen::Setup() {
+    Window::Setup();
+    _elements = New<ElementsController>();
+    _resourceBar = _container->Create<ResourceBarComponent>();
+    // TODO(liveops): MallWidget
+    for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenLeftWidgets)
+        LeftWidgets->Add(WidgetBase::Create(*_container, definition));
+    for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)
+        RightWidgets->Add(WidgetBase::Create(*_container, definition));
+    // TODO(quests/scenarios): hold Elements()->VisibilityScope(false) from the quest player's BeforePlaying to
+    // OnPlayingCompleted.
+    _elements->VisibilityUpdated.Subscribe(this, &MainScreen::UpdateCurrentLevel);
+    UpdateCurrentLevel();
+}
+
+void MainScreen::Dispose() {
+    _resourceBar->Dispose();
+    for (const Ref<Collection<WidgetBase>>& widgets : {LeftWidgets, RightWidgets}) {
+        for (const Ref<WidgetBase>& widget : widgets->Items())
+            widget->Dispose();
+        widgets->Clear();
+    }
+    _elements->Dispose();
+    SetCurrentLevel(nullptr);
+    Window::Dispose();
+}
+
+void MainScreen::OverridePlayOnce(PlayHandler callback) {
+    if (!callback)
+        throw std::invalid_argument("OverridePlayOnce needs a callback");
+    _playOverride = std::move(callback);
+}
+
+Task<> MainScreen::OnPlayButtonClick() {
+    if (std::exchange(_isHandlingPlay, true))
+        co_return;
+    try {
+        if (_playOverride) {
+            co_await _playOverride();
+            _playOverride = nullptr;
+        } else {
+            std::vector<Task<>> runs;
+            for (const PlayHandler& handler : PlayHandlers(GameLocal<PlayHandlers>()))
+                runs.push_back(handler());
+            co_await WhenAll(runs);
+        }
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+    _isHandlingPlay = false;
+}
+
+void MainScreen::OnContinueButtonClick() {
+    _commands->Execute<ShowContinueLevelPopupCommand>(_lobby->LastPlayedLevel());
+}
+
+void MainScreen::OnQuitButtonClick() {
+    _windows->GetScreen<ExitGameWindow>()->Activate();
+}
+
+void MainScreen::UpdateCurrentLevel() {
+    const Ref<LevelData> level = _lobby->LastPlayedLevel();
+    CanContinueProperty->SetValue(level && level->InProgress());
+    SetCurrentLevel(level ? _tiles->Create(level, {this, &MainScreen::OnCurrentLevelClick}) : nullptr);
+}
+
+void MainScreen::SetCurrentLevel(const Ref<LevelItem>& tile) {
+    if (const Ref<LevelItem> previous = CurrentLevelVariableContext->Value())
+        previous->Dispose();
+    CurrentLevelVariableContext->SetValue(tile);
+}
+
+void MainScreen::OnCurrentLevelClick(Ref<LevelItem> tile) {
+    _commands->Execute<PlayLevelCommand>(tile->LevelData);
+}
+
+Task<> MainScreen::AddQuestNotification(Ref<QuestNotificationItem> notification) {
+    if (QuestNotifications->Count() >= MaxQuestNotifications)
+        QuestNotifications->RemoveAt(0);
+    QuestNotifications->Add(notification);
+    co_await Delay(QuestNotificationSeconds);
+    QuestNotifications->Remove(notification);
+}
+
+void InstallMainScreen(Container& container) {
+    container.Bind<MainScreenElementVisibilityListener>().As<IMainScreenElementVisibilityListener>();
+    container.Bind<MainScreenElementVisibilityResolver>().As<IMainScreenElementDependencyResolver>();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,126 @@
+#include "main_screen/resource_bar_component.h"
+
+#include "core/commands/command_executor.h"
+#include "core/time/time_provider.h"
+#include "features/gameplay_energy/gameplay_energy_shop.h"
+#include "main_screen/main_screen.h"
+#include "main_screen/widgets/social_icons_widget.h"
+#include "model/generators/generator_data.h"
+#include "model/resources/resources_data.h"
+#include "monetisation/shop/mini_shop_window.h"
+#include "monetisation/shop/purchase_commands.h"
+#include "notices/meta_notices.h"
+#include "notices/stars_info.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "settings/settings_window.h"
+#include "ui/windows/history_window_manager.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+constexpr double ClickThreshold = 0.2;
+constexpr char TimerTask[] = "ResourceBarComponent.UpdateGameplayEnergyTimer";
+
+} // namespace
+
+DESCRIBE(ResourceBarComponent, Context) {
+    PROPERTY(Gold);
+    PROPERTY(Stars);
+    PROPERTY(PixelBucks);
+    PROPERTY(Energy);
+    PROPERTY(GameplayEnergy);
+    PROPERTY(EnergyGenerator);
+    PROPERTY(GameplayEnergyGenerator);
+    PROPERTY(SocialIconsWidget);
+    PROPERTY(GameplayEnergyTimerShowing);
+    PROPERTY(GameplayEnergyTimerHiding);
+    COMMAND(OnStarsResourceClick);
+    COMMAND(OnPixelBucksResourceClick);
+    COMMAND(OnGameplayEnergyResourceClick);
+    COMMAND(OnSettingsButtonClick);
+    COMMAND(OnEnergyResourceClick);
+}
+
+void ResourceBarComponent::Setup() {
+    Gold = _resources->Gold();
+    Stars = _resources->Star();
+    PixelBucks = _resources->PixelBucks();
+    Energy = _resources->Energy();
+    GameplayEnergy = _resources->GameplayEnergy();
+    EnergyGenerator = _container->Resolve<GeneratorData>();
+    GameplayEnergyGenerator = _container->Resolve<GameplayEnergyGeneratorData>();
+    SocialIconsWidget = _container->Create<TansyBrook::SocialIconsWidget>();
+
+    UpdateGameplayEnergyTimer();
+    GameplayEnergy->IsFullProperty->OnChange.Subscribe(this, &ResourceBarComponent::UpdateGameplayEnergyTimer);
+    GameplayEnergy->IsInfiniteProperty->OnChange.Subscribe(this, &ResourceBarComponent::UpdateGameplayEnergyTimer);
+}
+
+void ResourceBarComponent::Dispose() {
+    GameplayEnergy->IsFullProperty->OnChange.UnsubscribeAll(this);
+    GameplayEnergy->IsInfiniteProperty->OnChange.UnsubscribeAll(this);
+    _scheduler->RemoveTask(TimerTask);
+}
+
+bool ResourceBarComponent::AcceptPress() {
+    const double now = Time::UnscaledNow();
+    if (now - _lastPressTime < ClickThreshold)
+        return false;
+    _lastPressTime = now;
+    return true;
+}
+
+std::string ResourceBarComponent::ReferralSource(Container& container) {
+    const Ref<IMainScreen> screen = container.Resolve<WindowManager>()->GetWindow<IMainScreen>();
+    const Ref<Window> top = container.Resolve<HistoryWindowManager>()->GetCurrentWindow();
+    return CombinedContextUtilities::CombineContext(screen ? screen->ClassName() : "", top ? top->ClassName() : "",
+                                                    "ResourcesBar");
+}
+
+void ResourceBarComponent::OnStarsResourceClick() {
+    // The counter stays above the explanation when a screen below asks for it.
+    if (AcceptPress() && !_windowManager->IsWindowExists<StarsInfoWindow>())
+        _windows->GetScreen<StarsInfoWindow>()->Activate();
+}
+
+void ResourceBarComponent::OnPixelBucksResourceClick() {
+    if (AcceptPress() && !_windowManager->IsWindowExists<PixelBucksInfoWindow>())
+        _windows->GetScreen<PixelBucksInfoWindow>()->CreateAndActivateAsync();
+}
+
+void ResourceBarComponent::OnGameplayEnergyResourceClick() {
+    if (AcceptPress() && !_windowManager->IsWindowExists<GameplayEnergyShopWindow>())
+        _commands->Execute<PurchaseGameplayEnergyCommand>(ReferralSource(), PurchaseGameplayEnergyCommand::Mode::User);
+}
+
+Task<> ResourceBarComponent::OnSettingsButtonClick() {
+    if (!AcceptPress() || std::exchange(_isOpeningSettings, true))
+        co_return;
+    const Finally always([this] { _isOpeningSettings = false; });
+    co_await _commands->ExecuteAsync<ShowSettingsWindowCommand>();
+}
+
+void ResourceBarComponent::OnEnergyResourceClick() {
+    if (AcceptPress() && !_history->CurrentWindowIs<ResourceMiniShopWindow>())
+        _commands->Execute<PurchaseResourceCommand>(ResourceType::Energy, ReferralSource());
+}
+
+void ResourceBarComponent::UpdateGameplayEnergyTimer() {
+    _scheduler->RemoveTask(TimerTask);
+    const bool isFull = GameplayEnergy->IsFull();
+    const bool isRefilling = !isFull && !GameplayEnergy->IsInfinite();
+    if (std::exchange(_isTimerShown, isRefilling) != isRefilling)
+        (isRefilling ? GameplayEnergyTimerShowing : GameplayEnergyTimerHiding)->Animate();
+
+    const int now = _time->GetUtcTime();
+    const int next = std::min(isFull ? now : GameplayEnergyGenerator->NextGenTime(),
+                              GameplayEnergyGenerator->InfiniteEnergyEndTime());
+    if (next > now)
+        _scheduler->AddTask(TimerTask, next - now, {this, &ResourceBarComponent::UpdateGameplayEnergyTimer});
+}
+
+} // namespace TansyBrook

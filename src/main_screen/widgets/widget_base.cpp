@@ -1,0 +1,32 @@
+#include "main_screen/widgets/widget_base.h"
+
+#include <fmt/format.h>
+
+#include "defs/records/widgets_def.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(WidgetBase, Context) {
+    PROPERTY(IsEnabledProperty);
+    PROPERTY(EndTimeProperty);
+    PROPERTY(IsActiveProperty);
+    PROPERTY(ShowSmallWidgetProperty);
+}
+
+DESCRIBE(WidgetGroup, WidgetBase) {}
+
+Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& definition) {
+    switch (definition->WidgetType) {
+    case WidgetType::Group: return container.Create<WidgetGroup>(definition);
+    // TODO(liveops): Subscription, SpecialAlbum, StarterPack, StoryBook
+    // TODO(leagues): Leagues
+    // TODO(adventures): Adventures
+    // TODO(features/cashback): Cashback
+    // TODO(features/happy_hours): HappyHours
+    // TODO(features/piggy_bank): PiggyBank
+    default: throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
+    }
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "core/commands/command.h"
+#include "defs/records/resource_type.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class ICoreGameplayController;
+class IWindowsService;
+struct BoosterDef;
+
+/// Pauses the level for as long as the booster's mini shop is open. An error is logged.
+class PurchaseCoreBoostersCommand final : public IExecutableAsyncCommand {
+public:
+    explicit PurchaseCoreBoostersCommand(Ref<BoosterDef> booster) : _booster(std::move(booster)) {}
+
+    Task<> Execute() override;
+
+private:
+    Inject<ICoreGameplayController> _gameplay;
+    Inject<IWindowsService> _windows;
+    const Ref<BoosterDef> _booster;
+};
+
+/// Opens the resource's mini shop, and ends when that begins to close. An error is logged.
+class PurchaseResourceCommand final : public IExecutableAsyncCommand {
+public:
+    PurchaseResourceCommand(ResourceType type, std::string context) : _type(type), _context(std::move(context)) {}
+
+    Task<> Execute() override;
+
+private:
+    Inject<IWindowsService> _windows;
+    const ResourceType _type;
+    const std::string _context;
+};
+
+// TODO(liveops): BuyLuckyPaintingCommand, which pays a LuckyPaintingOfferDef in gold and opens LuckyPaintingWindow.
+
+} // namespace TansyBrook

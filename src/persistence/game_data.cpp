@@ -1,0 +1,161 @@
+#include "persistence/game_data.h"
+
+#include <functional>
+#include <vector>
+
+#include "catalogue/bundles/preloaded_bundles.h"
+#include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/pictures/levels_data.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "model/ad_continue/ad_continue_data.h"
+#include "model/ads/ads_data.h"
+#include "model/boosters/boosters_data.h"
+#include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/generators/generator_data.h"
+#include "model/level/win_loose_streak_data.h"
+#include "model/loot_boxes/loot_boxes_data.h"
+#include "model/painting/core_backgrounds_data.h"
+#include "model/painting/core_mechanics_data.h"
+#include "model/player/in_apps_data.h"
+#include "model/player/lobby_data.h"
+#include "model/player/player_analytics_data.h"
+#include "model/player/player_data.h"
+#include "model/player/settings_data.h"
+#include "model/resources/resources_data.h"
+#include "model/scenes/locations_data.h"
+#include "model/scenes/scenes_data.h"
+#include "model/variables/variables_data.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+namespace {
+
+/// What the root does with one part. Steps that the part does not take are empty.
+struct Part {
+    std::string_view Member;
+    std::function<void(Container&)> Bind;
+    std::function<void(Container&)> Initialize;
+    std::function<Json(Container&)> Save;
+    /// Reads the part's record and gives the step that restores it.
+    std::function<std::function<void()>(Container&, const GameSave&)> Read;
+};
+
+template <class Data, class Record>
+std::remove_cvref_t<Record> RecordTakenBy(void (Data::*restore)(Record));
+
+/// A part that is made anew at every start. It is also injected as each of `Interfaces`.
+template <class Data, class... Interfaces>
+Part Unsaved(void (Data::*initialize)() = nullptr) {
+    Part part{.Bind = [](Container& container) { container.Bind<Data>().template As<Interfaces...>(); }};
+    if (initialize)
+        part.Initialize = [initialize](Container& container) { std::invoke(initialize, *container.Resolve<Data>()); };
+    return part;
+}
+
+/// A part whose `Save()` gives a described record and whose `Restore(record)` takes it back.
+template <class Data, class... Interfaces>
+Part Saved(std::string_view member, void (Data::*initialize)() = nullptr) {
+    Part part = Unsaved<Data, Interfaces...>(initialize);
+    part.Member = member;
+    part.Save = [](Container& container) { return ToJson(container.Resolve<Data>()->Save()); };
+    part.Read = [member](Container& container, const GameSave& save) {
+        using Record = decltype(RecordTakenBy(&Data::Restore));
+        return [data = container.Resolve<Data>(), record = save.Get<Record>(member)] { data->Restore(record); };
+    };
+    return part;
+}
+
+/// In the order of the saved document, which is also the order of initialising and restoring. Rooms must come before
+/// the scenes that look them up.
+const std::vector<Part>& Parts() {
+    static const std::vector<Part> parts = {
+        Saved<PlayerData>("Player"),
+        Saved<SettingsData>("Settings"),
+        Saved<InAppsData>("InApps"),
+        Saved<AdsData>("Ads"),
+        // TODO(services/notifications): RemotePush
+        // TODO(quests/progress): Quests
+        // TODO(liveops): Events
+        Saved<VariablesData>("Variables"),
+        // TODO(heroes/behaviour): Heroes
+        Saved<LocationsData>("Locations", &LocationsData::Initialize),
+        Saved<LobbyData>("Lobby"),
+        Saved<ResourcesData>("Resources"),
+        Saved<GeneratorData>("EnergyGenerator"),
+        // TODO(features/daily_bonus): DailyBonuses
+        Saved<BoostersData>("Boosters", &BoostersData::Initialize),
+        Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
+        // TODO(liveops): Subscription
+        // TODO(quests/tutorial): Tutorials
+        // TODO(quests/scenarios): Scenarios
+        // TODO(rooms/slots): Slots, initialised
+        Unsaved<PreloadedBundlesData>(),
+        Saved<AbTestsData>("AbTestsData"),
+        // TODO(services/advertising): IdfaData
+        Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
+        Unsaved<LevelsData>(),
+        Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
+        // TODO(features/happy_hours): HappyHours, initialised
+        // TODO(leagues): Leagues, initialised
+        // TODO(services/rate_us): RateUs
+        Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
+        Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
+        // TODO(rooms/story): StoryState
+        // TODO(features/piggy_bank): PiggyBank, initialised
+        // TODO(features/cashback): Cashback, initialised
+        // TODO(features/roulettes): Roulettes, initialised
+        // TODO(liveops): Mall
+        // TODO(heroes/wardrobe): Wardrobe
+        // TODO(adventures): Adventures; Items, initialised
+        Saved<PlayerAnalyticsData>("PlayerAnalytics"),
+        Saved<WinLooseStreakData>("WinLooseStreak"),
+        Saved<AdContinueData>("AdContinueSave"),
+        Saved<GameplayEnergyGeneratorData>("GameplayEnergyGenerator"),
+        Saved<GameplayEnergyData>("GameplayEnergySave"),
+    };
+    return parts;
+}
+
+} // namespace
+
+DESCRIBE(GameData, Context) {
+    PROPERTY(IsInitialized);
+}
+
+void GameData::Install(Container& container) {
+    container.Bind<GameData>();
+    for (const Part& part : Parts())
+        part.Bind(container);
+}
+
+void GameData::Initialize() {
+    for (const Part& part : Parts()) {
+        if (part.Initialize)
+            part.Initialize(*_container);
+    }
+    _isInitialized = true;
+}
+
+GameSave GameData::Save() const {
+    GameSave save{.Version = AppStateVersion};
+    for (const Part& part : Parts()) {
+        if (Json record = part.Save ? part.Save(*_container) : Json(); !record.IsNull())
+            save.Parts.Set(part.Member, std::move(record));
+    }
+    return save;
+}
+
+void GameData::Restore(const GameSave& save, const std::function<void()>& onReadable) {
+    std::vector<std::function<void()>> restores;
+    for (const Part& part : Parts()) {
+        if (part.Read)
+            restores.push_back(part.Read(*_container, save));
+    }
+    if (onReadable)
+        onReadable();
+    for (const auto& restore : restores)
+        restore();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,50 @@
+#include "rewards/reward_window.h"
+
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
+#include "rewards/basic_reward_screen.h"
+#include "runtime/types/describe.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace Onboarding = FunnelShortcuts::Onboarding;
+
+DESCRIBE(RewardWindow, Window) {
+    PROPERTY(GiftIcon);
+    PROPERTY(IsUnpackedProperty);
+    COMMAND(OnUnpackButtonClick);
+    COMMAND(OnCloseButtonClick);
+    COMMAND(ShowRewards);
+}
+
+RewardWindow::RewardWindow(std::string giftIcon, RewardList rewards, std::string message)
+    : Window("UI/RewardWindow/RewardWindow"),
+      GiftIcon(std::move(giftIcon)),
+      _rewards(std::move(rewards)),
+      _message(std::move(message)) {}
+
+void RewardWindow::OnActiveChanged(bool isActive) {
+    if (isActive)
+        _funnel->SendOnboarding(Onboarding::TutorialRewardStart, {}, {});
+}
+
+void RewardWindow::OnUnpackButtonClick() {
+    IsUnpackedProperty->SetValue(true);
+    _funnel->SendOnboarding(Onboarding::TutorialRewardAnimationEnd, {}, {});
+}
+
+void RewardWindow::OnCloseButtonClick() {
+    if (IsUnpackedProperty->GetValue())
+        Destroy();
+}
+
+Task<> RewardWindow::ShowRewards() {
+    const auto screen = _windows->GetScreen<BasicRewardScreen>(_rewards);
+    screen->MessageProperty->SetValue(_message);
+    co_await screen->CreateActivateAndWaitWhileActive();
+    _funnel->SendOnboarding(Onboarding::TutorialRewardEnd, {}, {});
+    Destroy();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,83 @@
+#include "settings/settings_window.h"
+
+#include "launch/consent_windows.h"
+#include "model/player/settings_data.h"
+#include "notices/user_info_window.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/types/describe.h"
+#include "services/localization/localization_service.h"
+#include "services/settings/settings_controller.h"
+#include "settings/language_panel.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+DESCRIBE(SettingsWindow, Window) {
+    COMPUTED("IsMusicEnabledProperty", self._settings->IsMusicEnabledProperty);
+    COMPUTED("IsSoundEnabledProperty", self._settings->IsSfxEnabledProperty);
+    COMPUTED("IsHapticsEnabledProperty", self._settings->IsHapticsEnabledProperty);
+    COMPUTED("IsHapticsAvailableProperty", self._settings->IsHapticsAvailableProperty);
+    PROPERTY(CurrentLanguageNameProperty);
+    PROPERTY_AS("LanguagePanel", _languagePanel);
+    COMMAND(OnCloseButtonClick);
+    COMMAND(OnMusicButtonClick);
+    COMMAND(OnSoundButtonClick);
+    COMMAND(OnHapticsButtonClick);
+    COMMAND(OnLanguageButtonClick);
+    COMMAND(OnGdprButtonClick);
+    COMMAND(OnInfoButtonClick);
+}
+
+void SettingsWindow::Setup() {
+    _languagePanel = New<LanguagePanel>(Callback<void()>(this, &SettingsWindow::CloseLanguagePanel));
+    CloseLanguagePanel();
+    Window::Setup();
+}
+
+void SettingsWindow::OnMusicButtonClick() {
+    _controller->SetMusicEnabled(!_settings->IsMusicEnabled());
+    SaveSwitches();
+}
+
+void SettingsWindow::OnSoundButtonClick() {
+    _controller->SetSfxEnabled(!_settings->IsSfxEnabled());
+    SaveSwitches();
+}
+
+void SettingsWindow::OnHapticsButtonClick() {
+    _controller->SetHapticsEnabled(!_settings->IsHapticsEnabled());
+    SaveSwitches();
+}
+
+/// At once, because quitting from the launch screen saves nothing.
+void SettingsWindow::SaveSwitches() {
+    _gameState->Save(false);
+}
+
+void SettingsWindow::OnLanguageButtonClick() {
+    _languagePanel->IsActiveProperty->SetValue(true);
+}
+
+void SettingsWindow::CloseLanguagePanel() {
+    _languagePanel->IsActiveProperty->SetValue(false);
+    CurrentLanguageNameProperty->SetValue(EnumName(_localization->CurrentLanguage()));
+}
+
+void SettingsWindow::OnGdprButtonClick() {
+    _windows->GetScreen<GdprWindow>()->CreateAndActivateAsync();
+}
+
+void SettingsWindow::OnInfoButtonClick() {
+    _windows->GetScreen<UserInfoWindow>()->CreateAndActivateAsync();
+}
+
+Task<> ShowSettingsWindowCommand::Execute() {
+    try {
+        // TODO(liveops): a subscriber gets the window's other template.
+        co_await _windows->GetScreen<SettingsWindow>()->CreateAndActivateAsync();
+    } catch (const std::exception& error) {
+        Console::Exception(error);
+    }
+}
+
+} // namespace TansyBrook
