@@ -14,16 +14,16 @@ ROOT = Path(__file__).resolve().parent.parent
 # The features, in the order in which they may include each other: each one sees those above it. A feature that is
 # not built yet keeps its place, so that its folder has one when it comes.
 FEATURES = [
+    "main_screen",   # the main screen, its widgets and what decides which of them show
+    "launch",        # the launch screen, the intro, consent and the loading screen
     "notices",       # the one-question windows
     "rewards",       # reward windows and flights
     "monetisation",  # ads, the shop, and later the bank and the store
     "painting",      # the picture being coloured, its screen, tools and mechanics
-    "level",         # a picture's start, retry, completion and the lobby
+    "level",         # a picture's start, retry and completion, and the lobby
     "library",       # the library of pictures and albums
     "features",      # gameplay energy, loot boxes, ad continue, the changelog, and later the daily features
     "settings",      # the settings window
-    "launch",        # the launch screen, the intro, consent and the loading screen
-    "main_screen",   # the main screen and its widgets
     "rooms",         # the cottage and its decoration
     "quests",        # the story: quests, days and cutscenes, and the tutorial
     "heroes",        # the hedgehog painter, the cat and the dog
