@@ -72,7 +72,7 @@ void InstallGame(Container& container) {
     container.Bind<GdprController>();
     container.Bind<LootBoxesController>();
     container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
-    container.Bind<GameplayEnergyController>();
+    container.Bind<GameplayEnergyController>().As<IRouletteState>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
 
     container.CreateEagerInstances();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main_screen/visibility/elements_controller.h"
 #include "runtime/objects/event.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
+#include "ui/visibility/elements_controller.h"
 
 namespace TansyBrook {
 

@@ -7,6 +7,7 @@
 #include "level/level_commands.h"
 #include "library/level_item.h"
 #include "main_screen/resource_bar_component.h"
+#include "main_screen/visibility/main_screen_elements_source.h"
 #include "main_screen/visibility/visibility_listener.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "main_screen/widgets/widget_base.h"
@@ -142,6 +143,7 @@ Task<> MainScreen::AddQuestNotification(Ref<QuestNotificationItem> notification)
 void InstallMainScreen(Container& container) {
     container.Bind<MainScreenElementVisibilityListener>().As<IMainScreenElementVisibilityListener>();
     container.Bind<MainScreenElementVisibilityResolver>().As<IMainScreenElementDependencyResolver>();
+    container.Bind<MainScreenElementsSource>().As<IMainScreenElementsSource>();
 }
 
 } // namespace TansyBrook

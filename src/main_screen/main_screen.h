@@ -3,7 +3,7 @@
 #include "binding/collection.h"
 #include "binding/variable_context.h"
 #include "engine/scene/scene_object.h"
-#include "main_screen/visibility/elements_controller.h"
+#include "ui/visibility/elements_controller.h"
 #include "ui/windows/window.h"
 
 namespace TansyBrook {
@@ -89,8 +89,8 @@ private:
     bool _isHandlingPlay = false;
 };
 
-/// Binds the listener and the resolver of the main screen's visibility; start-up hands the resolver to the window
-/// manager.
+/// Binds the listener, the resolver and the source of the main screen's elements; start-up hands the resolver to the
+/// window manager.
 void InstallMainScreen(Container& container);
 
 } // namespace TansyBrook

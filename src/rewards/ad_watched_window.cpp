@@ -1,10 +1,10 @@
 #include "rewards/ad_watched_window.h"
 
-#include "binding/components/effects/timeline_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "model/rewards/reward_def_utils.h"
 #include "runtime/types/describe.h"
+#include "ui/effects/timeline_effect.h"
 
 namespace TansyBrook {
 

@@ -1,11 +1,11 @@
 #include "rewards/basic_reward_screen.h"
 
 #include "main_screen/main_screen.h"
-#include "main_screen/visibility/main_screen_elements.h"
 #include "model/rewards/reward_def_utils.h"
 #include "rewards/drop_reward_item.h"
 #include "runtime/types/describe.h"
 #include "ui/flow/reward_flights.h"
+#include "ui/visibility/main_screen_elements.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {

@@ -8,7 +8,6 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "main_screen/resource_bar_component.h"
-#include "main_screen/visibility/main_screen_elements.h"
 #include "main_screen/visibility/visibility_listener.h"
 #include "main_screen/widgets/widget_base.h"
 #include "model/generators/generator_controller.h"
@@ -17,6 +16,7 @@
 #include "notices/stars_info.h"
 #include "services/localization/localization_service.h"
 #include "support/pictures.h"
+#include "ui/visibility/main_screen_elements.h"
 
 namespace TansyBrook {
 

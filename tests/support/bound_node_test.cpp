@@ -1,7 +1,7 @@
 #include "support/bound_node_test.h"
 
-#include "binding/components/effects/timeline_effect.h"
 #include "runtime/types/describe.h"
+#include "ui/effects/timeline_effect.h"
 
 namespace TansyBrook {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace TansyBrook {
 
 /// The store that a build is made for.
@@ -14,11 +12,4 @@ constexpr Platform GetPlatform() {
 }
 
 } // namespace PlatformUtils
-
-namespace DeviceUtils {
-
-/// 32 hexadecimal digits that stay the same on one machine, and mean nothing to other programs.
-std::string GetUniqueIdentefier();
-
-} // namespace DeviceUtils
 } // namespace TansyBrook

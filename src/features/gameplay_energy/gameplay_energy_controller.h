@@ -4,6 +4,7 @@
 
 #include "core/queues/async_initialization_task.h"
 #include "runtime/types/inject.h"
+#include "ui/recycled/roulette_state.h"
 
 namespace TansyBrook {
 
@@ -17,7 +18,7 @@ class LevelsData;
 class ResourcesData;
 
 /// Chooses the picture that the roulette offers, and the strip that it scrolls through (docs/gameplay_energy.md).
-class GameplayEnergyController final : public virtual Object {
+class GameplayEnergyController final : public IRouletteState {
 public:
     static constexpr int StripLength = 29;
 
@@ -30,8 +31,8 @@ public:
     /// Offers this picture, whatever the odds. Throws for an unknown id.
     void ForceNextLevel(const std::string& levelId);
 
-    bool IsRouletteShown() const;
-    void SetRouletteShown(bool isShown);
+    bool IsRouletteShown() const override;
+    void SetRouletteShown(bool isShown) override;
     /// By the amount alone, even while energy is infinite.
     bool HasEnoughEnergyToRoll() const;
 

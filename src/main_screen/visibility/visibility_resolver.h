@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "main_screen/visibility/elements_controller.h"
+#include "ui/visibility/elements_controller.h"
 #include "ui/windows/window_resolver.h"
 
 #include <list>

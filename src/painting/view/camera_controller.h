@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "camera/camera_tween_options.h"
 #include "core/value_ranges.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/handlers.h"
-#include "painting/view/camera_tween_options.h"
 #include "runtime/tasks/task.h"
 #include "ui/input/input_module.h"
 

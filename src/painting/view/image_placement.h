@@ -1,7 +1,7 @@
 #pragma once
 
+#include "camera/camera_tween_options.h"
 #include "painting/surface/pixel.h"
-#include "painting/view/camera_tween_options.h"
 #include "runtime/tasks/task.h"
 
 namespace Engine {

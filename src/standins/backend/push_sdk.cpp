@@ -1,6 +1,6 @@
 #include "standins/backend/push_sdk.h"
 
-#include "core/utils/platform_utils.h"
+#include "standins/device/device_utils.h"
 
 namespace TansyBrook {
 

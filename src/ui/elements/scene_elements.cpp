@@ -1,7 +1,7 @@
 #include "ui/elements/scene_elements.h"
 
-#include "binding/components/input/on_click_binding.h"
 #include "binding/scene/data_context.h"
+#include "binding/scene/on_click_binding.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/graphics/image.h"
 #include "runtime/text/format.h"

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "binding/components/effects/timeline_effect.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/ui/graphics/image.h"
 #include "runtime/types/describe.h"
+#include "ui/effects/timeline_effect.h"
 #include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
 #include "ui/windows/window.h"

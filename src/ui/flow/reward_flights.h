@@ -1,8 +1,8 @@
 #pragma once
 
 #include "defs/records/reward_def.h"
-#include "main_screen/visibility/element_type.h"
 #include "ui/flow/resource_flow_operation.h"
+#include "ui/visibility/element_type.h"
 
 namespace TansyBrook {
 

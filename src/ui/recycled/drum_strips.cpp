@@ -5,7 +5,7 @@
 #include "engine/ui/layout/layout.h"
 #include "runtime/data/json.h"
 #include "runtime/types/describe.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 namespace TansyBrook {
 

@@ -5,11 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
-#include "features/gameplay_energy/gameplay_energy_controller.h"
 #include "runtime/data/json.h"
 #include "runtime/types/describe.h"
+#include "ui/animation/item_animations.h"
 #include "ui/input/input_service.h"
-#include "view/animation/item_animations.h"
+#include "ui/recycled/roulette_state.h"
 
 namespace TansyBrook {
 namespace {
@@ -90,7 +90,7 @@ void RecycableRoulette::Redraw() {
 
 void RecycableRoulette::StartUp() {
     SetPosition(FirstItem);
-    if (_energy->IsRouletteShown())
+    if (_state->IsRouletteShown())
         Settle();
     else
         Roll(RouletteStartDelay);
@@ -146,7 +146,7 @@ void RecycableRoulette::Settle() {
     Animate(FirstItem, Land);
     _roll = Tweens::After(this, PulseDelay, [this] {
         Animate(FirstItem, Pulse);
-        _energy->SetRouletteShown(true);
+        _state->SetRouletteShown(true);
         _roll = {};
         if (_isRollQueued)
             Autoscroll();

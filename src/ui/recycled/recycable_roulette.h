@@ -12,8 +12,8 @@ class ScrollRect;
 
 namespace TansyBrook {
 
-class GameplayEnergyController;
 class IInputService;
+class IRouletteState;
 
 /// A carousel, on the content of a horizontal scroll view, that rolls to the middle entry of its collection. It always
 /// rests at `FirstItem`: after a roll, the five tiles in view change places with the five around that index.
@@ -93,7 +93,7 @@ private:
     void SetInputLocked(bool isLocked);
     void ReportMotion();
 
-    Inject<GameplayEnergyController> _energy;
+    Inject<IRouletteState> _state;
     Inject<IInputService> _input;
     /// The current step of a roll, from its delay to its pulse.
     Tweener _roll;

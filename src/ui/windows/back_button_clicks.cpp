@@ -1,6 +1,6 @@
 #include "ui/windows/back_button_clicks.h"
 
-#include "binding/components/input/on_click_binding.h"
+#include "binding/scene/on_click_binding.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/dispatch.h"
 #include "engine/ui/events/event_system.h"

@@ -1,7 +1,7 @@
 // The behaviours that templates attach to the states of an animator.
 #include <cmath>
 
-#include "binding/components/input/on_click_binding.h"
+#include "binding/scene/on_click_binding.h"
 #include "core/service_locator.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 #include "view/interaction/user_interaction_effect.h"
 
 namespace TansyBrook {

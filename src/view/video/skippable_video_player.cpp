@@ -3,13 +3,11 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_player.h"
-#include "main_screen/main_screen.h"
-#include "main_screen/visibility/elements_controller.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
 #include "services/sound/sound_ids.h"
-#include "ui/windows/window_manager.h"
+#include "ui/visibility/elements_controller.h"
 
 namespace TansyBrook {
 
@@ -27,8 +25,8 @@ void SkippableVideoPlayer::OnCreate() {
 
 Task<> SkippableVideoPlayer::PlayAsync(CancellationToken token) {
     try {
-        const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>();
-        const auto hidden = mainScreen ? mainScreen->Elements()->VisibilityScope(false) : ChangeVisibilityScope();
+        const Ref<ElementsController> elements = _mainScreenElements->OpenMainScreenElements();
+        const auto hidden = elements ? elements->VisibilityScope(false) : ChangeVisibilityScope();
         const auto skipped = CancellationSource::Linked({DestroyToken(), _operation.Restart(), token});
         Player->Prepare();
         while (!skipped.IsCancelled() && !Player->IsPrepared())

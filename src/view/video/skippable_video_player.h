@@ -11,7 +11,7 @@ class VideoPlayer;
 
 namespace TansyBrook {
 
-class WindowManager;
+class IMainScreenElementsSource;
 
 /// Plays a video with its subtitles while the main screen's elements are hidden.
 class SkippableVideoPlayer final : public Component {
@@ -32,7 +32,7 @@ private:
     void OnCreate() override;
     void Begin() const;
 
-    LazyInject<WindowManager> _windowManager;
+    LazyInject<IMainScreenElementsSource> _mainScreenElements;
     CancellationSource _operation;
 };
 

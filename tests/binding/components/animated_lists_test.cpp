@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "support/list_test.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 namespace TansyBrook {
 namespace {

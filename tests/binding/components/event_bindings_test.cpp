@@ -1,8 +1,8 @@
 #include "binding/components/effects/screen_effect.h"
-#include "binding/components/effects/timeline_effect.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/ui/controls/input_field.h"
 #include "support/bound_node_test.h"
+#include "ui/effects/timeline_effect.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
 #include "runtime/types/describe.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 namespace TansyBrook {
 

@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
-#include "ui/skins/ui_skin.h"
+#include "view/skins/ui_skin.h"
 
 namespace TansyBrook {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
 #include "runtime/types/describe.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 namespace TansyBrook {
 namespace {

@@ -10,7 +10,7 @@
 #include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 namespace TansyBrook {
 namespace {

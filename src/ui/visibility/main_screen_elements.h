@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/scene/boolean_binding.h"
-#include "main_screen/visibility/element_type.h"
 #include "ui/flow/tween_target.h"
+#include "ui/visibility/element_type.h"
 
 namespace TansyBrook {
 

@@ -1,4 +1,4 @@
-#include "view/animation/item_animations.h"
+#include "ui/animation/item_animations.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "binding/components/input/on_click_binding.h"
+#include "binding/scene/on_click_binding.h"
 
 #include "runtime/types/describe.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_screen/visibility/element_type.h"
 #include "runtime/objects/event.h"
 #include "runtime/values/guid.h"
+#include "ui/visibility/element_type.h"
 
 namespace TansyBrook {
 
@@ -59,6 +59,13 @@ private:
 
     std::vector<ElementsVisibilityRequestData> _requests;
     MainScreenElementType _visibleElements = MainScreenElementType::All;
+};
+
+/// Finds the elements of the open main screen, for the pieces of the kit that hide them. The main screen binds it.
+class IMainScreenElementsSource : public virtual Object {
+public:
+    /// None while no main screen is open.
+    virtual Ref<ElementsController> OpenMainScreenElements() const = 0;
 };
 
 } // namespace TansyBrook

@@ -1,4 +1,4 @@
-#include "main_screen/visibility/main_screen_elements.h"
+#include "ui/visibility/main_screen_elements.h"
 
 #include "defs/ab_tests/ab_tests_data.h"
 #include "engine/scene/scene_object.h"

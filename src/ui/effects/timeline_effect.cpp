@@ -1,9 +1,8 @@
-#include "binding/components/effects/timeline_effect.h"
+#include "ui/effects/timeline_effect.h"
 
-#include "binding/components/hand_over.h"
-#include "binding/scene/binding.h"
 #include "core/service_locator.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/scene/scene_object.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "ui/input/input_service.h"
@@ -13,13 +12,6 @@ namespace {
 
 /// A player rewinds when it stops, so both ends of a timeline are recognised from this far inside them.
 constexpr double EndMargin = 0.1;
-
-class TimelineEffectBinding final : public Binding {
-    void Bind() override { HandOver(_effect.Get(), FindProperty(Path)); }
-
-    Sibling<TimelineEffect> _effect{this};
-};
-DESCRIBE(TimelineEffectBinding, Binding) {}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "ui/skins/ui_skin.h"
+#include "view/skins/ui_skin.h"
 
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"

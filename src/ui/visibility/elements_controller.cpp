@@ -1,8 +1,8 @@
-#include "main_screen/visibility/elements_controller.h"
+#include "ui/visibility/elements_controller.h"
 
-#include "main_screen/visibility/main_screen_elements.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/describe.h"
+#include "ui/visibility/main_screen_elements.h"
 
 namespace TansyBrook {
 
