@@ -17,6 +17,7 @@ FEATURES = [
     "main_screen",   # the main screen, its widgets and what decides which of them show
     "launch",        # the launch screen, the intro, consent and the loading screen
     "notices",       # the one-question windows
+    "cloud_saves",   # the conflict between two saves, and the restarts and halts that a save calls for
     "rewards",       # reward windows and flights
     "monetisation",  # ads, the shop, and later the bank and the store
     "painting",      # the picture being coloured, its screen, tools and mechanics

@@ -2,6 +2,8 @@
 #include "app/application.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
+#include "app/steps/state_steps.h"
+#include "cloud_saves/check_remote_state.h"
 #include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
 #include "launch/launch_screen.h"
@@ -10,7 +12,6 @@
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
 #include "model/model_tasks.h"
-#include "persistence/chooser/check_remote_state.h"
 #include "persistence/steps/persistence_steps.h"
 #include "ui/windows/window_resolver.h"
 

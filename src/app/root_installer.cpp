@@ -15,6 +15,7 @@
 #include "model/model_installer.h"
 #include "monetisation/ads/ads_installer.h"
 #include "monetisation/shop/shop_controller.h"
+#include "notices/bundles_loading_request_controller.h"
 #include "painting/painting_installer.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
@@ -74,6 +75,7 @@ void InstallGame(Container& container) {
     container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
     container.Bind<GameplayEnergyController>().As<IRouletteState>();
     container.Bind<SessionWatcher>().As<ISessionWatcher>();
+    container.Bind<BundlesLoadingRequestController>().Transient();
 
     container.CreateEagerInstances();
 }

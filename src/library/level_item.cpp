@@ -1,12 +1,12 @@
 #include "library/level_item.h"
 
 #include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/formats/dynamic_texture.h"
 #include "core/time/time_provider.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "engine/render/texture.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
-#include "painting/surface/dynamic_texture.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "cloud_saves/check_remote_state.h"
+#include "cloud_saves/choose_game_state_window.h"
 #include "engine/ui/graphics/text.h"
-#include "launch/intro.h"
 #include "notices/simple_notices.h"
-#include "persistence/chooser/check_remote_state.h"
-#include "persistence/chooser/choose_game_state_window.h"
+#include "persistence/intro.h"
 #include "runtime/data/files.h"
 #include "saves_test.h"
 #include "ui/messages/message_windows.h"

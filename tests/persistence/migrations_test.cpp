@@ -1,7 +1,7 @@
 #include "catalogue/pictures/levels_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
-#include "launch/intro.h"
+#include "persistence/intro.h"
 #include "persistence/migrations/migration_runner.h"
 #include "persistence/migrations/migrations.h"
 #include "runtime/data/files.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/steps/state_steps.h"
 #include "core/time/time_provider.h"
 #include "model/resources/resources_controller.h"
 #include "model/resources/resources_data.h"

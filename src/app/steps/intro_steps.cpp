@@ -1,8 +1,8 @@
 #include "app/steps/intro_steps.h"
 
 #include "engine/scene/template.h"
-#include "launch/intro.h"
 #include "launch/loading_screen.h"
+#include "persistence/intro.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "ui/input/input_service.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/assets/atlas_requests_controller.h"
 #include "catalogue/assets/scene_loader.h"
-#include "catalogue/bundles/bundles_loading_request_controller.h"
+#include "catalogue/bundles/bundles_loader.h"
 #include "engine/assets/content_bundles.h"
 #include "standins/bundles/local_bundle_server.h"
 #include "standins/server/local_server.h"
@@ -17,7 +17,6 @@ void InstallAddressables(Container& container, bool useLog) {
     container.Bind<LoadedScenes>();
     container.Bind<ContainerAddressableSceneLoader>().Eager();
     container.Bind<BundlesLoader>();
-    container.Bind<BundlesLoadingRequestController>().Transient();
     container.BindFactory<IAtlasRequestsController>([useLog](Container& owner) {
         const auto controller = owner.Create<AtlasRequestsController>(useLog);
         controller->RegisterSelf();

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/formats/painting_file.h"
 #include "core/logging/log.h"
 #include "engine/game.h"
 #include "engine/render/sprite.h"
-#include "painting/surface/dynamic_texture.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/pictures/pixel_save.h"
 #include "catalogue/pictures/progress_state_type.h"
 #include "catalogue/pictures/tools_data.h"
-#include "painting/surface/pixel_save.h"
 
 namespace TansyBrook {
 

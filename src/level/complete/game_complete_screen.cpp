@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,6 @@
 #include "painting/backgrounds/core_background_controller.h"
 #include "painting/gameplay/finish_game_command.h"
 #include "painting/gameplay/replay_recorder.h"
-#include "painting/surface/dynamic_texture.h"
 #include "painting/view/image_placement.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"

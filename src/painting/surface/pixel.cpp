@@ -1,6 +1,6 @@
 #include "painting/surface/pixel.h"
 
-#include "painting/surface/dynamic_texture.h"
+#include "catalogue/formats/dynamic_texture.h"
 
 namespace TansyBrook {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "painting/surface/pixel_save.h"
+#include "catalogue/pictures/pixel_save.h"
 #include "ui/elements/element.h"
 
 namespace TansyBrook {

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "painting/surface/dynamic_texture.h"
+#include "catalogue/formats/dynamic_texture.h"
 
 namespace TansyBrook {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "binding/property.h"
+#include "catalogue/formats/dynamic_texture.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 #include "painting/surface/drawable.h"
-#include "painting/surface/dynamic_texture.h"
 #include "painting/surface/pixel_groups.h"
 #include "runtime/tasks/task.h"
 

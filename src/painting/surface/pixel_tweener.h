@@ -3,8 +3,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "catalogue/formats/dynamic_texture.h"
 #include "engine/animation/animation_curve.h"
-#include "painting/surface/dynamic_texture.h"
 #include "runtime/objects/event.h"
 
 namespace TansyBrook {

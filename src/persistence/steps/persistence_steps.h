@@ -7,10 +7,7 @@ namespace TansyBrook {
 
 class GameStateController;
 class IAdvertisingIdProvider;
-class IWindowsService;
-class LoadingScreen;
 class PlayerData;
-class RewardsController;
 
 /// Replaces the local copy with the file that the launch argument "--statePath" names.
 class OverrideLocalStateTask final : public AsyncInitializationTask {
@@ -19,18 +16,6 @@ public:
 
 private:
     Inject<GameStateController> _controller;
-};
-
-/// Tells the save server who is playing and restores the model. It never ends for a state of a newer build; any other
-/// state that cannot be read is set aside, and the game goes on with a new player.
-class RestoreStateTask final : public AsyncInitializationTask {
-public:
-    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
-
-private:
-    Inject<GameStateController> _controller;
-    Inject<IAdvertisingIdProvider> _advertisingId;
-    Inject<IWindowsService> _windows;
 };
 
 /// Stores a new player, although saving is still disabled.
@@ -52,20 +37,6 @@ public:
 private:
     Inject<PlayerData> _player;
     Inject<IAdvertisingIdProvider> _advertisingId;
-};
-
-/// Shows and pays the gift that the save server sent, once, and confirms it. A failure is only logged.
-class ApplyRemoteRewardsTask final : public AsyncInitializationTask {
-public:
-    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
-
-private:
-    Task<> Present(std::string gift);
-
-    Inject<GameStateController> _controller;
-    Inject<RewardsController> _rewards;
-    Inject<IWindowsService> _windows;
-    Inject<LoadingScreen> _loadingScreen;
 };
 
 /// Given the PlayingLevelData of a picture that has ended, saves; a completed picture makes the save important.

@@ -1,7 +1,7 @@
-#include "catalogue/bundles/bundles_loading_request_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/text_asset.h"
+#include "notices/bundles_loading_request_controller.h"
 #include "runtime/text/text.h"
 #include "support/definitions.h"
 #include "support/scripted_play.h"

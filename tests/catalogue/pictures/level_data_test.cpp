@@ -1,6 +1,6 @@
 #include "catalogue/pictures/level_data.h"
 
-#include "painting/surface/dynamic_texture.h"
+#include "catalogue/formats/dynamic_texture.h"
 #include "runtime/data/files.h"
 #include "runtime/types/serializer.h"
 #include "support/pictures.h"

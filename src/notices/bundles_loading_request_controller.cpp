@@ -1,4 +1,4 @@
-#include "catalogue/bundles/bundles_loading_request_controller.h"
+#include "notices/bundles_loading_request_controller.h"
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"

@@ -1,4 +1,4 @@
-#include "launch/intro.h"
+#include "persistence/intro.h"
 
 #include "catalogue/assets/addressables_utils.h"
 #include "runtime/objects/game_local.h"

@@ -1,4 +1,4 @@
-#include "persistence/chooser/choose_game_state_window.h"
+#include "cloud_saves/choose_game_state_window.h"
 
 #include "catalogue/collections/levels_collection_save.h"
 #include "model/game_save.h"

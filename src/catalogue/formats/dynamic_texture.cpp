@@ -1,4 +1,4 @@
-#include "painting/surface/dynamic_texture.h"
+#include "catalogue/formats/dynamic_texture.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "catalogue/bundles/bundle_steps.h"
+#include "app/steps/bundle_steps.h"
 
 #include <fmt/format.h>
 

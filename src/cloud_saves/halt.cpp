@@ -1,8 +1,8 @@
-#include "persistence/steps/halt.h"
+#include "cloud_saves/halt.h"
 
 #include "engine/game.h"
-#include "launch/intro.h"
 #include "notices/simple_notices.h"
+#include "persistence/intro.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -1,0 +1,41 @@
+// The steps of the saved state that put something before the player.
+#pragma once
+
+#include "core/queues/async_initialization_task.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class GameStateController;
+class IAdvertisingIdProvider;
+class IWindowsService;
+class LoadingScreen;
+class RewardsController;
+
+/// Tells the save server who is playing and restores the model. It never ends for a state of a newer build; any other
+/// state that cannot be read is set aside, and the game goes on with a new player.
+class RestoreStateTask final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<GameStateController> _controller;
+    Inject<IAdvertisingIdProvider> _advertisingId;
+    Inject<IWindowsService> _windows;
+};
+
+/// Shows and pays the gift that the save server sent, once, and confirms it. A failure is only logged.
+class ApplyRemoteRewardsTask final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Task<> Present(std::string gift);
+
+    Inject<GameStateController> _controller;
+    Inject<RewardsController> _rewards;
+    Inject<IWindowsService> _windows;
+    Inject<LoadingScreen> _loadingScreen;
+};
+
+} // namespace TansyBrook
