@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the layout of the sources: that a file includes only its own level and lower ones, that a feature includes
-only the features before it, that no two folders include each other, even through others, and that libraries stay
-behind the low levels."""
+"""Checks the layout of the sources: that a file includes only its own level and lower ones, and of its own level only
+the folders before it, and that libraries stay behind the low levels."""
 
 import os
 import re
 import sys
-from collections import defaultdict
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -35,29 +33,21 @@ FEATURES = [
     "cheats",        # the testers' menu
 ]
 
-# The longest matching folder decides.
-LEVELS = {
-    "src/runtime": 0,
-    "src/engine": 1,
-    "src/standins": 2,
-    "src/core": 2,
-    "src/binding": 2,
-    # The game's data: definitions, the player's model, saves, pictures, the event model, and the services below them.
-    "src/analytics": 3,
-    "src/services": 3,
-    "src/defs": 3,
-    "src/model": 3,
-    "src/catalogue": 3,
-    "src/persistence": 3,
+# Each level's folders from the bottom up. A file includes only the folders of lower levels and those before its own
+# in its level, so no two folders can include each other, even through others. Of nested folders, the longest decides.
+LEVELS = [
+    ["runtime"],
+    ["engine"],
+    ["binding", "standins", "core"],
+    # The game's data: the services below it, definitions, the event model, the player's model, pictures and saves.
+    ["services", "defs", "analytics", "model", "catalogue", "persistence"],
     # The kit that screens and scenes are made of.
-    "src/camera": 4,
-    "src/ui": 4,
-    "src/view": 4,
-    "src/binding/components": 4,
-    **{f"src/{feature}": 5 for feature in FEATURES},
-    "src/app": 6,
-    "tools": 7,
-}
+    ["camera", "ui", "view", "binding/components"],
+    FEATURES,
+    ["app"],
+]
+RANKS = {f"src/{folder}": (level, rank) for level, folders in enumerate(LEVELS) for rank, folder in enumerate(folders)}
+RANKS["tools"] = (len(LEVELS), 0)
 MAY_USE_LIBRARIES = ("src/runtime/", "src/engine/", "src/standins/", "tools/")
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
@@ -67,17 +57,8 @@ ALLOWED_EVERYWHERE = re.compile(
 
 
 def folder_of(path):
-    """The folder that a path counts for: the longest one named in LEVELS."""
-    return max((folder for folder in LEVELS if path.startswith(folder + "/")), key=len, default=None)
-
-
-def level_of(path):
-    return LEVELS[folder_of(path)]
-
-
-def feature_rank(folder):
-    name = folder.removeprefix("src/")
-    return FEATURES.index(name) if name in FEATURES else None
+    """The folder that a path counts for: the longest one named in RANKS."""
+    return max((folder for folder in RANKS if path.startswith(folder + "/")), key=len, default=None)
 
 
 def find_in_project(source, name):
@@ -90,14 +71,15 @@ def find_in_project(source, name):
 
 def fault_of(source, bracket, name):
     if header := find_in_project(source, name):
-        if folder_of(source) is None:
+        ours, theirs = folder_of(source), folder_of(header)
+        if ours is None:
             return f"{source} lies in no folder of a level: give it one in scripts/check_includes.py"
-        if level_of(header) > level_of(source):
-            return f"level {level_of(source)} includes {header} of level {level_of(header)}"
-        ours, theirs = feature_rank(folder_of(source)), feature_rank(folder_of(header))
-        if ours is not None and theirs is not None and theirs > ours:
-            return (f"the feature {FEATURES[ours]} includes {header} of {FEATURES[theirs]}, which comes after it: "
-                    "reach it through a command, an event or an interface declared lower down")
+        if RANKS[theirs][0] > RANKS[ours][0]:
+            return f"level {RANKS[ours][0]} includes {header} of level {RANKS[theirs][0]}"
+        if RANKS[theirs][0] == RANKS[ours][0] and RANKS[theirs][1] > RANKS[ours][1]:
+            advice = (": reach it through a command, an event or an interface declared lower down"
+                      if RANKS[ours][0] == LEVELS.index(FEATURES) else "")
+            return f"{ours} includes {header} of {theirs}, which comes after it in level {RANKS[ours][0]}{advice}"
     elif bracket == '"':
         return f'"{name}" is not a file of the project'
     elif not ALLOWED_EVERYWHERE.fullmatch(name) and not source.startswith(MAY_USE_LIBRARIES):
@@ -111,69 +93,11 @@ def sources():
             yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8").splitlines()
 
 
-def find_cycles(includes):
-    """The folders that include each other, directly or through others, each group with a path of includes round it.
-    `includes` maps a pair of folders to the first include that joins them."""
-    edges = defaultdict(set)
-    for source, header in includes:
-        edges[source].add(header)
-    index, low, stack, on_stack, groups = {}, {}, [], set(), []
-
-    def visit(folder):
-        index[folder] = low[folder] = len(index)
-        stack.append(folder)
-        on_stack.add(folder)
-        for other in sorted(edges[folder]):
-            if other not in index:
-                visit(other)
-                low[folder] = min(low[folder], low[other])
-            elif other in on_stack:
-                low[folder] = min(low[folder], index[other])
-        if low[folder] == index[folder]:
-            group = []
-            while not group or group[-1] != folder:
-                group.append(stack.pop())
-                on_stack.discard(group[-1])
-            if len(group) > 1:
-                groups.append(sorted(group))
-
-    for folder in sorted(edges):
-        if folder not in index:
-            visit(folder)
-    for group in groups:
-        members = set(group)
-        # The shortest way from the group's first folder back to itself.
-        start, paths = group[0], {group[0]: [group[0]]}
-        frontier, cycle = [group[0]], None
-        while frontier and not cycle:
-            following = []
-            for folder in frontier:
-                for other in sorted(edges[folder] & members):
-                    if other == start:
-                        cycle = paths[folder] + [start]
-                        break
-                    if other not in paths:
-                        paths[other] = paths[folder] + [other]
-                        following.append(other)
-                if cycle:
-                    break
-            frontier = following
-        steps = [f"  {includes[(a, b)]}" for a, b in zip(cycle, cycle[1:])]
-        yield f"these folders include each other: {', '.join(group)}; for example\n" + "\n".join(steps)
-
-
 def find_faults():
-    between_folders = {}
     for source, lines in sources():
         for number, line in enumerate(lines, 1):
-            if not (include := INCLUDE.match(line)):
-                continue
-            if fault := fault_of(source, *include.groups()):
+            if (include := INCLUDE.match(line)) and (fault := fault_of(source, *include.groups())):
                 yield f"{source}:{number}: {fault}"
-            header = find_in_project(source, include[2])
-            if header and folder_of(source) and folder_of(header) and folder_of(source) != folder_of(header):
-                between_folders.setdefault((folder_of(source), folder_of(header)), f"{source}:{number} includes {header}")
-    yield from find_cycles(between_folders)
 
 
 if __name__ == "__main__":
