@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "level/screen/color_palette.h"
+#include "level/screen/controls_clear_area.h"
 #include "level/screen/heat_progress_component.h"
 #include "level/screen/toolbar.h"
 #include "model/player/lobby_data.h"
@@ -91,6 +92,8 @@ Task<> PixelScreen::InitializeAsync(Ref<LevelData> coloring, int selectedColorId
                                                ->GetComponent<PixelImagePlacement>();
     PlacementVariableContext->SetValue(placement);
     co_await placement->InitializeAsync(image, coloring->Def->MaxScale, onFinished);
+    if (const Ref<ControlsClearArea> clearArea = Node()->GetComponent<ControlsClearArea>())
+        clearArea->SetPlacement(placement);
 
     ControllerVariableContext->SetValue(image->Node()->AddComponent<PixelImageController>());
     Controller()->Initialize(image, placement->Camera());
