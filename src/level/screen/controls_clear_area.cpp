@@ -1,5 +1,8 @@
 #include "level/screen/controls_clear_area.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/host/screen.h"
 #include "engine/ui/graphics/canvas.h"
 #include "painting/view/image_placement.h"
@@ -19,15 +22,13 @@ Rect ControlsClearArea::Area() const {
         if (!control || !control->ActiveInHierarchy())
             continue;
         const Rect area = ScreenRectOf(*control);
-        if (area.width >= screen.x / 2) {
-            if (area.Center().y > screen.y / 2)
-                high.y = std::min(high.y, area.y);
-            else
-                low.y = std::max(low.y, area.Max().y);
-        } else if (area.Center().x < screen.x / 2) {
-            low.x = std::max(low.x, area.Max().x);
-        } else {
-            high.x = std::min(high.x, area.x);
+        // Left, bottom, right and top.
+        const std::array<float, 4> gaps{area.x, area.y, screen.x - area.Max().x, screen.y - area.Max().y};
+        switch (std::ranges::min_element(gaps) - gaps.begin()) {
+        case 0: low.x = std::max(low.x, area.Max().x); break;
+        case 1: low.y = std::max(low.y, area.Max().y); break;
+        case 2: high.x = std::min(high.x, area.x); break;
+        default: high.y = std::min(high.y, area.y); break;
         }
     }
     return Rect::Between(low, glm::max(low, high));
