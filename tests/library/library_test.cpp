@@ -4,7 +4,9 @@
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/catalogue/levels_collection_def.h"
+#include "drive/screen_view.h"
 #include "engine/host/screen.h"
+#include "engine/ui/graphics/canvas.h"
 #include "level/start/start_game_window.h"
 #include "library/default_collection_set_page.h"
 #include "library/empty_feed_state.h"
@@ -213,6 +215,28 @@ TEST_F(LibraryTest, ATapEndsTheNewMarkAndOpensOneStartWindow) {
     }
     level->RestoreFromDisk();
     EXPECT_EQ(level->NewStatusEndTime, 0);
+}
+
+TEST_F(LibraryTest, TheLibraryAndItsCountersStayUntilTheCurtainCoversThem) {
+    Own(Spare("a"));
+    Open();
+    Feed()->Levels->At(0)->OnClick();
+    RunSeconds(1);
+    const auto starsRect = [] {
+        const std::optional<ScreenView::Target> stars = ScreenView().Find({"Counters/Stars"});
+        return stars ? ScreenRectOf(*stars->Node) : Rect();
+    };
+    const Rect stars = starsRect();
+    EXPECT_GT(stars.width, 0);
+
+    Resolve<WindowManager>()->GetWindow<StartGameWindow>()->OnStartButtonClick();
+    for (int step = 0; step < 6; ++step) {
+        RunSeconds(0.05);
+        ASSERT_TRUE(Library() && Library()->Node()->ActiveInHierarchy()) << "at step " << step;
+        EXPECT_EQ(starsRect(), stars) << "at step " << step;
+    }
+    RunSeconds(5);
+    EXPECT_FALSE(Library());
 }
 
 TEST_F(LibraryTest, AFinishedPictureIsInColourWithoutItsSavedCells) {

@@ -51,6 +51,7 @@ bool IsGold(const Ref<RewardDef>& reward) {
 
 DESCRIBE(GameCompleteScreen, Window) {
     PROPERTY(CanContinueProperty);
+    PROPERTY(ShowsContinueProperty);
     PROPERTY(Rewards);
     PROPERTY(ImagePlacementCamera);
     PROPERTY(EaselTransform);
@@ -114,7 +115,7 @@ Task<> GameCompleteScreen::ShowAll() {
     ShowMascotBubble();
     // TODO(features/piggy_bank): while the piggy bank is available, its stand comes and goes in place of the mascot.
     co_await WhenAll({ResultsShowing->AnimateAsync(), MascotShowing->AnimateAsync()});
-    co_await Continue();
+    co_await Continue(false);
 
     InitializeRewards();
     MascotBubbleHiding->Animate();
@@ -122,7 +123,7 @@ Task<> GameCompleteScreen::ShowAll() {
     // TODO(features/happy_hours): the multiplier of happy hours on the gold line.
     // TODO(features/piggy_bank): then the piggy bank's share of the gold.
     co_await DisplayAdDoubleRewardButton();
-    co_await Continue();
+    co_await Continue(true);
 
     if (_adOffer == AdOffer::Open)
         _adOffer = AdOffer::Declined;
@@ -156,11 +157,13 @@ Task<> GameCompleteScreen::ShowMascotBubble() {
         MascotBubbleShowing->Animate();
 }
 
-Task<> GameCompleteScreen::Continue() {
+Task<> GameCompleteScreen::Continue(bool isLast) {
+    ShowsContinueProperty->SetValue(true);
     CanContinueProperty->SetValue(true);
     _isContinuePressed = false;
     co_await WaitUntil([this] { return _isContinuePressed; }, LifetimeCts().Token());
     CanContinueProperty->SetValue(false);
+    ShowsContinueProperty->SetValue(isLast);
 }
 
 void GameCompleteScreen::InitializeRewards() {

@@ -39,6 +39,9 @@ public:
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 
     const Ref<Property<bool>> CanContinueProperty = New<Property<bool>>();
+    /// Whether the continue button is in sight: while a press is awaited, and after the last one, switched off, until
+    /// the screen is covered.
+    const Ref<Property<bool>> ShowsContinueProperty = New<Property<bool>>();
     const Ref<Collection<GameRewardItem>> Rewards = New<Collection<GameRewardItem>>();
     Weak<Camera> ImagePlacementCamera;
     Weak<SceneObject> EaselTransform;
@@ -70,7 +73,7 @@ private:
     void Setup() override;
     Task<> PlayReplay();
     Task<> ShowMascotBubble();
-    Task<> Continue();
+    Task<> Continue(bool isLast);
     void InitializeRewards();
     Ref<GameRewardItem> FindLine(std::string_view resource) const;
     Task<> DisplayAdDoubleRewardButton();

@@ -175,7 +175,6 @@ Task<> StartGameBaseWindow::OnStartButtonClick() {
     }
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::TutorialPictureWindowEnd,
                              FunnelShortcuts::OnboardingTimer::TutorialPictureWindowEnd_2, {}, _level->Def->Id);
-    OnPlayCallback.Raise();
     co_await OnStartGame();
 }
 
@@ -246,14 +245,22 @@ void StartGameBaseWindow::OnCloseButtonClick() {
 DESCRIBE(StartGameWindow, StartGameBaseWindow) {}
 
 Task<> StartGameWindow::OnStartGame() {
-    const Finally evenAfterRefusal([this] { Destroy(); });
+    const Finally evenAfterRefusal([this] { LeaveBehindCurtain(); });
     GameWillStartProperty->SetValue(true);
     SecondaryZoneHidingAnimation->Animate();
     co_await DelayRealtime(StartDelay);
     // When the loading is quick, the curtain would otherwise lift on this window.
-    _loader->OnCoreLoadingEnd.Subscribe(this, &Window::Destroy);
+    _loader->OnCoreLoadingEnd.Subscribe(this, &StartGameWindow::LeaveBehindCurtain);
     _commands->Execute<StartLevelCommand>(_gameMode);
     co_await DelayRealtime(CloseDelay);
+}
+
+// Whatever lies behind (the library, its counters) stays in sight until the curtain covers it.
+void StartGameWindow::LeaveBehindCurtain() {
+    if (IsDestroyed())
+        return;
+    OnPlayCallback.Raise();
+    Destroy();
 }
 
 DESCRIBE(RestartGameWindow, StartGameBaseWindow) {

@@ -80,7 +80,7 @@ protected:
     void Setup() override;
     Task<> OnCreateAsync() override;
     void OnActiveChanged(bool isActive) override;
-    /// What follows a start that is confirmed and paid for.
+    /// What follows a start that is confirmed and paid for; it raises the play callback.
     virtual Task<> OnStartGame() = 0;
 
     const Ref<IGameMode> _gameMode;
@@ -119,6 +119,8 @@ public:
 
 private:
     Task<> OnStartGame() override;
+    /// Once the curtain hides the meta game, the windows that opened this one may go, and it goes too.
+    void LeaveBehindCurtain();
 
     Inject<CommandExecutor> _commands;
     Inject<ICoreGameplayLoader> _loader;
@@ -133,7 +135,10 @@ public:
     const Weak<SceneObject> EaselTransform;
 
 private:
-    Task<> OnStartGame() override { return DestroyAsync(); }
+    Task<> OnStartGame() override {
+        OnPlayCallback.Raise();
+        return DestroyAsync();
+    }
 };
 
 } // namespace TansyBrook

@@ -14,6 +14,7 @@
 #include "model/player/lobby_data.h"
 #include "model/player/settings_data.h"
 #include "painting/screen/color_palette.h"
+#include "painting/screen/controls_clear_area.h"
 #include "painting/screen/heat_progress_component.h"
 #include "painting/screen/toolbar.h"
 #include "painting/surface/pixel_image_view.h"
@@ -91,6 +92,8 @@ Task<> PixelScreen::InitializeAsync(Ref<LevelData> coloring, int selectedColorId
                                                ->GetComponent<PixelImagePlacement>();
     PlacementVariableContext->SetValue(placement);
     co_await placement->InitializeAsync(image, coloring->Def->MaxScale, onFinished);
+    if (const Ref<ControlsClearArea> clearArea = Node()->GetComponent<ControlsClearArea>())
+        clearArea->SetPlacement(placement);
 
     ControllerVariableContext->SetValue(image->Node()->AddComponent<PixelImageController>());
     Controller()->Initialize(image, placement->Camera());

@@ -21,13 +21,14 @@ constexpr float WheelRate = 20;
 /// A finger that rests this long before it lifts does not fling the picture.
 constexpr double RestSeconds = 0.08;
 
-/// A move along one axis that slows down beyond the soft range and stops at the hard one. The way back is free.
-float ClampPosition(float current, float delta, float soft, float hard) {
+/// A move along one axis that slows down beyond the soft range and stops `zone` past it. The way back is free.
+float ClampPosition(float current, float delta, FloatRange soft, float zone) {
+    const auto beyond = [soft](float position) { return std::max({soft.Min - position, position - soft.Max, 0.0f}); };
     const float next = current + delta;
-    if (std::abs(next) <= std::max(soft, std::abs(current)))
+    if (beyond(next) <= beyond(current))
         return next;
-    const float factor = 1 - InverseLerp(soft, hard, std::abs(current));
-    return std::clamp(current + factor * delta, -hard, hard);
+    const float factor = 1 - Clamp01(beyond(current) / zone);
+    return std::clamp(current + factor * delta, soft.Min - zone, soft.Max + zone);
 }
 
 /// Eases towards the target, and arrives exactly.
@@ -102,16 +103,40 @@ void ImagePlacementCameraController::SetPosition(Vector2 position) {
         UICamera->Node()->SetPosition({position, UICamera->Node()->Position().z});
 }
 
-/// The soft range closes as the camera leaves, so the whole picture is always seen centred.
-Vector2 ImagePlacementCameraController::GetScaledPositionRange(float distance) const {
-    return _positionSoftRange * (1 - NormalizeCameraDistance(distance));
+/// The soft range closes as the camera leaves, so the whole picture is always seen centred. It still reaches far enough
+/// to bring each edge of the picture clear of the controls, and keeps a picture that fits among them in their middle.
+Rect ImagePlacementCameraController::GetScaledPositionRange(float distance) const {
+    const Vector2 pixels = UICamera->PixelSize();
+    const Vector2 halfView{distance * pixels.x / pixels.y, distance};
+    const float worldPerPixel = 2 * distance / pixels.y;
+    const Rect clear = ClearArea.width > 0 && ClearArea.height > 0 ? ClearArea : Rect::Between({0, 0}, pixels);
+    // Where the clear area's sides lie from the middle of the view.
+    const Vector2 clearLow = clear.Min() * worldPerPixel - halfView;
+    const Vector2 clearHigh = clear.Max() * worldPerPixel - halfView;
+    const Vector2 centred = _positionSoftRange * (1 - NormalizeCameraDistance(distance));
+    Vector2 low, high;
+    for (int axis = 0; axis < 2; ++axis) {
+        // The positions that put the picture's far edge on the clear area's far side, and its near edge on the near.
+        const float farEdgeClear = _positionSoftRange[axis] - clearHigh[axis];
+        const float nearEdgeClear = -_positionSoftRange[axis] - clearLow[axis];
+        const FloatRange fits{farEdgeClear, nearEdgeClear};
+        if (fits.Min <= fits.Max) {
+            low[axis] = fits.Clamp(-centred[axis]);
+            high[axis] = fits.Clamp(centred[axis]);
+        } else {
+            low[axis] = std::min(-centred[axis], nearEdgeClear);
+            high[axis] = std::max(centred[axis], farEdgeClear);
+        }
+    }
+    return Rect::Between(low, high);
 }
 
 void ImagePlacementCameraController::MoveWithinRange(Vector2 delta) {
-    const Vector2 soft = GetScaledPositionRange(CameraDistance());
+    const Rect soft = GetScaledPositionRange(CameraDistance());
     Vector2 position = Position();
     for (int axis = 0; axis < 2; ++axis)
-        position[axis] = ClampPosition(position[axis], delta[axis], soft[axis], soft[axis] + PositionHardRangeZoneSize);
+        position[axis] =
+            ClampPosition(position[axis], delta[axis], {soft.Min()[axis], soft.Max()[axis]}, PositionHardRangeZoneSize);
     SetPosition(position);
 }
 
@@ -217,8 +242,8 @@ void ImagePlacementCameraController::Glide() {
 }
 
 void ImagePlacementCameraController::PullIntoRange() {
-    const Vector2 soft = GetScaledPositionRange(CameraDistance());
-    SetPosition(Lerp(Position(), glm::clamp(Position(), -soft, soft), RubberBandCoefficient));
+    const Rect soft = GetScaledPositionRange(CameraDistance());
+    SetPosition(Lerp(Position(), glm::clamp(Position(), soft.Min(), soft.Max()), RubberBandCoefficient));
 }
 
 void ImagePlacementCameraController::FollowWheel() {
@@ -288,8 +313,8 @@ Task<> ImagePlacementCameraController::FocusAsync(Vector2 position, float distan
 Task<> ImagePlacementCameraController::FocusOnAsync(Vector2 position, float distance, float duration,
                                                     CancellationToken token, CoreCameraTweenOptions options) {
     distance = ZoomSoftRange.Clamp(distance);
-    const Vector2 range = GetScaledPositionRange(distance);
-    return FocusAsync(glm::clamp(position, -range, range), distance, duration, token, std::move(options));
+    const Rect range = GetScaledPositionRange(distance);
+    return FocusAsync(glm::clamp(position, range.Min(), range.Max()), distance, duration, token, std::move(options));
 }
 
 Task<> ImagePlacementCameraController::TrackFocusAsync(Weak<SceneObject> target, float lerpSpeed, float distance,

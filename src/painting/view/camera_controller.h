@@ -82,6 +82,9 @@ public:
     bool Inertia = false;
     /// In cells a second.
     Vector2 DragVelocity{0, 0};
+    /// The part of the view, in screen pixels from the lower left, that no control lies over; empty for all of it.
+    /// The camera can bring every edge of the picture into it, and centres a picture that fits in it.
+    Rect ClearArea;
 
     Event<float> OnCameraDistanceChanged;
 
@@ -98,7 +101,8 @@ private:
     bool TakesGestures() const { return _isInitialized && !IsLocked; }
     Vector2 Position() const;
     void SetPosition(Vector2 position);
-    Vector2 GetScaledPositionRange(float distance) const;
+    /// Where the camera may rest at that distance: its corners are the lowest and the highest position.
+    Rect GetScaledPositionRange(float distance) const;
     void MoveWithinRange(Vector2 delta);
     void MoveInScreen(Vector2 screenDelta, float worldLength);
     void ZoomAroundWorldPivot(Vector2 pivot, float distance);

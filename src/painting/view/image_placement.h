@@ -31,6 +31,9 @@ public:
     virtual void Destroy() = 0;
     /// Keeps the player from moving the camera.
     virtual void SetLock(bool locked) = 0;
+    /// The part of the screen, in pixels from the lower left, that the controls leave free; the camera can bring every
+    /// cell into it. Empty for the whole screen.
+    virtual void SetClearArea(Rect area) = 0;
 
     virtual float CameraDistance() const = 0;
     /// From 0, zoomed in, to 1.

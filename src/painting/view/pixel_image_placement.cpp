@@ -144,6 +144,10 @@ void PixelImagePlacement::SetLock(bool locked) {
     CameraController->IsLocked = locked || _isFinished;
 }
 
+void PixelImagePlacement::SetClearArea(Rect area) {
+    CameraController->ClearArea = area;
+}
+
 float PixelImagePlacement::CameraDistance() const {
     return CameraController->CameraDistance();
 }

@@ -32,6 +32,7 @@ public:
     void Finish() override;
     void Destroy() override;
     void SetLock(bool locked) override;
+    void SetClearArea(Rect area) override;
     bool IsFinished() const { return _isFinished; }
     bool IsLocked() const { return _isLocked; }
 

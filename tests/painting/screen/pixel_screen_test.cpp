@@ -4,6 +4,8 @@
 #include "core/events/application_events.h"
 #include "drive/painter.h"
 #include "drive/screen_view.h"
+#include "engine/host/screen.h"
+#include "engine/ui/events/event_system.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/lobby_data.h"
 #include "model/player/settings_data.h"
@@ -202,6 +204,37 @@ TEST_F(PixelScreenTest, TheScriptedPainterReachesEveryCellAndStopsForAMenu) {
     Tap("Resume");
     EXPECT_EQ(New<Painter>(Painter::Aim::RightCells)->Paint(1000).Reason, Painter::Stop::Finished);
     EXPECT_FALSE(Window()->IsPauseAvailableProperty->GetValue());
+}
+
+TEST_F(PixelScreenTest, EveryCellCanBeBroughtClearOfTheControls) {
+    OpenStripes(24, 12);
+    const Ref<SceneObject> scene = Placement()->Transform();
+    // Whether nothing of the screen lies over the cell; its rim may touch the controls.
+    const auto isClear = [&](Vector2Int cell) {
+        const Vector2 middle = OnScreen(cell);
+        const Vector2 diagonal = OnScreen(cell + 1) - middle;
+        for (const Vector2& share :
+             {Vector2(0, 0), Vector2(-0.4f, -0.4f), Vector2(0.4f, -0.4f), Vector2(-0.4f, 0.4f), Vector2(0.4f, 0.4f)}) {
+            const Ref<SceneObject> hit = EventSystem::Current().Raycast(middle + share * diagonal).Node;
+            if (!hit || !hit->IsWithin(scene))
+                return false;
+        }
+        return true;
+    };
+    for (const Vector2Int& size :
+         {Vector2Int(540, 960), Vector2Int(1080, 1920), Vector2Int(1280, 720), Vector2Int(800, 600)}) {
+        Screen::SetSize(size);
+        RunFrames(2);
+        for (const float zoom : {1.0f, 0.5f, 0.0f}) {
+            for (const Vector2Int& cell :
+                 {Vector2Int(0, 0), Vector2Int(23, 0), Vector2Int(0, 23), Vector2Int(23, 23)}) {
+                LookAt(cell, Placement()->ConvertZoomToCameraDistance(zoom));
+                RunSeconds(1);
+                EXPECT_TRUE(isClear(cell))
+                    << "cell " << cell.x << "," << cell.y << " at zoom " << zoom << " in " << size.x << "x" << size.y;
+            }
+        }
+    }
 }
 
 } // namespace
