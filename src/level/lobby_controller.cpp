@@ -10,6 +10,7 @@
 #include "core/commands/command_executor.h"
 #include "defs/definition.h"
 #include "defs/records/runtime_core_def.h"
+#include "level/ad_continue/ad_continue_controller.h"
 #include "level/core_gameplay_loader.h"
 #include "level/finish/finish_game_handlers.h"
 #include "level/story_game_mode.h"
@@ -161,6 +162,7 @@ void InstallLevelFlow(Container& container) {
     container.Bind<LobbyController>();
     container.Bind<StoryGameModeFactory>();
     container.Bind<CoreGameplayLoader>().As<ICoreGameplayLoader>();
+    container.Bind<AdContinueController>().As<IAdContinueController>();
 }
 
 } // namespace TansyBrook

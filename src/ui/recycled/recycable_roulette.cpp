@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
-#include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "runtime/data/json.h"
 #include "runtime/types/describe.h"
 #include "ui/input/input_service.h"
