@@ -12,17 +12,17 @@ ROOT = Path(__file__).resolve().parent.parent
 # The features, in the order in which they may include each other: each one sees those above it. A feature that is
 # not built yet keeps its place, so that its folder has one when it comes.
 FEATURES = [
-    "main_screen",   # the main screen, its widgets and what decides which of them show
-    "launch",        # the launch screen, the intro, consent and the loading screen
     "notices",       # the one-question windows
     "cloud_saves",   # the conflict between two saves, and the restarts and halts that a save calls for
+    "settings",      # the settings window and the consent windows
+    "main_screen",   # the main screen, its widgets and what decides which of them show
+    "launch",        # the launch screen, the intro and the loading screen
     "rewards",       # reward windows and flights
     "monetisation",  # ads, the shop, and later the bank and the store
     "painting",      # the picture being coloured, its screen, tools and mechanics
-    "level",         # a picture's start, retry and completion, and the lobby
+    "level",         # a picture's start, retry and completion, the lobby, gameplay energy and ad continue
     "library",       # the library of pictures and albums
-    "features",      # gameplay energy, loot boxes, ad continue, the changelog, and later the daily features
-    "settings",      # the settings window
+    "features",      # loot boxes, the changelog, and later the daily features
     "rooms",         # the cottage and its decoration
     "quests",        # the story: quests, days and cutscenes, and the tutorial
     "heroes",        # the hedgehog painter, the cat and the dog

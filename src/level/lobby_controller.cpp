@@ -10,8 +10,10 @@
 #include "core/commands/command_executor.h"
 #include "defs/definition.h"
 #include "defs/records/runtime_core_def.h"
+#include "level/ad_continue/ad_continue_controller.h"
 #include "level/core_gameplay_loader.h"
 #include "level/finish/finish_game_handlers.h"
+#include "level/level_flow.h"
 #include "level/story_game_mode.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/lobby_data.h"
@@ -161,6 +163,8 @@ void InstallLevelFlow(Container& container) {
     container.Bind<LobbyController>();
     container.Bind<StoryGameModeFactory>();
     container.Bind<CoreGameplayLoader>().As<ICoreGameplayLoader>();
+    container.Bind<AdContinueController>().As<IAdContinueController>();
+    container.Bind<LevelFlow>().As<ILevelFlow>();
 }
 
 } // namespace TansyBrook

@@ -1,16 +1,9 @@
 #include "notices/meta_notices.h"
 
-#include "core/commands/command_executor.h"
 #include "engine/scene/scene_object.h"
-#include "library/show_levels_feed_window_command.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
-
-DESCRIBE(NoStarsDialog, Window) {
-    COMMAND(OnStartGameButtonClick);
-    COMMAND(OnCloseButtonClick);
-}
 
 DESCRIBE(PixelBucksInfoWindow, Window) {
     COMMAND(OnCloseButtonClick);
@@ -28,11 +21,6 @@ DESCRIBE(ProgressWindow, Window) {
     PROPERTY(ProgressProperty);
     PROPERTY(ProgressBarCaptionProperty);
     COMMAND(OnOkButtonClick);
-}
-
-void NoStarsDialog::OnStartGameButtonClick() {
-    _commands->Execute<ShowLevelsFeedWindowCommand>();
-    Destroy();
 }
 
 PreviewItemWindow::PreviewItemWindow(std::string name, const Ref<SceneObject>& item, std::string description,

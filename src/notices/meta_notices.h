@@ -6,20 +6,6 @@
 
 namespace TansyBrook {
 
-class CommandExecutor;
-
-/// Sends a player who is short of stars to the library.
-class NoStarsDialog final : public Window {
-public:
-    NoStarsDialog() : Window("UI/NoStarsDialog/NoStarsDialog") {}
-
-    void OnStartGameButtonClick();
-    void OnCloseButtonClick() { Destroy(); }
-
-private:
-    Inject<CommandExecutor> _commands;
-};
-
 /// Explains what pixel bucks are for. Its creation is deferred.
 class PixelBucksInfoWindow final : public Window {
 public:

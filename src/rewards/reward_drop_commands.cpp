@@ -2,11 +2,11 @@
 
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/scene/tween_targets.h"
-#include "library/albums/collection_set_item.h"
 #include "model/resources/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
+#include "rewards/collection_set_item.h"
 #include "ui/flow/reward_flights.h"
 #include "ui/flow/tween_target.h"
 #include "ui/windows/history_window_manager.h"

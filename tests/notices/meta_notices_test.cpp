@@ -3,6 +3,7 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "engine/scene/scene_object.h"
 #include "library/levels_feed_window.h"
+#include "library/no_stars_dialog.h"
 #include "notices/purchase_result_windows.h"
 #include "quests/screens/quest_screens.h"
 #include "support/main_screen_test.h"

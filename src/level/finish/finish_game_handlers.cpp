@@ -1,8 +1,8 @@
 #include "level/finish/finish_game_handlers.h"
 
+#include "level/ad_tasks.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/lobby_controller.h"
-#include "monetisation/ads/ad_tasks.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {

@@ -5,7 +5,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "defs/painting/core_mechanic_def.h"
 #include "engine/render/texture.h"
-#include "features/ad_continue/ad_continue_controller.h"
+#include "level/ad_continue/ad_continue_controller.h"
 #include "model/ad_continue/ad_continue_data.h"
 #include "model/resources/resources_data.h"
 #include "rewards/reward_item.h"

@@ -2,7 +2,7 @@
 
 #include "binding/animated_values.h"
 #include "binding/collection.h"
-#include "level/retry/game_retry_result.h"
+#include "painting/gameplay/game_retry_result.h"
 #include "ui/windows/window.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "level/retry/game_retry_result.h"
+#include "painting/gameplay/game_retry_result.h"
 
 namespace TansyBrook {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/collection.h"
-#include "library/albums/collection_set_item.h"
 #include "library/levels_feed_window_page.h"
+#include "rewards/collection_set_item.h"
 
 namespace TansyBrook {
 

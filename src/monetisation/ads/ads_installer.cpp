@@ -1,6 +1,5 @@
 #include "monetisation/ads/ads_installer.h"
 
-#include "features/ad_continue/ad_continue_controller.h"
 #include "monetisation/ads/ad_revenue_watcher.h"
 #include "monetisation/ads/default_ads_controller.h"
 #include "monetisation/ads/providers/editor_ad_provider.h"
@@ -41,7 +40,6 @@ void InstallAds(Container& container) {
     container.Bind<AdsController>()
         .As<IAdsController, IAdsControllerConfigurator, IBannerAdsController, IBannerAdsControllerConfigurator>();
     container.Bind<AdRevenueWatcher>().Eager();
-    container.Bind<AdContinueController>().As<IAdContinueController>();
 }
 
 } // namespace TansyBrook

@@ -1,22 +1,9 @@
 #include "monetisation/shop/purchase_commands.h"
 
 #include "monetisation/shop/mini_shop_window.h"
-#include "painting/gameplay/core_gameplay.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
-
-Task<> PurchaseCoreBoostersCommand::Execute() {
-    try {
-        _gameplay->SetPaused(true);
-        const Finally resume([this] { _gameplay->SetPaused(false); });
-        const auto shop = _windows->GetScreen<BoosterMiniShopWindow>(_booster, "CoreGame");
-        shop->Activate();
-        co_await shop->UntilDestroyed();
-    } catch (const std::exception& error) {
-        Console::Exception(error);
-    }
-}
 
 Task<> PurchaseResourceCommand::Execute() {
     try {

@@ -8,22 +8,7 @@
 
 namespace TansyBrook {
 
-class ICoreGameplayController;
 class IWindowsService;
-struct BoosterDef;
-
-/// Pauses the level for as long as the booster's mini shop is open. An error is logged.
-class PurchaseCoreBoostersCommand final : public IExecutableAsyncCommand {
-public:
-    explicit PurchaseCoreBoostersCommand(Ref<BoosterDef> booster) : _booster(std::move(booster)) {}
-
-    Task<> Execute() override;
-
-private:
-    Inject<ICoreGameplayController> _gameplay;
-    Inject<IWindowsService> _windows;
-    const Ref<BoosterDef> _booster;
-};
 
 /// Opens the resource's mini shop, and ends when that begins to close. An error is logged.
 class PurchaseResourceCommand final : public IExecutableAsyncCommand {

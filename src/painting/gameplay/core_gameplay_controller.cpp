@@ -14,12 +14,12 @@
 #include "defs/records/runtime_core_def.h"
 #include "defs/remote/remote_value_def.h"
 #include "engine/input/input.h"
-#include "level/retry/retry_commands.h"
 #include "model/level/win_loose_streak_data.h"
 #include "notices/simple_notices.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/features/drop_gold_feature.h"
 #include "painting/gameplay/finish_game_command.h"
+#include "painting/gameplay/level_flow.h"
 #include "painting/gameplay/replay_recorder.h"
 #include "painting/mechanics/mechanic_controllers.h"
 #include "painting/screen/booster_item.h"
@@ -393,7 +393,7 @@ Task<> CoreGameplayController::OfferRetry() {
     co_await placeholder->CreateAndActivateAsync();
     GameRetryResult result = GameRetryResult::Unknown;
     if (!closed.IsCancelled())
-        result = co_await _commands->ExecuteAsync<ShowGameRetryWindowCommand>(_coloring);
+        result = co_await _levelFlow->OfferRetry(_coloring);
     placeholder->Destroy();
     if (closed.IsCancelled())
         co_return;
@@ -419,13 +419,12 @@ Task<> CoreGameplayController::GiveUp() {
     _coloring->Reset(true, false);
 
     const CancellationToken closed = _level.Lifetime.Token();
-    const bool isRestarted =
-        co_await _commands->ExecuteAsync<ShowGameRestartWindowCommand>(_coloring, Screen()->Placement());
+    const bool isRestarted = co_await _levelFlow->OfferRestart(_coloring, Screen()->Placement());
     if (closed.IsCancelled())
         co_return;
     if (isRestarted) {
         _coloring->SetProgressState(ProgressStateType::InProgress);
-        _commands->Execute<ReloadGameCommand>(_level.Def);
+        _levelFlow->Reload(_level.Def);
     } else {
         SendFinish<FinishGameFailCommand>();
     }

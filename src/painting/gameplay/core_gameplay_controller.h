@@ -12,6 +12,7 @@ class IAnalyticsService;
 class IApplicationEventProvider;
 class ICoreMechanic;
 class IGlobalEventsService;
+class ILevelFlow;
 class ImagePaintFeature;
 class IReplayRecorder;
 class IWindowsService;
@@ -103,6 +104,7 @@ private:
     Inject<IApplicationEventProvider> _application;
     Inject<PaintingBuffFactory> _buffFactory;
     Inject<CommandExecutor> _commands;
+    LazyInject<ILevelFlow> _levelFlow;
     Inject<IAnalyticsService> _analytics;
     Inject<GameDef> _gameDef;
     Inject<WinLooseStreakData> _streaks;

@@ -4,15 +4,14 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
-#include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
 #include "defs/painting/heat_progress_def.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
-#include "level/level_commands.h"
 #include "model/player/lobby_data.h"
 #include "model/player/settings_data.h"
+#include "painting/gameplay/level_flow.h"
 #include "painting/screen/color_palette.h"
 #include "painting/screen/controls_clear_area.h"
 #include "painting/screen/heat_progress_component.h"
@@ -21,6 +20,7 @@
 #include "painting/view/drag_paint_mode_effects.h"
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "services/settings/settings_controller.h"
 
@@ -179,7 +179,7 @@ void PixelScreen::OnPauseButtonClick() {
 
 void PixelScreen::OnBackButtonClick() {
     SetPaused(false, true);
-    _commands->Execute<AbortGameCommand>();
+    _levelFlow->Abort();
 }
 
 void PixelScreen::OnSoundButtonClick() {

@@ -10,12 +10,12 @@
 namespace TansyBrook {
 
 class ColorPalette;
-class CommandExecutor;
 class CoreMechanicsData;
 class HeatProgressComponent;
 class IApplicationEventProvider;
 class IFunnelAnalyticsService;
 class IImagePlacement;
+class ILevelFlow;
 class LevelData;
 class LobbyData;
 class PixelImageController;
@@ -104,7 +104,7 @@ private:
     void OnApplicationFocused(bool isFocused);
 
     Inject<Container> _container;
-    Inject<CommandExecutor> _commands;
+    LazyInject<ILevelFlow> _levelFlow;
     Inject<CoreMechanicsData> _mechanics;
     Inject<LobbyData> _lobby;
     Inject<SettingsData> _settings;

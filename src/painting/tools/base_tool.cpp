@@ -4,8 +4,8 @@
 #include "core/commands/command_executor.h"
 #include "model/boosters/booster_data.h"
 #include "model/resources/resource_change_reason.h"
-#include "monetisation/shop/purchase_commands.h"
 #include "painting/buffs/painting_buffs.h"
+#include "painting/tools/purchase_core_boosters_command.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/types/describe.h"
 

@@ -1,4 +1,4 @@
-#include "features/gameplay_energy/roulette_page.h"
+#include "library/roulette_page.h"
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/picture_events.h"
@@ -9,7 +9,7 @@
 #include "core/commands/command_executor.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
-#include "features/gameplay_energy/gameplay_energy_controller.h"
+#include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/level_commands.h"
 #include "level/start/payment.h"
 #include "level/story_game_mode.h"

@@ -1,4 +1,4 @@
-#include "features/ad_continue/ad_continue_controller.h"
+#include "level/ad_continue/ad_continue_controller.h"
 
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"

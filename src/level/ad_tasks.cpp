@@ -1,4 +1,4 @@
-#include "monetisation/ads/ad_tasks.h"
+#include "level/ad_tasks.h"
 
 #include "level/core_gameplay_loader.h"
 #include "level/lobby_controller.h"

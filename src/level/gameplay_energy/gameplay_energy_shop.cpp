@@ -1,4 +1,4 @@
-#include "features/gameplay_energy/gameplay_energy_shop.h"
+#include "level/gameplay_energy/gameplay_energy_shop.h"
 
 #include <fmt/format.h>
 

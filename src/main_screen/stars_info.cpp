@@ -1,4 +1,4 @@
-#include "notices/stars_info.h"
+#include "main_screen/stars_info.h"
 
 #include "main_screen/main_screen.h"
 #include "runtime/types/describe.h"

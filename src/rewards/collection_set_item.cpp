@@ -1,4 +1,4 @@
-#include "library/albums/collection_set_item.h"
+#include "rewards/collection_set_item.h"
 
 #include "catalogue/collections/levels_collection_set_data.h"
 #include "engine/render/texture.h"

@@ -1,4 +1,4 @@
-#include "launch/consent_windows.h"
+#include "settings/consent_windows.h"
 
 #include "core/logging/log.h"
 #include "model/player/player_data.h"
