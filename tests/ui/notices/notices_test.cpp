@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/canvas.h"
 #include "model/player/player_data.h"
 #include "runtime/values/guid.h"
 #include "services/consent/consent_windows.h"
@@ -14,6 +15,7 @@
 #include "ui/notices/simple_notices.h"
 #include "ui/notices/stars_info.h"
 #include "ui/notices/user_info_window.h"
+#include "ui/settings/settings_window.h"
 
 namespace TansyBrook {
 
@@ -67,6 +69,23 @@ TEST_F(NoticesTest, EveryWindowOpensInEveryLanguage) {
         look(Show<UserInfoWindow>(), "AnalyticsId/Copy");
         look(Show<EmptyDummyWindow>());
         RunSeconds(3);
+    }
+}
+
+TEST_F(NoticesTest, TheSwitchesComeInThePauseMenusOrderAndIdsKeepClearOfTheirButtons) {
+    const auto settings = Show<SettingsWindow>();
+    const auto height = [&](std::string_view name) { return ScreenRectOf(*settings->Node()->Find(name)).y; };
+    EXPECT_GT(height("Sound"), height("Music")) << "Sounds come first, as in the painting screen's pause menu";
+    Await(settings->DestroyAsync());
+
+    Resolve<PlayerData>()->AdvertisingId = Guid::NewGuid().ToString();
+    const auto about = Show<UserInfoWindow>();
+    for (const Language language : Resolve<ILocalizationService>()->SupportedLanguages()) {
+        Resolve<ILocalizationService>()->SetLanguage(language);
+        RunFrames(2);
+        const Ref<SceneObject> row = about->Node()->Find("AnalyticsId");
+        const Rect value = ScreenRectOf(*row->Find("Value")), copy = ScreenRectOf(*row->Find("Copy"));
+        EXPECT_GE(copy.Min().x - value.Max().x, 36 * copy.width / 120);
     }
 }
 
