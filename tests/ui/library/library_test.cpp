@@ -4,6 +4,7 @@
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
 #include "engine/host/screen.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "level/start/start_game_window.h"
 #include "painting/surface/dynamic_texture.h"
 #include "rooms/tween_target.h"
@@ -16,6 +17,7 @@
 #include "ui/library/feed_filter.h"
 #include "ui/library/levels_feed_window.h"
 #include "ui/recycled/recycable_grid.h"
+#include "ui/sound/sound_on_click.h"
 
 namespace TansyBrook {
 namespace {
@@ -219,6 +221,24 @@ TEST_F(LibraryTest, AFinishedPictureIsInColourWithoutItsSavedCells) {
     const Ref<LevelData> level = Spare("a");
     level->SetProgressState(ProgressStateType::Completed);
     EXPECT_EQ(level->DrawingTexture()->GetPixel({1, 1}).r, 1);
+}
+
+TEST_F(LibraryTest, AFinishedPictureTakesNoPress) {
+    Own(Spare("a"));
+    const Ref<LevelData> finished = Own(Spare("b"));
+    finished->SetProgressState(ProgressStateType::Completed);
+    Album()->TryMoveLevelToCompletedCollection(finished);
+    Open();
+    for (const auto& [kind, pressable] : {std::pair(NotFinished, true), {Finished, false}}) {
+        Feed()->Filter()->SetFilter(kind);
+        RunFrames(3);
+        ASSERT_EQ(Tiles(), kind == Finished ? "b" : "a");
+        const auto shown = std::ranges::find_if(Grid()->Node()->Children(), &SceneObject::ActiveInHierarchy);
+        ASSERT_NE(shown, Grid()->Node()->Children().end());
+        const Ref<SceneObject> tile = *shown;
+        EXPECT_EQ(CanvasGroup::AllowsInteraction(*tile), pressable);
+        EXPECT_EQ(tile->GetComponent<SoundOnClick>()->Enabled(), pressable);
+    }
 }
 
 TEST_F(LibraryTest, TheLatestChoiceWinsWhileAPageIsLeaving) {
