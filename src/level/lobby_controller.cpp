@@ -82,8 +82,6 @@ Task<> LobbyController::Load(StartGameResult start, Callback<Task<>()> onComplet
     // Only now, so that whoever hears the loading begin still sees a new picture.
     if (start.Level->ProgressState == ProgressStateType::New)
         start.Level->SetProgressState(ProgressStateType::InProgress);
-    // A picture started straight from the roulette was never tapped in a list, but it has been seen all the same.
-    start.Level->NewStatusEndTime = 0;
 
     try {
         co_await loading;

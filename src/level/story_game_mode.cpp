@@ -12,7 +12,6 @@
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/text/format.h"
 #include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 
@@ -33,7 +32,9 @@ RewardList EndGameRewards::TotalRewards() const {
 }
 
 std::string LevelsCollectionStoryGameMode::GetName() const {
-    return Format(_localization->Localize("ui.startgamewindow.title"), _level->Idx + 1);
+    // A picture that came without a translated name still has the one its file gives.
+    const std::string key = "ui.picture." + _level->Def->Id;
+    return _localization->GetLocalization(key) ? _localization->Localize(key) : _level->Def->Name;
 }
 
 StartGameResult LevelsCollectionStoryGameMode::StartGame() {

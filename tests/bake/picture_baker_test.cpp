@@ -137,5 +137,5 @@ TEST(ShippedPictures, KeepTheHouseRules) {
                     << hex(use->Color) << " is too like " << hex(other->Color);
         }
     }
-    EXPECT_EQ(*indexes.begin(), 0) << "the first picture is to be shown as number 1";
+    EXPECT_EQ(*indexes.begin(), 0) << "the first picture has the index 0";
 }

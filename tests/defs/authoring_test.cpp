@@ -17,9 +17,12 @@ TEST_F(DefinitionAuthoringTest, TheCheckSaysWhereATextNamesNothing) {
     WriteContent("Defs/Shop.json", R"({"Packs": [{"Name": "ui.common.ok"}, {"Name": "no.text", "Banner": "No/Art"}]})");
     WriteContent("Defs/Boosters.json", R"([{"$Type": "BrushBoosterDef", "Hint": "no.hint"}])");
     WriteContent("Defs/Levels.json", R"([{"Id": "../up"}])");
+    WriteContent("Defs/LevelsCollection.json", R"({"SizesDefs": [{"SizeTag": "S"}, {"SizeTag": "XXL"}]})");
     EXPECT_THAT(CheckDefinitions(),
                 testing::UnorderedElementsAre("Boosters.0.Hint: there is no text 'no.hint'", HasSubstr("Levels.0.Id"),
-                                              HasSubstr("Shop.Packs.1.Name"), HasSubstr("Shop.Packs.1.Banner")));
+                                              HasSubstr("Shop.Packs.1.Name"), HasSubstr("Shop.Packs.1.Banner"),
+                                              "LevelsCollection.SizesDefs.1.SizeTag: there is no text "
+                                              "'ui.library.size.XXL'"));
 }
 
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {

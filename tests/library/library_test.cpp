@@ -7,6 +7,7 @@
 #include "drive/screen_view.h"
 #include "engine/host/screen.h"
 #include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "level/start/start_game_window.h"
 #include "library/default_collection_set_page.h"
 #include "library/empty_feed_state.h"
@@ -18,6 +19,7 @@
 #include "support/pictures.h"
 #include "ui/flow/tween_target.h"
 #include "ui/recycled/recycable_grid.h"
+#include "ui/sound/sound_on_click.h"
 
 namespace TansyBrook {
 namespace {
@@ -243,6 +245,24 @@ TEST_F(LibraryTest, AFinishedPictureIsInColourWithoutItsSavedCells) {
     const Ref<LevelData> level = Spare("a");
     level->SetProgressState(ProgressStateType::Completed);
     EXPECT_EQ(level->DrawingTexture()->GetPixel({1, 1}).r, 1);
+}
+
+TEST_F(LibraryTest, AFinishedPictureTakesNoPress) {
+    Own(Spare("a"));
+    const Ref<LevelData> finished = Own(Spare("b"));
+    finished->SetProgressState(ProgressStateType::Completed);
+    Album()->TryMoveLevelToCompletedCollection(finished);
+    Open();
+    for (const auto& [kind, pressable] : {std::pair(NotFinished, true), {Finished, false}}) {
+        Feed()->Filter()->SetFilter(kind);
+        RunFrames(3);
+        ASSERT_EQ(Tiles(), kind == Finished ? "b" : "a");
+        const auto shown = std::ranges::find_if(Grid()->Node()->Children(), &SceneObject::ActiveInHierarchy);
+        ASSERT_NE(shown, Grid()->Node()->Children().end());
+        const Ref<SceneObject> tile = *shown;
+        EXPECT_EQ(CanvasGroup::AllowsInteraction(*tile), pressable);
+        EXPECT_EQ(tile->GetComponent<SoundOnClick>()->Enabled(), pressable);
+    }
 }
 
 TEST_F(LibraryTest, TheLatestChoiceWinsWhileAPageIsLeaving) {

@@ -5,6 +5,10 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/records/widgets_def.h"
 #include "drive/pointer.h"
+#include "engine/assets/assets.h"
+#include "engine/host/display.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "main_screen/resource_bar_component.h"
@@ -37,6 +41,23 @@ TEST_F(MainScreenTest, ANewPlayerSeesOnlyWhatLeadsSomewhere) {
     for (const char* name : {"GameplayEnergy", "PixelBucks", "Continue"})
         EXPECT_FALSE(IsOnMainScreen(Main(), name)) << name;
     EXPECT_EQ(TweenTarget::Get("ResourceBar/Stars/Icon"), TweenTarget::Get("ResourceBar/Star/Icon"));
+}
+
+// Decoding the illustration again would stall the frame that comes back from a picture.
+TEST_F(MainScreenTest, TheGardenStaysOnTheDeviceWhileTheMainScreenIsAway) {
+    RunSeconds(1);
+    Display::Current().Capture();
+    const Ref<Texture> garden = Assets::Current().Load<Sprite>("Backdrops/Garden")->GetTexture();
+    ASSERT_TRUE(garden->IsOnDevice());
+    const Ref<MainScreen> main = Main();
+    Await(main->SetActiveAsync(false));
+    Instantiate(R"({"Canvas": {}, "children": [{"size": [100, 100], "Image": {"Sprite": "Icons/Star"}}]})");
+    for (int i = 0; i < 4; ++i) {
+        RunSeconds(0.5);
+        Display::Current().Capture();
+    }
+    EXPECT_FALSE(main->Node()->ActiveInHierarchy());
+    EXPECT_TRUE(garden->IsOnDevice());
 }
 
 TEST_F(MainScreenTest, AnUnfinishedPictureIsOfferedWithItsLatestProgress) {

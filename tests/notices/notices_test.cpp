@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/canvas.h"
 #include "launch/launch_screen.h"
 #include "main_screen/stars_info.h"
 #include "model/player/player_data.h"
@@ -12,6 +13,7 @@
 #include "runtime/values/guid.h"
 #include "services/localization/localization_service.h"
 #include "settings/consent_windows.h"
+#include "settings/settings_window.h"
 #include "standins/server/local_server.h"
 #include "support/windows_test.h"
 
@@ -67,6 +69,23 @@ TEST_F(NoticesTest, EveryWindowOpensInEveryLanguage) {
         look(Show<UserInfoWindow>(), "AnalyticsId/Copy");
         look(Show<EmptyDummyWindow>());
         RunSeconds(3);
+    }
+}
+
+TEST_F(NoticesTest, TheSwitchesComeInThePauseMenusOrderAndIdsKeepClearOfTheirButtons) {
+    const auto settings = Show<SettingsWindow>();
+    const auto height = [&](std::string_view name) { return ScreenRectOf(*settings->Node()->Find(name)).y; };
+    EXPECT_GT(height("Sound"), height("Music")) << "Sounds come first, as in the painting screen's pause menu";
+    Await(settings->DestroyAsync());
+
+    Resolve<PlayerData>()->AdvertisingId = Guid::NewGuid().ToString();
+    const auto about = Show<UserInfoWindow>();
+    for (const Language language : Resolve<ILocalizationService>()->SupportedLanguages()) {
+        Resolve<ILocalizationService>()->SetLanguage(language);
+        RunFrames(2);
+        const Ref<SceneObject> row = about->Node()->Find("AnalyticsId");
+        const Rect value = ScreenRectOf(*row->Find("Value")), copy = ScreenRectOf(*row->Find("Copy"));
+        EXPECT_GE(copy.Min().x - value.Max().x, 36 * copy.width / 120);
     }
 }
 

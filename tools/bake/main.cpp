@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 #include "bake/pictures/picture_baker.h"
+#include "bake/pictures/picture_check.h"
 #include "bake/steps.h"
 #include "defs/authoring/definition_check.h"
 #include "defs/authoring/variable_config_patcher.h"
@@ -46,7 +47,7 @@ int CheckContent(std::vector<std::filesystem::path> overlays) {
         if (!std::filesystem::is_directory(folder))
             throw std::runtime_error("There is no folder " + folder.string());
     const Game game(options);
-    return ReportErrors(ContentCheck::Run()) | ReportErrors(CheckDefinitions());
+    return ReportErrors(ContentCheck::Run()) | ReportErrors(CheckDefinitions()) | ReportErrors(CheckPictures());
 }
 
 int BakeOnePicture(const std::string& source, const std::string& target) {

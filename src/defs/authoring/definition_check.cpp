@@ -38,6 +38,11 @@ void RequireBundle(std::string_view id) {
         throw AssetError(fmt::format("there is no bundle, key or label '{}'", id));
 }
 
+/// A size class is shown to the player by its name.
+void RequireSizeName(std::string_view tag) {
+    ContentCheck::RequireText(fmt::format("ui.library.size.{}", tag));
+}
+
 /// What a text member must hold, in that record and in those derived from it.
 struct Rule {
     std::string_view Record;
@@ -49,6 +54,7 @@ constexpr Rule Rules[] = {
     {"PackDef", "Name", ContentCheck::RequireText},
     {"PackDef", "Banner", RequirePath<Template>},
     {"LevelDef", "Id", RequireId},
+    {"LevelsSizesDef", "SizeTag", RequireSizeName},
     {"LevelDef", "Image", RequirePath<Sprite, ResourceLocation::Shipped>},
     {"BoosterDef", "Name", ContentCheck::RequireText},
     {"BoosterDef", "Description", ContentCheck::RequireText},

@@ -1,8 +1,10 @@
 #include "services/links/links_controller.h"
 
 #include "engine/host/browser.h"
+#include "runtime/text/format.h"
 #include "runtime/text/text.h"
 #include "services/localization/localization_service.h"
+#include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {
@@ -12,23 +14,29 @@ constexpr std::string_view PackageId = "com.varnholtgames.thimblecourt";
 
 } // namespace
 
+void LinksController::Open(const std::string& url) {
+    // Where no browser comes up, the player would see nothing happen at all.
+    if (!OpenInBrowser(url))
+        _toasts->ShowLongToast(Format(_localization->Localize("ui.links.nobrowser"), url));
+}
+
 void LinksController::OpenLegalPage(const std::string& path) {
     const std::string language(LanguageUtils::GetCountryCode(_localization->CurrentLanguage()));
-    OpenInBrowser(_server->ConfiguredUrl("SiteUrl", "/site/") + language + path);
+    Open(_server->ConfiguredUrl("SiteUrl", "/site/") + language + path);
 }
 
 void LinksController::OpenStore() {
-    OpenInBrowser(_server->ConfiguredUrl("StoreUrl", "/site") + "/store/apps/details?id=" + std::string(PackageId));
+    Open(_server->ConfiguredUrl("StoreUrl", "/site") + "/store/apps/details?id=" + std::string(PackageId));
 }
 
 void LinksController::OpenSubscriptions() {
     const std::string store = _server->ConfiguredUrl("SubscriptionsUrl", "/site");
     if (!IsBlank(store))
-        OpenInBrowser(store + "/store/account/subscriptions?package=" + std::string(PackageId));
+        Open(store + "/store/account/subscriptions?package=" + std::string(PackageId));
 }
 
 void LinksController::OpenConfigured(std::string_view setting) {
-    OpenInBrowser(_server->ConfiguredUrl(setting, "/site/"));
+    Open(_server->ConfiguredUrl(setting, "/site/"));
 }
 
 } // namespace TansyBrook

@@ -6,9 +6,10 @@
 namespace TansyBrook {
 
 class ILocalizationService;
+class INativeToasts;
 class LocalServer;
 
-/// Opens the outside pages that screens link to, in the player's browser.
+/// Opens the outside pages that screens link to, in the player's browser, and shows the address where none opens.
 class LinksController final : public virtual Object {
 public:
     void OpenTermsOfUse() { OpenLegalPage("/termofuse"); }
@@ -21,11 +22,13 @@ public:
     void OpenCrossPromo() { OpenConfigured("CrossPromoUrl"); }
 
 private:
+    void Open(const std::string& url);
     void OpenLegalPage(const std::string& path);
     void OpenConfigured(std::string_view setting);
 
     Inject<ILocalizationService> _localization;
     LazyInject<LocalServer> _server;
+    LazyInject<INativeToasts> _toasts;
 };
 
 } // namespace TansyBrook

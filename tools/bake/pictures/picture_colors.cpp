@@ -52,6 +52,23 @@ float ColorDistance(Color32 first, Color32 second) {
     return std::sqrt((2 + warmth) * red * red + 4 * green * green + (3 - warmth) * blue * blue);
 }
 
+bool ReadsAsWhite(Color32 color) {
+    // In the terms of colour science: CIE lightness L* of 93 and more, and a CIE whiteness of 80 and more (white is
+    // 100; a trace of blue looks whiter still, a trace of yellow less white).
+    const auto linear = [](uint8_t channel) {
+        const float value = channel / 255.0f;
+        return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    };
+    const float red = linear(color.r), green = linear(color.g), blue = linear(color.b);
+    const float x = 0.4124f * red + 0.3576f * green + 0.1805f * blue;
+    const float y = 0.2126f * red + 0.7152f * green + 0.0722f * blue;
+    const float z = 0.0193f * red + 0.1192f * green + 0.9505f * blue;
+    const float lightness = 116 * std::cbrt(y) - 16;
+    const float sum = x + y + z;
+    const float whiteness = 100 * y + 800 * (0.3127f - x / sum) + 1700 * (0.3290f - y / sum);
+    return lightness >= 93 && whiteness >= 80;
+}
+
 void MergeStrayColors(CellImage& image) {
     ColorSet strays;
     for (const ColorUse& use : CountColors(image))
