@@ -3,10 +3,10 @@
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
 #include "core/scene/routines.h"
+#include "launch/gdpr_controller.h"
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
-#include "services/consent/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
 
 namespace TansyBrook {

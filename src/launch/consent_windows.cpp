@@ -1,11 +1,11 @@
 #include "launch/consent_windows.h"
 
 #include "core/logging/log.h"
+#include "launch/gdpr_controller.h"
 #include "model/player/player_data.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
 #include "runtime/values/date_time.h"
-#include "services/consent/gdpr_controller.h"
 #include "standins/ads/mediation_sdk.h"
 
 namespace TansyBrook {

@@ -4,10 +4,10 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/time/time_provider.h"
 #include "launch/consent_windows.h"
+#include "launch/gdpr_controller.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_controller.h"
 #include "persistence/game_data.h"
-#include "services/consent/gdpr_controller.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/pictures/progress_state_type.h"
 #include "catalogue/pictures/tools_data.h"
+#include "model/level/progress_state_type.h"
 #include "painting/surface/pixel_save.h"
 
 namespace TansyBrook {

@@ -4,6 +4,7 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
 #include "defs/painting/heat_progress_def.h"
@@ -11,7 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "level/level_commands.h"
-#include "model/player/lobby_data.h"
+#include "model/painting/core_mechanics_data.h"
+#include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "painting/screen/color_palette.h"
 #include "painting/screen/heat_progress_component.h"
@@ -21,7 +23,6 @@
 #include "painting/view/pixel_image_controller.h"
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/types/describe.h"
-#include "services/settings/settings_controller.h"
 
 namespace TansyBrook {
 namespace {

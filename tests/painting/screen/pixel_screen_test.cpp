@@ -1,11 +1,11 @@
 #include "painting/screen/pixel_screen.h"
 
+#include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/events/application_events.h"
 #include "drive/painter.h"
 #include "drive/screen_view.h"
 #include "model/boosters/boosters_data.h"
-#include "model/player/lobby_data.h"
 #include "model/player/settings_data.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/screen/color_palette.h"

@@ -1,9 +1,9 @@
 // Bindings that write a value into a material.
 #include "binding/scene/binding.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
-#include "model/player/lobby_data.h"
 #include "painting/surface/dynamic_texture.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"

@@ -1,9 +1,9 @@
 #include "monetisation/ads/providers/mediation_ad_provider.h"
 
+#include "launch/gdpr_controller.h"
 #include "monetisation/ads/ad_errors.h"
 #include "monetisation/ads/providers/mediation_ad_unit.h"
 #include "monetisation/ads/providers/mediation_banner_unit.h"
-#include "services/consent/gdpr_controller.h"
 
 namespace TansyBrook {
 
