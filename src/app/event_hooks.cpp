@@ -6,7 +6,7 @@
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
-#include "services/consent/gdpr_controller.h"
+#include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
 
 namespace TansyBrook {

@@ -5,35 +5,36 @@
 #include "catalogue/assets/addressables_installer.h"
 #include "catalogue/collections/collections_installer.h"
 #include "core/core_installer.h"
+#include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "launch/loading_screen.h"
+#include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
+#include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
 #include "monetisation/shop/shop_controller.h"
 #include "notices/bundles_loading_request_controller.h"
 #include "painting/painting_installer.h"
+#include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
-#include "services/consent/gdpr_controller.h"
-#include "services/countries/country_tier_provider.h"
 #include "services/haptics/haptics_service.h"
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
 #include "services/reachability/reachability_verifiers.h"
-#include "services/sessions/session_watcher.h"
-#include "services/settings/settings_controller.h"
 #include "services/stability/crash_anr_detectors.h"
-#include "services/toasts/native_toasts.h"
+#include "settings/gdpr_controller.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
 #include "ui/input/input_installer.h"
+#include "ui/windows/drawn_toasts.h"
 #include "ui/windows/ui_root.h"
 
 namespace TansyBrook {
@@ -47,6 +48,7 @@ void InstallGame(Container& container) {
     InstallStorage(container);
     InstallEffects(container);
     InstallDefs(container);
+    GameData::Install(container);
     InstallModel(container);
     InstallGameStateServices(container);
     InstallAdvertisingId(container);

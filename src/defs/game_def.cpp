@@ -1,12 +1,15 @@
 #include "defs/game_def.h"
 
-#include "catalogue/bundles/preloaded_bundles.h"
 #include "defs/ab_tests/ab_tests_def.h"
+#include "defs/ad_continue/ad_continue_def.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/catalogue/levels_collection_def.h"
+#include "defs/catalogue/preloaded_bundles_def.h"
 #include "defs/changelog/version_info_def.h"
+#include "defs/countries/country_tiers_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
+#include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
 #include "defs/quests/notes_def.h"
 #include "defs/quests/tutorial_def.h"
@@ -24,10 +27,7 @@
 #include "defs/records/variables_def.h"
 #include "defs/records/widgets_def.h"
 #include "defs/rooms/room_def.h"
-#include "model/ad_continue/ad_continue_data.h"
-#include "model/painting/core_backgrounds_data.h"
 #include "runtime/types/describe.h"
-#include "services/countries/country_tiers_def.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,7 @@
 #include "main_screen/main_screen.h"
 
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/game_def.h"
 #include "defs/records/widgets_def.h"
@@ -11,7 +12,6 @@
 #include "main_screen/visibility/visibility_listener.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "main_screen/widgets/widget_base.h"
-#include "model/player/lobby_data.h"
 #include "notices/simple_notices.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"

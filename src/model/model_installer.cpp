@@ -10,13 +10,11 @@
 #include "model/rewards/rewards_controller.h"
 #include "model/variables/variable_reward.h"
 #include "model/variables/variables_controller.h"
-#include "persistence/game_data.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
 
 void InstallModel(Container& container) {
-    GameData::Install(container);
     container.Bind<ResourcesController>();
     container.Bind<PlayerController>();
     container.Bind<SessionStats>();

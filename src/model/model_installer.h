@@ -4,7 +4,8 @@
 
 namespace TansyBrook {
 
-/// Binds the player model with its parts, their controllers and the appliers of its own reward kinds.
+/// Binds the controllers of the player model and the appliers of its own reward kinds. The model's parts are bound
+/// with the saves, by `GameData::Install`.
 void InstallModel(Container& container);
 
 } // namespace TansyBrook

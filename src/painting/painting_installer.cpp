@@ -1,6 +1,5 @@
 #include "painting/painting_installer.h"
 
-#include "defs/settings_file.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay_controller.h"
 #include "painting/heat/heat_progress_cheat_data.h"
@@ -13,6 +12,7 @@
 #include "painting/rockets/rocket_flight.h"
 #include "painting/star_progress/star_progress_controller.h"
 #include "runtime/types/container.h"
+#include "services/settings/settings_file.h"
 
 namespace TansyBrook {
 

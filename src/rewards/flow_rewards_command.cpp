@@ -1,8 +1,8 @@
 #include "rewards/flow_rewards_command.h"
 
 #include "core/scene/tween_targets.h"
+#include "defs/records/resource_utils.h"
 #include "main_screen/main_screen.h"
-#include "model/resources/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"

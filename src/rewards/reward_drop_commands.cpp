@@ -2,7 +2,7 @@
 
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/scene/tween_targets.h"
-#include "model/resources/resource_utils.h"
+#include "defs/records/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"

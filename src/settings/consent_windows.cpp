@@ -5,7 +5,7 @@
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
 #include "runtime/values/date_time.h"
-#include "services/consent/gdpr_controller.h"
+#include "settings/gdpr_controller.h"
 #include "standins/ads/mediation_sdk.h"
 
 namespace TansyBrook {

@@ -1,11 +1,11 @@
 #include "settings/settings_window.h"
 
+#include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "notices/user_info_window.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
-#include "services/settings/settings_controller.h"
 #include "settings/consent_windows.h"
 #include "settings/language_panel.h"
 #include "ui/windows/windows_service.h"

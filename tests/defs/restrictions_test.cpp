@@ -1,4 +1,5 @@
 #include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/time/time_provider.h"
 #include "defs/config_deserializer.h"
@@ -6,7 +7,6 @@
 #include "engine/host/stored_settings.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
-#include "model/player/lobby_data.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
 #include "model/variables/variables_controller.h"

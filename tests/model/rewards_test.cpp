@@ -12,6 +12,7 @@
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "model/variables/variables_controller.h"
+#include "rewards/reward_icons.h"
 #include "support/model_test.h"
 
 #include <fmt/format.h>

@@ -6,8 +6,8 @@
 #include "model/player/player_data.h"
 #include "model/resources/resources_controller.h"
 #include "persistence/game_data.h"
-#include "services/consent/gdpr_controller.h"
 #include "settings/consent_windows.h"
+#include "settings/gdpr_controller.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -2,8 +2,8 @@
 
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "core/service_locator.h"
-#include "model/player/lobby_data.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

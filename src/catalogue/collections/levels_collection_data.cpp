@@ -1,6 +1,6 @@
 #include "catalogue/collections/levels_collection_data.h"
 
-#include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/level_mutators.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/definition.h"
 #include "defs/game_def.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/level_mutators.h"
 #include "defs/value_def.h"
 
 namespace TansyBrook {

@@ -1,8 +1,8 @@
 #include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/service_locator.h"
 #include "defs/restriction_def.h"
-#include "model/player/lobby_data.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "catalogue/formats/painting_file.h"
-#include "catalogue/pictures/level_mutators.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/logging/log.h"
+#include "defs/catalogue/level_mutators.h"
 #include "defs/config_deserializer.h"
 #include "defs/records/reward_def.h"
 #include "engine/assets/assets.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/pictures/pixel_save.h"
-#include "catalogue/pictures/progress_state_type.h"
 #include "catalogue/pictures/tools_data.h"
+#include "model/level/progress_state_type.h"
 
 namespace TansyBrook {
 

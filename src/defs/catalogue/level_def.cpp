@@ -1,6 +1,6 @@
 #include "defs/catalogue/level_def.h"
 
-#include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/level_mutators.h"
 #include "defs/records/reward_def.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"

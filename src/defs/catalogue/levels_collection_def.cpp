@@ -1,6 +1,6 @@
 #include "defs/catalogue/levels_collection_def.h"
 
-#include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/level_mutators.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

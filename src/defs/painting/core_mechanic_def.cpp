@@ -1,7 +1,6 @@
 #include "defs/painting/core_mechanic_def.h"
 
 #include "defs/records/reward_def.h"
-#include "model/painting/core_mechanics_data.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -27,10 +26,6 @@ DESCRIBE(CoreMechanicRetryDef) {
 DESCRIBE(CoreMechanicsDef) {
     FIELD(Mechanics);
     FIELD(Retries);
-}
-
-Ref<CoreMechanicData> CoreMechanicDef::CreateDataInternal() {
-    return New<CoreMechanicData>(this);
 }
 
 Ref<ICoreMechanic> CoreMechanicDef::ResolveController(Container&) const {

@@ -22,6 +22,7 @@ struct CoreMechanicConfigDef : virtual Object {
 
 /// A set of rules that runs while a picture is painted. A kind names its controller and may keep data of its own.
 struct CoreMechanicDef : virtual Object {
+    /// The player's side of the mechanic. Kinds make theirs in the model, beside the data.
     virtual Ref<CoreMechanicData> CreateDataInternal();
     /// The single instance that plays this kind. The base knows none, and throws.
     virtual Ref<ICoreMechanic> ResolveController(Container& container) const;

@@ -1,6 +1,5 @@
 #include "defs/painting/heat_progress_def.h"
 
-#include "painting/mechanics/mechanic_controllers.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -58,35 +57,6 @@ DESCRIBE(BasicHeatProgressConfigDef, HeatProgressConfigDef) {
 
 DESCRIBE(ComplexHeatProgressConfigDef, HeatProgressConfigDef) {
     FIELD(Configs);
-}
-
-Ref<CoreMechanicData> HeatProgressCoreMechanicDef::CreateDataInternal() {
-    return New<HeatProgressMechanicData>(this);
-}
-
-Ref<ICoreMechanic> HeatProgressCoreMechanicDef::ResolveController(Container& container) const {
-    return container.Resolve<IHeatProgressController>();
-}
-
-void HeatProgressMechanicData::SetDifficulty(int index, std::string id, std::string conditionId) {
-    DifficultyIndex = index;
-    DifficultyId = std::move(id);
-    ConditionId = std::move(conditionId);
-}
-
-void HeatProgressMechanicData::IncreaseAbuseCount() {
-    ++AbuseCountTotal;
-    ++AbuseCountConfig;
-}
-
-void HeatProgressMechanicData::ResetAfterChange() {
-    AbuseCountConfig = 0;
-    TimeTillChange = 0;
-}
-
-void HeatProgressMechanicData::Restore(const CoreMechanicsSave& save) {
-    if (save.HeatProgressSave)
-        HeatProgressSave::operator=(*save.HeatProgressSave);
 }
 
 ComplexHeatProgressConfigDef::Segment ComplexHeatProgressConfigDef::GetConfigAndProgress(float heat) const {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/painting/core_mechanics_data.h"
+#include "defs/painting/core_mechanic_def.h"
 
 namespace TansyBrook {
 
@@ -36,7 +36,9 @@ struct LevelSizeAutoConfigData {
 };
 
 struct HeatProgressCoreMechanicDef : CoreMechanicDef {
+    /// Made in the model, beside the data.
     Ref<CoreMechanicData> CreateDataInternal() override;
+    /// Resolved in the painting, beside the controller.
     Ref<ICoreMechanic> ResolveController(Container& container) const override;
 
     /// A larger rise plays the widget's error animation.
@@ -53,19 +55,6 @@ struct HeatProgressCoreMechanicDef : CoreMechanicDef {
     // A failure after so long without input, or sooner than this, does not lower the difficulty.
     float NonActiveUserIntervalSec = 0;
     float MinLevelTimeSec = 0;
-};
-
-/// The heat meter's data, whose saved members are its own.
-class HeatProgressMechanicData final : public CoreMechanicData, public HeatProgressSave {
-public:
-    using CoreMechanicData::CoreMechanicData;
-
-    void SetDifficulty(int index, std::string id, std::string conditionId);
-    void IncreaseAbuseCount();
-    void ResetAfterChange();
-
-    void Save(CoreMechanicsSave& save) const override { save.HeatProgressSave = *this; }
-    void Restore(const CoreMechanicsSave& save) override;
 };
 
 /// How much each thing that happens heats the meter, given the present heat. A negative penalty cools it.

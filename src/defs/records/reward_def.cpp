@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "defs/definition.h"
-#include "model/resources/resource_utils.h"
+#include "defs/records/resource_utils.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 

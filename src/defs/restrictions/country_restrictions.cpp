@@ -1,9 +1,9 @@
 #include "core/service_locator.h"
+#include "defs/countries/country_tier_provider.h"
 #include "defs/restriction_def.h"
 #include "defs/value_def.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"
-#include "services/countries/country_tier_provider.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 
 #include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "level/complete/game_reward_item.h"
-#include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"

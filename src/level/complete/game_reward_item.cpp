@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "model/rewards/reward_def_utils.h"
+#include "rewards/reward_icons.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 #include "view/tween.h"

@@ -1,6 +1,7 @@
 #include "level/start/continue_level_popup.h"
 
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/game_def.h"
@@ -8,7 +9,6 @@
 #include "level/level_commands.h"
 #include "level/start/payment.h"
 #include "level/story_game_mode.h"
-#include "model/player/lobby_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "runtime/types/describe.h"

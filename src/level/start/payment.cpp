@@ -1,9 +1,9 @@
 #include "level/start/payment.h"
 
 #include "core/scene/tween_targets.h"
+#include "defs/records/resource_utils.h"
 #include "level/gameplay_energy/gameplay_energy_shop.h"
 #include "main_screen/resource_bar_component.h"
-#include "model/resources/resource_utils.h"
 #include "model/resources/resources_data.h"
 #include "ui/flow/resource_flow_operation.h"
 

@@ -4,13 +4,6 @@
 
 namespace TansyBrook {
 
-DESCRIBE(AdContinueDef) {
-    FIELD(AdAmountPerIntervals);
-    FIELD(AdIntervalSec);
-    FIELD(Placement);
-    FIELD(Restrictions);
-}
-
 DESCRIBE(AdContinueSave) {
     FIELD(AdWatchedTime);
 }

@@ -5,19 +5,9 @@
 
 #include "binding/context.h"
 #include "binding/property.h"
-#include "defs/restriction_def.h"
-#include "defs/value_def.h"
+#include "defs/ad_continue/ad_continue_def.h"
 
 namespace TansyBrook {
-
-/// When a failed picture may be continued for an advert.
-struct AdContinueDef : virtual Object {
-    /// So many adverts within any AdIntervalSec seconds.
-    IntDef AdAmountPerIntervals;
-    FloatDef AdIntervalSec;
-    StringDef Placement;
-    RestrictionList Restrictions;
-};
 
 struct AdContinueSave {
     /// In ticks of the game clock, oldest first.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/pictures/progress_state_type.h"
+#include "model/level/progress_state_type.h"
 #include "runtime/objects/object.h"
 #include "runtime/values/math.h"
 

@@ -6,12 +6,6 @@
 
 namespace TansyBrook {
 
-DESCRIBE(CoreBackgroundDef) {
-    FIELD(Id);
-    FIELD(PrefabPath);
-    FIELD(AvailableByDefault);
-}
-
 DESCRIBE(CoreBackgroundsSave) {
     FIELD_AS("AquiredBackgrounds", AcquiredBackgrounds); // Saves spell it so.
     FIELD(CurrentBackground);

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "core/collections/sorted_hash_set.h"
+#include "defs/painting/core_background_def.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
 
 class GameDef;
-
-/// A backdrop for the picture being painted.
-struct CoreBackgroundDef : virtual Object {
-    std::string Id;
-    /// The key of a template with a CoreBackgroundController on its root.
-    std::string PrefabPath;
-    bool AvailableByDefault = false;
-};
 
 struct CoreBackgroundsSave {
     std::vector<std::string> AcquiredBackgrounds;

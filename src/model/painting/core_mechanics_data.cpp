@@ -23,6 +23,10 @@ DESCRIBE(CoreMechanicsSave) {
     FIELD(HeatProgressSave);
 }
 
+Ref<CoreMechanicData> CoreMechanicDef::CreateDataInternal() {
+    return New<CoreMechanicData>(this);
+}
+
 Ref<CoreMechanicConfigDef> CoreMechanicData::GetConfigDef() const {
     const bool isForced = !IsBlank(_forceConfigId);
     for (const Ref<CoreMechanicConfigDef>& config : Def->Configs) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "defs/painting/core_mechanic_def.h"
-#include "painting/mechanics/core_mechanics_save.h"
+#include "model/painting/core_mechanics_save.h"
 #include "runtime/objects/event.h"
 #include "runtime/types/inject.h"
 

@@ -1,11 +1,9 @@
 #include "core/service_locator.h"
 #include "defs/restriction_def.h"
 #include "model/player/in_apps_data.h"
-#include "model/player/lobby_data.h"
 #include "model/player/player_segmenter.h"
 #include "model/player/session_stats.h"
 #include "runtime/types/describe.h"
-#include "runtime/values/numbers.h"
 
 #include <algorithm>
 
@@ -20,16 +18,6 @@ struct PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef : RestrictionDef {
 };
 DESCRIBE(PaintedLevelsInSessionGreaterOrEqualsToRestrictionDef, RestrictionDef) {
     FIELD(Value);
-}
-
-/// The number of pictures ever started is a multiple of `N`.
-struct PlayingAttemptRestrictionDef : RestrictionDef {
-    bool IsPasses() const override { return CheckedRemainder(Resolve<LobbyData>()->NumPlayingAttempts(), N) == 0; }
-
-    int N = 0;
-};
-DESCRIBE(PlayingAttemptRestrictionDef, RestrictionDef) {
-    FIELD(N);
 }
 
 struct ProductPurchasedRestrictionDef : RestrictionDef {

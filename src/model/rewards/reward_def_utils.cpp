@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "catalogue/assets/addressables_utils.h"
 #include "core/scene/tween_targets.h"
-#include "engine/render/sprite.h"
-#include "model/resources/resource_utils.h"
+#include "defs/records/resource_utils.h"
 #include "runtime/values/numbers.h"
 #include "runtime/values/ordered_map.h"
 
@@ -75,14 +73,6 @@ std::string GetDefaultIconKey(const Ref<RewardDef>& reward) {
         return reward->DefaultIconPath();
     const std::string name = GetDefaultIconName(reward);
     return name.empty() ? name : ResourceUtils::IconFolder + name;
-}
-
-Ref<Sprite> GetIconSprite(const Ref<RewardDef>& reward) {
-    for (const std::string& key : {reward ? reward->Icon : "", GetDefaultIconKey(reward)}) {
-        if (const Ref<Sprite> sprite = key.empty() ? nullptr : AddressablesUtils::Load<Sprite>(key))
-            return sprite;
-    }
-    return nullptr;
 }
 
 std::string GetEffectTarget(const Ref<RewardDef>& reward) {

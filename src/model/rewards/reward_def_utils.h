@@ -6,10 +6,6 @@
 
 #include "defs/records/reward_def.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace TansyBrook {
 
 /// Works with rewards without giving them. None of these changes its input.
@@ -39,8 +35,6 @@ std::optional<ResourceType> TryGetAssociatedResource(const Ref<RewardDef>& rewar
 std::string GetDefaultIconName(const Ref<RewardDef>& reward);
 /// The key of the kind's sprite, whatever the reward's own `Icon`.
 std::string GetDefaultIconKey(const Ref<RewardDef>& reward);
-/// The reward's own `Icon` if that loads, else the kind's; none when there is no such sprite.
-Ref<Sprite> GetIconSprite(const Ref<RewardDef>& reward);
 /// The anchor to which the reward's icon flies.
 std::string GetEffectTarget(const Ref<RewardDef>& reward);
 std::string GetFlowEffectKey(const Ref<RewardDef>& reward);

@@ -11,13 +11,13 @@
 #include "defs/remote/remote_config.h"
 #include "engine/host/stored_settings.h"
 #include "model/ads/ads_data.h"
+#include "model/player/settings_controller.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ad_errors.h"
 #include "monetisation/ads/providers/ad_provider.h"
 #include "runtime/tasks/time.h"
 #include "runtime/values/numbers.h"
 #include "services/sessions/session_watcher.h"
-#include "services/settings/settings_controller.h"
 #include "services/stability/crash_anr_detector.h"
 
 namespace TansyBrook {

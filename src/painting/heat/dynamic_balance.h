@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defs/painting/heat_progress_def.h"
+#include "model/painting/heat_progress_data.h"
 
 namespace TansyBrook {
 

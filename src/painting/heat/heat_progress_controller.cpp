@@ -5,6 +5,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
+#include "defs/painting/heat_progress_def.h"
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "painting/effects/vignette_effect.h"
@@ -214,6 +215,10 @@ Task<> HeatProgressController::ShowFaultEffect() {
     co_await Delay(data ? data->DestroyTime : 1);
     if (effect)
         effect->Destroy();
+}
+
+Ref<ICoreMechanic> HeatProgressCoreMechanicDef::ResolveController(Container& container) const {
+    return container.Resolve<IHeatProgressController>();
 }
 
 } // namespace TansyBrook

@@ -4,12 +4,15 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
+#include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
 #include "defs/painting/heat_progress_def.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
-#include "model/player/lobby_data.h"
+#include "model/painting/core_mechanics_data.h"
+#include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "painting/gameplay/level_flow.h"
 #include "painting/screen/color_palette.h"
@@ -22,7 +25,6 @@
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
-#include "services/settings/settings_controller.h"
 
 namespace TansyBrook {
 namespace {

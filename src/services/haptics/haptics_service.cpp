@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "defs/settings_file.h"
 #include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
+#include "services/settings/settings_file.h"
 
 namespace TansyBrook {
 

@@ -1,6 +1,6 @@
-#include "catalogue/pictures/level_mutators.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/load_paintings_task.h"
+#include "defs/catalogue/level_mutators.h"
 #include "defs/records/reward_def.h"
 #include "defs/records/runtime_core_def.h"
 #include "engine/render/texture.h"

@@ -1,6 +1,7 @@
 #include "defs/config_deserializer.h"
 #include "defs/painting/heat_progress_def.h"
 #include "model/painting/core_backgrounds_data.h"
+#include "model/painting/heat_progress_data.h"
 #include "painting/mechanics/star_progress_def.h"
 #include "painting/mechanics/target_rocket_def.h"
 #include "support/model_test.h"

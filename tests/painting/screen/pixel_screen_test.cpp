@@ -1,5 +1,6 @@
 #include "painting/screen/pixel_screen.h"
 
+#include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/events/application_events.h"
 #include "drive/painter.h"
@@ -7,7 +8,6 @@
 #include "engine/host/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "model/boosters/boosters_data.h"
-#include "model/player/lobby_data.h"
 #include "model/player/settings_data.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/screen/color_palette.h"

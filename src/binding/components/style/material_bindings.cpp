@@ -2,9 +2,9 @@
 #include "binding/scene/binding.h"
 #include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
-#include "model/player/lobby_data.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 

@@ -3,7 +3,7 @@
 #include "monetisation/ads/ad_errors.h"
 #include "monetisation/ads/providers/mediation_ad_unit.h"
 #include "monetisation/ads/providers/mediation_banner_unit.h"
-#include "services/consent/gdpr_controller.h"
+#include "settings/gdpr_controller.h"
 
 namespace TansyBrook {
 

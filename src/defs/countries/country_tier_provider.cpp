@@ -1,4 +1,4 @@
-#include "services/countries/country_tier_provider.h"
+#include "defs/countries/country_tier_provider.h"
 
 #include "defs/game_def.h"
 #include "engine/host/stored_settings.h"

@@ -1,4 +1,4 @@
-#include "services/toasts/native_toasts.h"
+#include "ui/windows/drawn_toasts.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/scene_object.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/queues/async_initialization_task.h"
+#include "defs/countries/country_tiers_def.h"
 #include "runtime/types/inject.h"
-#include "services/countries/country_tiers_def.h"
 
 namespace Engine {
 class StoredSettings;

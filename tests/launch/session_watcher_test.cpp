@@ -1,4 +1,4 @@
-#include "services/sessions/session_watcher.h"
+#include "launch/session_watcher.h"
 #include "support/model_test.h"
 #include "support/sent_events.h"
 

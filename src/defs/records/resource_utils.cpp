@@ -1,4 +1,4 @@
-#include "model/resources/resource_utils.h"
+#include "defs/records/resource_utils.h"
 
 #include "core/scene/tween_targets.h"
 #include "runtime/text/text.h"

@@ -1,7 +1,6 @@
-#include "catalogue/pictures/level_mutators.h"
+#include "defs/catalogue/level_mutators.h"
 
 #include "defs/records/runtime_core_def.h"
-#include "model/boosters/booster_data.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -16,11 +15,6 @@ DESCRIBE(LevelDataMutatorDef) {}
 
 void FreezeBombCoolingMutatorDef::Apply(RuntimeCoreDef& coreDef) const {
     coreDef.BombBoosterDef->CoolingStep = 0;
-}
-
-void DoubleAllBoostersMutatorDef::Apply(RuntimeCoreDef& coreDef) const {
-    for (const Ref<BoosterData>& booster : coreDef.Boosters)
-        booster->Add(booster->Amount(), AdditionalOperationInfo("Unknown", ""));
 }
 
 void SkipScreenMutatorDef::Apply(RuntimeCoreDef& coreDef) const {

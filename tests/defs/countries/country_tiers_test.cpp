@@ -1,6 +1,6 @@
 #include "defs/config_deserializer.h"
+#include "defs/countries/country_tier_provider.h"
 #include "defs/restriction_def.h"
-#include "services/countries/country_tier_provider.h"
 #include "support/definitions.h"
 #include "support/loopback_socket.h"
 #include "support/services_test.h"

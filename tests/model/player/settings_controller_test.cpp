@@ -1,4 +1,4 @@
-#include "services/settings/settings_controller.h"
+#include "model/player/settings_controller.h"
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_id.h"

@@ -1,4 +1,4 @@
-#include "services/sessions/session_watcher.h"
+#include "launch/session_watcher.h"
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"

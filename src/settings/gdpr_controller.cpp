@@ -1,4 +1,4 @@
-#include "services/consent/gdpr_controller.h"
+#include "settings/gdpr_controller.h"
 
 #include "analytics/analytics_service.h"
 #include "core/time/date_time_utility.h"

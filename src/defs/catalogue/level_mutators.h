@@ -20,7 +20,7 @@ struct FreezeBombCoolingMutatorDef : LevelMutatorDef {
     void Apply(RuntimeCoreDef& coreDef) const override;
 };
 
-/// Doubles the player's own stock, for good.
+/// Doubles the player's own stock, for good. It acts in the model, beside the stock.
 struct DoubleAllBoostersMutatorDef : LevelMutatorDef {
     void Apply(RuntimeCoreDef& coreDef) const override;
 };

@@ -1,4 +1,4 @@
-#include "services/settings/settings_controller.h"
+#include "model/player/settings_controller.h"
 
 #include "model/player/settings_data.h"
 #include "services/haptics/haptics_service.h"

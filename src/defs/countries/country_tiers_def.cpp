@@ -1,4 +1,4 @@
-#include "services/countries/country_tiers_def.h"
+#include "defs/countries/country_tiers_def.h"
 
 #include "runtime/types/describe.h"
 

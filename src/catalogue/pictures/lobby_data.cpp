@@ -1,4 +1,4 @@
-#include "model/player/lobby_data.h"
+#include "catalogue/pictures/lobby_data.h"
 
 #include "catalogue/pictures/levels_data.h"
 #include "runtime/types/describe.h"
