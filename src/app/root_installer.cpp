@@ -32,6 +32,7 @@
 #include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
+#include "tracking/tracking_installer.h"
 #include "ui/input/input_installer.h"
 #include "ui/windows/ui_root.h"
 
@@ -51,6 +52,7 @@ void InstallGame(Container& container) {
     InstallAdvertisingId(container);
     InstallCollections(container);
     InstallAnalytics(container);
+    InstallTracking(container);
     InstallAds(container);
     InstallAddressables(container);
     InstallReachability(container);

@@ -1,6 +1,5 @@
 // The two queues of the start-up, a line a step.
 #include "analytics/analytics_service.h"
-#include "analytics/backends/crash_reports.h"
 #include "analytics/events/session_events.h"
 #include "app/application.h"
 #include "app/steps/compatibility_steps.h"
@@ -28,6 +27,7 @@
 #include "services/countries/country_tier_provider.h"
 #include "services/localization/localization_loaders.h"
 #include "services/settings/settings_controller.h"
+#include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
 

@@ -2,7 +2,6 @@
 
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
-#include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
@@ -15,6 +14,7 @@
 #include "model/player/settings_data.h"
 #include "painting/screen/color_palette.h"
 #include "painting/screen/heat_progress_component.h"
+#include "painting/screen/stats_collector.h"
 #include "painting/screen/toolbar.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/drag_paint_mode_effects.h"
