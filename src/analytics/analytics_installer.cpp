@@ -3,14 +3,9 @@
 #include "analytics/backends/analytics_backends.h"
 #include "analytics/backends/crash_reports.h"
 #include "analytics/backends/push_messaging.h"
-#include "analytics/base_parameters.h"
 #include "analytics/funnels/funnel_collection.h"
-#include "analytics/funnels/funnel_service.h"
 #include "analytics/mock_analytics_service.h"
 #include "analytics/multiple_analytics_service.h"
-#include "analytics/trackers/analytics_tracker.h"
-#include "analytics/trackers/day_targets.h"
-#include "analytics/trackers/resource_tracker.h"
 #include "runtime/types/container.h"
 #include "standins/attribution/attribution_sdk.h"
 #include "standins/backend/push_sdk.h"
@@ -48,13 +43,7 @@ void InstallAnalytics(Container& container) {
     container.Bind<PushMessaging>();
 
     container.BindFactory<MultipleAnalyticsService>(&CreateService).As<IAnalyticsService, ISentEventsCountProvider>();
-    container.Bind<BasicAnalyticsBaseParametersProvider>().As<IAnalyticsBaseParametersProvider>();
     container.BindFactory<FunnelCollection>([](Container&) { return FunnelCollection::Load(); });
-    container.Bind<FunnelAnalyticsService>().As<IFunnelAnalyticsService>();
-
-    container.Bind<AnalyticsTracker>().Eager();
-    container.Bind<ResourceChangeAnalyticsController>().Eager();
-    container.Bind<DayTargetsService>();
 }
 
 } // namespace TansyBrook

@@ -33,6 +33,7 @@
 #include "settings/gdpr_controller.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
+#include "tracking/tracking_installer.h"
 #include "ui/input/input_installer.h"
 #include "ui/windows/drawn_toasts.h"
 #include "ui/windows/ui_root.h"
@@ -54,6 +55,7 @@ void InstallGame(Container& container) {
     InstallAdvertisingId(container);
     InstallCollections(container);
     InstallAnalytics(container);
+    InstallTracking(container);
     InstallAds(container);
     InstallAddressables(container);
     InstallReachability(container);

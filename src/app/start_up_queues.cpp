@@ -1,6 +1,5 @@
 // The two queues of the start-up, a line a step.
 #include "analytics/analytics_service.h"
-#include "analytics/backends/crash_reports.h"
 #include "analytics/events/session_events.h"
 #include "app/application.h"
 #include "app/steps/bundle_steps.h"
@@ -29,6 +28,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "services/localization/localization_loaders.h"
+#include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
 

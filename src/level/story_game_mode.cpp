@@ -1,6 +1,5 @@
 #include "level/story_game_mode.h"
 
-#include "analytics/trackers/analytics_core_collector.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
@@ -8,6 +7,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
+#include "model/rewards/reward_tally.h"
 #include "model/rewards/rewards_controller.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/gameplay/core_gameplay.h"

@@ -1,7 +1,5 @@
 #include "analytics/backends/crash_reports.h"
 
-#include "persistence/game_state_controller.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 #include "standins/backend/reporting_sdks.h"
 
@@ -15,14 +13,6 @@ void CrashReports::SetUserId(const std::string& userId) {
 void CrashReports::SetIdfa(const std::string& idfa) {
     if (IsInitialized() && !IsBlank(idfa))
         _sdk->SetCustomKey("Idfa", idfa);
-}
-
-Task<> ConfigureCrashReportsTask::RunAsync(Any, ProgressCallback) {
-    Console::Guard([&] {
-        _crashReports->SetUserId(_gameState->GetId());
-        _crashReports->SetIdfa(_gameState->GetIdfa());
-    });
-    return {};
 }
 
 } // namespace TansyBrook

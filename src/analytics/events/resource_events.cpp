@@ -1,7 +1,6 @@
 #include "analytics/events/resource_events.h"
 
 #include "analytics/analytics_service.h"
-#include "catalogue/pictures/level_data.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -45,15 +44,6 @@ void SendPicturesReceivedEvent(IAnalyticsService& analytics, int lockedAmount, i
         analytics.SendEvent<PicturesReceivedEvent>(lockedAmount, true, info);
     if (unlockedAmount > 0)
         analytics.SendEvent<PicturesReceivedEvent>(unlockedAmount, false, info);
-}
-
-void SendPicturesReceivedEvent(IAnalyticsService& analytics, const std::vector<Ref<LevelData>>& pictures,
-                               const AdditionalOperationInfo& info) {
-    int locked = 0;
-    int unlocked = 0;
-    for (const Ref<LevelData>& picture : pictures)
-        ++(picture->IsLocked() ? locked : unlocked);
-    SendPicturesReceivedEvent(analytics, locked, unlocked, info);
 }
 
 EnergyMetaEvent::EnergyMetaEvent(EnergyMetaStatus status) : AnalyticsEventBase("EnergyMeta", {{"status", status}}) {}

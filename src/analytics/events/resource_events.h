@@ -6,7 +6,6 @@
 namespace TansyBrook {
 
 class IAnalyticsService;
-class LevelData;
 
 struct ResourceReceivedEvent : AnalyticsEventBase {
     ResourceReceivedEvent(const std::string& resource, int amount, const AdditionalOperationInfo& info);
@@ -30,8 +29,6 @@ struct PicturesSpendEvent : ResourceSpendEvent {
 
 /// One event for the locked pictures and then one for the others, each only if there are any.
 void SendPicturesReceivedEvent(IAnalyticsService& analytics, int lockedAmount, int unlockedAmount,
-                               const AdditionalOperationInfo& info);
-void SendPicturesReceivedEvent(IAnalyticsService& analytics, const std::vector<Ref<LevelData>>& pictures,
                                const AdditionalOperationInfo& info);
 
 /// The members are sent by name.

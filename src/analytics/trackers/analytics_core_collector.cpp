@@ -6,9 +6,6 @@
 #include <limits>
 
 #include "defs/records/booster_def.h"
-#include "model/rewards/booster_reward.h"
-#include "model/rewards/resource_rewards.h"
-#include "model/rewards/reward_def_utils.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/text/format.h"
 #include "runtime/types/registry.h"
@@ -50,14 +47,6 @@ CoreTally& Tally() {
     return GameLocal<CoreTally>();
 }
 
-std::string IdOf(ResourceType type) {
-    return EnumName(type) + "Resource";
-}
-
-std::string IdOf(BoosterType type) {
-    return EnumName(type) + "Booster";
-}
-
 /// Counts a booster under the way in which the player went on after failing, if they did.
 void CountAfterFail(int amount, const char* afterBuy, const char* afterAd) {
     if (GetStat(FailBuyAttemptClick) > 0)
@@ -67,6 +56,14 @@ void CountAfterFail(int amount, const char* afterBuy, const char* afterAd) {
 }
 
 } // namespace
+
+std::string IdOf(ResourceType type) {
+    return EnumName(type) + "Resource";
+}
+
+std::string IdOf(BoosterType type) {
+    return EnumName(type) + "Booster";
+}
 
 void Clear() {
     const float lastHeatmeter = LastHeatmeter();
@@ -185,17 +182,6 @@ void RegisterBoosterEarn(BoosterType type, int amount) {
         CountAfterFail(amount, FailBuySearchAfterBuy, FailBuySearchAfterAd);
     else if (type == BoosterType::Brush)
         CountAfterFail(amount, FailBuyBrushAfterBuy, FailBuyBrushAfterAd);
-}
-
-void RegisterRewardEarn(const std::vector<Ref<RewardDef>>& rewards) {
-    for (const Ref<RewardDef>& reward : RewardDefUtils::Unpack(rewards)) {
-        if (const auto booster = reward.As<BoosterRewardDef>())
-            RegisterEarn(IdOf(booster->BoosterType), reward->Amount());
-        else if (reward.Is<OverEnergyRewardDef>())
-            RegisterEarn("OverEnergy", reward->Amount());
-        else if (const auto resource = reward.As<ResourceRewardDef>())
-            RegisterResourceEarn(resource->ResourceType, reward->Amount());
-    }
 }
 
 } // namespace TansyBrook::AnalyticsCoreCollector

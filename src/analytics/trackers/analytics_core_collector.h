@@ -12,7 +12,6 @@
 namespace TansyBrook {
 
 struct BoosterDef;
-class RewardDef;
 
 /// The tally of the picture being painted: cleared when it starts, and reported in its LevelEnd event. A `fallback`
 /// stands for a statistic that has no value yet.
@@ -50,7 +49,9 @@ void RegisterBombSpent();
 void RegisterBombEarn();
 void RegisterBoosterSpent(const BoosterDef& booster, int amount);
 void RegisterBoosterEarn(BoosterType type, int amount);
-void RegisterRewardEarn(const std::vector<Ref<RewardDef>>& rewards);
+/// The names under which a resource and a booster are counted.
+std::string IdOf(ResourceType type);
+std::string IdOf(BoosterType type);
 
 } // namespace AnalyticsCoreCollector
 } // namespace TansyBrook

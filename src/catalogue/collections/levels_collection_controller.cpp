@@ -78,7 +78,7 @@ bool LevelsCollectionController::AddLevel(Ref<LevelData> level, const Ref<Levels
         processor->Process(level);
     level->SaveToDisk();
     if (report)
-        _analytics->SendEvent<PictureReceivedEvent>(*level);
+        _analytics->SendEvent<PictureReceivedEvent>(level->Def->Id, level->IsFinished());
     return true;
 }
 
@@ -144,7 +144,7 @@ void LevelsCollectionController::MoveLevelToCompletedCollection(const Ref<LevelD
     for (const Ref<LevelsCollectionSetData>& collection : _data->Collections->Items()) {
         if (collection->IsOwned() && collection->TryMoveLevelToCompletedCollection(level)) {
             level->SetProgressState(ProgressStateType::Completed);
-            _analytics->SendEvent<PictureReceivedEvent>(*level);
+            _analytics->SendEvent<PictureReceivedEvent>(level->Def->Id, level->IsFinished());
             OnChange.Raise();
             return;
         }

@@ -1,8 +1,8 @@
 // Changing a picture of an album for a free one of about the same size.
 #include "analytics/analytics_service.h"
-#include "analytics/events/resource_events.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/lobby_data.h"
+#include "catalogue/pictures/picture_events.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "model/resources/resource_change_reason.h"
 #include "runtime/text/text.h"

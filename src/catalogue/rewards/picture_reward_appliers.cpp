@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "analytics/events/resource_events.h"
 #include "catalogue/collections/level_picks.h"
 #include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/pictures/picture_events.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "catalogue/rewards/picture_rewards.h"
 #include "model/rewards/reward_applier.h"

@@ -1,9 +1,9 @@
 #include "features/loot_boxes/loot_boxes_controller.h"
 
 #include "analytics/analytics_service.h"
-#include "analytics/events/picture_events.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
+#include "features/loot_boxes/loot_box_events.h"
 #include "model/rewards/reward_availability.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"

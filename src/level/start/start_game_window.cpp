@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_service.h"
-#include "analytics/events/picture_events.h"
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/collections/levels_collection_controller.h"
@@ -19,6 +18,7 @@
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/level_commands.h"
 #include "level/start/payment.h"
+#include "level/start/picture_changed_event.h"
 #include "main_screen/resource_bar_component.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/level/game_mode.h"

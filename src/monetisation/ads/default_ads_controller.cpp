@@ -1,8 +1,8 @@
 #include "monetisation/ads/default_ads_controller.h"
 
 #include "analytics/analytics_service.h"
+#include "analytics/day_targets_service.h"
 #include "analytics/events/ad_events.h"
-#include "analytics/trackers/day_targets.h"
 #include "core/operation_info.h"
 #include "core/time/time_provider.h"
 #include "defs/definition.h"

@@ -10,12 +10,12 @@ class StoredSettings;
 namespace TansyBrook {
 
 class AdsData;
-class DayTargetsService;
 class GameDef;
 class IAdProvider;
 class IAnalyticsService;
 class IBannerAdProvider;
 class ICrashANRDetector;
+class IDayTargetsService;
 class IRemoteConfigProvider;
 class ISessionWatcher;
 class ITimeProvider;
@@ -74,7 +74,7 @@ private:
     Inject<IBannerAdProvider> _bannerProvider;
     Inject<IRemoteConfigProvider> _remoteConfig;
     Inject<ICrashANRDetector> _detector;
-    Inject<DayTargetsService> _dayTargets;
+    Inject<IDayTargetsService> _dayTargets;
     AdType _preloadedAds = AdType::None;
     bool _isInitialized = false;
 };

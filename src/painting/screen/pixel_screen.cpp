@@ -2,7 +2,6 @@
 
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
-#include "analytics/trackers/stats_collector.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
@@ -18,6 +17,7 @@
 #include "painting/screen/color_palette.h"
 #include "painting/screen/controls_clear_area.h"
 #include "painting/screen/heat_progress_component.h"
+#include "painting/screen/stats_collector.h"
 #include "painting/screen/toolbar.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/drag_paint_mode_effects.h"

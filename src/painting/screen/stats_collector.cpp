@@ -1,4 +1,4 @@
-#include "analytics/trackers/stats_collector.h"
+#include "painting/screen/stats_collector.h"
 
 #include "painting/surface/drawable.h"
 #include "runtime/tasks/time.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/day_targets_service.h"
 #include "core/queues/async_initialization_task.h"
 #include "runtime/types/inject.h"
 
@@ -9,11 +10,10 @@ class GameDef;
 class IAnalyticsService;
 class PlayerAnalyticsData;
 
-/// Reports each day target once for a player, when it is first found to be met.
-class DayTargetsService : public virtual Object {
+/// Keeps the day targets that were met in the player's analytics data.
+class DayTargetsService : public IDayTargetsService {
 public:
-    /// Call it after an ad was watched to its end.
-    void CheckNewDayTargetsAchievements();
+    void CheckNewDayTargetsAchievements() override;
 
 private:
     Inject<GameDef> _gameDef;

@@ -1,11 +1,10 @@
-#include "analytics/trackers/analytics_tracker.h"
+#include "tracking/analytics_tracker.h"
 
 #include <algorithm>
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/level_events.h"
 #include "analytics/trackers/analytics_core_collector.h"
-#include "analytics/trackers/player_key_values.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/lobby_data.h"
@@ -24,6 +23,7 @@
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
+#include "tracking/player_key_values.h"
 
 namespace TansyBrook {
 

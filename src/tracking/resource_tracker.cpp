@@ -1,4 +1,4 @@
-#include "analytics/trackers/resource_tracker.h"
+#include "tracking/resource_tracker.h"
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"

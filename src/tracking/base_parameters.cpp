@@ -1,7 +1,6 @@
-#include "analytics/base_parameters.h"
+#include "tracking/base_parameters.h"
 
 #include "analytics/multiple_analytics_service.h"
-#include "analytics/trackers/player_key_values.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "engine/host/system_info.h"
@@ -16,6 +15,7 @@
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
 #include "services/sessions/session_watcher.h"
+#include "tracking/player_key_values.h"
 
 namespace TansyBrook {
 namespace {

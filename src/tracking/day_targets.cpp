@@ -1,4 +1,4 @@
-#include "analytics/trackers/day_targets.h"
+#include "tracking/day_targets.h"
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/progress_events.h"

@@ -3,7 +3,6 @@
 #include "analytics/analytics_event.h"
 #include "analytics/mock_analytics_service.h"
 #include "analytics/trackers/analytics_core_collector.h"
-#include "analytics/trackers/day_targets.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
@@ -19,6 +18,7 @@
 #include "support/model_test.h"
 #include "support/pictures.h"
 #include "support/sent_events.h"
+#include "tracking/day_targets.h"
 
 namespace TansyBrook {
 namespace {

@@ -1,0 +1,17 @@
+#include "tracking/crash_reports_task.h"
+
+#include "analytics/backends/crash_reports.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/objects/console.h"
+
+namespace TansyBrook {
+
+Task<> ConfigureCrashReportsTask::RunAsync(Any, ProgressCallback) {
+    Console::Guard([&] {
+        _crashReports->SetUserId(_gameState->GetId());
+        _crashReports->SetIdfa(_gameState->GetIdfa());
+    });
+    return {};
+}
+
+} // namespace TansyBrook
