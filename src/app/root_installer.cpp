@@ -17,6 +17,7 @@
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
+#include "monetisation/shop/energy_shop_entry.h"
 #include "monetisation/shop/shop_controller.h"
 #include "notices/bundles_loading_request_controller.h"
 #include "painting/painting_installer.h"
@@ -72,6 +73,7 @@ void InstallGame(Container& container) {
     container.Bind<LoadingScreen>();
     container.Bind<LinksController>();
     container.Bind<ShopController>();
+    container.Bind<EnergyShopEntry>().As<IEnergyShop>();
     container.Bind<DrawnToasts>().As<INativeToasts>();
     container.Bind<SettingsController>();
     container.Bind<GdprController>();

@@ -15,6 +15,7 @@
 #include "level/core_gameplay_loader.h"
 #include "level/finish/finish_game_handlers.h"
 #include "level/level_flow.h"
+#include "level/main_screen_entries.h"
 #include "level/story_game_mode.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/session_stats.h"
@@ -163,6 +164,8 @@ void InstallLevelFlow(Container& container) {
     container.Bind<CoreGameplayLoader>().As<ICoreGameplayLoader>();
     container.Bind<AdContinueController>().As<IAdContinueController>();
     container.Bind<LevelFlow>().As<ILevelFlow>();
+    container.Bind<MainScreenLevels>().As<IMainScreenLevels>();
+    container.Bind<GameplayEnergyShopEntry>().As<IGameplayEnergyShop>();
 }
 
 } // namespace TansyBrook

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/pictures/level_item.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "library/albums/collections_pages.h"
 #include "library/default_collection_set_page.h"
-#include "library/level_item.h"
 #include "library/levels_in_progress_page.h"
 #include "library/roulette_page.h"
 #include "runtime/types/describe.h"

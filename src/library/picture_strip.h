@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/collection.h"
-#include "library/level_item.h"
+#include "catalogue/pictures/level_item.h"
 #include "runtime/tasks/task.h"
 
 namespace TansyBrook {

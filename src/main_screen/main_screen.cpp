@@ -1,12 +1,12 @@
 #include "main_screen/main_screen.h"
 
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
 #include "defs/game_def.h"
 #include "defs/records/widgets_def.h"
-#include "level/level_commands.h"
-#include "library/level_item.h"
+#include "main_screen/entry_points.h"
 #include "main_screen/resource_bar_component.h"
 #include "main_screen/visibility/main_screen_elements_source.h"
 #include "main_screen/visibility/visibility_listener.h"
@@ -109,7 +109,7 @@ Task<> MainScreen::OnPlayButtonClick() {
 }
 
 void MainScreen::OnContinueButtonClick() {
-    _commands->Execute<ShowContinueLevelPopupCommand>(_lobby->LastPlayedLevel());
+    _levels->OfferToContinue(_lobby->LastPlayedLevel());
 }
 
 void MainScreen::OnQuitButtonClick() {
@@ -129,7 +129,7 @@ void MainScreen::SetCurrentLevel(const Ref<LevelItem>& tile) {
 }
 
 void MainScreen::OnCurrentLevelClick(Ref<LevelItem> tile) {
-    _commands->Execute<PlayLevelCommand>(tile->LevelData);
+    _levels->Play(tile->LevelData);
 }
 
 Task<> MainScreen::AddQuestNotification(Ref<QuestNotificationItem> notification) {

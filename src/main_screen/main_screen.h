@@ -11,6 +11,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
+class IMainScreenLevels;
 class LevelItem;
 class LevelItemFactory;
 class LobbyData;
@@ -82,6 +83,7 @@ private:
     Inject<GameDef> _gameDef;
     Inject<LobbyData> _lobby;
     Inject<LevelItemFactory> _tiles;
+    Inject<IMainScreenLevels> _levels;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;

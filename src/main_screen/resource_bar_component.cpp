@@ -2,14 +2,12 @@
 
 #include "core/commands/command_executor.h"
 #include "core/time/time_provider.h"
-#include "level/gameplay_energy/gameplay_energy_shop.h"
+#include "main_screen/entry_points.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/stars_info.h"
 #include "main_screen/widgets/social_icons_widget.h"
 #include "model/generators/generator_data.h"
 #include "model/resources/resources_data.h"
-#include "monetisation/shop/mini_shop_window.h"
-#include "monetisation/shop/purchase_commands.h"
 #include "notices/meta_notices.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
@@ -93,8 +91,8 @@ void ResourceBarComponent::OnPixelBucksResourceClick() {
 }
 
 void ResourceBarComponent::OnGameplayEnergyResourceClick() {
-    if (AcceptPress() && !_windowManager->IsWindowExists<GameplayEnergyShopWindow>())
-        _commands->Execute<PurchaseGameplayEnergyCommand>(ReferralSource(), PurchaseGameplayEnergyCommand::Mode::User);
+    if (AcceptPress() && !_gameplayEnergyShop->IsOpen())
+        _gameplayEnergyShop->Open(ReferralSource());
 }
 
 Task<> ResourceBarComponent::OnSettingsButtonClick() {
@@ -105,8 +103,8 @@ Task<> ResourceBarComponent::OnSettingsButtonClick() {
 }
 
 void ResourceBarComponent::OnEnergyResourceClick() {
-    if (AcceptPress() && !_history->CurrentWindowIs<ResourceMiniShopWindow>())
-        _commands->Execute<PurchaseResourceCommand>(ResourceType::Energy, ReferralSource());
+    if (AcceptPress() && !_energyShop->IsOpen())
+        _energyShop->Open(ReferralSource());
 }
 
 void ResourceBarComponent::UpdateGameplayEnergyTimer() {

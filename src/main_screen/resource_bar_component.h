@@ -10,7 +10,8 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameplayEnergyGeneratorData;
 class GeneratorData;
-class HistoryWindowManager;
+class IEnergyShop;
+class IGameplayEnergyShop;
 class ITimeProvider;
 class IWindowsService;
 class ResourceData;
@@ -54,7 +55,8 @@ private:
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
-    Inject<HistoryWindowManager> _history;
+    Inject<IEnergyShop> _energyShop;
+    Inject<IGameplayEnergyShop> _gameplayEnergyShop;
     Inject<IWindowsService> _windows;
     Inject<WindowManager> _windowManager;
     Inject<ResourcesData> _resources;

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/level_item.h"
 #include "core/commands/command_executor.h"
 #include "engine/scene/scene_object.h"
 #include "features/loot_boxes/animation_handlers.h"
 #include "features/loot_boxes/claim_commands.h"
 #include "features/loot_boxes/loot_box_item.h"
-#include "library/level_item.h"
 #include "library/levels_feed_window.h"
 #include "runtime/types/describe.h"
 #include "services/haptics/haptics_service.h"

@@ -1,4 +1,4 @@
-#include "library/level_item.h"
+#include "catalogue/pictures/level_item.h"
 
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/formats/dynamic_texture.h"

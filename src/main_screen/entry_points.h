@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/objects/object.h"
+
+namespace TansyBrook {
+
+class LevelData;
+
+/// The ways from the main screen into the features that come after it. Each feature binds the one it serves.
+
+/// What the picture tile and the continue button start; the level binds it.
+class IMainScreenLevels : public virtual Object {
+public:
+    /// Opens the start window of the picture.
+    virtual void Play(Ref<LevelData> level) = 0;
+    /// Offers to go back into the picture.
+    virtual void OfferToContinue(Ref<LevelData> level) = 0;
+};
+
+/// The shop that a counter of the resource bar opens.
+class IResourceShop : public virtual Object {
+public:
+    /// Whether the shop is showing already, so that another press is ignored.
+    virtual bool IsOpen() const = 0;
+    virtual void Open(std::string referralSource) = 0;
+};
+
+/// Sells energy; the shop binds it.
+class IEnergyShop : public IResourceShop {};
+/// Sells gameplay energy; the level binds it.
+class IGameplayEnergyShop : public IResourceShop {};
+
+} // namespace TansyBrook
