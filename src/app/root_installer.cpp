@@ -63,19 +63,17 @@ void InstallGame(Container& container) {
     InstallWindows(container);
     InstallMainScreen(container);
     InstallLibrary(container);
-
-    // Features of one service.
-    container.Bind<LoadingScreen>();
-    container.Bind<LinksController>();
-    container.Bind<ShopController>();
-    container.Bind<DrawnToasts>().As<INativeToasts>();
-    container.Bind<SettingsController>();
-    container.Bind<GdprController>();
-    container.Bind<LootBoxesController>();
-    container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
-    container.Bind<GameplayEnergyController>().As<IRouletteState>();
-    container.Bind<SessionWatcher>().As<ISessionWatcher>();
-    container.Bind<BundlesLoadingRequestController>().Transient();
+    InstallLaunch(container);
+    InstallLinks(container);
+    InstallShop(container);
+    InstallToasts(container);
+    InstallSettings(container);
+    InstallConsent(container);
+    InstallLootBoxes(container);
+    InstallStability(container);
+    InstallGameplayEnergy(container);
+    InstallSessions(container);
+    InstallNotices(container);
 
     container.CreateEagerInstances();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/host/browser.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 #include "standins/server/local_server.h"
 
@@ -29,6 +30,10 @@ void LinksController::OpenSubscriptions() {
 
 void LinksController::OpenConfigured(std::string_view setting) {
     OpenInBrowser(_server->ConfiguredUrl(setting, "/site/"));
+}
+
+void InstallLinks(Container& container) {
+    container.Bind<LinksController>();
 }
 
 } // namespace TansyBrook

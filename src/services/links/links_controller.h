@@ -28,4 +28,6 @@ private:
     LazyInject<LocalServer> _server;
 };
 
+void InstallLinks(Container& container);
+
 } // namespace TansyBrook

@@ -52,4 +52,6 @@ private:
     bool _activated = false;
 };
 
+void InstallSessions(Container& container);
+
 } // namespace TansyBrook

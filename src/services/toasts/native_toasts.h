@@ -33,4 +33,6 @@ private:
     Weak<SceneObject> _shown;
 };
 
+void InstallToasts(Container& container);
+
 } // namespace TansyBrook
