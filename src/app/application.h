@@ -13,9 +13,23 @@ class LaunchScreen;
 /// (docs/startup.md). The tables of steps are in start_up_queues.cpp and event_queues.cpp, and what runs them in
 /// event_hooks.cpp.
 class Application final : public Component {
-private:
+public:
     using Queue = Ref<InitializationQueue>;
 
+    // The tables of steps; each call builds its queue anew. start_up_queues.cpp:
+    Queue CreateLoadingQueue();
+    Queue CreatePrepareQueue();
+
+    // event_queues.cpp:
+    Queue CreateStartWindowsQueue();
+    Queue CreatePlayCoreQueue();
+    Queue CreateStartCoreQueue();
+    Queue CreateEndCoreQueue();
+    Queue CreateQuitCoreQueue();
+    Queue CreateQuitCoreWindowsQueue();
+    Queue CreateCancelConsentQueue();
+
+private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnQuit();
@@ -28,18 +42,6 @@ private:
     void FollowLoading(const Queue& loading);
     void ReportLoadingStep(const std::string& name);
 
-    // start_up_queues.cpp
-    Queue CreateLoadingQueue();
-    Queue CreatePrepareQueue();
-
-    // event_queues.cpp
-    Queue CreateStartWindowsQueue();
-    Queue CreatePlayCoreQueue();
-    Queue CreateStartCoreQueue();
-    Queue CreateEndCoreQueue();
-    Queue CreateQuitCoreQueue();
-    Queue CreateQuitCoreWindowsQueue();
-    Queue CreateCancelConsentQueue();
     void SaveWindowsVisibilityMark();
 
     // event_hooks.cpp
