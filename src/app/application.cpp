@@ -140,9 +140,4 @@ void Application::Raise(std::string_view globalEvent) const {
     Service<IGlobalEventsService>()->RaiseEvent(globalEvent);
 }
 
-Ref<AsyncInitializationTask> Application::Raising(std::string_view globalEvent) {
-    return New<ActionTask>(Callback<void()>(this, [this, globalEvent] { Raise(globalEvent); }),
-                           "Raise GlobalEvent " + std::string(globalEvent));
-}
-
 } // namespace TansyBrook

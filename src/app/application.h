@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "core/queues/initialization_queue.h"
 #include "engine/scene/component.h"
 #include "runtime/types/container.h"
@@ -8,14 +10,29 @@
 namespace TansyBrook {
 
 class LaunchScreen;
+struct FunnelEventKey;
 
 /// The game's conductor: it starts the game up, and afterwards answers game events with queues of steps
 /// (docs/startup.md). The tables of steps are in start_up_queues.cpp and event_queues.cpp, and what runs them in
 /// event_hooks.cpp.
 class Application final : public Component {
-private:
+public:
     using Queue = Ref<InitializationQueue>;
 
+    // The tables of steps; each call builds its queue anew. start_up_queues.cpp:
+    Queue CreateLoadingQueue();
+    Queue CreatePrepareQueue();
+
+    // event_queues.cpp:
+    Queue CreateStartWindowsQueue();
+    Queue CreatePlayCoreQueue();
+    Queue CreateStartCoreQueue();
+    Queue CreateEndCoreQueue();
+    Queue CreateQuitCoreQueue();
+    Queue CreateQuitCoreWindowsQueue();
+    Queue CreateCancelConsentQueue();
+
+private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnQuit();
@@ -28,19 +45,8 @@ private:
     void FollowLoading(const Queue& loading);
     void ReportLoadingStep(const std::string& name);
 
-    // start_up_queues.cpp
-    Queue CreateLoadingQueue();
-    Queue CreatePrepareQueue();
-
-    // event_queues.cpp
-    Queue CreateStartWindowsQueue();
-    Queue CreatePlayCoreQueue();
-    Queue CreateStartCoreQueue();
-    Queue CreateEndCoreQueue();
-    Queue CreateQuitCoreQueue();
-    Queue CreateQuitCoreWindowsQueue();
-    Queue CreateCancelConsentQueue();
-    void SaveWindowsVisibilityMark();
+    /// Reports steps of the onboarding funnel that come before the main screen.
+    void Funnel(std::initializer_list<FunnelEventKey> steps) const;
 
     // event_hooks.cpp
     void SubscribeToGameEvents();
@@ -49,8 +55,6 @@ private:
 
     Queue NewQueue(std::string name) const { return _container->Create<InitializationQueue>(false, std::move(name)); }
     void Raise(std::string_view globalEvent) const;
-    /// A step that raises a global event.
-    Ref<AsyncInitializationTask> Raising(std::string_view globalEvent);
     template <class T>
     Ref<T> Service() const {
         return _container->Resolve<T>();

@@ -17,14 +17,12 @@
 
 namespace TansyBrook {
 
-void Application::SaveWindowsVisibilityMark() {
-    _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark();
-}
-
 /// The windows that greet the player on the main screen.
 Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
-    queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
+    queue->Add(
+        this, [this] { _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark(); },
+        "Save Windows Visibility Mark");
     // TODO(rooms/story): TryDisplayStoryPopups.
     queue->Add<ApplyRemoteRewardsTask>();
     // TODO(features/daily_bonus): TryDisplayDailyBonus.
@@ -83,13 +81,15 @@ Application::Queue Application::CreateQuitCoreQueue() {
     // TODO(quests/scenarios): only while no quest scenario plays.
     queue->Add(CreateQuitCoreWindowsQueue());
     // TODO(liveops): enable the automatic offer pop-ups.
-    queue->Add(Raising(GlobalEventType::MetaStarted));
+    queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
     return queue;
 }
 
 Application::Queue Application::CreateQuitCoreWindowsQueue() {
     const Queue queue = NewQueue("Quit Core Windows");
-    queue->Add(this, &Application::SaveWindowsVisibilityMark, "Save Windows Visibility Mark");
+    queue->Add(
+        this, [this] { _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark(); },
+        "Save Windows Visibility Mark");
     queue->Add<ShowGameRewardsTask>();
     // TODO(features/daily_bonus): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
     // TODO(services/rate_us): TryDisplayRateUsWindowTask.

@@ -17,7 +17,6 @@
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
-#include "monetisation/shop/energy_shop_entry.h"
 #include "monetisation/shop/shop_controller.h"
 #include "notices/bundles_loading_request_controller.h"
 #include "painting/painting_installer.h"
@@ -68,20 +67,17 @@ void InstallGame(Container& container) {
     InstallWindows(container);
     InstallMainScreen(container);
     InstallLibrary(container);
-
-    // Features of one service.
-    container.Bind<LoadingScreen>();
-    container.Bind<LinksController>();
-    container.Bind<ShopController>();
-    container.Bind<EnergyShopEntry>().As<IEnergyShop>();
-    container.Bind<DrawnToasts>().As<INativeToasts>();
-    container.Bind<SettingsController>();
-    container.Bind<GdprController>();
-    container.Bind<LootBoxesController>();
-    container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
-    container.Bind<GameplayEnergyController>().As<IRouletteState>();
-    container.Bind<SessionWatcher>().As<ISessionWatcher>();
-    container.Bind<BundlesLoadingRequestController>().Transient();
+    InstallLaunch(container);
+    InstallLinks(container);
+    InstallShop(container);
+    InstallToasts(container);
+    InstallSettings(container);
+    InstallConsent(container);
+    InstallLootBoxes(container);
+    InstallStability(container);
+    InstallGameplayEnergy(container);
+    InstallSessions(container);
+    InstallNotices(container);
 
     container.CreateEagerInstances();
 }

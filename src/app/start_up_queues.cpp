@@ -40,14 +40,13 @@ constexpr bool IsDevelopmentBuild = false;
 
 } // namespace
 
+void Application::Funnel(std::initializer_list<FunnelEventKey> steps) const {
+    SendLaunchFunnel(*Service<IFunnelAnalyticsService>(), steps);
+}
+
 /// Runs behind the launch screen's bar.
 Application::Queue Application::CreateLoadingQueue() {
-    const Callback<bool()> withGameplayEnergy(this, AbTestsData::ENERGY);
     using namespace FunnelShortcuts::Onboarding;
-    const auto funnel = [this](auto... steps) {
-        return [this, steps...] { SendLaunchFunnel(*Service<IFunnelAnalyticsService>(), {steps...}); };
-    };
-
     const Queue queue = NewQueue("Loading");
     queue->Add<LoadLocalizationTask>(New<ResourceLocalizationLoader>("Localization/Default"));
     queue->Add<LoadRemoteConfigTask>();
@@ -57,7 +56,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<ApplyPatchesTask>();
     queue->Add<LoadPaintingsTask>();
     queue->Add<PrepareStartStateTask>();
-    queue->Add(Service<PlayerController>(), &PlayerController::Initialize, "Initialize PlayerController");
+    queue->Add(this, [this] { Service<PlayerController>()->Initialize(); }, "Initialize PlayerController");
     // From here on steps store the present, which the clock does not know until it is set.
     queue->Add(this, [this] { return _timeSync; }, "Wait for network time");
     queue->Add<RestoreStateTask>();
@@ -72,8 +71,8 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
     queue->Add<CheckNewVersionTask>();
-    queue->Add(Service<IAnalyticsService>(), &IAnalyticsService::Initialize, "Initialize Analytics");
-    queue->Add(this, funnel(Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd), "Funnel (LLE)");
+    queue->Add(this, [this] { Service<IAnalyticsService>()->Initialize(); }, "Initialize Analytics");
+    queue->Add(this, [this] { Funnel({Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd}); }, "Funnel (LLE)");
     queue->Add<BundlesPreloadTask>();
     queue->Add<LoadLocalizationTask>(Service<ILocalizationLoader>());
     // TODO(services/support): InitializeSupportServiceIfNeededTask.
@@ -88,12 +87,12 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { Service<IGameStateController>()->SetEnabled(true); }, "Enabling GameStateController");
     queue->Add<InitGeneratorTask>();
-    queue->AddConditional<InitGameplayEnergyGeneratorTask>(withGameplayEnergy);
+    queue->AddConditional<InitGameplayEnergyGeneratorTask>({this, AbTestsData::ENERGY});
     queue->Add<LoadDefaultVariablesTask>();
     queue->Add(this, [] { HUD::SetVisible(false); }, "Hide HUD");
-    queue->Add(this, funnel(WorldLoadingStart), "Funnel (WLS)");
+    queue->Add(this, [this] { Funnel({WorldLoadingStart}); }, "Funnel (WLS)");
     // TODO(rooms/world): LoadLocationTask.
-    queue->Add(this, funnel(WorldLoadingEnd), "Funnel (WLE)");
+    queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(
         this, [this] { Service<WindowManager>()->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
@@ -102,7 +101,9 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(heroes/behaviour): "Update heroes visibility".
     // TODO(rooms/story): UpdateStoryLockedStateTask.
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
-    queue->Add(Raising(GlobalEventType::LaunchScreenWaitForStart));
+    queue->Add(
+        this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
+        "Raise GlobalEvent launch-screen_wait-for-start");
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
     // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
     queue->Add<InitLevelsTextures>();
@@ -114,14 +115,20 @@ Application::Queue Application::CreatePrepareQueue() {
     const Queue queue = NewQueue("Prepare");
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
-    queue->Add(Raising(GlobalEventType::LaunchScreenStartPressed));
+    queue->Add(
+        this, [this] { Raise(GlobalEventType::LaunchScreenStartPressed); },
+        "Raise GlobalEvent launch-screen_start-pressed");
     queue->Add(this, [saver = Weak(Service<AutoSaver>())] { saver->SetEnabled(true); }, "Enable AutoStateSaver");
     queue->Add<ShowMainScreenTask>();
     queue->Add(this, [] { HUD::SetVisible(true); }, "Show HUD");
-    queue->Add(Raising(GlobalEventType::MetaStarted));
-    queue->Add(this, [this] {
-        Service<IAnalyticsService>()->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started);
-    });
+    queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
+    queue->Add(
+        this,
+        [this] {
+            Service<IAnalyticsService>()->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta,
+                                                                                RegimeChange::Started);
+        },
+        ActionTask::DefaultName);
     // TODO(rooms/world): "Enable WorldView".
     // TODO(heroes/behaviour): "Activate Hero AI".
     // TODO(rooms/world): CameraHeroFocusTask.

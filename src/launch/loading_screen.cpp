@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "main_screen/visibility/visibility_resolver.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/window_manager.h"
 
@@ -80,6 +81,10 @@ Task<> LoadingScreen::SetStateSafeAsync(LoadingScreenState state) {
 Task<> LoadingScreen::SetViewState(LoadingScreenType type, LoadingScreenState state) {
     co_await SetViewAsync(type);
     co_await SetStateAsync(state);
+}
+
+void InstallLaunch(Container& container) {
+    container.Bind<LoadingScreen>();
 }
 
 } // namespace TansyBrook

@@ -63,4 +63,7 @@ private:
     Inject<LoadingScreen> _loadingScreen;
 };
 
+/// Binds the cover for changes of mode.
+void InstallLaunch(Container& container);
+
 } // namespace TansyBrook

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "model/player/player_controller.h"
 #include "persistence/storage/key_value_storage.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 
@@ -59,6 +60,10 @@ void SessionWatcher::StartSession(const std::string& trigger) {
 void SessionWatcher::EndSession(const std::string& trigger) {
     _playerController->EndSession();
     _analytics->SendEvent<SessionEndEvent>(trigger);
+}
+
+void InstallSessions(Container& container) {
+    container.Bind<SessionWatcher>().As<ISessionWatcher>();
 }
 
 } // namespace TansyBrook

@@ -41,4 +41,6 @@ private:
     bool _activated = false;
 };
 
+void InstallSessions(Container& container);
+
 } // namespace TansyBrook

@@ -5,6 +5,7 @@
 #include "notices/meta_notices.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 #include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/windows_service.h"
@@ -82,6 +83,10 @@ Task<std::optional<Result>> BundlesLoadingRequestController::Download(Ref<Bundle
 
 std::string BundlesLoadingRequestController::Text(std::string_view name) const {
     return _localization->Localize(fmt::format("ui.bundlesrequired.{}", name));
+}
+
+void InstallNotices(Container& container) {
+    container.Bind<BundlesLoadingRequestController>().Transient();
 }
 
 } // namespace TansyBrook

@@ -31,4 +31,7 @@ private:
     Inject<ILocalizationService> _localization;
 };
 
+/// A new controller for each request.
+void InstallNotices(Container& container);
+
 } // namespace TansyBrook

@@ -129,6 +129,15 @@ void GameData::Install(Container& container) {
         part.Bind(container);
 }
 
+std::vector<std::string_view> GameData::SavedParts() {
+    std::vector<std::string_view> members;
+    for (const Part& part : Parts()) {
+        if (part.Save)
+            members.push_back(part.Member);
+    }
+    return members;
+}
+
 void GameData::Initialize() {
     for (const Part& part : Parts()) {
         if (part.Initialize)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "binding/context.h"
 #include "model/game_save.h"
@@ -16,6 +18,8 @@ public:
 
     /// Binds the root and every part.
     static void Install(Container& container);
+    /// The members of the saved document that hold the parts, in their order.
+    static std::vector<std::string_view> SavedParts();
 
     /// Lets the parts build their entries from the definitions, which must be loaded by now.
     void Initialize();

@@ -4,6 +4,7 @@
 #include "core/time/date_time_utility.h"
 #include "engine/host/stored_settings.h"
 #include "model/player/player_data.h"
+#include "runtime/types/container.h"
 #include "services/links/links_controller.h"
 
 namespace TansyBrook {
@@ -36,6 +37,10 @@ void GdprController::OpenTermsOfUse() {
 
 void GdprController::OpenPrivacyPolicy() {
     _links->OpenPrivacyPolicy();
+}
+
+void InstallConsent(Container& container) {
+    container.Bind<GdprController>();
 }
 
 } // namespace TansyBrook

@@ -33,4 +33,6 @@ private:
     Inject<IAnalyticsService> _analytics;
 };
 
+void InstallConsent(Container& container);
+
 } // namespace TansyBrook

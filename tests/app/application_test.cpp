@@ -44,10 +44,11 @@ public:
 
 class ApplicationTest : public ServicesTest {
 protected:
-    void Launch() {
+    Ref<Application> Launch() {
         const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
-        SceneObject::Create("Application")->AddComponent<Application>();
+        const Ref<Application> application = SceneObject::Create("Application")->AddComponent<Application>();
         texts->OnTextMissing.Subscribe(texts, [](std::string_view key) { ADD_FAILURE() << "No text " << key; });
+        return application;
     }
     template <class T>
     static Ref<T> Open() {
@@ -210,6 +211,118 @@ TEST_F(ApplicationTest, SpeaksTheChosenLanguageOrElseTheDevices) {
         Launch();
         EXPECT_EQ(Resolve<ILocalizationService>()->CurrentLanguage(), expected) << stored << ' ' << locale;
     }
+}
+
+// The steps of each queue, by the names that logs and analytics know them by. A step that is added, removed or moved
+// must show here. A nested queue is named "InitializationQueue"; its own table follows it.
+using Steps = std::vector<std::string>;
+
+class QueueTest : public ApplicationTest {
+protected:
+    void ExpectSteps(Application::Queue (Application::*create)(), const Steps& expected) {
+        EXPECT_THAT((*_application.*create)()->StepNames(), testing::ElementsAreArray(expected));
+    }
+
+private:
+    Ref<Application> _application = Launch();
+};
+
+TEST_F(QueueTest, Loading) {
+    const Steps steps = {"LoadLocalizationTask",
+                         "LoadRemoteConfigTask",
+                         "OverrideLocalStateTask",
+                         "LoadDefTask",
+                         "InitializeCountryTierProviderTask",
+                         "ApplyPatchesTask",
+                         "LoadPaintingsTask",
+                         "PrepareStartStateTask",
+                         "Initialize PlayerController",
+                         "Wait for network time",
+                         "RestoreStateTask",
+                         "UpdateAbTestsTask",
+                         "ConfigureCrashReportsTask",
+                         "EnableLevelMutatorFeatureTask",
+                         "RestoreSettingsTask",
+                         "CheckDeviceCompatibilityTask",
+                         "CheckCompatibilityTask",
+                         "CheckNewVersionTask",
+                         "Initialize Analytics",
+                         "Funnel (LLE)",
+                         "BundlesPreloadTask",
+                         "LoadLocalizationTask",
+                         "Load atlas 'Atlas/Common'",
+                         "Load atlas 'Atlas/Bank'",
+                         "StartBundlesBackgroundPreloadTask",
+                         "AskGdprTask",
+                         "CreateLocalStateIfNotExistsTask",
+                         "CheckIfRemoteStateResolveNeeded",
+                         "LoadAdvertisementIdTask",
+                         "InitializeAdTask",
+                         "Enabling GameStateController",
+                         "InitGeneratorTask",
+                         "Conditional [InitGameplayEnergyGeneratorTask]",
+                         "LoadDefaultVariablesTask",
+                         "Hide HUD",
+                         "Funnel (WLS)",
+                         "Funnel (WLE)",
+                         "InitFirstLaunchTimeTask",
+                         "Set WindowCamera Depth Mode",
+                         "Raise GlobalEvent launch-screen_wait-for-start",
+                         "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
+                         "InitLevelsTextures"};
+    ExpectSteps(&Application::CreateLoadingQueue, steps);
+}
+
+TEST_F(QueueTest, Prepare) {
+    const Steps steps = {"WaitLaunchScreenTask",
+                         "Clear _launchScreen",
+                         "Raise GlobalEvent launch-screen_start-pressed",
+                         "Enable AutoStateSaver",
+                         "ShowMainScreenTask",
+                         "Show HUD",
+                         "Raise GlobalEvent meta_started",
+                         "ActionTask",
+                         "UpdateResourceAvailabilityTask",
+                         "InitializationQueue", // Start Windows
+                         "FadeOutTask",
+                         "CheckIfRemoteStateResolveNeeded"};
+    ExpectSteps(&Application::CreatePrepareQueue, steps);
+}
+
+TEST_F(QueueTest, StartWindows) {
+    const Steps steps = {"Save Windows Visibility Mark", "ApplyRemoteRewardsTask", "FadeOutTask",
+                         "ShowContinuePopupTask"};
+    ExpectSteps(&Application::CreateStartWindowsQueue, steps);
+}
+
+TEST_F(QueueTest, PlayCore) {
+    ExpectSteps(&Application::CreatePlayCoreQueue, {"Show levels feed"});
+}
+
+TEST_F(QueueTest, StartCore) {
+    ExpectSteps(&Application::CreateStartCoreQueue, {});
+}
+
+TEST_F(QueueTest, EndCore) {
+    ExpectSteps(&Application::CreateEndCoreQueue, {"SaveGameOnLevelEndTask"});
+}
+
+TEST_F(QueueTest, QuitCore) {
+    const Steps steps = {"UpdateResourceAvailabilityTask",
+                         "InitializationQueue", // Quit Core Windows
+                         "Raise GlobalEvent meta_started"};
+    ExpectSteps(&Application::CreateQuitCoreQueue, steps);
+}
+
+TEST_F(QueueTest, QuitCoreWindows) {
+    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded"};
+    ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
+}
+
+TEST_F(QueueTest, CancelConsent) {
+    const Steps steps = {"AskGdprTask", "WaitLaunchScreenTask", "Clear _launchScreen", "FadeOutTask",
+                         "Clear _cancelConsentQueue"};
+    ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
 
 } // namespace

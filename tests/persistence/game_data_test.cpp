@@ -33,6 +33,32 @@ TEST_F(GameDataTest, TheDocumentKeepsItsFormat) {
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("PlayerAnalytics")));
 }
 
+// The saved document's parts, in its order. A part that is added, removed or moved must show here.
+TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
+    const std::vector<std::string_view> parts = {"Player",
+                                                 "Settings",
+                                                 "InApps",
+                                                 "Ads",
+                                                 "Variables",
+                                                 "Locations",
+                                                 "Lobby",
+                                                 "Resources",
+                                                 "EnergyGenerator",
+                                                 "Boosters",
+                                                 "CoreMechanics",
+                                                 "AbTestsData",
+                                                 "LevelsCollection",
+                                                 "LootBoxes",
+                                                 "Scenes",
+                                                 "CoreBackgrounds",
+                                                 "PlayerAnalytics",
+                                                 "WinLooseStreak",
+                                                 "AdContinueSave",
+                                                 "GameplayEnergyGenerator",
+                                                 "GameplayEnergySave"};
+    EXPECT_THAT(GameData::SavedParts(), testing::ElementsAreArray(parts));
+}
+
 TEST_F(GameDataTest, ProgressSurvivesARestart) {
     const int gold = Resolve<ResourcesData>()->Gold()->Amount();
     Resolve<ResourcesData>()->Gold()->Spend(40, {});

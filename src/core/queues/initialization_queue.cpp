@@ -34,6 +34,13 @@ void InitializationQueue::AddConditional(Callback<bool()> predicate, Callback<vo
     AddConditional(std::move(predicate), New<ActionTask>(std::move(action)));
 }
 
+std::vector<std::string> InitializationQueue::StepNames() const {
+    std::vector<std::string> names;
+    for (const Ref<AsyncInitializationTask>& task : _tasks)
+        names.push_back(GetTaskName(*task));
+    return names;
+}
+
 Task<> InitializationQueue::RunAsync(Any args, ProgressCallback onProgressChanged) {
     _isStopped = false;
     try {

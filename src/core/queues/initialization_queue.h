@@ -38,6 +38,8 @@ public:
         AddConditional(std::move(predicate), _container->Create<T>(std::forward<Args>(args)...));
     }
     void Clear() { _tasks.clear(); }
+    /// The names under which the steps are logged, in their order.
+    std::vector<std::string> StepNames() const;
 
     /// A StopSequenceException ends the run successfully. Any other failure raises ExceptionThrownEvent and goes on to
     /// the caller, whose callback hears only the progress that weighted steps report.

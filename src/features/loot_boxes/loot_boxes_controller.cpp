@@ -60,4 +60,8 @@ void LootBoxesController::Reset() {
         box->Reset();
 }
 
+void InstallLootBoxes(Container& container) {
+    container.Bind<LootBoxesController>();
+}
+
 } // namespace TansyBrook

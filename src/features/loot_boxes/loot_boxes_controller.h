@@ -35,4 +35,6 @@ private:
     Inject<Container> _container;
 };
 
+void InstallLootBoxes(Container& container);
+
 } // namespace TansyBrook

@@ -14,6 +14,7 @@
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/resources/resources_data.h"
 #include "runtime/objects/console.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
 
@@ -132,6 +133,10 @@ bool GameplayEnergyController::HasEnoughEnergyToRoll() const {
 Task<> InitLevelsTextures::RunAsync(Any, ProgressCallback) {
     _controller->Init();
     return {};
+}
+
+void InstallGameplayEnergy(Container& container) {
+    container.Bind<GameplayEnergyController>().As<IRouletteState>();
 }
 
 } // namespace TansyBrook

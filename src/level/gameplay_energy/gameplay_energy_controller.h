@@ -68,4 +68,6 @@ private:
 // the notification scheduler. Unless energy is full or infinite it adds "Notification/GameplayEnergy" (texts
 // "push.metaenergy.title" and ".des", channel "Events", priority 50) for the generator's CalculateTimeTo the capacity.
 
+void InstallGameplayEnergy(Container& container);
+
 } // namespace TansyBrook

@@ -1,6 +1,7 @@
 #include "model/player/settings_controller.h"
 
 #include "model/player/settings_data.h"
+#include "runtime/types/container.h"
 #include "services/haptics/haptics_service.h"
 #include "services/sound/sound_engine.h"
 
@@ -56,6 +57,10 @@ void SettingsController::UpdateMuteStatus() {
 Task<> RestoreSettingsTask::RunAsync(Any, ProgressCallback) {
     _controller->RestoreSettings();
     return {};
+}
+
+void InstallSettings(Container& container) {
+    container.Bind<SettingsController>();
 }
 
 } // namespace TansyBrook

@@ -52,4 +52,6 @@ private:
     Inject<SettingsController> _controller;
 };
 
+void InstallSettings(Container& container);
+
 } // namespace TansyBrook

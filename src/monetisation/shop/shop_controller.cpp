@@ -8,6 +8,8 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/reward_results.h"
 #include "model/rewards/rewards_controller.h"
+#include "monetisation/shop/energy_shop_entry.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -65,6 +67,11 @@ void ShopController::PurchasePack(const IGameProductDef& product, const Callback
     _rewards->Apply(product.Rewards(), {ResourceChangeReasons::PackPurchased, product.Id()});
     _events->RaiseEvent(GlobalEventType::ItemBought);
     onSuccess();
+}
+
+void InstallShop(Container& container) {
+    container.Bind<ShopController>();
+    container.Bind<EnergyShopEntry>().As<IEnergyShop>();
 }
 
 } // namespace TansyBrook

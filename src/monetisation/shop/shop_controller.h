@@ -46,4 +46,6 @@ private:
     Inject<RewardsController> _rewards;
 };
 
+void InstallShop(Container& container);
+
 } // namespace TansyBrook

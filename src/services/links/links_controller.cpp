@@ -3,6 +3,7 @@
 #include "engine/host/browser.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
 #include "services/toasts/native_toasts.h"
 #include "standins/server/local_server.h"
@@ -37,6 +38,10 @@ void LinksController::OpenSubscriptions() {
 
 void LinksController::OpenConfigured(std::string_view setting) {
     Open(_server->ConfiguredUrl(setting, "/site/"));
+}
+
+void InstallLinks(Container& container) {
+    container.Bind<LinksController>();
 }
 
 } // namespace TansyBrook

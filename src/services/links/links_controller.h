@@ -31,4 +31,6 @@ private:
     LazyInject<INativeToasts> _toasts;
 };
 
+void InstallLinks(Container& container);
+
 } // namespace TansyBrook

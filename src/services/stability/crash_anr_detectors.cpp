@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "runtime/data/files.h"
+#include "runtime/types/container.h"
 
 namespace TansyBrook {
 
@@ -45,6 +46,10 @@ void AndroidCrashANRDetector::ForceANR(int delaySeconds) {
 
 void MockCrashANRDetector::ForceCrash(int delaySeconds) {
     After(delaySeconds, [] { std::abort(); });
+}
+
+void InstallStability(Container& container) {
+    container.Bind<AndroidCrashANRDetector>().As<ICrashANRDetector>();
 }
 
 } // namespace TansyBrook

@@ -34,4 +34,6 @@ public:
     void ClearAll() override {}
 };
 
+void InstallStability(Container& container);
+
 } // namespace TansyBrook

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "runtime/types/container.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
@@ -27,6 +28,10 @@ Task<> DrawnToasts::Show(std::string text, float seconds) {
         .Append(Tweens::Fade(group, 0, FadeSeconds))
         .SetUnscaled();
     _windowManager->ReleaseWindow(toast);
+}
+
+void InstallToasts(Container& container) {
+    container.Bind<DrawnToasts>().As<INativeToasts>();
 }
 
 } // namespace TansyBrook

@@ -27,4 +27,6 @@ private:
     Weak<SceneObject> _shown;
 };
 
+void InstallToasts(Container& container);
+
 } // namespace TansyBrook
