@@ -1,4 +1,4 @@
-#include "services/localization/localization_components.h"
+#include "view/text/localization_components.h"
 
 #include <algorithm>
 
