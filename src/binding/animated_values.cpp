@@ -1,5 +1,6 @@
 #include "binding/animated_values.h"
 
+#include "core/logging/log.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -48,7 +49,7 @@ Task<> AnimationTriggerController::AnimateAsync(float delay, CancellationToken t
         co_await DelayRealtime(delay);
     const int finishCount = _finishCount;
     const double deadline = Time::UnscaledNow() + _timeoutMs / 1000.0;
-    if (!Console::Guard([this] { Animate(); }))
+    if (!Log::Guard([this] { Animate(); }))
         co_return;
     while (_finishCount == finishCount && !token.IsCancelled() && Time::UnscaledNow() < deadline)
         co_await NextFrame();

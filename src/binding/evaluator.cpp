@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/values/numbers.h"
 
 namespace TansyBrook {
@@ -45,7 +45,7 @@ std::optional<Evaluator> Evaluator::Parse(std::string_view expression) {
     while (SkipBlanks(expression)) {
         const std::optional<Token> token = evaluator.ReadToken(expression);
         if (!token) {
-            Console::Error("Ошибка распознавания токенов в строке " + std::string(expression));
+            Log::Error("Ошибка распознавания токенов в строке " + std::string(expression), LogMessageImportance::Low);
             return std::nullopt;
         }
         tokens.push_back(*token);
@@ -95,7 +95,7 @@ std::vector<Evaluator::Token> Evaluator::ToReversePolishNotation(const std::vect
         case Token::Kinds::Close:
             flushTighterThan(0);
             if (pending.empty())
-                Console::Error("Нарушен баланс скобок");
+                Log::Error("Нарушен баланс скобок", LogMessageImportance::Low);
             else
                 pending.pop_back();
             break;

@@ -1,5 +1,6 @@
 #include "launch/loading_screen.h"
 
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "runtime/types/describe.h"
@@ -61,7 +62,7 @@ Task<> LoadingScreen::SetStateAsync(LoadingScreenState state) {
             throw std::logic_error("Loading view type not setted up.");
         co_await SetStateSafeAsync(state);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "analytics/backends/crash_reports.h"
 
+#include "core/logging/log.h"
 #include "persistence/game_state_controller.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 #include "standins/backend/reporting_sdks.h"
 
@@ -18,7 +18,7 @@ void CrashReports::SetIdfa(const std::string& idfa) {
 }
 
 Task<> ConfigureCrashReportsTask::RunAsync(Any, ProgressCallback) {
-    Console::Guard([&] {
+    Log::Guard([&] {
         _crashReports->SetUserId(_gameState->GetId());
         _crashReports->SetIdfa(_gameState->GetIdfa());
     });

@@ -1,8 +1,8 @@
 #include "binding/scene/binding_path.h"
 
 #include "binding/scene/data_context.h"
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 
@@ -14,7 +14,7 @@ int GetPathDepth(std::string_view path) {
     const std::string_view prefix = path.substr(0, path.find('.')).substr(1);
     const std::optional<int> depth = prefix == "#" ? MaxPathDepth : TryParse<int>(prefix);
     if (!depth)
-        Console::Warning("Failed to get binding context depth for: " + std::string(path));
+        Log::Warning("Failed to get binding context depth for: " + std::string(path));
     return depth.value_or(0);
 }
 

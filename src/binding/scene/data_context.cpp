@@ -6,9 +6,9 @@
 #include "binding/scene/binding.h"
 #include "binding/scene/binding_path.h"
 #include "binding/scene/scene_component_context.h"
+#include "core/logging/log.h"
 #include "engine/game.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -37,11 +37,13 @@ auto DataContext::Find(std::string_view what, std::string_view path, BaseBinding
         PathLookup lookup(*_context, binding->GetFullCleanPath(path), binding);
         result = std::invoke(read, lookup);
         if (Game::Current().Options().StrictBindings && !GetCleanPath(path).empty() && !lookup.Miss().empty()) {
-            Console::Error(fmt::format("The path '{}' of the {} on {} leads nowhere: {}", path, binding->ClassName(),
-                                       binding->Node()->Path(), lookup.Miss()));
+            Log::Error(fmt::format("The path '{}' of the {} on {} leads nowhere: {}", path, binding->ClassName(),
+                                   binding->Node()->Path(), lookup.Miss()),
+                       LogMessageImportance::Low);
         }
     } catch (const std::exception& error) {
-        Console::Error(fmt::format("Failed to find {} {}\n{}", what, path, Console::Describe(error)));
+        Log::Error(fmt::format("Failed to find {} {}\n{}", what, path, Log::Describe(error)),
+                   LogMessageImportance::Low);
     }
     return result;
 }
