@@ -74,6 +74,7 @@ def check_refused(source):
 def check_sources():
     yield check_format()
     yield Result("includes", *run([sys.executable, "scripts/check_includes.py"]))
+    yield Result("console", *run([sys.executable, "scripts/check_console.py"]))
     yield from in_parallel(check_refused, sorted(ROOT.glob("tests/compile_fail/*.cpp")))
 
 

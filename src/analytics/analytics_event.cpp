@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "analytics/analytics_settings.h"
+#include "core/logging/log.h"
 #include "core/operation_info.h"
-#include "runtime/objects/console.h"
 #include "standins/attribution/attribution_event.h"
 
 namespace TansyBrook {
@@ -23,8 +23,7 @@ void RequireKey(const EventParameter& parameter) {
 bool CheckValue(const EventParameter& parameter) {
     if (HasValue(parameter) || !parameter.Important)
         return true;
-    Console::Exception(
-        std::invalid_argument("[" + parameter.Key + "] Value is empty, but parameter marked as important."));
+    Log::Exception(std::invalid_argument("[" + parameter.Key + "] Value is empty, but parameter marked as important."));
     return false;
 }
 
@@ -59,7 +58,7 @@ bool AnalyticsEventBase::Validate() const {
     EventParameters parameters;
     FillParameters(parameters);
     return std::ranges::all_of(parameters, [](const EventParameter& parameter) {
-        return Console::Guard([&] { RequireKey(parameter); }) && CheckValue(parameter);
+        return Log::Guard([&] { RequireKey(parameter); }) && CheckValue(parameter);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "analytics/event_parameter.h"
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -20,7 +20,7 @@ std::optional<std::string> EventParameter::GetValue() const {
     if (Value)
         return Value;
     if (Important)
-        Console::Error("Parameter '" + Key + "' is invalid. Empty, but important.");
+        Log::Error("Parameter '" + Key + "' is invalid. Empty, but important.", LogMessageImportance::Low);
     return IsBlank(ValueIfEmpty) ? std::nullopt : std::optional(ValueIfEmpty);
 }
 

@@ -1,7 +1,7 @@
 #include "analytics/mock_analytics_service.h"
 
 #include "analytics/analytics_event.h"
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 
 namespace TansyBrook {
 
@@ -17,9 +17,9 @@ void MockAnalyticsService::Initialize() {
 Task<bool> MockAnalyticsService::SendEventAsync(Ref<IEvent> event) {
     SentEvents.push_back(event);
     if (const auto checked = event.As<IValidatableEvent>(); ValidatesEvents && checked && !checked->Validate())
-        Console::Error("Event '" + event->ClassName() + "' is invalid.");
+        Log::Error("Event '" + event->ClassName() + "' is invalid.", LogMessageImportance::Low);
     if (_useLog)
-        Console::Warning("[Analytics] " + event->ToString());
+        Log::Warning("[Analytics] " + event->ToString());
     co_return IsActive&& EventsSucceeded;
 }
 
@@ -29,7 +29,7 @@ void MockAnalyticsService::Dispose() {
 
 void MockAnalyticsService::Log(const std::string& message) const {
     if (_useLog)
-        Console::Log("<b><color=#596FC6FF>[Analytics]</color></b> " + message);
+        Log::Trace("<b><color=#596FC6FF>[Analytics]</color></b> " + message);
 }
 
 } // namespace TansyBrook

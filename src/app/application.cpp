@@ -41,7 +41,7 @@ void Application::OnCreate() {
 }
 
 void Application::OnQuit() {
-    Console::Guard([this] { Service<IAnalyticsService>()->Dispose(); });
+    Log::Guard([this] { Service<IAnalyticsService>()->Dispose(); });
     StoredSettings::Current().SetInt(AppWasStartedKey, 0);
 }
 
@@ -95,8 +95,8 @@ Task<> Application::RestoreLanguage() {
     try {
         co_await _container->Create<RestoreLanguageTask>()->RunAsync({}, {});
     } catch (const std::exception& error) {
-        Console::Exception(error);
-        Console::Error("Failed to restore language");
+        Log::Exception(error);
+        Log::Error("Failed to restore language", LogMessageImportance::Low);
     }
 }
 

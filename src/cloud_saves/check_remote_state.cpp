@@ -4,6 +4,7 @@
 #include "analytics/events/session_events.h"
 #include "cloud_saves/choose_game_state_window.h"
 #include "cloud_saves/halt.h"
+#include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_controller.h"
 #include "notices/lock_screen.h"
 #include "persistence/game_data.h"
@@ -64,7 +65,7 @@ Task<> CheckIfRemoteStateResolveNeeded::OnConfirmCallback(StateOrigin origin, Re
         window->Destroy();
     } else {
         // The local copy is replaced by now, so nothing may keep the game from reloading.
-        Console::Guard([this] {
+        Log::Guard([this] {
             _abTests->Update();
             _analytics->SendEvent<StateChangedEvent>(_controller->GetId());
         });

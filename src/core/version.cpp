@@ -1,6 +1,6 @@
 #include "core/version.h"
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
@@ -33,8 +33,8 @@ int Version::CompareTo(const Version& that) const {
             if (const auto order = Parse<int>(mine[i]) <=> Parse<int>(theirs[i]); order != 0)
                 return order < 0 ? -1 : 1;
     } catch (const std::invalid_argument& error) {
-        Console::Exception(error);
-        Console::Error(fmt::format("{} ? {}", _versionString, that._versionString));
+        Log::Exception(error);
+        Log::Error(fmt::format("{} ? {}", _versionString, that._versionString), LogMessageImportance::Low);
     }
     return 0;
 }

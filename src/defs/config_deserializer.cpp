@@ -1,5 +1,6 @@
 #include "defs/config_deserializer.h"
 
+#include "core/logging/log.h"
 #include "defs/config_provider.h"
 #include "defs/value_def.h"
 #include "engine/assets/assets.h"
@@ -25,7 +26,7 @@ Ref<Object> DefinitionReading::ReadReference(const Json& json, TypeId declared, 
     } catch (const AssetError&) {
         if (!json.IsText() || Assets::Current().Locate(declared, json.AsText()))
             throw;
-        Console::Error("Cant find asset by address " + json.AsText());
+        Log::Error("Cant find asset by address " + json.AsText(), LogMessageImportance::Low);
         return nullptr;
     }
 }

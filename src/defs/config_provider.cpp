@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/assets/content_store.h"
 #include "runtime/types/serializer.h"
 
@@ -25,7 +26,7 @@ ConfigFile ReadConfigFile(const std::string& key) {
 Task<> ResourcesConfigProvider::LoadAsync() {
     if (!_directories)
         throw std::logic_error("A config provider cannot be loaded again once it is unloaded");
-    Console::Log("[BundleConfigProvider] Loading Defs from resources");
+    Log::Trace("[BundleConfigProvider] Loading Defs from resources");
 
     std::vector<ConfigFile> files;
     for (const std::string& directory : *_directories) {

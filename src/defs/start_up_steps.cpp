@@ -1,5 +1,6 @@
 #include "defs/start_up_steps.h"
 
+#include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_controller.h"
 #include "defs/config_deserializer.h"
 #include "defs/config_provider.h"
@@ -14,7 +15,7 @@ Task<> LoadRemoteConfigTask::RunAsync(Any, ProgressCallback) {
         const std::string data = co_await _loader->LoadAsync();
         _provider->LoadData(data);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

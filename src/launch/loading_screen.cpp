@@ -1,5 +1,6 @@
 #include "launch/loading_screen.h"
 
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "runtime/types/container.h"
@@ -62,7 +63,7 @@ Task<> LoadingScreen::SetStateAsync(LoadingScreenState state) {
             throw std::logic_error("Loading view type not setted up.");
         co_await SetStateSafeAsync(state);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/ad_tasks.h"
 
+#include "core/logging/log.h"
 #include "level/core_gameplay_loader.h"
 #include "level/lobby_controller.h"
 #include "monetisation/ads/ads_controller.h"
@@ -26,7 +27,7 @@ Task<> ShowAdOnGameUnloadWorker::CheckAndShow() {
             co_await _ads->ShowAdAsync(_placementId, false);
     } catch (const std::exception& error) {
         // The way back from the picture goes on without the ad.
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "analytics/events/session_events.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/bundles/bundles_loader.h"
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "launch/loading_screen.h"
 #include "main_screen/main_screen.h"
@@ -31,7 +32,7 @@ Task<> CoreGameplayLoader::LoadGameAsync(Ref<LevelData> coloring, Ref<RuntimeCor
     try {
         co_return co_await Load(coloring, runtimeCoreDef, onCompleteAsync);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         failure = std::current_exception();
     }
     co_await LeavePicture();
@@ -59,7 +60,7 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     try {
         co_await onCompleteAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_await RevealPicture();
 }
@@ -85,7 +86,7 @@ Task<> CoreGameplayLoader::ReloadGameAsync(Ref<RuntimeCoreDef> runtimeCoreDef) {
         co_await _gameplay->InitializeAsync(coloring, runtimeCoreDef);
         co_await RevealPicture();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         throw;
     }
 }

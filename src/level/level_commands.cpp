@@ -2,6 +2,7 @@
 
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
+#include "core/logging/log.h"
 #include "level/lobby_controller.h"
 #include "level/start/continue_level_popup.h"
 #include "level/start/start_game_window.h"
@@ -21,7 +22,7 @@ Task<> PlayLevelCommand::Execute() {
         window->WhenPlayed(_onPlay).WhenCancelled(_onCancel);
         co_await window->CreateActivateAndWaitWhileActive();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         _toasts->ShowLongToast(_localization->Localize("ui.startgamewindow.failed"));
     }
 }

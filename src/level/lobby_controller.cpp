@@ -8,6 +8,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/catalogue/level_mutators.h"
 #include "defs/definition.h"
 #include "defs/records/runtime_core_def.h"
@@ -99,7 +100,7 @@ Task<> LobbyController::AnnounceStart(StartGameResult start, Callback<Task<>()> 
     try {
         co_await onCompleteAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     OnGameStarted.Raise(start);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "level/level_commands.h"
@@ -52,7 +53,8 @@ Ref<LevelItem> PictureStrip::CurrentTile() const {
     const int index = CurrentLevelIndexProperty->GetValue();
     const Ref<LevelItem> tile = Levels->GetItem(index);
     if (!tile)
-        Console::Error(fmt::format("CurrentLevelIndex = [{}], Levels.Count = [{}]", index, Levels->Count()));
+        Log::Error(fmt::format("CurrentLevelIndex = [{}], Levels.Count = [{}]", index, Levels->Count()),
+                   LogMessageImportance::Low);
     return tile;
 }
 

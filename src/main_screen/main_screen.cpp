@@ -4,6 +4,7 @@
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/game_def.h"
 #include "defs/records/widgets_def.h"
 #include "main_screen/entry_points.h"
@@ -103,7 +104,7 @@ Task<> MainScreen::OnPlayButtonClick() {
             co_await WhenAll(runs);
         }
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     _isHandlingPlay = false;
 }

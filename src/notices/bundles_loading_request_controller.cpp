@@ -2,6 +2,7 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
+#include "core/logging/log.h"
 #include "notices/meta_notices.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
@@ -22,7 +23,7 @@ Task<Result> BundlesLoadingRequestController::PerformInterruptionLoadRequest(std
     try {
         co_return co_await Request(pointIds);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     const auto window =
         _windows->GetScreen<MessageWindow>(Text("failed.title"), Text("failed.message"), BannerType::Failure);

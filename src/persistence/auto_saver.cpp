@@ -1,6 +1,7 @@
 #include "persistence/auto_saver.h"
 
 #include "core/events/application_events.h"
+#include "core/logging/log.h"
 #include "persistence/game_state_controller.h"
 
 namespace TansyBrook {
@@ -25,7 +26,7 @@ void AutoSaver::OnApplicationPause(bool isPaused) {
 void AutoSaver::OnApplicationQuit() {
     if (!_isEnabled)
         return;
-    Console::Log("Save progress");
+    Log::Trace("Save progress");
     _controller->Save(false);
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/basic_reward_screen.h"
 
+#include "core/logging/log.h"
 #include "main_screen/main_screen.h"
 #include "model/rewards/reward_def_utils.h"
 #include "rewards/drop_reward_item.h"
@@ -43,12 +44,12 @@ void BasicRewardScreen::Setup() {
 Task<> BasicRewardScreen::ClaimRewards() {
     if (std::exchange(_rewardsClaimed, true))
         co_return;
-    Console::Guard([this] { OnClaimRewards.Raise(); });
+    Log::Guard([this] { OnClaimRewards.Raise(); });
     Hiding->Animate();
     try {
         co_await DropRewards();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     Destroy();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "catalogue/rewards/picture_rewards.h"
+#include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/records/resource_utils.h"
 #include "model/resources/resources_data.h"
@@ -40,7 +41,7 @@ Task<> DropRewardItem::PopAndDrop(float delay) {
         if (const Ref<ResourceFlowOperation> flight = PrepareFlight())
             co_await flight->SetSource(source).RunAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/flow_rewards_command.h"
 
+#include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/records/resource_utils.h"
 #include "main_screen/main_screen.h"
@@ -37,7 +38,7 @@ Task<> FlowRewardsCommand::Execute() {
         }
         co_await WhenAll(flights);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/reward_drop_commands.h"
 
 #include "catalogue/rewards/picture_reward_results.h"
+#include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/records/resource_utils.h"
 #include "model/resources/resources_data.h"
@@ -32,7 +33,7 @@ Task<> WaitForDrops(std::vector<Task<>> drops, Ref<ResourcesData> resources, std
     try {
         co_await WhenAll(drops);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         for (const ResourceType type : heldBack)
             resources->Get(type)->ResetDisplayAmount();
     }

@@ -1,5 +1,6 @@
 #include "settings/settings_window.h"
 
+#include "core/logging/log.h"
 #include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "notices/user_info_window.h"
@@ -76,7 +77,7 @@ Task<> ShowSettingsWindowCommand::Execute() {
         // TODO(liveops): a subscriber gets the window's other template.
         co_await _windows->GetScreen<SettingsWindow>()->CreateAndActivateAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "catalogue/rewards/picture_rewards.h"
+#include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
@@ -19,7 +20,6 @@
 #include "model/painting/heat_progress_data.h"
 #include "model/player/player_analytics_data.h"
 #include "painting/gameplay/game_events.h"
-#include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
@@ -75,7 +75,7 @@ void AnalyticsTracker::HandleGameEnd(const Ref<PlayingLevelData>& playing) {
     }
 
     _lastGameSessionEndData = fmt::format("Image: [ {} ] painted for [ {} ]", info.LevelId, outcome.AttemptTime);
-    Console::Log("[AnalyticsTracker] " + _lastGameSessionEndData);
+    Log::Trace("[AnalyticsTracker] " + _lastGameSessionEndData);
 }
 
 void AnalyticsTracker::TryFillExtraLevelInfo(LevelData& level) const {

@@ -5,10 +5,10 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/progress_events.h"
 #include "analytics/funnels/funnel_collection.h"
+#include "core/logging/log.h"
 #include "model/player/player_analytics_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/storage/key_value_storage.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -22,9 +22,9 @@ std::string LastIndexKey(const std::string& funnelId) {
 
 void FunnelAnalyticsService::Send(FunnelEventKey key, const std::string& context, const EventParameters& parameters) {
     if (IsBlank(key.FunnelId))
-        Console::Error("funnelId cannot be null or whitespace");
+        Log::Error("funnelId cannot be null or whitespace", LogMessageImportance::Low);
     else
-        Console::Guard([&] { SendDueSteps(key, context, parameters); });
+        Log::Guard([&] { SendDueSteps(key, context, parameters); });
 }
 
 void FunnelAnalyticsService::SendDueSteps(FunnelEventKey key, const std::string& context,

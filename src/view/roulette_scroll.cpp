@@ -1,7 +1,7 @@
 // A drum of cards for a plain scroll view. Only templates name these components.
+#include "core/logging/log.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "ui/recycled/drum.h"
 
@@ -31,17 +31,17 @@ DESCRIBE(SelfRouletteItemProvider, BaseRouletteItemProvider) {}
 class RouletteScrollController final : public Component {
 public:
     void OnScrollValueChanged() {
-        Console::Log("=== START ===");
+        Log::Trace("=== START ===");
         const float width = Scroll->Viewport->Size().x;
         for (const Weak<BaseRouletteItemProvider>& provider : ItemProviders) {
             for (const Ref<SceneObject>& card : provider->GetItems()) {
                 const float place = _canvas->Node()->InverseTransformPoint(card->Position()).x / width + 0.5f;
-                Console::Log(fmt::format("{}, {}, {}", card->Active(), card->Name(), place));
+                Log::Trace(fmt::format("{}, {}, {}", card->Active(), card->Name(), place));
                 Drum.Arrange(*card, place);
                 DrumCurves::SetLook(*card, Drum.Scale.Evaluate(place), Drum.Alpha.Evaluate(place));
             }
         }
-        Console::Log("=== FINISH ===");
+        Log::Trace("=== FINISH ===");
     }
 
     Weak<ScrollRect> Scroll;

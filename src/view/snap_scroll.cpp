@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "core/scene/scene_object_utils.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/layout/layout_group.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -154,8 +154,8 @@ void ScrollSnapper::ScrollTo(ScrollRect& view, Vector2 itemPosition, float eleme
     constexpr float ItemsAtAnEnd = 3;
     const Ref<SceneObject> content = view.Content;
     const Vector3 position = content->LocalPosition();
-    Console::Log(Format("targetItemPosition: [ {0} ], contentPosition: [ {1} ], targetPosition: [ {2} ]",
-                        itemPosition.x, position.x, -itemPosition.x));
+    Log::Trace(Format("targetItemPosition: [ {0} ], contentPosition: [ {1} ], targetPosition: [ {2} ]", itemPosition.x,
+                      position.x, -itemPosition.x));
     view.StopMovement();
     const float width = content->SizeDelta().x;
     if (width <= content->GetComponentInParent<Canvas>()->ReferenceResolution().x)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "core/logging/log.h"
 #include "engine/animation/animation_curve.h"
 #include "runtime/objects/event.h"
 #include "runtime/tasks/task.h"
@@ -70,7 +71,7 @@ Task<> ToAsync(T from, std::type_identity_t<T> to, float duration, std::type_ide
         if (reachedEnd && deliver(to))
             options.OnComplete();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -26,6 +26,16 @@ TEST_F(LoggingTest, KeepsWhatMattersFromAnyThreadAndWritesItOutAtQuit) {
     EXPECT_EQ(Resolve<ILogWriter>()->Read(), file);
 }
 
+TEST_F(LoggingTest, AnUnimportantErrorAndAGuardedOneAreKeptWithoutATime) {
+    Log::Error("plain", LogMessageImportance::Low);
+    EXPECT_FALSE(Log::Guard([] { throw std::invalid_argument("bad"); }));
+    EXPECT_TRUE(Log::Guard([] {}));
+    Game::Current().Quit();
+
+    EXPECT_EQ(ReadFile(Options.DataFolder / "log.txt"), "plain\nstd::invalid_argument: bad\n");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+}
+
 TEST_F(LoggingTest, TheFileRollsByWholeCharactersAndIsSavedPastThePendingLimit) {
     const TempFolder folder;
     folder.Write("log.txt", "a\r\nb");

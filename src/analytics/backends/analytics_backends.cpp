@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/events/application_events.h"
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/text/text.h"
 #include "standins/attribution/attribution_sdk.h"
 #include "standins/backend/reporting_sdks.h"
@@ -12,7 +12,7 @@
 namespace TansyBrook {
 
 Task<bool> AnalyticsBackend::SendEventAsync(Ref<IEvent> event) {
-    co_return _isActive&& CanSend(event) && Console::Guard([&] {
+    co_return _isActive&& CanSend(event) && Log::Guard([&] {
         Send(event);
         EventSent.Raise(event);
         if (_useLog)
@@ -22,7 +22,7 @@ Task<bool> AnalyticsBackend::SendEventAsync(Ref<IEvent> event) {
 
 void AnalyticsBackend::Log(const std::string& message) const {
     if (_useLog)
-        Console::Log(_logPrefix + message);
+        Log::Trace(_logPrefix + message);
 }
 
 void SocialAnalyticsProvider::Initialize() {
@@ -50,13 +50,13 @@ void SocialAnalyticsProvider::StartSdk() {
 }
 
 void SocialAnalyticsProvider::ActivateApp(const std::string& message) {
-    if (Console::Guard([&] { _sdk->ActivateApp(); }))
+    if (Log::Guard([&] { _sdk->ActivateApp(); }))
         Log(message);
 }
 
 void AttributionAnalyticsService::Setup() {
     _sdk->SessionSucceeded.Subscribe(this, [this] { SessionSuccess.Raise(); });
-    Console::Guard([&] { _sdk->Start({_settings.AppToken, _settings.AppSecret, _settings.Sandbox}); });
+    Log::Guard([&] { _sdk->Start({_settings.AppToken, _settings.AppSecret, _settings.Sandbox}); });
 }
 
 bool AttributionAnalyticsService::CanSend(const Ref<IEvent>& event) const {
@@ -72,12 +72,12 @@ void AttributionAnalyticsService::Dispose() {
     if (!std::exchange(_needToClearUserData, false))
         return;
     Log("Clear user data.");
-    Console::Guard([&] { _sdk->ForgetDevice(); });
+    Log::Guard([&] { _sdk->ForgetDevice(); });
 }
 
 void ProductAnalyticsService::Start() {
     _sdk->SetCollectionEnabled(true);
-    Console::Log("[ProductAnalyticsService] Initialized");
+    Log::Trace("[ProductAnalyticsService] Initialized");
 }
 
 void ProductAnalyticsService::Send(const Ref<IEvent>& event) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/types/inject.h"
 #include "standins/backend/backend_application.h"
 
@@ -15,7 +15,7 @@ protected:
             return;
         _backend->OnReady.Unsubscribe(this, &BackendClient::StartWhenReady);
         if (_backend->IsReady())
-            _isInitialized = Console::Guard([this] { Start(); });
+            _isInitialized = Log::Guard([this] { Start(); });
         else
             _backend->OnReady.Subscribe(this, &BackendClient::StartWhenReady);
     }

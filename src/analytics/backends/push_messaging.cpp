@@ -2,26 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "standins/backend/push_sdk.h"
 
 namespace TansyBrook {
 namespace {
 
 void LogMessage(const PushMessage& message) {
-    Console::Log(fmt::format("[PushMessaging] Received a new message id {} from {}", message.MessageId, message.From));
+    Log::Trace(fmt::format("[PushMessaging] Received a new message id {} from {}", message.MessageId, message.From));
     if (const auto& notification = message.Notification) {
-        Console::Log("title: " + notification->Title);
-        Console::Log("body: " + notification->Body);
+        Log::Trace("title: " + notification->Title);
+        Log::Trace("body: " + notification->Body);
         if (notification->AndroidChannelId)
-            Console::Log("android channel_id: " + *notification->AndroidChannelId);
+            Log::Trace("android channel_id: " + *notification->AndroidChannelId);
     }
     if (!message.Link.empty())
-        Console::Log("link: " + message.Link);
+        Log::Trace("link: " + message.Link);
     if (!message.Data.Empty())
-        Console::Log("data:");
+        Log::Trace("data:");
     for (const auto& [key, value] : message.Data)
-        Console::Log(fmt::format("  {}: {}", key, value));
+        Log::Trace(fmt::format("  {}: {}", key, value));
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void LogMessage(const PushMessage& message) {
 void PushMessaging::Start() {
     _sdk->TokenReceived.Subscribe(this, &PushMessaging::OnTokenReceived);
     _sdk->MessageReceived.Subscribe(this, &LogMessage);
-    Console::Log("[PushMessaging] Initialization OK");
+    Log::Trace("[PushMessaging] Initialization OK");
     RequestToken();
 }
 
@@ -39,7 +39,7 @@ Task<> PushMessaging::RequestToken() {
 
 void PushMessaging::OnTokenReceived(const std::string& token) {
     _token = token;
-    Console::Log("[PushMessaging] Received a registration token");
+    Log::Trace("[PushMessaging] Received a registration token");
 }
 
 } // namespace TansyBrook

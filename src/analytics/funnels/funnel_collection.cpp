@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/assets/content_store.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
 
@@ -44,7 +44,8 @@ FunnelCollection::FunnelCollection(const std::vector<Funnel>& funnels) {
         int previous = -1;
         for (const FunnelEventData& step : funnel.Events) {
             if (step.Index <= std::exchange(previous, step.Index))
-                Console::Error(fmt::format("Wrong funnel events order in {} ({})", funnel.Id, step.Index));
+                Log::Error(fmt::format("Wrong funnel events order in {} ({})", funnel.Id, step.Index),
+                           LogMessageImportance::Low);
         }
     }
 }

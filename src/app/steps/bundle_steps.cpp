@@ -5,6 +5,7 @@
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/bundles/bundles_loader.h"
+#include "core/logging/log.h"
 #include "engine/host/system_info.h"
 #include "runtime/tasks/time.h"
 #include "services/localization/localization_service.h"
@@ -40,8 +41,8 @@ std::string BundlesPreloadTask::AdditionalCaption() const {
 Task<bool> BundlesPreloadTask::TryLoadBundles(ProgressCallback onProgressChanged) {
     const Ref<BundlesLoader::LoadingProcess> process = _loader->LoadRequired(true);
     co_await process->CalculateSize();
-    Console::Log(fmt::format("Space info. Needed: {} Mb, Available: {} Mb.",
-                             (process->ResourcesSize() + Megabyte - 1) / Megabyte, SystemInfo::FreeStorageMegabytes()));
+    Log::Trace(fmt::format("Space info. Needed: {} Mb, Available: {} Mb.",
+                           (process->ResourcesSize() + Megabyte - 1) / Megabyte, SystemInfo::FreeStorageMegabytes()));
 
     const Task<> loading = process->Load();
     while (!loading.IsCompleted()) {

@@ -1,6 +1,7 @@
 #include "app/steps/compatibility_steps.h"
 
 #include "camera/effects/ios_mps_checker.h"
+#include "core/logging/log.h"
 #include "core/utils/app_build_info.h"
 #include "core/version.h"
 #include "defs/game_def.h"
@@ -14,7 +15,7 @@ namespace {
 
 Task<> AskToUpdateBelow(const StringDef& wanted, IWindowsService& windows, bool canBeClosed) {
     bool isOlder = false;
-    Console::Guard([&] { isOlder = Version(ApplicationVersion()) < Version(wanted.Get()); });
+    Log::Guard([&] { isOlder = Version(ApplicationVersion()) < Version(wanted.Get()); });
     return isOlder ? windows.GetScreen<ForceUpdateWindow>(canBeClosed)->CreateActivateAndWaitWhileVisible() : Task<>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/steps/content_steps.h"
 
 #include "catalogue/assets/atlas_requests_controller.h"
+#include "core/logging/log.h"
 #include "engine/host/device_locale.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/types/registry.h"
@@ -23,7 +24,7 @@ Task<> LoadLocalizationTask::RunAsync(Any, ProgressCallback) {
     try {
         co_await _loader->LoadAsync(_localization);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

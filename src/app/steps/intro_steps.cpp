@@ -1,9 +1,9 @@
 #include "app/steps/intro_steps.h"
 
+#include "core/logging/log.h"
 #include "engine/scene/template.h"
 #include "launch/loading_screen.h"
 #include "persistence/intro.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "ui/input/input_service.h"
 #include "view/video/skippable_video_player.h"
@@ -27,7 +27,7 @@ Task<> PlayIntroTask::RunAsync(Any, ProgressCallback) {
         Intro::UnloadTemplate();
         Intro::SetViewed(true);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

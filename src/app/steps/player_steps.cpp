@@ -2,6 +2,7 @@
 
 #include "app/steps/launch_funnel.h"
 #include "catalogue/collections/levels_collection_data.h"
+#include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_controller.h"
@@ -45,7 +46,7 @@ Task<> AskGdprTask::RunAsync(Any, ProgressCallback) {
             }
         }
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

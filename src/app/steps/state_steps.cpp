@@ -1,6 +1,7 @@
 #include "app/steps/state_steps.h"
 
 #include "cloud_saves/halt.h"
+#include "core/logging/log.h"
 #include "defs/config_deserializer.h"
 #include "launch/loading_screen.h"
 #include "model/resources/resource_change_reason.h"
@@ -24,7 +25,7 @@ Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     } catch (const StateFromFutureException&) {
         // Handled below, since a handler cannot wait.
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         _controller->SetAsideUnreadableState();
         co_return;
     }
@@ -41,7 +42,7 @@ Task<> ApplyRemoteRewardsTask::RunAsync(Any, ProgressCallback) {
         else
             co_await Present(*gift);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/steps/sync_time_task.h"
 
+#include "core/logging/log.h"
 #include "core/time/date_time_utility.h"
 #include "core/time/network_time.h"
 #include "core/time/time_provider.h"
@@ -13,9 +14,9 @@ Task<> SyncTimeTask::RunAsync(Any, ProgressCallback) {
     try {
         const DateTime time = (co_await TryGetNetworkTimeAsync()).AddHours(_hoursOffset);
         _timeProvider->SyncTime(DateTimeUtility::ToUnixTime(time));
-        Console::Log(Format("[SyncTimeTask] utcDateTime={0} (local {1})", time, time.ToLocalTime()));
+        Log::Trace(Format("[SyncTimeTask] utcDateTime={0} (local {1})", time, time.ToLocalTime()));
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -24,7 +25,7 @@ Task<DateTime> SyncTimeTask::TryGetNetworkTimeAsync() {
         const TimeRequestResult result = co_await _networkTimeService->RequestTimeAsync();
         if (result.IsValid())
             co_return result.Time();
-        Console::Error(result.ErrorMessage());
+        Log::Error(result.ErrorMessage(), LogMessageImportance::Low);
         // The window must be gone before another of its class can open.
         co_await _windows->GetScreen<NoInternetWindow>("STT")->CreateActivateAndWaitWhileVisible();
     }

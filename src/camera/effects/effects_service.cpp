@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/assets/assets.h"
 #include "runtime/types/container.h"
 
@@ -16,7 +17,7 @@ std::runtime_error NotFound(const std::string& name) {
 
 void ReportDownload(const AssetHandle<Template>& handle, const std::string& name) {
     if (const DownloadStatus status = handle.GetDownloadStatus(); status.TotalBytes != status.DownloadedBytes)
-        Console::Error("Effect not in cache: " + name);
+        Log::Error("Effect not in cache: " + name, LogMessageImportance::Low);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camera/effects/effect.h"
+#include "core/logging/log.h"
 
 namespace Engine {
 class Assets;
@@ -27,7 +28,7 @@ public:
             co_return Get<T>(name);
         } catch (const OperationCancelled&) {
         } catch (const std::exception& error) {
-            Console::Exception(error);
+            Log::Exception(error);
         }
         co_return nullptr;
     }

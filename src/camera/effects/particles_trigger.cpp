@@ -1,5 +1,6 @@
 #include "camera/effects/particles_trigger.h"
 
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
 
@@ -13,7 +14,7 @@ Task<> PlayParticles(Weak<ParticleSystem> particles) {
             co_await NextFrame();
         particles->Node()->SetActive(false);
     } catch (const std::exception& error) {
-        Console::Log(Console::Describe(error));
+        Log::Trace(Log::Describe(error));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/assets/addressable_image.h"
 
 #include "catalogue/assets/addressables_utils.h"
+#include "core/logging/log.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/sprite.h"
 #include "runtime/types/describe.h"
@@ -76,9 +77,9 @@ void AddressableImage::Request(const std::string& key, LoadedSpriteData data) {
     data.Handle = AddressablesUtils::CheckCacheMiss(
         LoadAsync() ? assets.LoadAsync<Engine::Sprite>(key) : assets.LoadNow<Engine::Sprite>(key), key);
     if (data.Handle.Status() == OperationStatus::Failed) {
-        Console::Error(fmt::format("Failed to load sprite with key '{}'.", key));
+        Log::Error(fmt::format("Failed to load sprite with key '{}'.", key), LogMessageImportance::Low);
         if (assets.Exists<Engine::Sprite>(key))
-            Console::Exception(data.Handle.Error());
+            Log::Exception(data.Handle.Error());
     }
     if (data.Handle.IsDone())
         Show(std::move(data));

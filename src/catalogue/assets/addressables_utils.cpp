@@ -1,5 +1,6 @@
 #include "catalogue/assets/addressables_utils.h"
 
+#include "core/logging/log.h"
 #include "engine/assets/content_bundles.h"
 #include "runtime/types/container.h"
 
@@ -27,14 +28,14 @@ AssetHandle<Object> StartLoad(TypeId type, std::string_view key, bool inBackgrou
     Assets& assets = Assets::Current();
     if (assets.Locate(type, key) || CheckKeyExists(key))
         return CheckCacheMiss(AssetHandle<Object>(assets.StartLoad(type, key, inBackground)), key);
-    Console::Error(fmt::format("{} '{}'. Not found in bundles and resources.", failure, key));
+    Log::Error(fmt::format("{} '{}'. Not found in bundles and resources.", failure, key), LogMessageImportance::Low);
     return {};
 }
 
 Ref<Object> ResultOf(const AssetHandle<Object>& handle) {
     Ref<Object> asset;
     if (handle.IsValid())
-        Console::Guard([&] { asset = handle.WaitForCompletion(); });
+        Log::Guard([&] { asset = handle.WaitForCompletion(); });
     return asset;
 }
 
@@ -43,7 +44,7 @@ Task<Ref<Object>> ResultOfAsync(AssetHandle<Object> handle) {
         if (handle.IsValid())
             co_return co_await handle.GetTask();
     } catch (const AssetError& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_return nullptr;
 }
@@ -51,7 +52,7 @@ Task<Ref<Object>> ResultOfAsync(AssetHandle<Object> handle) {
 Ref<SceneObject> InstantiateLoaded(std::string_view key, const Ref<SceneObject>& parent,
                                    const Ref<Container>& container) {
     Ref<SceneObject> instance;
-    Console::Guard([&] { instance = Assets::Current().Instantiate(key, parent, container); });
+    Log::Guard([&] { instance = Assets::Current().Instantiate(key, parent, container); });
     return instance;
 }
 
@@ -71,9 +72,9 @@ Task<Ref<Object>> Detail::LoadAsync(TypeId type, std::string key) {
 }
 
 void Detail::ReportCacheMiss(const std::function<DownloadStatus()>& status, std::string_view key) {
-    Console::Guard([&] {
+    Log::Guard([&] {
         if (const auto [total, downloaded] = status(); total != downloaded)
-            Console::Error(fmt::format("Cache miss: {}", key));
+            Log::Error(fmt::format("Cache miss: {}", key), LogMessageImportance::Low);
     });
 }
 
@@ -93,7 +94,7 @@ Ref<SceneObject> Instantiate(std::string_view key, const Ref<SceneObject>& paren
 
 Task<Ref<SceneObject>> InstantiateAsync(std::string key, Ref<SceneObject> parent, Ref<Container> container) {
     if (!container) {
-        Console::Exception(std::invalid_argument(fmt::format("Cannot instantiate '{}' without a container", key)));
+        Log::Exception(std::invalid_argument(fmt::format("Cannot instantiate '{}' without a container", key)));
         co_return nullptr;
     }
     // The template is read at once, so that the wait is one frame whether or not it was loaded before.

@@ -1,6 +1,7 @@
 #include "catalogue/assets/atlas_requests_controller.h"
 
 #include "catalogue/assets/addressables_utils.h"
+#include "core/logging/log.h"
 #include "engine/render/sprite.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ std::string Describe(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        return Console::Describe(error);
+        return Log::Describe(error);
     }
 }
 
@@ -60,12 +61,13 @@ Task<> AtlasRequestsController::LoadAtlasAsync(std::string key) {
     try {
         const Handle handle = StartLoad(key);
         if (handle.Status() == OperationStatus::Failed)
-            Console::Error(fmt::format("Failed to load atlas: {}: AddressableAsset not found.\n{}", key,
-                                       Describe(handle.Error())));
+            Log::Error(
+                fmt::format("Failed to load atlas: {}: AddressableAsset not found.\n{}", key, Describe(handle.Error())),
+                LogMessageImportance::Low);
         else
             AddAtlas(co_await handle.GetTask());
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -75,12 +77,12 @@ Task<> AtlasRequestsController::LoadAtlasAsync(std::string key, Ref<Object> requ
     } catch (const OperationCancelled&) {
         // The requester unloaded it before it arrived.
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
 void AtlasRequestsController::LoadAtlasSync(std::string_view key, const Ref<Object>& requester) {
-    Console::Guard([&] { AddAtlas(StartLoadFor(requester, key).WaitForCompletion()); });
+    Log::Guard([&] { AddAtlas(StartLoadFor(requester, key).WaitForCompletion()); });
 }
 
 void AtlasRequestsController::UnloadAtlas(const Ref<Object>& requester) {
@@ -108,7 +110,7 @@ AtlasRequestsController::Handle AtlasRequestsController::StartLoadFor(const Ref<
 
 void AtlasRequestsController::Trace(std::string_view message) const {
     if (_useLog)
-        Console::Log(fmt::format("[Addressable Atlases] {}", message));
+        Log::Trace(fmt::format("[Addressable Atlases] {}", message));
 }
 
 } // namespace TansyBrook

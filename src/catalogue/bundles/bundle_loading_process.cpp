@@ -2,6 +2,7 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
+#include "core/logging/log.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 
@@ -16,7 +17,7 @@ const std::string& BundleLoadingProcess::Id() const {
 }
 
 void BundleLoadingProcess::LogSize() const {
-    Console::Log(fmt::format("[BundleLoadingProcess] '{}' ResourceSize: {}", Id(), _content->DownloadSize(_locations)));
+    Log::Trace(fmt::format("[BundleLoadingProcess] '{}' ResourceSize: {}", Id(), _content->DownloadSize(_locations)));
 }
 
 Task<OperationStatus> BundleLoadingProcess::Load() {
@@ -32,7 +33,7 @@ Task<OperationStatus> BundleLoadingProcess::Load() {
         download.Result();
         co_return OperationStatus::Succeeded;
     } catch (const std::exception& error) {
-        Console::Error(fmt::format("Downloading error: {}", error.what()));
+        Log::Error(fmt::format("Downloading error: {}", error.what()), LogMessageImportance::Low);
         co_return OperationStatus::Failed;
     }
 }
@@ -61,8 +62,8 @@ int64_t BundleLoadingProcessesGroup::CalculateSizeToDownload() const {
     for (const Ref<BundleLoadingProcess>& process : _processes)
         process->LogSize();
     const int64_t size = _content->DownloadSize(locations);
-    Console::Log(fmt::format("[BundleLoadingProcess] ResourcesSize: {} bytes ({})\nBundles: {}", size,
-                             AddressablesUtils::FormatBytes(size), Join(ids, ", ")));
+    Log::Trace(fmt::format("[BundleLoadingProcess] ResourcesSize: {} bytes ({})\nBundles: {}", size,
+                           AddressablesUtils::FormatBytes(size), Join(ids, ", ")));
     return size;
 }
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -93,7 +93,7 @@ DynamicTexture::Flushed DynamicTexture::Flush() {
 
 void DynamicTexture::Dispose() {
     _texture = nullptr;
-    Console::Log(fmt::format("Disposing DynamicTexture. Saved calls: {}", _savedAppliesCount));
+    Log::Trace(fmt::format("Disposing DynamicTexture. Saved calls: {}", _savedAppliesCount));
 }
 
 size_t DynamicTexture::IndexOf(Vector2Int position) const {

@@ -4,8 +4,8 @@
 
 #include "catalogue/formats/bit_stream.h"
 #include "catalogue/formats/palette_texture.h"
+#include "core/logging/log.h"
 #include "runtime/data/gzip.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -82,7 +82,8 @@ std::optional<std::string> BinaryPaintingSerializer::TrySerialize(const Painting
     CheckVersion(version);
     const std::string block = SerializeMetadata(metadata, version);
     if (block.size() > MaxMetadataSize) {
-        Console::Error(fmt::format("The metadata of a painting takes {} bytes, which is too many", block.size()));
+        Log::Error(fmt::format("The metadata of a painting takes {} bytes, which is too many", block.size()),
+                   LogMessageImportance::Low);
         return std::nullopt;
     }
     BinaryBitWriter writer;
@@ -90,7 +91,7 @@ std::optional<std::string> BinaryPaintingSerializer::TrySerialize(const Painting
     writer.Write<int32_t>(block.size());
     writer.WriteBytes(block);
     if (!BinaryTextureSerializer::TrySerialize(texture, metadata.Name, writer)) {
-        Console::Error("Failed to texture");
+        Log::Error("Failed to texture", LogMessageImportance::Low);
         return std::nullopt;
     }
     return Gzip::Compress(writer.Flush());
@@ -107,7 +108,7 @@ std::optional<PaintingMetadata> BinaryPaintingDeserializer::TryDeserializeMetada
         reader.Skip(HeaderSize);
         return ReadMetadata(reader, header.Version);
     } catch (const std::runtime_error& error) {
-        Console::Error(fmt::format("Cannot read the metadata of a painting: {}", error.what()));
+        Log::Error(fmt::format("Cannot read the metadata of a painting: {}", error.what()), LogMessageImportance::Low);
         return std::nullopt;
     }
 }
@@ -119,7 +120,7 @@ std::optional<CellImage> BinaryPaintingDeserializer::TryDeserializeTexture(std::
         reader.Skip(ReadHeader(reader).MetadataSize);
         return BinaryTextureDeserializer::Deserialize(reader);
     } catch (const std::runtime_error& error) {
-        Console::Error(fmt::format("Cannot read the texture of a painting: {}", error.what()));
+        Log::Error(fmt::format("Cannot read the texture of a painting: {}", error.what()), LogMessageImportance::Low);
         return std::nullopt;
     }
 }

@@ -9,8 +9,8 @@
 #include <fmt/format.h>
 
 #include "catalogue/formats/bit_stream.h"
+#include "core/logging/log.h"
 #include "runtime/data/gzip.h"
-#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 namespace {
@@ -123,12 +123,13 @@ bool IsStorableTextureSize(int width, int height) {
 bool BinaryTextureSerializer::TrySerialize(const CellImage& image, std::string_view name, BinaryBitWriter& writer) {
     if (!IsStorableTextureSize(image.Width, image.Height) ||
         image.Cells.size() != static_cast<size_t>(image.Width) * image.Height) {
-        Console::Error(fmt::format("[{}] A texture of {} x {} cannot be stored", name, image.Width, image.Height));
+        Log::Error(fmt::format("[{}] A texture of {} x {} cannot be stored", name, image.Width, image.Height),
+                   LogMessageImportance::Low);
         return false;
     }
     const std::optional<ColorMap> map = MapColors(image);
     if (!map) {
-        Console::Error(fmt::format("[{}] Too many colors (Limit: {})", name, MaxColors));
+        Log::Error(fmt::format("[{}] Too many colors (Limit: {})", name, MaxColors), LogMessageImportance::Low);
         return false;
     }
     const auto rows = CollectChunks(*map, image.Width, ScanOrder::Rows);
@@ -150,7 +151,7 @@ bool BinaryTextureSerializer::TrySerialize(const CellImage& image, std::string_v
 std::optional<std::string> BinaryTextureSerializer::TrySerialize(const CellImage& image, std::string_view name) {
     BinaryBitWriter writer;
     if (!TrySerialize(image, name, writer)) {
-        Console::Error("Failed to serialize");
+        Log::Error("Failed to serialize", LogMessageImportance::Low);
         return std::nullopt;
     }
     return Gzip::Compress(writer.Flush());

@@ -377,7 +377,7 @@ void LevelData::Reset(bool deleteSave, bool clearBuffs) {
         ClearBuffs();
     _toolsData = nullptr;
     if (deleteSave)
-        Console::Guard([&] { std::filesystem::remove(ProgressFilePath()); });
+        Log::Guard([&] { std::filesystem::remove(ProgressFilePath()); });
 }
 
 int LevelData::Sorters::PremiumAreLastComparer(const Ref<LevelData>& a, const Ref<LevelData>& b) {

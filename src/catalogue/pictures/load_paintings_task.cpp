@@ -45,7 +45,7 @@ Task<> ReadBytes(std::shared_ptr<std::vector<std::string>> keysThenBytes) {
         readers.push_back(ContentBundles::Current().Reader(std::exchange(entry, {})));
     return RunInBackground([keysThenBytes, readers](const std::atomic<bool>& stop) {
         for (size_t i = 0; i < readers.size() && !stop; ++i)
-            Console::Guard([&] { (*keysThenBytes)[i] = readers[i](); });
+            Log::Guard([&] { (*keysThenBytes)[i] = readers[i](); });
     });
 }
 

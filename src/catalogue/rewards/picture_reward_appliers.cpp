@@ -7,8 +7,8 @@
 #include "catalogue/pictures/picture_events.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "catalogue/rewards/picture_rewards.h"
+#include "core/logging/log.h"
 #include "model/rewards/reward_applier.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
 #include "runtime/values/random.h"
@@ -32,7 +32,7 @@ void LogDraw(std::string_view who, const LevelList& levels, const Info& info) {
     std::vector<std::string> ids;
     for (const Ref<LevelData>& level : levels)
         ids.push_back(level->Def->Id);
-    Console::Log(fmt::format("[{}] Randomized levels: {}. {}.", who, Join(ids, ", "), info.ToString()));
+    Log::Trace(fmt::format("[{}] Randomized levels: {}. {}.", who, Join(ids, ", "), info.ToString()));
 }
 
 template <class T>

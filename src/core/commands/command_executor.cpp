@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 
 namespace TansyBrook {
 namespace {
@@ -29,7 +29,8 @@ void CommandExecutor::Execute(const Ref<ICommand>& command) {
     if (found == _handlers.end())
         found = std::ranges::find_if(_handlers, [&](const auto& handler) { return handler->Accepts(target); });
     if (found == _handlers.end())
-        return Console::Error("There is no registered handlers for command " + target.ClassName());
+        return Log::Error("There is no registered handlers for command " + target.ClassName(),
+                          LogMessageImportance::Low);
     const Ref<ICommandHandler> handler = *found;
     handler->Handle(target);
 }

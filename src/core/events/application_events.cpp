@@ -1,6 +1,7 @@
 #include "core/events/application_events.h"
 
 #include "core/application_state.h"
+#include "core/logging/log.h"
 #include "engine/game.h"
 #include "runtime/text/format.h"
 
@@ -8,7 +9,7 @@ namespace TansyBrook {
 namespace {
 
 void Forward(std::string_view name, const Event<bool>& event, bool value) {
-    Console::Log(Format("{0}, {1}, {2}", name, ApplicationState::IsInitComplete(), value));
+    Log::Trace(Format("{0}, {1}, {2}", name, ApplicationState::IsInitComplete(), value));
     if (ApplicationState::IsInitComplete())
         event.Raise(value);
 }
@@ -20,7 +21,7 @@ void EngineEventProvider::Setup() {
     game.PauseChanged.Subscribe(this, [this](bool paused) { Forward("PauseChanged", ApplicationPaused, paused); });
     game.FocusChanged.Subscribe(this, [this](bool focused) { Forward("FocusChanged", ApplicationFocused, focused); });
     game.Quitting.Subscribe(this, [this] {
-        Console::Log("Quitting");
+        Log::Trace("Quitting");
         ApplicationQuit.Raise();
     });
 }

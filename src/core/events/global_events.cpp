@@ -1,5 +1,6 @@
 #include "core/events/global_events.h"
 
+#include "core/logging/log.h"
 #include "runtime/text/format.h"
 
 namespace TansyBrook {
@@ -26,7 +27,7 @@ void GlobalEventsService::RaiseEvent(std::string_view key, const Ref<GlobalEvent
         throw std::invalid_argument("eventData");
     eventData->EventKey = key;
     if (_useLog)
-        Console::Log(eventData->ToString());
+        Log::Trace(eventData->ToString());
     if (const auto found = _observers.find(eventData->EventKey); found != _observers.end())
         found->second.Raise(eventData);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/events/global_event_type.h"
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/objects/event.h"
 
 namespace TansyBrook {
@@ -60,7 +60,7 @@ protected:
         template <class Owner, class Handler>
         void Subscribe(Owner* owner, Handler handler) {
             Add(owner, KeyOf(handler), [owner, handler](const void* data) mutable {
-                Console::Guard([&] {
+                Log::Guard([&] {
                     (void)Detail::CallHandler(owner, handler, *static_cast<const Ref<GlobalEventData>*>(data));
                 });
             });

@@ -9,6 +9,12 @@
 namespace TansyBrook {
 
 void DefaultLogger::Log(std::string_view message, LogMessageType type, LogMessageImportance importance) {
+    WriteToConsole(message, type);
+    if (importance == LogMessageImportance::High && _writer)
+        _writer->Write(fmt::format("{}: {}", DateTimeUtility::DeviceLocalNow().ToString(), message));
+}
+
+void DefaultLogger::WriteToConsole(std::string_view message, LogMessageType type) {
     switch (type) {
     case LogMessageType::Trace: Console::Log(message); break;
     case LogMessageType::Warning: Console::Warning(message); break;
@@ -16,8 +22,6 @@ void DefaultLogger::Log(std::string_view message, LogMessageType type, LogMessag
     case LogMessageType::Exception: Console::Exception(std::runtime_error(std::string(message))); break;
     default: throw std::out_of_range("type");
     }
-    if (importance == LogMessageImportance::High && _writer)
-        _writer->Write(fmt::format("{}: {}", DateTimeUtility::DeviceLocalNow().ToString(), message));
 }
 
 } // namespace TansyBrook

@@ -12,6 +12,7 @@ public:
     explicit DefaultLogger(Weak<ILogWriter> writer) : _writer(std::move(writer)) {}
 
     void Log(std::string_view message, LogMessageType type, LogMessageImportance importance) override;
+    static void WriteToConsole(std::string_view message, LogMessageType type);
 
 private:
     Weak<ILogWriter> _writer;

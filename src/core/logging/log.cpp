@@ -1,7 +1,9 @@
 #include "core/logging/log.h"
 
 #include "core/logging/default_logger.h"
+#include "runtime/objects/console.h"
 #include "runtime/objects/game_local.h"
+#include "runtime/objects/runtime.h"
 
 namespace TansyBrook::Log {
 namespace {
@@ -11,6 +13,9 @@ struct Facade {
 };
 
 void Send(std::string_view message, LogMessageType type, LogMessageImportance importance) {
+    // Code that also runs with no game, such as reading a painting file, writes to the console alone.
+    if (!Runtime::TryCurrent())
+        return DefaultLogger::WriteToConsole(message, type);
     GameLocal<Facade>().Logger->Log(message, type, importance);
 }
 
@@ -34,6 +39,22 @@ void Error(std::string_view message) {
 
 void Exception(std::string_view message) {
     Send(message, LogMessageType::Exception, LogMessageImportance::High);
+}
+
+void Error(std::string_view message, LogMessageImportance importance) {
+    Send(message, LogMessageType::Error, importance);
+}
+
+void Exception(const std::exception& error) {
+    Console::Exception(error);
+}
+
+void Exception(const std::exception_ptr& error) {
+    Console::Exception(error);
+}
+
+std::string Describe(const std::exception& error) {
+    return Console::Describe(error);
 }
 
 void SetLogger(Ref<ILogger> logger) {

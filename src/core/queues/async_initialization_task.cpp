@@ -1,9 +1,11 @@
 #include "core/queues/async_initialization_task.h"
 
+#include "core/logging/log.h"
+
 namespace TansyBrook {
 
 void AsyncInitializationTask::Run(Any args, ProgressCallback onProgressChanged) {
-    Console::Guard([&] { RunAsync(std::move(args), std::move(onProgressChanged)); });
+    Log::Guard([&] { RunAsync(std::move(args), std::move(onProgressChanged)); });
 }
 
 std::string GetTaskName(const AsyncInitializationTask& task) {

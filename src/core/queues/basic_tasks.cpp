@@ -1,5 +1,7 @@
 #include "core/queues/basic_tasks.h"
 
+#include "core/logging/log.h"
+
 namespace TansyBrook {
 
 Task<> ActionTask::RunAsync(Any, ProgressCallback) {
@@ -20,7 +22,7 @@ Task<> ConditionalTask::RunAsync(Any args, ProgressCallback onProgressChanged) {
 Task<> OneTimeQueue::RunAsync(Any args, ProgressCallback) {
     for (size_t index = 0; index < _tasks.size(); ++index) {
         const Ref<AsyncInitializationTask> task = _tasks[index];
-        Console::Log("[" + GetTaskName(*task) + "] Started");
+        Log::Trace("[" + GetTaskName(*task) + "] Started");
         co_await task->RunAsync(args, {});
     }
     _tasks.clear();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
@@ -47,7 +48,7 @@ Task<> InitializationQueue::RunAsync(Any args, ProgressCallback onProgressChange
         co_await RunSteps(std::move(args), std::move(onProgressChanged));
     } catch (const StopSequenceException& stop) {
         if (stop.InnerException)
-            Console::Exception(stop.InnerException);
+            Log::Exception(stop.InnerException);
     } catch (...) {
         ExceptionThrownEvent.Raise();
         throw;
@@ -100,8 +101,8 @@ void InitializationQueue::ReportProgress(const Ref<AsyncInitializationTask>& tas
 }
 
 void InitializationQueue::LogStep(size_t index, std::string_view what) const {
-    Console::Log(fmt::format("[{0}] [{0}] <b>[{1}/{2}]</b> '{3}' {4}\nFrame: {5}", _name, index + 1, _tasks.size(),
-                             CurrentTaskName->GetValue(), what, Time::Frame()));
+    Log::Trace(fmt::format("[{0}] [{0}] <b>[{1}/{2}]</b> '{3}' {4}\nFrame: {5}", _name, index + 1, _tasks.size(),
+                           CurrentTaskName->GetValue(), what, Time::Frame()));
 }
 
 } // namespace TansyBrook

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/net/http.h"
 #include "engine/net/ntp.h"
 #include "runtime/tasks/time.h"
@@ -19,7 +20,7 @@ TimeRequestResult ReadDateHeader(const HttpResponse& response, const std::string
     const std::string header = FindHeader(response.Headers, "date");
     if (header.empty())
         return TimeRequestResult(tagged(fmt::format("DateHeader is null.\nResponseCode: {}", response.Status)));
-    Console::Log(tagged(fmt::format("Date header received {} from {}", header, url)));
+    Log::Trace(tagged(fmt::format("Date header received {} from {}", header, url)));
     const std::optional<DateTime> time = DateTime::TryParseHttp(header);
     return time ? TimeRequestResult(*time) : TimeRequestResult(tagged("Can't parse header " + header));
 }
@@ -70,7 +71,7 @@ Task<> INetworkTimeService::RequestTime(Callback<void(DateTime)> onSuccess, Call
     try {
         result = co_await RequestTimeAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     if (result.IsValid())
         onSuccess(result.Time());
@@ -85,7 +86,7 @@ Task<TimeRequestResult> HttpNetworkTimeService::RequestTimeAsync(CancellationTok
     } catch (const OperationCancelled&) {
         co_return TimeRequestResult::Empty();
     } catch (const std::exception& error) {
-        co_return TimeRequestResult(Console::Describe(error));
+        co_return TimeRequestResult(Log::Describe(error));
     }
 }
 
@@ -99,7 +100,7 @@ Task<TimeRequestResult> NtpNetworkTimeService::RequestTimeAsync(CancellationToke
             });
         }
     } catch (const std::exception& error) {
-        co_return TimeRequestResult(Console::Describe(error));
+        co_return TimeRequestResult(Log::Describe(error));
     }
     const double deadline = Time::SinceStartup() + _timeoutSeconds;
     while (!race->Winner() && !token.IsCancelled() && Time::SinceStartup() < deadline)

@@ -1,5 +1,6 @@
 #include "core/time/time_installer.h"
 
+#include "core/logging/log.h"
 #include "core/time/network_time.h"
 #include "core/time/time_provider.h"
 #include "core/time/time_scale_pause.h"
@@ -45,7 +46,7 @@ void InstallTime(Container& container) {
     container.Bind<TimeProvider>().As<ITimeProvider>();
     container.Bind<TimeScalePause>().As<ITimeScalePause>();
     if (Game::Current().Config("TimeEndpoints") == Json::Array() && !ContentEndpoint())
-        Console::Error("Failed to bind INetworkTimeService, no endpoints.");
+        Log::Error("Failed to bind INetworkTimeService, no endpoints.", LogMessageImportance::Low);
     else
         container.BindFactory<INetworkTimeService>(MakeNetworkTime);
 }

@@ -1,7 +1,7 @@
 #include "core/utils/print_number_utils.h"
 
+#include "core/logging/log.h"
 #include "core/utils/math_utils.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 
 #include <algorithm>
@@ -74,14 +74,14 @@ double CheckMultiplier(double multiplier, int64_t value) {
     const double whole = std::ceil(exponent);
     if (whole >= 3 && whole <= 15 && std::fmod(whole, 3) == 0 && whole - exponent <= Tolerance)
         return multiplier;
-    Console::Error("incorrect multiplier: " + FormatValue(multiplier));
+    Log::Error("incorrect multiplier: " + FormatValue(multiplier), LogMessageImportance::Low);
     return GetDefaultMultiplier(value);
 }
 
 std::string_view GetSuffix(int64_t denominator) {
     if (const Band& band = BandOf(denominator); band.Denominator == denominator)
         return band.Suffix;
-    Console::Error(fmt::format("{} Failed to get suffix for denominator", denominator));
+    Log::Error(fmt::format("{} Failed to get suffix for denominator", denominator), LogMessageImportance::Low);
     return "U";
 }
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/ab_tests/ab_tests_def.h"
 #include "defs/ab_tests/game_def_patcher.h"
 #include "defs/ab_tests/localization_patcher.h"
 #include "defs/game_def.h"
-#include "runtime/objects/console.h"
 #include "runtime/values/numbers.h"
 
 namespace TansyBrook {
@@ -15,7 +15,7 @@ namespace TansyBrook {
 void AbTestsController::Update() {
     RemoveStaleAssignments();
     if (_gameDef->AbTests->AbTests.empty())
-        Console::Warning("A/B Tests are null.");
+        Log::Warning("A/B Tests are null.");
     for (const Ref<AbTestDef>& test : _gameDef->AbTests->AbTests) {
         if (!_data->GetGroupIdx(test->Id) && test->IsPasses())
             Decide(*test);
@@ -45,7 +45,7 @@ void AbTestsController::Decide(const AbTestDef& test) {
     const std::string& name = CheckedAt(test.Groups, index)->Name;
     _data->SetGroupIdx(test.Id, index);
     _data->AddToHistory(name);
-    Console::Log(fmt::format("[AbTestsController] ABTest: {}, Group: {}", test.Id, name));
+    Log::Trace(fmt::format("[AbTestsController] ABTest: {}, Group: {}", test.Id, name));
 }
 
 void AbTestsController::ApplyAssignedGroups() {

@@ -1,6 +1,6 @@
 #include "defs/authoring/variable_config_patcher.h"
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
 
@@ -29,8 +29,8 @@ Json& At(Json& root, const std::string& path) {
 Json& VariableConfigPatcher::Patch(Json& root) const {
     for (const auto& [path, text] : _overrides) {
         const Json value = Json::Parse(text);
-        if (Console::Guard([&] { At(root, path) = value; }))
-            Console::Log(fmt::format("Override variable {} = {}", path, text));
+        if (Log::Guard([&] { At(root, path) = value; }))
+            Log::Trace(fmt::format("Override variable {} = {}", path, text));
     }
     return root;
 }

@@ -1,5 +1,6 @@
 #include "defs/countries/country_tier_provider.h"
 
+#include "core/logging/log.h"
 #include "defs/game_def.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/text/text.h"
@@ -22,9 +23,9 @@ Task<> CountryTierProvider::Initialize() {
         const std::string code = EffectiveCode();
         if (!code.empty())
             _crashReports->SetCustomKey("country", code);
-        Console::Log("[CountryTierProvider] Country resolved: " + code);
+        Log::Trace("[CountryTierProvider] Country resolved: " + code);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -55,7 +56,7 @@ bool CountryTierProvider::IsReplaced() const {
 }
 
 void CountryTierProvider::ReplaceCountry(const std::string& code) {
-    Console::Log(fmt::format("[CountryTierProvider] Country replaced from '{}' to '{}'.", EffectiveCode(), code));
+    Log::Trace(fmt::format("[CountryTierProvider] Country replaced from '{}' to '{}'.", EffectiveCode(), code));
     _settings->SetString(CountryCheatReplacement, code);
 }
 

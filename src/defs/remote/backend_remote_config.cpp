@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
 #include "runtime/types/registry.h"
@@ -18,7 +19,7 @@ constexpr double CacheExpiryHours = 12;
 
 Task<std::string> BackendRemoteConfigLoader::LoadAsync() {
     const auto fail = [this](const std::string& reason) {
-        Console::Error(fmt::format("[{}] LoadAsync was unsuccessful: {}", ClassName(), reason));
+        Log::Error(fmt::format("[{}] LoadAsync was unsuccessful: {}", ClassName(), reason), LogMessageImportance::Low);
         return std::string();
     };
 
@@ -32,21 +33,22 @@ Task<std::string> BackendRemoteConfigLoader::LoadAsync() {
         co_return fail("LastFetchStatus = " + EnumName(_sdk->LastFetchStatus()));
 
     co_await _sdk->ActivateAsync();
-    Console::Log(fmt::format("[{}] Remote data loaded and ready for use. Last fetch time {}.", ClassName(),
-                             _sdk->LastFetchTime().ToString()));
+    Log::Trace(fmt::format("[{}] Remote data loaded and ready for use. Last fetch time {}.", ClassName(),
+                           _sdk->LastFetchTime().ToString()));
     co_return "ok";
 }
 
 void BackendRemoteConfigProvider::LoadData(const std::string& data) {
     if (IsBlank(data))
-        Console::Error(fmt::format("[{}] LoadData error: data is null or whitespace", ClassName()));
+        Log::Error(fmt::format("[{}] LoadData error: data is null or whitespace", ClassName()),
+                   LogMessageImportance::Low);
     else
         _isLoaded = true;
 }
 
 const RemoteValue* BackendRemoteConfigProvider::Find(const std::string& key) const {
     if (!_isLoaded) {
-        Console::Error("Config not loaded yet.");
+        Log::Error("Config not loaded yet.", LogMessageImportance::Low);
         return nullptr;
     }
     const auto [converted, isNew] = _backendKeys.try_emplace(key);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/data/csv.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
@@ -24,14 +25,14 @@ std::optional<double> ParseSpreadsheetNumber(std::string_view cell) {
 } // namespace
 
 void CsvRemoteConfigProvider::LoadData(const std::string& data) {
-    Console::Log(LogTag + data);
+    Log::Trace(LogTag + data);
     try {
         for (const CsvRow& row : ParseCsv(data)) {
             if (row.size() > 1)
                 _remoteData.Add(row[0], row[1]);
         }
     } catch (const std::exception& error) {
-        Console::Error(std::string(LogTag) + error.what());
+        Log::Error(std::string(LogTag) + error.what(), LogMessageImportance::Low);
     }
 }
 

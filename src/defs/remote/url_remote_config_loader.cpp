@@ -1,5 +1,6 @@
 #include "defs/remote/url_remote_config_loader.h"
 
+#include "core/logging/log.h"
 #include "services/web/request_manager.h"
 
 namespace TansyBrook {
@@ -14,9 +15,9 @@ Task<std::string> URLRemoteConfigLoader::LoadAsync() {
     const auto request = New<BasicRequest>("", FormFields(), TimeoutSeconds);
     const SendResult<> result = co_await New<RequestManager>(_url)->SendAsync(RequestType::Get, request);
     if (result.IsSucceeded)
-        Console::Log(LogTag + result.RawResponse);
+        Log::Trace(LogTag + result.RawResponse);
     else
-        Console::Error(LogTag + result.Error);
+        Log::Error(LogTag + result.Error, LogMessageImportance::Low);
     co_return result.RawResponse;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "core/utils/app_build_info.h"
 #include "defs/changelog/version_info_def.h"
 #include "defs/game_def.h"
@@ -32,17 +33,17 @@ Task<> Self::RunAsync(Any, ProgressCallback) {
         if (!last.Exists())
             last = _playerData->FirstLaunchVersion.Exists() ? _playerData->FirstLaunchVersion : app;
         const int order = last.CompareTo(app);
-        Console::Log(fmt::format("<b>[Changelog]</b> Version check: {} (last launch) {} {} (app)", last.ToString(),
-                                 order < 0   ? "<"
-                                 : order > 0 ? ">"
-                                             : "==",
-                                 app.ToString()));
+        Log::Trace(fmt::format("<b>[Changelog]</b> Version check: {} (last launch) {} {} (app)", last.ToString(),
+                               order < 0   ? "<"
+                               : order > 0 ? ">"
+                                           : "==",
+                               app.ToString()));
         if (order < 0) {
             const Finally always([this] { MarkSeen(); });
             co_await ShowEntriesBetween(last, app);
         }
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

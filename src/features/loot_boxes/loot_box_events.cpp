@@ -1,8 +1,8 @@
 #include "features/loot_boxes/loot_box_events.h"
 
 #include "catalogue/pictures/level_data.h"
+#include "core/logging/log.h"
 #include "defs/catalogue/level_def.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -15,7 +15,7 @@ std::string SerializeLevels(const std::vector<Ref<LevelData>>& levels) {
         if (level) {
             items.push_back(fmt::format("{}:{}", level->Def->Id, level->Def->SegmentsCount));
         } else {
-            Console::Error("Dropped null level from lootbox. This is a bug.");
+            Log::Error("Dropped null level from lootbox. This is a bug.", LogMessageImportance::Low);
             items.emplace_back("{Failed to serialize level }");
         }
     }

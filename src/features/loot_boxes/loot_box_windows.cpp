@@ -5,6 +5,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_item.h"
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "features/loot_boxes/animation_handlers.h"
 #include "features/loot_boxes/claim_commands.h"
@@ -119,11 +120,13 @@ Task<> LootBoxWindow::FinishDrop() {
 void LootBoxWindow::DropToCollection() {
     _lockClicks = true;
     if (_dropLevels.empty())
-        Console::Error(
-            fmt::format("Nothing to drop to levels collection.\nDroppedItems count: {}\n", DroppedItems->Count()));
+        Log::Error(
+            fmt::format("Nothing to drop to levels collection.\nDroppedItems count: {}\n", DroppedItems->Count()),
+            LogMessageImportance::Low);
     if (!DroppedItems->HasItems())
-        Console::Error(
-            fmt::format("Items not dropped, but trying to make flows.\ndropLevels count: {}\n", _dropLevels.size()));
+        Log::Error(
+            fmt::format("Items not dropped, but trying to make flows.\ndropLevels count: {}\n", _dropLevels.size()),
+            LogMessageImportance::Low);
     if (_openWindows->IsWindowExists<LevelsFeedWindow>())
         Claim(_commands->Create<ClaimLevelsToCollectionCommand>(_dropLevels));
     else

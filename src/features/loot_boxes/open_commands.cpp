@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "catalogue/collections/levels_collection_data.h"
+#include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "features/loot_boxes/loot_box_item.h"
@@ -79,7 +80,7 @@ Task<> OpenLootBoxCommand::Execute() {
         co_await LeaveShopForLibrary(pictures, 0);
         co_await window->WhileVisible();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/ad_continue/ad_continue_controller.h"
 
+#include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"
 #include "model/ad_continue/ad_continue_data.h"
@@ -51,7 +52,7 @@ Task<AdStatus> AdContinueController::ShowAds() {
     try {
         outcome = co_await _ads->ShowAdAsync(_gameDef->AdContinue->Placement, false);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     _isAdInProgress = false;
     if (outcome && outcome->IsViewed())

@@ -6,6 +6,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
+#include "core/logging/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "level/complete/game_reward_item.h"
@@ -196,7 +197,7 @@ Task<> GameCompleteScreen::DisplayAdDoubleRewardButton() {
         co_await AdDoubleRewardShowing->AnimateAsync();
         _adOffer = AdOffer::Open;
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -204,7 +205,7 @@ Task<> GameCompleteScreen::OnAdDoubleRewardButtonClick() {
     if (_adOffer != AdOffer::Open)
         co_return;
     if (!_ads->IsAdAvailable(AdPlacementId, false))
-        co_return Console::Warning(fmt::format("Ad is not available for placement '{}'.", AdPlacementId));
+        co_return Log::Warning(fmt::format("Ad is not available for placement '{}'.", AdPlacementId));
     {
         const InteractionsLockedScope lock = LockScope();
         co_await DelayRealtime(AdDelay);
@@ -267,7 +268,7 @@ Task<> GameCompleteScreen::DropToBar(Ref<GameRewardItem> line, Ref<ResourceData>
             .SetResources(nullptr, resource->DisplayAmountProperty, resource->IsLocked() ? 0 : line->Amount);
         co_await WhenAll({flight->RunAsync(), line->Hiding->AnimateAsync()});
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/finish/end_of_level_tasks.h"
 
+#include "core/logging/log.h"
 #include "level/complete/game_complete_screen.h"
 #include "level/core_gameplay_loader.h"
 #include "level/lobby_controller.h"
@@ -51,7 +52,7 @@ Task<> EndOfLevelTask::RunAsync(Any args, ProgressCallback) {
     try {
         co_await Execute(args);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

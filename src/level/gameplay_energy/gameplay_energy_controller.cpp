@@ -6,6 +6,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/reward_mutator_def.h"
 #include "catalogue/pictures/levels_data.h"
+#include "core/logging/log.h"
 #include "core/random/random_utils.h"
 #include "core/time/time_provider.h"
 #include "defs/catalogue/levels_collection_def.h"
@@ -72,7 +73,7 @@ Ref<LevelData> GameplayEnergyController::Choose() {
         WeightedRandomUtils::GetWeightedRandom(rarities, [&](int index) { return WeightOf(rarities[index]); });
     if (rarity == EnumName(RarityState::Premium))
         _data->LastVipTime = _time->GetUtcTime();
-    Console::Log("rarityStateName: " + rarity);
+    Log::Trace("rarityStateName: " + rarity);
 
     std::erase_if(candidates, [&](const Ref<LevelData>& level) { return level->Def->Rarity != rarity; });
     const Ref<LevelData> choice = Random::Shared().Pick(candidates);

@@ -7,6 +7,7 @@
 #include "analytics/events/resource_events.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
+#include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
@@ -19,7 +20,6 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/storage/key_value_storage.h"
 #include "rewards/flow_rewards_command.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/windows/windows_service.h"
@@ -161,7 +161,7 @@ Task<> GameplayEnergyShopWindow::PurchaseForAd(Ref<GameplayEnergyShopItemDef> de
             co_return;
     } catch (const std::exception& error) {
         // The player may have sat through the ad, so a fault of ours does not cost them the reward.
-        Console::Exception(error);
+        Log::Exception(error);
     }
     _viewEvent->SetSuccessfulFromAd();
     co_await Deliver(RewardDefUtils::Due(def->Rewards), {ResourceChangeReasons::AdShown, _usageContext});
@@ -183,7 +183,7 @@ Task<> PurchaseGameplayEnergyCommand::Execute() {
             _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::fill_window_open);
         co_await shop->WhileActive();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

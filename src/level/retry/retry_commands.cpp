@@ -6,6 +6,7 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/analytics_core_collector.h"
 #include "catalogue/pictures/level_data.h"
+#include "core/logging/log.h"
 #include "level/core_gameplay_loader.h"
 #include "level/retry/game_retry_window.h"
 #include "level/start/start_game_window.h"
@@ -40,7 +41,7 @@ Task<GameRetryResult> ShowGameRetryWindowCommand::Execute() {
         const int offer = isTutorial ? 0 : std::min(_levelData->RetryCount, static_cast<int>(retries.size()) - 1);
         co_return co_await Ask(CheckedAt(retries, std::max(offer, 0)), isTutorial);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_return GameRetryResult::Unknown;
 }
@@ -112,7 +113,7 @@ Task<bool> ShowGameRestartWindowCommand::Execute() {
         // TODO(features/roulettes): the window hides while its roulette spins; wait until it is back and closed again.
         co_return _isPlayed;
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_return false;
 }
@@ -121,7 +122,7 @@ Task<> ReloadGameCommand::Execute() {
     try {
         co_await _coreGameplayLoader->ReloadGameAsync(_runtimeCoreDef);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

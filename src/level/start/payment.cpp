@@ -1,5 +1,6 @@
 #include "level/start/payment.h"
 
+#include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/records/resource_utils.h"
 #include "level/gameplay_energy/gameplay_energy_shop.h"
@@ -33,7 +34,7 @@ Task<> FlyToButton(Ref<Container> container, ResourceType type, int price, std::
     try {
         co_await flight->RunAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/formats/dynamic_texture.h"
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
@@ -223,7 +224,7 @@ Task<bool> StartGameBaseWindow::PayForChange(ResourceType type, int price, std::
 Task<bool> StartGameBaseWindow::WatchAdForChange(std::string placementId) {
     const std::optional<AdOutcome> ad = co_await _ads->ShowAdAsync(placementId, false);
     if (!ad)
-        Console::Error("Roll Level Ad " + placementId + " isn't available");
+        Log::Error("Roll Level Ad " + placementId + " isn't available", LogMessageImportance::Low);
     if (!ad || !ad->IsViewed())
         co_return false;
     co_await TurnPictureEdgeOn();

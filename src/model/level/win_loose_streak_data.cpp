@@ -1,6 +1,6 @@
 #include "model/level/win_loose_streak_data.h"
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -11,13 +11,13 @@ DESCRIBE(WinLooseStreakSave) {
 }
 
 void WinLooseStreakData::AddWin() {
-    Console::Log("AddWin");
+    Log::Trace("AddWin");
     LooseStreak = 0;
     ++WinStreak;
 }
 
 void WinLooseStreakData::AddLoose() {
-    Console::Log("AddLoose");
+    Log::Trace("AddLoose");
     ++LooseStreak;
     WinStreak = 0;
 }

@@ -7,7 +7,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -72,7 +72,7 @@ int ResourceData::Add(int value, bool overCapacity, const AdditionalOperationInf
     const int sum = SaturatingAdd(old, value);
     const int amount = IsLimited() && !overCapacity ? std::min(sum, Capacity()) : sum;
     SetAmount(amount);
-    Console::Guard([&] {
+    Log::Guard([&] {
         RaiseChanged(amount - old, info);
         if (IsAtCapacity())
             OnResourceBoundsEvent().Raise(Type(), true, info);
@@ -89,14 +89,14 @@ void ResourceData::Spend(int value, const AdditionalOperationInfo& info) {
     const AdditionalOperationInfo reported =
         isGameplayEnergy ? info.ChangeContext(IsInfinite() ? "unlim_mode" : "ordinary_mode") : info;
     if (IsInfinite()) {
-        Console::Guard([&] { RaiseChanged(-value, reported); });
+        Log::Guard([&] { RaiseChanged(-value, reported); });
         return;
     }
 
     const int old = Amount();
     const int amount = old - value;
     SetAmount(amount);
-    Console::Guard([&] {
+    Log::Guard([&] {
         if (isGameplayEnergy && old >= 30 && amount < 30)
             _analytics->SendEvent<EnergyMetaEvent>(EnergyMetaStatus::less_than_30);
         if (isGameplayEnergy && old >= 5 && amount < 5)
@@ -117,7 +117,7 @@ void ResourceData::SetInfinite(bool value, int seconds, const AdditionalOperatio
         return;
     SetIsInfinite(value);
     if (Type() != ResourceType::GameplayEnergy) {
-        Console::Error("Unknow infinite resource " + EnumName(Type()));
+        Log::Error("Unknow infinite resource " + EnumName(Type()), LogMessageImportance::Low);
         return;
     }
     if (value)

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
@@ -25,7 +25,7 @@ void AnimalNames::Initialize() {
 std::string AnimalNames::GetName(HeroType animal) const {
     if (const std::string* name = _names.Find(animal))
         return _localization->Localize(*name, true);
-    Console::Error(fmt::format("Failed to find a name for animal '{}'", EnumName(animal)));
+    Log::Error(fmt::format("Failed to find a name for animal '{}'", EnumName(animal)), LogMessageImportance::Low);
     return {};
 }
 

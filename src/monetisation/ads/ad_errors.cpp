@@ -1,6 +1,6 @@
 #include "monetisation/ads/ad_errors.h"
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -11,7 +11,7 @@ void EmptyPlacementIdPassedException::CheckAndThrow(std::string_view placementId
 }
 
 void EmptyPlacementIdPassedException::CheckAndLog(std::string_view placementId) {
-    Console::Guard([&] { CheckAndThrow(placementId); });
+    Log::Guard([&] { CheckAndThrow(placementId); });
 }
 
 } // namespace TansyBrook

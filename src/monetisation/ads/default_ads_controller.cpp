@@ -3,6 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/day_targets_service.h"
 #include "analytics/events/ad_events.h"
+#include "core/logging/log.h"
 #include "core/operation_info.h"
 #include "core/time/time_provider.h"
 #include "defs/definition.h"
@@ -25,7 +26,7 @@ namespace TansyBrook {
 namespace {
 
 void Trace(const std::string& message) {
-    Console::Log("<b>[AdsController]</b> " + message);
+    Log::Trace("<b>[AdsController]</b> " + message);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void AdsController::Initialize() {
     _bannerProvider->Initialize();
     _provider->PreloadAd(_preloadedAds);
     // A report that cannot be read is no reason to keep the player out of the game.
-    Console::Guard([this] { ReportFailureOfLastRun(); });
+    Log::Guard([this] { ReportFailureOfLastRun(); });
     _isInitialized = true;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/game_def.h"
 #include "defs/records/booster_def.h"
 #include "defs/records/resource_def.h"
@@ -110,7 +111,7 @@ Task<bool> MiniShopWindow::TryPurchaseAsync(Ref<MiniShopPackItem> item) {
             .SetDefaultDuration()
             .RunAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_await DestroyAsync();
     co_return true;

@@ -1,5 +1,6 @@
 #include "monetisation/shop/purchase_commands.h"
 
+#include "core/logging/log.h"
 #include "monetisation/shop/mini_shop_window.h"
 #include "ui/windows/windows_service.h"
 
@@ -11,7 +12,7 @@ Task<> PurchaseResourceCommand::Execute() {
         shop->Activate();
         co_await shop->WhileActive();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/commands/command_executor.h"
 #include "core/events/application_events.h"
 #include "core/events/global_events.h"
+#include "core/logging/log.h"
 #include "core/time/date_time_utility.h"
 #include "defs/game_def.h"
 #include "defs/records/common_def.h"
@@ -99,7 +100,7 @@ Task<> CoreGameplayController::InitializeAsync(Ref<LevelData> coloring, Ref<Runt
     }
     _isActive = true;
     Autosave(_level.Lifetime.Token());
-    Console::Guard([&] { OnInitialized.Raise(coloring); });
+    Log::Guard([&] { OnInitialized.Raise(coloring); });
 }
 
 Task<> CoreGameplayController::OpenLevel() {
@@ -286,7 +287,7 @@ Task<> CoreGameplayController::Autosave(CancellationToken stop) {
     const float period = std::max(_gameDef->Common->CoreAutosavePeriodSeconds.Get(), ShortestAutosavePeriod);
     while (true) {
         co_await DelayRealtime(period, stop);
-        Console::Guard([this] { SaveChanges(); });
+        Log::Guard([this] { SaveChanges(); });
     }
 }
 
@@ -405,8 +406,8 @@ Task<> CoreGameplayController::OfferRetry() {
     // Without an answer the picture goes on too: it would otherwise stay locked, and be lost at the next start.
     ContinueOnRetry(result == GameRetryResult::Continue);
     if (result != GameRetryResult::Continue && result != GameRetryResult::ContinueAds)
-        Console::Error(
-            fmt::format("Unknown GameRetryResult [{}]", result == GameRetryResult::Gold ? "Gold" : "Unknown"));
+        Log::Error(fmt::format("Unknown GameRetryResult [{}]", result == GameRetryResult::Gold ? "Gold" : "Unknown"),
+                   LogMessageImportance::Low);
 }
 
 Task<> CoreGameplayController::GiveUp() {

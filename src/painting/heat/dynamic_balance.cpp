@@ -5,11 +5,11 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/painting_events.h"
 #include "catalogue/pictures/level_data.h"
+#include "core/logging/log.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
 #include "model/level/win_loose_streak_data.h"
 #include "painting/heat/heat_progress_cheat_data.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/values/numbers.h"
 
@@ -23,13 +23,13 @@ constexpr float SlowestSpeed = 0.001f;
 
 template <class T>
 void TraceLevel(std::string_view name, const T& value) {
-    Console::Log(Format("[LevelData]: {0}: {1}", name, value));
+    Log::Trace(Format("[LevelData]: {0}: {1}", name, value));
 }
 
 /// Logs one figure of the projection and passes it on.
 template <class T>
 T Traced(std::string_view name, T value) {
-    Console::Log(Format("[ProcessDynamicBalance] {0}: {1}", name, value));
+    Log::Trace(Format("[ProcessDynamicBalance] {0}: {1}", name, value));
     return value;
 }
 
@@ -42,14 +42,15 @@ Ref<HeatProgressConfigDef> DynamicBalance::SelectConfig() {
     if (const std::string& difficulty = _level->Def->Difficulty; !difficulty.empty()) {
         if (const Ref<CoreMechanicConfigDef> config = FindConfig(difficulty))
             return Selected(config, true, "Current config:");
-        Console::Error("[HeatProgress]: Can't find " + difficulty);
+        Log::Error("[HeatProgress]: Can't find " + difficulty, LogMessageImportance::Low);
         return nullptr;
     }
     if (const Ref<CoreMechanicConfigDef> config = FindSizeConfig())
         return Selected(config, true, "LevelSizeAutoConfigData");
     if (_data->DifficultyIndex >= 0 && _data->DifficultyIndex < std::ssize(_def->Configs))
         return Selected(_def->Configs[_data->DifficultyIndex], false, "Current config:");
-    Console::Error("[HeatProgress]: _heatProgressMechanicData.DifficultyIndex >= configs.Length");
+    Log::Error("[HeatProgress]: _heatProgressMechanicData.DifficultyIndex >= configs.Length",
+               LogMessageImportance::Low);
     return nullptr;
 }
 
@@ -71,7 +72,7 @@ Ref<HeatProgressConfigDef> DynamicBalance::Selected(const Ref<CoreMechanicConfig
                                                     std::string_view logPrefix) {
     _cheatData->ConfigOverriden = _configOverriden = isOverridden;
     _cheatData->CurrentConfig = config->Id;
-    Console::Log(fmt::format("[HeatProgress]: {} {}", logPrefix, config->Id));
+    Log::Trace(fmt::format("[HeatProgress]: {} {}", logPrefix, config->Id));
     return config.As<HeatProgressConfigDef>();
 }
 
@@ -99,7 +100,7 @@ void DynamicBalance::OnBrushUsed() {
 }
 
 void DynamicBalance::OnCompleted(const HeatProgressConfigDef& config, float heat) {
-    Console::Log("[ProcessDynamicBalance] OnDrawingFinished");
+    Log::Trace("[ProcessDynamicBalance] OnDrawingFinished");
     Traced("canProcessBalance", Format("{0} && {1} && {2}", !_brushUsed, !_configOverriden, !_recalculated));
     ++_data->ChangeCountAttempt;
     if (_brushUsed || _configOverriden || _recalculated) {
@@ -112,7 +113,7 @@ void DynamicBalance::OnCompleted(const HeatProgressConfigDef& config, float heat
 }
 
 void DynamicBalance::OnFailed(const HeatProgressConfigDef& config, const Failure& failure) {
-    Console::Log("[ProcessDynamicBalance] ProcessDynamicBalance");
+    Log::Trace("[ProcessDynamicBalance] ProcessDynamicBalance");
     ++_data->ChangeCountAttempt;
     const bool isTooShort = _cheatData->EnableAntiAbuseSystem && _level->PicturePaintingTime < _def->MinLevelTimeSec;
     const bool isIdle = _cheatData->EnableAntiAbuseSystem && failure.SecondsSinceInput > _def->NonActiveUserIntervalSec;
@@ -154,7 +155,7 @@ float DynamicBalance::ProjectHeat(const HeatProgressConfigDef& config, const Fai
     const float byColors =
         Traced("subtractForRemainColors", isMoving ? std::abs(config.GetAverageColorDecreasedPenalty() * colors) : 0);
     const float change = warming - Traced("totalSubtract", byCells + byColors);
-    Console::Log(Format("[ProcessDynamicBalance]: totalTimerProgress: {0}", change));
+    Log::Trace(Format("[ProcessDynamicBalance]: totalTimerProgress: {0}", change));
     return change + config.GetTotalProgress();
 }
 
@@ -167,8 +168,8 @@ DynamicBalance::Outcome DynamicBalance::Assess(const HeatProgressConfigDef& conf
 
 void DynamicBalance::ProcessBalanceWithTimerValue(const HeatProgressConfigDef& config, float heat) {
     const Outcome outcome = Assess(config, heat);
-    Console::Log(Format("[ProcessDynamicBalance]: timerValue: {0}", heat));
-    Console::Log(Format("[ProcessDynamicBalance]: timerValuePercent: {0}", outcome.Percent));
+    Log::Trace(Format("[ProcessDynamicBalance]: timerValue: {0}", heat));
+    Log::Trace(Format("[ProcessDynamicBalance]: timerValuePercent: {0}", outcome.Percent));
     const int step = outcome.Interval.DifficultyIncrement;
     const int index = _data->DifficultyIndex;
     const int next = std::clamp(SaturatingAdd(index, step), 0, static_cast<int>(_def->Configs.size()) - 1);
@@ -194,7 +195,7 @@ bool DynamicBalance::IsInCondition(const HeatProgressIntervalData& interval) con
 void DynamicBalance::Change(const Outcome& outcome, int index) {
     const std::string previous = DifficultyId();
     const std::string& next = _def->Configs[index]->Id;
-    Console::Log("[ProcessDynamicBalance]: next config: " + next);
+    Log::Trace("[ProcessDynamicBalance]: next config: " + next);
     _data->SetDifficulty(index, next, outcome.Interval.Id);
     ++_data->ChangeCount;
     _cheatData->NextDifficulty = next;

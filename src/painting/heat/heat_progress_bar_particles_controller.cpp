@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "runtime/tasks/time.h"
@@ -23,8 +24,8 @@ void HeatProgressBarParticlesController::Bind() {
     BooleanBinding::Bind();
     _progress = FindProperty<float>(ProgressVariablePath);
     if (!_progress) {
-        Console::Log(fmt::format("{} == null, {}, {}", GetContext(ProgressVariablePath) ? "_property" : "context",
-                                 Node()->Name(), ProgressVariablePath));
+        Log::Trace(fmt::format("{} == null, {}, {}", GetContext(ProgressVariablePath) ? "_property" : "context",
+                               Node()->Name(), ProgressVariablePath));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
+#include "core/logging/log.h"
 #include "defs/painting/heat_progress_def.h"
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
@@ -144,7 +145,7 @@ void HeatProgressController::OnTick() {
 void HeatProgressController::Overheat() {
     const PixelImageView& image = *Screen()->Image();
     // A fault in the definitions must not keep the picture from failing.
-    Console::Guard([&] {
+    Log::Guard([&] {
         _balance->OnFailed(*_configDef, {.Heat = _heat,
                                          .TotalCells = image.TotalNumFragments(),
                                          .PaintedCells = image.NumPaintedFragments(),
@@ -198,7 +199,7 @@ void HeatProgressController::OnColorFinished() {
 }
 
 void HeatProgressController::OnDrawingFinished() {
-    Console::Guard([this] { _balance->OnCompleted(*_configDef, _heat); });
+    Log::Guard([this] { _balance->OnCompleted(*_configDef, _heat); });
 }
 
 void HeatProgressController::CountFault() {

@@ -1,9 +1,9 @@
 #include "binding/collection.h"
 #include "binding/scene/binding.h"
+#include "core/logging/log.h"
 #include "engine/scene/template.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/screen/booster_item.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -65,7 +65,7 @@ private:
                 if (IndicatorTemplate)
                     record.Indicator = IndicatorTemplate->InstantiateInactive(Node());
                 else
-                    Console::Error("Failed to load booster buff prefab.");
+                    Log::Error("Failed to load booster buff prefab.", LogMessageImportance::Low);
             }
         }
     }

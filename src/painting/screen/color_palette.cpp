@@ -1,6 +1,7 @@
 #include "painting/screen/color_palette.h"
 
 #include "camera/effects/effects_service.h"
+#include "core/logging/log.h"
 #include "core/utils/color_utils.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/surface/pixel_image_view.h"
@@ -109,8 +110,8 @@ void ColorPalette::Complete(const Ref<ColorItem>& item) {
 
 void ColorPalette::SelectItem(Ref<ColorItem> item, bool isUserInput) {
     if (!item || item->Amount() < 1) {
-        Console::Warning("It is not possible to select an already completed color element. Instead, the first "
-                         "available one is selected.");
+        Log::Warning("It is not possible to select an already completed color element. Instead, the first "
+                     "available one is selected.");
         item = Items->GetItem(0);
     }
     if (const Ref<ColorItem> previous = SelectedItem())

@@ -1,5 +1,6 @@
 #include "painting/tools/purchase_core_boosters_command.h"
 
+#include "core/logging/log.h"
 #include "monetisation/shop/mini_shop_window.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "ui/windows/windows_service.h"
@@ -14,7 +15,7 @@ Task<> PurchaseCoreBoostersCommand::Execute() {
         shop->Activate();
         co_await shop->UntilDestroyed();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "painting/view/camera_controller.h"
 
 #include "core/events/application_events.h"
+#include "core/logging/log.h"
 #include "defs/remote/remote_value_def.h"
 #include "engine/animation/tweener.h"
 #include "engine/render/camera.h"
@@ -288,7 +289,7 @@ Task<> ImagePlacementCameraController::Animate(float duration, CancellationToken
         }
         options.OnComplete();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -305,7 +306,7 @@ Task<> ImagePlacementCameraController::FocusAsync(Vector2 position, float distan
                                                   CancellationToken token, CoreCameraTweenOptions options) {
     const CancellationSource move = CancellationSource::Linked({_focusing.Restart(), token});
     if (glm::distance(Position(), position) <= 0.5f && distance == CameraDistance())
-        Console::Guard(options.OnComplete);
+        Log::Guard(options.OnComplete);
     else
         co_await Animate(duration, move.Token(), options, distance, position);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/collections/levels_collection_controller.h"
+#include "core/logging/log.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/remote/remote_value_def.h"
 #include "engine/animation/tweener.h"
@@ -78,7 +79,7 @@ Task<> PixelImagePlacement::InitializeAsync(Ref<PixelImageView> image, float, Ca
         image->OnFragmentPainted.Subscribe(this, &PixelImagePlacement::UpdateProgress);
         UpdateProgress();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -96,7 +97,7 @@ Task<> PixelImagePlacement::SetupEnvironment(int imageSize) {
                          {CameraController, &ImagePlacementCameraController::NormalizedCameraDistance})
             .SetCameraDisplacementEnabled(true);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

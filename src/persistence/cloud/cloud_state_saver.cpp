@@ -58,7 +58,7 @@ void CloudStateSaver::Setup() {
 }
 
 void CloudStateSaver::TagCrashReports() const {
-    Console::Guard([this] {
+    Log::Guard([this] {
         _crashReports->SetCustomKey("cspid", _identity.Id.value_or(""));
         _crashReports->SetCustomKey("idfa", _identity.Idfa.value_or(""));
     });
@@ -67,8 +67,7 @@ void CloudStateSaver::TagCrashReports() const {
 void CloudStateSaver::SetIdfa(std::optional<std::string> idfa) {
     if (idfa == _identity.Idfa)
         return;
-    Console::Log(
-        fmt::format("[StateSaver] Idfa изменен. oldIdfa={}, newIdfa={}", Masked(_identity.Idfa), Masked(idfa)));
+    Log::Trace(fmt::format("[StateSaver] Idfa изменен. oldIdfa={}, newIdfa={}", Masked(_identity.Idfa), Masked(idfa)));
     _isSyncDue |= idfa.has_value();
     _identity.Idfa = std::move(idfa);
     StoreIdentity();
@@ -77,7 +76,7 @@ void CloudStateSaver::SetIdfa(std::optional<std::string> idfa) {
 void CloudStateSaver::SetLogin(std::optional<std::string> login) {
     if (login == _identity.Login)
         return;
-    Console::Log(
+    Log::Trace(
         fmt::format("[StateSaver] Логин изменен. oldLogin={}, newLogin={}", Masked(_identity.Login), Masked(login)));
     _isSyncDue |= login.has_value();
     _identity.Login = std::move(login);
@@ -168,17 +167,17 @@ Task<> CloudStateSaver::TrySyncState() {
 
     const SaveServerAnswer answer = co_await _server->SendLoadRequest(_identity);
     if (!answer.Status) {
-        Console::Log("[StateSaver] ReloadState: HttpError " + answer.Message);
+        Log::Trace("[StateSaver] ReloadState: HttpError " + answer.Message);
     } else if (answer.Status == CloudSaveStatus::Loaded) {
         CompareWithServer(answer);
     } else if (answer.Status == CloudSaveStatus::UnknowUser) {
-        Console::Log("[StateSaver] ReloadState: Неизвестный юзер. Считаем что нашего стейта нет на сервере. message=" +
-                     answer.Message + ".");
+        Log::Trace("[StateSaver] ReloadState: Неизвестный юзер. Считаем что нашего стейта нет на сервере. message=" +
+                   answer.Message + ".");
         _isSyncDue = false;
     } else if (answer.Status == CloudSaveStatus::Error) {
-        Console::Log("[StateSaver] ReloadState: Серверная ошибка: " + answer.Message);
+        Log::Trace("[StateSaver] ReloadState: Серверная ошибка: " + answer.Message);
     } else {
-        Console::Error(UnexpectedStatus(answer));
+        Log::Error(UnexpectedStatus(answer), LogMessageImportance::Low);
     }
 }
 
@@ -191,28 +190,29 @@ void CloudStateSaver::CompareWithServer(const SaveServerAnswer& answer) {
 
     if (isSamePlayer && remote.Timestamp <= localTime) {
         if (remote.Timestamp < localTime) {
-            Console::Error(fmt::format("[StateSaver] Внутренняя ошибка. localCloudSaveTime не может быть больше "
-                                       "remoteCloudSaveTime. localCloudSaveTime=${}, remoteCloudSaveTime=${}",
-                                       localTime, remote.Timestamp));
+            Log::Error(fmt::format("[StateSaver] Внутренняя ошибка. localCloudSaveTime не может быть больше "
+                                   "remoteCloudSaveTime. localCloudSaveTime=${}, remoteCloudSaveTime=${}",
+                                   localTime, remote.Timestamp),
+                       LogMessageImportance::Low);
         }
-        Console::Log("[StateSaver] Локальный сейв актуален. Оставляем его.");
+        Log::Trace("[StateSaver] Локальный сейв актуален. Оставляем его.");
         _isSyncDue = false;
     } else if (!IsJsonObject(remote.State)) {
-        Console::Warning("[StateSaver] The server's state cannot be read; keeping the local one");
+        Log::Warning("[StateSaver] The server's state cannot be read; keeping the local one");
     } else if (!isSamePlayer) {
-        Console::Log(
+        Log::Trace(
             fmt::format("[StateSaver] Найден другой прогресс. Переходим в состояние резолва. RemoteId={}, LocalId={}",
                         remote.Id.value_or(""), _identity.Id.value_or("")));
         _status = StateSaverStatus::NeedToResolve;
         _anotherProfile = remote;
         _isSyncDue = false;
     } else if (GetLocalSaveAhead() <= 0) {
-        Console::Log("[StateSaver] Удаленный сейв является более новым и у него нет конфликтов с локальной версией. "
-                     "Берем удаленную версию");
+        Log::Trace("[StateSaver] Удаленный сейв является более новым и у него нет конфликтов с локальной версией. "
+                   "Берем удаленную версию");
         Adopt(remote);
     } else {
-        Console::Log("[StateSaver] Удаленный сейв является более новым и у него есть конфликт с локальной версией. "
-                     "Нужно резолвить");
+        Log::Trace("[StateSaver] Удаленный сейв является более новым и у него есть конфликт с локальной версией. "
+                   "Нужно резолвить");
         _status = StateSaverStatus::NeedToResolve;
         _anotherProfile = remote;
     }
@@ -317,7 +317,7 @@ Task<bool> CloudStateSaver::TakeAnother(UserProfile another) {
         const UserIdentifier next{another.Id, _identity.Idfa, _identity.Login};
         const SaveServerAnswer answer = co_await _server->SendResolveRequest(next, *_identity.Id);
         if (answer.Status != CloudSaveStatus::Resolved) {
-            Console::Error(ResolveFailed);
+            Log::Error(ResolveFailed, LogMessageImportance::Low);
             co_return false;
         }
     }
@@ -348,7 +348,7 @@ Task<bool> CloudStateSaver::ConfirmPatches() {
 
     const SaveServerAnswer answer = co_await _server->SendConfirmPatchesRequest(_identity);
     if (answer.Status != CloudSaveStatus::Resolved) {
-        Console::Error("[StateSaver] Не удалось зарезолвить патчи");
+        Log::Error("[StateSaver] Не удалось зарезолвить патчи", LogMessageImportance::Low);
         co_return false;
     }
     SetPatches("");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 #include "services/web/request_manager.h"
 
@@ -27,7 +28,7 @@ std::string DecodedMemberOf(const Json& answer, std::string_view name) {
     try {
         return encoded.empty() ? "" : SaveProtocol::Decode(encoded);
     } catch (const std::exception& error) {
-        Console::Warning(fmt::format("[StateSaver] The server's \"{}\" cannot be decoded: {}", name, error.what()));
+        Log::Warning(fmt::format("[StateSaver] The server's \"{}\" cannot be decoded: {}", name, error.what()));
         return "";
     }
 }

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "catalogue/pictures/progress_file.h"
+#include "core/logging/log.h"
 #include "persistence/migrations/document_edits.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
@@ -30,7 +30,7 @@ void ReportingMigrationBase::Run(Json& state, const MigrationContext& context) c
     try {
         Migrate(state, context);
     } catch (const std::exception& error) {
-        Console::Exception(std::runtime_error(Subject() + " not applied: " + error.what()));
+        Log::Exception(std::runtime_error(Subject() + " not applied: " + error.what()));
         throw;
     }
 }

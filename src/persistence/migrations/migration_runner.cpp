@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "defs/game_def.h"
-#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 
@@ -25,7 +25,7 @@ void MigrationRunner::Run(Json& state, MigrationEffects& effects) const {
         if (version < startVersion || version >= _capVersion)
             continue;
         if (!IsSilent) {
-            Console::Log(fmt::format(
+            Log::Trace(fmt::format(
                 "<b><color=red>[MigrationRunner]</color></b>: Migrating GameState from version {} to {} by {}", version,
                 version + 1, migration->ClassName()));
         }

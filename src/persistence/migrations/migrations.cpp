@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/logging/log.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
 #include "defs/heroes/hero_type.h"
@@ -14,7 +15,6 @@
 #include "persistence/storage/key_value_storage.h"
 #include "runtime/data/files.h"
 #include "runtime/data/gzip.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
@@ -252,7 +252,7 @@ class Migration28_FoggyRavineRework_Compensation final : public Step<28> {
     static OrderedMap<std::string, int> LoadObstacleCosts() {
         const auto file = ContentStore::Current().Find("MigrationData/DestructablesMigrationMap_1.23.bytes");
         if (!file) {
-            Console::Error("Failed to load adventure migration map file");
+            Log::Error("Failed to load adventure migration map file", LogMessageImportance::Low);
             throw std::runtime_error("The obstacles' costs are unknown");
         }
         OrderedMap<std::string, int> costs;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/game.h"
 #include "engine/host/device_locale.h"
 #include "engine/host/stored_settings.h"
@@ -25,7 +26,7 @@ Task<std::string> WebCountryResolver::ResolveAsync() {
     const double timeout = Game::Current().Config("GeolocationTimeout", DefaultTimeoutSeconds).AsDouble();
     const HttpResponse response = co_await Http::Send({.Url = GeolocationUrl(*_server), .TimeoutSeconds = timeout});
     if (!response.IsSuccess()) {
-        Console::Error("[WebCountryResolver] " + response.Error);
+        Log::Error("[WebCountryResolver] " + response.Error, LogMessageImportance::Low);
         co_return "";
     }
     const Json location = Json::Parse(response.Body);
@@ -47,8 +48,9 @@ Task<std::string> ProxyCountryResolver::ResolveAsync() {
             co_return code;
         } catch (const std::exception& error) {
             const ICountryResolver& failed = *resolver;
-            Console::Error(fmt::format("Failed to resolve country from {}\n{}", ShortTypeName(typeid(failed)),
-                                       Console::Describe(error)));
+            Log::Error(fmt::format("Failed to resolve country from {}\n{}", ShortTypeName(typeid(failed)),
+                                   Log::Describe(error)),
+                       LogMessageImportance::Low);
         }
     }
     co_return "";

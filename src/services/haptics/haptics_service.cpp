@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/format.h"
@@ -44,8 +45,9 @@ void HapticsServiceBase::Play(std::string_view presetKey) {
         return;
     const auto preset = std::ranges::find(_presets, presetKey, &HapticPreset::Key);
     if (preset == _presets.end()) {
-        Console::Error(_presets.empty() ? "[Haptics] No haptic presets available."
-                                        : fmt::format("[Haptics] Haptic preset '{}' are not available.", presetKey));
+        Log::Error(_presets.empty() ? "[Haptics] No haptic presets available."
+                                    : fmt::format("[Haptics] Haptic preset '{}' are not available.", presetKey),
+                   LogMessageImportance::Low);
         return;
     }
     if (!preset->Active)
@@ -55,7 +57,7 @@ void HapticsServiceBase::Play(std::string_view presetKey) {
     if (preset->Priority == HapticPriority::Low && _lastImpactTime &&
         FloorToInt((now - *_lastImpactTime) * 1000) <= _delayMilliseconds) {
         if (LogInfo)
-            Console::Log(fmt::format("[Haptics] Low-priority haptic skipped: '{}'", presetKey));
+            Log::Trace(fmt::format("[Haptics] Low-priority haptic skipped: '{}'", presetKey));
         return;
     }
     _lastImpactTime = now;
@@ -81,7 +83,7 @@ void MockHapticsService::PlayPreset(const HapticPreset& preset) {
 
 void MockHapticsService::LogInfoString(const std::string& message) const {
     if (LogInfo)
-        Console::Log("<b>[Haptic Service (Mock)]</b> " + message);
+        Log::Trace("<b>[Haptic Service (Mock)]</b> " + message);
 }
 
 void InstallHaptics(Container& container) {

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/data/csv.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/registry.h"
 
 namespace TansyBrook::CsvLocalizationParser {
@@ -51,7 +51,7 @@ LocalizationTable Load(std::string_view text) {
     std::transform(rows.front().begin() + 1, rows.front().end(), std::back_inserter(languages), ReadLanguage);
     for (const CsvRow& row : std::span(rows).subspan(1)) {
         if (!row.front().empty() && !table.TryAdd(row.front(), ReadEntry(row, languages)))
-            Console::Error(fmt::format("Duplicate key={0}, skipping", row.front()));
+            Log::Error(fmt::format("Duplicate key={0}, skipping", row.front()), LogMessageImportance::Low);
     }
     return table;
 }

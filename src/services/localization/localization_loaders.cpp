@@ -1,5 +1,6 @@
 #include "services/localization/localization_loaders.h"
 
+#include "core/logging/log.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "services/localization/csv_localization_parser.h"
@@ -24,7 +25,7 @@ Task<> ILocalizationLoader::Load(Ref<ILocalizationService> service, Callback<voi
         co_await LoadAsync(service);
         onComplete();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
         OnLoadFailed(service);
     }
 }
@@ -44,7 +45,7 @@ Task<> ContentBundleLocalizationLoader::LoadAsync(Ref<ILocalizationService> serv
         if (!tables.empty())
             co_return;
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_await LoadFallback(service);
 }
@@ -52,7 +53,7 @@ Task<> ContentBundleLocalizationLoader::LoadAsync(Ref<ILocalizationService> serv
 Task<> ContentBundleLocalizationLoader::LoadFallback(Ref<ILocalizationService> service) {
     if (!_fallbackLoader)
         co_return;
-    Console::Log("[ContentBundleLocalizationLoader] Loading fallback localization...");
+    Log::Trace("[ContentBundleLocalizationLoader] Loading fallback localization...");
     co_await _fallbackLoader->LoadAsync(service);
 }
 
@@ -61,7 +62,7 @@ Task<> CompositeLocalizationLoader::LoadAsync(Ref<ILocalizationService> service)
         for (const Ref<ILocalizationLoader>& loader : _loaders)
             co_await loader->LoadAsync(service);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "services/reachability/reachability_verifiers.h"
 
+#include "core/logging/log.h"
 #include "runtime/text/pattern.h"
 #include "standins/bundles/local_bundle_server.h"
 #include "standins/server/local_server.h"
@@ -34,7 +35,7 @@ Task<bool> ProxyInternetReachabilityVerifier::Verify(CancellationToken token) {
             if (co_await verifier->Verify(token))
                 co_return true;
         } catch (const std::exception& error) {
-            Console::Exception(error);
+            Log::Exception(error);
         }
     }
     co_return false;

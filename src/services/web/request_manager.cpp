@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "runtime/values/numbers.h"
 
 namespace TansyBrook {
@@ -18,7 +19,7 @@ HttpRequest Describe(RequestType type, const std::string& url, const IRequest& r
 }
 
 SendResult<> Report(const std::exception& error) {
-    Console::Exception(error);
+    Log::Exception(error);
     return SendResult<>::Failed(error.what());
 }
 
@@ -50,7 +51,7 @@ Task<SendResult<>> RequestManager::SendRepeatedlyAsync(RequestType type, Ref<IRe
             if (result.IsSucceeded)
                 co_return result;
         } while (timeout < maxTimeout);
-        Console::Warning(fmt::format("[{}] Request failed. url={}{}", ClassName(), _baseUrl, request->GetEndPoint()));
+        Log::Warning(fmt::format("[{}] Request failed. url={}{}", ClassName(), _baseUrl, request->GetEndPoint()));
         co_return SendResult<>::Failed("Timeout: " + result.Error);
     } catch (const std::exception& error) {
         co_return Report(error);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/objects/console.h"
+#include "core/logging/log.h"
 #include "runtime/types/serializer.h"
 
 namespace TansyBrook {
@@ -42,7 +42,7 @@ struct SendResult : SendResult<> {
                 throw JsonError("The answer holds no record");
             return Succeeded(Engine::FromJson<T>(json), text);
         } catch (const std::exception& error) {
-            Console::Warning(std::string("[RequestManager] Response deserialization error: ") + error.what());
+            Log::Warning(std::string("[RequestManager] Response deserialization error: ") + error.what());
             return Failed(error.what());
         }
     }

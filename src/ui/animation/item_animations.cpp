@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/animation/tweener.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -32,10 +32,11 @@ DESCRIBE(IndexAnimationItem, Component) {
 void IndexAnimationItem::PlayAnimation(int id) {
     const auto item = std::ranges::find(AnimationItems, id, &AnimationItem::Id);
     if (item == AnimationItems.end())
-        return Console::Error(fmt::format("[IndexAnimationItem] Can't find animation with id {}", id));
+        return Log::Error(fmt::format("[IndexAnimationItem] Can't find animation with id {}", id),
+                          LogMessageImportance::Low);
     const Ref<Engine::Animation> animation = OrOwn(Animation, *this);
     if (!animation->HasClip(item->Clip))
-        return Console::Error(fmt::format("[IndexAnimationItem] Null animation with id {}", id));
+        return Log::Error(fmt::format("[IndexAnimationItem] Null animation with id {}", id), LogMessageImportance::Low);
     animation->Play(item->Clip);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/effects/timeline_effect.h"
 
+#include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "ui/input/input_service.h"
 
@@ -46,7 +46,7 @@ Task<> TimelineEffectUtils::Play(std::vector<Ref<TimelineEffect>> effects, Callb
         try {
             co_await WhenAll(std::move(routines));
         } catch (const std::exception& error) {
-            Console::Exception(error);
+            Log::Exception(error);
         }
     }
     onComplete();

@@ -2,6 +2,7 @@
 
 #include "binding/scene/data_context.h"
 #include "camera/effects/effects_service.h"
+#include "core/logging/log.h"
 #include "ui/flow/resource_flow_animation.h"
 #include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
@@ -165,7 +166,7 @@ Task<> Self::RunMultipleAsync(int count, float delay, int limit, CancellationTok
             std::rethrow_exception(*failure);
     } catch (const std::exception& error) {
         Fail();
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -177,7 +178,7 @@ Task<> Self::WaitForDelays() {
     try {
         co_await WhenAll(waits);
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -225,7 +226,7 @@ void Self::Arrive(int amount) {
         Animate(*target);
         Tell(_targetFeedback, amount);
     } else {
-        Console::Warning("Failed to find Target for feedback");
+        Log::Warning("Failed to find Target for feedback");
     }
     _firstArrival.SetResult(target ? UnlessZero(amount) : std::nullopt);
 }

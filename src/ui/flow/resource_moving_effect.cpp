@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/ui/graphics/image.h"
@@ -50,7 +51,8 @@ Task<> ResourceMovingEffect::PlayAsync(Flight flight) {
         RemoveImmediate();
         onComplete();
     } catch (const std::exception& error) {
-        Console::Error(fmt::format("Failed to play Resource Moving Effect '{}': {}", name, Console::Describe(error)));
+        Log::Error(fmt::format("Failed to play Resource Moving Effect '{}': {}", name, Log::Describe(error)),
+                   LogMessageImportance::Low);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "ui/input/input_service.h"
 
+#include "core/logging/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
-#include "runtime/objects/console.h"
 
 namespace TansyBrook {
 
@@ -43,7 +43,7 @@ void EngineInputService::Tick() {
         for (auto each = subscriptions.rbegin(); each != subscriptions.rend() && result == KeyPressResult::Skip;
              ++each) {
             if (each->Owner)
-                Console::Guard([&] { result = each->Handler(); });
+                Log::Guard([&] { result = each->Handler(); });
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/sound/global_events_sounds.h"
 
 #include "core/events/global_events.h"
+#include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
@@ -26,7 +27,8 @@ void SetMusic(uint32_t state) {
 template <class Payload>
 Ref<Payload> Expect(const Ref<GlobalEventData>& data, std::string_view eventName) {
     if (!data.Is<Payload>())
-        Console::Error(fmt::format("The parameter of '{}' global event have wrong type.", eventName));
+        Log::Error(fmt::format("The parameter of '{}' global event have wrong type.", eventName),
+                   LogMessageImportance::Low);
     return data.As<Payload>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
@@ -52,7 +53,7 @@ Task<> AnimationVisibilityComponent::SetVisibleAsync(bool isVisible, bool immedi
         if (IsAlive() && !overtaken.IsCancelled())
             EndChange(isVisible, Node());
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -73,7 +74,8 @@ void DoubleAnimationVisibilityComponent::SetVisible(bool isVisible, bool immedia
     if (!clip.empty()) {
         const Ref<Animation> animation = Node()->GetComponent<Animation>();
         if (!animation->HasClip(clip)) {
-            Console::Error(fmt::format("Failed to find clip '{}' in the Animation component.", clip));
+            Log::Error(fmt::format("Failed to find clip '{}' in the Animation component.", clip),
+                       LogMessageImportance::Low);
         } else if (immediately) {
             PlayFrom(*animation, clip, 1, 1);
             EndChange(isVisible);

@@ -1,5 +1,6 @@
 #include "ui/visibility/elements_controller.h"
 
+#include "core/logging/log.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/describe.h"
 #include "ui/visibility/main_screen_elements.h"
@@ -17,7 +18,7 @@ ChangeVisibilityScope::ChangeVisibilityScope(MainScreenElementType visible, Main
 }
 
 ChangeVisibilityScope& ChangeVisibilityScope::operator=(ChangeVisibilityScope&& other) noexcept {
-    Console::Guard([this] { Dispose(); });
+    Log::Guard([this] { Dispose(); });
     _elements = std::exchange(other._elements, nullptr);
     _request = other._request;
     return *this;

@@ -1,6 +1,7 @@
 #include "ui/windows/window.h"
 
 #include "binding/scene/data_context.h"
+#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 #include "ui/elements/element_groups.h"
 #include "ui/input/input_service.h"
@@ -56,7 +57,7 @@ Task<> Window::CreateAsync() {
         }
         co_await OnCreateAsync();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     _creationFailed = !_node;
 }
@@ -93,7 +94,7 @@ Task<> Window::SetActiveAsync(bool isActive, CancellationToken token) {
         const CancellationToken latest = _activityOperationCts.Restart();
         co_await Transition(isActive, CancellationSource::Linked({latest, _lifetimeCts.Token(), token}).Token());
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
@@ -109,14 +110,14 @@ Task<> Window::Transition(bool isActive, CancellationToken token) {
             co_await NextFrame();
         } while (State() != target && !token.IsCancelled());
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 
 void Window::SetLocked(bool isLocked) {
     if (!LockInputSystemWhileActivityChanged() || _visibility.Is<ActiveVisibilityComponent>())
         return;
-    Console::Guard([&] {
+    Log::Guard([&] {
         _lockUIScope.reset();
         if (isLocked)
             _lockUIScope = std::make_unique<DisableAllElementsScope>();
@@ -167,7 +168,7 @@ Task<> Window::DestroyAsync(CancellationToken token) {
             co_await Transition(false, token);
         Dispose();
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     if (_node)
         _windowManager->ReleaseWindow(_node);

@@ -1,11 +1,11 @@
 // Components that fly their node over the whole UI to a tween target when it appears.
+#include "core/logging/log.h"
 #include "core/value_ranges.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "runtime/data/json.h"
-#include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -21,7 +21,7 @@ constexpr int FlightOrder = 999;
 Ref<SceneObject> FindTarget(const std::string& id, const std::string& seeker) {
     const Ref<SceneObject> target = TweenTarget::Get(id);
     if (!target)
-        Console::Error("[" + seeker + "] Can't find target " + id);
+        Log::Error("[" + seeker + "] Can't find target " + id, LogMessageImportance::Low);
     return target;
 }
 
@@ -55,7 +55,8 @@ private:
     static std::optional<int> NumberIn(const Ref<Text>& text, const std::string& name, const std::string& valueName) {
         const std::optional<int> number = text ? TryParse<int>(text->GetText()) : std::nullopt;
         if (!number)
-            Console::Error("Can't apply effect. " + (text ? "Can't parse " + valueName : name + " == null"));
+            Log::Error("Can't apply effect. " + (text ? "Can't parse " + valueName : name + " == null"),
+                       LogMessageImportance::Low);
         return number;
     }
 

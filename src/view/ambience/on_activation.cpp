@@ -1,7 +1,7 @@
 // Components that do one thing to their node when it appears, or a while later.
+#include "core/logging/log.h"
 #include "core/scene/scene_object_utils.h"
 #include "engine/scene/template.h"
-#include "runtime/objects/console.h"
 #include "runtime/tasks/task.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
@@ -69,7 +69,7 @@ class RandomChildEnablerOnStart final : public Component {
     void OnStart() override {
         const std::vector<Ref<SceneObject>> children = Node()->Children();
         const int chosen = Random::Shared().Range(0, static_cast<int>(children.size()));
-        Console::Log(Format("Current background: [ {0} ]", chosen));
+        Log::Trace(Format("Current background: [ {0} ]", chosen));
         for (const Ref<SceneObject>& child : children)
             child->SetActive(child == children[chosen]);
     }

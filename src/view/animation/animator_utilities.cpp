@@ -1,5 +1,7 @@
 #include "view/animation/animator_utilities.h"
 
+#include "core/logging/log.h"
+
 namespace TansyBrook::AnimatorUtilities {
 
 bool IsPlaying(const Animator& animator, float normalizedTimeThreshold, int layer) {
@@ -14,7 +16,7 @@ Task<bool> WhilePlaying(Weak<Animator> animator, float normalizedTimeThreshold, 
             co_await NextFrame();
         }
     } catch (const std::exception& error) {
-        Console::Error(Console::Describe(error));
+        Log::Error(Log::Describe(error), LogMessageImportance::Low);
     }
     co_return hasWaited;
 }

@@ -1,12 +1,12 @@
 #include "view/layout/content_scaler.h"
 
+#include "core/logging/log.h"
 #include "engine/animation/tweens.h"
 #include "engine/host/screen.h"
 #include "engine/render/material.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/canvas.h"
 #include "runtime/data/json.h"
-#include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
@@ -141,7 +141,7 @@ Task<> ContentScaler::ChangeScaleAsync(float scale, float duration, bool aroundC
     } else {
         Node()->SetLocalScale(Vector3(scale));
     }
-    Console::Guard(options.OnComplete);
+    Log::Guard(options.OnComplete);
 }
 
 void ContentScaler::ChangeZoom(float zoom, float duration, CoreCameraTweenOptions options) {

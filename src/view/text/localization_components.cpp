@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/logging/log.h"
 #include "engine/assets/content_check.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 
@@ -49,7 +49,8 @@ void LocalizedComponent::SetCaption(std::string text) const {
 
 void LocalizeText::OnCreate() {
     if (!Node()->GetComponent<Text>())
-        Console::Error("Text localization is not possible. No text components found. " + Node()->Path());
+        Log::Error("Text localization is not possible. No text components found. " + Node()->Path(),
+                   LogMessageImportance::Low);
     _localization->OnLocalizationUpdated.Subscribe(this, &LocalizeText::Refresh);
     LocalizedComponent::OnCreate();
 }

@@ -1,9 +1,9 @@
 #include "view/video/skippable_video_player.h"
 
+#include "core/logging/log.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_player.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
 #include "services/sound/sound_ids.h"
@@ -38,7 +38,7 @@ Task<> SkippableVideoPlayer::PlayAsync(CancellationToken token) {
         if (skipped.IsCancelled())
             SoundEngine::PostEvent(SoundIds::EVENTS::VIDEO_SKIP, Node());
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
 }
 

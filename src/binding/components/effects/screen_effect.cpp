@@ -1,10 +1,10 @@
 #include "binding/components/effects/screen_effect.h"
 
+#include "core/logging/log.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -22,7 +22,7 @@ struct AnimationScreenEffect final : ScreenEffect {
             while (animation && animation->IsPlaying(Clip))
                 co_await NextFrame();
         } catch (const std::exception& error) {
-            Console::Exception(error);
+            Log::Exception(error);
         }
     }
     void Validate() const override { Node()->GetComponent<Animation>()->RequireClip(Clip); }

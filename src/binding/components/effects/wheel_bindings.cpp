@@ -3,9 +3,9 @@
 #include "binding/components/spawning/element_loader.h"
 #include "binding/scene/binding.h"
 #include "binding/scene/data_context.h"
+#include "core/logging/log.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/template.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -127,7 +127,7 @@ public:
     Task<> SpinToRandom() {
         Rotate(0);
         const int winner = Random::Shared().Range(0, CircleSize());
-        Console::Log(Format("Winner {0}", winner));
+        Log::Trace(Format("Winner {0}", winner));
         co_await DelayRealtime(1, DestroyToken());
         Ref(_winner)->SetValue(winner);
     }

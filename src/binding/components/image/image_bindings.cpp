@@ -3,9 +3,9 @@
 #include "binding/scene/binding.h"
 #include "catalogue/assets/addressable_image.h"
 #include "catalogue/assets/addressables_utils.h"
+#include "core/logging/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 
@@ -37,7 +37,7 @@ const T& NearestEntry(const std::vector<T>& entries, int index) {
 }
 
 void ReportEmptyKey(const SceneObject& node) {
-    Console::Error("Trying to set empty image string from binding.\n" + node.Path());
+    Log::Error("Trying to set empty image string from binding.\n" + node.Path(), LogMessageImportance::Low);
 }
 
 struct ImageSpriteBinding final : PictureBinding<PropertyBinding<Ref<Sprite>>> {

@@ -1,8 +1,8 @@
 // Bindings between the view-model and the template's own clips, actions and components.
 #include "binding/components/change_signal_binding.h"
 #include "binding/components/hand_over.h"
+#include "core/logging/log.h"
 #include "engine/scene/action_list.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 #include <fmt/format.h>
@@ -49,7 +49,7 @@ struct AnimationEventsBinding final : BaseBinding {
         if (const BoundCommand command = FindCommand(path))
             command();
         else if (GetContext(path))
-            Console::Error(fmt::format("Failed to find command {} ({})", path, Node()->Path()));
+            Log::Error(fmt::format("Failed to find command {} ({})", path, Node()->Path()), LogMessageImportance::Low);
     }
 };
 DESCRIBE(AnimationEventsBinding, BaseBinding) {

@@ -2,8 +2,8 @@
 
 #include "binding/components/modular/binding_module.h"
 #include "catalogue/assets/addressable_image.h"
+#include "core/logging/log.h"
 #include "engine/render/renderer.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 
@@ -28,8 +28,8 @@ struct SwitchMaterialModule : IBooleanBindingModule {
         if (renderer)
             renderer->Material = value ? TrueMaterial : FalseMaterial;
         else
-            Console::Error("Renderer не установлен в модульном биндинге " + ClassName() + " (" + container.Name() +
-                           ")");
+            Log::Error("Renderer не установлен в модульном биндинге " + ClassName() + " (" + container.Name() + ")",
+                       LogMessageImportance::Low);
     }
 
     Ref<Material> TrueMaterial;
@@ -83,8 +83,9 @@ struct AddressableImageBindingModule final : IStringBindingModule {
         if (const std::string key = Engine::Format(Format, value); !key.empty())
             Image->ReplaceSprite(key, NativeSize);
         else
-            Console::Error("Trying to set empty image string from binding.\nImage: " + Image->Node()->Name() +
-                           ". BindingModule: " + container.Name());
+            Log::Error("Trying to set empty image string from binding.\nImage: " + Image->Node()->Name() +
+                           ". BindingModule: " + container.Name(),
+                       LogMessageImportance::Low);
     }
 
     Weak<AddressableImage> Image;

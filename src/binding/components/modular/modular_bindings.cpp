@@ -2,8 +2,8 @@
 
 #include "binding/components/modular/binding_module.h"
 #include "binding/scene/boolean_binding.h"
+#include "core/logging/log.h"
 #include "defs/remote/remote_value_def.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -32,7 +32,7 @@ protected:
     /// An error in one module is logged, and the others still get the value.
     void ApplyToModules(const T& value) {
         for (const Ref<IBindingModule<T>>& module : Modules)
-            Console::Guard([&] { module->ApplyNewValue(value, *this->Node()); });
+            Log::Guard([&] { module->ApplyNewValue(value, *this->Node()); });
     }
 };
 

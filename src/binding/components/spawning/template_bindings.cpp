@@ -3,8 +3,8 @@
 #include "binding/components/lists/collection_binding.h"
 #include "binding/components/spawning/element_loader.h"
 #include "binding/scene/boolean_binding.h"
+#include "core/logging/log.h"
 #include "core/scene/scene_object_utils.h"
-#include "runtime/objects/console.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
@@ -78,7 +78,7 @@ private:
         if (_instance)
             ResetElement(*_instance, ResetSizeDelta);
         else
-            Console::Error("Failed to spawn prefab with key '" + key + "'");
+            Log::Error("Failed to spawn prefab with key '" + key + "'", LogMessageImportance::Low);
     }
 
     Inject<Container> _container;

@@ -3,6 +3,7 @@
 #include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
+#include "core/logging/log.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/graphic.h"
 #include "runtime/objects/console.h"
@@ -134,7 +135,7 @@ private:
             if (const TextureBindingData& slot = Bindings[index]; slot.IsValid())
                 slot.Material->SetTexture(slot.MaterialProperty, level ? TextureOf(*level, slot.TextureType) : nullptr);
             else
-                Console::Error(fmt::format("Binding #{} is not valid.", index));
+                Log::Error(fmt::format("Binding #{} is not valid.", index), LogMessageImportance::Low);
         }
         if (SaturationBinding.IsValid())
             SaturationBinding.Material->SetFloat(SaturationBinding.MaterialProperty, level && level->IsFinished());

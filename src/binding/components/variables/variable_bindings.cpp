@@ -1,5 +1,6 @@
 // Components that show one of the player's variables, with no view-model in between.
 #include "binding/scene/binding.h"
+#include "core/logging/log.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/tweener.h"
@@ -7,7 +8,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_tag.h"
 #include "model/variables/variables_controller.h"
-#include "runtime/objects/console.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "ui/animation/item_animations.h"
@@ -35,7 +35,7 @@ protected:
 private:
     void Follow(const std::string& name) {
         if (name == VariableName)
-            Console::Guard([this] { OnVariableChanged(); });
+            Log::Guard([this] { OnVariableChanged(); });
     }
 
     bool _isInitialized = false;

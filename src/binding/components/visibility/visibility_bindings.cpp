@@ -1,12 +1,12 @@
 // Bindings that show and hide their node: by a fade, a clip, a table of values or the clock.
 #include "binding/components/variants.h"
 #include "binding/scene/boolean_binding.h"
+#include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 #include <fmt/format.h>
@@ -68,7 +68,7 @@ private:
     void ApplyNewValue(bool isVisible) override {
         const std::string& clip = isVisible ? ShowingClipName : HidingClipName;
         if (!_animation->HasClip(clip))
-            Console::Log(fmt::format("[AnimationVisibilityBinding] Animation clip \"{}\" not found", clip));
+            Log::Trace(fmt::format("[AnimationVisibilityBinding] Animation clip \"{}\" not found", clip));
         else if (std::exchange(_isFirst, false) || !_animation->IsPlaying(clip))
             _animation->Play(clip);
     }

@@ -1,5 +1,6 @@
 #include "monetisation/ads/providers/editor_ad_provider.h"
 
+#include "core/logging/log.h"
 #include "monetisation/ads/providers/editor_ad_windows.h"
 #include "runtime/types/registry.h"
 #include "ui/windows/windows_service.h"
@@ -16,12 +17,13 @@ Task<> DestroyOnceVisible(Ref<Window> window) {
 } // namespace
 
 void EditorAdProvider::PreloadAd(AdType adsToPreload) {
-    Console::Log("[EditorAdProvider] Preloading Ads: " + EnumName(adsToPreload));
+    Log::Trace("[EditorAdProvider] Preloading Ads: " + EnumName(adsToPreload));
 }
 
 void EditorAdProvider::ShowAd(AdType type, const std::string& placement, AdResultCallback onFinished) {
     if (_isShowing || !IsAdAvailable(type)) {
-        Console::Error(_isShowing ? "[EditorAdProvider] Ad is showing" : "[EditorAdProvider] Ad is not available");
+        Log::Error(_isShowing ? "[EditorAdProvider] Ad is showing" : "[EditorAdProvider] Ad is not available",
+                   LogMessageImportance::Low);
         return onFinished(AdResult::Failed(false));
     }
     const AdResultCallback finish(this, [this, onFinished](AdResult result) {
@@ -42,7 +44,7 @@ Task<bool> EditorAdProvider::ShowBanner(std::string, AdResultCallback onClosed, 
         co_return !token.IsCancelled();
     } catch (const OperationCancelled&) {
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_return false;
 }
@@ -50,7 +52,7 @@ Task<bool> EditorAdProvider::ShowBanner(std::string, AdResultCallback onClosed, 
 void EditorAdProvider::HideBanner() {
     if (_banner)
         DestroyOnceVisible(std::exchange(_banner, nullptr));
-    Console::Guard([this] { std::exchange(_onBannerClosed, nullptr)(AdResult::Viewed(0, false)); });
+    Log::Guard([this] { std::exchange(_onBannerClosed, nullptr)(AdResult::Viewed(0, false)); });
 }
 
 BannerSizeData EditorAdProvider::GetBannerSize() const {

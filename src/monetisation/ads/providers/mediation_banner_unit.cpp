@@ -65,7 +65,7 @@ Task<bool> MediationBannerUnit::ShowBanner(std::string placementId, AdResultCall
         co_return true;
     } catch (const OperationCancelled&) {
     } catch (const std::exception& error) {
-        Console::Exception(error);
+        Log::Exception(error);
     }
     co_return false;
 }
