@@ -10,6 +10,7 @@
 #include "core/queues/rotation_task.h"
 #include "core/time/time_scale_pause.h"
 #include "engine/game.h"
+#include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/shader.h"
 #include "runtime/text/text.h"
@@ -55,6 +56,7 @@ void Application::OnDestroy() {
 Task<> Application::Initialize() {
     _timeSync = _container->Create<SyncTimeTask>(Game::Current().Config("HoursOffset", 0).AsInt())->RunAsync({}, {});
     _timeSync.ContinueWith({Service<ISessionWatcher>(), &ISessionWatcher::Activate});
+    Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
     ReportStart();
     Service<ITimeScalePause>()->Initialize();
     ConfigureGraphics();
