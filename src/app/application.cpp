@@ -19,6 +19,7 @@
 #include "ui/hud/hud.h"
 #include "ui/launch/launch_screen.h"
 #include "ui/main/visibility/visibility_resolver.h"
+#include "ui/notices/paused_notice.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_background.h"
 #include "ui/windows/window_manager.h"
@@ -59,6 +60,7 @@ Task<> Application::Initialize() {
     Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
     ReportStart();
     Service<ITimeScalePause>()->Initialize();
+    Service<PausedNotice>()->Initialize();
     ConfigureGraphics();
     co_await RestoreLanguage();
     RegisterWindowResolvers();

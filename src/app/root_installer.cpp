@@ -33,6 +33,7 @@
 #include "ui/launch/loading_screen.h"
 #include "ui/library/levels_feed_window.h"
 #include "ui/main/main_screen.h"
+#include "ui/notices/paused_notice.h"
 #include "ui/windows/ui_root.h"
 
 namespace TansyBrook {
@@ -68,6 +69,7 @@ void InstallGame(Container& container) {
     container.Bind<LinksController>();
     container.Bind<ShopController>();
     container.Bind<DrawnToasts>().As<INativeToasts>();
+    container.Bind<PausedNotice>();
     container.Bind<SettingsController>();
     container.Bind<GdprController>();
     container.Bind<LootBoxesController>();
