@@ -231,7 +231,8 @@ KeyCode KeyFromName(std::string_view name) {
 }
 
 void PostTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    State().Queue.emplace_back(Touch{fingerId, phase, position});
+    if (Game::Current().IsFocused())
+        State().Queue.emplace_back(Touch{fingerId, phase, position});
 }
 
 } // namespace Input
