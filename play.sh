@@ -3,6 +3,14 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
+game=$root/build/release/bin/tansybrook
+# A built game answers --help and --version at once.
+if [[ -x $game ]]; then
+    for argument in "$@"; do
+        [[ $argument == --help || $argument == -h || $argument == --version ]] && exec "$game" "$@"
+    done
+fi
+
 install_missing_packages
 build release tansybrook content
-exec "$root/build/release/bin/tansybrook" "$@"
+exec "$game" "$@"

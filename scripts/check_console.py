@@ -11,7 +11,8 @@ ROOT = Path(__file__).resolve().parent.parent
 # threads of their own), the binding machinery, which lies below the log, and the log itself.
 MAY_WRITE = ("src/runtime/", "src/engine/", "src/standins/", "src/core/logging/")
 BELOW_THE_LOG = "src/binding/"
-CONSOLE = re.compile(r"\bConsole::(\w+)")
+# Listening to the console, as the terminal and the driver do, is not writing to it.
+CONSOLE = re.compile(r"\bConsole::(Log|Notice|Warning|Error|Exception|Describe|Guard)\b")
 
 
 def may_write(source):

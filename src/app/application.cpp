@@ -10,10 +10,12 @@
 #include "core/queues/rotation_task.h"
 #include "core/time/time_scale_pause.h"
 #include "engine/game.h"
+#include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/shader.h"
 #include "launch/launch_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
+#include "notices/paused_notice.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"
 #include "services/sessions/session_watcher.h"
@@ -55,8 +57,10 @@ void Application::OnDestroy() {
 Task<> Application::Initialize() {
     _timeSync = _container->Create<SyncTimeTask>(Game::Current().Config("HoursOffset", 0).AsInt())->RunAsync({}, {});
     _timeSync.ContinueWith({Service<ISessionWatcher>(), &ISessionWatcher::Activate});
+    Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
     ReportStart();
     Service<ITimeScalePause>()->Initialize();
+    Service<PausedNotice>()->Initialize();
     ConfigureGraphics();
     co_await RestoreLanguage();
     RegisterWindowResolvers();

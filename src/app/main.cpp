@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/console_output.h"
 #include "app/data_folder.h"
 #include "app/launch.h"
 #include "engine/host/host_window.h"
@@ -18,6 +19,8 @@ int Play(CommandLine& commandLine) {
     GameOptions& options = commandLine.Options;
     const DataFolder dataFolder(options.DataFolder);
     options.DataFolder = dataFolder.Path();
+    options.PrintConsole = false;
+    ConsoleOutput console(dataFolder.Path(), stderr);
     // The window also turns SIGINT and SIGTERM into a request to close, so that the game saves first.
     const auto window = std::make_shared<HostWindow>(
         HostWindow::Options{.Title = "Tansy Brook", .Size = commandLine.Size.value_or(Vector2Int(0))});
@@ -25,6 +28,7 @@ int Play(CommandLine& commandLine) {
     for (bool quit = false; !quit;) {
         options.Seed = commandLine.Seed.value_or(static_cast<uint32_t>(Random::UnpredictableSeed()));
         Game game(options);
+        console.Follow();
         Screen::Attach(window);
         LaunchGame();
         game.Run();

@@ -4,6 +4,7 @@
 #include "catalogue/bundles/preloaded_bundles.h"
 #include "core/logging/log.h"
 #include "notices/meta_notices.h"
+#include "notices/paused_notice.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
@@ -88,6 +89,7 @@ std::string BundlesLoadingRequestController::Text(std::string_view name) const {
 
 void InstallNotices(Container& container) {
     container.Bind<BundlesLoadingRequestController>().Transient();
+    container.Bind<PausedNotice>();
 }
 
 } // namespace TansyBrook

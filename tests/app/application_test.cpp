@@ -7,6 +7,7 @@
 #include "defs/game_def.h"
 #include "defs/records/generator_def.h"
 #include "drive/pointer.h"
+#include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
 #include "engine/scene/scene_object.h"
 #include "launch/launch_screen.h"
@@ -89,6 +90,14 @@ TEST_F(ApplicationTest, WaitsForATimeServerBeforeItStoresAnyTime) {
     AcceptAndStart();
     EXPECT_TRUE(ApplicationState::IsInitComplete());
     EXPECT_NEAR(Resolve<PlayerData>()->FirstLaunchUtcTime, SwitchedTimeServer::Now, 10);
+}
+
+TEST_F(ApplicationTest, KeepsTheDisplayAwake) {
+    EXPECT_EQ(Screen::CurrentSleepTimeout(), Screen::SleepTimeout::SystemSetting);
+    Launch();
+    EXPECT_EQ(Screen::CurrentSleepTimeout(), Screen::SleepTimeout::NeverSleep);
+    AcceptAndStart();
+    EXPECT_EQ(Screen::CurrentSleepTimeout(), Screen::SleepTimeout::NeverSleep);
 }
 
 TEST_F(ApplicationTest, FaultyDefinitionsFailTheLoadingAndSpareTheSave) {

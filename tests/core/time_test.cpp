@@ -89,9 +89,11 @@ TEST_F(GameTimeTest, RegainingFocusEndsOnlyThePauseThatLosingItBegan) {
     game.SetFocused(true);
     game.SetFocused(false);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(pause->IsPausedByFocus());
     pause->RequestPause(true);
     game.SetFocused(true);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(pause->IsPausedByFocus());
     pause->RequestPause(false);
     EXPECT_EQ(Time::Scale(), 2);
 }

@@ -26,8 +26,10 @@ void TimeScalePause::RequestPause(bool pause) {
 
 void TimeScalePause::OnApplicationFocused(bool isFocused) {
     // The focus may have been lost during the start-up, when nobody was told: regaining it then releases nothing.
-    if (std::exchange(_isPausedByFocus, !isFocused) == isFocused)
+    if (std::exchange(_isPausedByFocus, !isFocused) == isFocused) {
         RequestPause(!isFocused);
+        PausedByFocusChanged.Raise(!isFocused);
+    }
 }
 
 } // namespace TansyBrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/objects/event.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -13,12 +14,16 @@ public:
     /// While enabled, losing the focus counts as a request. Disabling ends no pause.
     virtual void SetEnabled(bool enabled) = 0;
     virtual void RequestPause(bool pause) = 0;
+    /// True while losing the focus holds game time still; raised when that changes.
+    virtual bool IsPausedByFocus() const = 0;
+    Event<bool> PausedByFocusChanged;
 };
 
 class TimeScalePause final : public ITimeScalePause {
 public:
     void SetEnabled(bool enabled) override;
     void RequestPause(bool pause) override;
+    bool IsPausedByFocus() const override { return _isPausedByFocus; }
     void Dispose() override { SetEnabled(false); }
 
 private:

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <ranges>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -21,6 +24,26 @@ constexpr size_t BufferFrames = 512;
 constexpr float GainStep = 100.0f / (SoundClip::SampleRate * SoundClip::Channels);
 /// Long enough for the mixer to have taken the gain down to 0.
 constexpr int ReleaseMilliseconds = 60;
+
+/// The sound library of Linux writes its complaints straight to the terminal, eight lines where there is no sound card.
+/// They belong in the console with the rest.
+void ConsoleForAlsa(const char* file, int line, const char*, int, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Console::Log(fmt::format("[Audio] ALSA: {} ({}:{})", text, file ? file : "", line));
+}
+
+void TakeAlsaComplaints() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // The same library that the sound driver loads later, if it is there at all.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (const auto setHandler =
+            alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        setHandler(&ConsoleForAlsa);
+}
 
 } // namespace
 
@@ -50,11 +73,13 @@ struct AudioDevice::Channel {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    TakeAlsaComplaints();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(SoundClip::SampleRate, AUDIO_S16SYS, SoundClip::Channels, int(BufferFrames),
                                          nullptr, 0) == 0)
         return std::unique_ptr<AudioDevice>(new AudioDevice());
     Console::Log(std::string("[Audio] Playing without sound: ") + SDL_GetError());
+    Console::Notice("No sound device was found: the game plays without sound.");
     if (hasDriver)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

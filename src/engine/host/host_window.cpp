@@ -52,6 +52,7 @@ void KeepDriverLoaded() {
 } // namespace
 
 HostWindow::HostWindow(const Options& options) {
+    // Until the game asks for the display to stay awake (Screen::SetSleepTimeout).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (options.Offscreen) {
@@ -117,6 +118,17 @@ float HostWindow::Dpi() const {
     float dpi = 0;
     const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0;
     return known && dpi > 0 ? dpi : DesktopDpi;
+}
+
+bool HostWindow::AllowsScreenSaver() const {
+    return SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
+void HostWindow::AllowScreenSaver(bool allowed) {
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 bool HostWindow::IsMinimised() const {

@@ -47,6 +47,11 @@ public:
     /// Shows what was drawn, in step with the monitor where the driver allows it.
     void Present();
 
+    /// Whether the desktop may blank the display, start its screensaver or lock while the window is open. A new
+    /// window allows it.
+    bool AllowsScreenSaver() const;
+    void AllowScreenSaver(bool allowed);
+
     std::string Clipboard() const;
     void SetClipboard(const std::string& text);
 

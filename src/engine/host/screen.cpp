@@ -14,6 +14,7 @@ struct ScreenState {
     std::shared_ptr<HostWindow> Window;
     Vector2Int Size{1080, 1920};
     Vector4 UnsafeMargins;
+    SleepTimeout Sleep = SleepTimeout::SystemSetting;
     std::vector<HostEvent> Posted;
     Event<> Resized;
     Event<const HostEvent&> HostEvents;
@@ -25,6 +26,11 @@ ScreenState& State() {
 
 void FollowWindow() {
     SetSize(HostWindow::ContentArea(State().Window->PixelSize()).Size());
+}
+
+void ApplySleepTimeout() {
+    if (State().Window)
+        State().Window->AllowScreenSaver(State().Sleep == SleepTimeout::SystemSetting);
 }
 
 } // namespace
@@ -65,10 +71,20 @@ Event<>& Resized() {
     return State().Resized;
 }
 
+SleepTimeout CurrentSleepTimeout() {
+    return State().Sleep;
+}
+
+void SetSleepTimeout(SleepTimeout timeout) {
+    State().Sleep = timeout;
+    ApplySleepTimeout();
+}
+
 void Attach(std::shared_ptr<HostWindow> window) {
     State().Window = std::move(window);
     if (State().Window)
         FollowWindow();
+    ApplySleepTimeout();
 }
 
 const std::shared_ptr<HostWindow>& AttachedWindow() {

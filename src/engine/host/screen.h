@@ -26,6 +26,12 @@ void SetUnsafeMargins(Vector4 margins);
 /// Raised when the size or the safe area has changed.
 Event<>& Resized();
 
+/// Whether the desktop may blank the display, start its screensaver or lock while the game runs.
+enum class SleepTimeout { SystemSetting, NeverSleep };
+/// As the desktop's settings say, until the game says otherwise; a window attached later follows it too.
+SleepTimeout CurrentSleepTimeout();
+void SetSleepTimeout(SleepTimeout timeout);
+
 /// Shows the running game in a window, whose size the screen follows. Call it before anything is drawn.
 void Attach(std::shared_ptr<HostWindow> window);
 /// None in a run without a window.

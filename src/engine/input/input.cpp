@@ -51,7 +51,18 @@ InputState& State() {
     return GameLocal<InputState>();
 }
 
+/// What the player does with the pointer and the keys. An unfocused game drops it: it was meant for another window, or
+/// for bringing this one back.
+bool IsPlayerInput(HostEvent::Kind kind) {
+    using enum HostEvent::Kind;
+    return kind == MouseDown || kind == MouseUp || kind == MouseMove || kind == HostEvent::Kind::Wheel ||
+           kind == KeyDown || kind == KeyUp || kind == Text;
+}
+
 void InputState::Receive(const HostEvent& event) {
+    // The loss of focus itself comes from the game, which may also be told of it otherwise.
+    if (event.Type == HostEvent::Kind::FocusLost || (IsPlayerInput(event.Type) && !Game::Current().IsFocused()))
+        return;
     if (!Diversion) {
         Queue.emplace_back(event);
         return;
@@ -145,6 +156,10 @@ int InputState::CountTap(Vector2 position) {
 
 void InputSystem::Setup() {
     Screen::HostEvents().Subscribe(this, [](const HostEvent& event) { State().Receive(event); });
+    Game::Current().FocusChanged.Subscribe(this, [](bool isFocused) {
+        if (!isFocused)
+            State().Queue.emplace_back(HostEvent{.Type = HostEvent::Kind::FocusLost});
+    });
     Game::Current().InputPhase.Subscribe(this, [] { State().BeginFrame(); });
 }
 
@@ -216,7 +231,8 @@ KeyCode KeyFromName(std::string_view name) {
 }
 
 void PostTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    State().Queue.emplace_back(Touch{fingerId, phase, position});
+    if (Game::Current().IsFocused())
+        State().Queue.emplace_back(Touch{fingerId, phase, position});
 }
 
 } // namespace Input

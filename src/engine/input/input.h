@@ -67,7 +67,8 @@ bool IsDiverted();
 
 /// The key of that name in a HostEvent, or None.
 KeyCode KeyFromName(std::string_view name);
-/// Queues a finger's step. The mouse and the keys are injected with Screen::Post; this is for further fingers.
+/// Queues a finger's step, unless the game is unfocused. The mouse and the keys are injected with Screen::Post; this
+/// is for further fingers.
 void PostTouch(int fingerId, TouchPhase phase, Vector2 position);
 
 } // namespace Input

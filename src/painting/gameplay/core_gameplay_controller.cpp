@@ -383,7 +383,9 @@ void CoreGameplayController::OnGameFailure() {
         return;
     Toolbar()->SelectBooster(nullptr);
     _coloring->SetProgressState(ProgressStateType::Failed);
-    SaveChanges();
+    // Unconditionally, as the continue does: a meter that time alone filled has changed no cell since the last
+    // autosave, and a file left at InProgress would keep the picture through a kill behind the retry window.
+    SaveColoringProgress();
     LockInput();
     OfferRetry();
 }

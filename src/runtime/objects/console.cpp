@@ -12,8 +12,7 @@ namespace {
 void Write(LogType type, std::string_view message) {
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime || runtime->Options().PrintConsole) {
-        const char* prefix = type == LogType::Log ? "" : type == LogType::Warning ? "warning: " : "error: ";
-        std::fputs(fmt::format("{}{}\n", prefix, message).c_str(), stderr);
+        std::fputs(Line(type, message).c_str(), stderr);
     }
     if (!runtime)
         return;
@@ -27,6 +26,10 @@ void Write(LogType type, std::string_view message) {
 
 void Log(std::string_view message) {
     Write(LogType::Log, message);
+}
+
+void Notice(std::string_view message) {
+    Write(LogType::Notice, message);
 }
 
 void Warning(std::string_view message) {
@@ -49,6 +52,11 @@ void Exception(const std::exception_ptr& error) {
     } catch (...) {
         Write(LogType::Exception, "Unknown error");
     }
+}
+
+std::string Line(LogType type, std::string_view message) {
+    const bool isPlain = type == LogType::Log || type == LogType::Notice;
+    return fmt::format("{}{}\n", isPlain ? "" : type == LogType::Warning ? "warning: " : "error: ", message);
 }
 
 std::string Describe(const std::exception& error) {

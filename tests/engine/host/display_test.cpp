@@ -29,6 +29,26 @@ TEST_F(DisplayTest, TheWindowsEventsPauseAndEndTheGame) {
     EXPECT_TRUE(!game.IsPaused() && game.IsFocused() && game.IsQuitRequested());
 }
 
+TEST_F(DisplayTest, TheWindowKeepsTheDisplayAwakeWhileTheGameAsks) {
+    using enum Screen::SleepTimeout;
+    const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true});
+    window->AllowScreenSaver(false);
+    Screen::Attach(window);
+    EXPECT_TRUE(window->AllowsScreenSaver());
+    Screen::SetSleepTimeout(NeverSleep);
+    EXPECT_FALSE(window->AllowsScreenSaver());
+    Screen::SetSleepTimeout(SystemSetting);
+    EXPECT_TRUE(window->AllowsScreenSaver());
+
+    // The next game asks again.
+    Screen::SetSleepTimeout(NeverSleep);
+    Restart();
+    EXPECT_EQ(Screen::CurrentSleepTimeout(), SystemSetting);
+    Screen::SetSleepTimeout(NeverSleep);
+    Screen::Attach(window);
+    EXPECT_FALSE(window->AllowsScreenSaver());
+}
+
 TEST_F(DisplayTest, AMinimisedGameDrawsNothing) {
     using enum HostEvent::Kind;
     const auto window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true});

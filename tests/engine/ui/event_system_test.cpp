@@ -89,12 +89,42 @@ TEST_F(PointerEvents, AnInterruptedPressEndsWithoutAClick) {
     RunFrames(2);
     EXPECT_EQ(TakeTrace(), "Item:down Item:up ");
     EXPECT_EQ(Input::TouchCount(), 0);
+    Screen::Post({.Type = HostEvent::Kind::FocusGained});
 
     Pointer::Press(Item);
     Root->DestroyNow();
     Pointer::MoveTo({0, 0});
     Pointer::Release();
     EXPECT_EQ(TakeTrace(), "Item:down ");
+}
+
+TEST_F(PointerEvents, AnUnfocusedGameDropsWhatArrivesMeanwhileAndTheClickThatBringsItBack) {
+    using enum HostEvent::Kind;
+    Game& game = Game::Current();
+    Pointer::Press(Item);
+    game.SetFocused(false);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up ");
+    Pointer::Release();
+    Pointer::Tap(Item);
+    Pointer::Wheel(Item, 1);
+    EXPECT_EQ(Input::Wheel(), Vector2(0));
+    Screen::Post({.Type = KeyDown, .Key = "Escape"});
+    RunFrames();
+    EXPECT_FALSE(Input::IsKeyHeld(KeyCode::Escape));
+    game.SetFocused(true);
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "");
+
+    game.SetFocused(false);
+    const Vector2 point = Pointer::Spot(Item);
+    for (const auto kind : {MouseDown, FocusGained, MouseUp})
+        Screen::Post({.Type = kind, .Position = point});
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Pointer::Tap(Item);
+    EXPECT_EQ(TakeTrace(), "Item:down Item:up Item:click ");
 }
 
 TEST_F(PointerEvents, RaycastsHonourSortingGroupsAndMasks) {

@@ -205,7 +205,9 @@ TEST_F(CoreGameplayTest, TheLastCellFinishesOnceAndIsSavedAndAReplayLeavesTheFil
     OpenSampler();
     Await(Gameplay()->DoInitialFocusAsync(0));
     PaintWhere([](Vector2Int cell) { return cell != Vector2Int(16, 16); });
+    // Saved now, so that only the finish can save the last cell. A game without the focus takes no taps.
     Game::Current().SetFocused(false);
+    Game::Current().SetFocused(true);
     TapCell({16, 16});
     ASSERT_EQ(Finishes().size(), 1u);
     EXPECT_EQ(File().Progress, 1);
