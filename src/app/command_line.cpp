@@ -19,7 +19,7 @@ constexpr std::string_view OptionsHelp =
     "  --data-dir DIR     where progress and settings are kept (default: $XDG_DATA_HOME/tansybrook)\n"
     "  --content-dir DIR  a folder laid over the game's content, file for file\n"
     "  --config FILE      a JSON file of settings, such as the addresses of servers\n"
-    "  --size WxH         the size of the screen in pixels\n"
+    "  --size WxH         the size of the window in pixels\n"
     "  --seed N           makes chance repeat\n"
     "  --help, --version\n";
 

@@ -8,6 +8,7 @@
 #include "engine/render/render_source.h"
 #include "engine/render/render_texture.h"
 #include "runtime/data/files.h"
+#include "runtime/tasks/task.h"
 #include "runtime/types/container.h"
 
 namespace Engine {
@@ -15,7 +16,6 @@ namespace {
 
 /// Seen where nothing is drawn.
 constexpr Color Paper = Color32{0xFB, 0xF4, 0xE6, 0xFF}.ToColor();
-constexpr Color SideBars = Color32{0xE4, 0xD8, 0xC0, 0xFF}.ToColor();
 
 } // namespace
 
@@ -25,7 +25,7 @@ Display& Display::Current() {
 
 void Display::Setup() {
     Game& game = Game::Current();
-    Screen::SetSize(game.Options().WindowSize);
+    Screen::SetWindowSize(game.Options().WindowSize);
     Screen::HostEvents().Subscribe(this, &Display::OnHostEvent);
     game.InputPhase.Subscribe(this, [] { Screen::PumpEvents(); });
     game.DrawPhase.Subscribe(this, &Display::Present);
@@ -50,7 +50,7 @@ void Display::Present() {
         return;
     }
     DrawFrame(nullptr);
-    RenderDevice::Get().ClearSideBars(SideBars);
+    RenderDevice::Get().FillSideBars();
     window->Present();
 }
 
@@ -81,9 +81,19 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
 }
 
 Pixmap Display::Capture() {
-    if (!_capture || _capture->Size() != Screen::Size())
-        _capture = New<RenderTexture>(Screen::Size(), true);
-    DrawFrame(_capture);
+    const Vector2Int size = Screen::WindowSize();
+    if (!_capture || _capture->Size() != size)
+        _capture = New<RenderTexture>(size, true);
+    // A screen sized on its own has no window around it, however wide it is.
+    if (size == Screen::Size()) {
+        DrawFrame(_capture);
+    } else {
+        RenderDevice& device = RenderDevice::Get();
+        device.SetFrame(_capture);
+        const Finally back([&] { device.SetFrame(nullptr); });
+        DrawFrame(nullptr);
+        device.FillSideBars();
+    }
     Pixmap picture = _capture->ReadPixels();
     for (Color32& pixel : picture.Pixels)
         pixel.a = 255;

@@ -16,7 +16,7 @@ class Display : public virtual Object {
 public:
     static Display& Current();
 
-    /// Draws the scene as it stands, at the screen's size.
+    /// Draws the scene as it stands, as the window shows it: a wide one with the screen as a strip in its middle.
     Pixmap Capture();
     void SaveScreenshot(const std::filesystem::path& file);
     /// How many draw calls the last frame or capture took.

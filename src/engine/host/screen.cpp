@@ -1,5 +1,7 @@
 #include "engine/host/screen.h"
 
+#include <optional>
+
 #include "engine/host/host_window.h"
 #include "runtime/objects/console.h"
 #include "runtime/objects/game_local.h"
@@ -13,6 +15,8 @@ constexpr float ImaginaryHeightInInches = 4.8f;
 struct ScreenState {
     std::shared_ptr<HostWindow> Window;
     Vector2Int Size{1080, 1920};
+    /// Set while the screen follows an imaginary window.
+    std::optional<Vector2Int> ImaginaryWindow;
     Vector4 UnsafeMargins;
     SleepTimeout Sleep = SleepTimeout::SystemSetting;
     std::vector<HostEvent> Posted;
@@ -24,8 +28,14 @@ ScreenState& State() {
     return GameLocal<ScreenState>();
 }
 
+void Resize(Vector2Int size) {
+    size = glm::max(size, 1);
+    if (std::exchange(State().Size, size) != size)
+        Resized().Raise();
+}
+
 void FollowWindow() {
-    SetSize(HostWindow::ContentArea(State().Window->PixelSize()).Size());
+    Resize(HostWindow::ContentArea(State().Window->PixelSize()).Size());
 }
 
 void ApplySleepTimeout() {
@@ -57,9 +67,20 @@ float Dpi() {
 }
 
 void SetSize(Vector2Int size) {
+    State().ImaginaryWindow.reset();
+    Resize(size);
+}
+
+Vector2Int WindowSize() {
+    if (State().Window)
+        return State().Window->PixelSize();
+    return State().ImaginaryWindow.value_or(Size());
+}
+
+void SetWindowSize(Vector2Int size) {
     size = glm::max(size, 1);
-    if (std::exchange(State().Size, size) != size)
-        Resized().Raise();
+    State().ImaginaryWindow = size;
+    Resize(HostWindow::ContentArea(size).Size());
 }
 
 void SetUnsafeMargins(Vector4 margins) {

@@ -20,7 +20,13 @@ int Height();
 Rect SafeArea();
 float Dpi();
 
+/// Sizes the screen itself, with no window around it.
 void SetSize(Vector2Int size);
+/// The pixels of the window that shows the screen: the attached one's, or an imaginary one's. A window wider than the
+/// screen shows it as a strip with the scene's edges drawn out beside it.
+Vector2Int WindowSize();
+/// Pretends to show the screen in a window of that size, whose content area the screen takes as it would a real one's.
+void SetWindowSize(Vector2Int size);
 /// Pretends that this many pixels are covered at the left, bottom, right and top.
 void SetUnsafeMargins(Vector4 margins);
 /// Raised when the size or the safe area has changed.

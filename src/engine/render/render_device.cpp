@@ -49,6 +49,34 @@ Vector4 BuiltInValue(std::string_view name) {
     return Vector4(name == "_Color" ? 1 : name == "_Time" ? float(Time::Now()) : 0);
 }
 
+/// How much of the content's width at each side is drawn out over the side bar beside it.
+constexpr float EdgeShare = 1.0f / 6;
+/// How often the edges are halved: a bar shows the last copy, with a texel for every 32 pixels.
+constexpr int Halvings = 5;
+/// Further out a bar sinks a little into the warm dark, and beside the content it lies in the content's shadow; the
+/// distances are in heights of the frame.
+constexpr Vector3 Ink(0x43 / 255.0f, 0x34 / 255.0f, 0x2B / 255.0f);
+constexpr float FarShade = 0.14f;
+constexpr float FarReach = 0.3f;
+constexpr float ShadowShade = 0.25f;
+constexpr float ShadowReach = 0.018f;
+
+/// A corner of a side bar.
+struct SideBarVertex {
+    /// In the frame's clip space.
+    Vector2 Position;
+    Vector2 Uv;
+    /// What the edge's colour is multiplied by.
+    Vector3 Tint{1};
+
+    static std::span<const GlGeometry::Attribute> Layout() {
+        static constexpr GlGeometry::Attribute Attributes[] = {{offsetof(SideBarVertex, Position), 2},
+                                                               {offsetof(SideBarVertex, Uv), 2},
+                                                               {offsetof(SideBarVertex, Tint), 3}};
+        return Attributes;
+    }
+};
+
 template <class T>
 void Append(std::vector<std::byte>& bytes, const T& value) {
     const auto* begin = reinterpret_cast<const std::byte*>(&value);
@@ -63,7 +91,8 @@ RenderDevice::RenderDevice()
       _white(New<Texture>(Pixmap::Filled({1, 1}, Color32::From(Color::White())))),
       _uiShader(Assets::Current().Load<Shader>("Shaders/Ui")),
       _unlitShader(Assets::Current().Load<Shader>("Shaders/Unlit")),
-      _cachedShader(Assets::Current().Load<Shader>("Shaders/Cached")) {
+      _cachedShader(Assets::Current().Load<Shader>("Shaders/Cached")),
+      _sideBarShader(Assets::Current().Load<Shader>("Shaders/SideBars")) {
     if (!_window)
         _window = std::make_shared<HostWindow>(HostWindow::Options{.Size = {16, 16}, .Offscreen = true});
     _window->MakeCurrent();
@@ -84,13 +113,20 @@ void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
     // Drawing into another target hands what was drawn so far to the rasteriser.
     _handedOver |= _drawCalls > 0;
     _target = target;
+    const Ref<RenderTexture> frame = _frame;
     if (target)
         target->BindAsTarget(*_names);
+    else if (frame)
+        frame->BindAsTarget(*_names);
     else
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Rect area = target ? Rect::Between({}, target->Size()) : HostWindow::ContentArea(_window->PixelSize());
+    const Rect area = target ? Rect::Between({}, target->Size()) : HostWindow::ContentArea(FrameSize());
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
     _viewport = area;
+}
+
+void RenderDevice::SetFrame(const Ref<RenderTexture>& window) {
+    _frame = window;
 }
 
 void RenderDevice::Clear(std::optional<Color> color) {
@@ -124,23 +160,98 @@ void RenderDevice::EndFrame() {
 
 Rect RenderDevice::FramebufferArea() const {
     const Ref<RenderTexture> target = _target;
-    return Rect::Between({}, target ? target->Size() : _window->PixelSize());
+    return Rect::Between({}, target ? target->Size() : FrameSize());
 }
 
-void RenderDevice::ClearSideBars(Color color) {
-    const Vector2Int size = _window->PixelSize();
+Vector2Int RenderDevice::FrameSize() const {
+    const Ref<RenderTexture> frame = _frame;
+    return frame ? frame->Size() : _window->PixelSize();
+}
+
+void RenderDevice::FillSideBars() {
+    const Vector2Int size = FrameSize();
     const Rect content = HostWindow::ContentArea(size);
     if (int(content.width) == size.x)
         return;
     SetTarget(nullptr);
     ApplyClear(true);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, int(content.x), size.y);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glScissor(int(content.Max().x), 0, size.x, size.y);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    ShrinkEdges(content);
+    SetTarget(nullptr);
+    glViewport(0, 0, size.x, size.y);
+    _viewport = Rect::Between({}, size);
+
+    // Each bar mirrors the edge beside it, drawn out to the bar's width: the content's outermost pixels meet it, and
+    // its far side shows the edge's inner end. A copy of the left edge runs outwards from u = 0, one of the right
+    // from 1. The shade is worked out at the seams of narrow columns, so that the rasteriser's pixels only sample and
+    // tint.
+    const float height = float(size.y);
+    const float reaches[] = {content.x / height, (float(size.x) - content.Max().x) / height};
+    static constexpr float Seams[] = {0, 0.005f, 0.01f, 0.02f, 0.035f, 0.05f, 0.08f, 0.12f, 0.18f, 0.26f, 0.36f, 0.5f};
+    const auto tint = [](float across) {
+        const float shade =
+            FarShade * glm::smoothstep(0.0f, FarReach, across) + ShadowShade * std::exp(-across / ShadowReach);
+        return glm::mix(Vector3(1), Ink, shade);
+    };
+    for (size_t side = 0; side < 2; ++side) {
+        std::vector<SideBarVertex> vertices;
+        std::vector<uint32_t> indices;
+        const float reach = reaches[side];
+        for (float seam : Seams) {
+            const float across = std::min(seam, reach), share = across / reach;
+            const float x = side == 0 ? content.x - across * height : content.Max().x + across * height;
+            const float u = side == 0 ? share : 1 - share;
+            for (const float y : {-1.0f, 1.0f})
+                vertices.push_back({{x / float(size.x) * 2 - 1, y}, {u, (y + 1) / 2}, tint(across)});
+            if (vertices.size() > 2) {
+                const auto last = uint32_t(vertices.size() - 4);
+                indices.insert(indices.end(), {last, last + 1, last + 2, last + 2, last + 1, last + 3});
+            }
+            if (seam >= reach)
+                break;
+        }
+        if (Seams[std::size(Seams) - 1] < reach) {
+            const float x = side == 0 ? 0.0f : float(size.x);
+            for (const float y : {-1.0f, 1.0f})
+                vertices.push_back(
+                    {{x / float(size.x) * 2 - 1, y}, {side == 0 ? 1.0f : 0.0f, (y + 1) / 2}, tint(reach)});
+            const auto last = uint32_t(vertices.size() - 4);
+            indices.insert(indices.end(), {last, last + 1, last + 2, last + 2, last + 1, last + 3});
+        }
+        DrawCall call{.StandardShader = _sideBarShader, .Replace = true};
+        call.Values.SetTexture("_MainTex", _edges[side].back());
+        Draw(call, vertices, indices);
+    }
+}
+
+void RenderDevice::ShrinkEdges(const Rect& content) {
+    const int band = std::max(1, int(std::lround(content.width * EdgeShare)));
+    const int height = int(content.height);
+    // The first copy halves the edge, so that each of its texels is the mean of four pixels, as is each of the next.
+    const Vector2Int first = glm::max(Vector2Int(band, height) / 2, 1);
+    const Ref<RenderTexture> frame = _frame;
+    const unsigned from = frame ? frame->Framebuffer(*_names) : 0;
+    for (size_t side = 0; side < 2; ++side) {
+        std::vector<Ref<RenderTexture>>& copies = _edges[side];
+        if (copies.empty() || copies.front()->Size() != first) {
+            copies.clear();
+            for (Vector2Int copy = first; std::ssize(copies) < Halvings; copy = glm::max((copy + 1) / 2, 1))
+                copies.push_back(New<RenderTexture>(copy));
+        }
+        // Made before anything is bound for the copies, since making one binds it.
+        std::vector<unsigned> framebuffers;
+        for (const Ref<RenderTexture>& copy : copies)
+            framebuffers.push_back(copy->Framebuffer(*_names));
+        const int x = side == 0 ? int(content.x) : int(content.Max().x) - band;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.front());
+        glBlitFramebuffer(x, 0, x + band, height, 0, 0, first.x, first.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        for (size_t copy = 1; copy < copies.size(); ++copy) {
+            const Vector2Int larger = copies[copy - 1]->Size(), smaller = copies[copy]->Size();
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[copy - 1]);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[copy]);
+            glBlitFramebuffer(0, 0, larger.x, larger.y, 0, 0, smaller.x, smaller.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+    }
 }
 
 const GlProgram* RenderDevice::ProgramOf(const DrawCall& call) {

@@ -48,8 +48,10 @@ public:
     const Ref<Shader>& UiShader() const { return _uiShader; }
     const Ref<Shader>& UnlitShader() const { return _unlitShader; }
 
-    /// None is the window's content area.
+    /// None is the frame's content area: the window's, or that of the texture that stands in for it.
     void SetTarget(const Ref<RenderTexture>& target);
+    /// Has the frame drawn into `window` as it would be into the window; none goes back to the window.
+    void SetFrame(const Ref<RenderTexture>& window);
     /// Clears the depth, and the colour when one is given. The clear waits for the next draw that it matters to, so
     /// that a colour drawn over or a depth that nothing tests costs nothing.
     void Clear(std::optional<Color> color);
@@ -57,8 +59,9 @@ public:
     void ApplyClear(bool depth);
     /// Carries out what the frame still owes its target.
     void EndFrame();
-    /// Paints what lies beside the window's content area.
-    void ClearSideBars(Color color);
+    /// Fills what lies beside the frame's content area with a soft, widened copy of the content's outer edges, so that
+    /// the scene seems to go on past it. Call it once the frame is drawn.
+    void FillSideBars();
 
     void Draw(const DrawCall& call, const GlGeometry& geometry);
     /// For triangles that are used once. Each kind of vertex has a buffer of its own.
@@ -93,6 +96,9 @@ private:
     /// Draws the call's triangles with what the cache holds, blended as the call's material says unless `plainly`.
     void CopyIntoFrame(const DrawCall& call, const GlGeometry& geometry, DrawCache& cache, bool plainly);
     Rect FramebufferArea() const;
+    Vector2Int FrameSize() const;
+    /// Copies the content's outer edges into the first of `_edges`, and halves them down the rest.
+    void ShrinkEdges(const Rect& content);
     /// Whether the cache can go into the frame with no blending, to the same pixels.
     bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
@@ -104,7 +110,11 @@ private:
     Ref<Shader> _uiShader;
     Ref<Shader> _unlitShader;
     Ref<Shader> _cachedShader;
+    Ref<Shader> _sideBarShader;
     Weak<RenderTexture> _target;
+    Weak<RenderTexture> _frame;
+    /// The content's left and right edges, each copy half the size of the one before.
+    std::array<std::vector<Ref<RenderTexture>>, 2> _edges;
     Rect _viewport;
     std::optional<Color> _pendingColor;
     bool _pendingDepth = false;

@@ -57,4 +57,10 @@ void RenderTexture::BindAsTarget(GlNames& names) {
     glClearBufferfv(GL_COLOR, 0, Transparent);
 }
 
+unsigned RenderTexture::Framebuffer(GlNames& names) {
+    if (!_framebuffer)
+        BindAsTarget(names);
+    return _framebuffer.Id();
+}
+
 } // namespace Engine

@@ -20,6 +20,8 @@ public:
 
     /// Makes this the target of the draw calls that follow.
     void BindAsTarget(GlNames& names);
+    /// The framebuffer that draws into it, made at the first call; for copies from and to it.
+    unsigned Framebuffer(GlNames& names);
 
 private:
     bool _withDepth;

@@ -16,6 +16,40 @@ TEST(HostWindowTest, AWideWindowGetsSideBars) {
     EXPECT_EQ(HostWindow::ContentArea({0, 0}), (Rect{0, 0, 1, 1}));
 }
 
+// A wide window, real or imaginary, shows the screen as a strip in its middle, and beside it the strip's own edges
+// drawn out: the red half's beside the left, the blue half's beside the right, sinking into shade further out.
+TEST_F(DisplayTest, AWideWindowDrawsTheStripsEdgesOutBesideIt) {
+    constexpr Vector2Int Wide{320, 180};
+    const Rect strip = HostWindow::ContentArea(Wide);
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real ? "a window" : "no window");
+        Options.WindowSize = Wide;
+        Restart();
+        if (real)
+            Screen::Attach(std::make_shared<HostWindow>(HostWindow::Options{.Size = Wide, .Offscreen = true}));
+        EXPECT_EQ(Screen::Size(), Vector2Int(strip.Size()));
+        EXPECT_EQ(Screen::WindowSize(), Wide);
+        Instantiate(R"({"Canvas": {}, "children": [
+            {"anchor": [0, 0, 0.5, 1], "Image": {"Color": "#DD6B62"}},
+            {"anchor": [0.5, 0, 1, 1], "Image": {"Color": "#4F9FC8"}}]})");
+        RunFrames(2);
+        const Pixmap shot = Display::Current().Capture();
+        ASSERT_EQ(shot.Size, Wide);
+        const int y = Wide.y / 2, left = int(strip.x), right = int(strip.Max().x);
+        EXPECT_EQ(shot.At(left + 1, y), (Color32{0xDD, 0x6B, 0x62, 0xFF}));
+        EXPECT_EQ(shot.At(right - 2, y), (Color32{0x4F, 0x9F, 0xC8, 0xFF}));
+        for (const auto [near, far] : {std::pair(left - 8, 0), std::pair(right + 8, Wide.x - 1)}) {
+            const Color32 beside = shot.At(near, y), outside = shot.At(far, y);
+            EXPECT_EQ(beside.r > beside.b, near < left) << near;
+            EXPECT_EQ(outside.r > outside.b, near < left) << far;
+            EXPECT_LT(outside.r + outside.g + outside.b, beside.r + beside.g + beside.b) << far;
+        }
+        // A real window's frames take the same way, as the drive's screenshots do.
+        RunFrames();
+        EXPECT_EQ(Display::Current().DrawCalls() > 0, real);
+    }
+}
+
 TEST_F(DisplayTest, TheWindowsEventsPauseAndEndTheGame) {
     using enum HostEvent::Kind;
     const Game& game = Game::Current();
