@@ -93,7 +93,16 @@ def sources():
             yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8").splitlines()
 
 
+def find_order_drift():
+    """The architecture page draws the features' order as a table; it must be the order above."""
+    section = (ROOT / "docs/architecture.md").read_text(encoding="utf-8").partition("### The features' order")[2]
+    drawn = re.findall(r"^\| \d+ \| `([a-z_]+)/` \|", section.partition("\n### ")[0], re.MULTILINE)
+    if drawn != FEATURES:
+        yield f"docs/architecture.md draws the features in the order {', '.join(drawn)}; mend it to {', '.join(FEATURES)}"
+
+
 def find_faults():
+    yield from find_order_drift()
     for source, lines in sources():
         for number, line in enumerate(lines, 1):
             if (include := INCLUDE.match(line)) and (fault := fault_of(source, *include.groups())):
