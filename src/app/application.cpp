@@ -43,7 +43,7 @@ void Application::OnCreate() {
 }
 
 void Application::OnQuit() {
-    Log::Guard([this] { Service<IAnalyticsService>()->Dispose(); });
+    Log::Guard([this] { _analytics->Dispose(); });
     StoredSettings::Current().SetInt(AppWasStartedKey, 0);
 }
 
@@ -56,11 +56,11 @@ void Application::OnDestroy() {
 
 Task<> Application::Initialize() {
     _timeSync = _container->Create<SyncTimeTask>(Game::Current().Config("HoursOffset", 0).AsInt())->RunAsync({}, {});
-    _timeSync.ContinueWith({Service<ISessionWatcher>(), &ISessionWatcher::Activate});
+    _timeSync.ContinueWith({_sessionWatcher.Get(), &ISessionWatcher::Activate});
     Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
     ReportStart();
-    Service<ITimeScalePause>()->Initialize();
-    Service<PausedNotice>()->Initialize();
+    _timeScalePause->Initialize();
+    _pausedNotice->Initialize();
     ConfigureGraphics();
     co_await RestoreLanguage();
     RegisterWindowResolvers();
@@ -105,15 +105,15 @@ Task<> Application::RestoreLanguage() {
 }
 
 void Application::RegisterWindowResolvers() {
-    const Ref<WindowManager> windows = Service<WindowManager>();
-    windows->AddResolver(Service<MainScreenElementVisibilityResolver>());
-    windows->AddResolver(Service<HistoryWindowManager>());
-    windows->AddResolver(Service<WindowBackgroundResolver>());
-    windows->AddResolver(Service<IWindowVisibilityTracker>());
+    const Ref<WindowManager> windows = _windowManager;
+    windows->AddResolver(_mainScreenVisibility.Get());
+    windows->AddResolver(_history.Get());
+    windows->AddResolver(_windowBackground.Get());
+    windows->AddResolver(_windowVisibility.Get());
 }
 
 void Application::ShowLaunchScreen() {
-    _launchScreen = Service<IWindowsService>()->GetScreenSync<LaunchScreen>();
+    _launchScreen = _windows->GetScreenSync<LaunchScreen>();
     _launchScreen->Activate();
 }
 
@@ -137,11 +137,11 @@ void Application::FollowLoading(const Queue& loading) {
 
 void Application::ReportLoadingStep(const std::string& name) {
     if (!IsBlank(name))
-        Service<IAnalyticsService>()->SendEvent<InitializationDetailEvent>(++_currentTaskIndex, name);
+        _analytics->SendEvent<InitializationDetailEvent>(++_currentTaskIndex, name);
 }
 
 void Application::Raise(std::string_view globalEvent) const {
-    Service<IGlobalEventsService>()->RaiseEvent(globalEvent);
+    _globalEvents->RaiseEvent(globalEvent);
 }
 
 } // namespace TansyBrook

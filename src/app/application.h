@@ -9,7 +9,26 @@
 
 namespace TansyBrook {
 
+class AutoSaver;
+class CommandExecutor;
+class GdprController;
+class HistoryWindowManager;
+class IAnalyticsService;
+class IFunnelAnalyticsService;
+class IGameStateController;
+class IGlobalEventsService;
+class ILocalizationLoader;
+class ISessionWatcher;
+class ITimeScalePause;
+class IWindowVisibilityTracker;
+class IWindowsService;
 class LaunchScreen;
+class LobbyController;
+class MainScreenElementVisibilityResolver;
+class PausedNotice;
+class PlayerController;
+class WindowBackgroundResolver;
+class WindowManager;
 struct FunnelEventKey;
 
 /// The game's conductor: it starts the game up, and afterwards answers game events with queues of steps
@@ -55,12 +74,27 @@ private:
 
     Queue NewQueue(std::string name) const { return _container->Create<InitializationQueue>(false, std::move(name)); }
     void Raise(std::string_view globalEvent) const;
-    template <class T>
-    Ref<T> Service() const {
-        return _container->Resolve<T>();
-    }
-
     Inject<Container> _container;
+    // Lazy, so that each service is made when the step that first needs it runs, as the start-up's order asks.
+    Inject<IGlobalEventsService> _globalEvents;
+    LazyInject<IAnalyticsService> _analytics;
+    LazyInject<IFunnelAnalyticsService> _funnels;
+    LazyInject<ISessionWatcher> _sessionWatcher;
+    LazyInject<ITimeScalePause> _timeScalePause;
+    LazyInject<PausedNotice> _pausedNotice;
+    LazyInject<WindowManager> _windowManager;
+    LazyInject<MainScreenElementVisibilityResolver> _mainScreenVisibility;
+    LazyInject<HistoryWindowManager> _history;
+    LazyInject<WindowBackgroundResolver> _windowBackground;
+    LazyInject<IWindowVisibilityTracker> _windowVisibility;
+    LazyInject<IWindowsService> _windows;
+    LazyInject<GdprController> _gdpr;
+    LazyInject<LobbyController> _lobby;
+    LazyInject<PlayerController> _player;
+    LazyInject<ILocalizationLoader> _localizationLoader;
+    LazyInject<IGameStateController> _gameState;
+    LazyInject<AutoSaver> _autoSaver;
+    LazyInject<CommandExecutor> _commands;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

@@ -28,11 +28,11 @@ void Application::SubscribeToGameEvents() {
     SubscribeToLobby();
     // TODO(rooms/slots): update the restriction bindings when a slot is installed.
     // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
-    Service<GdprController>()->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
+    _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 
 void Application::SubscribeToLobby() {
-    const auto lobby = Service<LobbyController>();
+    const Ref<LobbyController> lobby = _lobby;
     lobby->OnGameStarted.Subscribe(this, [this] {
         _startCore->Run();
         Raise(GlobalEventType::CoreStarted);
@@ -45,7 +45,7 @@ void Application::SubscribeToLobby() {
 }
 
 void Application::OnCancelConsent() {
-    Service<HistoryWindowManager>()->DestroyHistoryUntil<LaunchScreen>();
+    _history->DestroyHistoryUntil<LaunchScreen>();
     if (!_launchScreen) {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);

@@ -20,9 +20,7 @@ namespace TansyBrook {
 /// The windows that greet the player on the main screen.
 Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
-    queue->Add(
-        this, [this] { _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark(); },
-        "Save Windows Visibility Mark");
+    queue->Add(this, [this] { _windowsVisibilityMark = _windowVisibility->Mark(); }, "Save Windows Visibility Mark");
     // TODO(rooms/story): TryDisplayStoryPopups.
     queue->Add<ApplyRemoteRewardsTask>();
     // TODO(features/daily_bonus): TryDisplayDailyBonus.
@@ -43,9 +41,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
 Application::Queue Application::CreatePlayCoreQueue() {
     const Queue queue = NewQueue("Play Core");
     // TODO(services/advertising): AskIdfaOnPlayTask.
-    queue->Add(
-        this, [this] { return Service<CommandExecutor>()->ExecuteAsync<ShowLevelsFeedWindowCommand>(); },
-        "Show levels feed");
+    queue->Add(this, [this] { return _commands->ExecuteAsync<ShowLevelsFeedWindowCommand>(); }, "Show levels feed");
     return queue;
 }
 
@@ -87,9 +83,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
 
 Application::Queue Application::CreateQuitCoreWindowsQueue() {
     const Queue queue = NewQueue("Quit Core Windows");
-    queue->Add(
-        this, [this] { _windowsVisibilityMark = Service<IWindowVisibilityTracker>()->Mark(); },
-        "Save Windows Visibility Mark");
+    queue->Add(this, [this] { _windowsVisibilityMark = _windowVisibility->Mark(); }, "Save Windows Visibility Mark");
     queue->Add<ShowGameRewardsTask>();
     // TODO(features/daily_bonus): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
     // TODO(services/rate_us): TryDisplayRateUsWindowTask.

@@ -41,7 +41,7 @@ constexpr bool IsDevelopmentBuild = false;
 } // namespace
 
 void Application::Funnel(std::initializer_list<FunnelEventKey> steps) const {
-    SendLaunchFunnel(*Service<IFunnelAnalyticsService>(), steps);
+    SendLaunchFunnel(*_funnels, steps);
 }
 
 /// Runs behind the launch screen's bar.
@@ -56,7 +56,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<ApplyPatchesTask>();
     queue->Add<LoadPaintingsTask>();
     queue->Add<PrepareStartStateTask>();
-    queue->Add(this, [this] { Service<PlayerController>()->Initialize(); }, "Initialize PlayerController");
+    queue->Add(this, [this] { _player->Initialize(); }, "Initialize PlayerController");
     // From here on steps store the present, which the clock does not know until it is set.
     queue->Add(this, [this] { return _timeSync; }, "Wait for network time");
     queue->Add<RestoreStateTask>();
@@ -71,10 +71,10 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
     queue->Add<CheckNewVersionTask>();
-    queue->Add(this, [this] { Service<IAnalyticsService>()->Initialize(); }, "Initialize Analytics");
+    queue->Add(this, [this] { _analytics->Initialize(); }, "Initialize Analytics");
     queue->Add(this, [this] { Funnel({Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd}); }, "Funnel (LLE)");
     queue->Add<BundlesPreloadTask>();
-    queue->Add<LoadLocalizationTask>(Service<ILocalizationLoader>());
+    queue->Add<LoadLocalizationTask>(_localizationLoader.Get());
     // TODO(services/support): InitializeSupportServiceIfNeededTask.
     queue->Add<LoadAtlasTask>("Atlas/Common");
     queue->Add<LoadAtlasTask>("Atlas/Bank");
@@ -85,7 +85,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<LoadAdvertisementIdTask>();
     queue->Add<InitializeAdTask>();
-    queue->Add(this, [this] { Service<IGameStateController>()->SetEnabled(true); }, "Enabling GameStateController");
+    queue->Add(this, [this] { _gameState->SetEnabled(true); }, "Enabling GameStateController");
     queue->Add<InitGeneratorTask>();
     queue->AddConditional<InitGameplayEnergyGeneratorTask>({this, AbTestsData::ENERGY});
     queue->Add<LoadDefaultVariablesTask>();
@@ -94,8 +94,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(rooms/world): LoadLocationTask.
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
-    queue->Add(
-        this, [this] { Service<WindowManager>()->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
+    queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
     // TODO(liveops): UpdateEventsTask.
     // TODO(rooms/world): "Update Decors".
     // TODO(heroes/behaviour): "Update heroes visibility".
@@ -118,16 +117,12 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(
         this, [this] { Raise(GlobalEventType::LaunchScreenStartPressed); },
         "Raise GlobalEvent launch-screen_start-pressed");
-    queue->Add(this, [saver = Weak(Service<AutoSaver>())] { saver->SetEnabled(true); }, "Enable AutoStateSaver");
+    queue->Add(this, [saver = Weak(_autoSaver.Get())] { saver->SetEnabled(true); }, "Enable AutoStateSaver");
     queue->Add<ShowMainScreenTask>();
     queue->Add(this, [] { HUD::SetVisible(true); }, "Show HUD");
     queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
     queue->Add(
-        this,
-        [this] {
-            Service<IAnalyticsService>()->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta,
-                                                                                RegimeChange::Started);
-        },
+        this, [this] { _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started); },
         ActionTask::DefaultName);
     // TODO(rooms/world): "Enable WorldView".
     // TODO(heroes/behaviour): "Activate Hero AI".

@@ -29,7 +29,7 @@ LevelsFeedWindow::LevelsFeedWindow()
              true) {}
 
 Task<> LevelsFeedWindow::OnCreateAsync() {
-    HasEnoughGameplayEnergyProperty->SetValue(_container->Resolve<GameplayEnergyController>()->HasEnoughEnergyToRoll());
+    HasEnoughGameplayEnergyProperty->SetValue(_gameplayEnergy->HasEnoughEnergyToRoll());
     Tabs->OnSelectionChange.Subscribe(this, &LevelsFeedWindow::HandleTabSelection);
     Tabs->Add(_container->Create<DefaultCollectionSetTabItem>(Tabs, !AbTestsData::ENERGY()));
     Tabs->Add(_container->Create<LevelsCollectionTabItem>(Tabs));

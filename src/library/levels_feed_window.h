@@ -7,6 +7,8 @@
 
 namespace TansyBrook {
 
+class GameplayEnergyController;
+
 /// The picture library: a row of tabs, each with a page that is made when the tab is first selected (docs/library.md).
 class LevelsFeedWindow final : public Window {
 public:
@@ -59,6 +61,7 @@ private:
     void UpdateNotifications();
 
     Inject<Container> _container;
+    LazyInject<GameplayEnergyController> _gameplayEnergy;
     /// Lags behind the selected page while it is leaving.
     Weak<LevelsFeedWindowPage> _shownPage;
     Weak<LevelsFeedWindowPage> _lastPage;

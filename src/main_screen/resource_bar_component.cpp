@@ -49,8 +49,8 @@ void ResourceBarComponent::Setup() {
     PixelBucks = _resources->PixelBucks();
     Energy = _resources->Energy();
     GameplayEnergy = _resources->GameplayEnergy();
-    EnergyGenerator = _container->Resolve<GeneratorData>();
-    GameplayEnergyGenerator = _container->Resolve<GameplayEnergyGeneratorData>();
+    EnergyGenerator = _energyGenerator;
+    GameplayEnergyGenerator = _gameplayEnergyGenerator;
     SocialIconsWidget = _container->Create<TansyBrook::SocialIconsWidget>();
 
     UpdateGameplayEnergyTimer();
@@ -72,9 +72,9 @@ bool ResourceBarComponent::AcceptPress() {
     return true;
 }
 
-std::string ResourceBarComponent::ReferralSource(Container& container) {
-    const Ref<IMainScreen> screen = container.Resolve<WindowManager>()->GetWindow<IMainScreen>();
-    const Ref<Window> top = container.Resolve<HistoryWindowManager>()->GetCurrentWindow();
+std::string ResourceBarComponent::ReferralSource(WindowManager& windows, HistoryWindowManager& history) {
+    const Ref<IMainScreen> screen = windows.GetWindow<IMainScreen>();
+    const Ref<Window> top = history.GetCurrentWindow();
     return CombinedContextUtilities::CombineContext(screen ? screen->ClassName() : "", top ? top->ClassName() : "",
                                                     "ResourcesBar");
 }

@@ -10,6 +10,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameplayEnergyGeneratorData;
 class GeneratorData;
+class HistoryWindowManager;
 class IEnergyShop;
 class IGameplayEnergyShop;
 class ITimeProvider;
@@ -31,8 +32,8 @@ public:
     // TODO(monetisation/in_apps): OnGoldResourceClick (the bank), with its plus button.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
-    static std::string ReferralSource(Container& container);
-    std::string ReferralSource() const { return ReferralSource(*_container); }
+    static std::string ReferralSource(WindowManager& windows, HistoryWindowManager& history);
+    std::string ReferralSource() const { return ReferralSource(*_windowManager, *_history); }
 
     void Dispose() override;
 
@@ -59,8 +60,11 @@ private:
     Inject<IGameplayEnergyShop> _gameplayEnergyShop;
     Inject<IWindowsService> _windows;
     Inject<WindowManager> _windowManager;
+    LazyInject<HistoryWindowManager> _history;
     Inject<ResourcesData> _resources;
     Inject<ITimeProvider> _time;
+    Inject<GeneratorData> _energyGenerator;
+    Inject<GameplayEnergyGeneratorData> _gameplayEnergyGenerator;
     const Ref<ITimeScheduler> _scheduler = New<CoroutineTimeScheduler>();
 
     double _lastPressTime = 0;

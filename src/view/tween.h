@@ -9,9 +9,9 @@
 #include "runtime/tasks/task.h"
 #include "runtime/values/math.h"
 
-/// Tweens as tasks, on real time. The first value is delivered inside the call, the last is exactly the target, and a
-/// duration of 0 or less delivers only that. A tween stops quietly when its token is cancelled or the owner of its
-/// callback is gone.
+/// Tweens as tasks, on real time, stepped by an unscaled Tweener (docs/animation.md). The first value is delivered
+/// inside the call, the last is exactly the target, and a duration of 0 or less delivers only that. A tween stops
+/// quietly when its token is cancelled or the owner of its callback is gone.
 namespace TansyBrook::Tween {
 
 /// The type's own clamped interpolation; integers round towards zero.

@@ -8,6 +8,7 @@ namespace TansyBrook {
 class IAnalyticsService;
 class ITimeProvider;
 class LevelsCollectionData;
+class LobbyData;
 struct LevelsSizesDef;
 
 /// Which of the free pictures, those in no album that the player owns, are meant.
@@ -113,6 +114,7 @@ private:
     Inject<LevelsData> _levels;
     Inject<ITimeProvider> _time;
     LazyInject<IAnalyticsService> _analytics;
+    LazyInject<LobbyData> _lobby;
     std::vector<Ref<IAddedLevelProcessor>> _processors;
 };
 

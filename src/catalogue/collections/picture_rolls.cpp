@@ -86,8 +86,8 @@ void LevelsCollectionController::RollLevel(const RollLevelData& roll) {
     roll.ToLevel->CopyBuffsFrom(*roll.FromLevel);
     roll.CollectionSet->CurrentLevels->Remove(roll.FromLevel);
     roll.CollectionSet->UpdateRollChains(roll);
-    if (const auto lobby = _container->Resolve<LobbyData>(); lobby->LastPlayedLevel() == roll.FromLevel)
-        lobby->SetLastPlayedLevel(nullptr);
+    if (_lobby->LastPlayedLevel() == roll.FromLevel)
+        _lobby->SetLastPlayedLevel(nullptr);
     roll.FromLevel->Reset(true, true);
 }
 

@@ -9,7 +9,7 @@ namespace TansyBrook {
 namespace {
 
 /// Ends the game and runs the steps that follow, but for those whose names the picture lists to be skipped.
-Task<> Finish(Ref<Container> container, Ref<FinishGameCommand> command, bool isCompleted) {
+Task<> Finish(Ref<Container> container, Ref<LobbyController> lobby, Ref<FinishGameCommand> command, bool isCompleted) {
     const Task<> featuresFinished = command->GameFinishTask();
     const auto switchLock = container->Create<SwitchDrawingScreenActivityTask>();
     std::vector<Ref<AsyncInitializationTask>> steps{container->Create<ClosePixelScreenTask>(), switchLock};
@@ -19,7 +19,7 @@ Task<> Finish(Ref<Container> container, Ref<FinishGameCommand> command, bool isC
     steps.push_back(switchLock);
     container->Create<ShowAdOnGameUnloadWorker>("EndLevel")->Arm();
 
-    const Ref<EndGameResult> result = container->Resolve<LobbyController>()->EndGame(isCompleted, !isCompleted);
+    const Ref<EndGameResult> result = lobby->EndGame(isCompleted, !isCompleted);
     for (const Ref<AsyncInitializationTask>& step : steps) {
         const auto named = step.As<INamedTask>();
         if (!named || !std::ranges::count(command->SkipScreens, named->Name()))
@@ -30,11 +30,11 @@ Task<> Finish(Ref<Container> container, Ref<FinishGameCommand> command, bool isC
 } // namespace
 
 void FinishGameSuccessCommandHandler::Handle(Ref<FinishGameSuccessCommand> command) {
-    Finish(_container, command, true);
+    Finish(_container, _lobby, command, true);
 }
 
 void FinishGameFailCommandHandler::Handle(Ref<FinishGameFailCommand> command) {
-    Finish(_container, command, false);
+    Finish(_container, _lobby, command, false);
 }
 
 } // namespace TansyBrook

@@ -6,11 +6,14 @@
 
 namespace TansyBrook {
 
+class LobbyController;
+
 /// Ends the game as completed, shows the complete screen and returns to the meta game.
 class FinishGameSuccessCommandHandler final : public CommandHandler<FinishGameSuccessCommand> {
     void Handle(Ref<FinishGameSuccessCommand> command) override;
 
     Inject<Container> _container;
+    LazyInject<LobbyController> _lobby;
 };
 
 /// Ends the game as failed and returns to the meta game.
@@ -18,6 +21,7 @@ class FinishGameFailCommandHandler final : public CommandHandler<FinishGameFailC
     void Handle(Ref<FinishGameFailCommand> command) override;
 
     Inject<Container> _container;
+    LazyInject<LobbyController> _lobby;
 };
 
 } // namespace TansyBrook

@@ -187,16 +187,16 @@ Task<> StartGameBaseWindow::OnRollPaintButtonClick() {
                                "StartGameWindow/RollPaintButton"))
         co_return;
     if (const LevelList picks = _collections->GetNextRandomLevels(1); !picks.empty()) {
-        _container->Resolve<GameplayEnergyData>()->CurrentLevelIdx = picks.front()->Idx;
+        _gameplayEnergy->CurrentLevelIdx = picks.front()->Idx;
         ChangeLevel(picks.front());
     }
 }
 
 /// Only an album keeps a picture's progress and completes it.
 void StartGameBaseWindow::TakeRolledPicture() {
-    if (_level->Idx != _container->Resolve<GameplayEnergyData>()->CurrentLevelIdx)
+    if (_level->Idx != _gameplayEnergy->CurrentLevelIdx)
         return;
-    _container->Resolve<GameplayEnergyController>()->ResetCurrentLevel();
+    _gameplayEnergyController->ResetCurrentLevel();
     _collections->Add({_level}, nullptr, {ResourceChangeReasons::ChangePicture, ResourceChangeReasons::ChangePicture});
 }
 

@@ -17,6 +17,8 @@ namespace TansyBrook {
 class CommandExecutor;
 class DynamicTexture;
 class GameDef;
+class GameplayEnergyController;
+class GameplayEnergyData;
 class IAdsController;
 class ICoreGameplayLoader;
 class IFunnelAnalyticsService;
@@ -104,6 +106,8 @@ private:
     Inject<IAnalyticsService> _analytics;
     Inject<IGameStateController> _state;
     Inject<ResourcesData> _resources;
+    LazyInject<GameplayEnergyData> _gameplayEnergy;
+    LazyInject<GameplayEnergyController> _gameplayEnergyController;
     Ref<LevelData> _level;
     std::optional<RollLevelData> _rollLevel;
     int _rollCount = 1;

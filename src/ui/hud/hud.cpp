@@ -4,7 +4,6 @@
 #include "core/scene/scene_object_utils.h"
 #include "engine/ui/graphics/canvas.h"
 #include "runtime/objects/game_local.h"
-#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/window_manager.h"
 
@@ -23,7 +22,7 @@ DESCRIBE(HUD, Component) {
 void HUD::Initialize(const Ref<ICamera>& worldCamera) {
     const Ref<HUD> hud = SceneObjectUtils::Instantiate("UI/HUD")->GetComponent<HUD>();
     hud->WorldCamera = worldCamera;
-    hud->UICamera = RootContainer().Resolve<WindowManager>()->UiCamera();
+    hud->UICamera = hud->_windowManager->UiCamera();
     hud->Canvas->SetWorldCamera(hud->UICamera);
     GameLocal<CurrentHud>() = {hud};
 }

@@ -10,6 +10,7 @@ class Canvas;
 namespace TansyBrook {
 
 class ICamera;
+class WindowManager;
 
 /// The canvas over the world and under the windows. It holds the widgets that are pinned to world objects and the icons
 /// that fly outside any window, and converts points between the world, the screen and the UI.
@@ -40,6 +41,9 @@ public:
     Weak<Engine::Canvas> Canvas;
     Weak<ICamera> WorldCamera;
     Weak<Camera> UICamera;
+
+private:
+    LazyInject<WindowManager> _windowManager;
 };
 
 /// Keeps a widget of the HUD over a world object; when that is gone, the widget stays where it is.
