@@ -23,6 +23,7 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
 #include "services/haptics/haptics_service.h"
@@ -74,6 +75,7 @@ void InstallGame(Container& container) {
     InstallSettings(container);
     InstallConsent(container);
     InstallLootBoxes(container);
+    InstallRooms(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

@@ -27,6 +27,7 @@
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
+#include "rooms/slots_controller.h"
 #include "services/localization/localization_loaders.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
@@ -65,7 +66,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
     // TODO(quests/progress): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
-    // TODO(rooms/slots): CheckSlotsPrerequisitesTask.
+    queue->Add(this, [this] { Service<SlotsController>()->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
     // TODO(monetisation/in_apps): InitializeInAppServiceTask.
     queue->Add<CheckDeviceCompatibilityTask>();

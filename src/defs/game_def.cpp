@@ -27,6 +27,7 @@
 #include "defs/records/variables_def.h"
 #include "defs/records/widgets_def.h"
 #include "defs/rooms/room_def.h"
+#include "defs/rooms/slots_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -42,6 +43,7 @@ DESCRIBE(GameDef) {
     FIELD(Tutorials);
     FIELD(Heroes);
     FIELD(Shop);
+    FIELD(Slots);
     FIELD(Variables);
     FIELD(Resources);
     FIELD(Generator);

@@ -30,6 +30,7 @@ struct ResourcesDef;
 struct RoomDef;
 struct SceneDef;
 struct ShopDef;
+struct SlotsDef;
 struct TutorialsDef;
 struct VariablesDef;
 struct VersionInfoCollectionDef;
@@ -49,6 +50,7 @@ public:
     Ref<TutorialsDef> Tutorials;
     Ref<HeroesDef> Heroes;
     Ref<ShopDef> Shop;
+    Ref<SlotsDef> Slots;
     Ref<VariablesDef> Variables;
     Ref<ResourcesDef> Resources;
     Ref<GeneratorDef> Generator;

@@ -22,6 +22,8 @@
 #include "model/player/player_data.h"
 #include "model/player/settings_data.h"
 #include "model/resources/resources_data.h"
+#include "model/rooms/slots_data.h"
+#include "model/rooms/story_state_data.h"
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
 #include "model/variables/variables_data.h"
@@ -89,7 +91,7 @@ const std::vector<Part>& Parts() {
         // TODO(liveops): Subscription
         // TODO(quests/tutorial): Tutorials
         // TODO(quests/scenarios): Scenarios
-        // TODO(rooms/slots): Slots, initialised
+        Saved<SlotsData>("Slots", &SlotsData::Initialize),
         Unsaved<PreloadedBundlesData>(),
         Saved<AbTestsData>("AbTestsData"),
         // TODO(services/advertising): IdfaData
@@ -101,7 +103,7 @@ const std::vector<Part>& Parts() {
         // TODO(services/rate_us): RateUs
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
-        // TODO(rooms/story): StoryState
+        Saved<StoryStateData>("StoryState"),
         // TODO(features/piggy_bank): PiggyBank, initialised
         // TODO(features/cashback): Cashback, initialised
         // TODO(features/roulettes): Roulettes, initialised

@@ -16,6 +16,7 @@
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
 #include "notices/simple_notices.h"
+#include "persistence/game_data.h"
 #include "services/localization/localization_service.h"
 #include "settings/consent_windows.h"
 #include "settings/gdpr_controller.h"
@@ -155,7 +156,7 @@ TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
     AcceptAndStart();
     Quit();
     Json state = Json::Parse(Saved());
-    state.Set("Version", 38);
+    state.Set("Version", GameData::AppStateVersion + 1);
     StoredSettings::Current().SetString(SavedState, state.Dump());
 
     Launch();
@@ -251,6 +252,7 @@ TEST_F(QueueTest, Loading) {
                          "UpdateAbTestsTask",
                          "ConfigureCrashReportsTask",
                          "EnableLevelMutatorFeatureTask",
+                         "CheckSlotsPrerequisitesTask",
                          "RestoreSettingsTask",
                          "CheckDeviceCompatibilityTask",
                          "CheckCompatibilityTask",

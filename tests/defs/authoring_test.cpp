@@ -25,6 +25,21 @@ TEST_F(DefinitionAuthoringTest, TheCheckSaysWhereATextNamesNothing) {
                                               "'ui.library.size.XXL'"));
 }
 
+TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExist) {
+    WriteContent("Defs/Locations.json", R"([{"Id": "Hall", "Name": "no.room"}])");
+    WriteContent("Defs/Slots.json", R"({"Slots": [
+        {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old", "Items": [{"Id": "Lamp_Old"}]},
+        {"Id": "Rug", "Name": "no.slot", "Location": "Attic", "DefaultItemId": "Lamp_Old",
+         "Prerequisites": [{"SlotId": "Lamp"}, {"SlotId": "Stairs"}], "Items": [{"Id": "Rug_1"}]}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Locations.0.Name: there is no text 'no.room'",
+                                              "Slots.Slots.1.Name: there is no text 'no.slot'",
+                                              "Slots.Slots.1: there is no room 'Attic'",
+                                              "Slots.Slots.1: the prerequisite names no slot: 'Stairs'",
+                                              HasSubstr("Slots.Slots.1: the default item 'Lamp_Old' is not one"),
+                                              HasSubstr("Slots.Slots.1: a slot with prerequisites has no default")));
+}
+
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {
     Json file = Json::Parse(R"({"Placements": [{"Limit": 1}]})");
     VariableConfigPatcher({{"Placements_0_Extra", "2"}, {"Placements_1_Limit", "3"}, {"Placements_0_Limit", "[4]"}})

@@ -6,6 +6,7 @@
 #include "cloud_saves/choose_game_state_window.h"
 #include "engine/ui/graphics/text.h"
 #include "notices/simple_notices.h"
+#include "persistence/game_data.h"
 #include "persistence/intro.h"
 #include "runtime/data/files.h"
 #include "saves_test.h"
@@ -214,7 +215,8 @@ TEST_F(SaveConflictTest, LookingAtAnOldStateChangesNothingAndANewerOneStopsTheGa
     EXPECT_EQ(ShownGold(RemoteCard), "0");
     EXPECT_TRUE(std::filesystem::exists(progress));
 
-    Server().Execute("UPDATE players SET state = ?", {R"({"Version": 38})"});
+    Server().Execute("UPDATE players SET state = ?",
+                     {fmt::format(R"({{"Version": {}}})", GameData::AppStateVersion + 1)});
     Play("tablet");
     EXPECT_FALSE(Check().IsCompleted());
     EXPECT_TRUE(Resolve<WindowManager>()->IsWindowExists<ForceUpdateWindow>());

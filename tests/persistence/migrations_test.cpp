@@ -89,7 +89,12 @@ TEST_F(MigrationsTest, EachStepRewritesItsPartOfTheDocument) {
         {33, R"({"Boosters":{"Boosters":[{"Amount":2}]}})",
          R"({"Boosters":{"Boosters":[{"Type":1,"Amount":0},{"Type":6,"Amount":5}]}})"},
         {35, R"({"Quests":{"CompletedQuests":[]}})"},
-        {35, R"({"Quests":{"CompletedQuests":[]},"Tutorials":{"CompletedTutorials":["LevelsFeedTutorial"]}})"}};
+        {35, R"({"Quests":{"CompletedQuests":[]},"Tutorials":{"CompletedTutorials":["LevelsFeedTutorial"]}})"},
+        {37,
+         R"({"Scenes":{"Scenes":[{"Id":"BrookCottage","CurrentLocationId":""},{"Id":"Ravine"}],"CurrentSceneId":"BrookCottage"}})",
+         R"({"Scenes":{"Scenes":[{"Id":"Mansion","CurrentLocationId":""},{"Id":"Ravine"}],"CurrentSceneId":"Mansion"}})"},
+        {37, R"({"Scenes":{"Scenes":null,"CurrentSceneId":"Ravine"}})"},
+        {37, R"({"Player":{}})"}};
     for (const Case& step : cases) {
         EXPECT_EQ(RunStep(step.Version, step.Before).Dump(),
                   Json::Parse(step.After.empty() ? step.Before : step.After).Dump())

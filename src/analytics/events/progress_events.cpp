@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "runtime/types/describe.h"
+
 namespace TansyBrook {
+
+DESCRIBE_ENUM(LocationStatusType, LocationOpen, LocationFinished);
 
 FunnelEvent::FunnelEvent(const std::string& funnelId, int index, const std::string& stepId, const std::string& context,
                          const EventParameters& additionalParameters)
@@ -15,5 +19,8 @@ FunnelEvent::FunnelEvent(const std::string& funnelId, int index, const std::stri
 
 RewardedVideoDayTargetEvent::RewardedVideoDayTargetEvent(const std::string& targetId)
     : AnalyticsEventBase("RewardedVideoDayTarget", {{"targetId", targetId, "unknown"}}) {}
+
+LocationProgressionEvent::LocationProgressionEvent(const std::string& locationId, LocationStatusType status)
+    : AnalyticsEventBase("LocationProgression", {{"location_id", locationId}, {"status_location", EnumName(status)}}) {}
 
 } // namespace TansyBrook

@@ -15,4 +15,12 @@ struct RewardedVideoDayTargetEvent : AnalyticsEventBase {
     explicit RewardedVideoDayTargetEvent(const std::string& targetId);
 };
 
+/// The members are sent by name.
+enum class LocationStatusType { LocationOpen = 0, LocationFinished = 1 };
+
+/// A room was opened, or had every slot decorated.
+struct LocationProgressionEvent : AnalyticsEventBase {
+    LocationProgressionEvent(const std::string& locationId, LocationStatusType status);
+};
+
 } // namespace TansyBrook

@@ -1,9 +1,14 @@
 #include "defs/authoring/definition_check.h"
 
+#include <algorithm>
+#include <set>
+
 #include "defs/authoring/hierarchy_visitor.h"
 #include "defs/config_deserializer.h"
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
+#include "defs/rooms/room_def.h"
+#include "defs/rooms/slots_def.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/content_check.h"
@@ -65,12 +70,41 @@ constexpr Rule Rules[] = {
     {"TutorialDef", "Fsm", RequirePath<Template, ResourceLocation::Shipped>},
     {"GameplayEnergyShopItemDef", "RewardIcon", RequirePath<Template>},
     {"PreloadedBundleDef", "Id", RequireBundle},
-    // TODO(rooms/slots): the icons of slot items and the names of their groups.
+    {"RoomDef", "Name", ContentCheck::RequireText},
+    {"SlotDef", "Name", ContentCheck::RequireText},
+    {"SlotItemGroupDef", "Name", ContentCheck::RequireText},
+    // TODO(rooms/slots): the icons of slot items (Icon and OfferIcon, sprites), once their art ships.
     // TODO(quests/progress): the icons and names of quests.
     // TODO(quests/scenarios): the paths of scenarios.
     // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };
+
+/// What the slots name must exist, and a slot that waits for others must show nothing until then: a slot that shows
+/// an item is saved as unlocked.
+void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
+    std::set<std::string, std::less<>> slotIds;
+    for (const Ref<SlotDef>& slot : defs.Slots->Slots)
+        slotIds.insert(slot->Id);
+    for (size_t index = 0; index < defs.Slots->Slots.size(); ++index) {
+        const SlotDef& slot = *defs.Slots->Slots[index];
+        const auto fault = [&](const std::string& text) {
+            faults.push_back(fmt::format("Slots.Slots.{}: {}", index, text));
+        };
+        if (std::ranges::none_of(defs.Locations, [&](const auto& room) { return room->Id == slot.Location; }))
+            fault(fmt::format("there is no room '{}'", slot.Location));
+        for (const SlotPrerequisiteDef& prerequisite : slot.Prerequisites) {
+            if (!slotIds.contains(prerequisite.SlotId))
+                fault(fmt::format("the prerequisite names no slot: '{}'", prerequisite.SlotId));
+        }
+        if (!slot.DefaultItemId.empty()) {
+            if (std::ranges::none_of(slot.Items, [&](const auto& item) { return item->Id == slot.DefaultItemId; }))
+                fault(fmt::format("the default item '{}' is not one of the slot's items", slot.DefaultItemId));
+            if (!slot.Prerequisites.empty())
+                fault("a slot with prerequisites has no default item, or it would never wait for them");
+        }
+    }
+}
 
 } // namespace
 
@@ -98,6 +132,7 @@ std::vector<std::string> CheckDefinitions() {
             }
         }
     });
+    CheckSlots(*defs, faults);
     return faults;
 }
 

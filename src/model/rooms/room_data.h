@@ -9,6 +9,17 @@
 
 namespace TansyBrook {
 
+class SlotsData;
+
+/// A room's stars: the slots that have an item installed, out of all its slots.
+struct RoomStars {
+    bool operator==(const RoomStars&) const = default;
+    bool IsFull() const { return Installed == Total; }
+
+    int Installed = 0;
+    int Total = 0;
+};
+
 struct RoomSave {
     std::vector<DecorData> Decors;
 };
@@ -21,7 +32,7 @@ public:
     RoomSave Save() const { return {Decors.Values()}; }
     /// Throws when an id is repeated.
     void Restore(const RoomSave& save);
-    // TODO(rooms/slots): CalculateStarsData
+    RoomStars CalculateStarsData(const SlotsData& slots) const;
 
     const Ref<RoomDef> Def;
     /// By id; a decoration is shown while it has a visible record here.

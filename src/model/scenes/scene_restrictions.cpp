@@ -18,6 +18,4 @@ DESCRIBE(SpecificSceneRestrictionDef, RestrictionDef) {
     FIELD(SceneId);
 }
 
-// TODO(rooms/slots): the kinds that ask about a room's slots and their items.
-
 } // namespace TansyBrook

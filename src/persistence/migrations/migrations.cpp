@@ -362,6 +362,25 @@ class Migration36_LevelsWhiteColorFixes final : public Step<36, ClearLevelsProgr
     std::vector<std::string> ChangedLevels() const override { return {"48_Drinks_6"}; }
 };
 
+/// The cottage's scene took the id that the story's scripts load it by.
+class Migration37_RenameMainLocation final : public Step<37> {
+    void Migrate(Json& state, const MigrationContext& context) const override {
+        bool isRenamed = false;
+        for (Json& scene : Elements(state, "Scenes.Scenes"))
+            isRenamed |= Rename(scene.Find("Id"));
+        isRenamed |= Rename(Find(state, "Scenes.CurrentSceneId"));
+        if (isRenamed)
+            context.Log(Applied);
+    }
+
+    static bool Rename(Json* id) {
+        if (!id || !id->IsText() || id->AsText() != "BrookCottage")
+            return false;
+        *id = "Mansion";
+        return true;
+    }
+};
+
 } // namespace
 
 std::vector<Ref<IMigration>> Migrations::Get() {
@@ -381,7 +400,8 @@ std::vector<Ref<IMigration>> Migrations::Get() {
             New<Migration33_ConvertBoosters>(),
             New<Migration34_LevelsWhiteColorFixes>(),
             New<Migration35_TimerMechanicStateReset>(),
-            New<Migration36_LevelsWhiteColorFixes>()};
+            New<Migration36_LevelsWhiteColorFixes>(),
+            New<Migration37_RenameMainLocation>()};
 }
 
 } // namespace TansyBrook
