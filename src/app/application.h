@@ -27,6 +27,7 @@ class LobbyController;
 class MainScreenElementVisibilityResolver;
 class PausedNotice;
 class PlayerController;
+class SlotsController;
 class WindowBackgroundResolver;
 class WindowManager;
 struct FunnelEventKey;
@@ -95,6 +96,7 @@ private:
     LazyInject<IGameStateController> _gameState;
     LazyInject<AutoSaver> _autoSaver;
     LazyInject<CommandExecutor> _commands;
+    LazyInject<SlotsController> _slots;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

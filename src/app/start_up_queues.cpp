@@ -66,7 +66,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
     // TODO(quests/progress): raise "quest-day_changed" now and at every change of the day.
     queue->Add<EnableLevelMutatorFeatureTask>();
-    queue->Add(this, [this] { Service<SlotsController>()->Initialize(); }, "CheckSlotsPrerequisitesTask");
+    queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
     // TODO(monetisation/in_apps): InitializeInAppServiceTask.
     queue->Add<CheckDeviceCompatibilityTask>();
