@@ -5,6 +5,9 @@
 #include "app/data_folder.h"
 #include "app/root_installer.h"
 #include "engine/host/stored_settings.h"
+#include "engine/physics/collider_raycaster.h"
+#include "engine/scene/template.h"
+#include "engine/ui/events/handlers.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
@@ -46,8 +49,35 @@ Task<> LaunchGallery() {
     New<DrivenScreen>()->Activate();
 }
 
+/// Counts the clicks and drags on its object of the world in a setting of the object's name.
+class Counter : public Component, public IPointerClickHandler, public IBeginDragHandler, public IDragHandler {
+    void Count(const std::string& what) {
+        const std::string key = Node()->Name() + "." + what;
+        StoredSettings::Current().SetInt(key, StoredSettings::Current().GetInt(key) + 1);
+    }
+    void OnPointerClick(const Ref<PointerEventData>&) override { Count("clicks"); }
+    void OnBeginDrag(const Ref<PointerEventData>&) override { Count("drags"); }
+    void OnDrag(const Ref<PointerEventData>&) override {}
+};
+
+DESCRIBE(Counter, Component) {}
+
+/// A camera over two chests, one of them behind a strip of UI, and a lamp that takes no taps.
+Task<> LaunchWorld() {
+    InstallGame(RootContainer());
+    New<Template>("World", Json::Parse(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -10], "Camera": {"Orthographic": false}, "ColliderRaycaster": {}},
+        {"name": "Chest", "position": [-2, 0, 0], "Counter": {}, "children": [{"name": "Lid", "BoxCollider": {}}]},
+        {"name": "Hidden", "position": [2, 0, 0], "BoxCollider": {}, "Counter": {}},
+        {"name": "Lamp", "position": [0, 3, 0], "BoxCollider": {}},
+        {"name": "Strip", "Canvas": {}, "children": [
+            {"name": "Cover", "anchor": "right-edge", "size": [400, 0], "Image": {}}]}]})"))
+        ->Instantiate();
+    co_return;
+}
+
 /// The last answer, after "ok" when the whole script passed.
-std::string Drive(const std::string& text) {
+std::string Drive(const std::string& text, std::function<void()> launch = LaunchGallery) {
     const TempFolder data;
     GameOptions options;
     options.DataFolder = data.Path();
@@ -55,8 +85,7 @@ std::string Drive(const std::string& text) {
     options.PrintConsole = false;
     std::string last;
     std::istringstream script(text);
-    const bool passed =
-        Driver(options, LaunchGallery, [&](const Json& answer) { last = answer.Dump(); }).Play(script, "test");
+    const bool passed = Driver(options, launch, [&](const Json& answer) { last = answer.Dump(); }).Play(script, "test");
     return (passed ? "ok " : "") + last;
 }
 
@@ -96,6 +125,23 @@ TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
     EXPECT_THAT(Drive(openDialog + "expect error twice\ntap KitDialog/Press"), testing::StartsWith("ok "));
+}
+
+TEST(Driver, SeesTheObjectsOfTheWorldThatTakeThePointer) {
+    const std::string dump = Drive("wait 0.1\ndump", LaunchWorld);
+    EXPECT_THAT(dump, testing::AllOf(testing::StartsWith("ok "), HasSubstr(R"({"path":"World/Chest","rect":[)")));
+    EXPECT_THAT(dump, testing::Not(HasSubstr("Hidden")));
+    EXPECT_THAT(dump, testing::Not(HasSubstr("Lamp")));
+    EXPECT_THAT(Drive(R"(
+        until Chest
+        tap Chest
+        drag Chest by 200,0
+        expect setting Chest.clicks = 1
+        expect setting Chest.drags = 1)",
+                      LaunchWorld),
+                testing::StartsWith("ok "));
+    EXPECT_THAT(Drive("wait 0.1\ntap Hidden", LaunchWorld), HasSubstr("is not in sight"));
+    EXPECT_THAT(Drive("monkey 600\nexpect setting Chest.clicks > 0", LaunchWorld), testing::StartsWith("ok "));
 }
 
 TEST(Launching, RefusesWhatItCannotUse) {

@@ -1,9 +1,13 @@
 #include "drive/screen_view.h"
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider_raycaster.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/dispatch.h"
@@ -59,6 +63,43 @@ bool BelongTogether(const Ref<SceneObject>& node, const Ref<SceneObject>& other)
     return other->IsWithin(node) || node->IsWithin(other) || (receiver && receiver == Receiver(node));
 }
 
+/// The boxes with a handler that the pointer can reach through a camera, from back to front.
+std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen) {
+    std::vector<std::pair<float, ScreenView::Placed3D>> found;
+    const std::vector<Ref<BoxCollider>> boxes = Scene::Current().FindAll<BoxCollider>();
+    for (const Ref<ColliderRaycaster>& raycaster : Scene::Current().FindAll<ColliderRaycaster>()) {
+        const Ref<Camera> camera = raycaster->EventCamera();
+        for (const Ref<BoxCollider>& box : camera ? boxes : std::vector<Ref<BoxCollider>>()) {
+            const Ref<SceneObject> node = box->Node();
+            if (box->IsTrigger || !raycaster->SeenLayers().Contains(node->Layer()) || !Receiver(node))
+                continue;
+            Vector2 min(std::numeric_limits<float>::infinity()), max(-min);
+            bool inFront = true;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vector3 seen =
+                    camera->WorldToScreenPoint(node->TransformPoint(box->Center + sign * box->Size / 2.0f));
+                inFront = inFront && seen.z > camera->NearClipPlane;
+                min = glm::min(min, Vector2(seen));
+                max = glm::max(max, Vector2(seen));
+            }
+            const std::optional<Rect> area = inFront ? Intersection(Rect::Between(min, max), screen) : std::nullopt;
+            if (!area || area->width < 1 || area->height < 1)
+                continue;
+            const Vector3 middle = camera->WorldToScreenPoint(node->TransformPoint(box->Center));
+            const Vector2 point = area->Contains(Vector2(middle)) ? Vector2(middle) : area->Center();
+            const std::vector<RaycastHit> hits = raycaster->CollidersAt(point);
+            const bool nearest = !hits.empty() && hits.front().Node == node;
+            found.emplace_back(middle.z, ScreenView::Placed3D{node, *area, point, nearest});
+        }
+    }
+    std::ranges::stable_sort(found, std::greater(), [](const auto& entry) { return entry.first; });
+    std::vector<ScreenView::Placed3D> world;
+    for (auto& [distance, placed] : found)
+        world.push_back(std::move(placed));
+    return world;
+}
+
 } // namespace
 
 ScreenView::ScreenView() {
@@ -71,6 +112,7 @@ ScreenView::ScreenView() {
         if (area && area->width > 0 && area->height > 0 && placed.GroupAlpha > SeenOpacity)
             _graphics.push_back({placed, *area, opacity, label && opacity > SeenOpacity ? label->PlainText() : ""});
     }
+    _world = WorldOnScreen(screen);
 }
 
 std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
@@ -131,10 +173,26 @@ std::optional<Rect> ScreenView::AreaOf(const Ref<SceneObject>& node) const {
     return own && own->width > 0 && own->height > 0 ? own : drawn;
 }
 
+bool ScreenView::IsCoveredByUi(Vector2 point) const {
+    return std::ranges::any_of(_graphics, [&](const Shown& shown) {
+        return shown.Opacity >= HidingOpacity && shown.Placed.Target->RaycastTarget() && shown.Placed.Contains(point);
+    });
+}
+
+const ScreenView::Placed3D* ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
+    for (const Placed3D& placed : std::ranges::reverse_view(_world)) {
+        if (placed.Node->IsWithin(node) && placed.IsNearest && !IsCoveredByUi(placed.Point))
+            return &placed;
+    }
+    return nullptr;
+}
+
 std::optional<ScreenView::Target> ScreenView::InSight(const Ref<SceneObject>& node) const {
     const std::optional<Rect> area = AreaOf(node);
-    if (!area)
-        return std::nullopt;
+    if (!area) {
+        const Placed3D* part = WorldPartOf(node);
+        return part ? std::optional(Target{node, part->Point}) : std::nullopt;
+    }
     const auto isPart = [&](const Shown& shown) { return shown.Placed.Target->Node()->IsWithin(node); };
     const auto hides = [&](const Shown& shown) {
         return shown.Opacity >= HidingOpacity && shown.Placed.Target->RaycastTarget() &&
@@ -151,7 +209,12 @@ bool ScreenView::IsLocked(const Target& target) {
     if (!Input::IsDiverted() && (!EventSystem::Current().Enabled() || (input && input->IsLocked())))
         return true;
     const Ref<ILockable> element = target.Node ? target.Node->GetComponentInParent<ILockable>() : nullptr;
-    return element && element->IsLocked();
+    if (element && element->IsLocked())
+        return true;
+    const Ref<Collider> collider = target.Node ? target.Node->GetComponentInChildren<Collider>() : nullptr;
+    return collider && std::ranges::any_of(Scene::Current().FindAll<ColliderRaycaster>(), [&](const auto& raycaster) {
+               return raycaster->IsLocked() && raycaster->SeenLayers().Contains(collider->Node()->Layer());
+           });
 }
 
 std::optional<std::string> ScreenView::Obstacle(const Target& target) const {
@@ -181,6 +244,11 @@ std::string ScreenView::TextOf(const Ref<SceneObject>& node) const {
 
 std::vector<ScreenView::Target> ScreenView::Controls() const {
     std::vector<Target> controls;
+    for (const Placed3D& placed : _world) {
+        const Ref<SceneObject> node = Receiver(placed.Node);
+        if (std::ranges::find(controls, node, &Target::Node) == controls.end())
+            controls.push_back({node, placed.Point});
+    }
     for (const Shown& shown : _graphics) {
         const Ref<SceneObject> node =
             shown.Placed.Target->RaycastTarget() ? Receiver(shown.Placed.Target->Node()) : nullptr;
@@ -197,15 +265,19 @@ Json ScreenView::Dump() const {
         if (!node || std::ranges::find(listed, node) != listed.end())
             return;
         listed.push_back(node);
-        if (!InSight(node))
+        const std::optional<Target> target = InSight(node);
+        if (!target)
             return;
-        const Rect area = *AreaOf(node);
+        const Placed3D* part = AreaOf(node) ? nullptr : WorldPartOf(node);
+        const Rect area = part ? part->Area : *AreaOf(node);
         Json& entry = nodes.Add(Json::Object({{"path", node->Path()}}));
         if (!text.empty())
             entry.Set("text", text);
         entry.Set("rect", Json::Array({std::lround(area.x), Screen::Height() - std::lround(area.Max().y),
                                        std::lround(area.width), std::lround(area.height)}));
     };
+    for (const Placed3D& placed : _world)
+        list(Receiver(placed.Node), "");
     for (const Shown& shown : _graphics) {
         if (!shown.Text.empty())
             list(shown.Placed.Target->Node(), shown.Text);

@@ -21,6 +21,17 @@ public:
         Vector2 Point;
     };
 
+    /// A box in the world that the pointer reaches through a camera.
+    struct Placed3D {
+        Ref<SceneObject> Node;
+        /// Around its corners, within the screen.
+        Rect Area;
+        /// Where its middle is seen.
+        Vector2 Point;
+        /// No other collider lies before it there.
+        bool IsNearest;
+    };
+
     ScreenView();
 
     /// The first thing in sight that a word names: a point "x,y", the end of a node's path (names may be left out in
@@ -49,9 +60,14 @@ private:
     std::optional<Target> InSight(const Ref<SceneObject>& node) const;
     /// The area of a node that is on the screen and within its masks; none when it draws nothing.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
+    /// The first box of the world at or below a node that lies in sight, behind the UI.
+    const Placed3D* WorldPartOf(const Ref<SceneObject>& node) const;
+    bool IsCoveredByUi(Vector2 point) const;
 
     /// From back to front.
     std::vector<Shown> _graphics;
+    /// Behind all of those.
+    std::vector<Placed3D> _world;
 };
 
 } // namespace TansyBrook

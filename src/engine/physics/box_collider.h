@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
@@ -15,10 +15,14 @@ public:
     virtual void OnTriggerExit(const Ref<SceneObject>&) {}
 };
 
-/// A box around its object. A turned one counts as the upright box around it.
-class BoxCollider final : public Component {
+/// A box in its object's space. Rays meet it turned and scaled with its object, and miss it from inside; as a trigger
+/// it counts as the upright box around it.
+class BoxCollider final : public Collider {
 public:
     Bounds WorldBounds() const;
+    /// Rays pass through a trigger.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) override;
+    Vector3 ClosestPoint(Vector3 point) const override;
 
     Vector3 Center{0};
     Vector3 Size{1};

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/serializer.h"
 
@@ -71,7 +72,8 @@ struct NodeKey {
 constexpr NodeKey NodeKeys[] = {
     {"name", [](SceneObject& node, const Json& json) { node.SetName(json.AsText()); }},
     {"active", [](SceneObject& node, const Json& json) { node.SetActive(json.AsBool()); }},
-    {"layer", [](SceneObject& node, const Json& json) { node.SetLayer(json.AsInt()); }},
+    {"layer", [](SceneObject& node,
+                 const Json& json) { node.SetLayer(json.IsText() ? Layers::Named(json.AsText()) : json.AsInt()); }},
     {"anchor", SetAnchor},
     {"pivot", [](SceneObject& node, const Json& json) { node.SetPivot(FromJson<Vector2>(json)); }},
     {"position", SetPosition},

@@ -21,4 +21,14 @@ Ref<SceneObject> SceneTag::Find(std::string_view tag) {
     return nullptr;
 }
 
+std::vector<Ref<SceneObject>> SceneTag::FindAll(std::string_view tag) {
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<SceneTag>& mark : Scene::Current().FindAll<SceneTag>()) {
+        const Ref<SceneObject> node = mark->Node();
+        if (mark->Tag == tag && std::ranges::find(found, node) == found.end())
+            found.push_back(node);
+    }
+    return found;
+}
+
 } // namespace Engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -10,6 +13,8 @@ public:
     static bool IsOn(const SceneObject& node, std::string_view tag);
     /// The first active object with the tag, or none.
     static Ref<SceneObject> Find(std::string_view tag);
+    /// Every active object with the tag, in the order of the scene.
+    static std::vector<Ref<SceneObject>> FindAll(std::string_view tag);
 
     std::string Tag;
 };
