@@ -1,0 +1,69 @@
+// Cut-outs, panels, their shadows and the glows of lamps. Each vertex comes lit in its colour, at 127/255 of the light's
+// value so that a lamp can brighten it; the fog thickens with the distance in front of the eye.
+// Keywords: GLOW (drawn additively, so the fog dims it) and OUTLINE (a rim round the texture's silhouette).
+
+#ifdef VERTEX
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+VARYING float vFog;
+
+#ifdef VERTEX
+uniform mat4 _ViewProjection, _Model;
+uniform vec4 _Fog; // start, 1 / (end - start), 1 when on
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+void main() {
+    gl_Position = _ViewProjection * (_Model * vec4(aPosition, 1.0));
+    vFog = _Fog.z * clamp((gl_Position.w - _Fog.x) * _Fog.y, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+#else
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _FogColor;
+uniform float _Snow;
+out vec4 fragment;
+
+const float Headroom = 255.0 / 127.0;
+
+#ifdef OUTLINE
+uniform vec4 _OutlineColor;
+uniform vec2 _OutlineReach; // the width in uv units, across and up
+uniform vec4 _Region;       // the silhouette's uv rectangle: min, max
+
+float AlphaAt(vec2 uv) {
+    bool inside = all(greaterThanEqual(uv, _Region.xy)) && all(lessThanEqual(uv, _Region.zw));
+    return inside ? textureLod(_MainTex, uv, 0.0).a : 0.0;
+}
+
+void main() {
+    // Twelve points on a circle of the width around the pixel: any of them on the silhouette puts the pixel on the rim.
+    float alpha = AlphaAt(vUv);
+    for (int i = 0; i < 12; ++i) {
+        float angle = float(i) * 0.5235988;
+        alpha = max(alpha, AlphaAt(vUv + _OutlineReach * vec2(cos(angle), sin(angle))));
+    }
+    fragment = vec4(mix(_OutlineColor.rgb, _FogColor.rgb, vFog), _OutlineColor.a * vColor.a * alpha);
+}
+#else
+void main() {
+    vec4 color = texture(_MainTex, vUv, -0.5) * _Color;
+    color.rgb = mix(color.rgb, vec3(1.0), _Snow) * vColor.rgb * Headroom;
+    color.a *= vColor.a;
+#ifdef GLOW
+    color.rgb *= 1.0 - vFog;
+#else
+    color.rgb = mix(color.rgb, _FogColor.rgb, vFog);
+#endif
+    fragment = color;
+}
+#endif
+#endif

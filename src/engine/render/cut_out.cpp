@@ -1,0 +1,241 @@
+#include "engine/render/cut_out.h"
+
+#include <limits>
+
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/sprite.h"
+#include "engine/render/surface_batcher.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "runtime/types/describe.h"
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t QuadIndices[] = {0, 1, 2, 2, 3, 0};
+/// Keeps a shadow off the floor it lies on, in world units.
+constexpr float ShadowLift = 0.01f;
+/// A shadow that fits a cut-out is this much of its width across, and this much of it in depth.
+constexpr Vector2 ShadowShare{1.1f, 0.5f};
+
+const Rect WholeUv{0, 0, 1, 1};
+
+/// The corners, lower left, upper left, upper right, lower right, of a rectangle in the object's xy plane.
+std::array<Vector3, 4> Corners(const SceneObject& node, const Rect& area) {
+    const Vector2 min = area.Min(), max = area.Max();
+    return {node.TransformPoint({min.x, min.y, 0}), node.TransformPoint({min.x, max.y, 0}),
+            node.TransformPoint({max.x, max.y, 0}), node.TransformPoint({max.x, min.y, 0})};
+}
+
+Bounds BoundsOf(std::span<const Vector3> points) {
+    Bounds bounds{points.front(), points.front()};
+    for (const Vector3& point : points)
+        bounds.Encapsulate(point);
+    return bounds;
+}
+
+/// The panel's divisions along one side, in repeats of its picture: every whole repeat and every segment.
+std::vector<float> Divisions(float repeats, int segments) {
+    std::vector<float> at;
+    for (int i = 0; i <= segments; ++i)
+        at.push_back(repeats * float(i) / float(segments));
+    for (float whole = 1; whole < repeats; ++whole)
+        at.push_back(whole);
+    std::ranges::sort(at);
+    const auto [first, last] = std::ranges::unique(at, [](float a, float b) { return b - a < 1e-4f; });
+    at.erase(first, last);
+    return at;
+}
+
+} // namespace
+
+DESCRIBE(Outline, Component) {
+    FIELD(Color);
+    FIELD(Width);
+}
+
+DESCRIBE(PaperRenderer, Renderer) {
+    FIELD(Sprite);
+    FIELD(Texture);
+    FIELD(Color);
+    FIELD(Lit);
+}
+
+DESCRIBE(CutOut, PaperRenderer) {
+    FIELD(Size);
+    FIELD(Pivot);
+    FIELD(FlipX);
+    FIELD(Shadow);
+    FIELD(ShadowSize);
+    FIELD(ShadowColor);
+}
+
+DESCRIBE(Panel, PaperRenderer) {
+    FIELD(Size);
+    FIELD(Tiling);
+    FIELD(Segments);
+}
+
+const Ref<Texture>& PaperRenderer::Picture() const {
+    return Sprite ? Sprite->GetTexture() : Texture;
+}
+
+Rect PaperRenderer::PictureUv() const {
+    return Sprite ? Sprite->Uv() : WholeUv;
+}
+
+Vector2 CutOut::WorldSize() const {
+    if (Size != Vector2())
+        return Size;
+    if (Sprite)
+        return Sprite->Size() / Sprite->PixelsPerUnit;
+    return Texture ? Vector2(float(Texture->Width()) / float(Texture->Height()), 1) : Vector2();
+}
+
+Rect CutOut::LocalRect() const {
+    const Vector2 size = WorldSize();
+    return Rect::Between(-Pivot * size, (1.0f - Pivot) * size);
+}
+
+Bounds CutOut::WorldBounds() const {
+    return BoundsOf(Corners(*Node(), LocalRect()));
+}
+
+void CutOut::Submit(const RenderView& view, std::vector<RenderItem>& items) {
+    if (!view.Eye || !view.Eye->SeesLayer(Node()->Layer()) || !Picture() || Color.a <= 0)
+        return;
+    Bounds bounds = WorldBounds();
+    // Its shadow and outline lie a little beyond it.
+    const float margin = std::max(ShadowSize.x, ShadowSize.y) + WorldSize().x * ShadowShare.x;
+    bounds.Min -= Vector3(margin, 0, margin) * 0.5f;
+    bounds.Max += Vector3(margin, 0, margin) * 0.5f;
+    if (!IsInView(view.ViewProjection, bounds))
+        return;
+    RenderSettings::Current().Publish();
+    const float distance = view.DistanceTo(Node()->Position());
+    // A shadow lies on the floor, under every cut-out that stands on it, so all of them come first.
+    if (Shadow && ShadowColor.a > 0)
+        items.push_back({.SortingOrder = SortingOrder,
+                         .Distance = std::numeric_limits<float>::max(),
+                         .Draw = [this](SurfaceBatcher& batcher) { DrawShadow(batcher); }});
+    if (const Ref<Outline> outline = Node()->GetComponent<Outline>();
+        outline && outline->IsRunning() && outline->Width > 0 && outline->Color.a > 0)
+        items.push_back({.SortingOrder = SortingOrder, .Distance = distance, .Draw = [this, outline](auto& batcher) {
+                             DrawOutline(batcher, *outline);
+                         }});
+    items.push_back({.Opaque = Material && Material->Blend == BlendMode::Opaque,
+                     .SortingOrder = SortingOrder,
+                     .Distance = distance,
+                     .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
+}
+
+void CutOut::Draw(const RenderView& view, SurfaceBatcher& batcher) {
+    const std::array<Vector3, 4> corners = Corners(*Node(), LocalRect());
+    const Rect uv = PictureUv();
+    const float left = FlipX ? uv.Max().x : uv.x, right = FlipX ? uv.x : uv.Max().x;
+    const Vector2 uvs[] = {{left, uv.y}, {left, uv.Max().y}, {right, uv.Max().y}, {right, uv.y}};
+    // Paper is lit on the side that faces the eye.
+    Vector3 normal = Node()->Rotation() * Vector3(0, 0, -1);
+    if (glm::dot(normal, view.Position - Node()->Position()) < 0)
+        normal = -normal;
+    const SceneLights lights = Lit ? SceneLights::Gather() : SceneLights();
+    std::array<MeshVertex, 4> vertices;
+    for (size_t i = 0; i < 4; ++i)
+        vertices[i] = {corners[i], uvs[i], PaperLook::LitColor(Color, Lit ? lights.At(corners[i], normal) : Vector3(1)),
+                       normal};
+    batcher.AddTriangles({Material ? Material : PaperLook::Current().Transparent, Picture(), &Values}, vertices,
+                         QuadIndices);
+}
+
+void CutOut::DrawShadow(SurfaceBatcher& batcher) const {
+    const Rect area = LocalRect();
+    const Vector2 size = ShadowSize != Vector2() ? ShadowSize : area.width * ShadowShare;
+    const float middle = area.Center().x, bottom = area.y;
+    const SceneObject& node = *Node();
+    const auto at = [&](float across, float deep) {
+        return node.TransformPoint({middle + across * size.x / 2, bottom, deep * size.y / 2}) +
+               Vector3(0, ShadowLift, 0);
+    };
+    const Color32 tint =
+        PaperLook::LitColor({ShadowColor.r, ShadowColor.g, ShadowColor.b, ShadowColor.a * Color.a}, Vector3(1));
+    const MeshVertex vertices[] = {
+        {at(-1, -1), {0, 0}, tint}, {at(-1, 1), {0, 1}, tint}, {at(1, 1), {1, 1}, tint}, {at(1, -1), {1, 0}, tint}};
+    const PaperLook& look = PaperLook::Current();
+    batcher.AddTriangles({look.Transparent, look.Blob}, vertices, QuadIndices);
+}
+
+void CutOut::DrawOutline(SurfaceBatcher& batcher, const Outline& outline) {
+    const Rect area = LocalRect(), uv = PictureUv();
+    const Vector2 reach = outline.Width / area.Size() * uv.Size();
+    const Rect wider = Rect::Between(area.Min() - outline.Width, area.Max() + outline.Width);
+    const Vector2 min = uv.Min() - reach, max = uv.Max() + reach;
+    const float left = FlipX ? max.x : min.x, right = FlipX ? min.x : max.x;
+    const std::array<Vector3, 4> corners = Corners(*Node(), wider);
+    const Color32 tint = PaperLook::LitColor(Color, Vector3(1));
+    const MeshVertex vertices[] = {{corners[0], {left, min.y}, tint},
+                                   {corners[1], {left, max.y}, tint},
+                                   {corners[2], {right, max.y}, tint},
+                                   {corners[3], {right, min.y}, tint}};
+    _outlineValues.SetColor("_OutlineColor", outline.Color);
+    _outlineValues.SetVector("_OutlineReach", Vector4(reach, 0, 0));
+    _outlineValues.SetVector("_Region", Vector4(uv.Min(), uv.Max()));
+    batcher.AddTriangles({PaperLook::Current().Outline, Picture(), &_outlineValues}, vertices, QuadIndices);
+}
+
+Bounds Panel::WorldBounds() const {
+    return BoundsOf(Corners(*Node(), Rect::Between(-Size / 2.0f, Size / 2.0f)));
+}
+
+void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
+    if (!view.Eye || !view.Eye->SeesLayer(Node()->Layer()) || Color.a <= 0 ||
+        !IsInView(view.ViewProjection, WorldBounds()))
+        return;
+    RenderSettings::Current().Publish();
+    items.push_back({.Opaque = !Material || Material->Blend == BlendMode::Opaque,
+                     .SortingOrder = SortingOrder,
+                     .Distance = view.DistanceTo(Node()->Position()),
+                     .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
+}
+
+void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
+    const int segments = std::clamp(Segments, 1, 64);
+    const Vector2 repeats = glm::max(Tiling, Vector2(1e-3f));
+    const std::vector<float> across = Divisions(repeats.x, segments), up = Divisions(repeats.y, segments);
+    const Vector3 normal = glm::normalize(Node()->Rotation() * Vector3(0, 0, -1));
+    const SceneLights lights = Lit ? SceneLights::Gather() : SceneLights();
+    const SceneObject& node = *Node();
+    std::vector<Vector3> points;
+    std::vector<Color32> tints;
+    for (const float v : up)
+        for (const float u : across) {
+            points.push_back(
+                node.TransformPoint({(u / repeats.x - 0.5f) * Size.x, (v / repeats.y - 0.5f) * Size.y, 0}));
+            tints.push_back(PaperLook::LitColor(Color, Lit ? lights.At(points.back(), normal) : Vector3(1)));
+        }
+    const Rect uv = PictureUv();
+    const auto uvAt = [&](float u, float v, float tileU, float tileV) {
+        return uv.Min() + Vector2(u - tileU, v - tileV) * uv.Size();
+    };
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    const size_t row = across.size();
+    for (size_t y = 0; y + 1 < up.size(); ++y)
+        for (size_t x = 0; x + 1 < row; ++x) {
+            const float tileU = std::floor(across[x] + 1e-4f), tileV = std::floor(up[y] + 1e-4f);
+            const auto corner = [&](size_t cx, size_t cy) {
+                const size_t at = cy * row + cx;
+                vertices.push_back({points[at], uvAt(across[cx], up[cy], tileU, tileV), tints[at], normal});
+            };
+            const auto first = uint32_t(vertices.size());
+            corner(x, y);
+            corner(x, y + 1);
+            corner(x + 1, y + 1);
+            corner(x + 1, y);
+            for (const uint32_t index : QuadIndices)
+                indices.push_back(first + index);
+        }
+    batcher.AddTriangles({Material ? Material : PaperLook::Current().Opaque, Picture(), &Values}, vertices, indices);
+}
+
+} // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class Sprite;
+class Texture;
+
+/// A rim round the silhouette of the cut-out on its object, drawn behind it: for a selected thing.
+class Outline : public Component {
+public:
+    Engine::Color Color{0x4F / 255.0f, 0x9F / 255.0f, 0xC8 / 255.0f, 1};
+    /// In world units.
+    float Width = 0.05f;
+};
+
+/// Draws a picture with the paper shader, lit by the scene's lights and fogged with its distance.
+class PaperRenderer : public Renderer {
+public:
+    /// The picture; a Texture is used whole when there is no sprite.
+    Ref<Engine::Sprite> Sprite;
+    Ref<Engine::Texture> Texture;
+    Engine::Color Color = Engine::Color::White();
+    /// Off, the picture shows as it is, whatever the light.
+    bool Lit = true;
+
+protected:
+    const Ref<Engine::Texture>& Picture() const;
+    /// The picture's part of its texture.
+    Rect PictureUv() const;
+};
+
+/// A picture standing upright in its object's xy plane, lit by the scene's lights and fogged with its distance. Its
+/// pivot stands on the object's position, and a soft shadow lies on the ground beneath it. Cut-outs of one texture that
+/// follow each other in the order share a draw call, and so do all their shadows.
+class CutOut : public PaperRenderer {
+public:
+    Bounds WorldBounds() const override;
+    void Submit(const RenderView& view, std::vector<RenderItem>& items) override;
+
+    /// In world units; zero takes the size from the sprite, or a unit's height for a texture.
+    Vector2 Size;
+    /// The point that stands on the object's position, from (0, 0) at the lower left to (1, 1).
+    Vector2 Pivot{0.5f, 0};
+    bool FlipX = false;
+    bool Shadow = true;
+    /// The ellipse of the shadow, across and in depth; zero makes it fit the width.
+    Vector2 ShadowSize;
+    /// Its alpha is how dark the middle of the shadow is.
+    Engine::Color ShadowColor{0x43 / 255.0f, 0x34 / 255.0f, 0x2B / 255.0f, 0.35f};
+
+protected:
+    void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
+
+private:
+    Vector2 WorldSize() const;
+    Rect LocalRect() const;
+    void DrawShadow(SurfaceBatcher& batcher) const;
+    void DrawOutline(SurfaceBatcher& batcher, const Outline& outline);
+
+    MaterialValues _outlineValues;
+};
+
+/// A flat painted surface in its object's xy plane, facing -z: a floor, a wall, a backdrop. It is opaque unless its
+/// material says otherwise, and is lit at many points across it, so that a lamp's light pools on it.
+class Panel : public PaperRenderer {
+public:
+    Bounds WorldBounds() const override;
+    void Submit(const RenderView& view, std::vector<RenderItem>& items) override;
+
+    /// In world units, centred on the object.
+    Vector2 Size{1, 1};
+    /// How many times the picture repeats across and up.
+    Vector2 Tiling{1, 1};
+    /// How many points it is lit at along each side, less one.
+    int Segments = 8;
+
+protected:
+    void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
+};
+
+} // namespace Engine

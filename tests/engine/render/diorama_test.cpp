@@ -1,0 +1,242 @@
+#include "engine/host/display.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/cut_out.h"
+#include "engine/render/lighting.h"
+#include "engine/render/screen_pass.h"
+#include "engine/render/texture.h"
+#include "engine/scene/template.h"
+#include "support/game_test.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr Color32 Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255}, Clear{0, 0, 0, 0};
+
+/// A perspective camera at the origin looking along +z over a black background, on a screen of 100 x 100 pixels.
+class DioramaTest : public GameTest {
+protected:
+    DioramaTest() {
+        Screen::SetSize({100, 100});
+        Instantiate(R"({"name": "Eye", "Camera": {"Orthographic": false, "FieldOfView": 60, "IsMain": true}})");
+    }
+
+    static Ref<Texture> Solid(Color32 color, Vector2Int size = {8, 8}) {
+        return New<Texture>(Pixmap::Filled(size, color), TextureOptions{.Filter = TextureFilter::Point});
+    }
+
+    /// Adds a node with the components given as JSON and hands back its cut-out, showing `texture`.
+    static Ref<CutOut> Stand(const Ref<Texture>& texture, Vector3 at, std::string_view more = "") {
+        const Ref<SceneObject> node =
+            Instantiate(fmt::format(R"({{"position": [{}, {}, {}], "CutOut": {{"Size": [1, 1], "Shadow": false{}}}}})",
+                                    at.x, at.y, at.z, more));
+        const Ref<CutOut> cutOut = node->GetComponent<CutOut>();
+        cutOut->Texture = texture;
+        return cutOut;
+    }
+
+    /// The pixel where a point of the world shows.
+    static Color32 At(const Pixmap& shot, Vector3 world) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return shot.At(int(screen.x), int(screen.y));
+    }
+
+    /// What the screen shows; with TANSYBROOK_TEST_SHOTS=<folder> a named one is saved there too.
+    static Pixmap Shot(std::string_view name = "") {
+        Pixmap shot = Display::Current().Capture();
+        if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"); folder && !name.empty())
+            Display::Current().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+        return shot;
+    }
+};
+
+MATCHER_P2(Near, expected, tolerance, "") {
+    const bool near = std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
+                      std::abs(arg.b - expected.b) <= tolerance;
+    *result_listener << fmt::format("is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return near;
+}
+
+// Transparent things are drawn from far to near whatever order they came in, and all behind an opaque panel in front.
+TEST_F(DioramaTest, CutOutsAreDrawnFarToNear) {
+    const Ref<CutOut> red = Stand(Solid(Red), {0, -0.5f, 4});
+    const Ref<CutOut> blue = Stand(Solid(Blue), {0.3f, -0.5f, 5});
+    EXPECT_THAT(At(Shot(), {0.1f, 0, 4}), Near(Red, 1));
+    red->Node()->SetLocalPosition({0, -0.5f, 6});
+    EXPECT_THAT(At(Shot(), {0.1f, 0, 5}), Near(Blue, 1));
+
+    // An opaque panel between hides both, though it came first and they are transparent.
+    const Ref<SceneObject> wall =
+        Instantiate(R"({"position": [0, 0, 3], "Panel": {"Size": [0.4, 0.4], "Lit": false}})");
+    wall->SetSiblingIndex(0);
+    const Pixmap shot = Shot();
+    EXPECT_THAT(At(shot, {0.05f, 0, 3}), Near(White, 1));
+    EXPECT_THAT(At(shot, {0.4f, 0, 3}), Near(Blue, 1));
+}
+
+// A half transparent column of the picture mixes with the panel behind it; a clear one leaves it as it is.
+TEST_F(DioramaTest, AlphaEdgesBlendOverWhatIsBehind) {
+    Pixmap pixels = Pixmap::Filled({4, 1}, Red);
+    pixels.Pixels[2] = {255, 0, 0, 128};
+    pixels.Pixels[3] = Clear;
+    Stand(New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point}), {0, -0.5f, 3}, R"(, "Lit": false)");
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Pixmap shot = Shot();
+    EXPECT_THAT(At(shot, {-0.375f, 0, 3}), Near(Red, 1));
+    EXPECT_THAT(At(shot, {0.125f, 0, 3}), Near((Color32{128, 0, 127, 255}), 3));
+    EXPECT_THAT(At(shot, {0.375f, 0, 3}), Near(Blue, 1));
+}
+
+// The ambient, a sun, a lamp, the brightness and the snow light a white or red cut-out; the fog swallows it with
+// distance.
+TEST_F(DioramaTest, LightAndFogChangeTheColours) {
+    struct Case {
+        const char* Name;
+        const char* Lighting;
+        const char* Light;
+        Color32 Picture;
+        Color32 Left, Right;
+    };
+    const Case cases[] = {
+        {"ambient", R"("Ambient": "#808080")", nullptr, White, {128, 128, 128, 255}, {128, 128, 128, 255}},
+        {"the sun from behind the eye",
+         R"("Ambient": "#404040")",
+         R"("Light": {"Type": "Directional", "Color": "#FF0000", "Intensity": 0.5})",
+         White,
+         {192, 64, 64, 255},
+         {192, 64, 64, 255}},
+        {"brightness", R"("Brightness": 0.5)", nullptr, White, {128, 128, 128, 255}, {128, 128, 128, 255}},
+        {"snow", R"("Snow": 0.5)", nullptr, Red, {255, 128, 128, 255}, {255, 128, 128, 255}},
+        {"fog beyond it", R"("Fog": true, "FogColor": "#0000FF", "FogStart": 4, "FogEnd": 8)", nullptr, Red, Red, Red},
+        {"fog over it", R"("Fog": true, "FogColor": "#0000FF", "FogStart": 0, "FogEnd": 2)", nullptr, Red, Blue, Blue},
+        {"fog halfway",
+         R"("Fog": true, "FogColor": "#0000FF", "FogStart": 2, "FogEnd": 4)",
+         nullptr,
+         Red,
+         {128, 0, 128, 255},
+         {128, 0, 128, 255}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const Ref<SceneObject> lighting = Instantiate(fmt::format(R"({{"SceneLighting": {{{}}}}})", test.Lighting));
+        Ref<SceneObject> light;
+        if (test.Light)
+            light = Instantiate(fmt::format("{{{}}}", test.Light));
+        const Ref<CutOut> cutOut = Stand(Solid(test.Picture), {0, -0.5f, 3});
+        const Pixmap shot = Shot();
+        EXPECT_THAT(At(shot, {-0.45f, 0, 3}), Near(test.Left, 4));
+        EXPECT_THAT(At(shot, {0.45f, 0, 3}), Near(test.Right, 4));
+        cutOut->Node()->DestroyNow();
+        lighting->DestroyNow();
+        if (light)
+            light->DestroyNow();
+    }
+    // Without its settings the scene is fogless again.
+    EXPECT_FALSE(RenderSettings::Current().Fog);
+}
+
+// A lamp's glow brightens what is behind it, most in its middle, and its light reaches a cut-out only within its range.
+TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
+    RenderSettings::Current().Ambient = Color::Black();
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Color = {0.25f, 0.25f, 0.25f, 1};
+    const Ref<SceneObject> lamp =
+        Instantiate(R"({"position": [-1, 0, 5], "Light": {"Color": "#FFCC66", "Range": 1.5, "Glow": 1}})");
+    const Ref<CutOut> near = Stand(Solid(White), {-1.2f, -0.5f, 5.5f}), far = Stand(Solid(White), {1.5f, -0.5f, 5.5f});
+    const Pixmap shot = Shot();
+    const Color32 middle = At(shot, {-1, 0, 5}), rim = At(shot, {-1.4f, 0, 5}), outside = At(shot, {0, 1.5f, 5.9f});
+    EXPECT_GT(middle.r, rim.r);
+    EXPECT_GT(rim.r, outside.r);
+    EXPECT_GT(middle.r, middle.b);
+    EXPECT_THAT(outside, Near((Color32{64, 64, 64, 255}), 2));
+    EXPECT_GT(lamp->GetComponent<Light>()->IntensityAt(near->Node()->Position()), 0);
+    EXPECT_EQ(lamp->GetComponent<Light>()->IntensityAt(far->Node()->Position()), 0);
+    EXPECT_THAT(At(shot, {1.5f, 0, 5.5f}), Near((Color32{0, 0, 0, 255}), 1));
+    EXPECT_GT(At(shot, {-1.6f, -0.4f, 5.5f}).r, 30);
+}
+
+// Seen from above, a floor is darker just in front of a cut-out's foot, not beside it, and not when its shadow is off.
+TEST_F(DioramaTest, AShadowLiesUnderItsCutOut) {
+    const Ref<SceneObject> eye = Camera::Main()->Node();
+    eye->SetLocalPosition({0, 3, -2});
+    eye->SetLocalRotation(RotationFromEuler({40, 0, 0}));
+    Instantiate(R"({"position": [0, 0, 3], "rotation": [90, 0, 0], "Panel": {"Size": [10, 10], "Lit": false}})");
+    const Ref<CutOut> cutOut = Stand(Solid(Red), {1, 0, 3});
+    cutOut->Shadow = true;
+    cutOut->ShadowSize = {1.2f, 1};
+    Pixmap shot = Shot("shadow");
+    const Vector3 foot{1, 0, 2.8f}, beside{-1, 0, 2.8f}, farOff{1, 0, 2.3f};
+    const Color32 shaded = At(shot, foot);
+    EXPECT_LT(shaded.r, 215);
+    EXPECT_GT(shaded.r, 120);
+    EXPECT_THAT(At(shot, beside), Near(White, 1));
+    EXPECT_THAT(At(shot, farOff), Near(White, 1));
+    EXPECT_THAT(At(shot, {1, 0.5f, 3}), Near(Red, 1));
+
+    cutOut->Shadow = false;
+    EXPECT_THAT(At(Shot(), foot), Near(White, 1));
+}
+
+// The rim follows a round picture, not the square it is drawn on, and stays behind it.
+TEST_F(DioramaTest, TheOutlineFollowsTheSilhouette) {
+    constexpr int Side = 32;
+    Pixmap disc = Pixmap::Filled({Side, Side}, Clear);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            if (glm::length(Vector2(x, y) + 0.5f - Side / 2.0f) < Side * 0.3f)
+                disc.Pixels[disc.IndexOf(x, y)] = Red;
+    const Ref<CutOut> cutOut =
+        Stand(New<Texture>(disc), {0, -0.5f, 2}, R"(, "Lit": false}, "Outline": {"Color": "#0000FF", "Width": 0.1)");
+    // The disc's radius is 0.3 of the cut-out's side.
+    Pixmap shot = Shot();
+    EXPECT_THAT(At(shot, {0, 0, 2}), Near(Red, 1));
+    EXPECT_THAT(At(shot, {0.35f, 0, 2}), Near(Blue, 1));
+    EXPECT_THAT(At(shot, {0, -0.36f, 2}), Near(Blue, 1));
+    EXPECT_THAT(At(shot, {0.45f, 0, 2}), Near(Clear, 1));
+    // A corner of the square is well away from the disc.
+    EXPECT_THAT(At(shot, {0.4f, 0.4f, 2}), Near(Clear, 1));
+
+    cutOut->Node()->GetComponent<Outline>()->SetEnabled(false);
+    EXPECT_THAT(At(Shot(), {0.35f, 0, 2}), Near(Clear, 1));
+}
+
+// A pass lays its colour over the whole view of its own camera only, after all it drew.
+TEST_F(DioramaTest, AScreenPassCoversItsCamerasView) {
+    Stand(Solid(White), {0, -0.5f, 3}, R"(, "Lit": false)");
+    const Ref<ScreenPass> pass = Camera::Main()->Node()->AddComponent<ScreenPass>();
+    pass->Color = {0, 0, 1, 0.5f};
+    Pixmap shot = Shot();
+    EXPECT_THAT(At(shot, {0, 0, 3}), Near((Color32{127, 127, 255, 255}), 2));
+    EXPECT_THAT(shot.At(2, 2), Near((Color32{0, 0, 128, 255}), 2));
+
+    // A second camera draws over the first, untouched by its pass.
+    const Ref<SceneObject> other =
+        Instantiate(R"({"Camera": {"Depth": 1, "Clear": "Depth", "CullingMask": 0, "Orthographic": false}})");
+    pass->Color = Color::Black();
+    shot = Shot();
+    EXPECT_THAT(At(shot, {0, 0, 3}), Near((Color32{0, 0, 0, 255}), 1));
+    other->GetComponent<Camera>()->CullingMask = -1;
+    EXPECT_THAT(At(Shot(), {0, 0, 3}), Near(White, 1));
+}
+
+// The room of the test content: a dozen cut-outs of one atlas, their shadows, three panels and a glow take a handful of
+// draw calls, and the lamp warms its corner of the back wall.
+TEST_F(DioramaTest, ARoomTakesAFewDrawCalls) {
+    Camera::Main()->Node()->DestroyNow();
+    Screen::SetSize({270, 480});
+    const Ref<SceneObject> room = Template::Load("Rooms/Diorama")->Instantiate();
+    const Pixmap lit = Shot("room");
+    EXPECT_LE(Display::Current().DrawCalls(), 8);
+    room->Find("Lamp")->SetActive(false);
+    const Pixmap dark = Shot("room-unlit");
+    const Vector3 corner{2.4f, 2.1f, 4.99f};
+    EXPECT_GT(At(lit, corner).r, At(dark, corner).r + 10);
+    const Vector3 farCorner{-1.5f, 3.5f, 4.99f};
+    EXPECT_THAT(At(lit, farCorner), Near(At(dark, farCorner), 2));
+}
+
+} // namespace
+} // namespace Engine
