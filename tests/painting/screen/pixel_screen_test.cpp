@@ -7,6 +7,8 @@
 #include "drive/screen_view.h"
 #include "engine/host/screen.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/canvas.h"
+#include "engine/ui/graphics/text.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/settings_data.h"
 #include "painting/buffs/painting_buffs.h"
@@ -204,6 +206,21 @@ TEST_F(PixelScreenTest, TheScriptedPainterReachesEveryCellAndStopsForAMenu) {
     Tap("Resume");
     EXPECT_EQ(New<Painter>(Painter::Aim::RightCells)->Paint(1000).Reason, Painter::Stop::Finished);
     EXPECT_FALSE(Window()->IsPauseAvailableProperty->GetValue());
+}
+
+TEST_F(PixelScreenTest, TheTopBarsTextIsOfTheKitsBodySizeOrLarger) {
+    OpenStripes(24, 12);
+    Screen::SetSize({1080, 1920});
+    RunSeconds(1);
+    const std::vector<Ref<Text>> texts = Window()->Node()->Find("Top")->GetComponentsInChildren<Text>();
+    ASSERT_FALSE(texts.empty());
+    for (const Ref<Text>& text : texts) {
+        const SceneObject& node = *text->Node();
+        // On the 1080 canvas a pixel is a unit, whatever the bar's own scale.
+        const float shown = text->Layout().FontSize * ScreenRectOf(node).height / node.LocalRect().height;
+        EXPECT_GE(shown, 35.5f) << node.Path() << " \"" << text->PlainText() << "\"";
+        EXPECT_FALSE(text->Layout().Truncated) << node.Path();
+    }
 }
 
 TEST_F(PixelScreenTest, EveryCellCanBeBroughtClearOfTheControls) {
