@@ -49,6 +49,9 @@ LEVELS = [
 RANKS = {f"src/{folder}": (level, rank) for level, folders in enumerate(LEVELS) for rank, folder in enumerate(folders)}
 RANKS["tools"] = (len(LEVELS), 0)
 MAY_USE_LIBRARIES = ("src/runtime/", "src/engine/", "src/standins/", "tools/")
+# The game's data holds no screen and no scene component, so it needs none of the headers that they are made of.
+DATA = tuple(f"src/{folder}/" for folder in LEVELS[3])
+SCENE_PARTS = ("src/engine/scene/component.h", "src/engine/ui/", "src/binding/scene/")
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
 # The C++ standard headers, fmt, GLM, and the operating system's own.
@@ -74,6 +77,8 @@ def fault_of(source, bracket, name):
         ours, theirs = folder_of(source), folder_of(header)
         if ours is None:
             return f"{source} lies in no folder of a level: give it one in scripts/check_includes.py"
+        if source.startswith(DATA) and header.startswith(SCENE_PARTS):
+            return f"the data level holds no scene component, so it includes no {header}: give the component to the kit"
         if RANKS[theirs][0] > RANKS[ours][0]:
             return f"level {RANKS[ours][0]} includes {header} of level {RANKS[theirs][0]}"
         if RANKS[theirs][0] == RANKS[ours][0] and RANKS[theirs][1] > RANKS[ours][1]:

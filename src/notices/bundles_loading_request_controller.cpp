@@ -3,13 +3,13 @@
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/bundles/preloaded_bundles.h"
 #include "core/logging/log.h"
+#include "notices/downloading_failed_message_window.h"
 #include "notices/meta_notices.h"
 #include "notices/paused_notice.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "services/localization/localization_service.h"
-#include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

@@ -13,11 +13,11 @@
 #include "library/no_paintings_window.h"
 #include "library/picture_strip.h"
 #include "library/show_levels_feed_window_command.h"
+#include "notices/downloading_failed_message_window.h"
 #include "rewards/reward_drop_commands.h"
 #include "rooms/touch_progress_menu.h"
 #include "support/main_screen_test.h"
 #include "support/pictures.h"
-#include "ui/messages/downloading_failed_message_window.h"
 #include "ui/recycled/drum_strips.h"
 
 namespace TansyBrook {

@@ -7,9 +7,9 @@
 #include "catalogue/bundles/bundles_loader.h"
 #include "core/logging/log.h"
 #include "engine/host/system_info.h"
+#include "notices/downloading_failed_message_window.h"
 #include "runtime/tasks/time.h"
 #include "services/localization/localization_service.h"
-#include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {

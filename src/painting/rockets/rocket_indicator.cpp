@@ -1,6 +1,5 @@
 #include "painting/rockets/rocket_indicator.h"
 
-#include "catalogue/assets/addressable_image.h"
 #include "engine/animation/particles/particle_system.h"
 #include "engine/animation/tweens.h"
 #include "engine/host/screen.h"
@@ -12,6 +11,7 @@
 #include "runtime/values/numbers.h"
 #include "services/sound/sound_engine.h"
 #include "services/sound/sound_ids.h"
+#include "ui/images/addressable_image.h"
 
 namespace TansyBrook {
 

@@ -2,12 +2,12 @@
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/text_asset.h"
 #include "notices/bundles_loading_request_controller.h"
+#include "notices/downloading_failed_message_window.h"
 #include "runtime/text/text.h"
 #include "support/definitions.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
 #include "support/windows_test.h"
-#include "ui/messages/downloading_failed_message_window.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>

@@ -1,13 +1,13 @@
 // Bindings that show a picture which is bound, chosen from a list, or loaded by its key.
 #include "binding/components/variants.h"
 #include "binding/scene/binding.h"
-#include "catalogue/assets/addressable_image.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
+#include "ui/images/addressable_image.h"
 
 namespace TansyBrook {
 namespace {

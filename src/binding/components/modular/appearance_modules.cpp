@@ -1,11 +1,11 @@
 // Modules that choose a colour, a material, a place or a picture.
 
 #include "binding/components/modular/binding_module.h"
-#include "catalogue/assets/addressable_image.h"
 #include "core/logging/log.h"
 #include "engine/render/renderer.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
+#include "ui/images/addressable_image.h"
 
 namespace TansyBrook {
 namespace {

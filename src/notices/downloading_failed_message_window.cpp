@@ -1,4 +1,4 @@
-#include "ui/messages/downloading_failed_message_window.h"
+#include "notices/downloading_failed_message_window.h"
 
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"

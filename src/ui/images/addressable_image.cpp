@@ -1,4 +1,4 @@
-#include "catalogue/assets/addressable_image.h"
+#include "ui/images/addressable_image.h"
 
 #include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
