@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "camera/navigation/compound_camera.h"
+#include "engine/animation/tweener.h"
+#include "engine/ui/events/handlers.h"
+
+namespace TansyBrook {
+
+class CameraRectBounds;
+
+/// The rig over the rooms as scripts see it: it looks at a point, glides to one at a zoom from 0 to 1 inside its soft
+/// bounds, and hands the room's bounds to the navigation behaviours. A glide switches user navigation off until it
+/// ends.
+class GalleryCamera final : public Component {
+public:
+    Ref<ICamera> Camera() const { return CompoundCam->Camera(); }
+    void SetEnabled(bool enabled) { CompoundCam->SetEnabled(enabled); }
+    Vector3 GetWorldPosition() const { return Node()->Position(); }
+    /// Slides the camera at its height so that it looks at the point; bounds do not apply.
+    void FocusTo(Vector3 point);
+    void SetWorldPosition(Vector3 point, float zoom);
+    void SetZoom(float zoom);
+    /// 0 without soft bounds.
+    float GetZoom() const;
+    void ZoomTo(float zoom, float speed, std::function<void()> onComplete = {});
+    /// At `speed` world units a second. A newer glide stops this one, whose callback then never runs.
+    void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete = {});
+    bool IsGliding() const { return _moveTweener.IsActive(); }
+    Vector2 WorldToScreenPoint(Vector3 point) const { return Vector2(Camera()->WorldToScreenPoint(point)); }
+    void SetSceneBounds(const Ref<SceneBounds>& sceneBounds);
+    /// Takes the place of the live virtual camera after a cutscene or a slot's close-up.
+    void SyncWithVirtualCamera();
+    /// Within the soft bounds, at the zoom's depth.
+    Vector3 Clamp(Vector3 point, float zoom) const;
+
+    Weak<CompoundCamera> CompoundCam;
+    Weak<CameraRectBounds> SoftBounds;
+
+private:
+    Tweener _moveTweener;
+};
+
+/// Turns the pointer over the room into navigation: a one-finger drag pans, the wheel zooms, and lifting the last
+/// finger lets the camera glide on. The room's bounds pull back only while no finger touches.
+class GalleryCameraController final : public Component,
+                                      public IBeginDragHandler,
+                                      public IDragHandler,
+                                      public IEndDragHandler,
+                                      public IScrollHandler {
+public:
+    Weak<CompoundCamera> Camera;
+    Weak<CameraRectBounds> RoomBounds;
+    float MoveSensitivity = 1;
+    float ScrollSensitivity = 1;
+    float ZoomSensitivity = 0.01f;
+
+private:
+    void OnBeginDrag(const Ref<PointerEventData>& event) override;
+    void OnDrag(const Ref<PointerEventData>& event) override;
+    void OnEndDrag(const Ref<PointerEventData>&) override { _isDragging = false; }
+    void OnScroll(const Ref<PointerEventData>& event) override;
+    void Update() override;
+    bool IsCameraActive() const { return Camera && Camera->Camera()->IsActive(); }
+
+    int _touchCount = 0;
+    bool _isDragging = false;
+    Vector2 _pointerPosition{0};
+    bool _dragged = false;
+};
+
+} // namespace TansyBrook
