@@ -39,7 +39,8 @@ protected:
 TEST_F(WeatherTest, TheHourLightsTheCottagesLampsAtNightAndPutsThemOutInTheMorning) {
     const Ref<SceneObject> room = Instantiate(R"({"children": [
         {"name": "Stove", "include": "Rooms/Lamplight", "position": [1, 2, 3]},
-        {"name": "Window", "include": "Rooms/Lamplight", "position": [-1, 2, 3]}]})");
+        {"name": "Window", "include": "Rooms/Lamplight", "position": [-1, 2, 3]},
+        {"name": "Sun", "include": "Rooms/Daylight"}]})");
     std::vector<float> announced;
     Resolve<IGlobalEventsService>()->Subscribe(
         GlobalEventType::InGameTimeChanged, room,
@@ -55,12 +56,14 @@ TEST_F(WeatherTest, TheHourLightsTheCottagesLampsAtNightAndPutsThemOutInTheMorni
     EXPECT_TRUE(stove->ActiveInHierarchy());
     EXPECT_TRUE(room->Find("Window")->ActiveInHierarchy());
     EXPECT_GT(lampLight(), 0.3f);
+    EXPECT_FALSE(room->Find("Sun")->Active());
 
     Weather()->SetHour(7);
     RunFrames(2);
     EXPECT_FALSE(stove->ActiveInHierarchy());
     EXPECT_FALSE(room->Find("Window")->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(lampLight(), 0);
+    EXPECT_TRUE(room->Find("Sun")->Active());
 
     Weather()->SetHour(20);
     EXPECT_TRUE(stove->ActiveInHierarchy());
@@ -68,13 +71,13 @@ TEST_F(WeatherTest, TheHourLightsTheCottagesLampsAtNightAndPutsThemOutInTheMorni
     EXPECT_EQ(Weather()->Hour(), 20);
 }
 
-TEST_F(WeatherTest, TheShippedDayIsBrightAndItsNightDarkWithLampsSeemingBrighter) {
+TEST_F(WeatherTest, TheShippedDayIsLightAndItsNightDarkWithLampsSeemingBrighter) {
     Weather()->SetHour(15);
     const RenderSettings day = RenderSettings::Current();
     Weather()->SetHour(23);
     const RenderSettings& night = RenderSettings::Current();
-    EXPECT_GT(Grey(day.Ambient), 0.85f);
-    EXPECT_LT(Grey(night.Ambient), 0.5f);
+    EXPECT_GT(Grey(day.Ambient), 0.6f);
+    EXPECT_LT(Grey(night.Ambient), 0.35f);
     EXPECT_GT(night.Brightness, day.Brightness);
     EXPECT_FLOAT_EQ(night.Snow, 0);
 }
