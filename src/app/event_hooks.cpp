@@ -22,7 +22,8 @@ void Application::SubscribeToGameEvents() {
     MainScreen::Reset();
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
     // TODO(heroes/behaviour): save the heroes before every save; update their visibility on quest and scene changes.
-    // TODO(quests/scenarios): the hooks of the quest player.
+    // TODO(quests/scenarios): the hooks of the quest player; as it is about to play, SceneVisibilityManager hides
+    // WorldUi and Visitors and the map pins lock, and when it has played both are reverted.
     // TODO(quests/progress): the hooks of the quests.
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();

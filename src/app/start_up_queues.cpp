@@ -92,7 +92,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadDefaultVariablesTask>();
     queue->Add(this, [] { HUD::SetVisible(false); }, "Hide HUD");
     queue->Add(this, [this] { Funnel({WorldLoadingStart}); }, "Funnel (WLS)");
-    // TODO(rooms/world): LoadLocationTask.
+    // TODO(rooms/world): LoadLocationTask, which sets WeatherController's hour to 15 once the scene is bound.
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");

@@ -14,6 +14,8 @@
 #include "model/scenes/locations_data.h"
 #include "persistence/game_state_controller.h"
 #include "rooms/slot_item_reward.h"
+#include "rooms/visibility/scene_visibility.h"
+#include "rooms/weather/weather_controller.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -102,6 +104,8 @@ void InstallRooms(Container& container) {
     container.Bind<SlotsController>();
     container.Bind<DecorController>();
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
+    InstallSceneVisibility(container);
+    InstallWeather(container);
 }
 
 } // namespace TansyBrook

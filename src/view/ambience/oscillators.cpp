@@ -1,9 +1,11 @@
 // Components that keep their node swaying, turning or blinking.
 #include "engine/animation/tweens.h"
+#include "engine/render/lighting.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
+#include "runtime/values/noise.h"
 
 #include <numbers>
 
@@ -74,6 +76,30 @@ private:
     Vector3 _rest{0};
 };
 DESCRIBE(AutoSinWobble, Component) {
+    FIELD(Amplitude);
+    FIELD(Frequency);
+    FIELD(Offset);
+}
+
+/// Makes the lamp on its node waver like a flame: from its own intensity up to the amplitude more.
+class AutoLightFlickering final : public Component {
+public:
+    float Amplitude = 1;
+    /// How many wavers a second, roughly.
+    float Frequency = 3;
+    float Offset = 0;
+
+private:
+    void OnCreate() override { _rest = Node()->GetComponent<Light>()->Intensity; }
+
+    void Update() override {
+        const auto along = static_cast<float>(Offset + Time::Now() * Frequency);
+        Node()->GetComponent<Light>()->Intensity = _rest + PerlinNoise(along, 0) * Amplitude;
+    }
+
+    float _rest = 0;
+};
+DESCRIBE(AutoLightFlickering, Component) {
     FIELD(Amplitude);
     FIELD(Frequency);
     FIELD(Offset);
