@@ -102,6 +102,8 @@ void InstallRooms(Container& container) {
     container.Bind<SlotsController>();
     container.Bind<DecorController>();
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
+    // TODO(rooms/world): the world view installs the world camera here (InstallWorldCamera with the rig's template)
+    // once that template is in the content.
 }
 
 } // namespace TansyBrook
