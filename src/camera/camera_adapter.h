@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/render/camera.h"
 
 namespace TansyBrook {
@@ -34,6 +35,28 @@ public:
     Ref<Engine::Camera> RealCamera() const override { return Camera; }
 
     Weak<Engine::Camera> Camera;
+};
+
+/// A virtual camera as navigation sees it: the lens is the virtual camera's, and projections go through the camera of
+/// the brain that drives it, which it keeps once found. Until a brain drives it, it has no camera to project with.
+class VirtualCameraAdapter final : public Component, public ICamera {
+public:
+    float OrthographicSize() const override { return Camera->OrthographicSize; }
+    void SetOrthographicSize(float halfHeight) override { Camera->OrthographicSize = halfHeight; }
+    float FieldOfView() const override { return Camera->FieldOfView; }
+    void SetFieldOfView(float degrees) override { Camera->FieldOfView = degrees; }
+    /// That of the camera that renders.
+    float Aspect() const override { return RealCamera()->Aspect(); }
+    bool IsActive() const override { return Camera->IsLive(); }
+    Vector3 ScreenToWorldPoint(Vector3 point) const override { return RealCamera()->ScreenToWorldPoint(point); }
+    Ray ScreenPointToRay(Vector2 point) const override { return RealCamera()->ScreenPointToRay(point); }
+    Vector3 WorldToScreenPoint(Vector3 point) const override { return RealCamera()->WorldToScreenPoint(point); }
+    Ref<Engine::Camera> RealCamera() const override;
+
+    Weak<VirtualCamera> Camera;
+
+private:
+    mutable Weak<Engine::Camera> _realCamera;
 };
 
 } // namespace TansyBrook

@@ -106,6 +106,8 @@ void InstallRooms(Container& container) {
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
     InstallSceneVisibility(container);
     InstallWeather(container);
+    // TODO(rooms/world): the world view installs the world camera here (InstallWorldCamera with the rig's template)
+    // once that template is in the content.
 }
 
 } // namespace TansyBrook

@@ -14,6 +14,10 @@ DESCRIBE(CameraMoveInertion, CameraBehaviour) {
     FIELD(MaxSpeed);
 }
 
+DESCRIBE(CameraOrthoZoomInertion, CameraBehaviour) {
+    FIELD(DecreaseSpeed);
+}
+
 DESCRIBE(CameraAutoUnzoom, CameraBehaviour) {
     FIELD(Delay);
     FIELD(Speed);
@@ -45,6 +49,22 @@ void CameraMoveInertion::OnTick() {
     if (squared > MaxSpeed * MaxSpeed)
         _lastDelta = glm::normalize(_lastDelta) * MaxSpeed;
     Rig().SetPosition(Rig().Position() + _lastDelta);
+}
+
+void CameraOrthoZoomInertion::OnZoom(float delta, Vector2) {
+    _lastDelta = delta;
+    _enableInertion = false;
+}
+
+void CameraOrthoZoomInertion::OnTick() {
+    if (!_enableInertion)
+        return;
+    _lastDelta = Lerp(_lastDelta, 0.0f, Clamp01(DecreaseSpeed * Time::Delta()));
+    if (std::abs(_lastDelta) < 0.01f) {
+        _enableInertion = false;
+        return;
+    }
+    Camera().SetOrthographicSize(Camera().OrthographicSize() + _lastDelta);
 }
 
 void CameraAutoUnzoom::ResetTimer() {

@@ -29,6 +29,24 @@ private:
     bool _enableInertion = false;
 };
 
+/// After the last finger lifts, repeats the last zoom step of an orthographic camera, shrinking it first each frame,
+/// until it is under 0.01 in size.
+class CameraOrthoZoomInertion final : public CameraBehaviour {
+public:
+    float LastDelta() const { return _lastDelta; }
+    bool IsGliding() const { return _enableInertion; }
+
+    float DecreaseSpeed = 10;
+
+private:
+    void OnZoom(float delta, Vector2) override;
+    void OnTick() override;
+    void ApplyInertia() override { _enableInertion = true; }
+
+    float _lastDelta = 0;
+    bool _enableInertion = false;
+};
+
 /// After a calm spell, glides the camera back to its resting depth, once until the next input.
 class CameraAutoUnzoom final : public CameraBehaviour {
 public:

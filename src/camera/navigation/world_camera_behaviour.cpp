@@ -26,6 +26,24 @@ DESCRIBE(WorldCameraBehaviour, CameraBehaviour) {
     PROPERTY(TargetZoom);
 }
 
+float RubberBandZoom(float target, float step, FloatRange range, FloatRange rubberBandDistance,
+                     const AnimationCurve& curve) {
+    const float zoom = target + step;
+    if (zoom < range.Min)
+        return target + step * curve.Evaluate(std::min(std::abs((zoom - range.Min) / rubberBandDistance.Min), 1.0f));
+    if (zoom > range.Max)
+        return target + step * curve.Evaluate(std::min(std::abs((zoom - range.Max) / rubberBandDistance.Max), 1.0f));
+    return zoom;
+}
+
+float SpringBackZoom(float target, FloatRange range, float force) {
+    if (target < range.Min)
+        return target + (range.Min - target) * Clamp01(force);
+    if (target > range.Max)
+        return target + (range.Max - target) * Clamp01(force);
+    return target;
+}
+
 float CalculateDragRangeFactor(float position, float soft, float hard) {
     const float distance = std::abs(position);
     if (distance < soft)
@@ -102,16 +120,8 @@ void WorldCameraBehaviour::OnMove(CameraMoveArgs& args) {
 }
 
 void WorldCameraBehaviour::OnZoom(float delta, Vector2) {
-    const float step = ZoomMultiplier * delta;
-    const float zoom = _targetZoom + step;
-    if (zoom < ZoomRange.Min)
-        _targetZoom += step * ZoomRubberBandCurve.Evaluate(
-                                  std::min(std::abs((zoom - ZoomRange.Min) / ZoomRubberBandDistance.Min), 1.0f));
-    else if (zoom > ZoomRange.Max)
-        _targetZoom += step * ZoomRubberBandCurve.Evaluate(
-                                  std::min(std::abs((zoom - ZoomRange.Max) / ZoomRubberBandDistance.Max), 1.0f));
-    else
-        _targetZoom = zoom;
+    _targetZoom =
+        RubberBandZoom(_targetZoom, ZoomMultiplier * delta, ZoomRange, ZoomRubberBandDistance, ZoomRubberBandCurve);
     _zoomPerformed = true;
 }
 
@@ -149,12 +159,8 @@ void WorldCameraBehaviour::DoMoveTick() {
 }
 
 void WorldCameraBehaviour::DoZoomTick() {
-    if (!_zoomPerformed) {
-        if (_targetZoom < ZoomRange.Min)
-            _targetZoom += (ZoomRange.Min - _targetZoom) * Clamp01(ZoomRubberBandForce);
-        else if (_targetZoom > ZoomRange.Max)
-            _targetZoom += (ZoomRange.Max - _targetZoom) * Clamp01(ZoomRubberBandForce);
-    }
+    if (!_zoomPerformed)
+        _targetZoom = SpringBackZoom(_targetZoom, ZoomRange, ZoomRubberBandForce);
     const Targeting targeting = GetTargetingData();
     const float distance = targeting.Distance + (_targetZoom - targeting.Distance) * Clamp01(ZoomLerpCoefficient);
     Rig().SetPosition(targeting.Focus - Forward() * distance);

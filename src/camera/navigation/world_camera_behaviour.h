@@ -62,6 +62,12 @@ private:
     Vector3 _dragVelocity{0};
 };
 
+/// The zoom a step leads to: the whole step inside the range, less of it the further beyond.
+float RubberBandZoom(float target, float step, FloatRange range, FloatRange rubberBandDistance,
+                     const AnimationCurve& curve);
+/// A zoom beyond the range, pulled back toward it by the share `force` of the way.
+float SpringBackZoom(float target, FloatRange range, float force);
+
 /// How much of a pan step is kept at a distance from the middle: all inside the soft range, none beyond the hard one.
 float CalculateDragRangeFactor(float position, float soft, float hard);
 /// One axis of a pan step, damped as it goes further out beyond the soft range and never beyond the hard one.

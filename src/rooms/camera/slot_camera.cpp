@@ -1,0 +1,88 @@
+#include "rooms/camera/slot_camera.h"
+
+#include <stdexcept>
+
+#include "core/logging/log.h"
+#include "core/service_locator.h"
+#include "engine/cameras/camera_brain.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+#include "main_screen/visibility/visibility_resolver.h"
+#include "rooms/camera/gallery_camera.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(VirtualSlotCameraBehaviour, Component) {
+    FIELD(Camera);
+}
+
+DESCRIBE(TweenSlotCameraBehaviour, Component) {}
+
+void VirtualSlotCameraBehaviour::OnCreate() {
+    if (!Camera)
+        Camera = Node()->GetComponentInChildren<VirtualCamera>(true);
+    if (Camera)
+        Camera->Node()->SetActive(false);
+}
+
+void VirtualSlotCameraBehaviour::SetFocused(bool focused) {
+    if (focused == _isFocused)
+        return;
+    _isFocused = focused;
+    Camera->Node()->SetActive(focused);
+}
+
+Task<> VirtualSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken) {
+    if (focused == _isFocused)
+        co_return;
+    _isFocused = focused;
+    try {
+        // A release withdraws the request of a focus whose wait has not ended yet, which would otherwise stand.
+        _resolver->OnMainScreenElementDependencyActivityChanged(Node(), focused);
+        Camera->Node()->SetActive(focused);
+        co_await NextFrame();
+        const Ref<CameraBrain> brain = CameraBrain::First();
+        co_await Delay(0.75 * (brain ? brain->BlendTime : 0));
+        if (_isFocused)
+            _resolver->OnMainScreenElementDependencyActivityChanged(Node(), false);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Vector3 TweenSlotCameraBehaviour::CalculateZoomPoint() const {
+    const std::vector<Ref<Renderer>> renderers = Node()->GetComponentsInChildren<Renderer>(true);
+    if (renderers.empty())
+        throw std::runtime_error("The slot " + Node()->Name() + " has no art to zoom to");
+    Vector3 sum(0);
+    for (const Ref<Renderer>& renderer : renderers)
+        sum += renderer->WorldBounds().Center();
+    return sum / static_cast<float>(renderers.size());
+}
+
+void TweenSlotCameraBehaviour::SetFocused(bool focused) {
+    if (focused == _isFocused)
+        return;
+    _isFocused = focused;
+    if (focused)
+        ServiceLocatorHack::Resolve<GalleryCamera>()->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed);
+}
+
+Task<> TweenSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken token) {
+    if (focused == _isFocused)
+        co_return;
+    _isFocused = focused;
+    try {
+        const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+        if (!focused)
+            co_return;
+        auto ended = std::make_shared<bool>(false);
+        gallery->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed, [ended] { *ended = true; });
+        co_await WasCancelled(WaitUntil([ended] { return *ended; }, token));
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,156 @@
+#include "rooms/camera/slot_camera.h"
+
+#include "camera/navigation/bounds_behaviours.h"
+#include "camera/world_camera.h"
+#include "engine/cameras/camera_brain.h"
+#include "engine/host/screen.h"
+#include "engine/scene/template.h"
+#include "main_screen/visibility/visibility_resolver.h"
+#include "rooms/camera/gallery_camera.h"
+#include "rooms/camera/gallery_raycaster.h"
+#include "rooms/camera/world_camera_installer.h"
+#include "support/windows_test.h"
+
+namespace TansyBrook {
+namespace {
+
+/// Keeps what the slots ask of the main screen.
+class RequestLog final : public IMainScreenElementDependencyResolver {
+public:
+    void OnMainScreenElementDependencyActivityChanged(const Ref<SceneObject>& dependency, bool isActive) override {
+        Calls.emplace_back(dependency->Name(), isActive);
+    }
+
+    std::vector<std::pair<std::string, bool>> Calls;
+};
+
+class SlotCameras : public WindowsTest {
+protected:
+    SlotCameras() {
+        Screen::SetSize({1080, 1920});
+        RootContainer().BindInstance(Ref<GalleryCamera>(Gallery));
+        RootContainer().BindInstance(Requests).As<IMainScreenElementDependencyResolver>();
+        RunFrames();
+    }
+
+    Vector3 RigLocal() const { return Rig->LocalPosition(); }
+
+    Ref<RequestLog> Requests = New<RequestLog>();
+    Ref<SceneObject> Root = Template::Load("Rooms/SlotGallery")->Instantiate();
+    Weak<SceneObject> Rig = Root->Find("Pivot/Rig");
+    Weak<GalleryCamera> Gallery = Rig->GetComponent<GalleryCamera>();
+    Weak<CameraBrain> Brain = Rig->GetComponent<CameraBrain>();
+};
+
+TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) {
+    TweenSlotCameraBehaviour& slot = *Root->Find("FarSlot")->GetComponent<TweenSlotCameraBehaviour>();
+    // The middle of both items, the hidden one too.
+    EXPECT_NEAR(slot.CalculateZoomPoint().z, 4, 1e-3f);
+
+    const Task<> focus = slot.SetFocusedAsync(true);
+    EXPECT_TRUE(slot.IsFocused());
+    EXPECT_TRUE(Gallery->IsGliding());
+    EXPECT_FALSE(Gallery->CompoundCam->Enabled());
+    slot.SetFocused(true);
+    slot.SetFocusedAsync(true);
+    Await(focus);
+    EXPECT_FALSE(Gallery->IsGliding());
+    EXPECT_TRUE(Gallery->CompoundCam->Enabled());
+
+    // It stands back at the zoom's depth, inside the rectangle it may see, rather than in the slot.
+    const CameraRectBounds& soft = *Rig->GetComponent<CameraRectBounds>();
+    EXPECT_NEAR(RigLocal().z, soft.DepthRange.Lerp(0.8f), 1e-3f);
+    EXPECT_NEAR(glm::distance(RigLocal(), soft.ClampLocalPosition(RigLocal())), 0, 1e-3f);
+    EXPECT_GT(RigLocal().x, 3);
+    EXPECT_GT(glm::distance(Rig->Position(), slot.CalculateZoomPoint()), 4);
+
+    const Vector3 arrived = Rig->Position();
+    Await(slot.SetFocusedAsync(false));
+    RunFrames(10);
+    EXPECT_FALSE(slot.IsFocused());
+    EXPECT_EQ(Rig->Position(), arrived);
+}
+
+TEST_F(SlotCameras, ACancelledWaitEndsAtOnceWhileTheGlideGoesOn) {
+    TweenSlotCameraBehaviour& slot = *Root->Find("FarSlot")->GetComponent<TweenSlotCameraBehaviour>();
+    CancellationSource cancel;
+    const Task<> focus = slot.SetFocusedAsync(true, cancel.Token());
+    RunFrames(3);
+    cancel.Cancel();
+    RunFrames();
+    EXPECT_TRUE(focus.IsCompleted());
+    EXPECT_TRUE(Gallery->IsGliding());
+    RunUntil([&] { return !Gallery->IsGliding(); });
+    EXPECT_NEAR(RigLocal().z, Rig->GetComponent<CameraRectBounds>()->DepthRange.Lerp(0.8f), 1e-3f);
+}
+
+TEST_F(SlotCameras, ASlotWithoutArtFailsAtOnceOrIsLoggedWhenAwaited) {
+    TweenSlotCameraBehaviour& slot = *Root->Find("EmptySlot")->GetComponent<TweenSlotCameraBehaviour>();
+    EXPECT_THROW(slot.SetFocused(true), std::runtime_error);
+    slot.SetFocused(false);
+    Await(slot.SetFocusedAsync(true));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_TRUE(slot.IsFocused());
+    EXPECT_FALSE(Gallery->IsGliding());
+}
+
+TEST_F(SlotCameras, AVirtualSlotCameraTakesOverWithTheBrainsBlendAndGivesBack) {
+    Root->Find("Pivot/Overview")->SetActive(true);
+    RunFrames();
+    const Weak<VirtualCamera> overview = Root->Find("Pivot/Overview")->GetComponent<VirtualCamera>();
+    VirtualSlotCameraBehaviour& slot = *Root->Find("CloseSlot")->GetComponent<VirtualSlotCameraBehaviour>();
+    const Ref<VirtualCamera> closeUp = slot.Camera;
+    ASSERT_TRUE(closeUp);
+    EXPECT_FALSE(closeUp->Node()->Active());
+    EXPECT_EQ(Brain->LiveCamera(), overview);
+
+    const Task<> focus = slot.SetFocusedAsync(true);
+    EXPECT_TRUE(slot.IsFocused());
+    slot.SetFocusedAsync(true);
+    EXPECT_EQ(Requests->Calls, (std::vector<std::pair<std::string, bool>>{{"CloseSlot", true}}));
+    RunFrames();
+    EXPECT_EQ(Brain->LiveCamera(), closeUp);
+    EXPECT_TRUE(Brain->IsBlending());
+
+    // The elements come back after three quarters of the blend, while the camera is still on its way.
+    RunSeconds(0.75 * 0.8 - 0.05);
+    EXPECT_FALSE(focus.IsCompleted());
+    RunSeconds(0.1);
+    EXPECT_TRUE(focus.IsCompleted());
+    EXPECT_TRUE(Brain->IsBlending());
+    EXPECT_EQ(Requests->Calls.back(), std::make_pair(std::string("CloseSlot"), false));
+    RunSeconds(0.3);
+    EXPECT_FALSE(Brain->IsBlending());
+    EXPECT_NEAR(glm::distance(Rig->Position(), closeUp->Node()->Position()), 0, 1e-3f);
+
+    Requests->Calls.clear();
+    Await(slot.SetFocusedAsync(false));
+    EXPECT_FALSE(closeUp->Node()->Active());
+    EXPECT_EQ(Brain->LiveCamera(), overview);
+    RunSeconds(0.5);
+    EXPECT_NEAR(glm::distance(Rig->Position(), overview->Node()->Position()), 0, 1e-3f);
+
+    slot.SetFocused(true);
+    EXPECT_TRUE(closeUp->Node()->Active());
+    EXPECT_EQ(Requests->Calls.size(), 1u);
+}
+
+class WorldCameraInstall : public WindowsTest {};
+
+TEST_F(WorldCameraInstall, MakesTheNamedCameraAndBindsItsCameraAndRaycaster) {
+    const Ref<Container> scene = RootContainer().CreateChild();
+    InstallWorldCamera(*scene, "Rooms/WorldCamera");
+    const Ref<WorldCamera> camera = scene->Resolve<WorldCamera>();
+    EXPECT_EQ(camera->Node()->Name(), "WorldCamera");
+    EXPECT_EQ(scene->Resolve<WorldCamera>(), camera);
+    EXPECT_EQ(scene->Resolve<GalleryRaycaster>()->Node(), camera->Node());
+    camera->SetActive(false);
+    EXPECT_FALSE(camera->TargetCamera()->Enabled());
+    EXPECT_FALSE(camera->Brain()->Enabled());
+    Ref<SceneObject> node = camera->Node();
+    scene->Dispose();
+    node->Destroy();
+}
+
+} // namespace
+} // namespace TansyBrook
