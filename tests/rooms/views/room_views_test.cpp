@@ -1,0 +1,213 @@
+#include "rooms/views/room_view.h"
+
+#include "defs/rooms/slots_def.h"
+#include "drive/pointer.h"
+#include "engine/host/display.h"
+#include "engine/host/screen.h"
+#include "engine/physics/collider_raycaster.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "model/rooms/decor_controller.h"
+#include "model/rooms/room_data.h"
+#include "model/rooms/slots_data.h"
+#include "model/scenes/locations_data.h"
+#include "rooms/views/slot_effects.h"
+#include "rooms/views/slot_view.h"
+#include "rooms/views/slot_view_controller.h"
+#include "support/model_test.h"
+
+#include <fmt/format.h>
+
+namespace TansyBrook {
+namespace {
+
+int plays = 0;
+int bounces = 0;
+
+class CountedEffect final : public UserInteractionEffect {
+public:
+    void Play() override { ++plays; }
+};
+
+class CountedBounce final : public BounceUserInteractionEffect {
+public:
+    void Play() override { ++bounces; }
+};
+
+/// A new player's cottage, with one room built from its template and bound as the world binds it, seen from the front
+/// through a tall phone screen.
+class RoomViewsTest : public ModelTest {
+protected:
+    RoomViewsTest() {
+        Screen::SetSize({540, 960});
+        // As the start-up does before the world is bound.
+        Resolve<DecorController>()->UpdateDecors();
+        plays = bounces = 0;
+    }
+
+    Ref<SceneObject> Build(const std::string& roomId) {
+        const Ref<RoomData> data = Resolve<LocationsData>()->FindLocationDataById(roomId);
+        const Ref<SceneObject> room = Template::Load(data->Def->Prefab)->Instantiate(nullptr, Ref(&RootContainer()));
+        room->GetComponent<RoomView>()->Initialize(data);
+        room->GetComponent<DecorViewController>()->Initialize(data);
+        Await(room->AddComponent<SlotViewController>()->InitializeAsync(room));
+        return room;
+    }
+
+    static Ref<SlotData> Slot(const std::string& id) { return Resolve<SlotsData>()->GetSlot(id); }
+    static Ref<SceneObject> Shown(const Ref<SceneObject>& room, const std::string& slotId) {
+        return room->GetComponent<RoomView>()->GetSlotView(slotId)->ShownItem();
+    }
+    /// The names of the slot's items that are drawn.
+    static std::vector<std::string> Active(const Ref<SceneObject>& room, const std::string& slotId) {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& item : room->GetComponent<RoomView>()->GetSlotView(slotId)->Node()->Children())
+            if (item->ActiveInHierarchy())
+                names.push_back(item->Name());
+        return names;
+    }
+
+    /// A camera over the front of the room, with the afternoon's light and the pointer's raycaster.
+    static Ref<SceneObject> Eye() {
+        return Instantiate(R"({ "children": [
+            { "name": "Camera", "position": [0.4, 3.2, -10.5], "rotation": [11, 0, 0],
+              "Camera": { "Orthographic": false, "FieldOfView": 50, "BackgroundColor": "$paper", "IsMain": true },
+              "ColliderRaycaster": {} },
+            { "SceneLighting": { "Ambient": "#A89DB0", "Fog": true, "FogColor": "#FBF4E6", "FogStart": 12, "FogEnd": 30 } },
+            { "rotation": [40, 35, 0], "Light": { "Type": "Directional", "Color": "#FFF1DC", "Intensity": 0.45 } } ] })");
+    }
+    static Vector2 OnScreen(Vector3 world) {
+        const Vector3 point = Camera::Main()->WorldToScreenPoint(world);
+        return {point.x, point.y};
+    }
+};
+
+// Every room's template has a view for each of its slots, bound to that slot and showing what it holds: a new player's
+// default looks, and nothing in a slot that is still locked.
+TEST_F(RoomViewsTest, EachRoomBindsItsSlotViewsToTheirSlots) {
+    for (const std::string roomId : {"Kitchen", "Parlour", "Studio", "Garden"}) {
+        SCOPED_TRACE(roomId);
+        const Ref<SceneObject> room = Build(roomId);
+        const Ref<RoomView> view = room->GetComponent<RoomView>();
+        const std::vector<Ref<SlotData>> slots = Resolve<SlotsData>()->GetSlotsFromLocation(*view->RoomData());
+        ASSERT_EQ(slots.size(), 6u);
+        EXPECT_EQ(view->SlotViews().size(), 6u);
+        for (const Ref<SlotData>& slot : slots) {
+            SCOPED_TRACE(slot->Id());
+            const Ref<SlotView> slotView = view->GetSlotView(slot->Id());
+            ASSERT_TRUE(slotView);
+            EXPECT_EQ(slotView->SlotData(), slot);
+            EXPECT_EQ(slotView->Node()->Children().size(), slot->Def->Items.size());
+            if (slot->ItemId().empty())
+                EXPECT_TRUE(Active(room, slot->Id()).empty());
+            else
+                EXPECT_EQ(Active(room, slot->Id()), std::vector{slot->ItemId()});
+        }
+        room->Destroy();
+    }
+    EXPECT_EQ(Slot("Kitchen_Window")->State(), SlotState::Locked);
+}
+
+TEST_F(RoomViewsTest, ASlotViewFollowsTheItemItsSlotHolds) {
+    const Ref<SceneObject> room = Build("Kitchen");
+    const Ref<SlotView> stove = room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove");
+    std::vector<std::string> changes;
+    stove->ItemChanged().Subscribe(stove, [&](const std::string& id) { changes.push_back(id); });
+    EXPECT_EQ(Active(room, "Kitchen_Stove"), std::vector<std::string>{"Kitchen_Stove_Old"});
+
+    Slot("Kitchen_Stove")->SetItemId("Kitchen_Stove_Tiled");
+    EXPECT_EQ(Active(room, "Kitchen_Stove"), std::vector<std::string>{"Kitchen_Stove_Tiled"});
+    EXPECT_EQ(stove->ShownItem()->Name(), "Kitchen_Stove_Tiled");
+    stove->Set("");
+    EXPECT_TRUE(Active(room, "Kitchen_Stove").empty());
+    EXPECT_FALSE(stove->ShownItem());
+    stove->SetDefault();
+    EXPECT_EQ(Active(room, "Kitchen_Stove"), std::vector<std::string>{"Kitchen_Stove_Old"});
+    EXPECT_EQ(changes, (std::vector<std::string>{"Kitchen_Stove_Tiled", "", "Kitchen_Stove_Old"}));
+
+    // An item that the room's template lacks hides them all and says which.
+    EXPECT_THROW(
+        {
+            try {
+                stove->Set("Kitchen_Stove_Gold");
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "Не найдена трансформация с именем Kitchen_Stove_Gold");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_TRUE(Active(room, "Kitchen_Stove").empty());
+    room->Destroy();
+}
+
+// Decorations standing at the start are there at once; the story's word takes one away, and a condition that comes to
+// pass brings one.
+TEST_F(RoomViewsTest, DecorationsComeAndGoWithTheirRecords) {
+    const Ref<SceneObject> room = Build("Kitchen");
+    const Ref<DecorViewController> decors = room->GetComponent<DecorViewController>();
+    const Ref<SceneObject> root = room->Find("Decors");
+    EXPECT_TRUE(decors->InstantiatedDecors().Contains("Kitchen_Cobwebs"));
+    EXPECT_FALSE(decors->InstantiatedDecors().Contains("Kitchen_HerbBunch"));
+    ASSERT_EQ(root->Children().size(), 1u);
+
+    Resolve<DecorController>()->SetDecorVisible("Kitchen_Cobwebs", false);
+    RunFrames();
+    EXPECT_FALSE(decors->InstantiatedDecors().Contains("Kitchen_Cobwebs"));
+    EXPECT_TRUE(root->Children().empty());
+
+    Slot("Kitchen_Shelf")->SetItemId("Kitchen_Shelf_Jars");
+    Resolve<DecorController>()->UpdateDecors();
+    RunFrames();
+    ASSERT_TRUE(decors->InstantiatedDecors().Contains("Kitchen_HerbBunch"));
+    ASSERT_EQ(root->Children().size(), 1u);
+    EXPECT_TRUE(root->Children()[0]->GetComponent<DecorView>());
+    room->Destroy();
+}
+
+// A tap on the item goes through the camera's collider raycaster to the slot's view, which plays the item's reactions
+// but not its bounce; a locked controller plays nothing.
+TEST_F(RoomViewsTest, ATapOnAnItemReachesItsSlotView) {
+    const Ref<SceneObject> room = Build("Kitchen");
+    const Ref<SceneObject> eye = Eye();
+    RunFrames();
+    const Ref<SceneObject> stove = Shown(room, "Kitchen_Stove");
+    stove->AddComponent<CountedEffect>();
+    stove->AddComponent<CountedBounce>();
+    const Vector2 spot = OnScreen(stove->Position() + Vector3(0, 0.7f, 0));
+
+    Pointer::Tap(spot);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(bounces, 0);
+    // Beside the stove, on the bare wall, nothing answers.
+    Pointer::Tap(OnScreen(Vector3(-0.9f, 2.6f, 1.9f)));
+    EXPECT_EQ(plays, 1);
+
+    room->GetComponent<SlotViewController>()->SetLocked(true);
+    Pointer::Tap(spot);
+    EXPECT_EQ(plays, 1);
+    room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove")->PlayUserInteraction(true);
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(bounces, 1);
+    room->Destroy();
+    eye->Destroy();
+}
+
+// The kitchen as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the picture.
+TEST_F(RoomViewsTest, TheKitchenIsDrawnAsADollsHouse) {
+    const Ref<SceneObject> room = Build("Kitchen");
+    const Ref<SceneObject> eye = Eye();
+    RunFrames(2);
+    const Pixmap shot = Display::Current().Capture();
+    if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
+        Display::Current().SaveScreenshot(fmt::format("{}/rooms_kitchen.png", folder));
+    ASSERT_EQ(shot.Size, Vector2Int(540, 960));
+    // The stove and the wall behind it are drawn in different paints.
+    const Vector2 stove = OnScreen(Shown(room, "Kitchen_Stove")->Position() + Vector3(0, 0.7f, 0));
+    const Vector2 wall = OnScreen(Vector3(-0.9f, 2.6f, 1.9f));
+    EXPECT_NE(shot.At(int(stove.x), int(stove.y)), shot.At(int(wall.x), int(wall.y)));
+    room->Destroy();
+    eye->Destroy();
+}
+
+} // namespace
+} // namespace TansyBrook
