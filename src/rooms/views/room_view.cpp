@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/logging/log.h"
 #include "engine/scene/template.h"
 #include "model/rooms/room_data.h"
 #include "rooms/views/slot_effects.h"
 #include "rooms/views/slot_view.h"
-#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/input/input.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/views/slot_effects.h"
-#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

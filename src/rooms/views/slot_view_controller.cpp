@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/touch_progress_menu.h"
 #include "rooms/views/rooms_controller.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/tap_detector.h"
-#include "core/logging/log.h"
 #include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 #include "ui/windows/windows_service.h"

@@ -70,8 +70,8 @@ protected:
     /// A camera over the front of the room, with the afternoon's light and the pointer's raycaster.
     static Ref<SceneObject> Eye() {
         return Instantiate(R"({ "children": [
-            { "name": "Camera", "position": [0.4, 3.2, -10.5], "rotation": [11, 0, 0],
-              "Camera": { "Orthographic": false, "FieldOfView": 50, "BackgroundColor": "$paper", "IsMain": true },
+            { "name": "Camera", "position": [0.5, 3.4, -10], "rotation": [12, 0, 0],
+              "Camera": { "Orthographic": false, "FieldOfView": 62, "BackgroundColor": "$paper", "IsMain": true },
               "ColliderRaycaster": {} },
             { "SceneLighting": { "Ambient": "#A89DB0", "Fog": true, "FogColor": "#FBF4E6", "FogStart": 12, "FogEnd": 30 } },
             { "rotation": [40, 35, 0], "Light": { "Type": "Directional", "Color": "#FFF1DC", "Intensity": 0.45 } } ] })");
