@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "engine/cameras/virtual_camera.h"
@@ -14,6 +15,9 @@ namespace TansyBrook {
 
 DESCRIBE(SlotView, Component) {}
 DESCRIBE(InstantSlotView, SlotView) {}
+DESCRIBE(AddressableSlotView, SlotView) {
+    FIELD_AS("IsItemCachingAvailable", ItemCachingAvailable);
+}
 DESCRIBE(SlotItemChanger, Component) {}
 DESCRIBE(SlotCustomPivot, Component) {
     FIELD(LocalPosition);
@@ -77,9 +81,75 @@ void InstantSlotView::Set(const std::string& itemId) {
     _itemChanged.Raise(itemId);
 }
 
-Task<> InstantSlotView::SetAsync(std::string itemId) {
+Task<> InstantSlotView::SetAsync(std::string itemId, CancellationToken) {
     Set(itemId);
     co_return;
+}
+
+void AddressableSlotView::Set(const std::string& itemId) {
+    _lastSet = SetAsync(itemId, _setCancellation.Restart());
+}
+
+Task<> AddressableSlotView::SetAsync(std::string itemId, CancellationToken token) {
+    try {
+        if (itemId.empty()) {
+            if (_shown)
+                _shown->Destroy();
+            _shown = nullptr;
+            _outline = nullptr;
+            _currentItemId.clear();
+            _itemChanged.Raise(itemId);
+            co_return;
+        }
+        if (!_isCached)
+            CacheItem(itemId);
+        const Ref<Template> loaded = co_await _handles.Find(itemId)->GetTask();
+        if (token.IsCancelled())
+            co_return;
+        if (_shown)
+            _shown->Destroy();
+        _currentItemId = itemId;
+        _shown = loaded->Instantiate(Node());
+        _outline = _shown->GetComponent<Engine::Outline>();
+        _itemChanged.Raise(itemId);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+void AddressableSlotView::CacheItem(const std::string& itemId) {
+    if (const AssetHandle<Template>* handle = _handles.Find(itemId); handle && handle->IsValid())
+        return;
+    _handles[itemId] = AddressablesUtils::CheckCacheMiss(Assets::Current().LoadAsync<Template>(itemId), itemId);
+}
+
+void AddressableSlotView::CacheItems() {
+    if (_isCached)
+        return;
+    for (const Ref<SlotItemDef>& item : _slot->Def->Items)
+        CacheItem(item->Id);
+    _isCached = true;
+}
+
+void AddressableSlotView::ReleaseItemsCache() {
+    if (!_isCached)
+        return;
+    for (auto& [id, handle] : _handles)
+        if (id != _currentItemId && handle.IsValid()) {
+            handle.Release();
+            handle = {};
+        }
+    _isCached = false;
+}
+
+Task<> AddressableSlotView::PlayBuildingEffectAsync() {
+    try {
+        if (_lastSet)
+            co_await *_lastSet;
+        co_await PlayBuildingAsyncOn(_shown);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 void SlotItemChanger::Initialize(const Ref<TansyBrook::SlotData>& slot, const Ref<SlotView>& view) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_handle.h"
 #include "engine/render/cut_out.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/ui/events/handlers.h"
 #include "runtime/objects/event.h"
+#include "runtime/tasks/cancellation.h"
 #include "runtime/tasks/task.h"
+#include "runtime/values/ordered_map.h"
 
 namespace TansyBrook {
 
@@ -29,7 +34,8 @@ public:
     virtual void Set(const std::string& itemId) = 0;
     /// Shows the slot's default item.
     void SetDefault();
-    virtual Task<> SetAsync(std::string itemId) = 0;
+    /// A newer call cancels an older one that is still loading: the older one then changes nothing.
+    virtual Task<> SetAsync(std::string itemId, CancellationToken token = {}) = 0;
     /// A plain tap leaves the bounce effects out; the selector's feedback plays them all.
     virtual void PlayUserInteraction(bool isBounce) = 0;
     virtual void PlayBuildingEffect() = 0;
@@ -59,7 +65,7 @@ public:
     void Initialize(const Ref<TansyBrook::SlotData>& slot) override;
     /// Throws std::runtime_error, with every item hidden, when no child has the id.
     void Set(const std::string& itemId) override;
-    Task<> SetAsync(std::string itemId) override;
+    Task<> SetAsync(std::string itemId, CancellationToken token = {}) override;
     void PlayUserInteraction(bool isBounce) override { PlayInteractionOn(_shown, isBounce); }
     void PlayBuildingEffect() override { PlayBuildingOn(_shown); }
     Task<> PlayBuildingEffectAsync() override { return PlayBuildingAsyncOn(_shown); }
@@ -75,6 +81,48 @@ private:
     Ref<Engine::Outline> _outline;
     Ref<SceneObject> _shown;
     std::vector<Ref<SceneObject>> _items;
+};
+
+/// A slot whose items are templates of their own, keyed by item id, made under the view as they are shown. Outside the
+/// selector only the shown item's template stays loaded.
+class AddressableSlotView final : public SlotView {
+public:
+    Event<std::string>& ItemChanged() override { return _itemChanged; }
+    Ref<TansyBrook::SlotData> SlotData() const override { return _slot; }
+    Ref<Engine::Outline> Outline() const override { return _outline; }
+    bool IsItemCachingAvailable() const override { return ItemCachingAvailable; }
+
+    void Initialize(const Ref<TansyBrook::SlotData>& slot) override { _slot = slot; }
+    /// Cancels the set under way and starts this one.
+    void Set(const std::string& itemId) override;
+    Task<> SetAsync(std::string itemId, CancellationToken token = {}) override;
+    void PlayUserInteraction(bool isBounce) override { PlayInteractionOn(_shown, isBounce); }
+    void PlayBuildingEffect() override { PlayBuildingOn(_shown); }
+    /// After the last set, on the item it showed.
+    Task<> PlayBuildingEffectAsync() override;
+    /// Starts loading every item's template.
+    void CacheItems() override;
+    /// Releases all the templates but the shown item's; a later load takes them again.
+    void ReleaseItemsCache() override;
+
+    Ref<SceneObject> ShownItem() const override { return _shown; }
+    const std::string& CurrentItemId() const { return _currentItemId; }
+    bool IsCached() const { return _isCached; }
+
+    bool ItemCachingAvailable = true;
+
+private:
+    void CacheItem(const std::string& itemId);
+
+    Event<std::string> _itemChanged;
+    Ref<TansyBrook::SlotData> _slot;
+    Ref<Engine::Outline> _outline;
+    std::string _currentItemId;
+    Ref<SceneObject> _shown;
+    CancellationSource _setCancellation;
+    std::optional<Task<>> _lastSet;
+    bool _isCached = false;
+    OrderedMap<std::string, AssetHandle<Template>> _handles;
 };
 
 /// Keeps a slot view showing whatever item its slot holds, whoever changed it.

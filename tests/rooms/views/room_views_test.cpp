@@ -140,6 +140,37 @@ TEST_F(RoomViewsTest, ASlotViewFollowsTheItemItsSlotHolds) {
     room->Destroy();
 }
 
+// An item kept as a template of its own is made when shown; of two quick sets only the later shows and is reported.
+TEST_F(RoomViewsTest, AnAddressableViewShowsTheLatestItemItWasGiven) {
+    for (const Ref<SlotItemDef>& item : Slot("Kitchen_Stove")->Def->Items)
+        WriteContent("Templates/" + item->Id + ".json", R"({"CutOut": {"Size": [1, 1.5]}, "Outline": {}})");
+    const Ref<SceneObject> node = Instantiate(R"({"name": "Kitchen_Stove", "AddressableSlotView": {}})");
+    const Ref<AddressableSlotView> view = node->GetComponent<AddressableSlotView>();
+    view->Initialize(Slot("Kitchen_Stove"));
+    std::vector<std::string> changes;
+    view->ItemChanged().Subscribe(view, [&](const std::string& id) { changes.push_back(id); });
+
+    view->Set("Kitchen_Stove_Tiled");
+    view->Set("Kitchen_Stove_Enamel");
+    Await(view->PlayBuildingEffectAsync());
+    RunFrames();
+    ASSERT_EQ(node->Children().size(), 1u);
+    EXPECT_EQ(node->Children()[0]->Name(), "Kitchen_Stove_Enamel");
+    EXPECT_EQ(view->Outline(), node->Children()[0]->GetComponent<Outline>());
+    EXPECT_EQ(changes, std::vector<std::string>{"Kitchen_Stove_Enamel"});
+
+    view->CacheItems();
+    EXPECT_TRUE(view->IsCached());
+    view->ReleaseItemsCache();
+    view->Set("Kitchen_Stove_Copper");
+    RunUntil([&] { return changes.size() == 2; });
+    view->Set("");
+    RunFrames();
+    EXPECT_TRUE(node->Children().empty());
+    EXPECT_EQ(changes, (std::vector<std::string>{"Kitchen_Stove_Enamel", "Kitchen_Stove_Copper", ""}));
+    node->Destroy();
+}
+
 // Decorations standing at the start are there at once; the story's word takes one away, and a condition that comes to
 // pass brings one.
 TEST_F(RoomViewsTest, DecorationsComeAndGoWithTheirRecords) {
