@@ -11,6 +11,8 @@
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/scenes/locations_data.h"
+#include "rooms/slots_controller.h"
+#include "rooms/touch_progress_menu.h"
 #include "rooms/views/slot_effects.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
@@ -34,6 +36,13 @@ public:
     void Play() override { ++bounces; }
 };
 
+int destroyed = 0;
+
+class CountedDestroy final : public DestroyEffect {
+public:
+    void Play() override { ++destroyed; }
+};
+
 /// A new player's cottage, with one room built from its template and bound as the world binds it, seen from the front
 /// through a tall phone screen.
 class RoomViewsTest : public ModelTest {
@@ -41,8 +50,9 @@ protected:
     RoomViewsTest() {
         Screen::SetSize({540, 960});
         // As the start-up does before the world is bound.
+        Resolve<SlotsController>()->Initialize();
         Resolve<DecorController>()->UpdateDecors();
-        plays = bounces = 0;
+        plays = bounces = destroyed = 0;
     }
 
     Ref<SceneObject> Build(const std::string& roomId) {
@@ -106,6 +116,7 @@ TEST_F(RoomViewsTest, EachRoomBindsItsSlotViewsToTheirSlots) {
         room->Destroy();
     }
     EXPECT_EQ(Slot("Kitchen_Window")->State(), SlotState::Locked);
+    EXPECT_EQ(Slot("Kitchen_Stove")->State(), SlotState::Unlocked);
 }
 
 TEST_F(RoomViewsTest, ASlotViewFollowsTheItemItsSlotHolds) {
@@ -180,8 +191,11 @@ TEST_F(RoomViewsTest, DecorationsComeAndGoWithTheirRecords) {
     EXPECT_TRUE(decors->InstantiatedDecors().Contains("Kitchen_Cobwebs"));
     EXPECT_FALSE(decors->InstantiatedDecors().Contains("Kitchen_HerbBunch"));
     ASSERT_EQ(root->Children().size(), 1u);
+    root->Children()[0]->AddComponent<CountedDestroy>();
 
+    // Without an animation it goes in the same frame, playing its destroy effect.
     Resolve<DecorController>()->SetDecorVisible("Kitchen_Cobwebs", false);
+    EXPECT_EQ(destroyed, 1);
     RunFrames();
     EXPECT_FALSE(decors->InstantiatedDecors().Contains("Kitchen_Cobwebs"));
     EXPECT_TRUE(root->Children().empty());
@@ -221,6 +235,34 @@ TEST_F(RoomViewsTest, ATapOnAnItemReachesItsSlotView) {
     EXPECT_EQ(bounces, 1);
     room->Destroy();
     eye->Destroy();
+}
+
+// A long press opens the progress only on an open slot with something installed or owned and two items to choose from;
+// a press let go early, or the tutorial's lock, closes it again.
+TEST_F(RoomViewsTest, ALongPressShowsProgressOnlyWhereThereIsAChoice) {
+    const Ref<SceneObject> room = Build("Kitchen");
+    const Ref<SlotViewController> controller = room->GetComponent<SlotViewController>();
+    const auto press = [&](const std::string& slotId) {
+        controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView(slotId));
+        const bool opened = static_cast<bool>(controller->ProgressMenu());
+        controller->OnLongTapInterrupted();
+        EXPECT_FALSE(controller->ProgressMenu());
+        return opened;
+    };
+    EXPECT_FALSE(press("Kitchen_Window"));
+    EXPECT_FALSE(press("Kitchen_Stove"));
+    Slot("Kitchen_Stove")->Acquire("Kitchen_Stove_Tiled");
+    EXPECT_TRUE(press("Kitchen_Stove"));
+
+    controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove"));
+    controller->OnLongTapHolding(0.5f);
+    EXPECT_FLOAT_EQ(controller->ProgressMenu()->ProgressProperty->GetValue(), 0.5f);
+    controller->SetLocked(true);
+    EXPECT_FALSE(controller->ProgressMenu());
+    controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove"));
+    EXPECT_FALSE(controller->ProgressMenu());
+    RunFrames();
+    room->Destroy();
 }
 
 // The kitchen as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the picture.
