@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/animation/tweener.h"
+#include "engine/scene/scene_object.h"
 #include "runtime/tasks/task.h"
+#include "view/interaction/user_interaction_effect.h"
 
 namespace TansyBrook {
 
@@ -13,14 +15,22 @@ public:
     virtual Task<> PlayAsync() = 0;
 };
 
-/// Plays when the player taps a slot or tries an item in it.
-class UserInteractionEffect : public Component {
+/// A hop up and back, which starts over at each call. A plain tap on a slot leaves it, and kinds made from it, out.
+class BounceUserInteractionEffect : public UserInteractionEffect {
 public:
-    virtual void Play() = 0;
-};
+    void Play() override;
 
-/// The springy kinds, which a plain tap leaves out.
-class BounceUserInteractionEffect : public UserInteractionEffect {};
+    float Duration = 0.2f;
+    /// How high it hops, in the object's parent's units.
+    float Offset = 0.1f;
+
+private:
+    void OnCreate() override;
+
+    Vector3 _restPosition{0};
+    Vector3 _restScale{1};
+    Tweener _hop;
+};
 
 /// Plays when a decoration is taken away.
 class DestroyEffect : public Component {

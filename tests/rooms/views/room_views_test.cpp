@@ -233,6 +233,12 @@ TEST_F(RoomViewsTest, ATapOnAnItemReachesItsSlotView) {
     room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove")->PlayUserInteraction(true);
     EXPECT_EQ(plays, 2);
     EXPECT_EQ(bounces, 1);
+    // The template's own bounce hops the stove up and sets it down where it stood.
+    const float rest = stove->LocalPosition().y;
+    RunSeconds(0.1);
+    EXPECT_GT(stove->LocalPosition().y, rest + 0.05f);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(stove->LocalPosition().y, rest);
     room->Destroy();
     eye->Destroy();
 }
