@@ -271,20 +271,25 @@ TEST_F(RoomViewsTest, ALongPressShowsProgressOnlyWhereThereIsAChoice) {
     room->Destroy();
 }
 
-// The kitchen as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the picture.
-TEST_F(RoomViewsTest, TheKitchenIsDrawnAsADollsHouse) {
-    const Ref<SceneObject> room = Build("Kitchen");
+// Each room as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the pictures. Its first slot stands out against
+// the wall behind it.
+TEST_F(RoomViewsTest, EachRoomIsDrawnAsADollsHouse) {
     const Ref<SceneObject> eye = Eye();
-    RunFrames(2);
-    const Pixmap shot = Display::Current().Capture();
-    if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
-        Display::Current().SaveScreenshot(fmt::format("{}/rooms_kitchen.png", folder));
-    ASSERT_EQ(shot.Size, Vector2Int(540, 960));
-    // The stove and the wall behind it are drawn in different paints.
-    const Vector2 stove = OnScreen(Shown(room, "Kitchen_Stove")->Position() + Vector3(0, 0.7f, 0));
-    const Vector2 wall = OnScreen(Vector3(-0.9f, 2.6f, 1.9f));
-    EXPECT_NE(shot.At(int(stove.x), int(stove.y)), shot.At(int(wall.x), int(wall.y)));
-    room->Destroy();
+    for (const std::string roomId : {"Kitchen", "Parlour", "Studio", "Garden"}) {
+        SCOPED_TRACE(roomId);
+        const Ref<SceneObject> room = Build(roomId);
+        RunFrames(2);
+        const Pixmap shot = Display::Current().Capture();
+        if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
+            Display::Current().SaveScreenshot(fmt::format("{}/rooms_{}.png", folder, roomId));
+        ASSERT_EQ(shot.Size, Vector2Int(540, 960));
+        const Ref<SlotView> first = room->GetComponent<RoomView>()->SlotViews()[0];
+        const Vector2 item = OnScreen(first->ShownItem()->Position() + Vector3(0, 0.4f, 0));
+        const Vector2 wall = OnScreen(Vector3(-0.9f, 2.6f, 1.9f));
+        EXPECT_NE(shot.At(int(item.x), int(item.y)), shot.At(int(wall.x), int(wall.y)));
+        room->Destroy();
+        RunFrames();
+    }
     eye->Destroy();
 }
 
