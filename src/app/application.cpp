@@ -16,6 +16,8 @@
 #include "launch/launch_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "notices/paused_notice.h"
+#include "rooms/camera/gallery_camera.h"
+#include "rooms/world/world_view.h"
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"
 #include "services/sessions/session_watcher.h"
@@ -64,7 +66,7 @@ Task<> Application::Initialize() {
     ConfigureGraphics();
     co_await RestoreLanguage();
     RegisterWindowResolvers();
-    HUD::Initialize(); // TODO(rooms/world): with the world view's camera.
+    HUD::Initialize(_worldView->Camera()->Camera());
     ShowLaunchScreen();
     SubscribeToGameEvents();
     New<RotationTaskGroup>("subscriptionEventRotationGroup")->Rotate();

@@ -10,6 +10,7 @@
 namespace TansyBrook {
 
 class AutoSaver;
+class DecorController;
 class CommandExecutor;
 class GdprController;
 class HistoryWindowManager;
@@ -30,6 +31,7 @@ class PlayerController;
 class SlotsController;
 class WindowBackgroundResolver;
 class WindowManager;
+class WorldView;
 struct FunnelEventKey;
 
 /// The game's conductor: it starts the game up, and afterwards answers game events with queues of steps
@@ -97,6 +99,8 @@ private:
     LazyInject<AutoSaver> _autoSaver;
     LazyInject<CommandExecutor> _commands;
     LazyInject<SlotsController> _slots;
+    LazyInject<DecorController> _decors;
+    LazyInject<WorldView> _worldView;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

@@ -6,8 +6,10 @@
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
+#include "rooms/world/world_view.h"
 #include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -27,6 +29,9 @@ void Application::SubscribeToGameEvents() {
     // TODO(quests/progress): the hooks of the quests.
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
+    _windowManager->FullscreenWindowsVisibleChanged.Subscribe(this, [this](bool covered) {
+        _worldView->SetCovered(covered);
+    });
     // TODO(rooms/slots): update the restriction bindings when a slot is installed.
     // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);

@@ -12,6 +12,7 @@
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
 #include "model/model_tasks.h"
+#include "model/rooms/decor_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "ui/windows/window_resolver.h"
 
@@ -66,7 +67,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
     // TODO(liveops): UpdateEventsTask.
     // TODO(heroes/behaviour): "Update Heroes Visibility".
-    // TODO(rooms/world): "Update Decor".
+    queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
     // TODO(quests/scenarios): PlayScenariosTask.

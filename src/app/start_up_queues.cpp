@@ -24,10 +24,13 @@
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "model/player/settings_controller.h"
+#include "model/rooms/decor_controller.h"
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "rooms/slots_controller.h"
+#include "rooms/world/location_tasks.h"
+#include "rooms/world/world_view.h"
 #include "services/localization/localization_loaders.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
@@ -92,12 +95,12 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadDefaultVariablesTask>();
     queue->Add(this, [] { HUD::SetVisible(false); }, "Hide HUD");
     queue->Add(this, [this] { Funnel({WorldLoadingStart}); }, "Funnel (WLS)");
-    // TODO(rooms/world): LoadLocationTask, which sets WeatherController's hour to 15 once the scene is bound.
+    queue->Add<LoadLocationTask>();
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
     // TODO(liveops): UpdateEventsTask.
-    // TODO(rooms/world): "Update Decors".
+    queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
     // TODO(rooms/story): UpdateStoryLockedStateTask.
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
@@ -125,9 +128,9 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(
         this, [this] { _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started); },
         ActionTask::DefaultName);
-    // TODO(rooms/world): "Enable WorldView".
+    queue->Add(this, [this] { _worldView->SetActive(true); }, "Enable WorldView");
     // TODO(heroes/behaviour): "Activate Hero AI".
-    // TODO(rooms/world): CameraHeroFocusTask.
+    // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/scenarios): PlayScenariosTask.
     // TODO(quests/progress): InitQuestTask (FadeOutTask after 0.5 s), UpdateCurrentDayTask.

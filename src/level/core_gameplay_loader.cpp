@@ -7,6 +7,7 @@
 #include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "launch/loading_screen.h"
+#include "level/main_location.h"
 #include "main_screen/main_screen.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
@@ -36,7 +37,7 @@ Task<> CoreGameplayLoader::LoadGameAsync(Ref<LevelData> coloring, Ref<RuntimeCor
         failure = std::current_exception();
     }
     co_await LeavePicture();
-    RestoreMetaGame();
+    co_await RestoreMetaGame();
     co_await RevealMetaGame();
     std::rethrow_exception(failure);
 }
@@ -47,7 +48,8 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     co_await CloseCurtain();
     _history->DestroyHistory();
     // TODO(heroes/behaviour): switch the heroes' behaviour off.
-    // TODO(rooms/world): disable the map pins, then await UnloadMainLocationTask.
+    // TODO(rooms/world_ui): disable the map pins.
+    co_await _mainLocation->UnloadAsync();
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
     if (_gameplay->IsActive())
         co_await _gameplay->DisposeAsync();
@@ -71,7 +73,7 @@ Task<> CoreGameplayLoader::UnloadGameAsync(Callback<void()> onComplete) {
     co_await LeavePicture();
     co_await _bundles->LoadRequired(true)->Load();
     co_await GameUnloadedEvent.Raise();
-    RestoreMetaGame();
+    co_await RestoreMetaGame();
     OnCoreUnloadingEnd.Raise(coloring);
     co_await RevealMetaGame();
     onComplete();
@@ -108,9 +110,11 @@ Task<> CoreGameplayLoader::LeavePicture() {
         co_await _gameplay->DisposeAsync();
 }
 
-void CoreGameplayLoader::RestoreMetaGame() {
-    // TODO(rooms/world): await LoadMainLocationTask first; afterwards shake the room's camera and enable the map pins.
+Task<> CoreGameplayLoader::RestoreMetaGame() {
+    co_await _mainLocation->LoadAsync();
     SetMainScreenActive(true);
+    _mainLocation->ShakeCamera();
+    // TODO(rooms/world_ui): enable the map pins.
 }
 
 Task<> CoreGameplayLoader::RevealMetaGame() {

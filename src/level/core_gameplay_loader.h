@@ -12,6 +12,7 @@ class HistoryWindowManager;
 class IAnalyticsService;
 class ICoreGameplayController;
 class IEffectsService;
+class IMainLocation;
 class LevelData;
 class LoadingScreen;
 class WindowManager;
@@ -64,7 +65,7 @@ private:
     Task<> CloseCurtain();
     Task<> RevealPicture();
     Task<> LeavePicture();
-    void RestoreMetaGame();
+    Task<> RestoreMetaGame();
     Task<> RevealMetaGame();
     void SetMainScreenActive(bool active);
 
@@ -75,6 +76,7 @@ private:
     Inject<BundlesLoader> _bundles;
     Inject<IEffectsService> _effects;
     Inject<IAnalyticsService> _analytics;
+    Inject<IMainLocation> _mainLocation;
     ChangeVisibilityScope _mainScreenHidden;
 };
 

@@ -16,6 +16,8 @@
 #include "rooms/slot_item_reward.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/weather/weather_controller.h"
+#include "rooms/world/location_tasks.h"
+#include "rooms/world/world_view.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -106,8 +108,8 @@ void InstallRooms(Container& container) {
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
     InstallSceneVisibility(container);
     InstallWeather(container);
-    // TODO(rooms/world): the world view installs the world camera here (InstallWorldCamera with the rig's template)
-    // once that template is in the content.
+    InstallWorldView(container);
+    container.Bind<MainLocation>().As<IMainLocation>();
 }
 
 } // namespace TansyBrook

@@ -113,6 +113,7 @@ TEST_F(FirstStartAnalyticsTest, ReportsTheWayToAFinishedPictureAndNoFunnelStepTw
             Step(16, "tutorial_brush_button_end"),
             Step(17, "tutorial_picture_window_start", "context=toadstool"),
             Step(18, "tutorial_picture_window_end", "context=toadstool"),
+            Like("GameplayRegimeChanged regime=Meta change=Ended *"),
             Like("GameplayRegimeChanged regime=Core change=Started *"),
             Like("UIRocketTutor status=active *"),
             Like("LevelStart * level_id=1 (* )?pixels_at_picture=576 is_continued=0 picture_source=Default " + perks +
@@ -127,6 +128,7 @@ TEST_F(FirstStartAnalyticsTest, ReportsTheWayToAFinishedPictureAndNoFunnelStepTw
                  perks + "spent_gold=0 spent_brush_booster=0 spent_search_booster=0 is_saved=True saved_pixels=576 " +
                  canvas + " dynamic_config_balance_at_start=.+ pixels_colored_total=576 .+ *"),
             Like("GameplayRegimeChanged regime=Core change=Ended *"),
+            Like("GameplayRegimeChanged regime=Meta change=Started *"),
             Like("SessionEnd trigger=quit *"),
         }));
 

@@ -275,9 +275,11 @@ TEST_F(QueueTest, Loading) {
                          "LoadDefaultVariablesTask",
                          "Hide HUD",
                          "Funnel (WLS)",
+                         "LoadLocationTask",
                          "Funnel (WLE)",
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
+                         "Update Decors",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
                          "InitLevelsTextures"};
@@ -293,6 +295,7 @@ TEST_F(QueueTest, Prepare) {
                          "Show HUD",
                          "Raise GlobalEvent meta_started",
                          "ActionTask",
+                         "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Start Windows
                          "FadeOutTask",
@@ -319,7 +322,8 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"UpdateResourceAvailabilityTask",
+    const Steps steps = {"Update Decor",
+                         "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);

@@ -43,23 +43,6 @@ TEST_F(MainScreenTest, ANewPlayerSeesOnlyWhatLeadsSomewhere) {
     EXPECT_EQ(TweenTarget::Get("ResourceBar/Stars/Icon"), TweenTarget::Get("ResourceBar/Star/Icon"));
 }
 
-// Decoding the illustration again would stall the frame that comes back from a picture.
-TEST_F(MainScreenTest, TheGardenStaysOnTheDeviceWhileTheMainScreenIsAway) {
-    RunSeconds(1);
-    Display::Current().Capture();
-    const Ref<Texture> garden = Assets::Current().Load<Sprite>("Backdrops/Garden")->GetTexture();
-    ASSERT_TRUE(garden->IsOnDevice());
-    const Ref<MainScreen> main = Main();
-    Await(main->SetActiveAsync(false));
-    Instantiate(R"({"Canvas": {}, "children": [{"size": [100, 100], "Image": {"Sprite": "Icons/Star"}}]})");
-    for (int i = 0; i < 4; ++i) {
-        RunSeconds(0.5);
-        Display::Current().Capture();
-    }
-    EXPECT_FALSE(main->Node()->ActiveInHierarchy());
-    EXPECT_TRUE(garden->IsOnDevice());
-}
-
 TEST_F(MainScreenTest, AnUnfinishedPictureIsOfferedWithItsLatestProgress) {
     Await(RootContainer().Create<LoadPaintingsTask>()->RunAsync({}, {}));
     const Ref<LevelData> level = Resolve<LevelsData>()->GetLevel("toadstool");

@@ -54,6 +54,15 @@ DESCRIBE(BundleInfo) {
     FIELD(Files);
 }
 
+std::string_view ToString(WebRequestResult result) {
+    switch (result) {
+    case WebRequestResult::ConnectionError: return "ConnectionError";
+    case WebRequestResult::ProtocolError: return "ProtocolError";
+    case WebRequestResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
 int64_t BundleInfo::Size() const {
     int64_t size = 0;
     for (const BundledFile& file : Files)

@@ -29,10 +29,18 @@ struct BundleInfo {
     std::vector<BundledFile> Files;
 };
 
+/// How a download went wrong: no answer, an answer that is an error, or bytes that are not what was asked for.
+enum class WebRequestResult { ConnectionError, ProtocolError, DataProcessingError };
+
+std::string_view ToString(WebRequestResult result);
+
 /// A bundle that could not be fetched, or that is not what the catalogue promises.
 class DownloadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DownloadError(const std::string& message, WebRequestResult result = WebRequestResult::DataProcessingError)
+        : std::runtime_error(message), Result(result) {}
+
+    WebRequestResult Result;
 };
 
 /// The list of the bundles. It ships with the game, so no server can change what is accepted.

@@ -59,7 +59,8 @@ void CachedBundle::Store(std::string bytes, bool compress) {
 
 std::string CachedBundle::Read(std::string_view path) {
     if (!TryOpen())
-        throw DownloadError(fmt::format("The bundle '{}' is not downloaded", _info.Name));
+        throw DownloadError(fmt::format("The bundle '{}' is not downloaded", _info.Name),
+                            WebRequestResult::ConnectionError);
     size_t offset = 0;
     for (const BundledFile& file : _info.Files) {
         if (file.Path == path)

@@ -108,9 +108,10 @@ Task<> ContentBundles::Fetch(size_t index, bool compress) {
                              .MaxResponseBytes = static_cast<size_t>(cache->Info().Size()),
                              .Progress = bundle.Progress});
     if (response.Status >= 400)
-        throw DownloadError(fmt::format("The server answered {} for '{}'", response.Status, cache->Info().Name));
+        throw DownloadError(fmt::format("The server answered {} for '{}'", response.Status, cache->Info().Name),
+                            WebRequestResult::ProtocolError);
     if (!response.IsSuccess())
-        throw DownloadError(response.Error);
+        throw DownloadError(response.Error, WebRequestResult::ConnectionError);
     const auto bytes = std::make_shared<std::string>(std::move(response.Body));
     co_await RunInBackground([=](const std::atomic<bool>&) { cache->Store(std::move(*bytes), compress); });
 }

@@ -7,6 +7,7 @@
 #include "engine/cameras/camera_brain.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/event_data.h"
+#include "rooms/camera/shaker.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -14,6 +15,7 @@ namespace TansyBrook {
 DESCRIBE(GalleryCamera, Component) {
     FIELD(CompoundCam);
     FIELD(SoftBounds);
+    FIELD(Shaker);
 }
 
 DESCRIBE(GalleryCameraController, Component) {
@@ -69,6 +71,11 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
         if (onComplete)
             onComplete();
     });
+}
+
+void GalleryCamera::Shake() {
+    if (Shaker)
+        Shaker->Shake();
 }
 
 void GalleryCamera::SetSceneBounds(const Ref<SceneBounds>& sceneBounds) {

@@ -34,9 +34,12 @@ public:
     void SyncWithVirtualCamera();
     /// Within the soft bounds, at the zoom's depth.
     Vector3 Clamp(Vector3 point, float zoom) const;
+    /// Does nothing on a rig without a shaker.
+    void Shake();
 
     Weak<CompoundCamera> CompoundCam;
     Weak<CameraRectBounds> SoftBounds;
+    Weak<class Shaker> Shaker;
 
 private:
     Tweener _moveTweener;

@@ -9,7 +9,10 @@
 namespace TansyBrook {
 
 void InstallWorldCamera(Container& container, const std::string& cameraTemplate) {
-    const Ref<SceneObject> camera = Template::Load(cameraTemplate)->Instantiate(nullptr, &container);
+    InstallWorldCamera(container, Template::Load(cameraTemplate)->Instantiate(nullptr, &container));
+}
+
+void InstallWorldCamera(Container& container, const Ref<SceneObject>& camera) {
     camera->SetName("WorldCamera");
     container.BindInstance(camera->GetComponent<WorldCamera>());
     container.BindInstance(camera->GetComponent<GalleryRaycaster>()).Eager();

@@ -116,7 +116,6 @@ void WindowManager::LateUpdate() {
     if (!std::exchange(_fullscreenCheckIsDue, false))
         return;
     const bool visible = std::ranges::any_of(GetOpenedWindows(), &Window::Fullscreen);
-    // TODO(rooms/world): the world view listens to this and is inactive while it is true.
     if (std::exchange(_isFullscreenWindowsVisible, visible) != visible)
         FullscreenWindowsVisibleChanged.Raise(visible);
 }

@@ -58,6 +58,8 @@ protected:
     Ref<SceneObject> Build(const std::string& roomId) {
         const Ref<RoomData> data = Resolve<LocationsData>()->FindLocationDataById(roomId);
         const Ref<SceneObject> room = Template::Load(data->Def->Prefab)->Instantiate(nullptr, Ref(&RootContainer()));
+        // In front of the camera, wherever the room stands in the cottage.
+        room->SetLocalPosition(Vector3(0));
         room->GetComponent<RoomView>()->Initialize(data);
         room->GetComponent<DecorViewController>()->Initialize(data);
         Await(room->AddComponent<SlotViewController>()->InitializeAsync(room));

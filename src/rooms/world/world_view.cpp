@@ -1,0 +1,87 @@
+#include "rooms/world/world_view.h"
+
+#include "camera/navigation/scene_bounds.h"
+#include "camera/world_camera.h"
+#include "core/events/global_event_type.h"
+#include "core/events/global_events.h"
+#include "engine/scene/template.h"
+#include "model/scenes/scenes_data.h"
+#include "rooms/camera/gallery_camera.h"
+#include "rooms/camera/world_camera_installer.h"
+#include "rooms/world/scene_view.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(WorldView, Component) {
+    FIELD(InnerCamera);
+    FIELD(RoomParent);
+    FIELD(HeroParent);
+    FIELD(WorldCamera);
+}
+
+Task<> WorldView::Bind(Ref<SceneData> scene) {
+    const bool wasBound = static_cast<bool>(_sceneView);
+    Unbind();
+    _sceneView = co_await _sceneFactory->CreateScene(scene, Ref<SceneObject>(RoomParent));
+    if (!_sceneView)
+        throw SceneCreationException(*scene);
+    _globalEvents->RaiseEvent(GlobalEventType::SceneLoaded, New<StringGlobalEventData>(scene->Def->Id));
+    _scenesData->SetCurrentScene(scene);
+    if (InnerCamera)
+        InnerCamera->SetSceneBounds(Ref<SceneBounds>(_sceneView->Bounds));
+    // The renderer draws the rooms' cut-outs as they stand; there is nothing to merge ahead.
+    if (wasBound)
+        SceneViewChanged.Raise();
+}
+
+Task<> WorldView::BindLastScene() {
+    co_await Bind(_scenesData->CurrentScene());
+}
+
+void WorldView::Unbind() {
+    if (!_sceneView)
+        return;
+    const Ref<TansyBrook::SceneView> bound = std::exchange(_sceneView, nullptr);
+    _sceneFactory->DestroyScene(bound);
+}
+
+void WorldView::SetActive(bool active) {
+    _isActive = active;
+    const bool shown = _isActive && !_isCovered;
+    if (WorldCamera)
+        WorldCamera->SetActive(shown);
+    Node()->SetActive(shown);
+}
+
+void WorldView::SetCovered(bool covered) {
+    _isCovered = covered;
+    SetActive(_isActive);
+}
+
+std::vector<Ref<RoomView>> WorldView::GetViews() const {
+    return _sceneView ? _sceneView->GetViews() : std::vector<Ref<RoomView>>{};
+}
+
+bool WorldView::TryFindView(const std::string& locationId, Ref<RoomView>& view) const {
+    view = nullptr;
+    return _sceneView && _sceneView->TryFindView(locationId, view);
+}
+
+Ref<SlotView> WorldView::FindSlotView(const std::string& slotId) const {
+    return _sceneView ? _sceneView->FindSlotView(slotId) : nullptr;
+}
+
+void InstallWorldView(Container& container) {
+    container.Bind<RoomViewFactory>().As<IRoomFactory>();
+    container.Bind<SceneViewFactory>().As<ISceneFactory>();
+    const Ref<SceneObject> world = Template::Load("Rooms/World")->Instantiate(nullptr, Ref(&container));
+    const Ref<WorldView> view = world->GetComponent<WorldView>();
+    view->SetActive(false);
+    container.BindInstance(view).As<IRoomsController>();
+    container.BindInstance(Ref<GalleryCamera>(view->InnerCamera));
+    InstallWorldCamera(container, view->WorldCamera->Node());
+}
+
+} // namespace TansyBrook
