@@ -142,6 +142,16 @@ TEST_F(WeatherTest, AConditionalSpanIncludesBothEndsAndMayRunPastMidnight) {
     EXPECT_TRUE(day->Active());
 }
 
+// A room made again after a picture keeps to the afternoon, though its lamps' templates stand lit; before any hour is
+// set, a template stands as it is.
+TEST_F(WeatherTest, AConditionalMadeAfterTheHourIsSetKeepsToIt) {
+    const Ref<SceneObject> early = Conditional(20, 6);
+    EXPECT_TRUE(early->Active());
+    Weather()->SetHour(15);
+    EXPECT_FALSE(Conditional(20, 6)->Active());
+    EXPECT_TRUE(Conditional(7, 19)->Active());
+}
+
 TEST_F(WeatherTest, AConditionalThatIsGoneIsLeftAlone) {
     const Ref<SceneObject> lamp = Conditional(20, 6), kept = Conditional(20, 6);
     Weather()->SetHour(12);

@@ -22,6 +22,8 @@ DESCRIBE(WeatherConditional, Component) {
 void WeatherController::SetHour(float hour) {
     if (!_def->DailyGradient || !_def->Snow)
         throw std::runtime_error("The weather settings need both a DailyGradient and a Snow");
+    _hour = hour;
+    _isHourSet = true;
     ApplyAmbient(_def->GetColor(hour));
     _def->Snow->Apply();
     std::erase_if(_conditionals, [](const Weak<WeatherConditional>& conditional) { return !conditional; });
@@ -29,7 +31,6 @@ void WeatherController::SetHour(float hour) {
         if (conditional)
             conditional->Node()->SetActive(conditional->IsPasses(hour));
     }
-    _hour = hour;
     if (_events)
         _events->RaiseEvent(GlobalEventType::InGameTimeChanged, New<FloatGlobalEventData>(hour));
 }
@@ -65,6 +66,12 @@ void WeatherConditional::Setup() {
     Component::Setup();
     _controller = ServiceLocatorHack::Resolve<WeatherController>();
     _controller->Register(this);
+}
+
+void WeatherConditional::OnEnable() {
+    // A room bound again after a picture keeps to the hour that is already set, not to its template.
+    if (_controller && _controller->IsHourSet() && !IsPasses(_controller->Hour()))
+        Node()->SetActive(false);
 }
 
 void WeatherConditional::OnDestroy() {

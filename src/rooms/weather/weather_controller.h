@@ -23,6 +23,8 @@ public:
     /// midnight or the end of the day, and is kept as it is.
     void SetHour(float hour);
 
+    bool IsHourSet() const { return _isHourSet; }
+
     void Register(const Ref<WeatherConditional>& conditional);
     void Unregister(const Ref<WeatherConditional>& conditional);
 
@@ -33,6 +35,7 @@ private:
     Inject<WeatherDef> _def;
     std::vector<Weak<WeatherConditional>> _conditionals;
     float _hour = 0;
+    bool _isHourSet = false;
 };
 
 /// Keeps its object active only in its span of whole hours, both ends included. A span whose end comes before its start
@@ -46,6 +49,8 @@ public:
 
 protected:
     void Setup() override;
+    /// Once an hour is set, an object that comes later, or comes back, keeps to it.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
