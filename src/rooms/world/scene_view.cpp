@@ -47,7 +47,7 @@ void SceneView::Initialize(const Ref<TansyBrook::SceneData>& sceneData, std::vec
 
 bool SceneView::TryFindView(const std::string& locationId, Ref<RoomView>& view) const {
     for (const Ref<RoomView>& room : Locations)
-        if (room && room->RoomData()->Def->Id == locationId) {
+        if (room->RoomData()->Def->Id == locationId) {
             view = room;
             return true;
         }
@@ -57,8 +57,6 @@ bool SceneView::TryFindView(const std::string& locationId, Ref<RoomView>& view) 
 
 Ref<SlotView> SceneView::FindSlotView(const std::string& slotId) const {
     for (const Ref<RoomView>& room : Locations) {
-        if (!room)
-            continue;
         for (const Ref<SlotView>& slot : room->SlotViews())
             if (slot->SlotData() && slot->SlotData()->Id() == slotId)
                 return slot;
@@ -126,9 +124,11 @@ Task<Ref<SceneView>> SceneViewFactory::Create(Ref<TansyBrook::SceneData> scene, 
         throw std::runtime_error("The template '" + scene->Def->Prefab + "' has no SceneView.");
     }
     std::vector<Ref<RoomView>> rooms;
-    // One after another: a room binds its slots as it is made, and the next may read what that changed.
+    // One after another: a room binds its slots as it is made, and the next may read what that changed. A room that
+    // cannot be made has been logged, and leaves a gap.
     for (const Ref<RoomData>& room : scene->Locations)
-        rooms.push_back(co_await _roomFactory->CreateRoom(room, root));
+        if (const Ref<RoomView> made = co_await _roomFactory->CreateRoom(room, root))
+            rooms.push_back(made);
     view->Initialize(scene, std::move(rooms));
     co_return view;
 }
@@ -137,8 +137,7 @@ void SceneViewFactory::DestroyScene(const Ref<SceneView>& sceneView) {
     if (!sceneView)
         throw std::invalid_argument("Argument 'sceneView' is null.");
     for (const Ref<RoomView>& room : sceneView->Locations)
-        if (room)
-            _roomFactory->DestroyRoom(room);
+        _roomFactory->DestroyRoom(room);
     sceneView->Locations.clear();
     sceneView->Node()->Destroy();
 }
