@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 
 namespace Engine {
 
@@ -67,6 +68,15 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Draw(const RenderView&, SurfaceBatcher& batcher) {
     if (Mesh)
         batcher.AddMesh({.Surface = Material, .Values = &Values}, *Mesh, Node()->LocalToWorld());
+}
+
+Vector3 RandomSurfacePoint(const Renderer& renderer) {
+    Random& random = Random::Shared();
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer);
+        mesh && mesh->Mesh && !mesh->Mesh->Vertices().empty())
+        return mesh->Node()->TransformPoint(random.Pick(mesh->Mesh->Vertices()).Position);
+    const Bounds bounds = renderer.WorldBounds();
+    return bounds.Min + Vector3{random.Value(), random.Value(), random.Value()} * bounds.Size();
 }
 
 } // namespace Engine

@@ -51,4 +51,8 @@ private:
     void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
 };
 
+/// A point of what the renderer draws, in the world, drawn at random: a vertex of a mesh, or anywhere within the bounds
+/// of anything else, which for a flat picture is a point of the picture's rectangle.
+Vector3 RandomSurfacePoint(const Renderer& renderer);
+
 } // namespace Engine

@@ -8,6 +8,7 @@ namespace TansyBrook {
 DESCRIBE(Shaker, Component) {
     FIELD(Duration);
     FIELD(Distnce);
+    COMMAND(Shake);
 }
 
 void Shaker::Shake() {

@@ -21,7 +21,7 @@ void BounceUserInteractionEffect::OnCreate() {
 void BounceUserInteractionEffect::Play() {
     _hop.Kill();
     Node()->SetLocalScale(_restScale);
-    Node()->SetLocalPosition(_restPosition);
+    // From wherever an earlier hop left it.
     _hop = Sequence(this)
                .Append(Tweens::MoveLocal(Node(), _restPosition + Vector3(0, Offset, 0), Duration / 2))
                .Append(Tweens::MoveLocal(Node(), _restPosition, Duration / 2));

@@ -15,7 +15,8 @@ public:
     virtual Task<> PlayAsync() = 0;
 };
 
-/// A hop up and back, which starts over at each call. A plain tap on a slot leaves it, and kinds made from it, out.
+/// A hop up and back, which starts over at each call from wherever the object is. A plain tap on a slot leaves it, and
+/// kinds made from it, out.
 class BounceUserInteractionEffect : public UserInteractionEffect {
 public:
     void Play() override;

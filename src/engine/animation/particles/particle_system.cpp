@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
@@ -32,7 +33,7 @@ int TakeWhole(float& owed) {
 
 } // namespace
 
-DESCRIBE_ENUM(ParticleShape, Point, Circle, Ring, Sphere, Box, Rect);
+DESCRIBE_ENUM(ParticleShape, Point, Circle, Ring, Sphere, Box, Rect, Renderer);
 
 DESCRIBE(ParticleBurst) {
     FIELD(Time);
@@ -53,6 +54,7 @@ DESCRIBE(ParticleSystem, AnimatedComponent) {
     FIELD(Shape);
     FIELD(Radius);
     FIELD(BoxSize);
+    FIELD(ShapeRenderer);
     FIELD(Direction);
     FIELD(Spread);
     FIELD(Lifetime);
@@ -249,6 +251,8 @@ Vector3 ParticleSystem::DrawPosition() const {
     case ParticleShape::Sphere: return random.InsideUnitSphere() * Radius;
     case ParticleShape::Box: return (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * BoxSize;
     case ParticleShape::Rect: return {(Vector2{random.Value(), random.Value()} - Node()->Pivot()) * Node()->Size(), 0};
+    case ParticleShape::Renderer:
+        return ShapeRenderer ? Node()->InverseTransformPoint(RandomSurfacePoint(*ShapeRenderer)) : Vector3(0);
     default: return Vector3(0);
     }
 }

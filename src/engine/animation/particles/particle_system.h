@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Renderer;
 class Sprite;
 
 /// A number drawn anew for each particle. Its JSON is one number or [min, max].
@@ -35,8 +36,9 @@ struct ParticleBurst {
     int Count = 0;
 };
 
-/// Where particles are born. Circle and Ring (its edge) lie in the xy plane, and Rect is the node's own rectangle.
-enum class ParticleShape { Point, Circle, Ring, Sphere, Box, Rect };
+/// Where particles are born. Circle and Ring (its edge) lie in the xy plane, Rect is the node's own rectangle, and
+/// Renderer is the surface of whatever `ShapeRenderer` draws.
+enum class ParticleShape { Point, Circle, Ring, Sphere, Box, Rect, Renderer };
 
 struct Particle {
     // In the node's space, or in the world's when the system is simulated there.
@@ -102,6 +104,8 @@ public:
     ParticleShape Shape = ParticleShape::Point;
     float Radius = 1;
     Vector3 BoxSize{1};
+    /// For the Renderer shape; while it is gone particles are born at the node.
+    Weak<Engine::Renderer> ShapeRenderer;
     /// Zero is away from the centre.
     Vector3 Direction{0};
     /// How far from Direction a particle may head, in degrees: within the xy plane, or in a cone for a Sphere or a Box.
