@@ -18,6 +18,7 @@ class IFunnelAnalyticsService;
 class IGameStateController;
 class IGlobalEventsService;
 class ILocalizationLoader;
+class IMapPinsController;
 class ISessionWatcher;
 class ITimeScalePause;
 class IWindowVisibilityTracker;
@@ -97,6 +98,7 @@ private:
     LazyInject<AutoSaver> _autoSaver;
     LazyInject<CommandExecutor> _commands;
     LazyInject<SlotsController> _slots;
+    LazyInject<IMapPinsController> _mapPins;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

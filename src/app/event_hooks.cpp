@@ -6,6 +6,7 @@
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/map_pins.h"
 #include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
 
@@ -51,7 +52,7 @@ void Application::OnCancelConsent() {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);
         // TODO(heroes/behaviour): switch off the heroes' AI.
-        // TODO(rooms/world): switch off the map pins.
+        _mapPins->Disable();
     } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
         running->Stop();
     }

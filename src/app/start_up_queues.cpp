@@ -21,6 +21,7 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "model/player/settings_controller.h"
@@ -28,6 +29,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "rooms/slots_controller.h"
+#include "rooms/story/story_steps.h"
 #include "services/localization/localization_loaders.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
@@ -99,7 +101,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(liveops): UpdateEventsTask.
     // TODO(rooms/world): "Update Decors".
     // TODO(heroes/behaviour): "Update heroes visibility".
-    // TODO(rooms/story): UpdateStoryLockedStateTask.
+    queue->Add<UpdateStoryLockedStateTask>();
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
     queue->Add(
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
@@ -135,7 +137,7 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.
     queue->Add(CreateStartWindowsQueue());
-    // TODO(rooms/world): "Enable MapPins".
+    queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     return queue;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "launch/loading_screen.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/map_pins.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "ui/windows/history_window_manager.h"
@@ -47,7 +48,8 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     co_await CloseCurtain();
     _history->DestroyHistory();
     // TODO(heroes/behaviour): switch the heroes' behaviour off.
-    // TODO(rooms/world): disable the map pins, then await UnloadMainLocationTask.
+    _mapPins->Disable();
+    // TODO(rooms/world): await UnloadMainLocationTask.
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
     if (_gameplay->IsActive())
         co_await _gameplay->DisposeAsync();
@@ -109,7 +111,8 @@ Task<> CoreGameplayLoader::LeavePicture() {
 }
 
 void CoreGameplayLoader::RestoreMetaGame() {
-    // TODO(rooms/world): await LoadMainLocationTask first; afterwards shake the room's camera and enable the map pins.
+    // TODO(rooms/world): await LoadMainLocationTask first; afterwards shake the room's camera.
+    _mapPins->Enable();
     SetMainScreenActive(true);
 }
 

@@ -10,6 +10,7 @@ namespace TansyBrook {
 class BundlesLoader;
 class HistoryWindowManager;
 class IAnalyticsService;
+class IMapPinsController;
 class ICoreGameplayController;
 class IEffectsService;
 class LevelData;
@@ -75,6 +76,7 @@ private:
     Inject<BundlesLoader> _bundles;
     Inject<IEffectsService> _effects;
     Inject<IAnalyticsService> _analytics;
+    Inject<IMapPinsController> _mapPins;
     ChangeVisibilityScope _mainScreenHidden;
 };
 

@@ -14,8 +14,10 @@
 #include "model/scenes/locations_data.h"
 #include "persistence/game_state_controller.h"
 #include "rooms/slot_item_reward.h"
+#include "rooms/story/story_state_controller.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/weather/weather_controller.h"
+#include "rooms/world_ui/map_pins_controller.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -106,6 +108,8 @@ void InstallRooms(Container& container) {
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
     InstallSceneVisibility(container);
     InstallWeather(container);
+    InstallWorldUi(container);
+    InstallStory(container);
     // TODO(rooms/world): the world view installs the world camera here (InstallWorldCamera with the rig's template)
     // once that template is in the content.
 }
