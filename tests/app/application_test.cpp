@@ -278,6 +278,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (WLE)",
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
+                         "UpdateStoryLockedStateTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
                          "InitLevelsTextures"};
@@ -295,14 +296,15 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Start Windows
+                         "Enable MapPins",
                          "FadeOutTask",
                          "CheckIfRemoteStateResolveNeeded"};
     ExpectSteps(&Application::CreatePrepareQueue, steps);
 }
 
 TEST_F(QueueTest, StartWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ApplyRemoteRewardsTask", "FadeOutTask",
-                         "ShowContinuePopupTask"};
+    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups", "ApplyRemoteRewardsTask",
+                         "FadeOutTask", "ShowContinuePopupTask"};
     ExpectSteps(&Application::CreateStartWindowsQueue, steps);
 }
 
@@ -331,8 +333,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask", "WaitLaunchScreenTask", "Clear _launchScreen", "FadeOutTask",
-                         "Clear _cancelConsentQueue"};
+    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",
+                         "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
 

@@ -72,9 +72,7 @@ void OrbitalMovingTarget::Update() {
     Target = SetTargetPositionInsideCircle(CurrentTargetAngleInsideCircle, CurrentRadiusToTarget);
 }
 
-namespace Ambience {
-
-DESCRIBE(Bird, Component) {
+DESCRIBE(Ambience::Bird, Component) {
     FIELD(OnlyFly);
     FIELD(MinFollowingStateCoolDown);
     FIELD(MaxFollowingStateCoolDown);
@@ -89,6 +87,8 @@ DESCRIBE(Bird, Component) {
     FIELD(LandingRotationSpeed);
     FIELD(LandingSpeedSubstractor);
 }
+
+namespace Ambience {
 
 void Bird::OnCreate() {
     _renderer = Node()->GetComponentInChildren<Renderer>();
