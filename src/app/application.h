@@ -19,6 +19,7 @@ class IFunnelAnalyticsService;
 class IGameStateController;
 class IGlobalEventsService;
 class ILocalizationLoader;
+class IMapPinsController;
 class ISessionWatcher;
 class ITimeScalePause;
 class IWindowVisibilityTracker;
@@ -101,6 +102,7 @@ private:
     LazyInject<SlotsController> _slots;
     LazyInject<DecorController> _decors;
     LazyInject<WorldView> _worldView;
+    LazyInject<IMapPinsController> _mapPins;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

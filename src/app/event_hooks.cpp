@@ -6,6 +6,7 @@
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/map_pins.h"
 #include "rooms/world/world_view.h"
 #include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
@@ -29,9 +30,8 @@ void Application::SubscribeToGameEvents() {
     // TODO(quests/progress): the hooks of the quests.
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
-    _windowManager->FullscreenWindowsVisibleChanged.Subscribe(this, [this](bool covered) {
-        _worldView->SetCovered(covered);
-    });
+    _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
+        this, [this](bool covered) { _worldView->SetCovered(covered); });
     // TODO(rooms/slots): update the restriction bindings when a slot is installed.
     // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
@@ -56,7 +56,7 @@ void Application::OnCancelConsent() {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);
         // TODO(heroes/behaviour): switch off the heroes' AI.
-        // TODO(rooms/world): switch off the map pins.
+        _mapPins->Disable();
     } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
         running->Stop();
     }

@@ -11,9 +11,11 @@
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
+#include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
 #include "persistence/steps/persistence_steps.h"
+#include "rooms/story/story_steps.h"
 #include "ui/windows/window_resolver.h"
 
 namespace TansyBrook {
@@ -22,7 +24,7 @@ namespace TansyBrook {
 Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
     queue->Add(this, [this] { _windowsVisibilityMark = _windowVisibility->Mark(); }, "Save Windows Visibility Mark");
-    // TODO(rooms/story): TryDisplayStoryPopups.
+    queue->Add<TryDisplayStoryPopups>();
     queue->Add<ApplyRemoteRewardsTask>();
     // TODO(features/daily_bonus): TryDisplayDailyBonus.
     queue->Add<FadeOutTask>();
@@ -98,7 +100,8 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     return queue;
 }
 
-// TODO(quests/progress): the queues "Quit Quest" and "Quest Ended" (with CheckNewDayTargetsAchievementsTask).
+// TODO(quests/progress): the queues "Quit Quest" (with TryDisplayStoryPopups) and "Quest Ended" (with
+// UpdateStoryLockedStateTask and CheckNewDayTargetsAchievementsTask).
 // TODO(quests/tutorial): the queue "Tutorials Finished".
 
 /// The player has withdrawn consent and is back on the launch screen.
@@ -109,7 +112,7 @@ Application::Queue Application::CreateCancelConsentQueue() {
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
     // TODO(heroes/behaviour): "Activate Hero AI".
-    // TODO(rooms/world): "Enable MapPins".
+    queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add(this, [this] { _cancelConsentQueue = nullptr; }, "Clear _cancelConsentQueue");
     return queue;

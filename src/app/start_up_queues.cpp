@@ -21,6 +21,7 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
 #include "model/player/settings_controller.h"
@@ -29,6 +30,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "rooms/slots_controller.h"
+#include "rooms/story/story_steps.h"
 #include "rooms/world/location_tasks.h"
 #include "rooms/world/world_view.h"
 #include "services/localization/localization_loaders.h"
@@ -102,7 +104,7 @@ Application::Queue Application::CreateLoadingQueue() {
     // TODO(liveops): UpdateEventsTask.
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
-    // TODO(rooms/story): UpdateStoryLockedStateTask.
+    queue->Add<UpdateStoryLockedStateTask>();
     // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
     queue->Add(
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
@@ -138,7 +140,7 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.
     queue->Add(CreateStartWindowsQueue());
-    // TODO(rooms/world): "Enable MapPins".
+    queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     return queue;

@@ -9,6 +9,7 @@
 #include "launch/loading_screen.h"
 #include "level/main_location.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/map_pins.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "ui/windows/history_window_manager.h"
@@ -48,7 +49,7 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     co_await CloseCurtain();
     _history->DestroyHistory();
     // TODO(heroes/behaviour): switch the heroes' behaviour off.
-    // TODO(rooms/world_ui): disable the map pins.
+    _mapPins->Disable();
     co_await _mainLocation->UnloadAsync();
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
     if (_gameplay->IsActive())
@@ -114,7 +115,7 @@ Task<> CoreGameplayLoader::RestoreMetaGame() {
     co_await _mainLocation->LoadAsync();
     SetMainScreenActive(true);
     _mainLocation->ShakeCamera();
-    // TODO(rooms/world_ui): enable the map pins.
+    _mapPins->Enable();
 }
 
 Task<> CoreGameplayLoader::RevealMetaGame() {

@@ -10,6 +10,7 @@ namespace TansyBrook {
 class BundlesLoader;
 class HistoryWindowManager;
 class IAnalyticsService;
+class IMapPinsController;
 class ICoreGameplayController;
 class IEffectsService;
 class IMainLocation;
@@ -77,6 +78,7 @@ private:
     Inject<IEffectsService> _effects;
     Inject<IAnalyticsService> _analytics;
     Inject<IMainLocation> _mainLocation;
+    Inject<IMapPinsController> _mapPins;
     ChangeVisibilityScope _mainScreenHidden;
 };
 

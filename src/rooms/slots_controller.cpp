@@ -14,10 +14,12 @@
 #include "model/scenes/locations_data.h"
 #include "persistence/game_state_controller.h"
 #include "rooms/slot_item_reward.h"
+#include "rooms/story/story_state_controller.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/weather/weather_controller.h"
 #include "rooms/world/location_tasks.h"
 #include "rooms/world/world_view.h"
+#include "rooms/world_ui/map_pins_controller.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -110,6 +112,8 @@ void InstallRooms(Container& container) {
     InstallWeather(container);
     InstallWorldView(container);
     container.Bind<MainLocation>().As<IMainLocation>();
+    InstallWorldUi(container);
+    InstallStory(container);
 }
 
 } // namespace TansyBrook

@@ -280,6 +280,7 @@ TEST_F(QueueTest, Loading) {
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
                          "Update Decors",
+                         "UpdateStoryLockedStateTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
                          "InitLevelsTextures"};
@@ -298,14 +299,15 @@ TEST_F(QueueTest, Prepare) {
                          "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Start Windows
+                         "Enable MapPins",
                          "FadeOutTask",
                          "CheckIfRemoteStateResolveNeeded"};
     ExpectSteps(&Application::CreatePrepareQueue, steps);
 }
 
 TEST_F(QueueTest, StartWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ApplyRemoteRewardsTask", "FadeOutTask",
-                         "ShowContinuePopupTask"};
+    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups", "ApplyRemoteRewardsTask",
+                         "FadeOutTask", "ShowContinuePopupTask"};
     ExpectSteps(&Application::CreateStartWindowsQueue, steps);
 }
 
@@ -335,8 +337,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask", "WaitLaunchScreenTask", "Clear _launchScreen", "FadeOutTask",
-                         "Clear _cancelConsentQueue"};
+    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",
+                         "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
 

@@ -75,8 +75,4 @@ void WidgetTargetFollower::LateUpdate() {
     Node()->SetLocalPosition({*point, 0});
 }
 
-// TODO(heroes/bubbles): the speech, dialog and emotion bubbles.
-// TODO(adventures): the action, dynamite, energy and pointer bubbles.
-// TODO(rooms/world): WorldNotification.
-
 } // namespace TansyBrook

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/queues/async_initialization_task.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class IStoryStateController;
+class LoadingScreen;
+
+/// Locks the story when no quest is left to play, and opens it again when there is one. A failure is logged.
+class UpdateStoryLockedStateTask final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<IStoryStateController> _storyState;
+};
+
+/// Shows the news about the story that the player has not seen: that it is open again. A locked story shows nothing.
+/// A failure is logged, and never stops the queue.
+class TryDisplayStoryPopups final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Task<> DisplayAsync();
+
+    Inject<IStoryStateController> _storyState;
+    Inject<LoadingScreen> _loadingScreen;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,93 @@
+// The bubbles over the story's characters, and the arrow over what a hint points at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "runtime/tasks/task.h"
+
+namespace Engine {
+class Animator;
+class Image;
+class Sprite;
+class Text;
+} // namespace Engine
+
+namespace TansyBrook {
+
+/// Shows while its animator's "IsVisible" is on, and goes once it has had `HidingTime` to hide.
+class DialogBubble final : public Component {
+public:
+    static constexpr std::string_view ResourcePath = "UI/Bubbles/DialogBubble/DialogBubble";
+
+    void Show();
+    /// Hides and then destroys the bubble, once however often it is asked; returns at once.
+    void Destroy();
+    bool IsDestroying() const { return _isDestroying; }
+
+    Weak<Engine::Animator> Animator;
+    /// Seconds.
+    float HidingTime = 0.3f;
+
+private:
+    Task<> HideAndDestroy();
+
+    bool _isDestroying = false;
+};
+
+/// A face over a character.
+class EmotionBubble final : public Component {
+public:
+    static constexpr std::string_view ResourcePath = "UI/Bubbles/EmotionBubble/EmotionBubble";
+
+    /// Into every image.
+    void SetSprite(const Ref<Sprite>& sprite);
+
+    std::vector<Weak<Image>> Images;
+};
+
+/// An arrow that points down at a target.
+class PointerBubble final : public Component {
+public:
+    static constexpr std::string_view ResourcePath = "UI/Bubbles/PointerBubble/PointerBubble";
+
+    /// Where the arrow stands inside the widget.
+    void SetOffset(Vector3 offset);
+    void Close();
+    void Destroy() { Close(); }
+
+    Weak<SceneObject> Root;
+};
+
+/// Makes pointers, at most one at a time.
+class PointerBubbleFactory final : public virtual Object {
+public:
+    /// Closes the last pointer first.
+    Ref<PointerBubble> Create(const Ref<SceneObject>& target);
+    void CloseActive();
+
+private:
+    Weak<PointerBubble> _activePointer;
+};
+
+/// What a character says. Every speech bubble that exists is known until it is destroyed.
+class SpeechBubble final : public Component {
+public:
+    static constexpr std::string_view ResourcePath = "UI/Bubbles/SpeechBubble/SpeechBubble";
+    /// For a speaker on the right.
+    static constexpr std::string_view MirroredResourcePath = "UI/Bubbles/SpeechBubble/SpeechBubbleMirrored";
+
+    Ref<SpeechBubble> Initialize(const std::string& message);
+    void Destroy();
+    static void DestroyAll();
+    static std::vector<Ref<SpeechBubble>> SpawnedBubbles();
+
+    Weak<Text> MessageText;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,78 @@
+#include "model/rooms/story_state_data.h"
+#include "rooms/story/story_state_controller.h"
+#include "rooms/story/story_steps.h"
+#include "support/model_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using Popup = StoryStateData::PopupNotificationType;
+
+bool Contains(const std::vector<std::string>& messages, std::string_view text) {
+    return std::ranges::any_of(messages, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+class StoryTest : public ModelTest {
+protected:
+    static Ref<StoryStateController> Story() { return Resolve<StoryStateController>(); }
+    static Ref<StoryStateData> Data() { return Resolve<StoryStateData>(); }
+};
+
+// Each change of state leaves one pending notice; staying in a state leaves none and says so.
+TEST_F(StoryTest, LockingAndUnlockingLeaveOneNoticeEach) {
+    Story()->LockStory();
+    EXPECT_TRUE(Story()->IsFinished());
+    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+    Story()->RemoveUnshownPopup(Popup::StoryLocked);
+    Story()->LockStory();
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+    EXPECT_TRUE(Contains(TakeMessages(), "[StoryState] Story still locked."));
+
+    Story()->UnlockStory();
+    EXPECT_FALSE(Story()->IsFinished());
+    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryUnlocked));
+    Story()->UnlockStory();
+    EXPECT_TRUE(Contains(TakeMessages(), "[StoryState] Story still unlocked."));
+    EXPECT_EQ(Data()->Save().UnshownPopups, std::vector<int>{2});
+}
+
+// The testers' overrides bend IsFinished, and re-applying drops the notice of the state left behind.
+TEST_F(StoryTest, TheTestersOverridesBendTheState) {
+    Story()->SetStoryCompleted(true);
+    EXPECT_TRUE(Story()->IsFinished());
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryUnlocked));
+    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+    Story()->SetStoryAvailable(true);
+    EXPECT_FALSE(Story()->IsFinished());
+    EXPECT_FALSE(Data()->IsFinished());
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+    Data()->SetIsFinished(true);
+    EXPECT_FALSE(Story()->IsFinished());
+    EXPECT_TRUE(Story()->GetStoryAvailable() && Story()->GetStoryCompleted());
+}
+
+// With no quest left the step locks the story; the pop-up step drops the locked notice silently, keeps the unlocked
+// one for the dashboard, and reports a wipe, which has no pop-up, without failing its queue.
+TEST_F(StoryTest, TheStepsLockTheStoryAndConsumeItsNotices) {
+    Await(RootContainer().Create<UpdateStoryLockedStateTask>()->RunAsync({}, {}));
+    EXPECT_TRUE(Data()->IsFinished());
+    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+
+    Story()->AddUnshownPopup(Popup::StoryUnlocked);
+    Story()->AddUnshownPopup(Popup::Wipe);
+    Await(RootContainer().Create<TryDisplayStoryPopups>()->RunAsync({}, {}));
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryUnlocked));
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::Wipe));
+    EXPECT_TRUE(Contains(TakeErrors(), "not implemented"));
+}
+
+TEST_F(StoryTest, AnOlderSaveWithoutNoticesRestoresNone) {
+    Story()->LockStory();
+    Data()->Restore(FromJson<StoryStateSave>(Json::Parse(R"({"IsFinished": true})")));
+    EXPECT_TRUE(Data()->IsFinished());
+    EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryLocked));
+}
+
+} // namespace
+} // namespace TansyBrook
