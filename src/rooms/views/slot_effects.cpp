@@ -6,12 +6,22 @@
 namespace TansyBrook {
 
 DESCRIBE(BuildingEffect, Component) {}
+DESCRIBE(DefaultBuildingEffect, BuildingEffect) {
+    FIELD(Duration);
+}
 DESCRIBE(UserInteractionEffect, Component) {}
 DESCRIBE(BounceUserInteractionEffect, UserInteractionEffect) {
     FIELD(Duration);
     FIELD(Offset);
 }
 DESCRIBE(DestroyEffect, Component) {}
+
+Task<> DefaultBuildingEffect::PlayAsync() {
+    _growth.Kill();
+    Node()->SetLocalScale(Vector3(0));
+    _growth = Tweens::Scale(Node(), _restScale, Duration).SetEase(Ease::OutBack);
+    co_await _growth;
+}
 
 void BounceUserInteractionEffect::OnCreate() {
     _restPosition = Node()->LocalPosition();

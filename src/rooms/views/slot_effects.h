@@ -15,6 +15,22 @@ public:
     virtual Task<> PlayAsync() = 0;
 };
 
+/// Builds a new item up out of the floor: it grows from nothing to its size on its pivot in `Duration` seconds, a
+/// little past it at the end, and starts over at each call.
+class DefaultBuildingEffect final : public BuildingEffect {
+public:
+    void Play() override { PlayAsync(); }
+    Task<> PlayAsync() override;
+
+    float Duration = 0.5f;
+
+private:
+    void OnCreate() override { _restScale = Node()->LocalScale(); }
+
+    Vector3 _restScale{1};
+    Tweener _growth;
+};
+
 /// A hop up and back, which starts over at each call. A plain tap on a slot leaves it, and kinds made from it, out.
 class BounceUserInteractionEffect : public UserInteractionEffect {
 public:
