@@ -171,6 +171,14 @@ TEST_F(SlotsTest, TheNextItemFollowsTheCurrentOrTheDefaultOne) {
     EXPECT_THROW(lamp->GetItem(3), std::out_of_range);
     EXPECT_THROW(Resolve<SlotsData>()->GetSlot(""), std::invalid_argument);
     EXPECT_EQ(Resolve<SlotsData>()->GetSlotByItemId("Rug_Red"), rug);
+    EXPECT_EQ(Resolve<SlotsData>()->ItemIdToSlot().At("Lamp_Glass"), lamp);
+    EXPECT_EQ(Resolve<SlotsData>()->ItemIdToDef().At("Rug_Blue"), rug->GetItem(1));
+    EXPECT_EQ(Resolve<SlotsData>()->ItemIdToDef().Size(), 6u);
+    int index = -1;
+    EXPECT_TRUE(lamp->TryGetItemIndex("Lamp_Glass", index));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(lamp->TryGetItemIndex("Rug_Red", index));
+    EXPECT_EQ(index, -1);
     EXPECT_THAT(Resolve<SlotsData>()->GetReferencedSlots("Lamp"), ElementsAre(rug));
     EXPECT_EQ(Resolve<SlotsData>()->GetSlotsWithoutPrerequisites().size(), 2u);
 }
@@ -187,12 +195,15 @@ TEST_F(SlotsTest, PrerequisitesThatNameNoSlotFailAndEmptyOnesAreSkipped) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Slot 'A' have prerequisite with null slot id."),
                                           HasSubstr("Failed to find slot 'Attic'.")));
 
-    const Ref<SlotDef> a = Resolve<GameDef>()->Slots->Slots.at(0);
+    const Ref<SlotDef> a = Resolve<GameDef>()->Slots->Slots->at(0);
     a->Items.push_back(a->Items.at(0));
     EXPECT_THROW(Resolve<SlotsData>()->Initialize(), std::invalid_argument);
-    Resolve<GameDef>()->Slots->Slots.clear();
+    Resolve<GameDef>()->Slots->Slots->clear();
     EXPECT_THAT([] { Resolve<SlotsData>()->Initialize(); },
                 testing::ThrowsMessage<std::runtime_error>("Slots are empty. Deserialization problem?"));
+    Resolve<GameDef>()->Slots->Slots.reset();
+    EXPECT_THAT([] { Resolve<SlotsData>()->Initialize(); },
+                testing::ThrowsMessage<std::runtime_error>("Slots are null. Deserialization problem?"));
 }
 
 TEST_F(SlotsTest, EachRestrictionKindAsksTheSlotsItNames) {

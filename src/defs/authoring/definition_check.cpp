@@ -83,11 +83,16 @@ constexpr Rule Rules[] = {
 /// What the slots name must exist, and a slot that waits for others must show nothing until then: a slot that shows
 /// an item is saved as unlocked.
 void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
+    if (!defs.Slots->Slots) {
+        faults.push_back("Slots.Slots: there is no list of slots");
+        return;
+    }
+    const std::vector<Ref<SlotDef>>& slots = *defs.Slots->Slots;
     std::set<std::string, std::less<>> slotIds;
-    for (const Ref<SlotDef>& slot : defs.Slots->Slots)
+    for (const Ref<SlotDef>& slot : slots)
         slotIds.insert(slot->Id);
-    for (size_t index = 0; index < defs.Slots->Slots.size(); ++index) {
-        const SlotDef& slot = *defs.Slots->Slots[index];
+    for (size_t index = 0; index < slots.size(); ++index) {
+        const SlotDef& slot = *slots[index];
         const auto fault = [&](const std::string& text) {
             faults.push_back(fmt::format("Slots.Slots.{}: {}", index, text));
         };

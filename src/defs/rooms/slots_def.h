@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ struct SlotItemGroupDef : virtual Object {
 };
 
 struct SlotsDef : virtual Object {
-    std::vector<Ref<SlotDef>> Slots;
+    /// Absent tells a file that lost its list from one that has no slots.
+    std::optional<std::vector<Ref<SlotDef>>> Slots;
 };
 
 } // namespace TansyBrook

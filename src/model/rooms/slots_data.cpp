@@ -111,12 +111,14 @@ void SlotsData::Initialize() {
     const Ref<SlotsDef>& def = _gameDef->Slots;
     if (!def)
         throw std::runtime_error("SlotsDef are null. Deserialization problem?");
-    if (def->Slots.empty())
+    if (!def->Slots)
+        throw std::runtime_error("Slots are null. Deserialization problem?");
+    if (def->Slots->empty())
         throw std::runtime_error("Slots are empty. Deserialization problem?");
     _slots.Clear();
     _itemIdToSlot.Clear();
     _itemIdToDef.Clear();
-    for (const Ref<SlotDef>& slotDef : def->Slots) {
+    for (const Ref<SlotDef>& slotDef : *def->Slots) {
         const auto slot = New<SlotData>(slotDef);
         _slots.Add(slotDef->Id, slot);
         for (const Ref<SlotItemDef>& item : slotDef->Items) {

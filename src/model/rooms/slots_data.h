@@ -55,6 +55,11 @@ public:
     int GetItemsCount() const;
     /// -1 when the slot has no such item.
     int GetItemIndex(const std::string& itemId) const;
+    /// False when the slot has no such item.
+    bool TryGetItemIndex(const std::string& itemId, int& index) const {
+        index = GetItemIndex(itemId);
+        return index >= 0;
+    }
     int GetCurrentItemIndex() const { return GetItemIndex(ItemId()); }
     /// Throws std::out_of_range outside the items.
     Ref<SlotItemDef> GetItem(int index) const;
@@ -85,10 +90,13 @@ private:
 /// Every slot of every room, in the order of the definitions.
 class SlotsData final : public Context {
 public:
-    /// Throws when the definitions have no slot, or repeat a slot's or an item's id.
+    /// Throws when the definitions lost their list of slots or have none in it, or repeat a slot's or an item's id.
     void Initialize();
 
     const OrderedMap<std::string, Ref<SlotData>>& Slots() const { return _slots; }
+    /// The slot of each item.
+    const OrderedMap<std::string, Ref<SlotData>>& ItemIdToSlot() const { return _itemIdToSlot; }
+    const OrderedMap<std::string, Ref<SlotItemDef>>& ItemIdToDef() const { return _itemIdToDef; }
     /// None for an unknown id; throws std::invalid_argument for an empty one.
     Ref<SlotData> GetSlot(const std::string& slotId) const;
     /// The slot that has the item, or none.

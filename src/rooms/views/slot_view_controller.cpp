@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "camera/navigation/long_tap_detector.h"
+#include "core/commands/command_executor.h"
 #include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "model/rooms/slots_data.h"
+#include "rooms/selector/slot_upgrade_commands.h"
 #include "rooms/touch_progress_menu.h"
 #include "rooms/views/rooms_controller.h"
 #include "rooms/views/slot_view.h"
@@ -54,9 +57,11 @@ Task<> SlotViewController::InitializeAsync(Ref<SceneObject> room) {
         view->Initialize(slot);
         view->Node()->AddComponent<SlotItemChanger>()->Initialize(slot, view);
         shown.push_back(view->SetAsync(slot->ItemId()));
-        // TODO(camera/navigation): a long-press detector with progress on the view, whose started, holding,
-        // interrupted and finished events go to OnLongTapStarted, OnLongTapHolding, OnLongTapInterrupted and
-        // OnLongTapFinished.
+        const Ref<Navigation::LongTapDetector> press = view->Node()->AddComponent<Navigation::LongTapDetector>();
+        press->OnStarted.Subscribe(this, &SlotViewController::OnLongTapStarted);
+        press->OnHolding.Subscribe(this, &SlotViewController::OnLongTapHolding);
+        press->OnInterrupted.Subscribe(this, &SlotViewController::OnLongTapInterrupted);
+        press->OnFinished.Subscribe(this, &SlotViewController::OnLongTapFinished);
         view->Node()->AddComponent<TapDetector>()->OnTap.Subscribe(this, &SlotViewController::OnTap);
     }
     co_await WhenAll(std::move(shown));
@@ -73,58 +78,64 @@ void SlotViewController::SetLocked(bool locked) {
 }
 
 void SlotViewController::OnTap(const Ref<TapDetector>& detector) {
-    // TODO(rooms/selector): nothing plays either while the slot upgrading command is running.
-    if (IsLocked())
+    if (IsLocked() || StartSlotUpgradingCommand::CurrentlyExecuting())
         return;
     if (const Ref<SlotView> view = detector->Node()->GetComponent<SlotView>())
         view->PlayUserInteraction(false);
 }
 
-void SlotViewController::OnLongTapStarted(const Ref<SlotView>& view) {
+void SlotViewController::OnLongTapStarted(const Ref<Navigation::LongTapDetector>& detector,
+                                          const Ref<PointerEventData>&) {
     if (IsLocked())
         return;
-    _activeLongTap = view;
-    // TODO(rooms/selector): stop here while the slot upgrading command is running.
-    if (!CanBeUpgraded(*view->SlotData()))
+    _activeLongTap = detector;
+    if (StartSlotUpgradingCommand::CurrentlyExecuting())
+        return;
+    const Ref<SlotView> view = detector->Node()->GetComponent<SlotView>();
+    if (!view || !view->SlotData() || !CanBeUpgraded(*view->SlotData()))
         return;
     _progressMenu = _windows->GetScreen<TouchProgressMenu>();
     _progressMenu->Activate();
 }
 
-void SlotViewController::OnLongTapHolding(float progress) {
+void SlotViewController::OnLongTapHolding(const Ref<Navigation::LongTapDetector>&, float progress) {
     if (_progressMenu)
         _progressMenu->SetProgress(progress);
 }
 
-void SlotViewController::OnLongTapInterrupted() {
+void SlotViewController::OnLongTapInterrupted(const Ref<Navigation::LongTapDetector>&) {
     DestroyProgressMenu();
 }
 
-void SlotViewController::OnLongTapFinished(const Ref<SlotView>& view) {
+void SlotViewController::OnLongTapFinished(const Ref<Navigation::LongTapDetector>& detector) {
     if (!_progressMenu)
         return;
     DestroyProgressMenu();
-    if (!IsLocked())
+    if (IsLocked())
+        return;
+    if (const Ref<SlotView> view = detector->Node()->GetComponent<SlotView>())
         SelectSlotItem(view->SlotData());
 }
 
 void SlotViewController::CancelActiveLongTap() {
-    if (!_activeLongTap)
-        return;
-    _activeLongTap = nullptr;
-    OnLongTapInterrupted();
+    const Ref<Navigation::LongTapDetector> detector = std::exchange(_activeLongTap, nullptr);
+    if (detector)
+        detector->Interrupt();
+    // A press whose detector is gone still leaves no progress behind.
+    DestroyProgressMenu();
 }
 
 Task<> SlotViewController::SelectSlotItem(Ref<SlotData> slot) {
     if (_selectedSlotDefId == slot->Def->Id || slot->State() == SlotState::Locked)
         co_return;
+    if (StartSlotUpgradingCommand::CurrentlyExecuting())
+        Log::Warning("Selected new slot while previous command not finished.");
     _selectedSlotDefId = slot->Def->Id;
     try {
         const Ref<SlotView> view = _rooms->FindSlotView(slot->Def->Id);
         if (!view)
             throw std::runtime_error("No view shows slot '" + slot->Def->Id + "'.");
-        // TODO(rooms/selector): warn "Selected new slot while previous command not finished." while one runs, then
-        // execute the slot upgrading command for the view's slot through the command executor and await it.
+        co_await _commands->ExecuteAsync<StartSlotUpgradingCommand>(view->SlotData());
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

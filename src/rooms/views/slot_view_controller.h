@@ -10,8 +10,13 @@
 #include "ui/elements/element.h"
 #include "ui/elements/lockable.h"
 
+namespace Engine {
+class PointerEventData;
+}
+
 namespace TansyBrook {
 
+class CommandExecutor;
 class ElementManager;
 class IRoomsController;
 class IWindowsService;
@@ -20,6 +25,10 @@ class SlotView;
 class SlotsData;
 class TapDetector;
 class TouchProgressMenu;
+
+namespace Navigation {
+class LongTapDetector;
+}
 
 /// Binds each slot view of a room to its slot and turns taps and long presses on it into effects and upgrades. The
 /// tutorial finds it as "SlotViewController" and locks it.
@@ -38,20 +47,26 @@ public:
     /// The slot whose upgrade is running, or empty.
     const std::string& SelectedSlotDefId() const { return _selectedSlotDefId; }
 
+    /// Nothing plays while the controller is locked or a slot operation runs.
     void OnTap(const Ref<TapDetector>& detector);
-    /// The progress screen opens only on an open slot that shows or owns an item and has two it can show.
-    void OnLongTapStarted(const Ref<SlotView>& view);
-    void OnLongTapHolding(float progress);
-    void OnLongTapInterrupted();
-    void OnLongTapFinished(const Ref<SlotView>& view);
+    /// The progress screen opens only on an open slot that shows or owns an item and has two it can show, and while
+    /// no slot operation runs.
+    void OnLongTapStarted(const Ref<Navigation::LongTapDetector>& detector, const Ref<PointerEventData>& event);
+    void OnLongTapHolding(const Ref<Navigation::LongTapDetector>& detector, float progress);
+    void OnLongTapInterrupted(const Ref<Navigation::LongTapDetector>& detector);
+    /// Opens the selector for a press whose progress was shown.
+    void OnLongTapFinished(const Ref<Navigation::LongTapDetector>& detector);
     void CancelActiveLongTap();
+    /// Runs the slot upgrading command for the slot, unless it runs for it already. Ends with the command.
     Task<> SelectSlotItem(Ref<SlotData> slot);
 
     const Ref<TouchProgressMenu>& ProgressMenu() const { return _progressMenu; }
+    Ref<Navigation::LongTapDetector> ActiveLongTapDetector() const { return _activeLongTap; }
 
 private:
     void DestroyProgressMenu();
 
+    LazyInject<CommandExecutor> _commands;
     LazyInject<IWindowsService> _windows;
     Inject<SlotsData> _slots;
     LazyInject<IRoomsController> _rooms;
@@ -59,7 +74,7 @@ private:
 
     Weak<SceneObject> _room;
     OrderedMap<std::string, Ref<SlotView>> _views;
-    Ref<SlotView> _activeLongTap;
+    Weak<Navigation::LongTapDetector> _activeLongTap;
     Ref<TouchProgressMenu> _progressMenu;
     std::string _selectedSlotDefId;
     bool _isControllerLocked = false;

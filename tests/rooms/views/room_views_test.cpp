@@ -1,5 +1,6 @@
 #include "rooms/views/room_view.h"
 
+#include "camera/navigation/long_tap_detector.h"
 #include "defs/rooms/slots_def.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
@@ -250,10 +251,13 @@ TEST_F(RoomViewsTest, ATapOnAnItemReachesItsSlotView) {
 TEST_F(RoomViewsTest, ALongPressShowsProgressOnlyWhereThereIsAChoice) {
     const Ref<SceneObject> room = Build("Kitchen");
     const Ref<SlotViewController> controller = room->GetComponent<SlotViewController>();
+    const auto detector = [&](const std::string& slotId) {
+        return room->GetComponent<RoomView>()->GetSlotView(slotId)->Node()->GetComponent<Navigation::LongTapDetector>();
+    };
     const auto press = [&](const std::string& slotId) {
-        controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView(slotId));
+        controller->OnLongTapStarted(detector(slotId), nullptr);
         const bool opened = static_cast<bool>(controller->ProgressMenu());
-        controller->OnLongTapInterrupted();
+        controller->OnLongTapInterrupted(detector(slotId));
         EXPECT_FALSE(controller->ProgressMenu());
         return opened;
     };
@@ -262,12 +266,14 @@ TEST_F(RoomViewsTest, ALongPressShowsProgressOnlyWhereThereIsAChoice) {
     Slot("Kitchen_Stove")->Acquire("Kitchen_Stove_Tiled");
     EXPECT_TRUE(press("Kitchen_Stove"));
 
-    controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove"));
-    controller->OnLongTapHolding(0.5f);
+    controller->OnLongTapStarted(detector("Kitchen_Stove"), nullptr);
+    EXPECT_EQ(controller->ActiveLongTapDetector(), detector("Kitchen_Stove"));
+    controller->OnLongTapHolding(detector("Kitchen_Stove"), 0.5f);
     EXPECT_FLOAT_EQ(controller->ProgressMenu()->ProgressProperty->GetValue(), 0.5f);
     controller->SetLocked(true);
     EXPECT_FALSE(controller->ProgressMenu());
-    controller->OnLongTapStarted(room->GetComponent<RoomView>()->GetSlotView("Kitchen_Stove"));
+    EXPECT_FALSE(controller->ActiveLongTapDetector());
+    controller->OnLongTapStarted(detector("Kitchen_Stove"), nullptr);
     EXPECT_FALSE(controller->ProgressMenu());
     RunFrames();
     room->Destroy();
