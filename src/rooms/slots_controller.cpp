@@ -13,6 +13,7 @@
 #include "model/rooms/slots_data.h"
 #include "model/scenes/locations_data.h"
 #include "persistence/game_state_controller.h"
+#include "rooms/scene/restriction_binding.h"
 #include "rooms/slot_item_reward.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/weather/weather_controller.h"
@@ -106,6 +107,7 @@ void InstallRooms(Container& container) {
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
     InstallSceneVisibility(container);
     InstallWeather(container);
+    InstallRoomScene(container);
     // TODO(rooms/world): the world view installs the world camera here (InstallWorldCamera with the rig's template)
     // once that template is in the content.
 }

@@ -12,6 +12,7 @@
 #include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 #include "ui/windows/windows_service.h"
+#include "view/gestures.h"
 
 namespace TansyBrook {
 
@@ -54,12 +55,26 @@ Task<> SlotViewController::InitializeAsync(Ref<SceneObject> room) {
         view->Initialize(slot);
         view->Node()->AddComponent<SlotItemChanger>()->Initialize(slot, view);
         shown.push_back(view->SetAsync(slot->ItemId()));
-        // TODO(camera/navigation): a long-press detector with progress on the view, whose started, holding,
-        // interrupted and finished events go to OnLongTapStarted, OnLongTapHolding, OnLongTapInterrupted and
-        // OnLongTapFinished.
+        AddLongTapDetector(*view->Node());
         view->Node()->AddComponent<TapDetector>()->OnTap.Subscribe(this, &SlotViewController::OnTap);
     }
     co_await WhenAll(std::move(shown));
+}
+
+void SlotViewController::AddLongTapDetector(SceneObject& view) {
+    // Half a second from a press that has settled for 0.08 s, so that the start of a pinch opens nothing.
+    const Ref<LongTapDetector> detector = view.AddComponent<LongTapDetector>();
+    detector->Duration = 0.5f;
+    detector->SettleTime = 0.08f;
+    detector->OnStarted.Subscribe(this, [this](const Ref<LongTapDetector>& pressed, const Ref<PointerEventData>&) {
+        OnLongTapStarted(pressed->Node()->GetComponent<SlotView>());
+    });
+    detector->OnHolding.Subscribe(this,
+                                  [this](const Ref<LongTapDetector>&, float progress) { OnLongTapHolding(progress); });
+    detector->OnInterrupted.Subscribe(this, [this](const Ref<LongTapDetector>&) { OnLongTapInterrupted(); });
+    detector->OnFinished.Subscribe(this, [this](const Ref<LongTapDetector>& pressed) {
+        OnLongTapFinished(pressed->Node()->GetComponent<SlotView>());
+    });
 }
 
 void SlotViewController::Dispose() {

@@ -50,6 +50,7 @@ public:
     const Ref<TouchProgressMenu>& ProgressMenu() const { return _progressMenu; }
 
 private:
+    void AddLongTapDetector(SceneObject& view);
     void DestroyProgressMenu();
 
     LazyInject<IWindowsService> _windows;

@@ -77,6 +77,5 @@ void WidgetTargetFollower::LateUpdate() {
 
 // TODO(heroes/bubbles): the speech, dialog and emotion bubbles.
 // TODO(adventures): the action, dynamite, energy and pointer bubbles.
-// TODO(rooms/world): WorldNotification.
 
 } // namespace TansyBrook
