@@ -30,6 +30,7 @@ uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _FogColor;
 uniform float _Snow;
+uniform float _Brightness, _Opacity; // 1 unless a renderer's values dim it
 out vec4 fragment;
 
 const float Headroom = 255.0 / 127.0;
@@ -57,7 +58,8 @@ void main() {
 void main() {
     vec4 color = texture(_MainTex, vUv, -0.5) * _Color;
     color.rgb = mix(color.rgb, vec3(1.0), _Snow) * vColor.rgb * Headroom;
-    color.a *= vColor.a;
+    color.rgb *= _Brightness;
+    color.a *= vColor.a * _Opacity;
 #ifdef GLOW
     color.rgb *= 1.0 - vFog;
 #else

@@ -1,5 +1,6 @@
 #include "camera/world_camera.h"
 
+#include "camera/camera_effects.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
 
@@ -19,11 +20,28 @@ Ref<CameraBrain> WorldCamera::Brain() const {
     return _brain;
 }
 
+Ref<CameraDepthTextureModeSetter> WorldCamera::DepthTextureModeSetter() const {
+    if (!_depthTextureModeSetter)
+        _depthTextureModeSetter = Node()->GetComponent<CameraDepthTextureModeSetter>();
+    return _depthTextureModeSetter;
+}
+
+Ref<CameraShadowDrawer> WorldCamera::ShadowDrawer() const {
+    if (!_shadowDrawer)
+        _shadowDrawer = Node()->GetComponent<CameraShadowDrawer>();
+    return _shadowDrawer;
+}
+
 void WorldCamera::SetActive(bool active) {
     TargetCamera()->SetEnabled(active);
-    // TODO(rooms/world): the room shadow drawer follows the camera here, and depth rendering is asked for through the
-    // depth-texture setter.
+    // A rig without the lens simply has none to switch.
+    if (const Ref<CameraShadowDrawer> drawer = ShadowDrawer())
+        drawer->SetEnabled(active);
     Brain()->SetEnabled(active);
+}
+
+void WorldCamera::SetDepthRenderActive(bool active) {
+    DepthTextureModeSetter()->SetDepthMode(int(active ? DepthTextureMode::Depth : DepthTextureMode::None));
 }
 
 } // namespace TansyBrook

@@ -4,16 +4,25 @@
 
 namespace TansyBrook {
 
-/// The camera of the world: its rendering camera and its brain, switched on and off together.
+class CameraDepthTextureModeSetter;
+class CameraShadowDrawer;
+
+/// The camera of the world: its rendering camera, its room shadow lens and its brain, switched on and off together.
 class WorldCamera final : public Component {
 public:
     Ref<Engine::Camera> TargetCamera() const;
     Ref<CameraBrain> Brain() const;
+    Ref<CameraDepthTextureModeSetter> DepthTextureModeSetter() const;
+    Ref<CameraShadowDrawer> ShadowDrawer() const;
     void SetActive(bool active);
+    /// Asks the camera for a depth texture, or for none.
+    void SetDepthRenderActive(bool active);
 
 private:
     mutable Weak<Engine::Camera> _targetCamera;
     mutable Weak<CameraBrain> _brain;
+    mutable Weak<CameraDepthTextureModeSetter> _depthTextureModeSetter;
+    mutable Weak<CameraShadowDrawer> _shadowDrawer;
 };
 
 } // namespace TansyBrook

@@ -13,6 +13,7 @@
 #include "model/rooms/slots_data.h"
 #include "model/scenes/locations_data.h"
 #include "persistence/game_state_controller.h"
+#include "rooms/scene/restriction_binding.h"
 #include "rooms/slot_item_reward.h"
 #include "rooms/story/story_state_controller.h"
 #include "rooms/visibility/scene_visibility.h"
@@ -114,6 +115,7 @@ void InstallRooms(Container& container) {
     container.Bind<MainLocation>().As<IMainLocation>();
     InstallWorldUi(container);
     InstallStory(container);
+    InstallRoomScene(container);
 }
 
 } // namespace TansyBrook

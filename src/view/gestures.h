@@ -24,23 +24,37 @@ private:
     Vector2 _lastTapPosition;
 };
 
-/// Reports a press that has lasted `Duration` seconds of game time, wherever the finger has gone since.
+/// Follows a one-finger press: after `SettleTime` seconds of game time it has started, it reports its progress each
+/// frame, and once it has lasted `Duration` seconds from then it has finished, wherever the finger has gone since. A
+/// second finger, or letting go, interrupts it; letting go after the finish interrupts it too.
 class LongTapDetector : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     void OnPointerDown(const Ref<PointerEventData>& event) override;
-    void OnPointerUp(const Ref<PointerEventData>&) override { Cancel(); }
+    void OnPointerUp(const Ref<PointerEventData>&) override { Interrupt(); }
+    /// Ends the press under way, telling of it when it had started.
+    void Interrupt();
     /// Forgets the press under way.
-    void Cancel() { _press = nullptr; }
+    void Cancel() { Interrupt(); }
 
+    /// With the press, once it has finished.
     Event<const Ref<PointerEventData>&> OnLongTap;
+    Event<const Ref<LongTapDetector>&, const Ref<PointerEventData>&> OnStarted;
+    /// From 0 up to, but never reaching, 1.
+    Event<const Ref<LongTapDetector>&, float> OnHolding;
+    Event<const Ref<LongTapDetector>&> OnInterrupted;
+    Event<const Ref<LongTapDetector>&> OnFinished;
     float Duration = 1;
+    /// Before this, a press that becomes a pinch tells of nothing.
+    float SettleTime = 0;
 
 private:
-    void OnDisable() override { Cancel(); }
+    void OnDisable() override { Interrupt(); }
     void Update() override;
 
     Ref<PointerEventData> _press;
-    double _dueAt = 0;
+    double _pressedAt = 0;
+    bool _isStarted = false;
+    bool _isHolding = false;
 };
 
 /// Turns its object as it is dragged.

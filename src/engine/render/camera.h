@@ -23,6 +23,9 @@ struct Ray {
 
 enum class CameraClear { Color, Depth, Nothing };
 
+/// The textures a camera is asked to keep of what it draws, for shaders that read them: flags.
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+
 /// Shows the scene along its object's +z axis. Screen points are pixels from the lower left of the camera's target and
 /// viewport points run from 0 to 1 across it; the z of both is the distance in front of the camera.
 class Camera : public Component {
@@ -71,6 +74,9 @@ public:
     bool IsMain = false;
     /// None is the screen.
     Ref<RenderTexture> Target;
+    /// A bit of DepthTextureMode for each texture asked for. TODO(engine/render): no pass fills a depth texture yet;
+    /// the flags record what the scene asks for.
+    int DepthTextureModeFlags = 0;
 
 protected:
     void Setup() override;

@@ -8,6 +8,7 @@
 #include "engine/render/surface_batcher.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
 namespace Engine {
@@ -53,6 +54,36 @@ std::vector<float> Divisions(float repeats, int segments) {
 DESCRIBE(Outline, Component) {
     FIELD(Color);
     FIELD(Width);
+    FIELD(Visible);
+}
+
+void Outline::EnableOutline() {
+    if (!Enabled())
+        return;
+    Visible = true;
+    _showProgress = 0;
+    _shownWidth = 0;
+}
+
+void Outline::DisableOutline() {
+    if (!Enabled())
+        return;
+    Visible = false;
+    _shownWidth.reset();
+}
+
+// Up to a little past the width in the first quarter second, then back to it by the half.
+void Outline::Update() {
+    if (!_shownWidth)
+        return;
+    _showProgress += 4 * Time::Delta();
+    const float swollen = Width + 0.5f * Width;
+    if (_showProgress >= 2)
+        _shownWidth.reset();
+    else if (_showProgress <= 1)
+        _shownWidth = swollen * std::clamp(2 * _showProgress, 0.0f, 1.0f);
+    else
+        _shownWidth = swollen + (Width - swollen) * std::clamp(_showProgress / 2, 0.0f, 1.0f);
 }
 
 DESCRIBE(PaperRenderer, Renderer) {
@@ -120,7 +151,7 @@ void CutOut::Submit(const RenderView& view, std::vector<RenderItem>& items) {
                          .Distance = std::numeric_limits<float>::max(),
                          .Draw = [this](SurfaceBatcher& batcher) { DrawShadow(batcher); }});
     if (const Ref<Outline> outline = Node()->GetComponent<Outline>();
-        outline && outline->IsRunning() && outline->Width > 0 && outline->Color.a > 0)
+        outline && outline->IsRunning() && outline->Visible && outline->ShownWidth() > 0 && outline->Color.a > 0)
         items.push_back({.SortingOrder = SortingOrder, .Distance = distance, .Draw = [this, outline](auto& batcher) {
                              DrawOutline(batcher, *outline);
                          }});
@@ -167,8 +198,8 @@ void CutOut::DrawShadow(SurfaceBatcher& batcher) const {
 
 void CutOut::DrawOutline(SurfaceBatcher& batcher, const Outline& outline) {
     const Rect area = LocalRect(), uv = PictureUv();
-    const Vector2 reach = outline.Width / area.Size() * uv.Size();
-    const Rect wider = Rect::Between(area.Min() - outline.Width, area.Max() + outline.Width);
+    const Vector2 reach = outline.ShownWidth() / area.Size() * uv.Size();
+    const Rect wider = Rect::Between(area.Min() - outline.ShownWidth(), area.Max() + outline.ShownWidth());
     const Vector2 min = uv.Min() - reach, max = uv.Max() + reach;
     const float left = FlipX ? max.x : min.x, right = FlipX ? min.x : max.x;
     const std::array<Vector3, 4> corners = Corners(*Node(), wider);

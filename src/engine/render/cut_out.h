@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -10,9 +12,23 @@ class Texture;
 /// A rim round the silhouette of the cut-out on its object, drawn behind it: for a selected thing.
 class Outline : public Component {
 public:
+    /// Shows the rim, which swells past its width and settles back in half a second.
+    void EnableOutline();
+    void DisableOutline();
+    /// The width it is drawn at now.
+    float ShownWidth() const { return _shownWidth.value_or(Width); }
+
     Engine::Color Color{0x4F / 255.0f, 0x9F / 255.0f, 0xC8 / 255.0f, 1};
     /// In world units.
     float Width = 0.05f;
+    /// Off, nothing is drawn, though the component runs.
+    bool Visible = true;
+
+private:
+    void Update() override;
+
+    std::optional<float> _shownWidth;
+    float _showProgress = 0;
 };
 
 /// Draws a picture with the paper shader, lit by the scene's lights and fogged with its distance.

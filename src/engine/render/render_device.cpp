@@ -46,7 +46,9 @@ auto FindValue(const DrawCall& call, Find find) {
 }
 
 Vector4 BuiltInValue(std::string_view name) {
-    return Vector4(name == "_Color" ? 1 : name == "_Time" ? float(Time::Now()) : 0);
+    // A renderer's colour, brightness and opacity are whole unless something dims them.
+    const bool isWhole = name == "_Color" || name == "_Brightness" || name == "_Opacity";
+    return Vector4(isWhole ? 1 : name == "_Time" ? float(Time::Now()) : 0);
 }
 
 /// How much of the content's width at each side is drawn out over the side bar beside it.

@@ -15,6 +15,7 @@
 #include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
 #include "ui/windows/windows_service.h"
+#include "view/gestures.h"
 
 namespace TansyBrook {
 

@@ -50,5 +50,42 @@ class CloneImageMaterial final : public Component {
 };
 DESCRIBE(CloneImageMaterial, Component) {}
 
+/// A round gradient on the graphic of its node, drawn by GradientShader (UI/RadialGradient) with these values.
+class UIRadGradShaderParams final : public Component {
+public:
+    Ref<Shader> GradientShader;
+    Color ColorA = Color::White();
+    Color ColorB = Color::Black();
+    float Hardness = 0.5f;
+    /// The centre in uv units, and the width and height of the round.
+    Vector4 Transformations{0.5f, 0.5f, 1, 1};
+
+private:
+    Ref<Graphic> Target() {
+        if (!_graphic)
+            _graphic = Node()->GetComponent<Graphic>();
+        return _graphic;
+    }
+    void OnCreate() override { Target()->SetMaterial(New<Material>(GradientShader)); }
+    void OnEnable() override {
+        const Ref<Material>& material = Target()->Material();
+        if (!material)
+            return;
+        material->SetVector("_Transform", Transformations);
+        material->SetFloat("_Hardness", Hardness);
+        material->SetColor("_ColorA", ColorA);
+        material->SetColor("_ColorB", ColorB);
+    }
+
+    Weak<Graphic> _graphic;
+};
+DESCRIBE(UIRadGradShaderParams, Component) {
+    FIELD(GradientShader);
+    FIELD(ColorA);
+    FIELD(ColorB);
+    FIELD(Hardness);
+    FIELD(Transformations);
+}
+
 } // namespace
 } // namespace TansyBrook

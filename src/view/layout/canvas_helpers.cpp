@@ -1,4 +1,7 @@
 // Components that decide where the canvas of their node is drawn.
+#include <stdexcept>
+
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_tag.h"
@@ -54,8 +57,19 @@ DESCRIBE(OverrideSortingOrderOnEnable, Component) {
     FIELD(Delta);
 }
 
-// TODO(rooms/world): WorldCameraInstaller, StateMachineAutoInjector, LightningSettings (sky and fog), NavMeshActivator
-// and NavMeshUtills.
+/// Makes the canvas on its node lay out for the screen's own size in pixels.
+struct TargetResolutionSetter final : Component {
+    void OnCreate() override {
+        const Ref<Canvas> canvas = Node()->GetComponent<Canvas>();
+        if (!canvas)
+            throw std::logic_error("TargetResolutionSetter on '" + Node()->Name() + "' has no canvas to set.");
+        canvas->SetReferenceResolution(Vector2(Screen::Size()));
+    }
+};
+DESCRIBE(TargetResolutionSetter, Component) {}
+
+// TODO(quests/graphs): StateMachineAutoInjector, once the story's state machines run.
+// TODO(heroes/navigation): NavMeshActivator and NavMeshUtills, once there is a navigation mesh.
 
 } // namespace
 } // namespace TansyBrook

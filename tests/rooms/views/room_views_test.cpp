@@ -17,6 +17,7 @@
 #include "rooms/views/slot_effects.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
+#include "ui/hud/hud.h"
 #include "support/model_test.h"
 
 #include <fmt/format.h>
@@ -215,6 +216,7 @@ TEST_F(RoomViewsTest, DecorationsComeAndGoWithTheirRecords) {
 // A tap on the item goes through the camera's collider raycaster to the slot's view, which plays the item's reactions
 // but not its bounce; a locked controller plays nothing.
 TEST_F(RoomViewsTest, ATapOnAnItemReachesItsSlotView) {
+    HUD::Initialize(); // where the old stove's message floats up
     const Ref<SceneObject> room = Build("Kitchen");
     const Ref<SceneObject> eye = Eye();
     RunFrames();
