@@ -9,6 +9,7 @@
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/scenes/scenes_data.h"
+#include "rooms/scene/location_state_visualizer.h"
 #include "rooms/views/room_view.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
@@ -86,7 +87,8 @@ Task<Ref<RoomView>> RoomViewFactory::Create(Ref<RoomData> room, Ref<SceneObject>
             decors->Initialize(room);
         const Ref<SlotViewController> slots = instance->AddComponent<SlotViewController>();
         co_await slots->InitializeAsync(instance);
-        // TODO(rooms/scene): LocationStateVisualizer::Initialize when the room's object has one.
+        if (const Ref<LocationStateVisualizer> visualizer = instance->GetComponent<LocationStateVisualizer>())
+            visualizer->Initialize();
         co_return view;
     } catch (...) {
         instance->Destroy();

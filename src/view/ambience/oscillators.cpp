@@ -237,7 +237,5 @@ DESCRIBE(AutoRotateDelayed, Rotator) {
     FIELD(Delay);
 }
 
-// TODO(rooms/world): AutoLightFlickering, which adds noise to the intensity of its node's light.
-
 } // namespace
 } // namespace TansyBrook
