@@ -324,8 +324,7 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor",
-                         "UpdateResourceAvailabilityTask",
+    const Steps steps = {"Update Decor", "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);

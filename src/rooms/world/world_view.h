@@ -46,7 +46,6 @@ public:
     Weak<TansyBrook::WorldCamera> WorldCamera;
 
 private:
-
     Inject<ISceneFactory> _sceneFactory;
     Inject<IScenesData> _scenesData;
     Inject<IGlobalEventsService> _globalEvents;

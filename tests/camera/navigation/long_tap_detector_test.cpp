@@ -41,6 +41,8 @@ TEST_F(LongTapDetectorTest, APressReportsItsStartProgressAndEnd) {
             EXPECT_GT(last, 0.9f);
         }
     }
+    // While the handlers' state is still there.
+    node->DestroyNow();
 }
 
 } // namespace

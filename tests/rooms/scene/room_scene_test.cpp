@@ -283,7 +283,7 @@ TEST_F(RoomSceneTest, ALongPressStartsHoldsAndEnds) {
     Input::PostTouch(1, TouchPhase::Ended, {10, 10});
     Input::PostTouch(2, TouchPhase::Ended, {60, 10});
     RunFrames(2);
-    node->Destroy();
+    node->DestroyNow();
 }
 
 // The studio under its fog, as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the picture. The fog pales the

@@ -17,8 +17,8 @@
 #include "rooms/views/slot_effects.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
-#include "ui/hud/hud.h"
 #include "support/model_test.h"
+#include "ui/hud/hud.h"
 
 #include <fmt/format.h>
 
