@@ -14,7 +14,6 @@ DESCRIBE(DoubleTapDetector, Component) {
 
 DESCRIBE(LongTapDetector, Component) {
     FIELD(Duration);
-    FIELD(SettleTime);
 }
 
 DESCRIBE(DragRotator, Component) {
@@ -45,48 +44,13 @@ void DoubleTapDetector::OnPointerDown(const Ref<PointerEventData>& event) {
 }
 
 void LongTapDetector::OnPointerDown(const Ref<PointerEventData>& event) {
-    if (Input::TouchCount() > 1)
-        return;
-    _isHolding = false;
-    _isStarted = false;
     _press = event;
-    _pressedAt = Time::Now();
-    _isHolding = true;
-}
-
-void LongTapDetector::Interrupt() {
-    _isHolding = false;
-    _press = nullptr;
-    if (_isStarted)
-        OnInterrupted.Raise(this);
+    _dueAt = Time::Now() + Duration;
 }
 
 void LongTapDetector::Update() {
-    if (!_isHolding)
-        return;
-    const double startedAt = _pressedAt + SettleTime;
-    if (!_isStarted) {
-        if (Time::Now() < startedAt)
-            return;
-        if (Input::TouchCount() >= 2) {
-            _isHolding = false;
-            _press = nullptr;
-            return;
-        }
-        _isStarted = true;
-        OnStarted.Raise(this, _press);
-    }
-    const float elapsed = float(Time::Now() - startedAt);
-    if (elapsed >= Duration) {
-        _isHolding = false;
-        OnFinished.Raise(this);
-        if (_press)
-            OnLongTap.Raise(std::exchange(_press, nullptr));
-    } else if (Input::TouchCount() >= 2) {
-        Interrupt();
-    } else {
-        OnHolding.Raise(this, elapsed / Duration);
-    }
+    if (_press && Time::Now() >= _dueAt)
+        OnLongTap.Raise(std::exchange(_press, nullptr));
 }
 
 void DragRotator::OnDrag(const Ref<PointerEventData>& event) {

@@ -24,37 +24,23 @@ private:
     Vector2 _lastTapPosition;
 };
 
-/// Follows a one-finger press: after `SettleTime` seconds of game time it has started, it reports its progress each
-/// frame, and once it has lasted `Duration` seconds from then it has finished, wherever the finger has gone since. A
-/// second finger, or letting go, interrupts it; letting go after the finish interrupts it too.
+/// Reports a press that has lasted `Duration` seconds of game time, wherever the finger has gone since.
 class LongTapDetector : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     void OnPointerDown(const Ref<PointerEventData>& event) override;
-    void OnPointerUp(const Ref<PointerEventData>&) override { Interrupt(); }
-    /// Ends the press under way, telling of it when it had started.
-    void Interrupt();
+    void OnPointerUp(const Ref<PointerEventData>&) override { Cancel(); }
     /// Forgets the press under way.
-    void Cancel() { Interrupt(); }
+    void Cancel() { _press = nullptr; }
 
-    /// With the press, once it has finished.
     Event<const Ref<PointerEventData>&> OnLongTap;
-    Event<const Ref<LongTapDetector>&, const Ref<PointerEventData>&> OnStarted;
-    /// From 0 up to, but never reaching, 1.
-    Event<const Ref<LongTapDetector>&, float> OnHolding;
-    Event<const Ref<LongTapDetector>&> OnInterrupted;
-    Event<const Ref<LongTapDetector>&> OnFinished;
     float Duration = 1;
-    /// Before this, a press that becomes a pinch tells of nothing.
-    float SettleTime = 0;
 
 private:
-    void OnDisable() override { Interrupt(); }
+    void OnDisable() override { Cancel(); }
     void Update() override;
 
     Ref<PointerEventData> _press;
-    double _pressedAt = 0;
-    bool _isStarted = false;
-    bool _isHolding = false;
+    double _dueAt = 0;
 };
 
 /// Turns its object as it is dragged.

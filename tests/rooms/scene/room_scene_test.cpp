@@ -18,7 +18,6 @@
 #include "support/model_test.h"
 #include "view/effects/fade_effect.h"
 #include "view/effects/material_effectors.h"
-#include "view/gestures.h"
 
 #include <fmt/format.h>
 
@@ -229,61 +228,6 @@ TEST_F(RoomSceneTest, ADoorOpensOnceForOverlappingVisitors) {
     RunSeconds(1.2);
     EXPECT_NEAR(node->LocalPosition().y, 0, 1e-4f);
     node->Destroy();
-}
-
-struct LongTapLog {
-    std::vector<std::string> Events;
-    float LastProgress = 0;
-};
-
-// A slot's long press: settled after 0.08 s, it reports its progress until half a second later; a release or a second
-// finger interrupts it, and a release after the finish does too.
-TEST_F(RoomSceneTest, ALongPressStartsHoldsAndEnds) {
-    const Ref<SceneObject> node = Instantiate(R"({ "LongTapDetector": { "Duration": 0.5, "SettleTime": 0.08 } })");
-    const Ref<LongTapDetector> detector = node->GetComponent<LongTapDetector>();
-    LongTapLog log;
-    detector->OnStarted.Subscribe(
-        node, [&](const Ref<LongTapDetector>&, const Ref<PointerEventData>&) { log.Events.push_back("started"); });
-    detector->OnHolding.Subscribe(node, [&](const Ref<LongTapDetector>&, float progress) {
-        if (log.Events.back() != "holding")
-            log.Events.push_back("holding");
-        EXPECT_LT(progress, 1);
-        log.LastProgress = progress;
-    });
-    detector->OnInterrupted.Subscribe(node, [&](const Ref<LongTapDetector>&) { log.Events.push_back("interrupted"); });
-    detector->OnFinished.Subscribe(node, [&](const Ref<LongTapDetector>&) { log.Events.push_back("finished"); });
-    const Ref<PointerEventData> press = New<PointerEventData>();
-
-    detector->OnPointerDown(press);
-    RunSeconds(0.05);
-    detector->OnPointerUp(press);
-    RunSeconds(0.2);
-    EXPECT_TRUE(log.Events.empty());
-
-    detector->OnPointerDown(press);
-    RunSeconds(0.3);
-    detector->OnPointerUp(press);
-    EXPECT_EQ(log.Events, (std::vector<std::string>{"started", "holding", "interrupted"}));
-
-    log = {};
-    detector->OnPointerDown(press);
-    RunSeconds(0.7);
-    EXPECT_EQ(log.Events, (std::vector<std::string>{"started", "holding", "finished"}));
-    EXPECT_GT(log.LastProgress, 0.8f);
-    detector->OnPointerUp(press);
-    EXPECT_EQ(log.Events.back(), "interrupted");
-
-    log = {};
-    detector->OnPointerDown(press);
-    RunSeconds(0.2);
-    Input::PostTouch(1, TouchPhase::Began, {10, 10});
-    Input::PostTouch(2, TouchPhase::Began, {60, 10});
-    RunFrames(2);
-    EXPECT_EQ(log.Events, (std::vector<std::string>{"started", "holding", "interrupted"}));
-    Input::PostTouch(1, TouchPhase::Ended, {10, 10});
-    Input::PostTouch(2, TouchPhase::Ended, {60, 10});
-    RunFrames(2);
-    node->DestroyNow();
 }
 
 // The studio under its fog, as a phone shows it; TANSYBROOK_TEST_SHOTS=<folder> keeps the picture. The fog pales the
