@@ -32,7 +32,6 @@ void Application::SubscribeToGameEvents() {
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });
-    // TODO(rooms/slots): update the restriction bindings when a slot is installed.
     // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }

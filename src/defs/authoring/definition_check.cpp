@@ -73,7 +73,8 @@ constexpr Rule Rules[] = {
     {"RoomDef", "Name", ContentCheck::RequireText},
     {"SlotDef", "Name", ContentCheck::RequireText},
     {"SlotItemGroupDef", "Name", ContentCheck::RequireText},
-    // TODO(rooms/slots): the icons of slot items (Icon and OfferIcon, sprites), once their art ships.
+    {"SlotItemDef", "Icon", RequirePath<Sprite>},
+    {"SlotItemDef", "OfferIcon", RequirePath<Sprite>},
     // TODO(quests/progress): the icons and names of quests.
     // TODO(quests/scenarios): the paths of scenarios.
     // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
