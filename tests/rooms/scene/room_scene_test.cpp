@@ -16,6 +16,7 @@
 #include "rooms/views/room_view.h"
 #include "rooms/views/slot_view_controller.h"
 #include "support/model_test.h"
+#include "support/rooms.h"
 #include "view/effects/fade_effect.h"
 #include "view/effects/material_effectors.h"
 
@@ -32,14 +33,7 @@ protected:
     }
 
     Ref<SceneObject> Build(const std::string& roomId) {
-        const Ref<RoomData> data = Resolve<LocationsData>()->FindLocationDataById(roomId);
-        const Ref<SceneObject> room = Template::Load(data->Def->Prefab)->Instantiate(nullptr, Ref(&RootContainer()));
-        // In front of the camera, wherever the room stands in the cottage.
-        room->SetLocalPosition(Vector3(0));
-        room->GetComponent<RoomView>()->Initialize(data);
-        room->GetComponent<DecorViewController>()->Initialize(data);
-        Await(room->AddComponent<SlotViewController>()->InitializeAsync(room));
-        return room;
+        return TestRooms::Build(RootContainer(), roomId, [this](const Task<>& task) { Await(task); });
     }
 
     static float Brightness(const Ref<SceneObject>& node) {
