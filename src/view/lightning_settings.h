@@ -13,6 +13,8 @@ public:
     /// Switches the fog off; its colour and distances stay.
     void Deactivate() const;
 
+    // TODO(engine/render): a skybox material, and the exponential fog modes beside the linear one, once the renderer
+    // draws them; until then the place's sky is its own art and its fog is linear.
     bool Fog = false;
     Color FogColor = Color::White();
     /// In world units in front of the camera: the fog begins at the start and hides everything past the end.

@@ -224,6 +224,11 @@ TEST_F(SlotsTest, EachRestrictionKindAsksTheSlotsItNames) {
         {"LocationFullyUpgraded", R"("LocationId": "Attic")", true, true},
         {"LocationFullyUpgraded", R"("LocationId": "Yard")", false, false},
         {"LocationUpgraded", R"("LocationId": "Hall")", false, true},
+        {"ItemInstalled", R"("ItemId": "Lamp_Old")", true, false},
+        {"ItemInstalled", R"("ItemId": "Lamp_Brass")", false, true},
+        {"ItemInstalled", R"("ItemId": "Lamp_Tin")", false, false},
+        {"ItemAcquired", R"("ItemId": "Rug_Red")", false, true},
+        {"ItemAcquired", R"("ItemId": "Rug_Blue")", false, false},
     };
     const auto passes = [](std::string_view kind, std::string_view members) {
         return Deserialize<Ref<RestrictionDef>>(fmt::format(R"({{"$Type": "{}RestrictionDef", {}}})", kind, members))

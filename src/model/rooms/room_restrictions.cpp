@@ -77,4 +77,30 @@ DESCRIBE(SlotUpgradedToSpecificLevelRestrictionDef, RestrictionDef) {
     FIELD(Level);
 }
 
+/// The slot that offers the item shows it, whether or not it is the slot's default one.
+struct ItemInstalledRestrictionDef : RestrictionDef {
+    bool IsPasses() const override {
+        const Ref<SlotData> slot = Resolve<SlotsData>()->GetSlotByItemId(ItemId);
+        return slot && slot->ItemId() == ItemId;
+    }
+
+    std::string ItemId;
+};
+DESCRIBE(ItemInstalledRestrictionDef, RestrictionDef) {
+    FIELD(ItemId);
+}
+
+/// The player owns the item, bought or given.
+struct ItemAcquiredRestrictionDef : RestrictionDef {
+    bool IsPasses() const override {
+        const Ref<SlotData> slot = Resolve<SlotsData>()->GetSlotByItemId(ItemId);
+        return slot && slot->IsAcquired(ItemId);
+    }
+
+    std::string ItemId;
+};
+DESCRIBE(ItemAcquiredRestrictionDef, RestrictionDef) {
+    FIELD(ItemId);
+}
+
 } // namespace TansyBrook

@@ -48,6 +48,9 @@ void GalleryCamera::SetWorldPosition(Vector3 point, float zoom) {
 }
 
 void GalleryCamera::SetZoom(float zoom) {
+    // Without soft bounds a zoom has no depth to map to.
+    if (!SoftBounds)
+        return;
     const Vector3 local = Node()->LocalPosition();
     Node()->SetLocalPosition({local.x, local.y, SoftBounds->DepthRange.Lerp(zoom)});
 }
@@ -112,6 +115,13 @@ void GalleryCameraController::OnScroll(const Ref<PointerEventData>& event) {
         return;
     Camera->Zoom(-(ScrollSensitivity * event->ScrollDelta.y), event->Position);
     Camera->Tick();
+}
+
+void GalleryCameraController::OnPinch(const Ref<PinchEventData>& event) {
+    if (!IsCameraActive())
+        return;
+    Camera->Move(event->Position, -event->DeltaPosition);
+    Camera->Zoom(event->DeltaZoom * ZoomSensitivity, event->Position);
 }
 
 void GalleryCameraController::Update() {

@@ -5,6 +5,7 @@
 #include "camera/navigation/compound_camera.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/events/handlers.h"
+#include "ui/input/input_module.h"
 
 namespace TansyBrook {
 
@@ -21,6 +22,7 @@ public:
     /// Slides the camera at its height so that it looks at the point; bounds do not apply.
     void FocusTo(Vector3 point);
     void SetWorldPosition(Vector3 point, float zoom);
+    /// Nothing without soft bounds.
     void SetZoom(float zoom);
     /// 0 without soft bounds.
     float GetZoom() const;
@@ -51,7 +53,8 @@ class GalleryCameraController final : public Component,
                                       public IBeginDragHandler,
                                       public IDragHandler,
                                       public IEndDragHandler,
-                                      public IScrollHandler {
+                                      public IScrollHandler,
+                                      public IPinchEventHandler {
 public:
     Weak<CompoundCamera> Camera;
     Weak<CameraRectBounds> RoomBounds;
@@ -64,6 +67,8 @@ private:
     void OnDrag(const Ref<PointerEventData>& event) override;
     void OnEndDrag(const Ref<PointerEventData>&) override { _isDragging = false; }
     void OnScroll(const Ref<PointerEventData>& event) override;
+    /// Two fingers pan with the point between them and zoom as they spread or close.
+    void OnPinch(const Ref<PinchEventData>& event) override;
     void Update() override;
     bool IsCameraActive() const { return Camera && Camera->Camera()->IsActive(); }
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
-#include "engine/scene/template.h"
 #include "model/rooms/room_data.h"
 #include "rooms/views/slot_effects.h"
 #include "rooms/views/slot_view.h"
@@ -60,7 +60,10 @@ void DecorViewController::OnDecorInsert(const std::string& id, const DecorData& 
     if (!def)
         return;
     const Ref<SceneObject> parent = decorRoot ? Ref<SceneObject>(decorRoot) : Ref<SceneObject>(Node());
-    const Ref<SceneObject> decor = Template::Load(def->Prefab)->Instantiate(parent);
+    // A template that cannot be made is logged, and the room's other decorations stand.
+    const Ref<SceneObject> decor = AddressablesUtils::Instantiate(def->Prefab, parent);
+    if (!decor)
+        return;
     const Ref<DecorView> view = decor->GetComponent<DecorView>();
     if (!view) {
         Log::Error("Failed to get DecorView from prefab '" + def->Prefab + "'");

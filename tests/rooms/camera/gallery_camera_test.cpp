@@ -65,6 +65,23 @@ TEST_F(GalleryRig, TheWheelZoomsWithRubberBands) {
     EXPECT_NEAR(World().TargetZoom(), 4, 1e-3f);
 }
 
+TEST_F(GalleryRig, TwoFingersZoomAsTheySpreadAndComeBackWithinTheBands) {
+    const auto fingers = [this](TouchPhase phase, float apart) {
+        Input::PostTouch(1, phase, {540 - apart, 960});
+        Input::PostTouch(2, phase, {540 + apart, 960});
+        RunFrames();
+    };
+    const float start = World().TargetZoom();
+    fingers(TouchPhase::Began, 100);
+    for (float apart = 110; apart <= 150; apart += 10)
+        fingers(TouchPhase::Moved, apart);
+    // A hundred pixels of spread at the default sensitivity go a tenth as far as the wheel's ten steps.
+    EXPECT_NEAR(World().TargetZoom(), start - 0.1f, 1e-3f);
+    fingers(TouchPhase::Ended, 150);
+    RunFrames(30);
+    EXPECT_LE(World().TargetZoom(), start);
+}
+
 TEST_F(GalleryRig, ALetGoDragGlidesOnAndStops) {
     Pointer::Drag(Vector2(540, 960), {-200, 0}, 10);
     const float released = World().GetFocusPoint().x;

@@ -1,6 +1,7 @@
 #include "rooms/views/room_view.h"
 
 #include "camera/navigation/long_tap_detector.h"
+#include "defs/records/decor_def.h"
 #include "defs/rooms/slots_def.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
@@ -204,6 +205,15 @@ TEST_F(RoomViewsTest, DecorationsComeAndGoWithTheirRecords) {
     ASSERT_TRUE(decors->InstantiatedDecors().Contains("Kitchen_HerbBunch"));
     ASSERT_EQ(root->Children().size(), 1u);
     EXPECT_TRUE(root->Children()[0]->GetComponent<DecorView>());
+
+    // A decoration whose template is gone is logged and leaves the story's word, and the room, as they were.
+    const Ref<RoomData> kitchen = Resolve<LocationsData>()->FindLocationDataById("Kitchen");
+    kitchen->Def->GetDecor("Kitchen_Cobwebs")->Prefab = "Rooms/Kitchen/NoSuchDecor";
+    Resolve<DecorController>()->SetDecorVisible("Kitchen_Cobwebs", true);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Rooms/Kitchen/NoSuchDecor")));
+    EXPECT_TRUE(kitchen->Decors.ContainsKey("Kitchen_Cobwebs"));
+    EXPECT_FALSE(decors->InstantiatedDecors().Contains("Kitchen_Cobwebs"));
+    EXPECT_EQ(root->Children().size(), 1u);
     room->Destroy();
 }
 
