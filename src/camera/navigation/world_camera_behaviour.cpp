@@ -95,7 +95,7 @@ void WorldCameraBehaviour::ZoomOut() {
     OnZoom((ZoomRange.Max - _targetZoom) / ZoomMultiplier, Vector2(0));
 }
 
-void WorldCameraBehaviour::OnMove(CameraMoveArgs& args) {
+void WorldCameraBehaviour::DoMove(CameraMoveArgs& args) {
     const auto from = Physics::Raycast(Camera().ScreenPointToRay(args.ScreenPos), LayerMask, RaycastDistance);
     const auto to =
         Physics::Raycast(Camera().ScreenPointToRay(args.ScreenPos + args.ScreenDelta), LayerMask, RaycastDistance);

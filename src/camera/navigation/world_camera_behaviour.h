@@ -46,7 +46,9 @@ private:
     };
 
     void OnInitialize() override { ResetZoom(); }
-    void OnMove(CameraMoveArgs& args) override;
+    void OnMove(CameraMoveArgs& args) override { DoMove(args); }
+    /// The pan: the point looked at follows the ground under the pointer's step, damped past the soft range.
+    void DoMove(CameraMoveArgs& args);
     void OnZoom(float delta, Vector2 screenPos) override;
     void OnTick() override;
     void DoMoveTick();

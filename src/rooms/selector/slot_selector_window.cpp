@@ -7,6 +7,7 @@
 #include "defs/rooms/slots_def.h"
 #include "engine/render/cut_out.h"
 #include "engine/ui/layout/layout.h"
+#include "main_screen/map_pins.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
@@ -21,6 +22,7 @@
 #include "ui/elements/element_manager.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/windows/windows_service.h"
+#include "view/effects/material_effectors.h"
 
 namespace TansyBrook {
 
@@ -35,13 +37,20 @@ DESCRIBE(SlotSelectorWindow, Window) {
 }
 
 void EnableSlotOutline(const SlotView& view) {
-    if (const Ref<Outline> outline = view.Outline())
-        outline->SetEnabled(true);
+    if (const Ref<Outline> outline = view.Outline(); outline && outline->Enabled())
+        outline->EnableOutline();
 }
 
 void DisableSlotOutline(const SlotView& view) {
-    if (const Ref<Outline> outline = view.Outline())
-        outline->SetEnabled(false);
+    for (const Ref<Outline>& outline : view.Node()->GetComponentsInChildren<Outline>(true))
+        outline->DisableOutline();
+}
+
+Ref<MaterialBrightnessChanger> StartSlotBrightnessHighlight(const SlotView& view) {
+    const Ref<MaterialBrightnessChanger> changer = view.Node()->GetComponent<MaterialBrightnessChanger>();
+    if (changer)
+        changer->StartHighlighting();
+    return changer;
 }
 
 SlotSelectorWindow::SlotSelectorWindow(Ref<UpgradeWindowContext> context)
@@ -86,7 +95,10 @@ Task<> SlotSelectorWindow::PreviewAsync(Ref<SlotItemDef> item) {
 }
 
 void SlotSelectorWindow::Highlight() {
-    // TODO(view/effects): the slot's MaterialBrightnessChanger starts its pulse here and ends it in Dispose.
+    if (_brightnessChanger)
+        _brightnessChanger->StartHighlighting();
+    else
+        _brightnessChanger = StartSlotBrightnessHighlight(*_slotView);
     EnableSlotOutline(*_slotView);
 }
 
@@ -116,7 +128,8 @@ Task<std::optional<UpgradeWindowResult>> SlotSelectorWindow::DisplayAsync(Cancel
             throw std::logic_error("Failed to find slot view");
         if (_slotView->IsItemCachingAvailable())
             _slotView->CacheItems();
-        // TODO(rooms/world_ui): lock the map pins here, and unlock them in Dispose.
+        _mapPins->Lock();
+        _mapPinsLocked = true;
         {
             const DisableAllElementsScope locked(_elements);
             // TODO(cheats): in the menu's marketing mode the camera stays where it is and no behaviour is kept.
@@ -234,8 +247,12 @@ Task<> SlotSelectorWindow::CloseAsync(bool immediate) {
 }
 
 Task<> SlotSelectorWindow::UpdateAsync() {
-    // TODO(rooms/world_ui): the map pins update here.
-    return {};
+    try {
+        _mapPins->Update();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    co_return;
 }
 
 void SlotSelectorWindow::Dispose() {
@@ -246,6 +263,11 @@ void SlotSelectorWindow::Dispose() {
             _slotView->ReleaseItemsCache();
         DisableSlotOutline(*_slotView);
     }
+    if (_brightnessChanger)
+        _brightnessChanger->EndHighlighting();
+    // A window that never found its slot never locked them.
+    if (std::exchange(_mapPinsLocked, false))
+        _mapPins->Unlock();
 }
 
 } // namespace TansyBrook

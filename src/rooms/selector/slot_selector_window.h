@@ -9,9 +9,11 @@
 namespace TansyBrook {
 
 class ElementManager;
+class IMapPinsController;
 class IRoomsController;
 class IWindowsService;
 class LocationsData;
+class MaterialBrightnessChanger;
 class ResourcesData;
 class Room;
 class SlotItem;
@@ -64,6 +66,7 @@ private:
     void UnlockUI();
 
     Inject<IRoomsController> _rooms;
+    Inject<IMapPinsController> _mapPins;
     Inject<ElementManager> _elements;
     Inject<ResourcesData> _resources;
     Inject<IWindowsService> _windows;
@@ -72,6 +75,9 @@ private:
     const Ref<UpgradeWindowContext> _context;
     std::optional<UpgradeWindowResult> _result;
     Ref<SlotView> _slotView;
+    /// Found on the slot's view once the window highlights it; the view may have none.
+    Weak<MaterialBrightnessChanger> _brightnessChanger;
+    bool _mapPinsLocked = false;
 };
 
 } // namespace TansyBrook

@@ -4,6 +4,7 @@
 
 #include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
+#include "main_screen/map_pins.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/camera/slot_camera.h"
@@ -20,6 +21,7 @@
 #include "ui/visibility/elements_controller.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
+#include "view/effects/material_effectors.h"
 
 namespace TansyBrook {
 
@@ -140,7 +142,7 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
     if (!failed) {
         try {
             _slotsController->TryUnlockSlots();
-            // TODO(rooms/world_ui): the map pins update here.
+            _mapPins->Update();
             // TODO(quests/quests): the quests controller starts the quests that can start, and updates the new ones.
             // TODO(quests/player): while the quest player plays a scenario, the gallery camera takes the virtual
             // camera's place, the slot camera is let go at once and the context forgets it.
@@ -185,7 +187,7 @@ Task<> PreviewSlotCommand::Execute() {
     const Finally always([this] {
         if (_slotView && _slotView->IsItemCachingAvailable())
             _slotView->ReleaseItemsCache();
-        // TODO(rooms/world_ui): the map pins unlock here.
+        _mapPins->Unlock();
         HUD::SetVisible(true);
         StartSlotUpgradingCommand::RemoveOperationCts();
     });
@@ -193,7 +195,7 @@ Task<> PreviewSlotCommand::Execute() {
     Ref<ISlotCameraBehaviour> camera;
     try {
         HUD::SetVisible(false);
-        // TODO(rooms/world_ui): the map pins lock here.
+        _mapPins->Lock();
         _slotView = _rooms->FindSlotView(_slot->Id());
         if (!_slotView)
             throw std::runtime_error("Failed to find slot view");
@@ -207,7 +209,7 @@ Task<> PreviewSlotCommand::Execute() {
         if (_slotView->IsItemCachingAvailable())
             _slotView->CacheItems();
         co_await _slotView->SetAsync(_item->Id, token);
-        // TODO(view/effects): the slot's MaterialBrightnessChanger pulses from here to the end.
+        _brightnessChanger = StartSlotBrightnessHighlight(*_slotView);
         EnableSlotOutline(*_slotView);
         _slotView->PlayUserInteraction(true);
         co_await WasCancelled(WaitUntil([this] { return _isClosed; }, token));
@@ -227,6 +229,8 @@ Task<> PreviewSlotCommand::Execute() {
         }
         if (camera)
             co_await camera->SetFocusedAsync(false);
+        if (_brightnessChanger)
+            _brightnessChanger->EndHighlighting();
         if (_slotView)
             DisableSlotOutline(*_slotView);
     } catch (const std::exception& error) {

@@ -12,6 +12,8 @@ namespace TansyBrook {
 class ElementManager;
 class GalleryCamera;
 class IMainScreenElementsSource;
+class IMapPinsController;
+class MaterialBrightnessChanger;
 class IRoomsController;
 class IWindowsService;
 class SlotData;
@@ -57,6 +59,7 @@ private:
     Inject<IRoomsController> _rooms;
     Inject<ElementManager> _elements;
     Inject<IMainScreenElementsSource> _mainScreen;
+    Inject<IMapPinsController> _mapPins;
     OptionalInject<GalleryCamera> _galleryCamera;
     const Ref<UpgradeWindowContext> _context = New<UpgradeWindowContext>();
     const bool _showPaidItems;
@@ -73,10 +76,12 @@ public:
 
 private:
     Inject<IRoomsController> _rooms;
+    Inject<IMapPinsController> _mapPins;
     Inject<IWindowsService> _windows;
     const Ref<SlotData> _slot;
     const Ref<SlotItemDef> _item;
     Ref<SlotView> _slotView;
+    Weak<MaterialBrightnessChanger> _brightnessChanger;
     bool _isClosed = false;
 };
 

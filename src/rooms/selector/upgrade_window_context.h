@@ -10,6 +10,7 @@ namespace TansyBrook {
 
 class IElementGroup;
 class ISlotCameraBehaviour;
+class MaterialBrightnessChanger;
 class Slot;
 class SlotView;
 struct SlotItemDef;
@@ -51,8 +52,11 @@ public:
     virtual Task<> UpdateAsync() = 0;
 };
 
-/// The selector's highlight of a slot: the outline round its item, where the item has one.
+/// The selector's highlight of a slot: the outline round the item it shows, where that has one switched on, swells in.
 void EnableSlotOutline(const SlotView& view);
+/// Takes the outline away from every item of the slot, so that none is left on an item shown on the way.
 void DisableSlotOutline(const SlotView& view);
+/// Starts the pulse of the slot's MaterialBrightnessChanger and gives it; none where the slot has none.
+Ref<MaterialBrightnessChanger> StartSlotBrightnessHighlight(const SlotView& view);
 
 } // namespace TansyBrook

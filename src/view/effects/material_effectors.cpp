@@ -59,8 +59,6 @@ void MaterialBrightnessChanger::EndHighlighting() {
 Task<> MaterialBrightnessChanger::HighlightAsync(CancellationToken token) {
     std::vector<Weak<Renderer>> renderers;
     try {
-        if (!_propertyBlock)
-            _propertyBlock.emplace();
         const Ref<TansyBrook::BrightnessAnimationSettings> settings = CurrentSettings();
         renderers = RenderersUnder(*Node());
         float elapsed = 0;
@@ -96,12 +94,11 @@ void MaterialBrightnessChanger::HighlightOnce() {
 }
 
 void MaterialBrightnessChanger::SetBrightness(const std::vector<Weak<Renderer>>& renderers, float brightness) {
-    if (!_propertyBlock)
-        _propertyBlock.emplace();
-    _propertyBlock->SetFloat(BrightnessPropertyId, brightness);
+    // Only the one value: a renderer's others belong to whoever set them, such as a tint by the item shown or the
+    // shadow of an item being built.
     for (const Weak<Renderer>& renderer : renderers)
         if (renderer)
-            renderer->Values = *_propertyBlock;
+            renderer->Values.SetFloat(BrightnessPropertyId, brightness);
 }
 
 const std::vector<Weak<Renderer>>& MaterialBrightnessEffector::Renderers() {

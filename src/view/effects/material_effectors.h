@@ -44,7 +44,7 @@ public:
     Task<> HighlightOnceAsync();
     void HighlightOnce();
 
-    /// Gives every renderer that still exists one block with the brightness, in place of the values it had.
+    /// Sets the brightness of every renderer that still exists, and leaves its other values be.
     void SetBrightness(const std::vector<Weak<Renderer>>& renderers, float brightness);
 
     /// None reads the settings file each time it is needed.
@@ -54,7 +54,6 @@ private:
     void OnDestroy() override { EndHighlighting(); }
     Ref<TansyBrook::BrightnessAnimationSettings> CurrentSettings() const;
 
-    std::optional<MaterialValues> _propertyBlock;
     std::optional<CancellationSource> _highlighting;
 };
 

@@ -138,10 +138,11 @@ TEST_F(RoomSceneTest, UnlockingWithoutFirefliesLogsAndStillOpens) {
 }
 
 // A pulse of one key lasts nothing and leaves the curve's start; an endless one ends there too, and ending none is
-// harmless.
+// harmless. The renderers' other values, such as a tint by the item shown, stay.
 TEST_F(RoomSceneTest, AHighlightEndsAtTheCurvesStart) {
     const Ref<SceneObject> node = Instantiate(R"({ "MaterialBrightnessChanger": {}, "CutOut": {},
         "children": [ { "name": "Child", "CutOut": {} } ] })");
+    node->GetComponent<Renderer>()->Values.SetColor("_Color", Color(1, 0, 0, 1));
     const Ref<MaterialBrightnessChanger> changer = node->GetComponent<MaterialBrightnessChanger>();
     changer->EndHighlighting();
     changer->BrightnessAnimationSettings = New<BrightnessAnimationSettings>();
@@ -158,6 +159,7 @@ TEST_F(RoomSceneTest, AHighlightEndsAtTheCurvesStart) {
     changer->EndHighlighting();
     RunFrames(2);
     EXPECT_FLOAT_EQ(Brightness(node), 1);
+    EXPECT_EQ(node->GetComponent<Renderer>()->Values.GetColor("_Color"), Color(1, 0, 0, 1));
     node->Destroy();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/host/display.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/cut_out.h"
 #include "engine/scene/template.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/decor_controller.h"
@@ -23,6 +24,7 @@
 #include "rooms/views/rooms_controller.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
+#include "rooms/world_ui/map_pins_controller.h"
 #include "support/model_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -187,6 +189,45 @@ TEST_F(SlotSelectorTest, BackRestoresTheOldItemAndAnEarlyReleaseOpensNothing) {
     RunSeconds(1);
     EXPECT_FALSE(Selector());
     EXPECT_FALSE(StartSlotUpgradingCommand::CurrentlyExecuting());
+}
+
+// While an item is chosen the map pins are held hidden, the slot pulses and the item shown has its outline; Back lets
+// all of it go. A preview does the same.
+TEST_F(SlotSelectorTest, TheSlotIsHighlightedAndThePinsHeldWhileAnItemIsChosen) {
+    const Ref<MapPinsController> pins = Resolve<IMapPinsController>().As<MapPinsController>();
+    const auto brightness = [this] {
+        return StoveView()->ShownItem()->GetComponent<Renderer>()->Values.GetFloat("_Brightness");
+    };
+    const Ref<Outline> outline = StoveView()->Node()->Find("Kitchen_Stove_Enamel")->AddComponent<Outline>();
+    outline->Visible = false;
+    OpenByLongPress();
+    EXPECT_EQ(pins->LockCounter(), 1);
+    TapItem(1);
+    RunFrames(3);
+    EXPECT_TRUE(outline->Visible);
+    EXPECT_LT(outline->ShownWidth(), outline->Width);
+    RunSeconds(0.45);
+    EXPECT_GT(brightness(), 1.1f);
+    Pointer::Tap(Selector()->Node()->Find("Back"));
+    RunUntil([] { return !StartSlotUpgradingCommand::CurrentlyExecuting() && !Selector(); }, 2);
+    RunFrames(2);
+    EXPECT_EQ(pins->LockCounter(), 0);
+    EXPECT_FALSE(outline->Visible);
+    EXPECT_FLOAT_EQ(brightness(), 1);
+
+    const Ref<SlotItemDef> enamel = Resolve<SlotsData>()->GetItemDef("Kitchen_Stove_Enamel");
+    const Task<> preview = Resolve<CommandExecutor>()->ExecuteAsync<PreviewSlotCommand>(Stove(), enamel);
+    RunUntil([&] { return StoveView()->ShownItem()->Name() == "Kitchen_Stove_Enamel"; });
+    RunSeconds(0.45);
+    EXPECT_EQ(pins->LockCounter(), 1);
+    EXPECT_TRUE(outline->Visible);
+    EXPECT_GT(brightness(), 1.1f);
+    Resolve<WindowManager>()->GetWindow<SlotPreviewWindow>()->OnClose();
+    Await(preview);
+    RunFrames(2);
+    EXPECT_EQ(pins->LockCounter(), 0);
+    EXPECT_FALSE(outline->Visible);
+    EXPECT_FLOAT_EQ(brightness(), 1);
 }
 
 // An installation that fails still gives the elements back, closes the selector and brings the camera back, and
