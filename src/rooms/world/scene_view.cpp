@@ -46,8 +46,8 @@ void SceneView::Initialize(const Ref<TansyBrook::SceneData>& sceneData, std::vec
     Locations = std::move(locations);
 }
 
-bool SceneView::TryFindView(const std::string& locationId, Ref<RoomView>& view) const {
-    for (const Ref<RoomView>& room : Locations)
+bool TryFindRoomView(const std::vector<Ref<RoomView>>& rooms, const std::string& locationId, Ref<RoomView>& view) {
+    for (const Ref<RoomView>& room : rooms)
         if (room->RoomData()->Def->Id == locationId) {
             view = room;
             return true;
@@ -56,13 +56,20 @@ bool SceneView::TryFindView(const std::string& locationId, Ref<RoomView>& view) 
     return false;
 }
 
-Ref<SlotView> SceneView::FindSlotView(const std::string& slotId) const {
-    for (const Ref<RoomView>& room : Locations) {
+Ref<SlotView> FindSlotViewIn(const std::vector<Ref<RoomView>>& rooms, const std::string& slotId) {
+    for (const Ref<RoomView>& room : rooms)
         for (const Ref<SlotView>& slot : room->SlotViews())
             if (slot->SlotData() && slot->SlotData()->Id() == slotId)
                 return slot;
-    }
     return nullptr;
+}
+
+bool SceneView::TryFindView(const std::string& locationId, Ref<RoomView>& view) const {
+    return TryFindRoomView(Locations, locationId, view);
+}
+
+Ref<SlotView> SceneView::FindSlotView(const std::string& slotId) const {
+    return FindSlotViewIn(Locations, slotId);
 }
 
 Task<Ref<RoomView>> RoomViewFactory::CreateRoom(Ref<RoomData> room, Ref<SceneObject> root) {

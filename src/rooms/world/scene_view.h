@@ -38,6 +38,11 @@ private:
     Ref<TansyBrook::SceneData> _sceneData;
 };
 
+/// The first view of the location among the rooms; none and false when there is none.
+bool TryFindRoomView(const std::vector<Ref<RoomView>>& rooms, const std::string& locationId, Ref<RoomView>& view);
+/// The first view of the slot, in the order of the rooms and of their slots.
+Ref<SlotView> FindSlotViewIn(const std::vector<Ref<RoomView>>& rooms, const std::string& slotId);
+
 class IRoomFactory : public virtual Object {
 public:
     /// None when the room cannot be made; the reason is logged.

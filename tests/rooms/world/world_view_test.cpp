@@ -11,6 +11,7 @@
 #include "rooms/views/room_view.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/weather/weather_controller.h"
+#include "rooms/world/gallery_view.h"
 #include "rooms/world/location_tasks.h"
 #include "rooms/world/scene_view.h"
 #include "support/model_test.h"
@@ -148,6 +149,31 @@ TEST_F(WorldViewTest, TheStartUpBindsTheCottageHiddenAtThreeInTheAfternoon) {
     EXPECT_EQ(progress, 1);
     EXPECT_TRUE(World()->Node()->Active());
     EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden"));
+}
+
+// The simpler holder makes every room of the locations, a room that fails left out, and answers for them like the
+// world.
+TEST_F(WorldViewTest, AGalleryHoldsEveryRoomAndLetsThemGo) {
+    const Ref<SceneObject> node =
+        Instantiate(R"({ "GalleryView": { "RoomParent": "Rooms" }, "children": [ { "name": "Rooms" } ] })");
+    const Ref<GalleryView> gallery = node->GetComponent<GalleryView>();
+    Resolve<LocationsData>()->Rooms()[3]->Def->Prefab = "Rooms/Nowhere";
+    Await(gallery->Bind(Resolve<LocationsData>()));
+    EXPECT_FALSE(TakeErrors().empty());
+    std::vector<std::string> ids;
+    for (const Ref<RoomView>& view : gallery->GetViews())
+        ids.push_back(view->RoomData()->Def->Id);
+    EXPECT_THAT(ids, ElementsAre("Kitchen", "Parlour", "Studio"));
+    Ref<RoomView> studio;
+    EXPECT_TRUE(gallery->TryFindView("Studio", studio));
+    EXPECT_TRUE(studio->Node()->IsWithin(node->Find("Rooms")));
+    EXPECT_EQ(gallery->FindSlotView("Parlour_Sofa")->SlotData()->Id(), "Parlour_Sofa");
+
+    gallery->Unbind();
+    RunFrames();
+    EXPECT_TRUE(gallery->GetViews().empty());
+    EXPECT_TRUE(node->Find("Rooms")->Children().empty());
+    EXPECT_FALSE(gallery->FindSlotView("Parlour_Sofa"));
 }
 
 } // namespace
