@@ -9,6 +9,7 @@
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/camera/world_camera_installer.h"
 #include "rooms/world/scene_view.h"
+#include "runtime/tasks/time.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 
@@ -22,7 +23,9 @@ DESCRIBE(WorldView, Component) {
 }
 
 Task<> WorldView::Bind(Ref<SceneData> scene) {
-    const bool wasBound = static_cast<bool>(_sceneView);
+    // A scene put away in this same frame still stands until the frame ends, so binding another replaces it: the cheats
+    // unbind and bind at once, and those who follow the scene must hear of the change.
+    const bool wasBound = _sceneView || _unboundInFrame == Time::Frame();
     Unbind();
     _sceneView = co_await _sceneFactory->CreateScene(scene, Ref<SceneObject>(RoomParent));
     if (!_sceneView)
@@ -44,6 +47,7 @@ void WorldView::Unbind() {
     if (!_sceneView)
         return;
     const Ref<TansyBrook::SceneView> bound = std::exchange(_sceneView, nullptr);
+    _unboundInFrame = Time::Frame();
     _sceneFactory->DestroyScene(bound);
 }
 

@@ -50,6 +50,7 @@ private:
     Inject<IScenesData> _scenesData;
     Inject<IGlobalEventsService> _globalEvents;
     Ref<TansyBrook::SceneView> _sceneView;
+    int64_t _unboundInFrame = -1;
     /// Whether the world is to be seen once no full-screen window covers it.
     bool _isActive = true;
     bool _isCovered = false;

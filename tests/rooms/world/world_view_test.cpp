@@ -66,6 +66,15 @@ TEST_F(WorldViewTest, BindingTheCottageMakesItsRoomsInOrderAndAnswersForThem) {
     EXPECT_NE(World()->SceneView()->Node(), first);
     EXPECT_THAT(Heard, ElementsAre("Mansion", "Mansion", "changed"));
     EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden"));
+
+    // Put away and bound again in one frame, as the cheats do, it is a change too; in a later frame it is a new start.
+    World()->Unbind();
+    Await(World()->BindLastScene());
+    EXPECT_THAT(Heard, ElementsAre("Mansion", "Mansion", "changed", "Mansion", "changed"));
+    World()->Unbind();
+    RunFrames();
+    Await(World()->BindLastScene());
+    EXPECT_EQ(Heard.back(), "Mansion");
 }
 
 TEST_F(WorldViewTest, WithNoSceneNothingIsFoundAndUnbindingDoesNothing) {
