@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the game while it paints, saves and finishes a picture, and fills its disk, then looks at what is left."""
+"""Kills the game while it paints, saves and finishes a picture, and while it installs a room's item, and fills its disk,
+then looks at what is left."""
 
 import argparse
 import json
@@ -23,6 +24,11 @@ AUTOSAVE_FRAMES = 5 * 60
 COMPLETED = 2
 STARS = 2
 SAVE_ERRORS = ("Saving error", "could not be saved", "Cannot append")
+# The album of this overlay pays 500 gold and the copper stove, whose price is the same 500 gold.
+ALBUM_CONTENT = SCENARIOS / "overlays/cottage_album"
+STOVE = "Kitchen/Slots/Kitchen_Stove/"
+OLD_STOVE, NEW_STOVE = "Kitchen_Stove_Old", "Kitchen_Stove_Copper"
+GOLD, GOLD_BEFORE_CLAIM, GOLD_AFTER_CLAIM = 1, 302, 802
 
 
 class Failure(Exception):
@@ -37,12 +43,12 @@ def require(condition, complaint):
 class Run:
     """One process of the driven game."""
 
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, content=SCENARIOS / "overlays/no_rockets"):
         self.folder = folder
         self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
         self.process = subprocess.Popen(
-            [program, "--data-dir", folder, "--content-dir", SCENARIOS / "overlays/no_rockets", "--seed", "1"],
+            [program, "--data-dir", folder, "--content-dir", content, "--seed", "1"],
             cwd=SCENARIOS, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
             restore_signals=False)
 
@@ -83,17 +89,20 @@ class Run:
     def limit_file_size(self, size):
         resource.prlimit(self.process.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
-    def start(self):
-        """Returns how many cells the game has found painted, or None for a picture that is completed and paid."""
+    def launch(self):
         # Killed between an upload and its answer, the game asks which of two equal copies to keep.
         self.was_asked = "ChooseGameStateWindow" in str(self.play("wait 3", "dump"))
         if self.was_asked:
             self.play("tap ChooseGameStateWindow/States/0", "tap ChooseGameStateWindow/Confirm",
                       "until not ChooseGameStateWindow", "wait 3")
         self.play("until LaunchScreen/Start", "tap LaunchScreen/Start")
+
+    def start(self):
+        """Returns how many cells the game has found painted, or None for a picture that is completed and paid."""
+        self.launch()
         state = stored_state(self.folder)
         progress = json.loads((self.folder / PROGRESS_FILE).read_text())
-        stars = sum(item["Amount"] for item in json.loads(state)["Resources"]["Resources"] if item["Type"] == STARS)
+        stars = amount_of(state, STARS)
         is_completed = progress["ProgressState"] == COMPLETED
         cells = sum(cell["IsPainted"] for cell in progress["Pixels"])
         # The state decides: after a kill between the two writes the file still holds the cells.
@@ -112,6 +121,10 @@ class Run:
 def stored_state(folder):
     with closing(sqlite3.connect(f"file:{folder}/settings.db?mode=ro", uri=True)) as database:
         return database.execute("SELECT value FROM settings WHERE key = 'stateSaver.localState'").fetchone()[0]
+
+
+def amount_of(state, resource):
+    return sum(item["Amount"] for item in json.loads(state)["Resources"]["Resources"] if item["Type"] == resource)
 
 
 def unfinished_writes(folder):
@@ -203,6 +216,66 @@ def check_kills(program, opened, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest_loss} frames")
 
 
+def album_state(folder):
+    """The gold, the stove's item and what it owns, and whether the album's reward has been taken."""
+    state = json.loads(stored_state(folder))
+    stove = next(slot for slot in state["Slots"]["Slots"] if slot["Id"] == "Kitchen_Stove")
+    album = next(album for album in state["LevelsCollection"]["Collections"] if album["Id"] == "Garden")
+    return amount_of(stored_state(folder), GOLD), stove["ItemId"], stove["AcquiredItems"], album["IsRewardReceived"]
+
+
+def claiming():
+    """From the main screen to the album's reward and back, with the time after each step."""
+    yield from ("tap MainScreen/PlayButton", "until LevelsFeedWindow/Tabs/1", "tap LevelsFeedWindow/Tabs/1",
+                "until Shelf/0/Gift", "tap Shelf/0", "until CollectionSetWindow/Claim")
+    yield from ("tap CollectionSetWindow/Claim", "frames", "tap CollectionSetWindow/Claim")
+    yield from ("wait 0.05", "frames") * 10
+    yield from ("until CollectionSetWindow/Claimed", "wait 0.5", "key Escape", "until not CollectionSetWindow",
+                "wait 0.5", "key Escape", "until not LevelsFeedWindow", f"until {STOVE}{NEW_STOVE}")
+
+
+def check_album_kills(program, painted, folder, kills, chance):
+    """The album's stove is being installed when the game is killed; each start must find the old stove and the reward
+    still to take, or the new stove with the reward's gold, neither twice nor paid for."""
+    tally, killed = Counter(), False
+    while killed or tally["kills"] < kills:
+        if not killed:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(painted, folder)
+        with Run(program, folder, ALBUM_CONTENT) as run:
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            gold, item, owned, claimed = album_state(folder)
+            other = {OLD_STOVE: NEW_STOVE, NEW_STOVE: OLD_STOVE}.get(item)
+            require(other, f"the stove's slot holds {item}")
+            # The kitchen shows the saved stove, and only that one.
+            run.play(f"expect {STOVE}{item}", f"expect not {STOVE}{other}")
+            if claimed:
+                require((gold, item, owned) == (GOLD_AFTER_CLAIM, NEW_STOVE, [NEW_STOVE]),
+                        f"after the reward: {gold} gold, {item} of {owned}")
+            else:
+                require((gold, item, owned) == (GOLD_BEFORE_CLAIM, OLD_STOVE, []),
+                        f"before the reward: {gold} gold, {item} of {owned}")
+            tally["asked which copy to keep"] += run.was_asked
+            tally["found paid" if claimed else "found unpaid"] += killed
+            killed = False
+            if claimed or tally["kills"] == kills:
+                continue
+            commands = list(claiming())
+            # From just before the first tap on the reward, which installs the stove, to the way back; as the game goes
+            # through many frames in a few milliseconds, the moments of the tap itself are cut fine.
+            earliest = commands.index("tap CollectionSetWindow/Claim")
+            read = chance.choice((earliest, earliest, earliest + 1, chance.randint(earliest, len(commands) - 1)))
+            run.send(commands)
+            for _ in range(read):
+                run.answer()
+            time.sleep(chance.uniform(0, 0.02))
+            run.kill()
+            killed = True
+            tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -234,15 +307,23 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("preset", help="the build to try: dev, release or asan")
     parser.add_argument("--kills", type=int, default=0, help="how often to kill the game")
+    parser.add_argument("--album-kills", type=int, default=0, help="how often to kill the game as it installs a reward")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
     program = ROOT / "build" / arguments.preset / "bin/tansybrook-drive"
     work = Path(tempfile.mkdtemp(prefix="tansybrook-durability-"))
     try:
-        with Run(program, work / "opened") as run:
-            run.play("include open_picture.drive", "paint 300")
-            run.quit()
+        if arguments.kills or arguments.full_disk:
+            with Run(program, work / "opened") as run:
+                run.play("include open_picture.drive", "paint 300")
+                run.quit()
+        if arguments.album_kills:
+            with Run(program, work / "painted", ALBUM_CONTENT) as run:
+                run.play("include cottage_album_painted.drive")
+                run.quit()
+            check_album_kills(program, work / "painted", work / "data", arguments.album_kills,
+                              random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

@@ -91,7 +91,8 @@ void MainScreen::OverridePlayOnce(PlayHandler callback) {
 }
 
 Task<> MainScreen::OnPlayButtonClick() {
-    if (std::exchange(_isHandlingPlay, true))
+    // A window left standing over a picture that has begun, such as the stars' explanation, offers no second one.
+    if (_lobby->CurrentColoring || std::exchange(_isHandlingPlay, true))
         co_return;
     try {
         if (_playOverride) {
