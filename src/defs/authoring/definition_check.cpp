@@ -73,6 +73,7 @@ constexpr Rule Rules[] = {
     {"RoomDef", "Name", ContentCheck::RequireText},
     {"SlotDef", "Name", ContentCheck::RequireText},
     {"SlotItemGroupDef", "Name", ContentCheck::RequireText},
+    {"RouletteSectorDef", "Icon", RequirePath<Sprite>},
     // TODO(rooms/slots): the icons of slot items (Icon and OfferIcon, sprites), once their art ships.
     // TODO(quests/progress): the icons and names of quests.
     // TODO(quests/scenarios): the paths of scenarios.
