@@ -114,17 +114,16 @@ Task<> FortuneWheelWindow::OnTakeClick() {
     }
 }
 
-// The wheel goes once the result shows over it.
+// The wheel goes once the result has been seen.
 Task<> FortuneWheelWindow::OpenResult() {
-    DestroyWhenBecameHidden();
     if (!PaintingBuffReward)
         throw std::logic_error("The roulette " + _rouletteId + " gave no painting buff to show");
     const auto buff = std::ranges::find(PaintingBuffDefs, PaintingBuffReward->Buff, &PaintingBuffDef::Type);
     if (buff == PaintingBuffDefs.end())
         throw std::out_of_range("The painting buff " + EnumName(PaintingBuffReward->Buff) + " has no definition");
     co_await _windows->GetScreen<FortuneWheelResultWindow>(*buff, PaintingBuffReward->Amount())
-        ->CreateAndActivateAsync();
-    co_await SetActiveAsync(false);
+        ->CreateActivateAndWaitWhileActive();
+    Destroy();
 }
 
 void FortuneWheelWindow::OnCloseClick() {

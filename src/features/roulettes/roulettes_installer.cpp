@@ -28,9 +28,11 @@ public:
         return controller && controller->IsAdAvailable();
     }
 
+    // The wheel stays, perhaps hidden, until its result has been seen.
     Task<> Show(std::string rouletteId, Ref<LevelData> level) override {
-        return _windows->GetScreen<FortuneWheelWindow>(std::move(rouletteId), std::move(level))
-            ->CreateActivateAndWaitWhileActive();
+        const auto wheel = _windows->GetScreen<FortuneWheelWindow>(std::move(rouletteId), std::move(level));
+        co_await wheel->CreateAndActivateAsync();
+        co_await wheel->UntilDestroyed();
     }
 
 private:

@@ -207,7 +207,10 @@ Task<> StartGameBaseWindow::OnRouletteClick() {
     const Finally done([this] { _isBusy = false; });
     try {
         OnRouletteStartCallback.Raise();
+        co_await SetActiveAsync(false);
         co_await _fortuneWheel->Show(_rouletteId, _level);
+        if (!IsDestroyed())
+            co_await SetActiveAsync(true);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
