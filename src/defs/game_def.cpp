@@ -28,6 +28,7 @@
 #include "defs/records/widgets_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
+#include "defs/roulettes/roulette_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -63,6 +64,7 @@ DESCRIBE(GameDef) {
     FIELD(DayTargets);
     FIELD(Widgets);
     FIELD(GameplayEnergy);
+    FIELD(RouletteCollection);
 }
 
 void GameDef::Setup() {

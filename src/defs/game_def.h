@@ -28,6 +28,7 @@ struct PatchesDef;
 struct PreloadedBundlesDef;
 struct ResourcesDef;
 struct RoomDef;
+struct RouletteCollectionDef;
 struct SceneDef;
 struct ShopDef;
 struct SlotsDef;
@@ -71,6 +72,7 @@ public:
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
     Ref<GameplayEnergyDef> GameplayEnergy;
+    Ref<RouletteCollectionDef> RouletteCollection;
 
 private:
     void Setup() override;

@@ -24,6 +24,7 @@
 #include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/rooms/story_state_data.h"
+#include "model/roulettes/roulette_data.h"
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
 #include "model/variables/variables_data.h"
@@ -106,7 +107,7 @@ const std::vector<Part>& Parts() {
         Saved<StoryStateData>("StoryState"),
         // TODO(features/piggy_bank): PiggyBank, initialised
         // TODO(features/cashback): Cashback, initialised
-        // TODO(features/roulettes): Roulettes, initialised
+        Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
         // TODO(liveops): Mall
         // TODO(heroes/wardrobe): Wardrobe
         // TODO(adventures): Adventures; Items, initialised

@@ -75,6 +75,7 @@ constexpr Rule Rules[] = {
     {"SlotItemGroupDef", "Name", ContentCheck::RequireText},
     {"SlotItemDef", "Icon", RequirePath<Sprite>},
     {"SlotItemDef", "OfferIcon", RequirePath<Sprite>},
+    {"RouletteSectorDef", "Icon", RequirePath<Sprite>},
     // TODO(quests/progress): the icons and names of quests.
     // TODO(quests/scenarios): the paths of scenarios.
     // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.

@@ -108,9 +108,18 @@ Task<bool> ShowGameRestartWindowCommand::Execute() {
     try {
         const auto window = _windows->GetScreen<RestartGameWindow>(_storyGameModeFactory->Create(_levelData),
                                                                    _levelData, _imagePlacement);
-        window->WhenPlayed({this, [this] { _isPlayed = true; }});
+        window->WhenPlayed({this, [this] { _isPlayed = true; }})
+            .WhenCancelled({this, [this] { _isPlayed = false; }})
+            .WhenRouletteStart({this, [this] { _isRouletteSpinning = true; }})
+            .WhenRouletteFinish({this, [this] { _isRouletteSpinning = false; }});
         co_await window->CreateActivateAndWaitWhileActive();
-        // TODO(features/roulettes): the window hides while its roulette spins; wait until it is back and closed again.
+        // The window hides while its roulette spins, and comes back afterwards to be left for good.
+        while (_isRouletteSpinning) {
+            co_await WaitUntil([this] { return !_isRouletteSpinning; });
+            co_await WaitUntil(
+                [&window] { return window->IsDestroyed() || window->State() == VisibilityState::Visible; });
+            co_await window->WhileActive();
+        }
         co_return _isPlayed;
     } catch (const std::exception& error) {
         Log::Exception(error);

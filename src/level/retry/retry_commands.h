@@ -59,6 +59,7 @@ private:
     const Ref<LevelData> _levelData;
     const Weak<IImagePlacement> _imagePlacement;
     bool _isPlayed = false;
+    bool _isRouletteSpinning = false;
 };
 
 /// Opens the running picture afresh, behind the curtain.

@@ -18,6 +18,7 @@
 #include "level/core_gameplay_loader.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/level_commands.h"
+#include "level/start/fortune_wheel_entry.h"
 #include "level/start/payment.h"
 #include "level/start/picture_changed_event.h"
 #include "main_screen/resource_bar_component.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr double PictureSwapDelay = 0.15;
 constexpr double StartDelay = 0.3;
 constexpr double CloseDelay = 1;
+/// The wheel of the start window; the second serves while the first is not offered.
+const std::vector<std::string> RouletteIds = {"Paintings_WheelOfFortune", "Paintings_WheelOfFortune_Tutorial"};
 
 } // namespace
 
@@ -59,6 +62,7 @@ DESCRIBE(StartGameBaseWindow, Window) {
     PROPERTY(RollGoldCostProperty);
     PROPERTY(CanAffordRollProperty);
     PROPERTY(IsBuffActiveProperty);
+    PROPERTY(IsFortuneWheelActiveProperty);
     PROPERTY(IsBoosterLabelVisiableProperty);
     PROPERTY(PaintingBuffProperty);
     PROPERTY(TitleAmountProperty);
@@ -69,6 +73,7 @@ DESCRIBE(StartGameBaseWindow, Window) {
     COMPUTED("PaintStartPrice", self._gameDef->GameplayEnergy->PaintStartPrice.Get());
     COMPUTED("RollPrice", self._gameDef->GameplayEnergy->RollPrice.Get());
     COMMAND(OnStartButtonClick);
+    COMMAND(OnRouletteClick);
     COMMAND(OnRollPaintButtonClick);
     COMMAND(OnChangePaintButtonClick);
     COMMAND(OnCloseButtonClick);
@@ -90,6 +95,8 @@ void StartGameBaseWindow::Dispose() {
     Window::Dispose();
     OnPlayCallback.Clear();
     OnCancelCallback.Clear();
+    OnRouletteStartCallback.Clear();
+    OnRouletteFinishCallback.Clear();
     if (const Ref<ResourceBarComponent> bar = ResourceBarVariableContext->Value())
         bar->Dispose();
     ResourceBarVariableContext->SetValue(nullptr);
@@ -102,6 +109,16 @@ StartGameBaseWindow& StartGameBaseWindow::WhenPlayed(Callback<void()> action) {
 
 StartGameBaseWindow& StartGameBaseWindow::WhenCancelled(Callback<void()> action) {
     OnCancelCallback.Subscribe(this, std::move(action));
+    return *this;
+}
+
+StartGameBaseWindow& StartGameBaseWindow::WhenRouletteStart(Callback<void()> action) {
+    OnRouletteStartCallback.Subscribe(this, std::move(action));
+    return *this;
+}
+
+StartGameBaseWindow& StartGameBaseWindow::WhenRouletteFinish(Callback<void()> action) {
+    OnRouletteFinishCallback.Subscribe(this, std::move(action));
     return *this;
 }
 
@@ -149,9 +166,14 @@ void StartGameBaseWindow::UpdateLevel() {
 void StartGameBaseWindow::UpdateSecondaryZoneState() {
     SecondaryZoneShowingAnimation->Reset();
     SecondaryZoneHidingAnimation->Reset();
-    if (_level->Buffs().Count() == 0)
-        return;
+    if (_level->Buffs().Count() > 0)
+        ShowBuff();
+    _rouletteId = _fortuneWheel->FindRoulette(RouletteIds);
+    IsFortuneWheelActiveProperty->SetValue(!IsBuffActiveProperty->GetValue() && !_rouletteId.empty() &&
+                                           _fortuneWheel->IsAdAvailable(_rouletteId));
+}
 
+void StartGameBaseWindow::ShowBuff() {
     const auto found = std::ranges::find(_gameDef->PaintingBuffs, _level->Buffs().Items()[0], &PaintingBuffDef::Type);
     const PaintingBuffDef buff = found != _gameDef->PaintingBuffs.end() ? *found : PaintingBuffDef();
     const int amount = _level->BuffAmounts().Count() > 0 ? _level->BuffAmounts().Items()[0] : 0;
@@ -177,6 +199,23 @@ Task<> StartGameBaseWindow::OnStartButtonClick() {
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::TutorialPictureWindowEnd,
                              FunnelShortcuts::OnboardingTimer::TutorialPictureWindowEnd_2, {}, _level->Def->Id);
     co_await OnStartGame();
+}
+
+Task<> StartGameBaseWindow::OnRouletteClick() {
+    if (_rouletteId.empty() || std::exchange(_isBusy, true))
+        co_return;
+    const Finally done([this] { _isBusy = false; });
+    try {
+        OnRouletteStartCallback.Raise();
+        co_await SetActiveAsync(false);
+        co_await _fortuneWheel->Show(_rouletteId, _level);
+        if (!IsDestroyed())
+            co_await SetActiveAsync(true);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    // Also after a failure, since whoever waits through the wheel would otherwise wait for good.
+    OnRouletteFinishCallback.Raise();
 }
 
 Task<> StartGameBaseWindow::OnRollPaintButtonClick() {

@@ -23,6 +23,7 @@ class IAdsController;
 class ICoreGameplayLoader;
 class IFunnelAnalyticsService;
 class IAnalyticsService;
+class IFortuneWheelEntry;
 class IGameMode;
 class IGameStateController;
 class IImagePlacement;
@@ -44,13 +45,18 @@ public:
     /// Swaps it for the one that its album offers, for gold or an ad.
     Task<> OnChangePaintButtonClick();
     void OnCloseButtonClick();
-    // TODO(features/roulettes): OnRouletteClick, with WhenRouletteStart, WhenRouletteFinish and IsFortuneWheelActive.
+    /// Spins the fortune wheel for a buff on the picture; the window hides meanwhile.
+    Task<> OnRouletteClick();
+    StartGameBaseWindow& WhenRouletteStart(Callback<void()> action);
+    StartGameBaseWindow& WhenRouletteFinish(Callback<void()> action);
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
     void Dispose() override;
 
     Event<> OnPlayCallback;
     Event<> OnCancelCallback;
+    Event<> OnRouletteStartCallback;
+    Event<> OnRouletteFinishCallback;
 
     std::string Name;
     const Ref<VariableContext<ResourceBarComponent>> ResourceBarVariableContext =
@@ -69,6 +75,7 @@ public:
     const Ref<Property<int>> RollGoldCostProperty = New<Property<int>>();
     const Ref<Property<bool>> CanAffordRollProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsBuffActiveProperty = New<Property<bool>>();
+    const Ref<Property<bool>> IsFortuneWheelActiveProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsBoosterLabelVisiableProperty = New<Property<bool>>();
     const Ref<Property<PaintingBuffDef>> PaintingBuffProperty = New<Property<PaintingBuffDef>>();
     const Ref<Property<std::string>> TitleAmountProperty = New<Property<std::string>>();
@@ -97,6 +104,7 @@ private:
     void ChangeLevel(const Ref<LevelData>& level);
     void UpdateLevel();
     void UpdateSecondaryZoneState();
+    void ShowBuff();
 
     Inject<Container> _container;
     Inject<IAdsController> _ads;
@@ -106,10 +114,13 @@ private:
     Inject<IAnalyticsService> _analytics;
     Inject<IGameStateController> _state;
     Inject<ResourcesData> _resources;
+    Inject<IFortuneWheelEntry> _fortuneWheel;
     LazyInject<GameplayEnergyData> _gameplayEnergy;
     LazyInject<GameplayEnergyController> _gameplayEnergyController;
     Ref<LevelData> _level;
     std::optional<RollLevelData> _rollLevel;
+    /// The roulette that the wheel button spins; empty when none is offered.
+    std::string _rouletteId;
     int _rollCount = 1;
     /// From a press that starts, rolls or changes until it is done; after a start, for good.
     bool _isBusy = false;
