@@ -33,7 +33,7 @@ void Application::SubscribeToGameEvents() {
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });
     // TODO(rooms/slots): update the restriction bindings when a slot is installed.
-    // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
+    // TODO(liveops): run UpdateEventsTask each time InAppsController raises PurchasesRestored.
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 
