@@ -32,7 +32,7 @@ void Application::SubscribeToGameEvents() {
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });
-    // TODO(monetisation/in_apps): run UpdateEventsTask when purchases are restored.
+    // TODO(liveops): run UpdateEventsTask each time InAppsController raises PurchasesRestored.
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 

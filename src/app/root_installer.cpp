@@ -18,6 +18,7 @@
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
+#include "monetisation/in_apps/in_apps_installer.h"
 #include "monetisation/shop/shop_controller.h"
 #include "notices/bundles_loading_request_controller.h"
 #include "painting/painting_installer.h"
@@ -72,6 +73,7 @@ void InstallGame(Container& container) {
     InstallLaunch(container);
     InstallLinks(container);
     InstallShop(container);
+    InstallInApps(container);
     InstallToasts(container);
     InstallSettings(container);
     InstallConsent(container);

@@ -26,6 +26,7 @@
 #include "model/player/player_controller.h"
 #include "model/player/settings_controller.h"
 #include "model/rooms/decor_controller.h"
+#include "monetisation/in_apps/in_apps_steps.h"
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
@@ -73,7 +74,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
-    // TODO(monetisation/in_apps): InitializeInAppServiceTask.
+    queue->Add<InitializeInAppServiceTask>();
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
     queue->Add<CheckNewVersionTask>();

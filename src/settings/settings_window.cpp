@@ -9,6 +9,7 @@
 #include "services/localization/localization_service.h"
 #include "settings/consent_windows.h"
 #include "settings/language_panel.h"
+#include "settings/purchases_restoration.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -19,6 +20,7 @@ DESCRIBE(SettingsWindow, Window) {
     COMPUTED("IsHapticsEnabledProperty", self._settings->IsHapticsEnabledProperty);
     COMPUTED("IsHapticsAvailableProperty", self._settings->IsHapticsAvailableProperty);
     PROPERTY(CurrentLanguageNameProperty);
+    PROPERTY(CanRestorePurchasesProperty);
     PROPERTY_AS("LanguagePanel", _languagePanel);
     COMMAND(OnCloseButtonClick);
     COMMAND(OnMusicButtonClick);
@@ -27,11 +29,13 @@ DESCRIBE(SettingsWindow, Window) {
     COMMAND(OnLanguageButtonClick);
     COMMAND(OnGdprButtonClick);
     COMMAND(OnInfoButtonClick);
+    COMMAND(OnRestoreInAppsButtonClick);
 }
 
 void SettingsWindow::Setup() {
     _languagePanel = New<LanguagePanel>(Callback<void()>(this, &SettingsWindow::CloseLanguagePanel));
     CloseLanguagePanel();
+    CanRestorePurchasesProperty->SetValue(_restoration->CanRestorePurchases());
     Window::Setup();
 }
 
@@ -70,6 +74,11 @@ void SettingsWindow::OnGdprButtonClick() {
 
 void SettingsWindow::OnInfoButtonClick() {
     _windows->GetScreen<UserInfoWindow>()->CreateAndActivateAsync();
+}
+
+Task<> SettingsWindow::OnRestoreInAppsButtonClick() {
+    const Callback<void()> close(this, [this] { Destroy(); });
+    co_await _restoration->RestorePurchasesAsync(close, close);
 }
 
 Task<> ShowSettingsWindowCommand::Execute() {

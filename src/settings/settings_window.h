@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class IGameStateController;
 class ILocalizationService;
+class IPurchasesRestoration;
 class IWindowsService;
 class LanguagePanel;
 class SettingsController;
@@ -31,13 +32,15 @@ public:
     void OnInfoButtonClick();
     // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of
     // account.
-    // TODO(monetisation/in_apps): OnRestoreInAppsButtonClick and CanRestorePurchases.
+    /// The window closes once the store has answered, and the result is shown.
+    Task<> OnRestoreInAppsButtonClick();
     // TODO(liveops): OnSuscriptionButtonClick and SwitchToSubscriptionTemplate.
     // TODO(services/support): OnSupportButtonClick, and OnFAQButtonClick with IsFAQAvailable.
     // TODO(services/rate_us): OnRateButtonClick.
     // TODO(cheats): DebugEnableClick.
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
+    const Ref<Property<bool>> CanRestorePurchasesProperty = New<Property<bool>>();
 
 private:
     void Setup() override;
@@ -45,6 +48,7 @@ private:
     void SaveSwitches();
 
     Inject<IGameStateController> _gameState;
+    Inject<IPurchasesRestoration> _restoration;
     Inject<ILocalizationService> _localization;
     Inject<IWindowsService> _windows;
     Inject<SettingsController> _controller;

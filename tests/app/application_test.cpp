@@ -254,6 +254,7 @@ TEST_F(QueueTest, Loading) {
                          "EnableLevelMutatorFeatureTask",
                          "CheckSlotsPrerequisitesTask",
                          "RestoreSettingsTask",
+                         "InitializeInAppServiceTask",
                          "CheckDeviceCompatibilityTask",
                          "CheckCompatibilityTask",
                          "CheckNewVersionTask",

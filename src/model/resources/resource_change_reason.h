@@ -62,6 +62,7 @@ inline constexpr char MallLootBox[] = "MallLootBox";
 inline constexpr char PackPurchased[] = "PackPurchased";
 inline constexpr char PackPurchasedAdView[] = "PackPurchasedAdView";
 inline constexpr char BoosterPurchased[] = "BoosterPurchased";
+inline constexpr char InApp[] = "InApp";
 inline constexpr char ItemInstalled[] = "ItemInstalled";
 inline constexpr char ItemPurchased[] = "ItemPurchased";
 inline constexpr char Tutorial[] = "Tutorial";

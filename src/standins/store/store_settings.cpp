@@ -1,0 +1,36 @@
+#include "standins/store/store_settings.h"
+
+#include "engine/game.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
+
+namespace TansyBrook {
+
+DESCRIBE_ENUM(StoreServiceKind, Android, Apple, Amazon, Development);
+
+DESCRIBE(DevelopmentStoreSettings) {
+    FIELD(CanRestorePurchases);
+    FIELD(InitializationDuration);
+    FIELD(SubscriptionDuration);
+    FIELD(SubscriptionProductId);
+    FIELD(SimulateNoInternet);
+    FIELD(SimulatePurchaseFailed);
+}
+
+DESCRIBE(StoreSettings) {
+    FIELD(Service);
+    FIELD(Currency);
+    FIELD(ReceiptsFile);
+    FIELD(FailToStart);
+    FIELD(StartSeconds);
+    FIELD(Stall);
+    FIELD(StallSeconds);
+    FIELD(Unreachable);
+    FIELD(Development);
+}
+
+StoreSettings StoreSettings::Read() {
+    return FromJson<StoreSettings>(Game::Current().Config("Store", Json::Object()));
+}
+
+} // namespace TansyBrook

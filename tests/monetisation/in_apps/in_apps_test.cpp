@@ -1,0 +1,197 @@
+#include "monetisation/in_apps/in_apps_controller.h"
+
+#include "drive/pointer.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "model/player/in_apps_data.h"
+#include "monetisation/in_apps/product_metadata_utils.h"
+#include "notices/lock_screen.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "settings/settings_window.h"
+#include "support/main_screen_test.h"
+#include "ui/messages/message_windows.h"
+
+namespace TansyBrook {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class InAppsTest : public MainScreenTest {
+protected:
+    InAppsTest() { Start(); }
+
+    void Start(std::string_view config = "{}") {
+        Options.Config.Set("Store", Json::Parse(config));
+        Restart();
+        // As the start does: the saved state, then the store.
+        Await(Resolve<IGameStateController>()->RestoreLastState());
+        Resolve<IGameStateController>()->SetEnabled(true);
+        Resolve<IInAppService>()->Initialize();
+        RunFrames(3);
+    }
+    static Ref<InAppsController> InApps() { return Resolve<InAppsController>(); }
+    static bool IsLocked() {
+        const Ref<LockScreen> lock = Resolve<WindowManager>()->GetWindow<LockScreen>();
+        return lock && !lock->IsDestroyed();
+    }
+    static void TapSheet(std::string_view name) { Pointer::Tap(Scene::Current().Roots().back()->Find(name)); }
+    StoreReceipts Receipts() const {
+        return FromJson<StoreReceipts>(Json::Parse(ReadFile(Options.DataFolder / "store_receipts.json")));
+    }
+    /// Buys with a tap on the sheet's button.
+    PurchaseResult Buy(const std::string& productId, std::string_view button = "Buy") {
+        const Task<PurchaseResult> purchase = InApps()->PurchaseAsync(productId, std::nullopt);
+        RunUntil([] { return Input::IsDiverted(); });
+        EXPECT_TRUE(IsLocked());
+        TapSheet(button);
+        const PurchaseResult result = Await(purchase);
+        RunSeconds(1);
+        return result;
+    }
+};
+
+TEST_F(InAppsTest, ABoughtPackPaysOnceIsRecordedAndFinishedBeforeItSucceeds) {
+    const int gold = Gold()->Amount();
+    const PurchaseResult result = Buy("gold_small");
+
+    EXPECT_TRUE(result.IsValid && result.IsSucceeded);
+    EXPECT_FALSE(IsLocked());
+    EXPECT_FALSE(Input::IsDiverted());
+    EXPECT_EQ(Gold()->Amount(), gold + 500);
+    ASSERT_EQ(InApps()->GetNumPurchases(), 1);
+    EXPECT_EQ(InApps()->GetPurchases()[0].ProductId, "gold_small");
+    const StoreReceipts receipts = Receipts();
+    ASSERT_EQ(receipts.Transactions.size(), 1u);
+    EXPECT_TRUE(receipts.Transactions[0].Finished);
+    EXPECT_EQ(receipts.Transactions[0].Id, InApps()->GetPurchases()[0].TransactionId);
+
+    Start();
+    EXPECT_EQ(Gold()->Amount(), gold + 500);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 1);
+}
+
+TEST_F(InAppsTest, CancelAndDeclineFailAsOtherAndPayNothing) {
+    const int gold = Gold()->Amount();
+    for (const auto& [button, reason] :
+         {std::pair{"Cancel", "UserCancelled"}, {"Decline", "PaymentDeclined"}, {"Close", "UserCancelled"}}) {
+        const PurchaseResult result = Buy("gold_medium", button);
+        EXPECT_TRUE(result.IsValid && !result.IsSucceeded) << button;
+        EXPECT_EQ(result.FailReason, FailReasonType::Other) << button;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(std::string("[MobileInAppService] Purchase Failed: gold_medium ") + reason));
+        EXPECT_FALSE(IsLocked());
+    }
+    EXPECT_EQ(Gold()->Amount(), gold);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 0);
+}
+
+TEST_F(InAppsTest, AStoreThatIsNotReadyOrCannotBeReachedFailsAsNoInternet) {
+    for (const char* config : {R"({"FailToStart": true})", R"({"StartSeconds": 30})", R"({"Unreachable": true})"}) {
+        Start(config);
+        const Task<PurchaseResult> purchase = InApps()->PurchaseAsync("gold_small", std::nullopt);
+        const PurchaseResult result = Await(purchase);
+        EXPECT_EQ(result.FailReason, FailReasonType::NoInternet) << config;
+        EXPECT_FALSE(IsLocked()) << config;
+        EXPECT_FALSE(Input::IsDiverted()) << config;
+        EXPECT_EQ(InApps()->GetProductMetadata("gold_small").has_value(), InApps()->IsReady()) << config;
+    }
+    EXPECT_THAT(TakeMessages(), testing::Contains(HasSubstr("Initialize Failed [PurchasingUnavailable]")));
+}
+
+TEST_F(InAppsTest, AStalledStoreAnswersUnknownAfterItsOwnTimeOut) {
+    Start(R"({"Stall": true, "StallSeconds": 3})");
+    const Task<PurchaseResult> purchase = InApps()->PurchaseAsync("gold_small", std::nullopt);
+    RunSeconds(2.5);
+    EXPECT_FALSE(purchase.IsCompleted());
+    EXPECT_TRUE(IsLocked());
+    EXPECT_FALSE(Input::IsDiverted());
+    EXPECT_EQ(Await(purchase).FailReason, FailReasonType::Other);
+    RunFrames(2);
+    EXPECT_FALSE(IsLocked());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[MobileInAppService] Purchase Failed: gold_small Unknown"));
+}
+
+TEST_F(InAppsTest, AKillBeforeTheStoreHearsOfTheDeliveryPaysOnceAfterTheNextStart) {
+    const int gold = Gold()->Amount();
+    Buy("gold_large");
+    // As if the game had been killed after the save and before the store finished the purchase.
+    StoreReceipts receipts = Receipts();
+    receipts.Transactions[0].Finished = false;
+    // And this one before the save: the store has it, the game does not.
+    receipts.Transactions.push_back({"lost", "gold_small", 0, false});
+    WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
+
+    Start();
+    EXPECT_EQ(Gold()->Amount(), gold + 3000 + 500);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 2);
+    for (const StoreTransaction& transaction : Receipts().Transactions)
+        EXPECT_TRUE(transaction.Finished) << transaction.Id;
+
+    Start();
+    EXPECT_EQ(Gold()->Amount(), gold + 3000 + 500);
+}
+
+TEST_F(InAppsTest, ADamagedReceiptsFileKeepsTheStoreClosedAndIsKept) {
+    WriteFileAtomically(Options.DataFolder / "store_receipts.json", "{\"Transactions\": [");
+    Start();
+    EXPECT_FALSE(InApps()->IsReady());
+    EXPECT_THAT(TakeMessages(), testing::Contains(HasSubstr("is damaged")));
+    EXPECT_EQ(ReadFile(Options.DataFolder / "store_receipts.json"), "{\"Transactions\": [");
+}
+
+TEST_F(InAppsTest, ASkuMissingFromThePriceTableHasNoPrice) {
+    WriteContent("Standins/StorePrices.json", R"({"gold_small": {"Title": "Gold", "Prices": {"AMD": 390}}})");
+    Start(R"({"Currency": "AMD"})");
+    EXPECT_EQ(ProductMetadataUtils::GetCost(InApps()->GetProductMetadata("gold_small")), "390.00\u00A0AMD");
+    EXPECT_FALSE(InApps()->GetProductMetadata("gold_medium"));
+    EXPECT_EQ(ProductMetadataUtils::GetCost(InApps()->GetProductMetadata("gold_medium")), "");
+    // The store refuses to sell it.
+    EXPECT_EQ(Await(InApps()->PurchaseAsync("gold_medium", std::nullopt)).FailReason, FailReasonType::Other);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[MobileInAppService] Purchase Failed: gold_medium ProductUnavailable"));
+    EXPECT_ANY_THROW(InApps()->GetProductMetadata("no_such_product"));
+}
+
+TEST_F(InAppsTest, RestoreFromTheSettingsShowsTheResultAndClosesThem) {
+    const auto settings = Resolve<IWindowsService>()->GetScreen<SettingsWindow>();
+    Await(settings->CreateAndActivateAsync());
+    EXPECT_TRUE(settings->CanRestorePurchasesProperty->GetValue());
+    int restores = 0;
+    InApps()->PurchasesRestored.Subscribe(settings, [&] { ++restores; });
+    settings->OnRestoreInAppsButtonClick();
+    RunSeconds(1);
+    EXPECT_TRUE(settings->IsDestroyed());
+    EXPECT_EQ(restores, 1);
+    const Ref<MessageWindow> message = Resolve<WindowManager>()->GetWindow<MessageWindow>();
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(IsLocked());
+}
+
+using ProductMetadataUtilsTest = GameTest;
+
+TEST_F(ProductMetadataUtilsTest, PricesReadWithASymbolWhereARegionWritesOne) {
+    using namespace ProductMetadataUtils;
+    const StoreProductMetadata dollars{"$4.99", "Gold", "", "USD", 4.99};
+    EXPECT_EQ(GetCost(dollars), "$\u00A04.99");
+    EXPECT_EQ(GetCost(StoreProductMetadata{"", "", "", "AMD", 390}), "390.00\u00A0AMD");
+    EXPECT_EQ(GetCost(std::nullopt), "");
+    EXPECT_EQ(GetCost(dollars, "{0:F2} {1}", "[{0}{1:F2}]"), "[$4.99]");
+    EXPECT_EQ(RoundCost(2.345, CostRoundingStyle::Simple), 2.34);
+    EXPECT_EQ(RoundCost(2.355, CostRoundingStyle::Simple), 2.36);
+    for (const auto& [cost, sale] : {std::pair{4.20, 4.99}, {5.00, 4.99}, {12.01, 12.99}})
+        EXPECT_DOUBLE_EQ(RoundCost(cost, CostRoundingStyle::Sale), sale);
+    const auto doubled =
+        GenerateNiceFakeMetadata(StoreProductMetadata{"", "", "", "EUR", 1.99}, 2, CostRoundingStyle::Sale);
+    ASSERT_TRUE(doubled);
+    EXPECT_DOUBLE_EQ(doubled->LocalizedPrice, 3.99);
+    EXPECT_EQ(doubled->IsoCurrencyCode, "EUR");
+    EXPECT_FALSE(GenerateNiceFakeMetadata(std::nullopt, 2, CostRoundingStyle::Sale));
+}
+
+} // namespace
+
+} // namespace TansyBrook
