@@ -7,6 +7,7 @@
 #include "core/core_installer.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
+#include "features/cashback/cashback_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
@@ -75,6 +76,7 @@ void InstallGame(Container& container) {
     InstallSettings(container);
     InstallConsent(container);
     InstallLootBoxes(container);
+    InstallCashback(container);
     InstallRooms(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

@@ -10,6 +10,7 @@ namespace TansyBrook {
 struct AbTestsDef;
 struct AdContinueDef;
 struct AdsDef;
+struct CashbackDef;
 struct BoosterDef;
 struct CommonDef;
 struct CoreBackgroundDef;
@@ -71,6 +72,7 @@ public:
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
     Ref<GameplayEnergyDef> GameplayEnergy;
+    Ref<CashbackDef> Cashback;
 
 private:
     void Setup() override;
