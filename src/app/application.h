@@ -67,6 +67,8 @@ private:
     void ShowLaunchScreen();
     void FollowLoading(const Queue& loading);
     void ReportLoadingStep(const std::string& name);
+    /// No window was shown or hidden since the queue's "Save Windows Visibility Mark".
+    bool IsWindowsVisibilityMarkSame();
 
     /// Reports steps of the onboarding funnel that come before the main screen.
     void Funnel(std::initializer_list<FunnelEventKey> steps) const;

@@ -6,6 +6,7 @@
 #include "cloud_saves/check_remote_state.h"
 #include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
+#include "features/cashback/cashback_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
 #include "level/finish/end_of_level_tasks.h"
@@ -20,6 +21,10 @@
 
 namespace TansyBrook {
 
+bool Application::IsWindowsVisibilityMarkSame() {
+    return _windowVisibility->IsSame(_windowsVisibilityMark);
+}
+
 /// The windows that greet the player on the main screen.
 Application::Queue Application::CreateStartWindowsQueue() {
     const Queue queue = NewQueue("Start Windows");
@@ -32,9 +37,9 @@ Application::Queue Application::CreateStartWindowsQueue() {
     // TODO(services/notifications): ShowRemoteRewardsTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
-    // TODO(features/cashback): TryProgressCashbackTask.
+    queue->Add<TryProgressCashbackTask>();
     // TODO(liveops): ShowOffersWindowTask("Meta").
-    // TODO(features/cashback): TryStartCashbackTask if the mark is the same.
+    queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     queue->Add<ShowContinuePopupTask>();
     // TODO(liveops): enable the automatic offer pop-ups.
     return queue;
@@ -94,9 +99,9 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
-    // TODO(features/cashback): TryProgressCashbackTask.
+    queue->Add<TryProgressCashbackTask>();
     // TODO(liveops): ShowOffersWindowTask("Meta"), TryAutoShowStoryBookAfterCoreTask.
-    // TODO(features/cashback): TryStartCashbackTask if the mark is the same.
+    queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     return queue;
 }
 

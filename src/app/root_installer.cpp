@@ -7,6 +7,7 @@
 #include "core/core_installer.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
+#include "features/cashback/cashback_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/roulettes/roulettes_installer.h"
 #include "launch/loading_screen.h"
@@ -79,6 +80,7 @@ void InstallGame(Container& container) {
     InstallConsent(container);
     InstallLootBoxes(container);
     InstallRoulettes(container);
+    InstallCashback(container);
     InstallRooms(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

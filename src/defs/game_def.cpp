@@ -2,6 +2,7 @@
 
 #include "defs/ab_tests/ab_tests_def.h"
 #include "defs/ad_continue/ad_continue_def.h"
+#include "defs/cashback/cashback_def.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/catalogue/preloaded_bundles_def.h"
@@ -65,6 +66,7 @@ DESCRIBE(GameDef) {
     FIELD(Widgets);
     FIELD(GameplayEnergy);
     FIELD(RouletteCollection);
+    FIELD(Cashback);
 }
 
 void GameDef::Setup() {

@@ -10,6 +10,7 @@ namespace TansyBrook {
 struct AbTestsDef;
 struct AdContinueDef;
 struct AdsDef;
+struct CashbackDef;
 struct BoosterDef;
 struct CommonDef;
 struct CoreBackgroundDef;
@@ -73,6 +74,7 @@ public:
     Ref<WidgetsDef> Widgets;
     Ref<GameplayEnergyDef> GameplayEnergy;
     Ref<RouletteCollectionDef> RouletteCollection;
+    Ref<CashbackDef> Cashback;
 
 private:
     void Setup() override;

@@ -4,9 +4,16 @@
 
 #include "runtime/objects/object.h"
 
+namespace Engine {
+class Container;
+}
+
 namespace TansyBrook {
 
 class LevelData;
+class WidgetBase;
+struct WidgetDef;
+enum class WidgetType;
 
 /// The ways from the main screen into the features that come after it. Each feature binds the one it serves.
 
@@ -31,5 +38,12 @@ public:
 class IEnergyShop : public IResourceShop {};
 /// Sells gameplay energy; the level binds it.
 class IGameplayEnergyShop : public IResourceShop {};
+
+/// Makes the widgets of one type for the bars at the sides; the feature that the type belongs to binds one.
+class IWidgetFactory : public virtual Object {
+public:
+    virtual WidgetType Type() const = 0;
+    virtual Ref<WidgetBase> Create(Container& container, Ref<WidgetDef> definition) = 0;
+};
 
 } // namespace TansyBrook

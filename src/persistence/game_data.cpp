@@ -11,6 +11,7 @@
 #include "model/ad_continue/ad_continue_data.h"
 #include "model/ads/ads_data.h"
 #include "model/boosters/boosters_data.h"
+#include "model/cashback/cashback_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
 #include "model/level/win_loose_streak_data.h"
@@ -106,7 +107,7 @@ const std::vector<Part>& Parts() {
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
         Saved<StoryStateData>("StoryState"),
         // TODO(features/piggy_bank): PiggyBank, initialised
-        // TODO(features/cashback): Cashback, initialised
+        Saved<CashbackData>("Cashback", &CashbackData::Initialize),
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
         // TODO(liveops): Mall
         // TODO(heroes/wardrobe): Wardrobe

@@ -307,8 +307,10 @@ TEST_F(QueueTest, Prepare) {
 }
 
 TEST_F(QueueTest, StartWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups", "ApplyRemoteRewardsTask",
-                         "FadeOutTask", "ShowContinuePopupTask"};
+    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups",
+                         "ApplyRemoteRewardsTask",       "FadeOutTask",
+                         "TryProgressCashbackTask",      "Conditional [TryStartCashbackTask]",
+                         "ShowContinuePopupTask"};
     ExpectSteps(&Application::CreateStartWindowsQueue, steps);
 }
 
@@ -332,7 +334,8 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded"};
+    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded",
+                         "TryProgressCashbackTask", "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 

@@ -1,5 +1,7 @@
 #include "analytics/events/offer_events.h"
 
+#include <stdexcept>
+
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
@@ -8,6 +10,20 @@ namespace TansyBrook {
 
 DESCRIBE_ENUM(OfferOpenType, Auto, Manual);
 DESCRIBE_ENUM(OfferResult, None, Successful, Failed, FromAd, FromGold);
+DESCRIBE_ENUM(ActionEvent::StatusType, StartAction, EndAction);
+
+namespace {
+
+const std::string& Required(const std::string& actionName) {
+    if (actionName.empty())
+        throw std::invalid_argument("actionName");
+    return actionName;
+}
+
+} // namespace
+
+ActionEvent::ActionEvent(const std::string& actionName, StatusType status)
+    : AnalyticsEventBase("Action", {{"action_name", Required(actionName)}, {"status", status}}) {}
 
 OfferViewEvent::OfferViewEvent(std::string offerId, OfferOpenType openType, std::string context, std::string productId,
                                bool isDurationExpired, int viewCounter)

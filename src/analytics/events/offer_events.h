@@ -7,6 +7,13 @@ namespace TansyBrook {
 enum class OfferOpenType { Auto, Manual };
 enum class OfferResult { None, Successful, Failed, FromAd, FromGold };
 
+/// The start or the end of a timed promotion, named by `actionName`, which must not be empty.
+struct ActionEvent : AnalyticsEventBase {
+    enum class StatusType { StartAction, EndAction };
+
+    ActionEvent(const std::string& actionName, StatusType status);
+};
+
 /// One opening of an offer's window. The window makes it when it opens, notes what happens, and sends it when it goes.
 class OfferViewEvent : public AnalyticsEventBase {
 public:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "defs/records/widgets_def.h"
+#include "main_screen/entry_points.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -22,11 +23,15 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     // TODO(liveops): Subscription, SpecialAlbum, StarterPack, StoryBook
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
-    // TODO(features/cashback): Cashback
     // TODO(features/happy_hours): HappyHours
     // TODO(features/piggy_bank): PiggyBank
-    default: throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
+    default: break;
     }
+    for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {
+        if (factory->Type() == definition->WidgetType)
+            return factory->Create(container, definition);
+    }
+    throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
 }
 
 } // namespace TansyBrook
