@@ -8,6 +8,7 @@
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
+#include "features/piggy_bank/piggy_bank_controller.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -75,6 +76,7 @@ void InstallGame(Container& container) {
     InstallSettings(container);
     InstallConsent(container);
     InstallLootBoxes(container);
+    InstallPiggyBank(container);
     InstallRooms(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

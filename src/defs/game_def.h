@@ -25,6 +25,7 @@ struct InAppsDef;
 struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
+struct PiggyBankDef;
 struct PreloadedBundlesDef;
 struct ResourcesDef;
 struct RoomDef;
@@ -71,6 +72,7 @@ public:
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
     Ref<GameplayEnergyDef> GameplayEnergy;
+    Ref<PiggyBankDef> PiggyBank;
 
 private:
     void Setup() override;

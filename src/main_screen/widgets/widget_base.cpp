@@ -24,9 +24,13 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     // TODO(adventures): Adventures
     // TODO(features/cashback): Cashback
     // TODO(features/happy_hours): HappyHours
-    // TODO(features/piggy_bank): PiggyBank
-    default: throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
+    default: break;
     }
+    for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {
+        if (factory->WidgetType() == definition->WidgetType)
+            return factory->Create(container, definition);
+    }
+    throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));
 }
 
 } // namespace TansyBrook
