@@ -40,7 +40,8 @@ private:
         const PiggyBankStageType stage = _data->Stage();
         const bool isFilling = stage == PiggyBankStageType::Empty || stage == PiggyBankStageType::Filling;
         const int amount = isFilling ? def.PartialAmount : def.FullAmount;
-        const float share = amount > 0 ? static_cast<float>(_data->Gold->DisplayAmount()) / static_cast<float>(amount) : 1;
+        const float share =
+            amount > 0 ? static_cast<float>(_data->Gold->DisplayAmount()) / static_cast<float>(amount) : 1;
         const float scale = (isFilling ? PartialFillingCurve : FullFillingCurve).Evaluate(share);
         _tween.Cancel();
         if (!std::exchange(_isScaled, true)) {

@@ -60,9 +60,9 @@ void PiggyBankWidget::UpdateValues() {
     const PiggyBankStageType stage = _data->Stage();
     IsEnabledProperty->SetValue(stage == PiggyBankStageType::Partial || stage == PiggyBankStageType::Full);
     const int capacity = _data->Gold->Capacity();
-    FillProgressProperty->SetValue(
-        capacity > 0 ? static_cast<float>(std::max(_data->Gold->DisplayAmount(), 0)) / static_cast<float>(capacity)
-                     : 0.0f);
+    FillProgressProperty->SetValue(capacity > 0 ? static_cast<float>(std::max(_data->Gold->DisplayAmount(), 0)) /
+                                                      static_cast<float>(capacity)
+                                                : 0.0f);
 }
 
 Task<> PiggyBankWidget::OnClick() {

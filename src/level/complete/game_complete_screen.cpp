@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/logging/log.h"
+#include "core/scene/tween_targets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "analytics/funnels/funnel_service.h"
-#include "analytics/funnels/funnel_shortcuts.h"
-#include "core/scene/tween_targets.h"
 #include "level/complete/game_reward_item.h"
 #include "level/complete/piggy_bank_entry.h"
 #include "model/piggy_bank/piggy_bank_access.h"
@@ -120,8 +120,8 @@ void GameCompleteScreen::Setup() {
     Gold = _resources->Gold();
     Stars = _resources->Star();
     PiggyBank = _piggyBankData;
-    PiggyBankStand = New<TansyBrook::PiggyBankStand>(
-        PiggyBank, [this] { OnPiggyBankClick(); }, "GameCompleteScreen", true, true);
+    PiggyBankStand =
+        New<TansyBrook::PiggyBankStand>(PiggyBank, [this] { OnPiggyBankClick(); }, "GameCompleteScreen", true, true);
     PiggyBankStand->IsInteractableProperty = CanContinueProperty;
     IsPiggyBankAvailableProperty->SetValue(_piggyBankController->IsAvailable());
     if (_piggyBankReward)
@@ -150,10 +150,9 @@ Task<> GameCompleteScreen::ShowAll() {
     PlayReplay();
     ShowMascotBubble();
     const bool hasPiggyBank = IsPiggyBankAvailableProperty->GetValue();
-    const Ref<AnimationTriggerController> mascot =
-        !hasPiggyBank              ? MascotShowing
-        : IsPiggyBankFullAtStart() ? PiggyBankStand->MascotShowingFilled
-                                   : PiggyBankStand->MascotShowing;
+    const Ref<AnimationTriggerController> mascot = !hasPiggyBank              ? MascotShowing
+                                                   : IsPiggyBankFullAtStart() ? PiggyBankStand->MascotShowingFilled
+                                                                              : PiggyBankStand->MascotShowing;
     co_await WhenAll({ResultsShowing->AnimateAsync(), mascot->AnimateAsync()});
     co_await Continue(false);
 
@@ -270,7 +269,8 @@ Task<> GameCompleteScreen::UnpackCollectedCoins() {
         DropCoinsToPiggyBank("Rewards/Gold", _goldCount, UnpackGoldPerCoin, 0, MostUnpackCoins);
         // Lets most of the coins land before the pig reacts.
         const int coins = std::min(_goldCount / UnpackGoldPerCoin, MostUnpackCoins);
-        const float wait = UnpackCoinSeconds * static_cast<float>(coins - 1) + UnpackCoinSeconds * static_cast<float>(coins - 2);
+        const float wait =
+            UnpackCoinSeconds * static_cast<float>(coins - 1) + UnpackCoinSeconds * static_cast<float>(coins - 2);
         if (wait > 0)
             co_await Delay(wait, LifetimeCts().Token());
         if (!_piggyBankReward)
@@ -365,13 +365,14 @@ Task<> GameCompleteScreen::GrantAdReward() {
             .SetSource(AdButton)
             .SetTarget("Rewards/Gold")
             .SetResources(nullptr, _goldLine->DisplayAmountProperty, BaseGoldAmount);
-        flights.push_back(flight->RunMultipleAsync((BaseGoldAmount + AdGoldPerCoin - 1) / AdGoldPerCoin,
-                                                   FlightSeconds, MostAdCoins));
+        flights.push_back(
+            flight->RunMultipleAsync((BaseGoldAmount + AdGoldPerCoin - 1) / AdGoldPerCoin, FlightSeconds, MostAdCoins));
     } else {
         co_await NextFrame();
     }
     if (hasPiggyBank)
-        flights.push_back(DropCoinsToPiggyBank(AdButton, BaseGoldAmount, AdGoldPerCoin, AdToPiggyBankDelay, MostAdCoins));
+        flights.push_back(
+            DropCoinsToPiggyBank(AdButton, BaseGoldAmount, AdGoldPerCoin, AdToPiggyBankDelay, MostAdCoins));
     co_await WhenAll(std::move(flights));
     co_await AdDoubleRewardHiding->AnimateAsync();
 }
@@ -398,11 +399,9 @@ Task<> GameCompleteScreen::OnPiggyBankClick() {
             .SetEffectKey("ResourceEffects/PiggyBankCoin")
             .SetSource(PiggyBankIcon)
             .SetTarget(TweenTargets::GoldIcon)
-            .SetResources(PiggyBank->Gold->DisplayAmountProperty, Gold->DisplayAmountProperty,
-                          result.GainedGoldAmount);
-        co_await flight->RunMultipleAsync(
-            (result.GainedGoldAmount + PurchaseGoldPerCoin - 1) / PurchaseGoldPerCoin, FlightSeconds,
-            MostPurchaseCoins);
+            .SetResources(PiggyBank->Gold->DisplayAmountProperty, Gold->DisplayAmountProperty, result.GainedGoldAmount);
+        co_await flight->RunMultipleAsync((result.GainedGoldAmount + PurchaseGoldPerCoin - 1) / PurchaseGoldPerCoin,
+                                          FlightSeconds, MostPurchaseCoins);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -1,8 +1,8 @@
 #include "defs/piggy_bank/piggy_bank_def.h"
 #include "defs/records/widgets_def.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
-#include "features/piggy_bank/piggy_bank_window.h"
 #include "features/piggy_bank/piggy_bank_widget.h"
+#include "features/piggy_bank/piggy_bank_window.h"
 #include "model/piggy_bank/piggy_bank_data.h"
 #include "model/piggy_bank/piggy_bank_stand.h"
 #include "model/resources/resources_data.h"
@@ -43,8 +43,12 @@ TEST_F(PiggyBankTest, ThePictureShareFitsTheRoomLeft) {
     EXPECT_EQ(reward->ToString(), "[Type=PiggyBankGoldRewardDef, Amount=50, ExcessAmount=30]");
     EXPECT_EQ(Data()->Amount(), 250) << "the share reaches the bank only when applied";
 
-    for (const auto& [amount, stage] : {std::pair(0, Stage::Empty), {1, Stage::Filling}, {99, Stage::Filling},
-                                        {100, Stage::Partial}, {299, Stage::Partial}, {300, Stage::Full}})
+    for (const auto& [amount, stage] : {std::pair(0, Stage::Empty),
+                                        {1, Stage::Filling},
+                                        {99, Stage::Filling},
+                                        {100, Stage::Partial},
+                                        {299, Stage::Partial},
+                                        {300, Stage::Full}})
         EXPECT_EQ(Controller()->GetStageForGoldAmount(amount), stage) << amount;
 }
 
