@@ -9,6 +9,7 @@
 #include "features/cashback/cashback_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "features/piggy_bank/piggy_bank_controller.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
@@ -75,7 +76,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
     // TODO(liveops): UpdateEventsTask.
     // TODO(heroes/behaviour): "Update Heroes Visibility".
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
-    // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
+    queue->Add<UpdatePiggyBankAvailabilityTask>();
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
     // TODO(quests/scenarios): PlayScenariosTask.
     // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).

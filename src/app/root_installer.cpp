@@ -10,6 +10,7 @@
 #include "features/cashback/cashback_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/roulettes/roulettes_installer.h"
+#include "features/piggy_bank/piggy_bank_controller.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -81,6 +82,7 @@ void InstallGame(Container& container) {
     InstallLootBoxes(container);
     InstallRoulettes(container);
     InstallCashback(container);
+    InstallPiggyBank(container);
     InstallRooms(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

@@ -17,6 +17,7 @@
 #include "defs/start_up_steps.h"
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
+#include "features/piggy_bank/piggy_bank_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
@@ -106,7 +107,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
     queue->Add<UpdateStoryLockedStateTask>();
-    // TODO(features/piggy_bank): UpdatePiggyBankAvailabilityTask.
+    queue->Add<UpdatePiggyBankAvailabilityTask>();
     queue->Add(
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
         "Raise GlobalEvent launch-screen_wait-for-start");

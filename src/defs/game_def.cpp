@@ -12,6 +12,7 @@
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
+#include "defs/piggy_bank/piggy_bank_def.h"
 #include "defs/quests/notes_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "defs/records/ads_def.h"
@@ -65,6 +66,7 @@ DESCRIBE(GameDef) {
     FIELD(DayTargets);
     FIELD(Widgets);
     FIELD(GameplayEnergy);
+    FIELD(PiggyBank);
     FIELD(RouletteCollection);
     FIELD(Cashback);
 }

@@ -26,6 +26,7 @@ struct InAppsDef;
 struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
+struct PiggyBankDef;
 struct PreloadedBundlesDef;
 struct ResourcesDef;
 struct RoomDef;
@@ -73,6 +74,7 @@ public:
     std::vector<Ref<DayTargetDef>> DayTargets;
     Ref<WidgetsDef> Widgets;
     Ref<GameplayEnergyDef> GameplayEnergy;
+    Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
 

@@ -4,6 +4,8 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/time/time_provider.h"
+#include "model/piggy_bank/piggy_bank_access.h"
+#include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
@@ -94,7 +96,10 @@ EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultipl
     const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold);
     if (gold && buffMultiplier != 1)
         rewards.BuffRewards.push_back(RewardDefUtils::Multiply(gold, buffMultiplier - 1));
-    // TODO(features/piggy_bank): the piggy bank's share of the total gold joins the base rewards.
+    RewardList paid = rewards.BaseRewards;
+    paid.insert(paid.end(), rewards.BuffRewards.begin(), rewards.BuffRewards.end());
+    if (const Ref<RewardDef> total = FindResourceReward(RewardDefUtils::Group(paid), ResourceType::Gold))
+        rewards.BaseRewards.push_back(_piggyBank->CalculateReward(total->Amount()));
     // TODO(quests/tutorial): while the tutorial "TimerOnboarding_2_Rocket" plays, the stars are 4 and come last.
     return rewards;
 }

@@ -10,6 +10,7 @@ class ICoreGameplayController;
 class IGameStateController;
 class ILevelsCollectionController;
 class ILocalizationService;
+class IPiggyBankController;
 class ITimeProvider;
 class LobbyData;
 class RewardsController;
@@ -46,6 +47,7 @@ private:
     Inject<ITimeProvider> _time;
     Inject<ILocalizationService> _localization;
     Inject<RewardsController> _rewards;
+    Inject<IPiggyBankController> _piggyBank;
     LazyInject<IGameStateController> _state;
     LazyInject<ICoreGameplayController> _gameplay;
     Ref<LevelData> _level;

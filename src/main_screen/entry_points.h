@@ -39,11 +39,4 @@ class IEnergyShop : public IResourceShop {};
 /// Sells gameplay energy; the level binds it.
 class IGameplayEnergyShop : public IResourceShop {};
 
-/// Makes the widgets of one type for the bars at the sides; the feature that the type belongs to binds one.
-class IWidgetFactory : public virtual Object {
-public:
-    virtual WidgetType Type() const = 0;
-    virtual Ref<WidgetBase> Create(Container& container, Ref<WidgetDef> definition) = 0;
-};
-
 } // namespace TansyBrook

@@ -18,6 +18,7 @@
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "model/painting/core_backgrounds_data.h"
 #include "model/painting/core_mechanics_data.h"
+#include "model/piggy_bank/piggy_bank_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/player_analytics_data.h"
 #include "model/player/player_data.h"
@@ -106,7 +107,7 @@ const std::vector<Part>& Parts() {
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
         Saved<StoryStateData>("StoryState"),
-        // TODO(features/piggy_bank): PiggyBank, initialised
+        Saved<PiggyBankData>("PiggyBank", &PiggyBankData::Initialize),
         Saved<CashbackData>("Cashback", &CashbackData::Initialize),
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
         // TODO(liveops): Mall

@@ -282,6 +282,7 @@ TEST_F(QueueTest, Loading) {
                          "Set WindowCamera Depth Mode",
                          "Update Decors",
                          "UpdateStoryLockedStateTask",
+                         "UpdatePiggyBankAvailabilityTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
                          "InitLevelsTextures"};
@@ -327,7 +328,7 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor", "UpdateResourceAvailabilityTask",
+    const Steps steps = {"Update Decor", "UpdatePiggyBankAvailabilityTask", "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);

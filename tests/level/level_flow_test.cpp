@@ -19,6 +19,7 @@
 #include "main_screen/main_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "model/painting/core_mechanics_data.h"
+#include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
 #include "painting/buffs/painting_buffs.h"
@@ -184,8 +185,12 @@ TEST_F(LevelFlowTest, AGoldBuffAddsToTheBaseGold) {
     Gameplay()->Buffs().at(0).As<GoldMultiplierBuff>()->Multiplier = 1.5f;
     const Ref<EndGameResult> result = Lobby()->EndGame(true, false);
     EXPECT_EQ(result->BaseGoldAmount, 11);
-    ASSERT_EQ(result->Rewards.size(), 1u);
+    ASSERT_EQ(result->Rewards.size(), 2u);
     EXPECT_EQ(result->Rewards[0]->Amount(), 16);
+    // The piggy bank's share is of the gold with the buff.
+    const Ref<PiggyBankGoldRewardDef> share = FindPiggyBankReward(result->Rewards);
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->Amount(), 16);
 }
 
 TEST_F(LevelFlowTest, CallsOutOfTurnAreRefusedAndAPicturePutAsideKeepsItsCells) {

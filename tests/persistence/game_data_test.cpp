@@ -53,6 +53,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Scenes",
                                                  "CoreBackgrounds",
                                                  "StoryState",
+                                                 "PiggyBank",
                                                  "Cashback",
                                                  "Roulettes",
                                                  "PlayerAnalytics",

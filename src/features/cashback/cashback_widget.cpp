@@ -42,11 +42,11 @@ Task<> CashbackWidget::OnClick() {
     }
 }
 
-WidgetType CashbackWidgetFactory::Type() const {
+WidgetType CashbackWidgetFactory::WidgetType() const {
     return WidgetType::Cashback;
 }
 
-Ref<WidgetBase> CashbackWidgetFactory::Create(Container& container, Ref<WidgetDef> definition) {
+Ref<WidgetBase> CashbackWidgetFactory::Create(Container& container, const Ref<WidgetDef>& definition) const {
     return container.Create<CashbackWidget>(definition);
 }
 

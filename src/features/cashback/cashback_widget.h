@@ -31,8 +31,8 @@ private:
 
 class CashbackWidgetFactory final : public IWidgetFactory {
 public:
-    WidgetType Type() const override;
-    Ref<WidgetBase> Create(Container& container, Ref<WidgetDef> definition) override;
+    TansyBrook::WidgetType WidgetType() const override;
+    Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const override;
 };
 
 } // namespace TansyBrook

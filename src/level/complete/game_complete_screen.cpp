@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/formats/dynamic_texture.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
 #include "core/logging/log.h"
+#include "core/scene/tween_targets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "level/complete/game_reward_item.h"
+#include "level/complete/piggy_bank_entry.h"
+#include "model/piggy_bank/piggy_bank_access.h"
+#include "model/piggy_bank/piggy_bank_gold_reward.h"
+#include "model/piggy_bank/piggy_bank_stand.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
@@ -44,6 +51,15 @@ constexpr double AdDelay = 0.3;
 constexpr int AdGoldPerCoin = 20;
 constexpr int MostAdCoins = 5;
 
+constexpr const char* PiggyBankIcon = "GameCompleteScreen/PiggyBankStand/Icon";
+constexpr const char* AdButton = "GameCompleteScreen/AdDoubleRewardButton";
+constexpr int UnpackGoldPerCoin = 10;
+constexpr int MostUnpackCoins = 4;
+constexpr float UnpackCoinSeconds = 0.2f;
+constexpr float AdToPiggyBankDelay = 0.1f;
+constexpr int PurchaseGoldPerCoin = 1000;
+constexpr int MostPurchaseCoins = 5;
+
 bool IsGold(const Ref<RewardDef>& reward) {
     return reward.Is<RandomGoldRewardDef>() || FindResourceReward({reward}, ResourceType::Gold);
 }
@@ -64,6 +80,9 @@ DESCRIBE(GameCompleteScreen, Window) {
     PROPERTY(Stars);
     PROPERTY(GoldRewardBaseProperty);
     PROPERTY(BaseGoldAmount);
+    PROPERTY(PiggyBank);
+    PROPERTY(PiggyBankStand);
+    PROPERTY(IsPiggyBankAvailableProperty);
     PROPERTY(IsOverProperty);
     PROPERTY(ResultsShowing);
     PROPERTY(ResultsHiding);
@@ -79,12 +98,14 @@ DESCRIBE(GameCompleteScreen, Window) {
     PROPERTY(AdDoubleRewardHiding);
     COMMAND(OnContinueClick);
     COMMAND(OnAdDoubleRewardButtonClick);
+    COMMAND(OnPiggyBankClick);
 }
 
 GameCompleteScreen::GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount)
     : Window("CoreRewards/GameCompleteScreen", true), _finish(std::move(finish)), _rewardDefs(std::move(rewards)) {
     BaseGoldAmount = baseGoldAmount;
-    // TODO(features/piggy_bank): take the piggy bank's reward out of the list.
+    _piggyBankReward = FindPiggyBankReward(_rewardDefs);
+    std::erase(_rewardDefs, Ref<RewardDef>(_piggyBankReward));
     std::ranges::stable_partition(_rewardDefs, IsGold);
 }
 
@@ -98,10 +119,24 @@ void GameCompleteScreen::Setup() {
     MascotText = _localization->LocalizeRandomVariant("ui.gamerewardscreen.praise");
     Gold = _resources->Gold();
     Stars = _resources->Star();
+    PiggyBank = _piggyBankData;
+    PiggyBankStand =
+        New<TansyBrook::PiggyBankStand>(PiggyBank, [this] { OnPiggyBankClick(); }, "GameCompleteScreen", true, true);
+    PiggyBankStand->IsInteractableProperty = CanContinueProperty;
+    IsPiggyBankAvailableProperty->SetValue(_piggyBankController->IsAvailable());
+    if (_piggyBankReward)
+        PiggyBank->Gold->SetDisplayAmount(PiggyBank->Gold->DisplayAmount() - _piggyBankReward->Amount());
+}
+
+void GameCompleteScreen::Dispose() {
+    if (PiggyBankStand)
+        PiggyBankStand->Dispose();
+    Window::Dispose();
 }
 
 Task<> GameCompleteScreen::ShowAll() {
     const Finally atTheEnd([this] {
+        PiggyBank->Gold->SetDisplayAmount(PiggyBank->Amount());
         Gold->ResetDisplayAmount();
         Stars->ResetDisplayAmount();
         IsOverProperty->SetValue(true);
@@ -114,22 +149,39 @@ Task<> GameCompleteScreen::ShowAll() {
 
     PlayReplay();
     ShowMascotBubble();
-    // TODO(features/piggy_bank): while the piggy bank is available, its stand comes and goes in place of the mascot.
-    co_await WhenAll({ResultsShowing->AnimateAsync(), MascotShowing->AnimateAsync()});
+    const bool hasPiggyBank = IsPiggyBankAvailableProperty->GetValue();
+    const Ref<AnimationTriggerController> mascot = !hasPiggyBank              ? MascotShowing
+                                                   : IsPiggyBankFullAtStart() ? PiggyBankStand->MascotShowingFilled
+                                                                              : PiggyBankStand->MascotShowing;
+    co_await WhenAll({ResultsShowing->AnimateAsync(), mascot->AnimateAsync()});
     co_await Continue(false);
 
     InitializeRewards();
     MascotBubbleHiding->Animate();
-    co_await WhenAll({ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync(), MascotHiding->AnimateAsync()});
+    std::vector<Task<>> turning = {ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync()};
+    if (!hasPiggyBank)
+        turning.push_back(MascotHiding->AnimateAsync());
+    co_await WhenAll(std::move(turning));
     // TODO(features/happy_hours): the multiplier of happy hours on the gold line.
-    // TODO(features/piggy_bank): then the piggy bank's share of the gold.
+    if (hasPiggyBank) {
+        _funnels->SendOnboarding(FunnelShortcuts::Onboarding::PiggyBankActive,
+                                 FunnelShortcuts::OnboardingTimer::PiggyBankActive_2, {});
+        co_await DisplayPiggyBank();
+        co_await UnpackCollectedCoins();
+        PiggyBankStand->IsInfoVisibleProperty->SetValue(true);
+    }
     co_await DisplayAdDoubleRewardButton();
     co_await Continue(true);
 
     if (_adOffer == AdOffer::Open)
         _adOffer = AdOffer::Declined;
     co_await RewardsResourcesShowing->AnimateAsync();
-    co_await WhenAll({DropRewards(), HideAdOfferOrTitle()});
+    std::vector<Task<>> ending = {DropRewards(), HideAdOfferOrTitle()};
+    if (hasPiggyBank) {
+        PiggyBankStand->IsInfoVisibleProperty->SetValue(false);
+        ending.push_back(PiggyBankStand->PiggyBankHiding->AnimateAsync());
+    }
+    co_await WhenAll(std::move(ending));
     co_await Delay(ExitDelay);
 }
 
@@ -175,7 +227,8 @@ void GameCompleteScreen::InitializeRewards() {
     _goldLine = FindLine("Gold");
     _starLine = FindLine("Star");
     // TODO(features/happy_hours): during happy hours the gold line starts from its amount less the base gold.
-    GoldRewardBaseProperty->SetValue(_goldLine ? _goldLine->Amount : 0);
+    _goldCount = _goldLine ? _goldLine->Amount : 0;
+    GoldRewardBaseProperty->SetValue(_goldCount);
     if (_starLine && !Stars->IsLocked())
         RewardFlights::HoldBack(*Stars, _starLine->Amount);
     RewardFlights::HoldBack(*Gold, GoldRewardBaseProperty->GetValue());
@@ -187,6 +240,78 @@ Ref<GameRewardItem> GameCompleteScreen::FindLine(std::string_view resource) cons
             return line;
     }
     return nullptr;
+}
+
+int GameCompleteScreen::PiggyBankAmountAtStart() const {
+    return PiggyBank->Amount() - (_piggyBankReward ? _piggyBankReward->Amount() : 0);
+}
+
+bool GameCompleteScreen::IsPiggyBankFullAtStart() const {
+    return _piggyBankController->GetStageForGoldAmount(PiggyBankAmountAtStart()) == PiggyBankStageType::Full;
+}
+
+Task<> GameCompleteScreen::DisplayPiggyBank() {
+    try {
+        if (!_piggyBankReward)
+            co_return;
+        switch (_piggyBankController->GetStageForGoldAmount(PiggyBankAmountAtStart())) {
+        case PiggyBankStageType::Partial: co_await PiggyBankStand->PiggyBankShowingPartial->AnimateAsync(); break;
+        case PiggyBankStageType::Full: co_await PiggyBankStand->PiggyBankShowingFull->AnimateAsync(); break;
+        default: co_await PiggyBankStand->PiggyBankShowingEmpty->AnimateAsync(); break;
+        }
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> GameCompleteScreen::UnpackCollectedCoins() {
+    try {
+        DropCoinsToPiggyBank("Rewards/Gold", _goldCount, UnpackGoldPerCoin, 0, MostUnpackCoins);
+        // Lets most of the coins land before the pig reacts.
+        const int coins = std::min(_goldCount / UnpackGoldPerCoin, MostUnpackCoins);
+        const float wait =
+            UnpackCoinSeconds * static_cast<float>(coins - 1) + UnpackCoinSeconds * static_cast<float>(coins - 2);
+        if (wait > 0)
+            co_await Delay(wait, LifetimeCts().Token());
+        if (!_piggyBankReward)
+            co_return;
+        const PiggyBankStageType stage = PiggyBank->Stage();
+        if (stage != _piggyBankController->GetStageForGoldAmount(PiggyBankAmountAtStart())) {
+            if (stage == PiggyBankStageType::Partial)
+                co_await PiggyBankStand->PiggyBankBecomesPartiallyFilled->AnimateAsync();
+            else if (stage == PiggyBankStageType::Full)
+                co_await PiggyBankStand->PiggyBankBecomesFull->AnimateAsync();
+        }
+        if (PiggyBank->IsFull()) {
+            co_await PiggyBankStand->PiggyBankIsFullNotification->AnimateAsync();
+            PiggyBankStand->PiggyBankAttentionIdle->Animate();
+        }
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> GameCompleteScreen::DropCoinsToPiggyBank(std::string source, int amount, int divider, float delay, int limit) {
+    try {
+        if (amount <= 0)
+            co_return;
+        if (delay > 0)
+            co_await DelayRealtime(delay);
+        const auto flight = _container->Create<ResourceFlowOperation>();
+        flight->Initialize(this)
+            .SetDuration(FlightSeconds)
+            .SetEffectKey("ResourceEffects/PiggyBankCoin")
+            .SetSource(source)
+            .SetTarget(PiggyBankIcon)
+            .SetResources(nullptr, nullptr, amount)
+            .AddTargetCallback({this, [this](std::optional<int> portion) {
+                                    if (portion)
+                                        PiggyBank->Gold->SetDisplayAmount(PiggyBank->Gold->DisplayAmount() + *portion);
+                                }});
+        co_await flight->RunMultipleAsync((amount + divider - 1) / divider, FlightSeconds, limit);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 Task<> GameCompleteScreen::DisplayAdDoubleRewardButton() {
@@ -218,9 +343,16 @@ Task<> GameCompleteScreen::OnAdDoubleRewardButtonClick() {
 Task<> GameCompleteScreen::GrantAdReward() {
     _adOffer = AdOffer::Collected;
     const InteractionsLockedScope lock = LockScope();
-    _rewardsController->Apply(New<ResourceRewardDef>(ResourceType::Gold, BaseGoldAmount),
-                              {ResourceChangeReasons::LevelCompleted, "ads", {{"bonus_source", "ads"}}});
-    // TODO(features/piggy_bank): the piggy bank's share of this gold, and its flight.
+    const AdditionalOperationInfo info{ResourceChangeReasons::LevelCompleted, "ads", {{"bonus_source", "ads"}}};
+    const Ref<PiggyBankGoldRewardDef> share = _piggyBankController->CalculateReward(BaseGoldAmount);
+    _rewardsController->Apply(New<ResourceRewardDef>(ResourceType::Gold, BaseGoldAmount), info);
+    _rewardsController->Apply(share, info);
+    const bool hasPiggyBank = IsPiggyBankAvailableProperty->GetValue();
+    if (hasPiggyBank)
+        PiggyBank->Gold->SetDisplayAmount(PiggyBank->Gold->DisplayAmount() - share->Amount());
+    else
+        PiggyBank->Gold->SetDisplayAmount(PiggyBank->Amount());
+    std::vector<Task<>> flights;
     if (_goldLine) {
         _goldLine->Amount += BaseGoldAmount;
         Gold->ResetDisplayAmount();
@@ -230,13 +362,49 @@ Task<> GameCompleteScreen::GrantAdReward() {
         flight->Initialize(this)
             .SetDuration(FlightSeconds)
             .SetEffectKey("ResourceEffects/PiggyBankCoin")
-            .SetSource("GameCompleteScreen/AdDoubleRewardButton")
+            .SetSource(AdButton)
             .SetTarget("Rewards/Gold")
             .SetResources(nullptr, _goldLine->DisplayAmountProperty, BaseGoldAmount);
-        co_await flight->RunMultipleAsync((BaseGoldAmount + AdGoldPerCoin - 1) / AdGoldPerCoin, FlightSeconds,
-                                          MostAdCoins);
+        flights.push_back(
+            flight->RunMultipleAsync((BaseGoldAmount + AdGoldPerCoin - 1) / AdGoldPerCoin, FlightSeconds, MostAdCoins));
+    } else {
+        co_await NextFrame();
     }
+    if (hasPiggyBank)
+        flights.push_back(
+            DropCoinsToPiggyBank(AdButton, BaseGoldAmount, AdGoldPerCoin, AdToPiggyBankDelay, MostAdCoins));
+    co_await WhenAll(std::move(flights));
     co_await AdDoubleRewardHiding->AnimateAsync();
+}
+
+Task<> GameCompleteScreen::OnPiggyBankClick() {
+    try {
+        if (!CanContinueProperty->GetValue())
+            co_return;
+        _funnels->SendOnboarding(FunnelShortcuts::Onboarding::PiggyBankInfoView,
+                                 FunnelShortcuts::OnboardingTimer::PiggyBankInfoView_2, {});
+        const bool wasFull = PiggyBank->IsFull();
+        const PiggyBankWindowResult result = co_await _piggyBankWindows->ShowWindow("LevelEndScreen");
+        if (result.Result != PiggyBankWindowResultType::Purchased)
+            co_return;
+        // The purchase put the bar at the player's new gold. What the gold line holds now, after an ad too, lands
+        // later with its own flight.
+        Gold->SetDisplayAmount(Gold->DisplayAmount() - (_goldLine ? _goldLine->Amount : 0) - result.GainedGoldAmount);
+        co_await (wasFull ? PiggyBankStand->PiggyBankBecomesEmptyFromFull
+                          : PiggyBankStand->PiggyBankBecomesEmptyFromPartial)
+            ->AnimateAsync();
+        const auto flight = _container->Create<ResourceFlowOperation>();
+        flight->Initialize(this)
+            .SetDuration(FlightSeconds)
+            .SetEffectKey("ResourceEffects/PiggyBankCoin")
+            .SetSource(PiggyBankIcon)
+            .SetTarget(TweenTargets::GoldIcon)
+            .SetResources(PiggyBank->Gold->DisplayAmountProperty, Gold->DisplayAmountProperty, result.GainedGoldAmount);
+        co_await flight->RunMultipleAsync((result.GainedGoldAmount + PurchaseGoldPerCoin - 1) / PurchaseGoldPerCoin,
+                                          FlightSeconds, MostPurchaseCoins);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 Task<> GameCompleteScreen::HideAdOfferOrTitle() {

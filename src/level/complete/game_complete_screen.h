@@ -17,14 +17,21 @@ class DynamicTexture;
 class FinishGameCommand;
 class GameRewardItem;
 class IAdsController;
+class IFunnelAnalyticsService;
+class IPiggyBankController;
+class IPiggyBankWindows;
 class ILocalizationService;
 class LobbyData;
+class PiggyBankData;
+class PiggyBankStand;
+struct PiggyBankGoldRewardDef;
 class ResourceData;
 class ResourcesData;
 class RewardsController;
 
 /// Presents a completed picture in two pages, each ended by a press: the picture painting itself again, with praise,
-/// and then its rewards, which fly to the counters. The rewards are paid already.
+/// and then its rewards, which fly to the counters. The rewards are paid already. While the piggy bank is available its
+/// pig stands in for the mascot, swallows its share of the gold, and sells the bank when pressed.
 class GameCompleteScreen final : public Window {
 public:
     GameCompleteScreen(Ref<FinishGameCommand> finish, RewardList rewards, int baseGoldAmount);
@@ -34,7 +41,9 @@ public:
     void OnContinueClick() { _isContinuePressed = true; }
     /// Pays the base gold a second time for a watched ad.
     Task<> OnAdDoubleRewardButtonClick();
-    // TODO(features/piggy_bank): OnPiggyBankClick, with the piggy bank and its stand.
+    /// Opens the piggy bank's window while a continue press is awaited, and flies a bought bank's gold to the bar.
+    Task<> OnPiggyBankClick();
+    void Dispose() override;
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 
@@ -54,6 +63,10 @@ public:
     Ref<ResourceData> Stars;
     const Ref<Property<int>> GoldRewardBaseProperty = New<Property<int>>();
     int BaseGoldAmount = 0;
+    Ref<PiggyBankData> PiggyBank;
+    Ref<TansyBrook::PiggyBankStand> PiggyBankStand;
+    /// Whether the pig stands in for the mascot.
+    const Ref<Property<bool>> IsPiggyBankAvailableProperty = New<Property<bool>>();
     /// From then on the main screen may have its counters' anchors back.
     const Ref<Property<bool>> IsOverProperty = New<Property<bool>>();
     const Ref<AnimationTriggerController> ResultsShowing = New<AnimationTriggerController>(2.0f);
@@ -79,6 +92,13 @@ private:
     Task<> DisplayAdDoubleRewardButton();
     Task<> GrantAdReward();
     Task<> HideAdOfferOrTitle();
+    bool IsPiggyBankFullAtStart() const;
+    /// The piggy bank's gold before this picture's share.
+    int PiggyBankAmountAtStart() const;
+    Task<> DisplayPiggyBank();
+    Task<> UnpackCollectedCoins();
+    /// Coins that add what they carry to the pig's shown gold, which stops at its capacity.
+    Task<> DropCoinsToPiggyBank(std::string source, int amount, int divider, float delay, int limit);
     Task<> DropRewards();
     Task<> DropToBar(Ref<GameRewardItem> line, Ref<ResourceData> resource, std::string effectKey, float delay);
 
@@ -88,12 +108,19 @@ private:
     Inject<LobbyData> _lobby;
     Inject<IAdsController> _ads;
     Inject<RewardsController> _rewardsController;
+    Inject<IFunnelAnalyticsService> _funnels;
+    Inject<PiggyBankData> _piggyBankData;
+    Inject<IPiggyBankController> _piggyBankController;
+    Inject<IPiggyBankWindows> _piggyBankWindows;
 
     Ref<FinishGameCommand> _finish;
     /// The gold first.
     RewardList _rewardDefs;
     Ref<GameRewardItem> _goldLine;
     Ref<GameRewardItem> _starLine;
+    /// The gold line's amount when the rewards page was built.
+    int _goldCount = 0;
+    Ref<PiggyBankGoldRewardDef> _piggyBankReward;
     bool _isContinuePressed = false;
     enum class AdOffer { None, Open, Collected, Declined } _adOffer = AdOffer::None;
 };

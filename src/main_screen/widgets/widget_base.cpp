@@ -24,11 +24,10 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
     // TODO(features/happy_hours): HappyHours
-    // TODO(features/piggy_bank): PiggyBank
     default: break;
     }
     for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {
-        if (factory->Type() == definition->WidgetType)
+        if (factory->WidgetType() == definition->WidgetType)
             return factory->Create(container, definition);
     }
     throw std::logic_error(fmt::format("Unknown WidgetType [{}]", static_cast<int>(definition->WidgetType)));

@@ -11,6 +11,7 @@ class SceneObject;
 namespace TansyBrook {
 
 struct WidgetDef;
+enum class WidgetType;
 
 /// A feature's button in a bar at the side of the main screen.
 class WidgetBase : public Context {
@@ -36,6 +37,13 @@ public:
 class WidgetGroup final : public WidgetBase {
 public:
     using WidgetBase::WidgetBase;
+};
+
+/// Makes the widgets of one type for a feature that comes after the main screen; that feature binds it.
+class IWidgetFactory : public virtual Object {
+public:
+    virtual TansyBrook::WidgetType WidgetType() const = 0;
+    virtual Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const = 0;
 };
 
 // TODO(liveops): EventWidgetBase, which follows EventsData and counts a click as a display of its offer event.
