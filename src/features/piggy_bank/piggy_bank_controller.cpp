@@ -21,7 +21,7 @@ DESCRIBE(UpdatePiggyBankAvailabilityTask) {}
 
 namespace {
 
-constexpr const char* PurchaseContext = "piggybank";
+constexpr const char* PayOutContext = "piggybank";
 
 } // namespace
 
@@ -92,7 +92,7 @@ int PiggyBankController::PayOut() {
     StopWatcher();
     const int gained = _data->Amount();
     ResetGold();
-    _resources->Gold()->Add(gained, false, {EnumName(ResourceChangeReason::InApp), PurchaseContext});
+    _resources->Gold()->Add(gained, false, {EnumName(ResourceChangeReason::InApp), PayOutContext});
     if (_isPurchaseRunning) {
         _data->Gold->SetDisplayAmount(gained);
         _paidOut = _paidOut.value_or(0) + gained;
