@@ -256,7 +256,12 @@ protected:
     static Ref<PiggyBankData> Data() { return Resolve<PiggyBankData>(); }
     static Ref<InAppsController> InApps() { return Resolve<InAppsController>(); }
     static void TapSheet(std::string_view name) { Pointer::Tap(Scene::Current().Roots().back()->Find(name)); }
-    static void UntilSheet() {
+    static int PlayerGold() { return Gold()->Amount(); }
+    void SkipSeconds(int seconds) {
+        DeviceClock().Advance(seconds);
+        RunFrames();
+    }
+    void UntilSheet() {
         RunUntil([] { return Input::IsDiverted(); });
     }
     StoreReceipts Receipts() const {
