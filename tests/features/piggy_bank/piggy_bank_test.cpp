@@ -110,7 +110,7 @@ TEST_F(PiggyBankTest, APayOutGivesTheGoldAndSurvivesARestart) {
     EXPECT_EQ(PlayerGold(), gold + 150);
     EXPECT_EQ(Data()->Amount(), 0);
     EXPECT_EQ(Data()->Stage(), Stage::Empty);
-    EXPECT_EQ(Data()->Gold->DisplayAmount(), 150) << "the coins fly from the bank";
+    EXPECT_EQ(Data()->Gold->DisplayAmount(), 0) << "no buy-out runs whose coins would fly from the bank";
     SaveAndRestart();
     EXPECT_EQ(Data()->Amount(), 0);
     EXPECT_EQ(PlayerGold(), gold + 150);
