@@ -8,7 +8,7 @@
 #include "features/piggy_bank/piggy_bank_window.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
-#include "persistence/game_state_controller.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 
@@ -16,11 +16,12 @@ namespace TansyBrook {
 
 DESCRIBE(PiggyBankController) {}
 DESCRIBE(PiggyBankGoldRewardApplier) {}
+DESCRIBE(PiggyBankPayOutRewardApplier) {}
 DESCRIBE(UpdatePiggyBankAvailabilityTask) {}
 
 namespace {
 
-constexpr const char* PurchaseContext = "piggybank";
+constexpr const char* PayOutContext = "piggybank";
 
 } // namespace
 
@@ -75,12 +76,12 @@ Task<PiggyBankPurchaseResultData> PiggyBankController::TryPurchaseAsync(std::str
     try {
         const std::string product = CurrentProductId();
         Log::Trace(fmt::format("Buying out the piggy bank with '{}' from {}", product, origin));
-        // TODO(monetisation/in_apps): `PurchaseResult result = co_await InAppsController::PurchaseAsync(product, "")`.
-        // The store's delivery of either piggy product calls PayOut() and only then finishes the transaction, also
-        // for a delivery after a restart. On result.IsSucceeded, StopWatcher() and co_return
-        // PiggyBankPurchaseResultData::Succeeded(result, <the gold PayOut() paid>); otherwise co_return
-        // PiggyBankPurchaseResultData::Failed(result). Until the store is there, no purchase can reach it.
-        co_return PiggyBankPurchaseResultData::Failed(PurchaseResult::Failed(FailReasonType::NoInternet));
+        _paidOut.reset();
+        const PurchaseResult result = co_await _inApps->PurchaseAsync(product, std::string());
+        if (!result.IsSucceeded)
+            co_return PiggyBankPurchaseResultData::Failed(result);
+        StopWatcher();
+        co_return PiggyBankPurchaseResultData::Succeeded(result, _paidOut.value_or(0));
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -91,9 +92,11 @@ int PiggyBankController::PayOut() {
     StopWatcher();
     const int gained = _data->Amount();
     ResetGold();
-    _resources->Gold()->Add(gained, false, {EnumName(ResourceChangeReason::InApp), PurchaseContext});
-    _data->Gold->SetDisplayAmount(gained);
-    _gameState->Save(false);
+    _resources->Gold()->Add(gained, false, {EnumName(ResourceChangeReason::InApp), PayOutContext});
+    if (_isPurchaseRunning) {
+        _data->Gold->SetDisplayAmount(gained);
+        _paidOut = _paidOut.value_or(0) + gained;
+    }
     return gained;
 }
 
@@ -162,6 +165,11 @@ Ref<IRewardResult> PiggyBankGoldRewardApplier::Apply(PiggyBankGoldRewardDef& rew
     return nullptr;
 }
 
+Ref<IRewardResult> PiggyBankPayOutRewardApplier::Apply(PiggyBankPayOutRewardDef&, const AdditionalOperationInfo&) {
+    _controller->PayOut();
+    return nullptr;
+}
+
 Task<> UpdatePiggyBankAvailabilityTask::RunAsync(Any, ProgressCallback) {
     try {
         co_await _controller->UpdateAvailabilityAsync();
@@ -173,6 +181,7 @@ Task<> UpdatePiggyBankAvailabilityTask::RunAsync(Any, ProgressCallback) {
 void InstallPiggyBank(Container& container) {
     container.Bind<PiggyBankController>().As<IPiggyBankController, ICheatablePiggyBankController>();
     container.Bind<PiggyBankGoldRewardApplier>().As<IRewardApplier>();
+    container.Bind<PiggyBankPayOutRewardApplier>().As<IRewardApplier>();
     InstallPiggyBankScreens(container);
 }
 

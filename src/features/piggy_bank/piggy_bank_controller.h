@@ -11,8 +11,8 @@
 
 namespace TansyBrook {
 
-class IGameStateController;
 class ITimeProvider;
+class InAppsController;
 class ResourcesData;
 
 /// Fills the piggy bank with a share of the pictures' gold, offers a full bank for a limited time, and pays a bought
@@ -28,9 +28,9 @@ public:
 
     /// The full product while the bank is full, else the partial one.
     std::string CurrentProductId() const;
-    /// Gives a bought bank's gold to the player and saves the game before it returns, so that the store may hear
-    /// afterwards that the purchase is finished. The bank's shown gold stays, for the coins to fly from. Returns the
-    /// gold paid.
+    /// Gives a bought bank's gold to the player, within the store's delivery of a piggy product, whose applier saves
+    /// the game before the store hears that the purchase is finished. During a buy-out the bank's shown gold stays, for
+    /// the coins to fly from. Returns the gold paid.
     int PayOut();
     bool IsPurchaseRunning() const { return _isPurchaseRunning; }
 
@@ -51,9 +51,11 @@ private:
     Inject<PiggyBankData> _data;
     Inject<ITimeProvider> _time;
     Inject<ResourcesData> _resources;
-    Inject<IGameStateController> _gameState;
+    Inject<InAppsController> _inApps;
     bool _isAvailable = false;
     bool _isPurchaseRunning = false;
+    /// The gold that the delivery of the running buy-out paid.
+    std::optional<int> _paidOut;
     std::optional<CancellationSource> _watcher;
 };
 
@@ -62,6 +64,13 @@ class PiggyBankGoldRewardApplier final : public RewardApplier<PiggyBankGoldRewar
     Ref<IRewardResult> Apply(PiggyBankGoldRewardDef& reward, const AdditionalOperationInfo& info) override;
 
     Inject<IPiggyBankController> _controller;
+};
+
+/// Pays the bank out when the store delivers one of its products.
+class PiggyBankPayOutRewardApplier final : public RewardApplier<PiggyBankPayOutRewardDef> {
+    Ref<IRewardResult> Apply(PiggyBankPayOutRewardDef& reward, const AdditionalOperationInfo& info) override;
+
+    Inject<PiggyBankController> _controller;
 };
 
 /// Checks the bank's restrictions, at the start and after each picture. A failure is logged and never stops the queue.

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
-#include "defs/game_def.h"
 #include "defs/piggy_bank/piggy_bank_def.h"
 #include "defs/records/in_apps_def.h"
 #include "features/piggy_bank/piggy_bank_widget.h"
 #include "model/piggy_bank/piggy_bank_access.h"
 #include "model/piggy_bank/piggy_bank_stand.h"
+#include "monetisation/in_apps/in_apps_controller.h"
+#include "monetisation/in_apps/product_metadata_utils.h"
 #include "notices/simple_notices.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -23,15 +24,14 @@ std::string IconOf(bool wasFull) {
     return wasFull ? "PiggyBank/PurchaseWindowIcon_Full" : "PiggyBank/PurchaseWindowIcon_Partial";
 }
 
-/// The product's cost from the definitions, in dollars.
-std::string PriceOf(const GameDef& gameDef, const std::string& productId) {
-    // TODO(monetisation/in_apps): ProductMetadataUtils::GetCost(InAppsController::GetProductMetadata(productId)), the
-    // store's own price text, in place of the definition's cost.
-    const Ref<ProductDef> product = gameDef.InApps->GetProductById(productId);
-    if (!product)
+/// The store's price text of the product; empty while the store has none, and for a product the definitions lack.
+std::string PriceOf(const InAppsController& inApps, const std::string& productId) {
+    const Ref<ProductDef> product = inApps.FindProductById(productId);
+    if (!product) {
+        Log::Error("[PiggyBankWindow] Product not found: " + productId);
         return {};
-    const int cents = product->GetCost();
-    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+    }
+    return ProductMetadataUtils::GetCost(inApps.GetProductMetadata(*product));
 }
 
 /// Opens the window for the complete screen.
@@ -91,8 +91,8 @@ void PiggyBankWindow::Setup() {
     default: throw std::out_of_range(fmt::format("Unknown piggy bank stage {}", static_cast<int>(Data->Stage())));
     }
     IsReadyToPurchase = Data->Stage() == PiggyBankStageType::Partial || Data->Stage() == PiggyBankStageType::Full;
-    PartialPrice = PriceOf(*_gameDef, def.PiggyBankPartialProductId);
-    FullPrice = PriceOf(*_gameDef, def.PiggyBankFullProductId);
+    PartialPrice = PriceOf(*_inApps, def.PiggyBankPartialProductId);
+    FullPrice = PriceOf(*_inApps, def.PiggyBankFullProductId);
 }
 
 void PiggyBankWindow::OnActiveChanged(bool isActive) {

@@ -10,7 +10,7 @@ class IPiggyBankController;
 class IWindowsService;
 class PiggyBankData;
 class PiggyBankStand;
-class GameDef;
+class InAppsController;
 
 /// Sells what the piggy bank holds: the partial and the full amount, with their prices.
 class PiggyBankWindow final : public Window {
@@ -53,7 +53,7 @@ private:
     Inject<PiggyBankData> _data;
     Inject<IPiggyBankController> _controller;
     Inject<IWindowsService> _windows;
-    Inject<GameDef> _gameDef;
+    Inject<InAppsController> _inApps;
     std::string _origin;
     TaskSource<ResultData> _result;
     bool _isPurchaseProcessStarted = false;

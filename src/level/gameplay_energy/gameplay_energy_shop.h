@@ -14,8 +14,11 @@ class IAnalyticsService;
 class IGameStateController;
 class IGlobalEventsService;
 class IKeyValueStorage;
+class ISoundPlayer;
 class IWindowsService;
+class InAppsController;
 class OfferViewEvent;
+class WindowManager;
 class ResourcesData;
 class RewardDef;
 class RewardsController;
@@ -35,7 +38,7 @@ protected:
     GameplayEnergyShopItemBase(std::string templatePath, Ref<GameplayEnergyShopItemDef> def);
 };
 
-/// Sells gameplay energy for gold or for an ad, and closes after a purchase.
+/// Sells gameplay energy for gold, for an ad or in the store, and closes after a purchase.
 class GameplayEnergyShopWindow final : public Window {
 public:
     /// `usageContext` tells analytics where it was opened from.
@@ -52,6 +55,11 @@ private:
     Task<> OnItemClick(Ref<GameplayEnergyShopItemBase> item);
     Task<> PurchaseForGold(Ref<GameplayEnergyShopItemBase> item);
     Task<> PurchaseForAd(Ref<GameplayEnergyShopItemDef> def);
+    /// One store purchase at a time, in all shops; a failed one leaves the shop open for another try.
+    Task<> PurchaseInApp(Ref<GameplayEnergyShopItemBase> item);
+    Task<> OnInAppSucceeded(Ref<GameplayEnergyShopItemDef> def, bool wasInfinite);
+    /// Shows the notice of a failed purchase until the player closes it, and the shop again.
+    Task<> ShowInAppFailure(Ref<Window> notice);
     Task<> Deliver(std::vector<Ref<RewardDef>> rewards, AdditionalOperationInfo info);
 
     Inject<Container> _container;
@@ -62,8 +70,12 @@ private:
     Inject<IGameStateController> _state;
     Inject<IGlobalEventsService> _globalEvents;
     Inject<IKeyValueStorage> _storage;
+    Inject<ISoundPlayer> _sounds;
+    Inject<IWindowsService> _windows;
+    Inject<InAppsController> _inApps;
     Inject<ResourcesData> _resources;
     Inject<RewardsController> _rewards;
+    Inject<WindowManager> _windowManager;
     std::string _usageContext;
     Ref<OfferViewEvent> _viewEvent;
     bool _isBuying = false;

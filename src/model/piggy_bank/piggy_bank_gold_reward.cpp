@@ -10,6 +10,8 @@ DESCRIBE(PiggyBankGoldRewardDef, RewardDef) {
     FIELD(ExcessAmount);
 }
 
+DESCRIBE(PiggyBankPayOutRewardDef, RewardDef) {}
+
 std::string PiggyBankGoldRewardDef::ToString() const {
     return TextWith(fmt::format("Amount={}, ExcessAmount={}", Amount(), ExcessAmount));
 }

@@ -12,6 +12,9 @@ struct PiggyBankGoldRewardDef : RewardDef {
     int ExcessAmount = 0;
 };
 
+/// What a buy-out product pays: all the gold in the piggy bank, whatever it holds when the store delivers it.
+struct PiggyBankPayOutRewardDef : RewardDef {};
+
 /// The first piggy-bank reward of the list, or none.
 Ref<PiggyBankGoldRewardDef> FindPiggyBankReward(const RewardList& rewards);
 
