@@ -30,9 +30,6 @@ private:
 
 } // namespace
 
-DESCRIBE(ShowIapWindowCommand) {}
-DESCRIBE(ShowNotEnoughCoinsDialogCommand) {}
-DESCRIBE(ShowBankCommand) {}
 DESCRIBE(Bank) {}
 
 Task<> ShowIapWindowCommand::Run() {
