@@ -20,6 +20,7 @@
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
+#include "monetisation/bank/bank_commands.h"
 #include "monetisation/in_apps/in_apps_installer.h"
 #include "monetisation/shop/shop_controller.h"
 #include "notices/bundles_loading_request_controller.h"
@@ -76,6 +77,7 @@ void InstallGame(Container& container) {
     InstallLinks(container);
     InstallShop(container);
     InstallInApps(container);
+    InstallBank(container);
     InstallToasts(container);
     InstallSettings(container);
     InstallConsent(container);

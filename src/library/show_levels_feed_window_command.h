@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "defs/records/resource_type.h"
 
 namespace TansyBrook {
 
+class CommandExecutor;
 class IWindowsService;
 
 /// Opens the picture library, with every control locked until it is fully shown.
@@ -15,9 +17,20 @@ private:
     Inject<IWindowsService> _windows;
 };
 
-// TODO(monetisation/in_apps): the commands that open the store's windows: RestorePurchasesCommand,
-// ShowIapWindowCommand, ShowNotEnoughCoinsDialogCommand, and ShowNotEnoughResourcesWindowCommand, which opens the
-// no-stars dialog for stars and the bank for gold.
+/// Tells a player who lacks stars how to earn them, and opens the bank for one who lacks gold. Any other resource
+/// is an error to the caller.
+class ShowNotEnoughResourcesWindowCommand final : public IExecutableCommand {
+public:
+    explicit ShowNotEnoughResourcesWindowCommand(ResourceType type) : _type(type) {}
+
+    void Execute() override;
+
+private:
+    Inject<CommandExecutor> _commands;
+    Inject<IWindowsService> _windows;
+    ResourceType _type;
+};
+
 // TODO(quests/progress): ShowQuestNotificationCommand, which puts a note on the main screen by AddQuestNotification.
 
 } // namespace TansyBrook

@@ -38,5 +38,7 @@ public:
 class IEnergyShop : public IResourceShop {};
 /// Sells gameplay energy; the level binds it.
 class IGameplayEnergyShop : public IResourceShop {};
+/// Sells gold for real money; the bank binds it.
+class IBank : public IResourceShop {};
 
 } // namespace TansyBrook

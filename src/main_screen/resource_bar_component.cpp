@@ -41,6 +41,7 @@ DESCRIBE(ResourceBarComponent, Context) {
     COMMAND(OnGameplayEnergyResourceClick);
     COMMAND(OnSettingsButtonClick);
     COMMAND(OnEnergyResourceClick);
+    COMMAND(OnGoldResourceClick);
 }
 
 void ResourceBarComponent::Setup() {
@@ -105,6 +106,11 @@ Task<> ResourceBarComponent::OnSettingsButtonClick() {
 void ResourceBarComponent::OnEnergyResourceClick() {
     if (AcceptPress() && !_energyShop->IsOpen())
         _energyShop->Open(ReferralSource());
+}
+
+void ResourceBarComponent::OnGoldResourceClick() {
+    if (AcceptPress() && !_bank->IsOpen())
+        _bank->Open(ReferralSource());
 }
 
 void ResourceBarComponent::UpdateGameplayEnergyTimer() {

@@ -11,6 +11,7 @@ class CommandExecutor;
 class GameplayEnergyGeneratorData;
 class GeneratorData;
 class HistoryWindowManager;
+class IBank;
 class IEnergyShop;
 class IGameplayEnergyShop;
 class ITimeProvider;
@@ -28,8 +29,8 @@ public:
     void OnGameplayEnergyResourceClick();
     Task<> OnSettingsButtonClick();
     void OnEnergyResourceClick();
+    void OnGoldResourceClick();
     // Each of these begins with AcceptPress, and a shop is told the ReferralSource.
-    // TODO(monetisation/in_apps): OnGoldResourceClick (the bank), with its plus button.
 
     /// Where a purchase begun on the bar comes from, as in "MainScreen>BankWindow>ResourcesBar".
     static std::string ReferralSource(WindowManager& windows, HistoryWindowManager& history);
@@ -56,6 +57,7 @@ private:
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
+    Inject<IBank> _bank;
     Inject<IEnergyShop> _energyShop;
     Inject<IGameplayEnergyShop> _gameplayEnergyShop;
     Inject<IWindowsService> _windows;

@@ -7,6 +7,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/offer_events.h"
 #include "catalogue/rewards/picture_rewards.h"
+#include "core/commands/command_executor.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
 #include "core/logging/log.h"
@@ -20,6 +21,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/rewards_controller.h"
+#include "monetisation/bank/bank_commands.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_state_controller.h"
 #include "rewards/basic_reward_screen.h"
@@ -157,11 +159,12 @@ Task<> CashbackController::ShowWindow() {
         _showingWindow = false;
     });
     co_await window->CreateAsync();
-    for (bool forced = true;; forced = false) {
+    for (bool forced = true;;) {
         if (window->IsDestroyed() ||
             (!forced && _data->CouponsProcessed() >= _resourcesData->CashbackCoupons()->Amount()))
             break;
         const CashbackWindow::Result result = co_await window->Show();
+        forced = false;
         if (result.CouponsProcessed > 0) {
             _data->SetCouponsProcessed(result.CouponsProcessed);
             // A milestone saves once it is paid.
@@ -171,12 +174,10 @@ Task<> CashbackController::ShowWindow() {
         switch (result.Type) {
         case CashbackWindow::ResultType::Closed: break;
         case CashbackWindow::ResultType::ToBank: {
-            // TODO(monetisation/in_apps): when IInAppsController::IsReady(), show the BankWindow with
-            // BankWindow::BankContext("CashbackWindow", no close callback, flowing rewards), await it until it is
-            // done, and force the next pass so that the window shows again with what a purchase credited. Until the
-            // store is there it is never ready, and the player hears that the bank cannot open.
-            const auto notice = _windows->GetScreen<NoInternetWindow>(NoStoreCode);
-            co_await notice->CreateActivateAndWaitWhileActive();
+            // The window shows again afterwards, with what a purchase credited.
+            co_await _commands->ExecuteAsync<ShowBankCommand>(New<BankWindow::BankContext>("CashbackWindow"),
+                                                              NoStoreCode);
+            forced = true;
             break;
         }
         case CashbackWindow::ResultType::MilestoneHit: co_await PayMilestone(result.MilestoneHit); break;

@@ -15,6 +15,7 @@ class IGlobalEventsService;
 class IMainScreenElementVisibilityListener;
 class ITimeProvider;
 class ITimeScheduler;
+class CommandExecutor;
 class IWindowsService;
 class ResourcesData;
 class RewardsController;
@@ -74,6 +75,7 @@ private:
     Inject<ResourcesData> _resourcesData;
     Inject<IGameStateController> _gameStateController;
     Inject<IWindowsService> _windows;
+    Inject<CommandExecutor> _commands;
     Inject<IMainScreenElementVisibilityListener> _mainScreenListener;
     Inject<RewardsController> _rewardsController;
     Inject<IAnalyticsService> _analytics;

@@ -1,5 +1,7 @@
 #include "features/loot_boxes/open_commands.h"
 
+#include "monetisation/bank/bank_commands.h"
+
 #include <fmt/format.h>
 
 #include "catalogue/collections/levels_collection_data.h"
@@ -65,10 +67,11 @@ Task<> OpenLootBoxCommand::Execute() {
         if (_time->GetUtcTime() < _box->NextOpenTime())
             co_return;
         const int cost = _box->Cost();
-        // TODO(monetisation/in_apps): short of gold, run ShowNotEnoughCoinsDialogCommand with flowing rewards, referred
-        // by "<the operation's context>>LootBox", or by "LootBox" when the context is blank.
-        if (!_resources->Gold()->HasEnough(cost))
+        if (!_resources->Gold()->HasEnough(cost)) {
+            const std::string source = _info.Context.empty() ? "LootBox" : _info.Context + ">LootBox";
+            _container->Create<ShowNotEnoughCoinsDialogCommand>(New<BankWindow::BankContext>(source))->Execute();
             co_return;
+        }
         if (cost >= 1) {
             co_await FlyToButton(_container, ResourceType::Gold, cost, "Mall/PurchaseLootBoxButton");
             _resources->Gold()->Spend(cost, _info);

@@ -6,6 +6,7 @@
 #include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/analytics_core_collector.h"
 #include "catalogue/pictures/level_data.h"
+#include "core/commands/command_executor.h"
 #include "core/logging/log.h"
 #include "level/core_gameplay_loader.h"
 #include "level/retry/game_retry_window.h"
@@ -15,6 +16,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/rewards_controller.h"
+#include "monetisation/bank/bank_commands.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/values/numbers.h"
@@ -75,8 +77,9 @@ Task<GameRetryResult> ShowGameRetryWindowCommand::Ask(Ref<CoreMechanicRetryDef> 
             break;
         case GameRetryResult::Gold: break;
         }
-        // TODO(monetisation/in_apps): await ShowBank, which is the BankWindow with the referral source "GameRetry" that
-        // closes on a purchase or, while the store is not ready, the NoInternetWindow with the code "GRW".
+        // The retry window comes back afterwards, so that what was bought can pay for the retry.
+        co_await _commands->ExecuteAsync<ShowBankCommand>(
+            New<BankWindow::BankContext>("GameRetry", BankWindow::CloseCallback{}, false), "GRW");
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class CommandExecutor;
 class CoreMechanicsData;
 class HistoryWindowManager;
 class IAnalyticsService;
@@ -36,6 +37,7 @@ private:
     void Report(FailScreenStatus status, int goldCost = 0);
 
     Inject<IWindowsService> _windows;
+    Inject<CommandExecutor> _commands;
     Inject<CoreMechanicsData> _coreMechanicsData;
     Inject<ResourcesData> _resources;
     Inject<RewardsController> _rewardsController;

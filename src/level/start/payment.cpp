@@ -6,6 +6,7 @@
 #include "level/gameplay_energy/gameplay_energy_shop.h"
 #include "main_screen/resource_bar_component.h"
 #include "model/resources/resources_data.h"
+#include "monetisation/bank/bank_commands.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
@@ -20,7 +21,8 @@ public:
     bool CanPayOrOfferShop(ResourceType type, int price) {
         if (_resources->Get(type)->HasEnough(price))
             return true;
-        // TODO(monetisation/in_apps): short of gold, run ShowNotEnoughCoinsDialogCommand for "ChangePicture".
+        if (type == ResourceType::Gold)
+            _commands->Execute<ShowNotEnoughCoinsDialogCommand>(New<BankWindow::BankContext>("ChangePicture"));
         if (type == ResourceType::GameplayEnergy)
             _commands->Execute<PurchaseGameplayEnergyCommand>(
                 ResourceBarComponent::ReferralSource(*_windowManager, *_history));

@@ -1,5 +1,7 @@
 #include "monetisation/shop/mini_shop_window.h"
 
+#include "monetisation/bank/bank_commands.h"
+
 #include <fmt/format.h>
 
 #include "core/commands/command_executor.h"
@@ -98,7 +100,9 @@ Task<> MiniShopWindow::OnItemPurchaseButtonClick(Ref<MiniShopPackItem> item) {
 
 Task<bool> MiniShopWindow::TryPurchaseAsync(Ref<MiniShopPackItem> item) {
     if (!_shop->CanPurchaseShopPack(*item->Pack)) {
-        // TODO(monetisation/in_apps): ShowIapWindowCommand for the bank, with PurchaseContextOf(*item), flying rewards
+        // The shop stays open behind the bank, and what a purchase brings lets the pack be bought.
+        _container->Create<ShowNotEnoughCoinsDialogCommand>(New<BankWindow::BankContext>(PurchaseContextOf(*item)))
+            ->Execute();
         co_return false;
     }
     try {

@@ -97,11 +97,13 @@ TEST(LootBoxPlay, PaidBoxDropsTapByTapAndItsPicturesFlyToTheLibrary) {
         restart crash
     )" + BackToShop +
                    R"(
-        # Too little gold for another.
+        # Too little gold for another opens the bank, and spends nothing.
         tap BoxShop/Buy
-        wait 2
+        until BankWindow/Close
         expect not LootBoxWindow
-        expect ResourceBar/Gold = 100
+        tap BankWindow/Close
+        until not BankWindow
+        until ResourceBar/Gold = 100 within 2
     )",
                OpenBoxShop);
 }
