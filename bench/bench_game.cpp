@@ -146,6 +146,12 @@ void BenchGame::OpenLibrary() {
     _game.RunSeconds(1);
 }
 
+void BenchGame::OpenBank() {
+    Tap("ResourceBar/Gold");
+    Until("BankWindow");
+    _game.RunSeconds(1);
+}
+
 void BenchGame::CloseLibrary() {
     Tap("LevelsFeedWindow/Close");
     Until("not LevelsFeedWindow");

@@ -28,6 +28,8 @@ public:
 
     void OpenLibrary();
     void CloseLibrary();
+    /// Through the gold counter, as a player short of gold does.
+    void OpenBank();
 
     /// One that AddPicture made.
     static Ref<LevelData> Picture(int side);

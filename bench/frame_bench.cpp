@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "../tests/support/temp_folder.h"
 #include "bench_game.h"
 #include "drive/pointer.h"
@@ -34,7 +36,22 @@ void LibraryFrame(benchmark::State& state) {
     frames.Report(state, "frame_vs_fill");
 }
 
+/// The open bank over the main screen, its packs scrolled up and down by a finger.
+void BankFrame(benchmark::State& state) {
+    const TempFolder home;
+    BenchGame game(home.Path(), BenchGame::Drawing::On);
+    game.OpenBank();
+    const Vector2 size = Screen::Size();
+    FramesAgainstFill frames;
+    Pointer::Press(size * Vector2(0.5f, 0.6f));
+    int frame = 0;
+    for (auto _ : state)
+        frames.Run([&] { Pointer::MoveTo(size * Vector2(0.5f, 0.6f - 0.1f * std::cos(++frame * 0.1f))); });
+    frames.Report(state, "frame_vs_fill");
+}
+
 BENCHMARK(PaintingFrame)->Iterations(1);
 BENCHMARK(LibraryFrame)->Iterations(120);
+BENCHMARK(BankFrame)->Iterations(120);
 
 } // namespace
