@@ -1,5 +1,6 @@
 #include "engine/render/cut_out.h"
 
+#include <functional>
 #include <limits>
 
 #include "engine/render/camera.h"
@@ -47,6 +48,25 @@ std::vector<float> Divisions(float repeats, int segments) {
     const auto [first, last] = std::ranges::unique(at, [](float a, float b) { return b - a < 1e-4f; });
     at.erase(first, last);
     return at;
+}
+
+/// Of a panel's divisions along one side, those its triangles need: the ends and every whole repeat, where the
+/// picture starts again, and each line whose light differs on some row from that on the line before or after it. Across
+/// the others the light is the same as without them.
+std::vector<size_t> NeededDivisions(std::span<const float> at, size_t lines,
+                                    const std::function<Color32(size_t, size_t)>& tint) {
+    std::vector<size_t> needed;
+    for (size_t division = 0; division < at.size(); ++division) {
+        bool needs =
+            division == 0 || division + 1 == at.size() || std::abs(at[division] - std::round(at[division])) < 1e-4f;
+        for (size_t line = 0; line < lines && !needs; ++line) {
+            const Color32 here = tint(division, line);
+            needs = here != tint(division - 1, line) || here != tint(division + 1, line);
+        }
+        if (needs)
+            needed.push_back(division);
+    }
+    return needed;
 }
 
 } // namespace
@@ -223,9 +243,17 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
         !IsInView(view.ViewProjection, WorldBounds()))
         return;
     RenderSettings::Current().Publish();
-    items.push_back({.Opaque = !Material || Material->Blend == BlendMode::Opaque,
+    const bool opaque = !Material || Material->Blend == BlendMode::Opaque;
+    // Opaque things are drawn from near to far, so that the depth test spares what lies behind them. A floor or a
+    // backdrop reaches behind much of what stands before it, and its middle may be nearer than they are: by its
+    // farthest corner it comes after them, and only its own visible pixels are shaded.
+    float distance = view.DistanceTo(Node()->Position());
+    if (opaque)
+        for (const Vector3& corner : Corners(*Node(), Rect::Between(-Size / 2.0f, Size / 2.0f)))
+            distance = std::max(distance, view.DistanceTo(corner));
+    items.push_back({.Opaque = opaque,
                      .SortingOrder = SortingOrder,
-                     .Distance = view.DistanceTo(Node()->Position()),
+                     .Distance = distance,
                      .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
 }
 
@@ -248,21 +276,26 @@ void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
     const auto uvAt = [&](float u, float v, float tileU, float tileV) {
         return uv.Min() + Vector2(u - tileU, v - tileV) * uv.Size();
     };
+    const size_t row = across.size();
+    // Where no lamp reaches, the light is even, and the panel needs few triangles: each one costs the rasteriser its
+    // setup and the pixels along its edges twice.
+    const std::vector<size_t> columns =
+        NeededDivisions(across, up.size(), [&](size_t x, size_t y) { return tints[y * row + x]; });
+    const std::vector<size_t> rows = NeededDivisions(up, row, [&](size_t y, size_t x) { return tints[y * row + x]; });
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
-    const size_t row = across.size();
-    for (size_t y = 0; y + 1 < up.size(); ++y)
-        for (size_t x = 0; x + 1 < row; ++x) {
-            const float tileU = std::floor(across[x] + 1e-4f), tileV = std::floor(up[y] + 1e-4f);
+    for (size_t y = 0; y + 1 < rows.size(); ++y)
+        for (size_t x = 0; x + 1 < columns.size(); ++x) {
+            const float tileU = std::floor(across[columns[x]] + 1e-4f), tileV = std::floor(up[rows[y]] + 1e-4f);
             const auto corner = [&](size_t cx, size_t cy) {
                 const size_t at = cy * row + cx;
                 vertices.push_back({points[at], uvAt(across[cx], up[cy], tileU, tileV), tints[at], normal});
             };
             const auto first = uint32_t(vertices.size());
-            corner(x, y);
-            corner(x, y + 1);
-            corner(x + 1, y + 1);
-            corner(x + 1, y);
+            corner(columns[x], rows[y]);
+            corner(columns[x], rows[y + 1]);
+            corner(columns[x + 1], rows[y + 1]);
+            corner(columns[x + 1], rows[y]);
             for (const uint32_t index : QuadIndices)
                 indices.push_back(first + index);
         }

@@ -158,6 +158,28 @@ TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
     EXPECT_GT(At(shot, {-1.6f, -0.4f, 5.5f}).r, 30);
 }
 
+// A panel's picture starts again at each repeat however few triangles its even light needs, and a lamp's light still
+// pools on the part it reaches while the rest stays even.
+TEST_F(DioramaTest, APanelRepeatsItsPictureAndPoolsALampsLight) {
+    RenderSettings::Current().Ambient = {0.5f, 0.5f, 0.5f, 1};
+    Pixmap halves = Pixmap::Filled({2, 1}, Red);
+    halves.Pixels[1] = Blue;
+    const Ref<SceneObject> back =
+        Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [6, 2], "Tiling": [3, 1], "Segments": 16}})");
+    back->GetComponent<Panel>()->Texture = New<Texture>(halves, TextureOptions{.Filter = TextureFilter::Point});
+    const Pixmap even = Shot();
+    for (const float x : {-2.5f, -0.5f, 1.5f}) {
+        EXPECT_THAT(At(even, {x, 0, 6}), Near((Color32{128, 0, 0, 255}), 2)) << x;
+        EXPECT_THAT(At(even, {x + 1, 0, 6}), Near((Color32{0, 0, 128, 255}), 2)) << x;
+    }
+    Instantiate(R"({"position": [1.5, 0, 5.5], "Light": {"Color": "#FFFFFF", "Range": 1.5}})");
+    const Pixmap lit = Shot();
+    EXPECT_GT(At(lit, {1.5f, 0, 6}).r, At(lit, {1.1f, 0.6f, 6}).r);
+    EXPECT_GT(At(lit, {1.1f, 0.6f, 6}).r, 132);
+    EXPECT_THAT(At(lit, {-2.5f, 0, 6}), Near((Color32{128, 0, 0, 255}), 2));
+    EXPECT_THAT(At(lit, {-1.5f, 0.6f, 6}), Near((Color32{0, 0, 128, 255}), 2));
+}
+
 // Seen from above, a floor is darker just in front of a cut-out's foot, not beside it, and not when its shadow is off.
 TEST_F(DioramaTest, AShadowLiesUnderItsCutOut) {
     const Ref<SceneObject> eye = Camera::Main()->Node();
