@@ -124,9 +124,15 @@ void DrivenGame::ExpectError(std::string text) {
     _expectedErrors.push_back({std::move(text), hasCome});
 }
 
+void DrivenGame::TolerateError(std::string text) {
+    const std::lock_guard lock(_consoleMutex);
+    std::erase_if(_errors, [&](const std::string& error) { return Contains(error, text); });
+    _expectedErrors.push_back({std::move(text), false, false});
+}
+
 void DrivenGame::CheckExpectedErrorsCame() const {
     for (const ExpectedError& expected : _expectedErrors) {
-        if (!expected.HasCome)
+        if (expected.MustCome && !expected.HasCome)
             throw DriveError(fmt::format("the expected error \"{}\" never came", expected.Text));
     }
 }

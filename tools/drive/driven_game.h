@@ -34,6 +34,8 @@ public:
 
     /// From now on errors that contain the text pass, and by the end there must have been one.
     void ExpectError(std::string text);
+    /// From now on errors that contain the text pass, whether or not one comes.
+    void TolerateError(std::string text);
     void CheckExpectedErrorsCame() const;
     /// Whether a line with this text has been written since the latest start.
     bool HasLogged(std::string_view text);
@@ -44,6 +46,7 @@ private:
     struct ExpectedError {
         std::string Text;
         bool HasCome = false;
+        bool MustCome = true;
     };
 
     void Start();

@@ -39,6 +39,8 @@ Monkey::Monkey(DrivenGame& game) : _game(game), _chance(game.Options().Seed + (g
 Monkey::Tally Monkey::Play(int frames) {
     const int64_t firstFrame = _game.Frames();
     _lastFrame = firstFrame + frames;
+    // The store's sheet is answered at random too, and a purchase the player cancels or declines is logged as failed.
+    _game.TolerateError("Purchase Failed");
     try {
         while (_game.Frames() < _lastFrame) {
             Move();
