@@ -117,8 +117,13 @@ void Bird::SetTakeoffInShader(float value) {
     SetShaderValue(TAKE_OFF_ID, value);
 }
 
+void Bird::OnDisable() {
+    CoroutineManager::Stop(_pose);
+}
+
 void Bird::SetShaderValue(std::string_view name, float value) {
-    _renderer->Values.SetFloat(std::string(name), value);
+    if (_renderer)
+        _renderer->Values.SetFloat(std::string(name), value);
 }
 
 void Bird::SetState(FSMState state) {

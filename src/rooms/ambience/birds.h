@@ -104,6 +104,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A bird put away, with the garden or the world, stops changing its pose.
+    void OnDisable() override;
     void Update() override;
     void SetState(FSMState state);
     void FlyTowards(Vector3 point, float speed, float rotationSpeed);
