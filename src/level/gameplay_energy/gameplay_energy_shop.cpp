@@ -20,6 +20,7 @@
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/bank/bank_commands.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "monetisation/in_apps/product_metadata_utils.h"
 #include "notices/purchase_result_windows.h"
@@ -206,9 +207,10 @@ Task<> GameplayEnergyShopWindow::OnItemClick(Ref<GameplayEnergyShopItemBase> ite
 Task<> GameplayEnergyShopWindow::PurchaseForGold(Ref<GameplayEnergyShopItemBase> item) {
     const Ref<ResourceData> gold = _resources->Gold();
     const int cost = item->ItemDef->GoldCost;
-    // TODO(monetisation/in_apps): short of gold, open the bank with the usage context as its referral source.
-    if (!gold->HasEnough(cost))
+    if (!gold->HasEnough(cost)) {
+        _commands->Execute<ShowNotEnoughCoinsDialogCommand>(New<BankWindow::BankContext>(_usageContext));
         co_return;
+    }
     _viewEvent->SetSuccessfulFromGold();
     const auto flight = _container->Create<ResourceFlowOperation>();
     flight->Initialize(this)

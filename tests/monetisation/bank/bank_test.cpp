@@ -12,8 +12,8 @@
 #include "notices/simple_notices.h"
 #include "persistence/game_state_controller.h"
 #include "services/localization/localization_service.h"
-#include "support/main_screen_test.h"
 #include "support/sent_events.h"
+#include "support/store_test.h"
 
 namespace TansyBrook {
 
@@ -22,17 +22,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class BankTest : public MainScreenTest {
+class BankTest : public StoreTest {
 protected:
     BankTest() { Start(); }
 
     void Start(std::string_view config = "{}") {
-        Options.Config.Set("Store", Json::Parse(config));
-        Restart();
-        Await(Resolve<IGameStateController>()->RestoreLastState());
-        Resolve<IGameStateController>()->SetEnabled(true);
-        Resolve<IInAppService>()->Initialize();
-        RunFrames(3);
+        StartStore(config);
         TakeSentEvents();
     }
     Ref<BankWindow> OpenBank(std::string source = "Test", bool showFlowRewards = true) {

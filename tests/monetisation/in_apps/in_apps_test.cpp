@@ -10,7 +10,7 @@
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
 #include "settings/settings_window.h"
-#include "support/main_screen_test.h"
+#include "support/store_test.h"
 #include "ui/messages/message_windows.h"
 
 namespace TansyBrook {
@@ -21,19 +21,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class InAppsTest : public MainScreenTest {
+class InAppsTest : public StoreTest {
 protected:
     InAppsTest() { Start(); }
 
-    void Start(std::string_view config = "{}") {
-        Options.Config.Set("Store", Json::Parse(config));
-        Restart();
-        // As the start does: the saved state, then the store.
-        Await(Resolve<IGameStateController>()->RestoreLastState());
-        Resolve<IGameStateController>()->SetEnabled(true);
-        Resolve<IInAppService>()->Initialize();
-        RunFrames(3);
-    }
+    void Start(std::string_view config = "{}") { StartStore(config); }
     static Ref<InAppsController> InApps() { return Resolve<InAppsController>(); }
     static bool IsLocked() {
         const Ref<LockScreen> lock = Resolve<WindowManager>()->GetWindow<LockScreen>();
