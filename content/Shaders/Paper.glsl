@@ -2,30 +2,9 @@
 // value so that a lamp can brighten it; the fog thickens with the distance in front of the eye.
 // Keywords: GLOW (drawn additively, so the fog dims it) and OUTLINE (a rim round the texture's silhouette).
 
-#ifdef VERTEX
-#define VARYING out
-#else
-#define VARYING in
-#endif
+#include "PaperVertex"
 
-VARYING vec2 vUv;
-VARYING vec4 vColor;
-VARYING float vFog;
-
-#ifdef VERTEX
-uniform mat4 _ViewProjection, _Model;
-uniform vec4 _Fog; // start, 1 / (end - start), 1 when on
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-
-void main() {
-    gl_Position = _ViewProjection * (_Model * vec4(aPosition, 1.0));
-    vFog = _Fog.z * clamp((gl_Position.w - _Fog.x) * _Fog.y, 0.0, 1.0);
-    vUv = aUv;
-    vColor = aColor;
-}
-#else
+#ifdef FRAGMENT
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _FogColor;
