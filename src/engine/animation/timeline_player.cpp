@@ -1,84 +1,67 @@
 #include "engine/animation/timeline_player.h"
 
+#include <algorithm>
+
 #include "engine/animation/clip_mixer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timeline/animation_track.h"
 #include "runtime/types/describe.h"
 
 namespace Engine {
+namespace {
 
-DESCRIBE(TimelinePlayer, AnimatedComponent) {
+constexpr const char* OwnTrack = "Clip";
+
+DirectorWrapMode DirectorWrapOf(WrapMode wrap) {
+    switch (wrap) {
+    case WrapMode::Once: return DirectorWrapMode::None;
+    case WrapMode::Hold: return DirectorWrapMode::Hold;
+    case WrapMode::Loop:
+    case WrapMode::PingPong: return DirectorWrapMode::Loop;
+    }
+    return DirectorWrapMode::None;
+}
+
+} // namespace
+
+DESCRIBE(TimelinePlayer, PlayableDirector) {
     ACCESSOR(Timeline);
     FIELD(Speed);
     FIELD(PlayAutomatically);
-    COMMAND(Play);
-    COMMAND(Pause);
-    COMMAND(Stop);
 }
 
-void TimelinePlayer::SetTimeline(const Ref<AnimationClip>& timeline) {
-    Stop();
-    _head = timeline ? New<ClipState>(timeline) : nullptr;
-}
-
-void TimelinePlayer::Play() {
-    if (!_head || IsPlaying())
+void TimelinePlayer::SetTimeline(const Ref<AnimationClip>& clip) {
+    _clip = clip;
+    if (!clip) {
+        PlayableDirector::SetTimeline(nullptr);
         return;
-    _state = PlayState::Playing;
-    _isUnderWay = true;
-    Played.Raise();
-}
-
-void TimelinePlayer::Pause() {
-    if (std::exchange(_state, PlayState::Paused) == PlayState::Playing)
-        Paused.Raise();
-}
-
-void TimelinePlayer::Stop() {
-    _state = PlayState::Paused;
-    SetTime(0);
-    if (std::exchange(_isUnderWay, false))
-        Stopped.Raise();
-}
-
-void TimelinePlayer::Evaluate() {
-    if (!_head)
-        return;
-    _head->AddPose(Mixer());
-    Mixer().Apply();
-}
-
-double TimelinePlayer::Time() const {
-    return _head ? WrapTime(_head->Time(), Duration(), _head->Wrap) : 0;
-}
-
-void TimelinePlayer::SetTime(double seconds) {
-    if (_head)
-        _head->SetTime(seconds);
+    }
+    // A clip that swings back and forth takes two lengths to come round.
+    const double length = clip->Wrap() == WrapMode::PingPong ? 2.0 * clip->Length() : clip->Length();
+    const auto asset = New<AnimationPlayableAsset>();
+    asset->Clip = clip;
+    const auto track = New<AnimationTrack>();
+    track->Name = OwnTrack;
+    track->Clips.push_back({.Duration = length, .Asset = asset});
+    const auto timeline = New<TimelineAsset>(clip->ToString(), Json::Object({{"Duration", Json(length)}}));
+    timeline->Tracks.push_back(track);
+    PlayableDirector::SetTimeline(timeline);
+    WrapMode = DirectorWrapOf(clip->Wrap());
+    Bindings.Set(OwnTrack, "");
 }
 
 void TimelinePlayer::Advance(float seconds) {
-    if (!IsPlaying())
-        return;
-    _head->Advance(Mixer(), seconds * Speed);
-    Evaluate();
-    if (IsPlaying() && _head->HasRunOut())
-        Stop();
+    PlayableDirector::Advance(seconds * std::max(Speed, 0.0f));
 }
 
 void TimelinePlayer::Validate() const {
-    if (_head)
-        ClipMixer::Check(Node(), _head->Clip());
+    if (_clip)
+        ClipMixer::Check(Node(), _clip);
 }
 
 void TimelinePlayer::OnEnable() {
-    AnimatedComponent::OnEnable();
-    if (PlayAutomatically)
-        Play();
-}
-
-void TimelinePlayer::OnDisable() {
-    AnimatedComponent::OnDisable();
-    Stop();
+    PlayOnAwake = PlayAutomatically;
+    PlayableDirector::OnEnable();
 }
 
 } // namespace Engine
