@@ -16,6 +16,7 @@
 #include "rooms/scene/restriction_binding.h"
 #include "rooms/slot_item_reward.h"
 #include "rooms/story/story_state_controller.h"
+#include "rooms/timeline/cutscene_installer.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/weather/weather_controller.h"
 #include "rooms/world/location_tasks.h"
@@ -116,6 +117,7 @@ void InstallRooms(Container& container) {
     InstallWorldUi(container);
     InstallStory(container);
     InstallRoomScene(container);
+    InstallCutscenes(container);
 }
 
 } // namespace TansyBrook

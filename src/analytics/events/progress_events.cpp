@@ -20,6 +20,13 @@ FunnelEvent::FunnelEvent(const std::string& funnelId, int index, const std::stri
 RewardedVideoDayTargetEvent::RewardedVideoDayTargetEvent(const std::string& targetId)
     : AnalyticsEventBase("RewardedVideoDayTarget", {{"targetId", targetId, "unknown"}}) {}
 
+CutsceneSkipEvent::CutsceneSkipEvent(const std::string& cutsceneId, int skipRegionIdx, int skipRegionsCount,
+                                     int timeTillSkipMilliseconds)
+    : AnalyticsEventBase("CutsceneSkip", {{"cutscene", cutsceneId, "unknown"},
+                                          {"skip_zone_idx", skipRegionIdx},
+                                          {"zones_count", skipRegionsCount},
+                                          {"time_till_skip", timeTillSkipMilliseconds}}) {}
+
 LocationProgressionEvent::LocationProgressionEvent(const std::string& locationId, LocationStatusType status)
     : AnalyticsEventBase("LocationProgression", {{"location_id", locationId}, {"status_location", EnumName(status)}}) {}
 

@@ -19,6 +19,12 @@ struct RewardedVideoDayTargetEvent : AnalyticsEventBase {
 enum class LocationStatusType { LocationOpen = 0, LocationFinished = 1 };
 
 /// A room was opened, or had every slot decorated.
+/// The player skipped a span of a cutscene: which of its spans, and how far into the cutscene, in whole seconds.
+struct CutsceneSkipEvent : AnalyticsEventBase {
+    CutsceneSkipEvent(const std::string& cutsceneId, int skipRegionIdx, int skipRegionsCount,
+                      int timeTillSkipMilliseconds);
+};
+
 struct LocationProgressionEvent : AnalyticsEventBase {
     LocationProgressionEvent(const std::string& locationId, LocationStatusType status);
 };
