@@ -5,9 +5,9 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/progress_events.h"
+#include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "view/scenarios/scenario.h"
 
@@ -88,10 +88,10 @@ std::optional<SkipTrackBehaviour::SkipClipData> SkipTrackBehaviour::FindClipData
 }
 
 void SkipTrackBehaviour::SendSkipEvent() const {
-    Console::Guard([&] {
+    Log::Guard([&] {
         const std::optional<SkipClipData> data = FindClipData();
         if (!data) {
-            Console::Error("Failed to get skip track index data.");
+            Log::Error("Failed to get skip track index data.");
             return;
         }
         const double time = Ref<PlayableDirector>(_director)->Time();

@@ -1,9 +1,9 @@
 #include "view/scenarios/scenario.h"
 
+#include "core/logging/log.h"
 #include "engine/graphs/state_machine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/timeline/playable_director.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -27,7 +27,7 @@ Task<> TimelineScenario::PlayAsync() {
     } catch (const OperationCancelled&) {
         throw;
     } catch (...) {
-        Console::Exception(std::current_exception());
+        Log::Exception(std::current_exception());
     }
 }
 
@@ -62,7 +62,7 @@ Task<> FsmScenario::PlayAsync() {
     } catch (const OperationCancelled&) {
         throw;
     } catch (...) {
-        Console::Exception(std::current_exception());
+        Log::Exception(std::current_exception());
     }
 }
 
