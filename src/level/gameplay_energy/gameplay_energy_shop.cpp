@@ -22,7 +22,6 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/bank/bank_commands.h"
 #include "monetisation/in_apps/in_apps_controller.h"
-#include "monetisation/in_apps/product_metadata_utils.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_state_controller.h"
@@ -114,7 +113,8 @@ private:
         Duration = "ui.duration." + EnumName(duration);
         Searches = BoosterAmount(*product, BoosterType::Search);
         Brushes = BoosterAmount(*product, BoosterType::Brush);
-        Price = ProductMetadataUtils::GetCost(_inApps->GetProductMetadata(*product));
+        if (const std::optional<StoreProductMetadata> metadata = _inApps->GetProductMetadata(*product))
+            Price = metadata->LocalizedPriceString;
     }
 
     /// Of the product's first booster reward of the type.

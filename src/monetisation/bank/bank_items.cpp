@@ -23,13 +23,13 @@ Ref<ResourceRewardDef> AsResource(const Ref<RewardDef>& reward, std::optional<Re
     return resource && (!type || resource->ResourceType == *type) ? resource : nullptr;
 }
 
-/// The amount of the first reward of that resource, or 0.
-int FirstAmountOf(const RewardList& rewards, ResourceType type) {
+/// The amount of the first reward of that resource; none when there is none.
+std::optional<int> FirstAmountOf(const RewardList& rewards, ResourceType type) {
     for (const Ref<RewardDef>& reward : rewards) {
         if (AsResource(reward, type))
             return reward->Amount();
     }
-    return 0;
+    return std::nullopt;
 }
 
 /// One resource alone, or gold with its cashback coupons, is the pack's headline; anything else has none.
@@ -151,8 +151,8 @@ void PackItem::Setup() {
     Banner = Def->Banner;
     Amount = HeadlineAmount(product->Rewards);
 
-    if (const int gold = FirstAmountOf(product->Rewards, ResourceType::Gold); gold > 0)
-        Bonuses->Add(New<CoinsBonusItem>(gold));
+    if (const std::optional<int> gold = FirstAmountOf(product->Rewards, ResourceType::Gold))
+        Bonuses->Add(New<CoinsBonusItem>(*gold));
     for (const Ref<RewardDef>& reward : product->Rewards) {
         if (const Ref<BoosterRewardDef> booster = reward.As<BoosterRewardDef>())
             Bonuses->Add(New<BoosterBonusItem>(booster));
@@ -167,7 +167,7 @@ void PackItem::Setup() {
         Bonuses->Add(bonus);
     }
 
-    CashbackCoupons = IsCashbackActive ? FirstAmountOf(product->Rewards, ResourceType::CashbackCoupons) : 0;
+    CashbackCoupons = IsCashbackActive ? FirstAmountOf(product->Rewards, ResourceType::CashbackCoupons).value_or(0) : 0;
 
     const std::optional<StoreProductMetadata> metadata = _inApps->GetProductMetadata(*product);
     if (!metadata)

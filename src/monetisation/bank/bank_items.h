@@ -107,7 +107,9 @@ private:
     Callback<void()> _action;
 };
 
-/// Leads to the subscription from a shop's list.
+/// Leads to the subscription from a shop's list. No list of the bank shows it.
+// TODO(features/subscription): the shop that lists this item passes an action that opens the subscription window,
+// where its purchase starts.
 class SubscriptionPackItem final : public BasePageContext {
 public:
     explicit SubscriptionPackItem(Callback<void()> action,

@@ -181,7 +181,7 @@ Task<> BankWindow::HandleSuccess(Ref<PackDef> pack) {
     _globalEvents->RaiseEvent(GlobalEventType::ItemBought);
     _result = ResultType::PaymentSucceeded;
     const auto succeeded = _windows->GetScreen<PurchaseSucceedWindow>(New<BasePageContext>(pack->Banner), true);
-    co_await succeeded->CreateAndActivateAsync();
+    co_await succeeded->CreateActivateAndWaitWhileBecameVisible();
     if (_context->CloseOnPurchase)
         Destroy();
     co_await succeeded->WhileActive();

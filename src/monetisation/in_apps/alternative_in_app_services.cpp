@@ -188,10 +188,16 @@ Task<> EditorInAppService::PurchaseAsync(std::string sku, Ref<TansyBrook::Purcha
     if (_settings.SimulatePurchaseFailed)
         co_return onFailure(StoreFailureReason::PurchasingUnavailable);
     const StoreProductKind* kind = _table.Find(sku);
-    if (kind && *kind == StoreProductKind::Subscription)
-        SubscriptionPurchased.Raise(FakeSubscription(sku, context), true);
-    else
-        ProductPurchased.Raise(FakeProduct(sku, context), true);
+    try {
+        if (kind && *kind == StoreProductKind::Subscription)
+            SubscriptionPurchased.Raise(FakeSubscription(sku, context), true);
+        else
+            ProductPurchased.Raise(FakeProduct(sku, context), true);
+    } catch (const std::exception& error) {
+        // The purchase still hears an answer, so that nothing waits for it for ever.
+        Log::Exception(error);
+        co_return onFailure(StoreFailureReason::Unknown);
+    }
     onSuccess();
 }
 

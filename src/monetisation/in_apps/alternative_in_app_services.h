@@ -53,10 +53,12 @@ public:
         int ExpireTime = 0;
     };
 
-    using ProductProvider = std::function<std::vector<AmazonProduct>()>;
-    using TimeProvider = std::function<int()>;
+    /// The products to sell.
+    using AmazonProductProvider = std::function<std::vector<AmazonProduct>()>;
+    /// UTC Unix seconds.
+    using AmazonTimeProvider = std::function<int()>;
 
-    AmazonInAppService(ProductProvider products, TimeProvider time)
+    AmazonInAppService(AmazonProductProvider products, AmazonTimeProvider time)
         : _productProvider(std::move(products)), _timeProvider(std::move(time)) {}
 
     bool IsReady() const override { return _isReady; }
@@ -84,8 +86,8 @@ private:
 
     Inject<StoreSdk> _store;
     Inject<StoredSettings> _storage;
-    ProductProvider _productProvider;
-    TimeProvider _timeProvider;
+    AmazonProductProvider _productProvider;
+    AmazonTimeProvider _timeProvider;
     OrderedMap<std::string, AmazonProduct> _ids;
     std::vector<StoreProductConfig> _configuration;
     std::optional<Request> _pending;

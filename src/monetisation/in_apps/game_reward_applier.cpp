@@ -63,14 +63,26 @@ void GameRewardApplier::OnSubscriptionPurchased(const InAppSubscription& subscri
     const Ref<ProductDef> def = _inApps->FindProductBySku(sku);
     if (!def)
         return Log::TraceImportant("[GameRewardApplier] Subscription product not found: " + sku);
-    // TODO(liveops): isNewPeriod comes from SubscriptionController.ContinueSubscription(def->Id,
-    // subscription.ExpireDate, subscription.Canceled), which also pays the period; a new period registers the
-    // purchase, is tracked when needToTrack, and saves locally.
-    const bool isNewPeriod = false;
-    (void)needToTrack;
+    const bool isNewPeriod = ContinueSubscription(*def, subscription);
+    if (isNewPeriod)
+        _inApps->RegisterPurchase(sku, subscription.TransactionId);
     Log::TraceImportant(fmt::format("[GameRewardApplier] isNewPeriod {}", isNewPeriod));
+    if (needToTrack && isNewPeriod)
+        Log::TraceImportant(subscription.IsTrial ? "[GameRewardApplier] Track trial subscription"
+                                                 : "[GameRewardApplier] Track paid subscription");
+    if (isNewPeriod)
+        _gameState->Save(false);
     Log::TraceImportant(fmt::format("[GameRewardApplier] Subscription applied: productId={}, expireDate={}", sku,
                                     subscription.ExpireDate));
+}
+
+bool GameRewardApplier::ContinueSubscription(const ProductDef& def, const InAppSubscription& subscription) {
+    // TODO(liveops): SubscriptionController.ContinueSubscription(def.Id, subscription.ExpireDate,
+    // subscription.Canceled) answers whether a new period began; it pays the period and saves. Until it exists, no
+    // period is new, so nothing is recorded or saved twice.
+    (void)def;
+    (void)subscription;
+    return false;
 }
 
 } // namespace TansyBrook

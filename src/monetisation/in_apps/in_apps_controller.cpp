@@ -35,7 +35,7 @@ bool InAppsController::IsReady() const {
 Ref<ProductDef> InAppsController::GetProductById(const std::string& id) const {
     if (Ref<ProductDef> product = FindProductById(id))
         return product;
-    throw std::out_of_range("No store product has the id " + id);
+    throw std::out_of_range("no matching element: no store product has the id " + id);
 }
 
 Task<PurchaseResult> InAppsController::PurchaseAsync(std::string productId, std::optional<std::string> offerId) {

@@ -51,7 +51,7 @@ void MobileInAppService::TryReactivateSubscription() {
     for (const StoreProduct& product : subscriptions) {
         Log::Trace("[MobileInAppService] TryReactivateSubscription: Find active subscription for product (" +
                    product.Id + ")");
-        Log::Guard([&] { Process(product, true); });
+        Log::Guard([&] { Process(product, IsRequested(product), true); });
     }
 }
 
@@ -74,13 +74,14 @@ void MobileInAppService::Purchase(std::string sku, Ref<TansyBrook::PurchaseConte
 
 PurchaseProcessingResult MobileInAppService::ProcessPurchase(StoreProduct product) {
     Log::Trace("[MobileInAppService]: ProcessPurchase");
+    const bool isRequested = IsRequested(product);
     try {
-        Process(product, _pending && _pending->Sku == product.Id);
+        Process(product, isRequested, isRequested);
         return PurchaseProcessingResult::Complete;
     } catch (const std::exception& error) {
         // Left unfinished, so that the store brings it again.
         Log::Exception(error);
-        if (_pending && _pending->Sku == product.Id)
+        if (isRequested)
             Fail(StoreFailureReason::Unknown);
         return PurchaseProcessingResult::Pending;
     }
@@ -89,11 +90,9 @@ PurchaseProcessingResult MobileInAppService::ProcessPurchase(StoreProduct produc
 void MobileInAppService::OnPurchaseFailed(StoreProduct product, StoreFailureReason reason) {
     if (reason == StoreFailureReason::DuplicateTransaction) {
         // The player owns it already.
-        const bool isRequested = _pending && _pending->Sku == product.Id;
+        const bool isRequested = IsRequested(product);
         try {
-            Process(product, false);
-            if (isRequested)
-                std::exchange(_pending, std::nullopt)->OnSuccess();
+            Process(product, isRequested, false);
         } catch (const std::exception& error) {
             Log::Exception(error);
             if (isRequested)
@@ -105,16 +104,20 @@ void MobileInAppService::OnPurchaseFailed(StoreProduct product, StoreFailureReas
     Fail(reason);
 }
 
-void MobileInAppService::Process(const StoreProduct& product, bool isRequested) {
+bool MobileInAppService::IsRequested(const StoreProduct& product) const {
+    return _pending && _pending->Sku == product.Id;
+}
+
+void MobileInAppService::Process(const StoreProduct& product, bool isRequested, bool needToTrack) {
     const Ref<TansyBrook::PurchaseContext> context = isRequested ? _pending->Context : nullptr;
     if (product.Kind == StoreProductKind::Subscription) {
         InAppSubscription subscription = ToSubscription(product);
         subscription.PurchaseContext = context;
-        ApplySubscription(subscription, isRequested);
+        ApplySubscription(subscription, needToTrack);
     } else {
         InAppProduct bought = ToProduct(product);
         bought.PurchaseContext = context;
-        ApplyProduct(bought, isRequested);
+        ApplyProduct(bought, needToTrack);
     }
     if (isRequested)
         std::exchange(_pending, std::nullopt)->OnSuccess();

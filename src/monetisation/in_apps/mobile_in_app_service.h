@@ -46,8 +46,10 @@ private:
 
     void Start();
     void TryReactivateSubscription();
-    /// Throws what a listener threw.
-    void Process(const StoreProduct& product, bool isRequested);
+    /// Whether the purchase that runs asked for this product.
+    bool IsRequested(const StoreProduct& product) const;
+    /// Answers the purchase that runs when it asked for the product. Throws what a listener threw.
+    void Process(const StoreProduct& product, bool isRequested, bool needToTrack);
     void Fail(StoreFailureReason reason);
 
     Inject<StoreSdk> _store;

@@ -1,6 +1,7 @@
 #include "monetisation/in_apps/in_apps_controller.h"
 
 #include "drive/pointer.h"
+#include "engine/assets/content_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "model/player/in_apps_data.h"
@@ -145,7 +146,45 @@ TEST_F(InAppsTest, ASkuMissingFromThePriceTableHasNoPrice) {
     // The store refuses to sell it.
     EXPECT_EQ(Await(InApps()->PurchaseAsync("gold_medium", std::nullopt)).FailReason, FailReasonType::Other);
     EXPECT_THAT(TakeErrors(), ElementsAre("[MobileInAppService] Purchase Failed: gold_medium ProductUnavailable"));
-    EXPECT_ANY_THROW(InApps()->GetProductMetadata("no_such_product"));
+    try {
+        InApps()->GetProductMetadata("no_such_product");
+        ADD_FAILURE() << "an unknown product has a price";
+    } catch (const std::out_of_range& error) {
+        EXPECT_THAT(error.what(), HasSubstr("no matching element"));
+    }
+}
+
+TEST_F(InAppsTest, AnActiveSubscriptionIsAnnouncedAtTheStartWithNoPurchaseRunning) {
+    std::string products = ContentStore::Current().Read("Defs/InApps.json");
+    products.insert(products.rfind(']'), R"(, {"Id": "club_monthly", "Type": "Subscription", "Cost": 499,
+        "Sku": {"Android": [{"Sku": "club_monthly"}]}, "Rewards": []})");
+    WriteContent("Defs/InApps.json", products);
+    std::string prices = ContentStore::Current().Read("Standins/StorePrices.json");
+    prices.insert(prices.rfind('}'), R"(, "club_monthly": {"Title": "Club", "Prices": {"USD": 4.99}})");
+    WriteContent("Standins/StorePrices.json", prices);
+    StoreReceipts receipts;
+    receipts.Transactions.push_back({"club-1", "club_monthly", 0, true});
+    receipts.Subscriptions.push_back({"club_monthly", "club-1", 2000000000, StoreSdk::DefaultPeriod, false});
+    WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
+
+    Start();
+    EXPECT_TRUE(InApps()->IsReady());
+    EXPECT_THAT(
+        TakeMessages(),
+        testing::IsSupersetOf({HasSubstr("Find active subscription for product (club_monthly)"),
+                               HasSubstr("Subscription applied: productId=club_monthly, expireDate=2000000000")}));
+    EXPECT_EQ(InApps()->GetNumPurchases(), 0);
+}
+
+TEST_F(InAppsTest, TheDevelopmentStoreFailsAPurchaseWhoseDeliveryThrows) {
+    Start(R"({"Service": "Development", "Development": {"InitializationDuration": 0, "SubscriptionDuration": 0}})");
+    RunSeconds(1);
+    Resolve<IInAppService>()->ProductPurchased.Subscribe(
+        InApps(), [](const InAppProduct&, bool) { throw std::runtime_error("The delivery broke"); });
+    const PurchaseResult result = Await(InApps()->PurchaseAsync("gold_small", std::nullopt));
+    EXPECT_EQ(result.FailReason, FailReasonType::Other);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("The delivery broke")));
+    EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(InAppsTest, RestoreFromTheSettingsShowsTheResultAndClosesThem) {
