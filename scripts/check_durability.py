@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the game while it paints, saves and finishes a picture, and while it installs a room's item, and fills its disk,
-then looks at what is left."""
+"""Kills the game while it paints, saves and finishes a picture, while it installs a room's item and while it sells gold
+for money, and fills its disk, then looks at what is left."""
 
 import argparse
 import json
@@ -19,6 +19,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SCENARIOS = ROOT / "tests/scenarios"
 PROGRESS_FILE = "image_toadstool.txt"
+PAINTING_CONTENT = SCENARIOS / "overlays/no_rockets"
 CELLS = 576
 AUTOSAVE_FRAMES = 5 * 60
 COMPLETED = 2
@@ -29,6 +30,11 @@ ALBUM_CONTENT = SCENARIOS / "overlays/cottage_album"
 STOVE = "Kitchen/Slots/Kitchen_Stove/"
 OLD_STOVE, NEW_STOVE = "Kitchen_Stove_Old", "Kitchen_Stove_Copper"
 GOLD, GOLD_BEFORE_CLAIM, GOLD_AFTER_CLAIM = 1, 302, 802
+# In this overlay two pictures put 41 gold into the piggy bank, past its partial amount; the bank's second pack is the
+# store's product gold_huge of 7000 gold.
+PIGGY_CONTENT = SCENARIOS / "overlays/purchases"
+PACK, PACK_GOLD, PIGGY_PRODUCTS = "gold_huge", 7000, ("piggy_bank_partial", "piggy_bank_full")
+RECEIPTS_FILE = "store_receipts.json"
 
 
 class Failure(Exception):
@@ -43,7 +49,7 @@ def require(condition, complaint):
 class Run:
     """One process of the driven game."""
 
-    def __init__(self, program, folder, content=SCENARIOS / "overlays/no_rockets"):
+    def __init__(self, program, folder, content=PAINTING_CONTENT):
         self.folder = folder
         self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
@@ -276,6 +282,113 @@ def check_album_kills(program, painted, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
+def store_receipts(folder):
+    """The store's transactions by id; the file must be whole JSON whenever it exists."""
+    file = folder / RECEIPTS_FILE
+    if not file.exists():
+        return {}
+    try:
+        receipts = json.loads(file.read_text())
+    except ValueError as error:
+        raise Failure(f"the store's receipts file is damaged: {error}")
+    return {transaction["Id"]: transaction for transaction in receipts["Transactions"]}
+
+
+def purchases_state(folder):
+    """The gold, the piggy bank's gold, and the transactions of the purchases that the game has paid."""
+    state = json.loads(stored_state(folder))
+    paid = [(purchase["ProductId"], purchase["TransactionId"]) for purchase in state["InApps"]["Purchases"]]
+    return amount_of(stored_state(folder), GOLD), state["PiggyBank"]["GoldAmount"], paid
+
+
+def buying(product):
+    """From the main screen to the store's sheet of the pack or of the piggy bank, then the rest after Buy."""
+    if product == PACK:
+        to_sheet = ["tap ResourceBar/Gold", "until BankWindow/Packs/1/Buy", "tap BankWindow/Packs/1/Buy"]
+        after = ["until PurchaseSucceedWindow/Continue", "tap PurchaseSucceedWindow/Continue",
+                 "until not PurchaseSucceedWindow"]
+    else:
+        to_sheet = ["until PiggyBankWidget", "tap PiggyBankWidget", "until PiggyBankWindow/BuyPartial",
+                    "tap PiggyBankWindow/BuyPartial"]
+        after = ["until PurchaseSucceedWindow/Continue", "tap PurchaseSucceedWindow/Continue",
+                 "until not PurchaseSucceedWindow", "until not PiggyBankWindow"]
+    return to_sheet + ["until PurchaseSheet/Buy"], ["tap PurchaseSheet/Buy", *after, "wait 2", "frames"]
+
+
+def kill_in_purchase(run, product, moment, chance):
+    """Buys the product and kills the game at that moment."""
+    to_sheet, after = buying(product)
+    run.play(*to_sheet)
+    if moment == "sheet open":
+        time.sleep(chance.uniform(0, 0.05))
+        return run.kill()
+    known = set(store_receipts(run.folder))
+    wal = run.folder / "settings.db-wal"
+    size = wal.stat().st_size if wal.exists() else 0
+    run.send(after)
+    if moment == "paid":
+        run.answer()
+        time.sleep(chance.uniform(0, 0.3))
+        return run.kill()
+    # The store writes the transaction, the game pays and saves it, then the store finishes it, all in one frame: the
+    # kill follows the first of these writes that the poll sees.
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        try:
+            if set(store_receipts(run.folder)) - known:
+                break
+        except (Failure, KeyError):
+            pass
+    if moment == "saved":
+        while time.monotonic() < deadline and (wal.stat().st_size if wal.exists() else 0) == size:
+            pass
+    return run.kill()
+
+
+def check_purchase_kills(program, filled, folder, kills, chance):
+    """The bank's pack and the piggy bank's buy-out are being bought when the game is killed; after each next start
+    every transaction of the store is finished and paid exactly once, and nothing else is paid."""
+    tally, base = Counter(), None
+    while tally["kills"] < kills or tally["rounds"] == 0:
+        if base is None or tally["fresh"]:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(filled, folder)
+            tally["rounds"] += 1
+        with Run(program, folder, PIGGY_CONTENT) as run:
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            gold, piggy, paid = purchases_state(folder)
+            if base is None:
+                require(not paid and piggy > 0, f"the filled folder has {piggy} gold in the piggy bank and {paid}")
+                base = gold, piggy
+            receipts = store_receipts(folder)
+            transactions = [transaction for _, transaction in paid]
+            require(len(set(transactions)) == len(transactions), f"a transaction is paid twice: {paid}")
+            require(set(transactions) == set(receipts), f"paid {paid}, while the store has {list(receipts.values())}")
+            require(all(transaction["Finished"] for transaction in receipts.values()),
+                    f"the store keeps unfinished purchases: {list(receipts.values())}")
+            packs = sum(product == PACK for product, _ in paid)
+            pigs = sum(product in PIGGY_PRODUCTS for product, _ in paid)
+            require(packs <= 1 and pigs <= 1, f"bought more than was sold: {paid}")
+            expected = (base[0] + packs * PACK_GOLD + pigs * base[1], 0 if pigs else base[1])
+            require((gold, piggy) == expected, f"{gold} gold and {piggy} in the piggy bank after {paid}, not {expected}")
+            tally["found paid"] += len(paid)
+            tally["fresh"] = packs and pigs
+            if tally["fresh"] or tally["kills"] == kills:
+                continue
+            product = PACK if not packs else PIGGY_PRODUCTS[0]
+            moment = chance.choice(("sheet open", "bought", "saved", "paid"))
+            kill_in_purchase(run, product, moment, chance)
+            # What the kill left: the store's newest transaction and whether the game had saved it.
+            _, _, paid_now = purchases_state(folder)
+            left = [transaction for id, transaction in store_receipts(folder).items() if id not in receipts]
+            found = ("not bought" if not left else "finished" if left[0]["Finished"] else
+                     "saved, unfinished" if any(id == left[0]["Id"] for _, id in paid_now) else "unsaved")
+            tally.update({"kills": 1, f"{'pack' if product == PACK else 'piggy'} {moment}": 1, f"left {found}": 1})
+    del tally["fresh"]
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -308,22 +421,30 @@ def main():
     parser.add_argument("preset", help="the build to try: dev, release or asan")
     parser.add_argument("--kills", type=int, default=0, help="how often to kill the game")
     parser.add_argument("--album-kills", type=int, default=0, help="how often to kill the game as it installs a reward")
+    parser.add_argument("--purchase-kills", type=int, default=0,
+                        help="how often to kill the game as it sells a pack of gold and the piggy bank")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
     program = ROOT / "build" / arguments.preset / "bin/tansybrook-drive"
     work = Path(tempfile.mkdtemp(prefix="tansybrook-durability-"))
+
+    def played(name, content, *commands):
+        """A data folder that these commands have made, for the checks to copy."""
+        with Run(program, work / name, content) as run:
+            run.play(*commands)
+            run.quit()
+        return work / name
+
     try:
         if arguments.kills or arguments.full_disk:
-            with Run(program, work / "opened") as run:
-                run.play("include open_picture.drive", "paint 300")
-                run.quit()
+            played("opened", PAINTING_CONTENT, "include open_picture.drive", "paint 300")
         if arguments.album_kills:
-            with Run(program, work / "painted", ALBUM_CONTENT) as run:
-                run.play("include cottage_album_painted.drive")
-                run.quit()
-            check_album_kills(program, work / "painted", work / "data", arguments.album_kills,
-                              random.Random(arguments.seed))
+            check_album_kills(program, played("painted", ALBUM_CONTENT, "include cottage_album_painted.drive"),
+                              work / "data", arguments.album_kills, random.Random(arguments.seed))
+        if arguments.purchase_kills:
+            check_purchase_kills(program, played("filled", PIGGY_CONTENT, "include piggy_bank.drive"), work / "data",
+                                 arguments.purchase_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

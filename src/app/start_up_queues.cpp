@@ -75,7 +75,6 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
-    queue->Add<InitializeInAppServiceTask>();
     queue->Add<CheckDeviceCompatibilityTask>();
     queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
     queue->Add<CheckNewVersionTask>();
@@ -94,6 +93,9 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadAdvertisementIdTask>();
     queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { _gameState->SetEnabled(true); }, "Enabling GameStateController");
+    // The store delivers unfinished purchases as it starts, and each is finished once it is saved: so only into the
+    // state the player keeps, and only once saves are on.
+    queue->Add<InitializeInAppServiceTask>();
     queue->Add<InitGeneratorTask>();
     queue->AddConditional<InitGameplayEnergyGeneratorTask>({this, AbTestsData::ENERGY});
     queue->Add<LoadDefaultVariablesTask>();

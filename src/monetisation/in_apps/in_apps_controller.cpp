@@ -54,6 +54,8 @@ Task<PurchaseResult> InAppsController::PurchaseAsync(Ref<ProductDef> product, st
         const bool isReachable = co_await _reachability->Verify(timeout.Token());
         timeout.Cancel();
         if (!isReachable) {
+            Log::TraceImportant("[InAppsController] No connection to the store; the purchase of " +
+                                product->GetDefaultPlatformSku() + " did not start");
             SetScreenLocked(false);
             co_return PurchaseResult::Failed(FailReasonType::NoInternet);
         }
