@@ -22,6 +22,7 @@
 #include "model/resources/resources_data.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/bank/bank_commands.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_state_controller.h"
 #include "rewards/basic_reward_screen.h"
@@ -174,10 +175,12 @@ Task<> CashbackController::ShowWindow() {
         switch (result.Type) {
         case CashbackWindow::ResultType::Closed: break;
         case CashbackWindow::ResultType::ToBank: {
-            // The window shows again afterwards, with what a purchase credited.
+            // After the bank the window shows again, with what a purchase credited; after the notice that the store
+            // is not there, only when something is left to count.
+            const bool isStoreReady = _inAppsController->IsReady();
             co_await _commands->ExecuteAsync<ShowBankCommand>(New<BankWindow::BankContext>("CashbackWindow"),
                                                               NoStoreCode);
-            forced = true;
+            forced = isStoreReady;
             break;
         }
         case CashbackWindow::ResultType::MilestoneHit: co_await PayMilestone(result.MilestoneHit); break;

@@ -17,6 +17,7 @@ class ITimeProvider;
 class ITimeScheduler;
 class CommandExecutor;
 class IWindowsService;
+class InAppsController;
 class ResourcesData;
 class RewardsController;
 struct CashbackMilestoneDef;
@@ -78,6 +79,7 @@ private:
     Inject<CommandExecutor> _commands;
     Inject<IMainScreenElementVisibilityListener> _mainScreenListener;
     Inject<RewardsController> _rewardsController;
+    Inject<InAppsController> _inAppsController;
     Inject<IAnalyticsService> _analytics;
     Inject<IGlobalEventsService> _globalEvents;
     Ref<ITimeScheduler> _timeScheduler;

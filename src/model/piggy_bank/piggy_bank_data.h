@@ -39,6 +39,7 @@ public:
     bool IsAvailable() const { return IsAvailableProperty->GetValue(); }
     void SetIsAvailable(bool available) { IsAvailableProperty->SetValue(available); }
     int FullOfferFinishTimeUtc() const { return FullOfferFinishTimeUtcProperty->GetValue(); }
+    DateTime FullOfferFinishTime() const { return FullOfferFinishTimeProperty->GetValue(); }
     /// Keeps the date-time in step; 0 for none, which reads as the Unix epoch.
     void SetFullOfferFinishTimeUtc(int seconds);
 

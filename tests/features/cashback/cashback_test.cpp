@@ -8,6 +8,7 @@
 #include "model/cashback/cashback_data.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/rewards_controller.h"
+#include "notices/simple_notices.h"
 #include "rewards/basic_reward_screen.h"
 #include "support/main_screen_test.h"
 #include "support/sent_events.h"
@@ -177,6 +178,20 @@ TEST_F(CashbackTest, TheWidgetFollowsThePeriodAndOpensTheWindowOnce) {
 
     Controller()->ForceEnd();
     EXPECT_FALSE(widget->IsEnabledProperty->GetValue());
+}
+
+TEST_F(CashbackTest, WithoutAStoreTheBankButtonSaysSoAndTheWindowStaysClosedWithNothingNew) {
+    Define(TwoMilestones);
+    Controller()->ForceStart();
+    UntilShown();
+    Window()->OnBankButtonClick();
+    RunUntil([] { return Resolve<WindowManager>()->GetWindow<NoInternetWindow>() != nullptr; });
+    const Ref<NoInternetWindow> notice = Resolve<WindowManager>()->GetWindow<NoInternetWindow>();
+    EXPECT_EQ(notice->ErrorCode, "CSB");
+    notice->OnOkButtonClick();
+    RunUntil([] { return !Controller()->IsShowingWindow(); });
+    EXPECT_FALSE(Window());
+    EXPECT_TRUE(Data()->IsActive());
 }
 
 TEST_F(CashbackTest, AMilestoneShowsWhatItWillGiveOrWhatItGave) {

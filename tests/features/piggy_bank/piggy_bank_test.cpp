@@ -69,7 +69,7 @@ TEST_F(PiggyBankTest, FillingTheBankStartsOneFullOffer) {
     EXPECT_TRUE(Data()->IsFull());
     const int end = Now() + 600;
     EXPECT_EQ(Data()->FullOfferFinishTimeUtc(), end);
-    EXPECT_EQ(Data()->FullOfferFinishTimeProperty->GetValue(), DateTime::FromUnixSeconds(end));
+    EXPECT_EQ(Data()->FullOfferFinishTime(), DateTime::FromUnixSeconds(end));
 
     SkipSeconds(100);
     EXPECT_EQ(Controller()->AddGold(40), 0);
