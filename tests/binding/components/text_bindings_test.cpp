@@ -74,9 +74,14 @@ TEST_F(TextBindingsTest, ACountdownTicksAndActivatesItsTargetAtZero) {
     EXPECT_FALSE(Node->Find("Over")->Active());
 
     Model->Number->SetValue(time->GetUtcTime() - 5);
-    RunSeconds(1.1);
-    EXPECT_EQ(Label(), "in 00:00:00");
+    EXPECT_EQ(Label(), "in 00:00:00") << "a new moment reads at once";
     EXPECT_TRUE(Node->Find("Over")->Active());
+
+    Model->Number->SetValue(time->GetUtcTime() + 60);
+    Node->SetActive(false);
+    RunSeconds(5.5);
+    Node->SetActive(true);
+    EXPECT_EQ(Label(), "in 00:00:55") << "a hidden countdown reads right when it shows again";
 }
 
 TEST_F(TextBindingsTest, APeriodFillsByTheDeviceClock) {

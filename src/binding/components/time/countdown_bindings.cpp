@@ -16,13 +16,17 @@ TimeSpan TimeUntil(int moment, double now) {
     return TimeSpan::FromSeconds(std::max(moment - std::floor(now), 0.0));
 }
 
-/// Shows the time left to a moment of the game clock when it binds and then once a second, which is also when a new
-/// moment is noticed.
+/// Shows the time left to a moment of the game clock when it binds, when the moment changes, when it shows again, and
+/// then once a second, so a timer never reads a stale time.
 class OptimizedTimeToEventBindingBase : public Binding {
     virtual void DoUpdateWork(TimeSpan left) = 0;
 
-    void Bind() override { _moment = FindProperty<int>(Path); }
+    void Bind() override { _moment = Watch<int>(Path); }
     void Unbind() override { _moment = nullptr; }
+    void OnEnable() override {
+        _timeSinceLastTick = 0;
+        OnChange();
+    }
     void OnChange() override {
         if (_moment)
             DoUpdateWork(TimeUntil(_moment->GetValue(), _time->GetUtcTime()));
