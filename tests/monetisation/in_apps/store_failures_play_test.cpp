@@ -20,11 +20,14 @@ struct StoreFault {
     const char* Script;
 };
 
-// After the fault the bank closes, and the main screen is back.
+// After the fault the bank closes, and the main screen is back and takes taps once its bars have slid in.
 constexpr const char* GoesOn = R"(
     key Escape
     until not BankWindow
     until ResourceBar/Gold
+    wait 1
+    tap ResourceBar/Gold
+    until BankWindow/Packs/1/Buy
 )";
 
 // A store that never started: every bank says so with "SIW" and opens nothing.
@@ -37,6 +40,9 @@ constexpr const char* Unavailable = R"(
     until not NoInternetWindow
     expect not BankWindow
     until ResourceBar/Gold
+    wait 1
+    tap ResourceBar/Gold
+    until NoInternetWindow/Ok
 )";
 
 const StoreFault Faults[] = {
