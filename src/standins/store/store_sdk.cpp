@@ -102,6 +102,10 @@ Task<> StoreSdk::Initialize(std::vector<StoreProductConfig> products, Weak<IStor
             StoreProduct product = Describe(*listing);
             product.TransactionId = transaction.Id;
             Deliver(product);
+        } else {
+            // A purchase the game no longer sells, such as one made with an older build, is still the player's.
+            Deliver({transaction.ProductId, StoreProductKind::Consumable, std::nullopt, false, transaction.Id,
+                     ToJson(transaction).Dump()});
         }
     }
 }

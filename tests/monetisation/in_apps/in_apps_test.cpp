@@ -129,6 +129,17 @@ TEST_F(InAppsTest, AKillBeforeTheStoreHearsOfTheDeliveryPaysOnceAfterTheNextStar
     EXPECT_EQ(Gold()->Amount(), gold + 3000 + 500);
 }
 
+TEST_F(InAppsTest, ADeliveredProductTheDefinitionsLackIsLoggedAndPaysNothing) {
+    const int gold = Gold()->Amount();
+    StoreReceipts receipts;
+    receipts.Transactions.push_back({"retired", "gold_retired", 0, false});
+    WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
+    Start();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Product not found: gold_retired")));
+    EXPECT_EQ(Gold()->Amount(), gold);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 0);
+}
+
 TEST_F(InAppsTest, ADamagedReceiptsFileKeepsTheStoreClosedAndIsKept) {
     WriteFileAtomically(Options.DataFolder / "store_receipts.json", "{\"Transactions\": [");
     Start();
