@@ -24,9 +24,9 @@ class RewardDef;
 class RewardsController;
 struct DayDef;
 
-/// Moves the quests through their states (docs/quests.md): unlocks and starts them, buys their stages, schedules them
-/// on the quest player and finishes them. Saving is off from a quest's start, and from each stage scheduled, until
-/// the cutscene has played; then it is on again with an important save.
+/// Moves the quests through their states: unlocks and starts them, buys their stages, schedules them
+/// on the quest player and finishes them (docs/saves.md). Saving is off from a quest's start, and from each stage
+/// scheduled, until the cutscene has played; then it is on again with an important save.
 class QuestsController final : public IQuestProgress {
 public:
     /// Throws when the quest is not active.
