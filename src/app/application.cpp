@@ -80,6 +80,8 @@ Task<> Application::Initialize() {
     _startCore = CreateStartCoreQueue();
     _endCore = CreateEndCoreQueue();
     _quitCore = CreateQuitCoreQueue();
+    _quitQuest = CreateQuitQuestQueue();
+    _questEnded = CreateQuestEndedQueue();
 
     co_await initialization->RunAsync();
     ApplicationState::MarkInitComplete();

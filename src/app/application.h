@@ -10,6 +10,7 @@
 namespace TansyBrook {
 
 class AutoSaver;
+class DayData;
 class DecorController;
 class CommandExecutor;
 class GdprController;
@@ -29,6 +30,10 @@ class LobbyController;
 class MainScreenElementVisibilityResolver;
 class PausedNotice;
 class PlayerController;
+class IQuestPlayer;
+class QuestData;
+class QuestsController;
+class QuestsData;
 class SlotsController;
 class WindowBackgroundResolver;
 class WindowManager;
@@ -53,6 +58,8 @@ public:
     Queue CreateEndCoreQueue();
     Queue CreateQuitCoreQueue();
     Queue CreateQuitCoreWindowsQueue();
+    Queue CreateQuitQuestQueue();
+    Queue CreateQuestEndedQueue();
     Queue CreateCancelConsentQueue();
 
 private:
@@ -77,6 +84,10 @@ private:
     void SubscribeToGameEvents();
     void SubscribeToLobby();
     void OnCancelConsent();
+    void OnQuestStarted(const Ref<QuestData>& quest);
+    /// Raises "quest-day_changed" for the current day now, and for each day after it.
+    void FollowCurrentDay();
+    void RaiseDayChanged(const Ref<DayData>& day);
 
     Queue NewQueue(std::string name) const { return _container->Create<InitializationQueue>(false, std::move(name)); }
     void Raise(std::string_view globalEvent) const;
@@ -105,12 +116,17 @@ private:
     LazyInject<DecorController> _decors;
     LazyInject<WorldView> _worldView;
     LazyInject<IMapPinsController> _mapPins;
+    LazyInject<QuestsController> _questsController;
+    LazyInject<QuestsData> _quests;
+    LazyInject<IQuestPlayer> _questPlayer;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;
     Queue _startCore;
     Queue _endCore;
     Queue _quitCore;
+    Queue _quitQuest;
+    Queue _questEnded;
     /// Only while it runs.
     Queue _cancelConsentQueue;
     /// Taken at the head of a queue of windows, so that a later step can tell whether any was shown.

@@ -7,6 +7,9 @@
 #include "level/lobby_controller.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/map_pins.h"
+#include "model/quests/quests_data.h"
+#include "quests/progress/quests_controller.h"
+#include "quests/scenarios/quest_player.h"
 #include "rooms/world/world_view.h"
 #include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
@@ -25,9 +28,12 @@ void Application::SubscribeToGameEvents() {
     MainScreen::Reset();
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
     // TODO(heroes/behaviour): save the heroes before every save; update their visibility on quest and scene changes.
-    // TODO(quests/scenarios): the hooks of the quest player; as it is about to play, SceneVisibilityManager hides
-    // WorldUi and Visitors and the map pins lock, and when it has played both are reverted.
-    // TODO(quests/progress): the hooks of the quests.
+    // TODO(quests/scenarios): the hooks of the quest player; as it is about to play, "quest_started" is raised,
+    // SceneVisibilityManager hides WorldUi and Visitors and the map pins lock, and when it has played "quest_ended" is
+    // raised, _quitQuest runs and both are reverted.
+    // TODO(quests/scenarios): as a quest starts, OnQuestStarted hands it to the quest player.
+    _questsController->QuestEnded.Subscribe(this, [this](const Ref<QuestData>&) { _questEnded->Run(); });
+    // TODO(quests/scenarios): UpdateNewQuests as the world view's scene changes, once the quest player plays.
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
@@ -47,6 +53,21 @@ void Application::SubscribeToLobby() {
         Raise(GlobalEventType::CoreEnded);
         Wait::ForSeconds(QueueDelaySeconds, {this, [this, result] { _quitCore->Run(result); }});
     });
+}
+
+void Application::OnQuestStarted(const Ref<QuestData>& quest) {
+    _questPlayer->Enqueue(quest);
+}
+
+void Application::FollowCurrentDay() {
+    const Ref<QuestsData> quests = _quests;
+    quests->CurrentDayChangedEvent.Subscribe(this, &Application::RaiseDayChanged);
+    RaiseDayChanged(quests->CurrentDay());
+}
+
+void Application::RaiseDayChanged(const Ref<DayData>& day) {
+    if (day)
+        _globalEvents->RaiseEvent(GlobalEventType::QuestDayChanged, New<StringGlobalEventData>(day->Id()));
 }
 
 void Application::OnCancelConsent() {

@@ -17,7 +17,9 @@
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
 #include "persistence/steps/persistence_steps.h"
+#include "quests/progress/quests_controller.h"
 #include "rooms/story/story_steps.h"
+#include "tracking/day_targets.h"
 #include "ui/windows/window_resolver.h"
 
 namespace TansyBrook {
@@ -80,7 +82,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
     // TODO(quests/scenarios): PlayScenariosTask.
     // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
-    // TODO(quests/progress): InitQuestTask.
+    // TODO(quests/scenarios): InitQuestTask, once the quest player plays what it starts.
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.
@@ -106,8 +108,24 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     return queue;
 }
 
-// TODO(quests/progress): the queues "Quit Quest" (with TryDisplayStoryPopups) and "Quest Ended" (with
-// UpdateStoryLockedStateTask and CheckNewDayTargetsAchievementsTask).
+/// A run of cutscenes has ended.
+Application::Queue Application::CreateQuitQuestQueue() {
+    const Queue queue = NewQueue("Quit Quest");
+    // TODO(quests/scenarios): PlayScenariosTask.
+    queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
+    // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
+    queue->Add<TryDisplayStoryPopups>();
+    return queue;
+}
+
+/// A stage of a quest has played.
+Application::Queue Application::CreateQuestEndedQueue() {
+    const Queue queue = NewQueue("Quest Ended");
+    queue->Add<UpdateStoryLockedStateTask>();
+    queue->Add<CheckNewDayTargetsAchievementsTask>();
+    return queue;
+}
+
 // TODO(quests/tutorial): the queue "Tutorials Finished".
 
 /// The player has withdrawn consent and is back on the launch screen.

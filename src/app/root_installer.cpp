@@ -28,6 +28,7 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "quests/progress/quests_controller.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
@@ -86,6 +87,7 @@ void InstallGame(Container& container) {
     InstallCashback(container);
     InstallPiggyBank(container);
     InstallRooms(container);
+    InstallQuests(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

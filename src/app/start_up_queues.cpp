@@ -31,6 +31,7 @@
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
+#include "quests/progress/quests_controller.h"
 #include "rooms/slots_controller.h"
 #include "rooms/story/story_steps.h"
 #include "rooms/world/location_tasks.h"
@@ -71,7 +72,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
     // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
-    // TODO(quests/progress): raise "quest-day_changed" now and at every change of the day.
+    queue->Add(this, [this] { FollowCurrentDay(); }, "Raise GlobalEvent quest-day_changed");
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
@@ -139,7 +140,8 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/scenarios): PlayScenariosTask.
-    // TODO(quests/progress): InitQuestTask (FadeOutTask after 0.5 s), UpdateCurrentDayTask.
+    // TODO(quests/scenarios): InitQuestTask (FadeOutTask after 0.5 s) and UpdateCurrentDayTask, once the quest player
+    // plays what they start.
     // TODO(quests/tutorial): PlayTutorialTask.
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.

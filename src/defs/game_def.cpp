@@ -14,6 +14,8 @@
 #include "defs/painting/core_mechanic_def.h"
 #include "defs/piggy_bank/piggy_bank_def.h"
 #include "defs/quests/notes_def.h"
+#include "defs/quests/quests_def.h"
+#include "defs/quests/scenarios_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "defs/records/ads_def.h"
 #include "defs/records/booster_def.h"
@@ -69,6 +71,8 @@ DESCRIBE(GameDef) {
     FIELD(PiggyBank);
     FIELD(RouletteCollection);
     FIELD(Cashback);
+    FIELD(Quests);
+    FIELD(Scenarios);
 }
 
 void GameDef::Setup() {

@@ -28,9 +28,11 @@ struct NotesDef;
 struct PatchesDef;
 struct PiggyBankDef;
 struct PreloadedBundlesDef;
+struct QuestsDef;
 struct ResourcesDef;
 struct RoomDef;
 struct RouletteCollectionDef;
+struct ScenariosDef;
 struct SceneDef;
 struct ShopDef;
 struct SlotsDef;
@@ -77,6 +79,8 @@ public:
     Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
+    Ref<QuestsDef> Quests;
+    Ref<ScenariosDef> Scenarios;
 
 private:
     void Setup() override;

@@ -23,6 +23,8 @@
 #include "model/player/player_analytics_data.h"
 #include "model/player/player_data.h"
 #include "model/player/settings_data.h"
+#include "model/quests/quests_data.h"
+#include "model/quests/scenarios_data.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/rooms/story_state_data.h"
@@ -80,7 +82,7 @@ const std::vector<Part>& Parts() {
         Saved<InAppsData>("InApps"),
         Saved<AdsData>("Ads"),
         // TODO(services/notifications): RemotePush
-        // TODO(quests/progress): Quests
+        Saved<QuestsData>("Quests"),
         // TODO(liveops): Events
         Saved<VariablesData>("Variables"),
         // TODO(heroes/behaviour): Heroes
@@ -93,7 +95,7 @@ const std::vector<Part>& Parts() {
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
         // TODO(liveops): Subscription
         // TODO(quests/tutorial): Tutorials
-        // TODO(quests/scenarios): Scenarios
+        Saved<ScenariosData>("Scenarios"),
         Saved<SlotsData>("Slots", &SlotsData::Initialize),
         Unsaved<PreloadedBundlesData>(),
         Saved<AbTestsData>("AbTestsData"),

@@ -12,6 +12,7 @@
 #include "model/player/player_analytics_data.h"
 #include "model/player/player_controller.h"
 #include "model/player/player_data.h"
+#include "model/quests/quests_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
 #include "services/sessions/session_watcher.h"
@@ -51,7 +52,7 @@ void BasicAnalyticsBaseParametersProvider::GetParameters(EventParameters& parame
     AddDevice(parameters);
     parameters.push_back(
         EventParameter::Optional("app_version_install", _player->FirstLaunchVersion.ToString(), "unknown"));
-    // TODO(quests/progress): "quests_completed_meta_main" and, optional, "last_quest_meta_main"
+    AddQuests(parameters);
     // TODO(adventures): "last_adventure" (optional), "quests_completed_adventure", "last_quest_adventure" (optional)
     AddBalances(parameters);
     AddPlayer(parameters);
@@ -85,6 +86,13 @@ void BasicAnalyticsBaseParametersProvider::AddPictures(EventParameters& paramete
         if (gallery)
             parameters.emplace_back("balance_pictures", gallery->CurrentLevels->Count());
     }
+}
+
+void BasicAnalyticsBaseParametersProvider::AddQuests(EventParameters& parameters) const {
+    const SortedHashSet<std::string>& completed = _quests->CompletedQuests;
+    parameters.emplace_back("quests_completed_meta_main", completed.Count());
+    parameters.push_back(
+        EventParameter::Optional("last_quest_meta_main", completed.Count() > 0 ? completed.Items().back() : ""));
 }
 
 void BasicAnalyticsBaseParametersProvider::AddBalances(EventParameters& parameters) const {

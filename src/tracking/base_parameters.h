@@ -16,6 +16,7 @@ class LevelsCollectionData;
 class PlayerAnalyticsData;
 class PlayerController;
 class PlayerData;
+class QuestsData;
 class GameplayEnergyData;
 class ResourcesData;
 
@@ -27,6 +28,7 @@ public:
 private:
     void AddLevels(EventParameters& parameters) const;
     void AddPictures(EventParameters& parameters) const;
+    void AddQuests(EventParameters& parameters) const;
     void AddBalances(EventParameters& parameters) const;
     void AddPlayer(EventParameters& parameters) const;
 
@@ -44,6 +46,7 @@ private:
     Inject<AbTestsData> _abTests;
     Inject<IGameStateController> _gameState;
     Inject<CoreMechanicsData> _mechanics;
+    Inject<QuestsData> _quests;
 };
 
 } // namespace TansyBrook

@@ -251,6 +251,7 @@ TEST_F(QueueTest, Loading) {
                          "RestoreStateTask",
                          "UpdateAbTestsTask",
                          "ConfigureCrashReportsTask",
+                         "Raise GlobalEvent quest-day_changed",
                          "EnableLevelMutatorFeatureTask",
                          "CheckSlotsPrerequisitesTask",
                          "RestoreSettingsTask",
@@ -338,6 +339,15 @@ TEST_F(QueueTest, QuitCoreWindows) {
     const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded",
                          "TryProgressCashbackTask", "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
+}
+
+TEST_F(QueueTest, QuitQuest) {
+    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "TryDisplayStoryPopups"});
+}
+
+TEST_F(QueueTest, QuestEnded) {
+    ExpectSteps(&Application::CreateQuestEndedQueue,
+                {"UpdateStoryLockedStateTask", "CheckNewDayTargetsAchievementsTask"});
 }
 
 TEST_F(QueueTest, CancelConsent) {

@@ -76,7 +76,11 @@ constexpr Rule Rules[] = {
     {"SlotItemDef", "Icon", RequirePath<Sprite>},
     {"SlotItemDef", "OfferIcon", RequirePath<Sprite>},
     {"RouletteSectorDef", "Icon", RequirePath<Sprite>},
-    // TODO(quests/progress): the icons and names of quests.
+    {"QuestDef", "Name", ContentCheck::RequireText},
+    {"QuestDef", "Icon", RequirePath<Sprite>},
+    {"DayDef", "Name", ContentCheck::RequireText},
+    {"DayDef", "Icon", RequirePath<Sprite>},
+    {"AnimationQuestScenarioDef", "ButtonKey", ContentCheck::RequireText},
     // TODO(quests/scenarios): the paths of scenarios.
     // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.

@@ -10,7 +10,7 @@ DESCRIBE(NoteDef) {
 }
 
 DESCRIBE(NotesPageDef) {
-    FIELD(TemplatePath);
+    FIELD(Prefab);
     FIELD(Restriction);
     FIELD(Notes);
 }

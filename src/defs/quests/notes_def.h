@@ -13,7 +13,8 @@ struct NoteDef : virtual Object {
 };
 
 struct NotesPageDef : virtual Object {
-    std::string TemplatePath;
+    /// The template of the page.
+    std::string Prefab;
     RestrictionList Restriction;
     std::vector<Ref<NoteDef>> Notes;
 };

@@ -54,7 +54,6 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
     FIELD(Inverted);
 }
 
-// TODO(quests/progress): the kinds that ask about quests and days.
 // TODO(quests/tutorial): the kinds that ask about tutorials.
 // TODO(liveops): the kinds that ask about timed events.
 // TODO(adventures): the kinds that ask about items and their converter.

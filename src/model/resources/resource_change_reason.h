@@ -67,6 +67,7 @@ inline constexpr char ItemInstalled[] = "ItemInstalled";
 inline constexpr char ItemPurchased[] = "ItemPurchased";
 inline constexpr char Tutorial[] = "Tutorial";
 inline constexpr char MetaGame[] = "MetaGame";
+inline constexpr char QuestFinished[] = "QuestFinished";
 inline constexpr char LevelCompleted[] = "LevelCompleted";
 inline constexpr char AdShown[] = "AdShown";
 inline constexpr char FromGold[] = "FromGold";

@@ -5,6 +5,7 @@
 #include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "main_screen/map_pins.h"
+#include "model/quests/quest_progress.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/camera/slot_camera.h"
@@ -143,7 +144,8 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
         try {
             _slotsController->TryUnlockSlots();
             _mapPins->Update();
-            // TODO(quests/quests): the quests controller starts the quests that can start, and updates the new ones.
+            // TODO(quests/scenarios): the quests controller starts the quests that can start, and updates the new
+            // ones (_quests), once the quest player plays what they schedule.
             // TODO(quests/player): while the quest player plays a scenario, the gallery camera takes the virtual
             // camera's place, the slot camera is let go at once and the context forgets it.
         } catch (const std::exception& error) {

@@ -13,6 +13,7 @@ class ElementManager;
 class GalleryCamera;
 class IMainScreenElementsSource;
 class IMapPinsController;
+class IQuestProgress;
 class MaterialBrightnessChanger;
 class IRoomsController;
 class IWindowsService;
@@ -60,6 +61,7 @@ private:
     Inject<ElementManager> _elements;
     Inject<IMainScreenElementsSource> _mainScreen;
     Inject<IMapPinsController> _mapPins;
+    Inject<IQuestProgress> _quests;
     OptionalInject<GalleryCamera> _galleryCamera;
     const Ref<UpgradeWindowContext> _context = New<UpgradeWindowContext>();
     const bool _showPaidItems;

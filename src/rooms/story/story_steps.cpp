@@ -4,25 +4,16 @@
 
 #include "core/logging/log.h"
 #include "launch/loading_screen.h"
+#include "model/quests/quest_progress.h"
 #include "rooms/story/story_state_controller.h"
 
 namespace TansyBrook {
 
 using PopupNotificationType = StoryStateData::PopupNotificationType;
 
-namespace {
-
-/// Quests defined less quests completed.
-int RemainingQuestsCount() {
-    // TODO(quests/progress): ask the quests controller; until there are quests, none is left.
-    return 0;
-}
-
-} // namespace
-
 Task<> UpdateStoryLockedStateTask::RunAsync(Any, ProgressCallback) {
     try {
-        if (RemainingQuestsCount() < 1)
+        if (_quests->GetRemainingQuestsCount() < 1)
             _storyState->LockStory();
         else
             _storyState->UnlockStory();

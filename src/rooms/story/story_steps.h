@@ -5,6 +5,7 @@
 
 namespace TansyBrook {
 
+class IQuestProgress;
 class IStoryStateController;
 class LoadingScreen;
 
@@ -15,6 +16,7 @@ public:
 
 private:
     Inject<IStoryStateController> _storyState;
+    Inject<IQuestProgress> _quests;
 };
 
 /// Shows the news about the story that the player has not seen: that it is open again. A locked story shows nothing.

@@ -1,3 +1,5 @@
+#include "defs/quests/quests_def.h"
+#include "model/quests/quests_data.h"
 #include "model/rooms/story_state_data.h"
 #include "rooms/story/story_state_controller.h"
 #include "rooms/story/story_steps.h"
@@ -51,10 +53,17 @@ TEST_F(StoryTest, TheTestersOverridesBendTheState) {
     EXPECT_TRUE(Story()->GetStoryAvailable() && Story()->GetStoryCompleted());
 }
 
-// With no quest left the step locks the story; the pop-up step drops the locked notice silently, keeps the unlocked
-// one for the dashboard, and reports a wipe, which has no pop-up, without failing its queue.
+// While a quest is left the step keeps the story open, and once every quest is completed it locks it; the pop-up
+// step drops the locked notice silently, keeps the unlocked one for the dashboard, and reports a wipe, which has no
+// pop-up, without failing its queue.
 TEST_F(StoryTest, TheStepsLockTheStoryAndConsumeItsNotices) {
-    Await(RootContainer().Create<UpdateStoryLockedStateTask>()->RunAsync({}, {}));
+    const auto updateLock = [this] { Await(RootContainer().Create<UpdateStoryLockedStateTask>()->RunAsync({}, {})); };
+    updateLock();
+    EXPECT_FALSE(Data()->IsFinished());
+    const Ref<QuestsData> quests = Resolve<QuestsData>();
+    for (const Ref<QuestDef>& quest : quests->Def()->Quests)
+        quests->CompletedQuests.Add(quest->Id);
+    updateLock();
     EXPECT_TRUE(Data()->IsFinished());
     EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryLocked));
 
