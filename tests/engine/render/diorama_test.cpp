@@ -6,6 +6,8 @@
 #include "engine/render/screen_pass.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/shape.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -242,6 +244,34 @@ TEST_F(DioramaTest, AScreenPassCoversItsCamerasView) {
     EXPECT_THAT(At(shot, {0, 0, 3}), Near((Color32{0, 0, 0, 255}), 1));
     other->GetComponent<Camera>()->CullingMask = -1;
     EXPECT_THAT(At(Shot(), {0, 0, 3}), Near(White, 1));
+}
+
+// A card that a later camera draws opaquely keeps the scene from being drawn under it, which shows in no pixel: not at
+// its soft rim, nor through it once it fades.
+TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
+    Screen::SetSize({100, 160});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Ref<SceneObject> ui = Instantiate(R"({"layer": 5, "children": [
+        {"name": "UiEye", "Camera": {"Depth": 1, "Clear": "Depth", "CullingMask": 32}},
+        {"Canvas": {"Mode": "Camera", "WorldCamera": "UiEye"}, "children": [
+            {"name": "Card", "size": [700, 1000], "CanvasGroup": {},
+             "Shape": {"Color": "#FFFFFF", "Radius": 120, "ShadowColor": "#0000004D", "ShadowBlur": 60}}]}]})");
+    Camera::Main()->CullingMask = ~32;
+    const Ref<Shape> card = ui->Find("Card")->GetComponent<Shape>();
+    const auto shot = [&](float alpha) {
+        card->SetColor({1, 1, 1, alpha});
+        return Shot();
+    };
+    // A card a shade short of opaque hides nothing, and looks the same.
+    const Pixmap hiding = shot(1), seeing = shot(254.0f / 255);
+    for (int y = 0; y < 160; y += 3)
+        for (int x = 0; x < 100; x += 3)
+            ASSERT_THAT(hiding.At(x, y), Near(seeing.At(x, y), 1)) << x << ", " << y;
+    EXPECT_THAT(hiding.At(50, 80), Near(White, 0));
+    EXPECT_THAT(hiding.At(2, 2), Near((Color32{0, 0, 255, 255}), 0));
+    ui->Find("Card")->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_THAT(Shot().At(50, 80), Near((Color32{128, 128, 255, 255}), 2));
 }
 
 // The room of the test content: a dozen cut-outs of one atlas, their shadows, three panels and a glow take a handful of
