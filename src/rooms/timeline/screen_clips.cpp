@@ -62,10 +62,10 @@ void ShowQuestNoteScreenAsset::Initialize(ShowQuestNoteScreenBehaviour& behaviou
 
 void ShowQuestNoteScreenBehaviour::OnScreenObjectInstantiated(const Ref<SceneObject>& screen) {
     ShowScreenBehaviour::OnScreenObjectInstantiated(screen);
-    const Ref<QuestNoteScreen> note = behaviour;
+    const Ref<IQuestNoteScreen> note = behaviour;
     questNoteScreen = note;
     if (!note) {
-        Log::Error(fmt::format("The screen '{}' has no QuestNoteScreen", _screenReference));
+        Log::Error(fmt::format("The screen '{}' has no note component", _screenReference));
         return;
     }
     note->Initialize(text, {this, [this] {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_group.h"
-#include "quests/screens/quest_screens.h"
+#include "rooms/timeline/quest_note.h"
 #include "rooms/timeline/skipable_behaviour.h"
 #include "rooms/timeline/timeline_clip_asset.h"
 
@@ -88,16 +88,16 @@ public:
 };
 
 /// Shows the note with its text and holds the cutscene until the note is closed.
-class ShowQuestNoteScreenBehaviour final : public ShowScreenBehaviour<QuestNoteScreen> {
+class ShowQuestNoteScreenBehaviour final : public ShowScreenBehaviour<IQuestNoteScreen> {
 public:
-    Weak<QuestNoteScreen> questNoteScreen;
+    Weak<IQuestNoteScreen> questNoteScreen;
     std::string text;
 
 protected:
     void OnScreenObjectInstantiated(const Ref<SceneObject>& screen) override;
 };
 
-class ShowQuestNoteScreenAsset final : public ShowScreenAsset<ShowQuestNoteScreenBehaviour, QuestNoteScreen> {
+class ShowQuestNoteScreenAsset final : public ShowScreenAsset<ShowQuestNoteScreenBehaviour, IQuestNoteScreen> {
 public:
     std::string localizationKey;
     Weak<ILocalizationService> localization;

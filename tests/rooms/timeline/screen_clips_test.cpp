@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/text.h"
+#include "quests/screens/quest_screens.h"
 #include "rooms/timeline/screen_clips.h"
 #include "support/services_test.h"
 
