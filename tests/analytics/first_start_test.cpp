@@ -19,7 +19,9 @@ const std::vector<std::string> BaseKeys = Split(
     "last_level_name levels_completed balance_saved_pictures balance_locked_pictures balance_pictures device_name "
     "device_os_name device_os_version device_gpu device_cpu device_storage_available device_total_ram "
     "device_total_gpu_ram device_memory_total_allocated device_memory_total_reserved device_memory_mono_used "
-    "device_memory_mono_heap app_version_install balance_gold balance_star balance_pixel_bucks balance_brush "
+    "device_memory_mono_heap app_version_install quests_completed_meta_main last_quest_meta_main balance_gold "
+    "balance_star "
+    "balance_pixel_bucks balance_brush "
     "balance_magnifier balance_energy balance_dynamite session_time session_id total_playtime in_game_time "
     "ad_views_rewarded ad_views_interstitial ad_paid_views_rewarded ad_paid_views_interstitial is_payer ab_group cspid "
     "dynamic_config_balance abuse_system_triggered_total",
