@@ -31,9 +31,9 @@ void Application::SubscribeToGameEvents() {
     // TODO(quests/scenarios): the hooks of the quest player; as it is about to play, "quest_started" is raised,
     // SceneVisibilityManager hides WorldUi and Visitors and the map pins lock, and when it has played "quest_ended" is
     // raised, _quitQuest runs and both are reverted.
-    // TODO(quests/scenarios): as a quest starts, OnQuestStarted hands it to the quest player.
+    _questsController->QuestStarted.Subscribe(this, &Application::OnQuestStarted);
     _questsController->QuestEnded.Subscribe(this, [this](const Ref<QuestData>&) { _questEnded->Run(); });
-    // TODO(quests/scenarios): UpdateNewQuests as the world view's scene changes, once the quest player plays.
+    _worldView->SceneViewChanged.Subscribe(this, [this] { _questsController->UpdateNewQuests(); });
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(

@@ -82,7 +82,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
     // TODO(quests/scenarios): PlayScenariosTask.
     // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
-    // TODO(quests/scenarios): InitQuestTask, once the quest player plays what it starts.
+    queue->Add<InitQuestTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.

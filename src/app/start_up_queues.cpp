@@ -140,8 +140,8 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/scenarios): PlayScenariosTask.
-    // TODO(quests/scenarios): InitQuestTask (FadeOutTask after 0.5 s) and UpdateCurrentDayTask, once the quest player
-    // plays what they start.
+    queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
+    queue->Add<UpdateCurrentDayTask>();
     // TODO(quests/tutorial): PlayTutorialTask.
     // TODO(quests/tutorial): only while no tutorial plays.
     // TODO(quests/scenarios): only while no quest scenario plays.

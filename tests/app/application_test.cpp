@@ -301,6 +301,8 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
+                         "InitQuestTask",
+                         "UpdateCurrentDayTask",
                          "InitializationQueue", // Start Windows
                          "Enable MapPins",
                          "FadeOutTask",
@@ -329,7 +331,10 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor", "UpdatePiggyBankAvailabilityTask", "UpdateResourceAvailabilityTask",
+    const Steps steps = {"Update Decor",
+                         "UpdatePiggyBankAvailabilityTask",
+                         "InitQuestTask",
+                         "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
