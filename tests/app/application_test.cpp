@@ -301,9 +301,10 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
+                         "PlayScenariosTask",
                          "InitQuestTask",
                          "UpdateCurrentDayTask",
-                         "InitializationQueue", // Start Windows
+                         "Conditional [InitializationQueue]", // Start Windows
                          "Enable MapPins",
                          "FadeOutTask",
                          "CheckIfRemoteStateResolveNeeded"};
@@ -333,9 +334,10 @@ TEST_F(QueueTest, EndCore) {
 TEST_F(QueueTest, QuitCore) {
     const Steps steps = {"Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
+                         "PlayScenariosTask",
                          "InitQuestTask",
                          "UpdateResourceAvailabilityTask",
-                         "InitializationQueue", // Quit Core Windows
+                         "Conditional [InitializationQueue]", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
 }
@@ -347,7 +349,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue,
+                {"PlayScenariosTask", "Update New Quests", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

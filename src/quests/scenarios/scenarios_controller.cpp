@@ -1,7 +1,5 @@
 #include "quests/scenarios/scenarios_controller.h"
 
-#include <fmt/format.h>
-
 #include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "defs/game_def.h"
@@ -102,10 +100,9 @@ Task<> ScenariosController::PlayRequest(ScheduledScenarioData request) {
     // for ever.
     try {
         const ScenarioTemplate scenario = co_await Load(request);
+        // The loader has logged a template it could not load.
         if (scenario.Source)
             co_await _player->PlayAsync(scenario, request.ScenarioId);
-        else
-            Log::Error(fmt::format("The scenario {} could not be loaded and is skipped", request.ResourceKey));
     } catch (const OperationCancelled&) {
         throw;
     } catch (...) {
