@@ -66,7 +66,8 @@ protected:
     void AcceptAndStart() {
         Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        RunSeconds(1);
+        // A fresh game opens with the first quest's prehistory, which holds the saves and the screen while it plays.
+        RunSeconds(5);
     }
     void Quit() {
         Game::Current().Quit();
