@@ -11,7 +11,8 @@ class Text;
 
 namespace TansyBrook {
 
-/// The skip button of a quest's cutscene; the scenario player opens it with the skip dispatcher's CanSkipProperty and Skip.
+/// The skip button of a quest's cutscene; the scenario player opens it with the skip dispatcher's CanSkipProperty and
+/// Skip.
 class QuestScreen final : public Window {
 public:
     QuestScreen(Ref<Property<bool>> canSkip, Callback<void()> skip)
