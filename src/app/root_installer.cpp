@@ -29,6 +29,7 @@
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/scenarios_installer.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
@@ -88,6 +89,7 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
+    InstallScenarios(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

@@ -12,8 +12,8 @@ class Text;
 
 namespace TansyBrook {
 
-/// The skip button of a quest's cutscene.
-// TODO(quests/scenarios): the scenario player opens it with the CanSkipProperty and Skip of SkipTrackDispatcher.
+/// The skip button of a quest's cutscene; the scenario player opens it with the skip dispatcher's CanSkipProperty and
+/// Skip.
 class QuestScreen final : public Window {
 public:
     QuestScreen(Ref<Property<bool>> canSkip, Callback<void()> skip)
