@@ -241,9 +241,10 @@ void BustBehaviour::PlayHide(Callback<void()> onComplete) {
 }
 
 void BustBehaviour::PlayFade(bool fadeIn, Callback<void()> onComplete) {
-    _fadeAnimSequence = Sequence(Ref<Object>(this))
-                            .Append(Engine::Tweens::Fade(Canvas(), fadeIn ? 1 : 0, FadeAnimDuration))
-                            .OnComplete(this, [onComplete] { onComplete(); });
+    _fadeAnimSequence =
+        Sequence(Ref<Object>(this))
+            .Append(Engine::Tweens::Fade(Canvas(), fadeIn ? 1 : 0, FadeAnimDuration).SetEase(Ease::Linear))
+            .OnComplete(this, [onComplete] { onComplete(); });
 }
 
 void BustBehaviour::CopyState(BustBehaviour& other) {
@@ -489,9 +490,10 @@ void BustsWindow::ReorderBusts(const PositionData* side) {
 }
 
 void BustsWindow::SelectActiveBust() {
+    // One that is leaving speaks no more.
     Ref<BustBehaviour> latest;
     for (const auto& [name, bust] : _currentBusts)
-        if (!latest || bust->StartFrame >= latest->StartFrame)
+        if (bust->IsActive && (!latest || bust->StartFrame >= latest->StartFrame))
             latest = bust;
     if (!latest)
         return;
