@@ -21,9 +21,11 @@ Ref<Object> LoadSet(const AssetSource& source) {
 
 std::vector<std::string> CheckSet(const Ref<Object>& asset) {
     std::vector<std::string> faults;
-    for (const BustData& entry : asset.As<BustBaseDataAsset>()->Data)
+    const Ref<BustBaseDataAsset> set = asset.As<BustBaseDataAsset>();
+    for (const BustData& entry : set->Data)
         if (!Assets::Current().Exists<Template>(entry.Asset.Key))
-            faults.push_back(fmt::format("the entry '{}' names no template '{}'", entry.Name, entry.Asset.Key));
+            faults.push_back(fmt::format("the bust set '{}' has an entry '{}' of no template '{}'", set->Name(),
+                                         entry.Name, entry.Asset.Key));
     return faults;
 }
 
