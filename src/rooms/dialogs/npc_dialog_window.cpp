@@ -134,8 +134,10 @@ void NpcDialogWindow::ShowPanel() {
 }
 
 void NpcDialogWindow::OnTyped() {
-    TargetAnimation->Play("Showed");
     _isShowing = false;
+    // A line dismissed while it was typed goes on hiding.
+    if (!_isHiding)
+        TargetAnimation->Play("Showed");
 }
 
 void NpcDialogWindow::OnSkipButtonClick() {

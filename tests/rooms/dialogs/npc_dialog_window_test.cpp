@@ -1,3 +1,4 @@
+#include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/shape.h"
 #include "engine/ui/graphics/text.h"
@@ -78,9 +79,12 @@ TEST_F(NpcDialogPanel, ThePanelIsKeptForItsSideAndReplacedByTheMirroredOneForThe
     EXPECT_EQ(mirrored->Node()->Name(), "NpcDialogWindowMirrored");
     RunFrames();
     EXPECT_FALSE(Ref<SceneObject>(firstNode));
-    // The dialogs that were replaced never call back.
+    // Hidden while it types, the line goes and stays gone; the dialogs that were replaced never call back.
     mirrored->Hide();
-    RunSeconds(1.1);
+    RunSeconds(0.4);
+    EXPECT_FALSE(mirrored->TypeWriter->IsPlaying());
+    EXPECT_FALSE(mirrored->TargetAnimation->IsPlaying("Showed"));
+    RunSeconds(0.7);
     EXPECT_EQ(Reads(), 1);
 }
 
