@@ -1,10 +1,18 @@
 #include "quests/scenarios/quest_controller.h"
 
+#include "analytics/analytics_service.h"
+#include "analytics/events/resource_events.h"
+#include "analytics/funnels/funnel_service.h"
 #include "core/logging/log.h"
+#include "core/operation_info.h"
 #include "defs/quests/quests_def.h"
 #include "main_screen/main_screen.h"
 #include "model/quests/quests_data.h"
+#include "model/rooms/decor_controller.h"
+#include "model/variables/tutorial_step_event.h"
+#include "model/variables/variables_controller.h"
 #include "rooms/camera/gallery_camera.h"
+#include "rooms/timeline/signal_emitters.h"
 #include "rooms/world/world_view.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/window_manager.h"
@@ -41,9 +49,27 @@ void QuestController::OnNotify(Playable& origin, INotification& notification, Ob
             handler->second(origin);
         return;
     }
-    // TODO(rooms/timeline): the game's own emitters, by their kind: SendResourceSpentEventSignalEmitter,
-    // SendTutorialStepEventSignalEmitter, SendFunnelEventSignalEmitter, SetBoolVariableSignalEmitter,
-    // SetVariableSignalEmitter, SetDecorVisibleSignalEmitter and LoadingScreenSignalEmitter.
+    if (const auto emitter = dynamic_cast<NotificationEmitter*>(&notification))
+        Handle(*emitter);
+}
+
+void QuestController::Handle(NotificationEmitter& emitter) {
+    if (const auto spent = dynamic_cast<SendResourceSpentEventSignalEmitter*>(&emitter)) {
+        _analytics->SendEvent<ResourceSpendEvent>(spent->Resource, spent->Amount,
+                                                  AdditionalOperationInfo(EnumName(spent->Reason), spent->Context));
+    } else if (const auto step = dynamic_cast<SendTutorialStepEventSignalEmitter*>(&emitter)) {
+        _analytics->SendEvent<TutorialStepEvent>(step->StepId, step->TutorialId, step->SendOnce);
+    } else if (const auto funnel = dynamic_cast<SendFunnelEventSignalEmitter*>(&emitter)) {
+        _funnels->Send({funnel->FunnelId, funnel->StepIdx}, funnel->Context);
+    } else if (const auto flag = dynamic_cast<SetBoolVariableSignalEmitter*>(&emitter)) {
+        _variables->SetBoolVariable(flag->VariableName, flag->Value);
+    } else if (const auto variable = dynamic_cast<SetVariableSignalEmitter*>(&emitter)) {
+        _variables->SetVariable(variable->VariableName, variable->Value);
+    } else if (const auto decor = dynamic_cast<SetDecorVisibleSignalEmitter*>(&emitter)) {
+        _decor->SetDecorVisible(decor->DynamicObjectId, decor->Activate);
+    } else if (const auto loading = dynamic_cast<LoadingScreenSignalEmitter*>(&emitter)) {
+        _loadingScreen->SetViewState(loading->LoadingScreenType, loading->ScreenState);
+    }
 }
 
 Task<> QuestController::SyncCamera() {

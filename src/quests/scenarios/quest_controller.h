@@ -12,8 +12,14 @@
 
 namespace TansyBrook {
 
+class DecorController;
 class GalleryCamera;
+class IAnalyticsService;
+class IFunnelAnalyticsService;
+class LoadingScreen;
+class NotificationEmitter;
 class QuestsData;
+class VariablesController;
 class WindowManager;
 class WorldView;
 
@@ -39,6 +45,8 @@ private:
     using Handler = std::function<void(Playable&)>;
 
     const std::unordered_map<std::string, Handler>& Handlers();
+    /// The game's own markers, by their kind.
+    void Handle(NotificationEmitter& emitter);
     Task<> SyncCamera();
     void ShowQuestNotification();
 
@@ -46,6 +54,11 @@ private:
     OptionalInject<GalleryCamera> _galleryCamera;
     Inject<QuestsData> _quests;
     OptionalInject<WindowManager> _windowManager;
+    Inject<IAnalyticsService> _analytics;
+    Inject<IFunnelAnalyticsService> _funnels;
+    Inject<VariablesController> _variables;
+    Inject<DecorController> _decor;
+    Inject<LoadingScreen> _loadingScreen;
     std::string _questId;
     std::unordered_map<std::string, Handler> _handlers;
 };

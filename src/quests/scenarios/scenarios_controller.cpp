@@ -1,5 +1,7 @@
 #include "quests/scenarios/scenarios_controller.h"
 
+#include <unordered_set>
+
 #include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "defs/game_def.h"
@@ -7,8 +9,23 @@
 #include "engine/scene/template.h"
 #include "launch/loading_screen.h"
 #include "model/quests/scenarios_data.h"
+#include "runtime/objects/game_local.h"
 
 namespace TansyBrook {
+
+namespace {
+
+/// The story scenarios that a controller is playing. Every controller shares the played ones, and one in play is not
+/// due for another until it is recorded.
+struct StoryScenariosInPlay {
+    std::unordered_set<std::string> Ids;
+};
+
+std::unordered_set<std::string>& InPlay() {
+    return GameLocal<StoryScenariosInPlay>().Ids;
+}
+
+} // namespace
 
 Task<> ScenariosController::ScheduleScenario(std::string resourceKey, std::string scenarioId,
                                              Callback<void()> onPlayed) {
@@ -59,7 +76,7 @@ Ref<ScenarioDef> ScenariosController::FindDueScenario() const {
     if (!_gameDef->Scenarios)
         return nullptr;
     for (const Ref<ScenarioDef>& scenario : _gameDef->Scenarios->Scenarios) {
-        if (!_scenarios->CompletedScenarios.contains(scenario->Id) &&
+        if (!_scenarios->CompletedScenarios.contains(scenario->Id) && !InPlay().contains(scenario->Id) &&
             RestrictionDefUtils::IsPasses(scenario->Restriction))
             return scenario;
     }
@@ -72,8 +89,10 @@ std::optional<ScenariosController::ScheduledScenarioData> ScenariosController::T
         _queue.pop_front();
         return next;
     }
-    if (const Ref<ScenarioDef> due = FindDueScenario())
-        return ScheduledScenarioData{.ResourceKey = due->Path, .ScenarioId = due->Id};
+    if (const Ref<ScenarioDef> due = FindDueScenario()) {
+        InPlay().insert(due->Id);
+        return ScheduledScenarioData{.ResourceKey = due->Path, .ScenarioId = due->Id, .IsStory = true};
+    }
     return std::nullopt;
 }
 
@@ -110,6 +129,8 @@ Task<> ScenariosController::PlayRequest(ScheduledScenarioData request) {
     }
     if (!request.ScenarioId.empty())
         _scenarios->CompletedScenarios.insert(request.ScenarioId);
+    if (request.IsStory)
+        InPlay().erase(request.ScenarioId);
     request.OnPlayed.SetResult();
 }
 

@@ -51,6 +51,8 @@ private:
         Ref<Template> Scenario;
         std::string ScenarioId;
         bool LoadSynchronously = false;
+        /// One of the story's scenarios that fell due, not a request.
+        bool IsStory = false;
         TaskSource<> OnPlayed;
     };
 
