@@ -21,6 +21,7 @@ class IGameStateController;
 class IGlobalEventsService;
 class ILocalizationLoader;
 class IMapPinsController;
+class InAppsController;
 class ISessionWatcher;
 class ITimeScalePause;
 class IWindowVisibilityTracker;
@@ -118,6 +119,7 @@ private:
     LazyInject<IMapPinsController> _mapPins;
     LazyInject<QuestsController> _questsController;
     LazyInject<QuestsData> _quests;
+    LazyInject<InAppsController> _inApps;
     LazyInject<IQuestPlayer> _questPlayer;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;

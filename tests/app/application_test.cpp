@@ -281,6 +281,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (WLE)",
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
+                         "UpdateEventsTask",
                          "Update Decors",
                          "UpdateStoryLockedStateTask",
                          "UpdatePiggyBankAvailabilityTask",
@@ -329,7 +330,10 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor", "UpdatePiggyBankAvailabilityTask", "UpdateResourceAvailabilityTask",
+    const Steps steps = {"UpdateEventsTask",
+                         "Update Decor",
+                         "UpdatePiggyBankAvailabilityTask",
+                         "UpdateResourceAvailabilityTask",
                          "InitializationQueue", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
@@ -342,7 +346,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
