@@ -263,9 +263,13 @@ TEST_F(EventsControllerTest, APurchaseElsewhereCompletesOnlyTheOfferOfThatNonCon
     Controller()->UpdateEvents();
     Buy("sku.gold", "t1");
     EXPECT_THAT(Running(), testing::Contains("First")) << "a consumable completes nothing";
+    // The applier has paid and recorded the product before the offer completes.
+    std::vector<size_t> purchasesAtUpdate;
+    Controller()->OnEventsUpdatedEvent.Subscribe(
+        Controller(), [&purchasesAtUpdate] { purchasesAtUpdate.push_back(Resolve<InAppsData>()->Purchases.size()); });
     Buy("sku.pack", "t2");
     EXPECT_THAT(Data()->CompletedEvents, testing::ElementsAre("First"));
-    EXPECT_THAT(Resolve<InAppsData>()->Purchases, testing::SizeIs(2)) << "the applier heard both first";
+    EXPECT_THAT(purchasesAtUpdate, testing::ElementsAre(2));
 }
 
 TEST_F(EventsControllerTest, ARestartKeepsTheRunningEventsAndTheHistory) {
