@@ -16,6 +16,7 @@
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
@@ -90,6 +91,7 @@ void InstallGame(Container& container) {
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarios(container);
+    InstallEvents(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

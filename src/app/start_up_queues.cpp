@@ -22,6 +22,7 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
@@ -107,7 +108,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
-    // TODO(liveops): UpdateEventsTask.
+    queue->Add<UpdateEventsTask>();
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
     queue->Add<UpdateStoryLockedStateTask>();

@@ -17,6 +17,7 @@ struct CoreBackgroundDef;
 struct CoreMechanicsDef;
 struct CountryTiersDef;
 struct DayTargetDef;
+struct EventsDef;
 struct GameplayEnergyDef;
 struct GeneratorDef;
 struct HeroesDef;
@@ -79,6 +80,7 @@ public:
     Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
+    Ref<EventsDef> Events;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
 
