@@ -28,6 +28,7 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "quests/dashboard/dashboard_window.h"
 #include "quests/progress/quests_controller.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
@@ -88,6 +89,7 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
+    InstallDashboard(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);
