@@ -1,8 +1,10 @@
 #include "quests/dashboard/dashboard_window.h"
 
 #include "defs/quests/quests_def.h"
+#include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
 #include "model/quests/quests_data.h"
+#include "model/rooms/slots_data.h"
 #include "persistence/game_state_controller.h"
 #include "quests/dashboard/day_progress_bar.h"
 #include "quests/dashboard/notes_page.h"
@@ -10,7 +12,15 @@
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
 #include "rewards/reward_window.h"
+#include "rooms/camera/gallery_camera.h"
+#include "rooms/selector/slot_selector_window.h"
+#include "rooms/selector/slot_upgrade_commands.h"
+#include "rooms/slots_controller.h"
+#include "rooms/story/story_state_controller.h"
+#include "rooms/story/story_steps.h"
+#include "rooms/views/rooms_controller.h"
 #include "support/main_screen_test.h"
+#include "support/rooms.h"
 #include "support/sent_events.h"
 
 namespace TansyBrook {
@@ -50,6 +60,8 @@ constexpr char Story[] = R"({
          "Scenarios": [{"$Type": "FinishDayQuestScenarioDef", "Path": "Scenarios/Tea_1", "Day": "00_Prologue"}]},
         {"Id": "Chair", "Icon": "Icons/Star", "Name": "quest.01_003_sofa.name", "Cost": {"Type": "Gold", "Amount": 50},
          "Scenarios": [{"$Type": "DecorationQuestScenarioDef", "Path": "Scenarios/Chair_1"}]},
+        {"Id": "Stove", "Icon": "Icons/Star", "Name": "quest.00_002_stove.name", "Cost": {"Type": "Star", "Amount": 2},
+         "Scenarios": [{"$Type": "DecorationQuestScenarioDef", "Path": "Scenarios/Stove_1", "Slot": "Kitchen_Stove"}]},
         {"Id": "Lamp", "Icon": "Icons/Star", "Name": "quest.02_004_lanterns.name",
          "Scenarios": [{"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Lamp_1",
                         "ButtonKey": "quest.button.look_around"}]},
@@ -277,6 +289,72 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
     EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Walk_1"));
 }
 
+/// The kitchen alone, for the selector.
+class KitchenOnly final : public IRoomsController {
+public:
+    std::vector<Ref<RoomView>> GetViews() const override { return {Kitchen}; }
+    bool TryFindView(const std::string& locationId, Ref<RoomView>& view) const override {
+        return locationId == "Kitchen" && static_cast<bool>(view = Kitchen);
+    }
+    Ref<SlotView> FindSlotView(const std::string& slotId) const override { return Kitchen->GetSlotView(slotId); }
+
+    Ref<RoomView> Kitchen;
+};
+
+// A decoration stage opens the selector with the dashboard put away and the price shown as spent. Leaving it without
+// installing spends nothing and brings the dashboard back; installing an item buys the stage, and the item is free.
+TEST_F(DashboardTest, LeavingTheSelectorCostsNothing) {
+    const auto rooms = New<KitchenOnly>();
+    RootContainer().BindInstance(rooms).As<IRoomsController>();
+    const Ref<SceneObject> rig = Template::Load("Rooms/SelectorRig")->Instantiate();
+    RootContainer().BindInstance(Ref<GalleryCamera>(rig->Find("Pivot/Rig")->GetComponent<GalleryCamera>()));
+    Resolve<SlotsController>()->Initialize();
+    Resolve<SlotsData>()->GetSlot("Kitchen_Stove")->Acquire("Kitchen_Stove_Tiled");
+    const Ref<SceneObject> kitchen =
+        TestRooms::Build(RootContainer(), "Kitchen", [this](const Task<>& task) { Await(task); });
+    rooms->Kitchen = kitchen->GetComponent<RoomView>();
+    RunFrames(2);
+    const Ref<QuestData> stove = Ready("Stove", true);
+    Stars()->SetAmount(5);
+    const int gold = Gold()->Amount();
+
+    const Ref<DashboardWindow> window = Open();
+    const Task<> start = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
+    const auto selector = [] { return Opened<SlotSelectorWindow>(); };
+    RunUntil([&] { return selector() && selector()->State() == VisibilityState::Visible; }, 10);
+    ASSERT_TRUE(selector());
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_TRUE(stove->IsDecoring());
+    EXPECT_EQ(Stars()->DisplayAmount(), 3);
+    Shot("dashboard_selector");
+    Pointer::Tap(selector()->Node()->Find("Back"));
+    Await(start);
+    RunSeconds(1);
+    EXPECT_FALSE(stove->IsDecoring());
+    EXPECT_FALSE(stove->CheckScenarioPurchased());
+    EXPECT_EQ(Stars()->Amount(), 5);
+    EXPECT_EQ(Stars()->DisplayAmount(), 5);
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_TRUE(Player->Stages.empty());
+
+    const Task<> again = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
+    RunUntil([&] { return selector() && selector()->State() == VisibilityState::Visible; }, 10);
+    ASSERT_TRUE(selector());
+    Pointer::Tap(selector()->Node()->Find("Sheet/Scroll/Items/0"));
+    RunFrames(2);
+    Pointer::Tap(selector()->Node()->Find("Sheet/Confirm"));
+    Await(again);
+    RunSeconds(1);
+    EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_TRUE(stove->CheckScenarioPurchased());
+    EXPECT_EQ(Stars()->Amount(), 3);
+    EXPECT_EQ(Gold()->Amount(), gold);
+    EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Stove_1"));
+    kitchen->Destroy();
+    rig->Destroy();
+}
+
 // The bar shows what the player saw last until the dashboard moves it on; a goal reached exactly is given once, one
 // passed over is not given later, and a reward whose own restriction fails is neither shown nor given.
 TEST_F(DashboardTest, ADayGoalsGiftComesOnce) {
@@ -315,6 +393,29 @@ TEST_F(DashboardTest, ADayGoalsGiftComesOnce) {
     RunSeconds(3);
     EXPECT_FALSE(Opened<RewardWindow>());
     EXPECT_EQ(Gold()->Amount(), gold + 100);
+}
+
+// The news that the story is open again is the dashboard itself, and it is dropped once the player has closed it.
+TEST_F(DashboardTest, TheNewsOfTheStoryOpenAgainShowsTheDashboardUntilItCloses) {
+    const Ref<IStoryStateController> story = Resolve<IStoryStateController>();
+    story->AddUnshownPopup(StoryStateData::PopupNotificationType::StoryUnlocked);
+    Await(Resolve<LoadingScreen>()->SetViewState(LoadingScreenType::Fade, LoadingScreenState::Visible));
+    const Task<> news = RootContainer().Create<TryDisplayStoryPopups>()->RunAsync({}, {});
+    RunUntil([] { return static_cast<bool>(Opened<DashboardWindow>()); }, 5);
+    ASSERT_TRUE(Opened<DashboardWindow>());
+    EXPECT_TRUE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
+    Opened<DashboardWindow>()->OnCloseButtonClick();
+    Await(news);
+    EXPECT_FALSE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
+}
+
+// The quests button of the main screen clears the quest notes away and opens the dashboard.
+TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
+    Main()->QuestNotifications->Add(New<QuestNotificationItem>("Icons/Star", "quest.01_001_kettle.name"));
+    Await(Main()->OnQuestsButtonClick());
+    EXPECT_EQ(Main()->QuestNotifications->Count(), 0);
+    ASSERT_TRUE(Opened<DashboardWindow>());
+    EXPECT_TRUE(Opened<DashboardWindow>()->IsActive());
 }
 
 // A day of one quest hides the bar; the day that the quests call for is the one the page shows.
