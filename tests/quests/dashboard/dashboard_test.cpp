@@ -409,13 +409,25 @@ TEST_F(DashboardTest, TheNewsOfTheStoryOpenAgainShowsTheDashboardUntilItCloses) 
     EXPECT_FALSE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
 }
 
-// The quests button of the main screen clears the quest notes away and opens the dashboard.
+// The quests button is badged while an active quest has not been seen; it clears the quest notes away and opens the
+// dashboard, which follows a change of the current day while it is open.
 TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
+    const Ref<SceneObject> badge = Main()->Node()->Find("Quests/Badge");
+    RunFrames(2);
+    EXPECT_FALSE(badge->Active());
+    Ready("Walk", false);
+    EXPECT_TRUE(badge->Active());
     Main()->QuestNotifications->Add(New<QuestNotificationItem>("Icons/Star", "quest.01_001_kettle.name"));
     Await(Main()->OnQuestsButtonClick());
     EXPECT_EQ(Main()->QuestNotifications->Count(), 0);
-    ASSERT_TRUE(Opened<DashboardWindow>());
-    EXPECT_TRUE(Opened<DashboardWindow>()->IsActive());
+    const Ref<DashboardWindow> window = Opened<DashboardWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsActive());
+    RunSeconds(1);
+
+    Quests()->SetCurrentDay(New<DayData>(Quests()->Def()->Days[1], 1));
+    EXPECT_EQ(window->CurrentDayVariableContext->Value()->Id(), "01_Day");
+    EXPECT_EQ(window->GetDayProgressBar()->DayProgressLimitProperty->GetValue(), 1);
 }
 
 // A day of one quest hides the bar; the day that the quests call for is the one the page shows.
