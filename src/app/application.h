@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "runtime/types/container.h"
 #include "runtime/values/guid.h"
+#include "ui/visibility/elements_controller.h"
 
 namespace TansyBrook {
 
@@ -31,9 +32,11 @@ class MainScreenElementVisibilityResolver;
 class PausedNotice;
 class PlayerController;
 class IQuestPlayer;
+class IScenariosController;
 class QuestData;
 class QuestsController;
 class QuestsData;
+class SceneVisibilityManager;
 class SlotsController;
 class WindowBackgroundResolver;
 class WindowManager;
@@ -76,6 +79,9 @@ private:
     void ReportLoadingStep(const std::string& name);
     /// No window was shown or hidden since the queue's "Save Windows Visibility Mark".
     bool IsWindowsVisibilityMarkSame();
+    /// The application's own scenarios controller, made on first use.
+    Ref<IScenariosController> StoryScenarios();
+    bool IsNoQuestPlaying();
 
     /// Reports steps of the onboarding funnel that come before the main screen.
     void Funnel(std::initializer_list<FunnelEventKey> steps) const;
@@ -83,6 +89,7 @@ private:
     // event_hooks.cpp
     void SubscribeToGameEvents();
     void SubscribeToLobby();
+    void SubscribeToQuestPlayer();
     void OnCancelConsent();
     void OnQuestStarted(const Ref<QuestData>& quest);
     /// Raises "quest-day_changed" for the current day now, and for each day after it.
@@ -119,6 +126,11 @@ private:
     LazyInject<QuestsController> _questsController;
     LazyInject<QuestsData> _quests;
     LazyInject<IQuestPlayer> _questPlayer;
+    LazyInject<SceneVisibilityManager> _sceneVisibility;
+    /// The application's own, for the steps that play the story's scenarios.
+    Ref<IScenariosController> _scenarios;
+    /// Hides the main screen's elements while the quest player plays.
+    ChangeVisibilityScope _questElements;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

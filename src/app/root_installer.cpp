@@ -30,6 +30,7 @@
 #include "persistence/storage/storage_installer.h"
 #include "quests/dashboard/dashboard_window.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/scenarios_installer.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
@@ -89,6 +90,7 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
+    InstallScenarios(container);
     InstallDashboard(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

@@ -32,6 +32,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/scenarios_controller.h"
 #include "rooms/slots_controller.h"
 #include "rooms/story/story_steps.h"
 #include "rooms/world/location_tasks.h"
@@ -139,13 +140,12 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(heroes/behaviour): "Activate Hero AI".
     // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
-    // TODO(quests/scenarios): PlayScenariosTask.
-    // TODO(quests/scenarios): InitQuestTask (FadeOutTask after 0.5 s) and UpdateCurrentDayTask, once the quest player
-    // plays what they start.
+    queue->Add<PlayScenariosTask>(StoryScenarios());
+    queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
+    queue->Add<UpdateCurrentDayTask>();
     // TODO(quests/tutorial): PlayTutorialTask.
     // TODO(quests/tutorial): only while no tutorial plays.
-    // TODO(quests/scenarios): only while no quest scenario plays.
-    queue->Add(CreateStartWindowsQueue());
+    queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateStartWindowsQueue());
     queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();

@@ -66,7 +66,8 @@ protected:
     void AcceptAndStart() {
         Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        RunSeconds(1);
+        // A fresh game opens with the first quest's prehistory, which holds the saves and the screen while it plays.
+        RunSeconds(5);
     }
     void Quit() {
         Game::Current().Quit();
@@ -301,7 +302,10 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
-                         "InitializationQueue", // Start Windows
+                         "PlayScenariosTask",
+                         "InitQuestTask",
+                         "UpdateCurrentDayTask",
+                         "Conditional [InitializationQueue]", // Start Windows
                          "Enable MapPins",
                          "FadeOutTask",
                          "CheckIfRemoteStateResolveNeeded"};
@@ -329,8 +333,12 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor", "UpdatePiggyBankAvailabilityTask", "UpdateResourceAvailabilityTask",
-                         "InitializationQueue", // Quit Core Windows
+    const Steps steps = {"Update Decor",
+                         "UpdatePiggyBankAvailabilityTask",
+                         "PlayScenariosTask",
+                         "InitQuestTask",
+                         "UpdateResourceAvailabilityTask",
+                         "Conditional [InitializationQueue]", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
 }
@@ -342,7 +350,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue,
+                {"PlayScenariosTask", "Update New Quests", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

@@ -71,10 +71,26 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
             seen.clear();
         seen.push_back(camera);
     }
+    // Every pass is made before any is drawn, so that an earlier one can leave out what a later one paints over. Not
+    // under an overlay that tests depth, which would find the left-out depth too.
+    std::vector<RenderPass> passes;
+    passes.reserve(seen.size());
+    for (const Ref<Camera>& camera : seen)
+        passes.emplace_back(camera->View());
+    std::vector<std::optional<Rect>> hidden(seen.size());
+    if (!overlay.TestsDepth()) {
+        std::optional<Rect> later = overlay.Cover();
+        for (size_t index = seen.size(); index-- > 0;) {
+            hidden[index] = later;
+            if (const std::optional<Rect> cover = passes[index].Cover();
+                cover && (!later || cover->width * cover->height > later->width * later->height))
+                later = cover;
+        }
+    }
     device.SetTarget(target);
     device.Clear(Paper);
-    for (const Ref<Camera>& camera : seen)
-        camera->Draw();
+    for (size_t index = 0; index < seen.size(); ++index)
+        seen[index]->Draw(passes[index], hidden[index]);
     overlay.Draw();
     device.EndFrame();
     _drawCalls = device.DrawCalls();

@@ -106,10 +106,13 @@ void Camera::Render() {
 }
 
 void Camera::Draw() {
-    const RenderPass pass(View());
+    Draw(RenderPass(View()), std::nullopt);
+}
+
+void Camera::Draw(const RenderPass& pass, const std::optional<Rect>& hidden) {
     if (Clear != CameraClear::Nothing)
         RenderDevice::Get().Clear(Clear == CameraClear::Color ? std::optional(BackgroundColor) : std::nullopt);
-    pass.Draw();
+    pass.Draw(hidden);
 }
 
 bool IsInView(const Matrix4& viewProjection, const Bounds& bounds) {

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class RenderPass;
 class RenderTexture;
 struct Bounds;
 struct RenderView;
@@ -57,6 +58,9 @@ public:
     void Render();
     /// Clears and draws into the device's current target.
     void Draw();
+    /// Clears and draws `pass`, made of its View(), into the device's current target, leaving out what draws that test
+    /// depth would put in `hidden`, an area that a later view paints over.
+    void Draw(const RenderPass& pass, const std::optional<Rect>& hidden);
 
     bool Orthographic = true;
     /// Half the height of the view, in world units.

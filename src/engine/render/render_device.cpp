@@ -150,6 +150,17 @@ void RenderDevice::ApplyClear(bool depth) {
     _pendingDepth &= !depth;
 }
 
+void RenderDevice::HideFromDepthTest(const Rect& area) {
+    ApplyClear(true);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
+    glDepthMask(true);
+    glClearDepthf(0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 GlGeometry& RenderDevice::GeometryOf(DrawCache& cache) {
     return cache._geometry;
 }

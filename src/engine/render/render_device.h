@@ -57,6 +57,9 @@ public:
     void Clear(std::optional<Color> color);
     /// Carries out a clear that is still waiting; the depth's too when `depth`.
     void ApplyClear(bool depth);
+    /// Makes an area of the target, in its pixels, nearer than anything, so that no draw that tests depth reaches it
+    /// until the depth is cleared again. For an area that a later draw paints over anyway.
+    void HideFromDepthTest(const Rect& area);
     /// Carries out what the frame still owes its target.
     void EndFrame();
     /// Fills what lies beside the frame's content area with a soft, widened copy of the content's outer edges, so that

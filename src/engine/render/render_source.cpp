@@ -4,6 +4,7 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/component_roster.h"
+#include "engine/render/render_device.h"
 #include "engine/render/surface_batcher.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
@@ -43,8 +44,21 @@ RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjec
         _items.erase(std::ranges::find(_items, false, &RenderItem::Opaque), std::prev(cover.base()));
 }
 
-void RenderPass::Draw() const {
-    SurfaceBatcher batcher(_viewProjection, !_items.empty() && _items.front().Opaque);
+std::optional<Rect> RenderPass::Cover() const {
+    // Within a pass that tests depth, the depth of what came before may hide the cover after all.
+    if (TestsDepth())
+        return std::nullopt;
+    std::optional<Rect> largest;
+    for (const RenderItem& item : _items)
+        if (item.Cover && (!largest || item.Cover->width * item.Cover->height > largest->width * largest->height))
+            largest = item.Cover;
+    return largest;
+}
+
+void RenderPass::Draw(const std::optional<Rect>& hidden) const {
+    if (hidden && TestsDepth())
+        RenderDevice::Get().HideFromDepthTest(*hidden);
+    SurfaceBatcher batcher(_viewProjection, TestsDepth());
     for (const RenderItem& item : _items)
         Console::Guard([&] { item.Draw(batcher); });
     batcher.Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -33,6 +34,8 @@ struct RenderItem {
     float Distance = 0;
     /// Nothing drawn before it can be seen.
     bool HidesView = false;
+    /// In whole pixels of the target: where it paints every pixel opaquely, drawn without a depth test.
+    std::optional<Rect> Cover;
     std::function<void(SurfaceBatcher&)> Draw;
 };
 
@@ -55,8 +58,14 @@ public:
     explicit RenderPass(const RenderView& view);
 
     bool HidesView() const { return !_items.empty() && _items.front().HidesView; }
-    /// Draws into the device's current target.
-    void Draw() const;
+    /// Whether its draws test depth, which they do once it sees something opaque.
+    bool TestsDepth() const { return !_items.empty() && _items.front().Opaque; }
+    /// The largest area of the target, in whole pixels, that it paints over opaquely whatever views before it drew
+    /// there.
+    std::optional<Rect> Cover() const;
+    /// Draws into the device's current target. A draw that tests depth leaves out `hidden`, an area of the target that
+    /// a later view paints over.
+    void Draw(const std::optional<Rect>& hidden = std::nullopt) const;
 
 private:
     Matrix4 _viewProjection;

@@ -163,6 +163,14 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
     _largeArea = LargeShare * targetSize.x * targetSize.y / (_pixelsPerUnit * _pixelsPerUnit);
 }
 
+std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& mesh, float pixel) {
+    const auto parts = SplitOffMiddle(mesh, pixel);
+    if (!parts)
+        return std::nullopt;
+    const std::vector<UiVertex>& corners = parts->second.Vertices;
+    return std::pair(Rect::Between(Vector2(corners[0].Position), Vector2(corners[2].Position)), corners[0].Tint);
+}
+
 void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
     if (placement.Bounds.width * placement.Bounds.height <= _largeArea)
         return AddRuns(mesh, placement, false);

@@ -54,6 +54,10 @@ public:
     /// Draws what is waiting; call it after the last mesh.
     void Flush();
 
+    /// Where a mesh that ends with a shape on one quad of one colour shows that colour alone, with the colour, in the
+    /// mesh's own space; `pixel` is the size of a pixel there.
+    static std::optional<std::pair<Rect, Color32>> PlainMiddleOf(const UiMesh& mesh, float pixel);
+
 private:
     struct Vertex {
         /// The fourth number is the paint's code in the shader.

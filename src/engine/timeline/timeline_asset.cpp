@@ -175,6 +175,8 @@ TimelineAsset::TimelineAsset(std::string name, const Json& source) : _name(std::
             for (const TimelineClip& clip : track->Clips)
                 track->CheckClip(clip);
         }
+        for (const Ref<TrackAsset>& track : Tracks)
+            track->CheckTimeline(*this);
     } catch (const std::exception& error) {
         throw AnimationError(fmt::format("Timeline {}: {}", _name, error.what()));
     }

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class TimelineAsset;
 class TrackAsset;
 
 /// What a clip asset lets its clips do. Without Blending a clip plays at full weight, eases and overlaps ignored.
@@ -93,7 +94,7 @@ public:
 };
 
 /// The plain signal: a marker that carries the name of its signal.
-class SignalEmitter final : public NotificationMarker {
+class SignalEmitter : public NotificationMarker {
 public:
     std::string Id() const override { return Asset; }
 
@@ -123,6 +124,8 @@ public:
     virtual std::optional<TypeId> OutputType() const { return std::nullopt; }
     /// Throws when a clip's asset is not one that the track takes.
     virtual void CheckClip(const TimelineClip& clip) const;
+    /// Throws when the track and the rest of the timeline do not agree; runs once every clip is checked.
+    virtual void CheckTimeline(const TimelineAsset&) const {}
 
     std::string Name;
     bool Muted = false;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "analytics/analytics_service.h"
 #include "analytics/events/progress_events.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/timeline/timeline_asset.h"
 #include "runtime/types/describe.h"
 #include "view/scenarios/scenario.h"
 
@@ -23,6 +26,32 @@ void SkipControlTrack::CheckClip(const Engine::TimelineClip& clip) const {
     TrackAsset::CheckClip(clip);
     if (!clip.Asset.Is<SkipTrackAsset>())
         throw std::invalid_argument("The skip track '" + Name + "' takes only skip spans");
+}
+
+void SkipControlTrack::CheckTimeline(const Engine::TimelineAsset& timeline) const {
+    for (const Engine::TimelineClip& span : Clips) {
+        const auto fault = [&](std::string_view what, const IOutsideSkipSpans& change, std::string_view track) {
+            throw std::invalid_argument(fmt::format(
+                "{} {}{} and lies within the skip span from {} s to {} s of '{}'; it must lie outside skip spans", what,
+                change.Change(), track.empty() ? "" : fmt::format(" (track '{}')", track), span.Start, span.End(),
+                Name));
+        };
+        // A skip lands on the span's end and delivers no marker there.
+        const auto checkMarkers = [&](const std::vector<Ref<Engine::Marker>>& markers, std::string_view track) {
+            for (const Ref<Engine::Marker>& marker : markers)
+                if (const auto change = dynamic_cast<const IOutsideSkipSpans*>(marker.Get());
+                    change && marker->Time >= span.Start && marker->Time <= span.End())
+                    fault(fmt::format("The marker at {} s", marker->Time), *change, track);
+        };
+        checkMarkers(timeline.Markers, {});
+        for (const Ref<TrackAsset>& track : timeline.Tracks) {
+            checkMarkers(track->Markers, track->Name);
+            for (const Engine::TimelineClip& clip : track->Clips)
+                if (const auto change = dynamic_cast<const IOutsideSkipSpans*>(clip.Asset.Get());
+                    change && clip.Start < span.End() && clip.End() > span.Start)
+                    fault(fmt::format("The clip from {} s to {} s", clip.Start, clip.End()), *change, track->Name);
+        }
+    }
 }
 
 void SkipTrackAsset::Initialize(SkipTrackBehaviour& behaviour) {
@@ -107,6 +136,8 @@ DESCRIBE(SkipTrackDispatcher) {
 }
 
 void SkipTrackDispatcher::Register(ISkipable& skipable, const Ref<Object>& owner) {
+    // The clips of a graph that is gone are gone with it.
+    std::erase_if(_skipables, [](const Entry& entry) { return !entry.Skipable->IsValid(); });
     const double end = skipable.Clip() ? skipable.Clip()->End() : 0;
     const auto later = std::ranges::find_if(
         _skipables, [&](const Entry& entry) { return entry.Skipable->Clip() && entry.Skipable->Clip()->End() > end; });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "binding/property.h"
@@ -15,9 +16,22 @@ namespace TansyBrook {
 class IAnalyticsService;
 class SkipTrackBehaviour;
 
+/// A clip asset or a marker that changes the game and has no end state a skip could bring it to: it must lie outside
+/// the skip spans, since a skip would jump over it or cut it short.
+class IOutsideSkipSpans {
+public:
+    /// What it does, for the fault of one that lies inside a span: "sets a variable".
+    virtual std::string_view Change() const = 0;
+
+protected:
+    ~IOutsideSkipSpans() = default;
+};
+
 class SkipControlTrack final : public TimelineTrackAsset {
 public:
     void CheckClip(const Engine::TimelineClip& clip) const override;
+    /// Throws for a clip or a marker that must lie outside the spans and lies within one.
+    void CheckTimeline(const Engine::TimelineAsset& timeline) const override;
 };
 
 class SkipTrackAsset final : public TimelineClipAsset<SkipTrackBehaviour> {

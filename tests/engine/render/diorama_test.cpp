@@ -6,7 +6,12 @@
 #include "engine/render/screen_pass.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/shape.h"
 #include "support/game_test.h"
+
+#include <functional>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -138,6 +143,56 @@ TEST_F(DioramaTest, LightAndFogChangeTheColours) {
     EXPECT_FALSE(RenderSettings::Current().Fog);
 }
 
+// A cut-out's opaque area is drawn with the opaque things, and nothing that shows changes: not flipped, not when a lamp
+// lights its corners unevenly, not when it is dimmed, which leave it blended whole.
+TEST_F(DioramaTest, AnOpaqueAreaLooksTheSame) {
+    Pixmap pixels = Pixmap::Filled({8, 4}, Red);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.At(x, y) = {uint8_t(30 * x), uint8_t(60 * y), 90, uint8_t(x == 0 ? 0 : x == 1 ? 128 : 255)};
+    const Ref<Texture> picture = New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Ref<CutOut> cutOut = Stand(picture, {0, -0.5f, 3}, R"(, "Size": [1.6, 0.8])");
+    const auto differing = [](const Pixmap& one, const Pixmap& other) {
+        return std::ranges::count_if(std::views::iota(size_t(0), one.Pixels.size()), [&](size_t at) {
+            const Color32 a = one.Pixels[at], b = other.Pixels[at];
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        });
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        bool Splits;
+    };
+    Ref<SceneObject> lamp;
+    const Case cases[] = {
+        {"plain", [] {}, true},
+        {"flipped", [&] { cutOut->FlipX = true; }, true},
+        {"lit unevenly",
+         [&] { lamp = Instantiate(R"({"position": [-0.8, 0, 2.8], "Light": {"Color": "#FFFFFF", "Range": 1}})"); },
+         false},
+        {"dimmed", [&] { cutOut->Color.a = 0.5f; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Set();
+        cutOut->OpaqueArea = {};
+        const Pixmap blended = Shot();
+        const int blendedCalls = Display::Current().DrawCalls();
+        cutOut->OpaqueArea = {0.25f, 0, 0.75f, 1};
+        const Pixmap split = Shot(test.Splits ? std::string("opaque-area-") + test.Name : "");
+        EXPECT_EQ(Display::Current().DrawCalls(), blendedCalls + (test.Splits ? 1 : 0));
+        EXPECT_EQ(differing(blended, split), 0);
+        EXPECT_THAT(At(split, {-0.1f, 0, 3}), testing::Not(Near(Blue, 10)));
+        cutOut->FlipX = false;
+        cutOut->Color.a = 1;
+        if (lamp)
+            lamp->DestroyNow();
+        lamp = nullptr;
+    }
+}
+
 // A lamp's glow brightens what is behind it, most in its middle, and its light reaches a cut-out only within its range.
 TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
     RenderSettings::Current().Ambient = Color::Black();
@@ -242,6 +297,34 @@ TEST_F(DioramaTest, AScreenPassCoversItsCamerasView) {
     EXPECT_THAT(At(shot, {0, 0, 3}), Near((Color32{0, 0, 0, 255}), 1));
     other->GetComponent<Camera>()->CullingMask = -1;
     EXPECT_THAT(At(Shot(), {0, 0, 3}), Near(White, 1));
+}
+
+// A card that a later camera draws opaquely keeps the scene from being drawn under it, which shows in no pixel: not at
+// its soft rim, nor through it once it fades.
+TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
+    Screen::SetSize({100, 160});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Ref<SceneObject> ui = Instantiate(R"({"layer": 5, "children": [
+        {"name": "UiEye", "Camera": {"Depth": 1, "Clear": "Depth", "CullingMask": 32}},
+        {"Canvas": {"Mode": "Camera", "WorldCamera": "UiEye"}, "children": [
+            {"name": "Card", "size": [700, 1000], "CanvasGroup": {},
+             "Shape": {"Color": "#FFFFFF", "Radius": 120, "ShadowColor": "#0000004D", "ShadowBlur": 60}}]}]})");
+    Camera::Main()->CullingMask = ~32;
+    const Ref<Shape> card = ui->Find("Card")->GetComponent<Shape>();
+    const auto shot = [&](float alpha) {
+        card->SetColor({1, 1, 1, alpha});
+        return Shot();
+    };
+    // A card a shade short of opaque hides nothing, and looks the same.
+    const Pixmap hiding = shot(1), seeing = shot(254.0f / 255);
+    for (int y = 0; y < 160; y += 3)
+        for (int x = 0; x < 100; x += 3)
+            ASSERT_THAT(hiding.At(x, y), Near(seeing.At(x, y), 1)) << x << ", " << y;
+    EXPECT_THAT(hiding.At(50, 80), Near(White, 0));
+    EXPECT_THAT(hiding.At(2, 2), Near((Color32{0, 0, 255, 255}), 0));
+    ui->Find("Card")->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_THAT(Shot().At(50, 80), Near((Color32{128, 128, 255, 255}), 2));
 }
 
 // The room of the test content: a dozen cut-outs of one atlas, their shadows, three panels and a glow take a handful of

@@ -32,8 +32,10 @@ using testing::ElementsAre;
 class FakeQuestPlayer final : public IQuestPlayer {
 public:
     bool IsPlaying() const override { return !Stages.empty(); }
+    Task<bool> UntilEnded() const override { return TaskFromResult(false); }
     bool IsScheduled(const Ref<QuestData>&) const override { return false; }
     IQuestPlayer& Enqueue(Ref<QuestData>) override { return *this; }
+    void EnqueuePrehistory(Ref<QuestData>) override {}
     void EnqueueScenario(Ref<QuestData>, Ref<QuestScenarioDef> scenario) override { Stages.push_back(scenario->Path); }
 
     std::vector<std::string> Stages;

@@ -27,6 +27,26 @@ void ReplaceCoverByClearing(CanvasLayer& layer) {
     layer.Graphics.erase(layer.Graphics.begin());
 }
 
+/// The largest area where the layer paints opaquely, in whole pixels of the target; none unless the canvas lies flat
+/// and upright before the view.
+std::optional<Rect> CoverOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
+    if (toClip[0].y != 0 || toClip[1].x != 0 || toClip[2].x != 0 || toClip[2].y != 0 || toClip[0].w != 0 ||
+        toClip[1].w != 0 || toClip[2].w != 0 || toClip[3].w <= 0 || toClip[0].x == 0 || toClip[1].y == 0)
+        return std::nullopt;
+    const Vector2 pixelsPerUnit = glm::abs(Vector2(toClip[0].x, toClip[1].y)) / toClip[3].w * Vector2(size) * 0.5f;
+    const std::optional<Rect> cover = layer.OpaqueCover(1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y));
+    if (!cover)
+        return std::nullopt;
+    const auto toPixels = [&](Vector2 point) {
+        const Vector4 clip = toClip * Vector4(point, 0, 1);
+        return (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(size);
+    };
+    const Vector2 first = toPixels(cover->Min()), second = toPixels(cover->Max());
+    const Vector2 min = glm::ceil(glm::max(glm::min(first, second), Vector2(0)));
+    const Vector2 max = glm::floor(glm::min(glm::max(first, second), Vector2(size)));
+    return max.x > min.x && max.y > min.y ? std::optional(Rect::Between(min, max)) : std::nullopt;
+}
+
 } // namespace
 
 DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World);
@@ -141,6 +161,7 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
             {.SortingOrder = layer.SortingOrder,
              .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,
              .HidesView = hidesView,
+             .Cover = CoverOnTarget(layer, toClip, view.Size),
              .Draw = [layer = std::move(layer), toClip, size = view.Size, hidesView](SurfaceBatcher& surfaces) mutable {
                  surfaces.Flush();
                  if (hidesView && !surfaces.DepthTest())

@@ -53,13 +53,32 @@ bool Covers(const PlacedGraphic& graphic, const Rect& frame) {
            std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a == 255; });
 }
 
-/// Where it paints every pixel with nothing showing through, in canvas space, a little within its edges.
-std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
+/// Whether what it paints can hide what lies behind: nothing fades it, cuts it to an outline or blends it otherwise.
+bool MayHide(const UiPlacement& placement) {
+    const Material* material = placement.Surface.Get();
+    return placement.IsUpright() && placement.Tint.a >= 1 && !placement.Mask &&
+           (!material || (material->KeepsAlpha && material->Blend == BlendMode::Alpha));
+}
+
+/// An area of canvas space that it paints opaquely, taken a little within its edges and those of its clip and masks.
+std::optional<Rect> Hiding(const PlacedGraphic& graphic, const Rect& painted) {
     constexpr float Margin = 2;
     const UiPlacement& placement = graphic.Placement;
-    const Material* material = placement.Surface.Get();
-    if (!placement.IsUpright() || placement.Tint.a < 1 || placement.Mask ||
-        (material && (!material->KeepsAlpha || material->Blend != BlendMode::Alpha)))
+    Rect area = Inset(painted, Vector4(Margin));
+    // The clip fades its sides as far in as they are soft.
+    if (placement.Clip)
+        area = Intersection(area, Inset(*placement.Clip, Vector4(placement.ClipSoftness.x, placement.ClipSoftness.w,
+                                                                 placement.ClipSoftness.z, placement.ClipSoftness.y) +
+                                                             Margin));
+    if (graphic.Opening)
+        area = Intersection(area, *graphic.Opening);
+    return area.width > 0 && area.height > 0 ? std::optional(area) : std::nullopt;
+}
+
+/// Where it paints every pixel with nothing showing through, in canvas space, a little within its edges.
+std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
+    const UiPlacement& placement = graphic.Placement;
+    if (!MayHide(placement))
         return std::nullopt;
     const UiMesh& mesh = graphic.Target->Mesh();
     if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1)
@@ -74,13 +93,7 @@ std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
                              (paint.Type == UiPaint::Kind::Texture && paint.Source && paint.Source->IsOpaque());
     if (!opaquePaint || local.width <= 0 || local.height <= 0 || !std::ranges::all_of(mesh.Vertices, atCorner))
         return std::nullopt;
-    Rect area = Inset(placement.Bounds, Vector4(Margin));
-    // The clip fades its sides as far in as they are soft.
-    if (placement.Clip)
-        area = Intersection(area, Inset(*placement.Clip, Vector4(placement.ClipSoftness.x, placement.ClipSoftness.w,
-                                                                 placement.ClipSoftness.z, placement.ClipSoftness.y) +
-                                                             Margin));
-    return area.width > 0 && area.height > 0 ? std::optional(area) : std::nullopt;
+    return Hiding(graphic, placement.Bounds);
 }
 
 enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
@@ -385,6 +398,27 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
         }
     }
     return covered;
+}
+
+std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
+    std::optional<Rect> largest;
+    const auto keep = [&](const std::optional<Rect>& area) {
+        if (area && (!largest || area->width * area->height > largest->width * largest->height))
+            largest = area;
+    };
+    for (const PlacedGraphic& graphic : Graphics)
+        Console::Guard([&] {
+            const UiPlacement& placement = graphic.Placement;
+            if (!MayHide(placement) ||
+                (largest && placement.Bounds.width * placement.Bounds.height <= largest->width * largest->height))
+                return;
+            keep(OpaqueArea(graphic));
+            const float scale = std::min(std::abs(placement.ToCanvas[0].x), std::abs(placement.ToCanvas[1].y));
+            if (const auto middle = UiBatcher::PlainMiddleOf(graphic.Target->Mesh(), pixel / scale);
+                middle && middle->second.a == 255)
+                keep(Hiding(graphic, Around(middle->first, placement.ToCanvas)));
+        });
+    return largest;
 }
 
 void CanvasLayer::Draw(UiBatcher batcher) const {

@@ -45,6 +45,9 @@ struct CanvasLayer {
     /// Builds the meshes and drops the graphics that cannot be seen within `frame`, the canvas's part of the screen.
     /// True when the first one left covers all of the frame.
     bool PrepareToDraw(const std::optional<Rect>& frame);
+    /// Once prepared: the largest area, in canvas space, where one of its graphics paints every pixel opaquely, so
+    /// that nothing drawn before the layer shows there. `pixel` is the size of a pixel in canvas space.
+    std::optional<Rect> OpaqueCover(float pixel) const;
     void Draw(UiBatcher batcher) const;
 
     int SortingOrder = 0;
