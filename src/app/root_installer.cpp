@@ -29,6 +29,7 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "quests/dashboard/dashboard_window.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/scenarios_installer.h"
 #include "rooms/slots_controller.h"
@@ -91,6 +92,7 @@ void InstallGame(Container& container) {
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarios(container);
+    InstallDashboard(container);
     InstallEvents(container);
     InstallStability(container);
     InstallGameplayEnergy(container);

@@ -2,11 +2,13 @@
 
 #include "core/logging/log.h"
 #include "defs/quests/quests_def.h"
+#include "main_screen/entry_points.h"
 #include "main_screen/main_screen.h"
 #include "model/quests/quests_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/world/world_view.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
@@ -22,8 +24,7 @@ const std::unordered_map<std::string, QuestController::Handler>& QuestController
             {Signals::AskNotification, [](Playable&) {}},
             {Signals::QuestNotification, [this](Playable&) { ShowQuestNotification(); }},
             {Signals::FinishQuest, [](Playable&) {}},
-            // TODO(quests/dashboard): create the DashboardWindow through the windows service and activate it.
-            {Signals::ShowTaskManager, [](Playable&) {}},
+            {Signals::ShowTaskManager, [this](Playable&) { ShowTaskManager(); }},
         };
     }
     return _handlers;
@@ -62,6 +63,11 @@ void QuestController::ShowQuestNotification() {
         return;
     if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
         mainScreen->AddQuestNotification(New<QuestNotificationItem>(quest->Def->Icon, quest->Def->Name));
+}
+
+void QuestController::ShowTaskManager() {
+    if (_dashboard)
+        _dashboard->GetDashboard()->CreateAndActivateAsync();
 }
 
 } // namespace TansyBrook

@@ -13,6 +13,7 @@
 namespace TansyBrook {
 
 class GalleryCamera;
+class IDashboardWindows;
 class QuestsData;
 class WindowManager;
 class WorldView;
@@ -41,11 +42,14 @@ private:
     const std::unordered_map<std::string, Handler>& Handlers();
     Task<> SyncCamera();
     void ShowQuestNotification();
+    /// Opens the dashboard over the cutscene.
+    void ShowTaskManager();
 
     OptionalInject<WorldView> _worldView;
     OptionalInject<GalleryCamera> _galleryCamera;
     Inject<QuestsData> _quests;
     OptionalInject<WindowManager> _windowManager;
+    OptionalInject<IDashboardWindows> _dashboard;
     std::string _questId;
     std::unordered_map<std::string, Handler> _handlers;
 };
