@@ -16,6 +16,7 @@
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
+#include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
@@ -86,6 +87,7 @@ void InstallGame(Container& container) {
     InstallRoulettes(container);
     InstallCashback(container);
     InstallPiggyBank(container);
+    InstallSubscription(container);
     InstallRooms(container);
     InstallQuests(container);
     InstallStability(container);

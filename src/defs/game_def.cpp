@@ -33,6 +33,7 @@
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
 #include "defs/roulettes/roulette_def.h"
+#include "defs/subscription/subscription_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -71,6 +72,7 @@ DESCRIBE(GameDef) {
     FIELD(PiggyBank);
     FIELD(RouletteCollection);
     FIELD(Cashback);
+    FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);
 }

@@ -35,6 +35,7 @@ struct RouletteCollectionDef;
 struct ScenariosDef;
 struct SceneDef;
 struct ShopDef;
+struct SubscriptionDef;
 struct SlotsDef;
 struct TutorialsDef;
 struct VariablesDef;
@@ -79,6 +80,7 @@ public:
     Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
+    Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
 

@@ -31,6 +31,7 @@
 #include "model/roulettes/roulette_data.h"
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
+#include "model/subscription/subscription_data.h"
 #include "model/variables/variables_data.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -93,7 +94,7 @@ const std::vector<Part>& Parts() {
         // TODO(features/daily_bonus): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
-        // TODO(liveops): Subscription
+        Saved<SubscriptionData>("Subscription"),
         // TODO(quests/tutorial): Tutorials
         Saved<ScenariosData>("Scenarios"),
         Saved<SlotsData>("Slots", &SlotsData::Initialize),

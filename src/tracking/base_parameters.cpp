@@ -14,6 +14,7 @@
 #include "model/player/player_data.h"
 #include "model/quests/quests_data.h"
 #include "model/resources/resources_data.h"
+#include "model/subscription/subscription_data.h"
 #include "persistence/game_state_controller.h"
 #include "services/sessions/session_watcher.h"
 #include "tracking/player_key_values.h"
@@ -116,7 +117,7 @@ void BasicAnalyticsBaseParametersProvider::AddPlayer(EventParameters& parameters
     parameters.emplace_back("ad_paid_views_rewarded", _ads->NumPaidRewardedVideo);
     parameters.emplace_back("ad_paid_views_interstitial", _ads->NumPaidInterstitial);
     parameters.emplace_back("is_payer", !_inApps->Purchases.empty());
-    // TODO(liveops): "is_active_subscriber": "active", "canceled" or "inactive"
+    parameters.emplace_back("is_active_subscriber", _subscription->GetAnalyticsStatus());
     parameters.push_back(EventParameter::Optional("ab_group", _abTests->ABGroups()));
     parameters.push_back(EventParameter::Optional("cspid", _gameState->GetId(), "none"));
     if (const auto heat = _mechanics->Find<HeatProgressMechanicData>()) {
