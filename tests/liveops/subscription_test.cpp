@@ -15,6 +15,7 @@
 #include "liveops/subscription/subscription_controller.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
+#include "model/player/purchase_result.h"
 #include "model/resources/resources_data.h"
 #include "monetisation/in_apps/in_app_service.h"
 #include "monetisation/in_apps/in_apps_controller.h"
@@ -23,8 +24,10 @@
 #include "runtime/data/json.h"
 #include "runtime/types/serializer.h"
 #include "runtime/values/date_time.h"
+#include "standins/store/store_sdk.h"
 #include "support/model_test.h"
 #include "support/sent_events.h"
+#include "support/store_test.h"
 
 namespace TansyBrook {
 namespace {
@@ -113,10 +116,12 @@ TEST_F(SubscriptionTest, TheFirstReportPaysTheStartAndThePeriodAndLaterOnesOnlyN
 
 TEST_F(SubscriptionTest, AProductOfNoVariantIsLoggedAndPaysNothing) {
     const int gold = Gold();
-    EXPECT_TRUE(Controller()->ContinueSubscription("gold_small", Now() + Month, false));
+    EXPECT_FALSE(Controller()->ContinueSubscription("gold_small", Now() + Month, false));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No subscription variant sells the product gold_small")));
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(PaidEvents(), 0);
+    EXPECT_FALSE(Controller()->HasSubscription());
+    EXPECT_EQ(Data()->SubscriptionNumber, 0);
     EXPECT_THROW(Controller()->TryAccruePeriodicReward(), std::runtime_error);
 }
 
@@ -283,6 +288,88 @@ TEST_F(SubscriptionTest, ASubscriberGetsPremiumPicturesUnlockedAndNoInterstitial
         EXPECT_EQ(subscriberRestriction(interstitials[i]), failingBefore[i] + 1) << interstitials[i]->Id;
         EXPECT_FALSE(interstitials[i]->IsPasses()) << interstitials[i]->Id;
     }
+}
+
+/// Subscriptions bought from the stand-in store, whose sheet is answered with a tap. Its monthly period is 30 days.
+class SubscriptionStoreTest : public StoreTest {
+protected:
+    SubscriptionStoreTest() { Start(); }
+
+    void Start() { StartStore(); }
+    static Ref<SubscriptionData> Data() { return Resolve<SubscriptionData>(); }
+    static Ref<ISubscriptionController> Controller() { return Resolve<ISubscriptionController>(); }
+    static int Coins() { return Gold()->Amount(); }
+    PurchaseResult Buy(const std::string& product) {
+        const Task<PurchaseResult> purchase = Resolve<InAppsController>()->PurchaseAsync(product, std::nullopt);
+        RunUntil([] { return Input::IsDiverted(); });
+        Pointer::Tap(Scene::Current().Roots().back()->Find("Buy"));
+        const PurchaseResult result = Await(purchase);
+        RunSeconds(1);
+        return result;
+    }
+};
+
+TEST_F(SubscriptionStoreTest, ABoughtSubscriptionPaysItsStartAndPeriodOnceAlsoAfterAKill) {
+    const int coins = Coins();
+    EXPECT_FALSE(Controller()->HasSubscription());
+    EXPECT_TRUE(Buy(Monthly).IsSucceeded);
+    EXPECT_TRUE(Controller()->HasSubscription());
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_EQ(Data()->SubscriptionNumber, 1);
+    EXPECT_EQ(Data()->ExpireTime, Receipts().Subscriptions.at(0).ExpireDate);
+
+    // Killed after the delivery's save, before the store heard that it is finished: it comes again and pays nothing.
+    StoreReceipts receipts = Receipts();
+    receipts.Transactions.back().Finished = false;
+    WriteReceipts(receipts);
+    Start();
+    EXPECT_TRUE(Controller()->HasSubscription()) << "the store reports it at its start";
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_EQ(Data()->SubscriptionNumber, 1);
+    for (const StoreTransaction& transaction : Receipts().Transactions)
+        EXPECT_TRUE(transaction.Finished) << transaction.Id;
+    Start();
+    EXPECT_EQ(Coins(), coins + 1500);
+}
+
+TEST_F(SubscriptionStoreTest, AKillBeforeTheDeliveryPaysAtTheNextStart) {
+    const int coins = Coins();
+    // The store took the money, and the game was gone before it heard.
+    const int now = static_cast<int>(DeviceClock().UnixSeconds());
+    WriteReceipts({{{"lost", Monthly, now, false}}, {{Monthly, "lost", now + Month, Month, false}}});
+    Start();
+    EXPECT_TRUE(Controller()->HasSubscription());
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_EQ(Data()->SubscriptionNumber, 1);
+    Start();
+    EXPECT_EQ(Coins(), coins + 1500);
+    EXPECT_EQ(Data()->SubscriptionNumber, 1);
+}
+
+TEST_F(SubscriptionStoreTest, TheStoreRenewsByTheClockAndALapsedSubscriptionIsInactiveAtTheNextStart) {
+    const int coins = Coins();
+    Buy(Monthly);
+    const int expiry = Data()->ExpireTime;
+
+    DeviceClock().Advance(Month + Day);
+    Start();
+    EXPECT_TRUE(Controller()->HasSubscription());
+    EXPECT_EQ(Data()->SubscriptionNumber, 2);
+    EXPECT_EQ(Data()->ExpireTime, expiry + Month);
+    EXPECT_EQ(Coins(), coins + 1500 + 500) << "the new period's reward";
+
+    Resolve<StoreSdk>()->CancelSubscription(Monthly);
+    Start();
+    EXPECT_TRUE(Controller()->HasSubscription()) << "the paid period runs";
+    EXPECT_EQ(Controller()->GetAnalyticsStatus(), "canceled");
+
+    DeviceClock().Advance(Month);
+    Start();
+    EXPECT_FALSE(Controller()->HasSubscription());
+    EXPECT_EQ(Controller()->GetAnalyticsStatus(), "inactive");
+    EXPECT_EQ(Data()->SubscriptionNumber, 2);
+    EXPECT_EQ(Coins(), coins + 2000);
+    TakeErrors();
 }
 
 } // namespace

@@ -159,12 +159,14 @@ void SubscriptionController::SendPaid() {
 
 bool SubscriptionController::ContinueSubscription(const std::string& productId, int expireTime, bool canceled) {
     const Ref<SubscriptionVariantDef> variant = _data->Def().FindVariantByProductId(productId);
-    // The definitions list every subscription product, so this is a fault of theirs; the store's word still counts.
-    if (!variant)
+    // The definitions list every subscription product, so this is a fault of theirs; such a report credits nothing.
+    if (!variant) {
         Log::Error("[SubscriptionController] No subscription variant sells the product " + productId);
+        return false;
+    }
     _data->Variant = variant;
 
-    if (variant && _data->SubscriptionNumber == 0 && variant->StartReward) {
+    if (_data->SubscriptionNumber == 0 && variant->StartReward) {
         _rewards->Apply(variant->StartReward, {ResourceChangeReasons::SubscriptionStart, variant->Id});
         SendPaid();
     }
@@ -174,7 +176,7 @@ bool SubscriptionController::ContinueSubscription(const std::string& productId, 
         _data->ExpireTime = expireTime;
         _data->LastPeriodicRewardTime = _time->GetUtcTime();
         isNewPeriod = true;
-        if (variant && !variant->ContinueRewards.empty()) {
+        if (!variant->ContinueRewards.empty()) {
             _rewards->Apply(Passing(variant->ContinueRewards),
                             {ResourceChangeReasons::SubscriptionContinue, variant->Id});
             SendPaid();
@@ -195,9 +197,9 @@ bool SubscriptionController::ContinueSubscription(const std::string& productId, 
         fmt::format("[SubscriptionController] ContinueSubscription:\nprodusct id: {},\nvariant: {},\nexpire time: {},\n"
                     "expire date: {},\nis new period: {}\nsubscription number: {}\nhas subscription: {}\n"
                     "subscription canceled: {}",
-                    productId, variant ? variant->Id : std::string(), expireTime,
-                    DateTime::FromUnixSeconds(expireTime).ToLocalTime().ToString(), Text(isNewPeriod),
-                    _data->SubscriptionNumber, Text(_data->HasSubscription()), Text(_data->SubscriptionCanceled())));
+                    productId, variant->Id, expireTime, DateTime::FromUnixSeconds(expireTime).ToLocalTime().ToString(),
+                    Text(isNewPeriod), _data->SubscriptionNumber, Text(_data->HasSubscription()),
+                    Text(_data->SubscriptionCanceled())));
     return isNewPeriod;
 }
 
