@@ -5,6 +5,7 @@
 #include "catalogue/collections/levels_collection_set_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/load_paintings_task.h"
+#include "core/events/application_events.h"
 #include "core/service_locator.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/records/ads_def.h"
@@ -96,7 +97,7 @@ TEST_F(SubscriptionTest, TheFirstReportPaysTheStartAndThePeriodAndLaterOnesOnlyN
         EXPECT_EQ(PaidEvents(), 0) << again;
         EXPECT_EQ(Data()->ExpireTime, expiry) << again;
         EXPECT_EQ(Controller()->GetAnalyticsStatus(), "canceled") << again;
-        TakeErrors();
+        EXPECT_EQ(TakeErrors().size(), again == expiry ? 1u : 0u) << "the cancellation is news only once";
     }
 
     SkipSeconds(Month);
@@ -358,7 +359,14 @@ TEST_F(SubscriptionStoreTest, TheStoreRenewsByTheClockAndALapsedSubscriptionIsIn
     EXPECT_EQ(Data()->ExpireTime, expiry + Month);
     EXPECT_EQ(Coins(), coins + 1500 + 500) << "the new period's reward";
 
+    // Cancelled on the store's page: back in the game the store starts again and says so.
+    Resolve<SubscriptionController>()->OpenSubscriptionSystemControls();
     Resolve<StoreSdk>()->CancelSubscription(Monthly);
+    Resolve<IApplicationEventProvider>()->ApplicationPaused.Raise(true);
+    Resolve<IApplicationEventProvider>()->ApplicationPaused.Raise(false);
+    RunFrames(3);
+    EXPECT_EQ(Controller()->GetAnalyticsStatus(), "canceled");
+    EXPECT_THAT(TakeErrors(), Contains("SUBSCRIPTION CANCELING DETECTED"));
     Start();
     EXPECT_TRUE(Controller()->HasSubscription()) << "the paid period runs";
     EXPECT_EQ(Controller()->GetAnalyticsStatus(), "canceled");
@@ -369,7 +377,6 @@ TEST_F(SubscriptionStoreTest, TheStoreRenewsByTheClockAndALapsedSubscriptionIsIn
     EXPECT_EQ(Controller()->GetAnalyticsStatus(), "inactive");
     EXPECT_EQ(Data()->SubscriptionNumber, 2);
     EXPECT_EQ(Coins(), coins + 2000);
-    TakeErrors();
 }
 
 } // namespace
