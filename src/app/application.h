@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "runtime/types/container.h"
 #include "runtime/values/guid.h"
+#include "ui/visibility/elements_controller.h"
 
 namespace TansyBrook {
 
@@ -21,6 +22,7 @@ class IGameStateController;
 class IGlobalEventsService;
 class ILocalizationLoader;
 class IMapPinsController;
+class InAppsController;
 class ISessionWatcher;
 class ITimeScalePause;
 class IWindowVisibilityTracker;
@@ -31,9 +33,11 @@ class MainScreenElementVisibilityResolver;
 class PausedNotice;
 class PlayerController;
 class IQuestPlayer;
+class IScenariosController;
 class QuestData;
 class QuestsController;
 class QuestsData;
+class SceneVisibilityManager;
 class SlotsController;
 class WindowBackgroundResolver;
 class WindowManager;
@@ -76,6 +80,9 @@ private:
     void ReportLoadingStep(const std::string& name);
     /// No window was shown or hidden since the queue's "Save Windows Visibility Mark".
     bool IsWindowsVisibilityMarkSame();
+    /// The application's own scenarios controller, made on first use.
+    Ref<IScenariosController> StoryScenarios();
+    bool IsNoQuestPlaying();
 
     /// Reports steps of the onboarding funnel that come before the main screen.
     void Funnel(std::initializer_list<FunnelEventKey> steps) const;
@@ -83,6 +90,7 @@ private:
     // event_hooks.cpp
     void SubscribeToGameEvents();
     void SubscribeToLobby();
+    void SubscribeToQuestPlayer();
     void OnCancelConsent();
     void OnQuestStarted(const Ref<QuestData>& quest);
     /// Raises "quest-day_changed" for the current day now, and for each day after it.
@@ -118,7 +126,13 @@ private:
     LazyInject<IMapPinsController> _mapPins;
     LazyInject<QuestsController> _questsController;
     LazyInject<QuestsData> _quests;
+    LazyInject<InAppsController> _inApps;
     LazyInject<IQuestPlayer> _questPlayer;
+    LazyInject<SceneVisibilityManager> _sceneVisibility;
+    /// The application's own, for the steps that play the story's scenarios.
+    Ref<IScenariosController> _scenarios;
+    /// Hides the main screen's elements while the quest player plays.
+    ChangeVisibilityScope _questElements;
     Task<> _timeSync;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;

@@ -5,11 +5,14 @@
 #include "core/scene/routines.h"
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/map_pins.h"
 #include "model/quests/quests_data.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
+#include "rooms/visibility/scene_visibility.h"
 #include "rooms/world/world_view.h"
 #include "settings/gdpr_controller.h"
 #include "ui/windows/history_window_manager.h"
@@ -28,17 +31,15 @@ void Application::SubscribeToGameEvents() {
     MainScreen::Reset();
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
     // TODO(heroes/behaviour): save the heroes before every save; update their visibility on quest and scene changes.
-    // TODO(quests/scenarios): the hooks of the quest player; as it is about to play, "quest_started" is raised,
-    // SceneVisibilityManager hides WorldUi and Visitors and the map pins lock, and when it has played "quest_ended" is
-    // raised, _quitQuest runs and both are reverted.
-    // TODO(quests/scenarios): as a quest starts, OnQuestStarted hands it to the quest player.
+    SubscribeToQuestPlayer();
+    _questsController->QuestStarted.Subscribe(this, &Application::OnQuestStarted);
     _questsController->QuestEnded.Subscribe(this, [this](const Ref<QuestData>&) { _questEnded->Run(); });
-    // TODO(quests/scenarios): UpdateNewQuests as the world view's scene changes, once the quest player plays.
+    _worldView->SceneViewChanged.Subscribe(this, [this] { _questsController->UpdateNewQuests(); });
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });
-    // TODO(liveops): run UpdateEventsTask each time InAppsController raises PurchasesRestored.
+    _inApps->PurchasesRestored.Subscribe(this, [this] { _container->Create<UpdateEventsTask>()->Run(); });
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 
@@ -52,6 +53,25 @@ void Application::SubscribeToLobby() {
     lobby->OnGameLeft.Subscribe(this, [this](const Ref<EndGameResult>& result) {
         Raise(GlobalEventType::CoreEnded);
         Wait::ForSeconds(QueueDelaySeconds, {this, [this, result] { _quitCore->Run(result); }});
+    });
+}
+
+void Application::SubscribeToQuestPlayer() {
+    const Ref<IQuestPlayer> player = _questPlayer;
+    player->BeforePlaying.Subscribe(this, [this] {
+        Raise(GlobalEventType::QuestStarted);
+        _sceneVisibility->SetInvisible(SceneVisibilityCategory::WorldUi | SceneVisibilityCategory::Visitors);
+        _mapPins->Lock();
+        if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
+            _questElements = mainScreen->Elements()->VisibilityScope(false);
+    });
+    // TODO(heroes/behaviour): update the heroes' visibility after each cutscene.
+    player->OnPlayingCompleted.Subscribe(this, [this] {
+        Raise(GlobalEventType::QuestEnded);
+        _quitQuest->Run();
+        _sceneVisibility->Revert();
+        _mapPins->Unlock();
+        _questElements.Dispose();
     });
 }
 

@@ -13,11 +13,14 @@
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/quest_player.h"
+#include "quests/scenarios/scenarios_controller.h"
 #include "rooms/story/story_steps.h"
 #include "tracking/day_targets.h"
 #include "ui/windows/window_resolver.h"
@@ -72,21 +75,30 @@ Application::Queue Application::CreateEndCoreQueue() {
     return queue;
 }
 
+Ref<IScenariosController> Application::StoryScenarios() {
+    if (!_scenarios)
+        _scenarios = _container->Create<ScenariosController>();
+    return _scenarios;
+}
+
+bool Application::IsNoQuestPlaying() {
+    return !_questPlayer->IsPlaying();
+}
+
 /// The player is back from a picture; the argument is the EndGameResult.
 Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
-    // TODO(liveops): UpdateEventsTask.
+    queue->Add<UpdateEventsTask>();
     // TODO(heroes/behaviour): "Update Heroes Visibility".
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
     queue->Add<UpdatePiggyBankAvailabilityTask>();
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
-    // TODO(quests/scenarios): PlayScenariosTask.
+    queue->Add<PlayScenariosTask>(StoryScenarios());
     // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
-    // TODO(quests/scenarios): InitQuestTask, once the quest player plays what it starts.
+    queue->Add<InitQuestTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/tutorial): only while no tutorial plays.
-    // TODO(quests/scenarios): only while no quest scenario plays.
-    queue->Add(CreateQuitCoreWindowsQueue());
+    queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateQuitCoreWindowsQueue());
     // TODO(liveops): enable the automatic offer pop-ups.
     queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
     return queue;
@@ -111,8 +123,9 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
 /// A run of cutscenes has ended.
 Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
-    // TODO(quests/scenarios): PlayScenariosTask.
+    queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
+    queue->Add<UpdateEventsTask>();
     // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
     queue->Add<TryDisplayStoryPopups>();
     return queue;

@@ -16,6 +16,7 @@
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
@@ -30,6 +31,7 @@
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/scenarios_installer.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
@@ -87,9 +89,11 @@ void InstallGame(Container& container) {
     InstallRoulettes(container);
     InstallCashback(container);
     InstallPiggyBank(container);
-    InstallSubscription(container);
     InstallRooms(container);
     InstallQuests(container);
+    InstallScenarios(container);
+    InstallEvents(container);
+    InstallSubscription(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

@@ -22,6 +22,7 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
@@ -33,6 +34,7 @@
 #include "persistence/game_state_controller.h"
 #include "persistence/steps/persistence_steps.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/scenarios/scenarios_controller.h"
 #include "rooms/slots_controller.h"
 #include "rooms/story/story_steps.h"
 #include "rooms/world/location_tasks.h"
@@ -108,7 +110,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
-    // TODO(liveops): UpdateEventsTask.
+    queue->Add<UpdateEventsTask>();
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
     queue->Add<UpdateStoryLockedStateTask>();
@@ -141,13 +143,12 @@ Application::Queue Application::CreatePrepareQueue() {
     // TODO(heroes/behaviour): "Activate Hero AI".
     // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
-    // TODO(quests/scenarios): PlayScenariosTask.
-    // TODO(quests/scenarios): InitQuestTask (FadeOutTask after 0.5 s) and UpdateCurrentDayTask, once the quest player
-    // plays what they start.
+    queue->Add<PlayScenariosTask>(StoryScenarios());
+    queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
+    queue->Add<UpdateCurrentDayTask>();
     // TODO(quests/tutorial): PlayTutorialTask.
     // TODO(quests/tutorial): only while no tutorial plays.
-    // TODO(quests/scenarios): only while no quest scenario plays.
-    queue->Add(CreateStartWindowsQueue());
+    queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateStartWindowsQueue());
     queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();

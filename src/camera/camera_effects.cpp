@@ -64,6 +64,12 @@ void CameraMaterialPostEffect::OnEnable() {
     _pass->Material = Material;
 }
 
+void CameraMaterialPostEffect::SetMaterial(const Ref<Engine::Material>& material) {
+    Material = material;
+    if (const Ref<ScreenPass> pass = _pass)
+        pass->Material = material;
+}
+
 void CameraMaterialPostEffect::OnDisable() {
     if (_pass)
         _pass->Destroy();

@@ -47,6 +47,9 @@ private:
 /// Draws Material over the whole view of the camera on its object once the camera has drawn.
 class CameraMaterialPostEffect final : public Component {
 public:
+    /// Also once the component runs.
+    void SetMaterial(const Ref<Engine::Material>& material);
+
     Ref<Engine::Material> Material;
 
 private:

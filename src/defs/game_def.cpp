@@ -9,6 +9,8 @@
 #include "defs/changelog/version_info_def.h"
 #include "defs/countries/country_tiers_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/liveops/events_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
@@ -33,7 +35,6 @@
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
 #include "defs/roulettes/roulette_def.h"
-#include "defs/subscription/subscription_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -72,6 +73,7 @@ DESCRIBE(GameDef) {
     FIELD(PiggyBank);
     FIELD(RouletteCollection);
     FIELD(Cashback);
+    FIELD(Events);
     FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);

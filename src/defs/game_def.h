@@ -17,6 +17,7 @@ struct CoreBackgroundDef;
 struct CoreMechanicsDef;
 struct CountryTiersDef;
 struct DayTargetDef;
+struct EventsDef;
 struct GameplayEnergyDef;
 struct GeneratorDef;
 struct HeroesDef;
@@ -80,6 +81,7 @@ public:
     Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
+    Ref<EventsDef> Events;
     Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;

@@ -66,8 +66,7 @@ void MainScreen::Setup() {
         LeftWidgets->Add(WidgetBase::Create(*_container, definition));
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)
         RightWidgets->Add(WidgetBase::Create(*_container, definition));
-    // TODO(quests/scenarios): hold Elements()->VisibilityScope(false) from the quest player's BeforePlaying to
-    // OnPlayingCompleted.
+    // While the quest player plays, the application holds Elements()->VisibilityScope(false).
     _elements->VisibilityUpdated.Subscribe(this, &MainScreen::UpdateCurrentLevel);
     UpdateCurrentLevel();
 }

@@ -15,6 +15,8 @@
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
 #include "model/level/win_loose_streak_data.h"
+#include "model/liveops/events_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "model/painting/core_backgrounds_data.h"
 #include "model/painting/core_mechanics_data.h"
@@ -31,7 +33,6 @@
 #include "model/roulettes/roulette_data.h"
 #include "model/scenes/locations_data.h"
 #include "model/scenes/scenes_data.h"
-#include "model/subscription/subscription_data.h"
 #include "model/variables/variables_data.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -84,7 +85,7 @@ const std::vector<Part>& Parts() {
         Saved<AdsData>("Ads"),
         // TODO(services/notifications): RemotePush
         Saved<QuestsData>("Quests"),
-        // TODO(liveops): Events
+        Saved<EventsData>("Events"),
         Saved<VariablesData>("Variables"),
         // TODO(heroes/behaviour): Heroes
         Saved<LocationsData>("Locations", &LocationsData::Initialize),

@@ -107,6 +107,8 @@ TEST_F(FirstStartAnalyticsTest, ReportsTheWayToAFinishedPictureAndNoFunnelStepTw
             Step(9, "world_loading_end"),
             Step(10, "button_playgame_press"),
             Like("GameplayRegimeChanged regime=Meta change=Started *"),
+            // The prologue's first quest starts as the cottage is first shown.
+            Like("QuestStatus * quest_id=00_001_Arrival status=Started mode=meta"),
             // The start window's step brings the required ones before it along.
             Step(11, "cutscene_near_mansion_start"),
             Step(12, "cutscene_near_mansion_end"),

@@ -12,9 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_data.h"
 #include "services/localization/localization_service.h"
@@ -66,7 +68,8 @@ protected:
     void AcceptAndStart() {
         Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        RunSeconds(1);
+        // A fresh game opens with the first quest's prehistory, which holds the saves and the screen while it plays.
+        RunSeconds(5);
     }
     void Quit() {
         Game::Current().Quit();
@@ -149,6 +152,18 @@ TEST_F(ApplicationTest, TheAbGroupOutlastsAKillAndItsGeneratorRefillsWhileTheGam
     Launch();
     Tap<LaunchScreen>("Start");
     EXPECT_EQ(energy()->Amount(), 10 * Resolve<GameDef>()->Generator->Amount);
+}
+
+TEST_F(ApplicationTest, RestoredPurchasesBringTheTimedEventsUpToDate) {
+    Launch();
+    AcceptAndStart();
+    const Ref<IEventsController> events = Resolve<IEventsController>();
+    int updates = 0;
+    events->OnEventsUpdatedEvent.Subscribe(events, [&updates] { ++updates; });
+    Resolve<InAppsController>()->PurchasesRestored.Raise();
+    RunFrames();
+    EXPECT_EQ(updates, 1);
+    events->OnEventsUpdatedEvent.UnsubscribeAll(events);
 }
 
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
@@ -282,6 +297,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (WLE)",
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
+                         "UpdateEventsTask",
                          "Update Decors",
                          "UpdateStoryLockedStateTask",
                          "UpdatePiggyBankAvailabilityTask",
@@ -302,7 +318,10 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "Enable WorldView",
                          "UpdateResourceAvailabilityTask",
-                         "InitializationQueue", // Start Windows
+                         "PlayScenariosTask",
+                         "InitQuestTask",
+                         "UpdateCurrentDayTask",
+                         "Conditional [InitializationQueue]", // Start Windows
                          "Enable MapPins",
                          "FadeOutTask",
                          "CheckIfRemoteStateResolveNeeded"};
@@ -330,8 +349,13 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor", "UpdatePiggyBankAvailabilityTask", "UpdateResourceAvailabilityTask",
-                         "InitializationQueue", // Quit Core Windows
+    const Steps steps = {"UpdateEventsTask",
+                         "Update Decor",
+                         "UpdatePiggyBankAvailabilityTask",
+                         "PlayScenariosTask",
+                         "InitQuestTask",
+                         "UpdateResourceAvailabilityTask",
+                         "Conditional [InitializationQueue]", // Quit Core Windows
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
 }
@@ -343,7 +367,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update New Quests", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue,
+                {"PlayScenariosTask", "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

@@ -40,6 +40,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "InApps",
                                                  "Ads",
                                                  "Quests",
+                                                 "Events",
                                                  "Variables",
                                                  "Locations",
                                                  "Lobby",

@@ -31,7 +31,9 @@ protected:
             until MainScreen/PlayButton
             until not FadeLoadingScreen
             expect not ChooseGameStateWindow
-            expect MainScreen/Gold = {}
+            # A first start plays the prologue's first cutscene, which puts the main screen away for a while.
+            wait 2
+            until MainScreen/Gold = {}
         )",
                            gold);
     }

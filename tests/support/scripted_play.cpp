@@ -6,6 +6,7 @@
 #include "app/launch.h"
 #include "core/application_state.h"
 #include "drive/driver.h"
+#include "quests/scenarios/quest_player.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 Task<> CallOnMainScreen(std::function<void()> action) {
     co_await WaitUntil(ApplicationState::IsInitComplete);
+    // A fresh game opens with the prologue's first cutscene, which has the main screen to itself.
+    co_await WaitWhile([] {
+        const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
+        return player && player->IsPlaying();
+    });
     action();
 }
 

@@ -4,8 +4,8 @@
 #include "analytics/events/resource_events.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/logging/log.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resource_change_reason.h"
-#include "model/subscription/subscription_data.h"
 
 namespace TansyBrook {
 

@@ -7,10 +7,11 @@
 #include "defs/config_deserializer.h"
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
+#include "defs/liveops/event_schedules.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
-#include "defs/subscription/subscription_def.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/assets/content_check.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/template.h"
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 namespace {
@@ -143,6 +145,32 @@ void CheckSubscription(const GameDef& defs, std::vector<std::string>& faults) {
     }
 }
 
+/// Every timed event has its own id, a group, a schedule that can be read, and a kind.
+void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
+    const std::vector<Ref<EventRecordDef>>& records = defs.Events->Records;
+    std::set<std::string, std::less<>> ids;
+    for (size_t index = 0; index < records.size(); ++index) {
+        const EventRecordDef& record = *records[index];
+        const auto fault = [&](const std::string& text) {
+            faults.push_back(fmt::format("Events.Records.{}: {}", index, text));
+        };
+        if (!ids.insert(record.Id).second)
+            fault(fmt::format("the id '{}' is taken by an earlier record", record.Id));
+        if (!defs.Events->Groups.Contains(record.GroupId))
+            fault(fmt::format("there is no group '{}'", record.GroupId));
+        if (!record.Event)
+            fault("there is no event");
+        if (!record.Schedule) {
+            fault("there is no schedule");
+        } else if (const auto periodic = record.Schedule.As<PeriodicScheduleDef>(); periodic && periodic->Period < 1) {
+            fault("the period must be at least a second");
+        } else if (const auto end = record.Schedule.As<EndTimeScheduleDef>();
+                   end && !DateTime::TryParseExact(end->UtcEndDateTime.Get(), EndTimeScheduleDef::DateFormat)) {
+            fault(fmt::format("the end '{}' is not a date such as 31.12.2030 23:59:59", end->UtcEndDateTime.Get()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckDefinitions() {
@@ -171,6 +199,7 @@ std::vector<std::string> CheckDefinitions() {
     });
     CheckSlots(*defs, faults);
     CheckSubscription(*defs, faults);
+    CheckEvents(*defs, faults);
     return faults;
 }
 

@@ -120,6 +120,7 @@ DESCRIBE(CutOut, PaperRenderer) {
     FIELD(Shadow);
     FIELD(ShadowSize);
     FIELD(ShadowColor);
+    FIELD(OpaqueArea);
 }
 
 DESCRIBE(Panel, PaperRenderer) {
@@ -175,13 +176,18 @@ void CutOut::Submit(const RenderView& view, std::vector<RenderItem>& items) {
         items.push_back({.SortingOrder = SortingOrder, .Distance = distance, .Draw = [this, outline](auto& batcher) {
                              DrawOutline(batcher, *outline);
                          }});
+    if (MaySplit())
+        items.push_back(
+            {.Opaque = true, .SortingOrder = SortingOrder, .Distance = distance, .Draw = [this, view](auto& batcher) {
+                 DrawOpaqueArea(view, batcher);
+             }});
     items.push_back({.Opaque = Material && Material->Blend == BlendMode::Opaque,
                      .SortingOrder = SortingOrder,
                      .Distance = distance,
                      .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
 }
 
-void CutOut::Draw(const RenderView& view, SurfaceBatcher& batcher) {
+std::array<MeshVertex, 4> CutOut::Quad(const RenderView& view) const {
     const std::array<Vector3, 4> corners = Corners(*Node(), LocalRect());
     const Rect uv = PictureUv();
     const float left = FlipX ? uv.Max().x : uv.x, right = FlipX ? uv.x : uv.Max().x;
@@ -195,8 +201,75 @@ void CutOut::Draw(const RenderView& view, SurfaceBatcher& batcher) {
     for (size_t i = 0; i < 4; ++i)
         vertices[i] = {corners[i], uvs[i], PaperLook::LitColor(Color, Lit ? lights.At(corners[i], normal) : Vector3(1)),
                        normal};
-    batcher.AddTriangles({Material ? Material : PaperLook::Current().Transparent, Picture(), &Values}, vertices,
-                         QuadIndices);
+    return vertices;
+}
+
+bool CutOut::MaySplit() const {
+    const Rect inside = Rect::Between(glm::max(OpaqueArea.Min(), Vector2(0)), glm::min(OpaqueArea.Max(), Vector2(1)));
+    // Blended with a full alpha, a pixel takes the picture's colour as it is, as an opaque one does.
+    return inside.width > 0 && inside.height > 0 && !Material && Color.a >= 1 && Values.IsEmpty();
+}
+
+bool CutOut::Splits(const std::array<MeshVertex, 4>& quad) const {
+    // Split cells take the corners' colour as it is, which is right only while all of them have the same.
+    return MaySplit() && std::ranges::all_of(quad, [&](const MeshVertex& corner) {
+               return corner.Tint == quad[0].Tint && corner.Normal == quad[0].Normal;
+           });
+}
+
+std::array<MeshVertex, 16> CutOut::Grid(const std::array<MeshVertex, 4>& quad) const {
+    const Rect inside = Rect::Between(glm::max(OpaqueArea.Min(), Vector2(0)), glm::min(OpaqueArea.Max(), Vector2(1)));
+    const Rect area = LocalRect();
+    // Across the object's x, a flipped picture runs from its right side; the outer lines are the quad's own, so that
+    // the grid covers exactly its pixels.
+    const float across[] = {0, FlipX ? 1 - inside.Max().x : inside.x, FlipX ? 1 - inside.x : inside.Max().x, 1};
+    const float up[] = {0, inside.y, inside.Max().y, 1};
+    const Vector2 left = quad[0].Uv, top = quad[2].Uv;
+    std::array<MeshVertex, 16> grid;
+    for (size_t row = 0; row < 4; ++row)
+        for (size_t column = 0; column < 4; ++column) {
+            const auto along = [](float from, float to, float share) {
+                return share == 0 ? from : share == 1 ? to : from + (to - from) * share;
+            };
+            const float x = along(area.x, area.Max().x, across[column]), y = along(area.y, area.Max().y, up[row]);
+            grid[row * 4 + column] = {Node()->TransformPoint({x, y, 0}),
+                                      {along(left.x, top.x, across[column]), along(left.y, top.y, up[row])},
+                                      quad[0].Tint,
+                                      quad[0].Normal};
+        }
+    return grid;
+}
+
+std::vector<uint32_t> CutOut::GridCells(bool middle) {
+    std::vector<uint32_t> indices;
+    for (uint32_t row = 0; row < 3; ++row)
+        for (uint32_t column = 0; column < 3; ++column) {
+            if ((row == 1 && column == 1) != middle)
+                continue;
+            // Lower left, upper left, upper right, lower right, as a quad's corners run.
+            const uint32_t corners[] = {row * 4 + column, (row + 1) * 4 + column, (row + 1) * 4 + column + 1,
+                                        row * 4 + column + 1};
+            for (const uint32_t index : QuadIndices)
+                indices.push_back(corners[index]);
+        }
+    return indices;
+}
+
+void CutOut::Draw(const RenderView& view, SurfaceBatcher& batcher) {
+    const std::array<MeshVertex, 4> quad = Quad(view);
+    const SurfaceLook look{Material ? Material : PaperLook::Current().Transparent, Picture(), &Values};
+    if (!Splits(quad))
+        return batcher.AddTriangles(look, quad, QuadIndices);
+    static const std::vector<uint32_t> around = GridCells(false);
+    batcher.AddTriangles(look, Grid(quad), around);
+}
+
+void CutOut::DrawOpaqueArea(const RenderView& view, SurfaceBatcher& batcher) const {
+    const std::array<MeshVertex, 4> quad = Quad(view);
+    if (!Splits(quad))
+        return;
+    static const std::vector<uint32_t> middle = GridCells(true);
+    batcher.AddTriangles({PaperLook::Current().Opaque, Picture(), &Values}, Grid(quad), middle);
 }
 
 void CutOut::DrawShadow(SurfaceBatcher& batcher) const {

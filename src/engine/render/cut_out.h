@@ -65,6 +65,11 @@ public:
     Vector2 ShadowSize;
     /// Its alpha is how dark the middle of the shadow is.
     Engine::Color ShadowColor{0x43 / 255.0f, 0x34 / 255.0f, 0x2B / 255.0f, 0.35f};
+    /// A part of the picture, from (0, 0) at its lower left to (1, 1), that is wholly opaque, with a margin for the
+    /// mipmaps that it is drawn from. While the cut-out is evenly lit and neither dimmed nor given a material or values
+    /// of its own, that part is drawn with the opaque things, so that the depth test spares what lies behind it, and
+    /// only the rest is blended. Empty, all of it is blended.
+    Rect OpaqueArea;
 
 protected:
     void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
@@ -72,6 +77,16 @@ protected:
 private:
     Vector2 WorldSize() const;
     Rect LocalRect() const;
+    /// The picture's corners as they are drawn, lit: lower left, upper left, upper right, lower right.
+    std::array<MeshVertex, 4> Quad(const RenderView& view) const;
+    /// Whether the opaque area may be drawn apart at all, and whether it is, given the lit corners.
+    bool MaySplit() const;
+    bool Splits(const std::array<MeshVertex, 4>& quad) const;
+    /// The corners of a three by three grid over the picture whose middle cell is the opaque area, row by row from
+    /// the bottom, and the triangles of either the middle cell or all the others.
+    std::array<MeshVertex, 16> Grid(const std::array<MeshVertex, 4>& quad) const;
+    static std::vector<uint32_t> GridCells(bool middle);
+    void DrawOpaqueArea(const RenderView& view, SurfaceBatcher& batcher) const;
     void DrawShadow(SurfaceBatcher& batcher) const;
     void DrawOutline(SurfaceBatcher& batcher, const Outline& outline);
 

@@ -15,7 +15,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/time_scheduler.h"
 #include "defs/catalogue/levels_collection_def.h"
-#include "defs/subscription/subscription_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "engine/net/reachability.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/reward_availability.h"

@@ -5,8 +5,8 @@
 #include "analytics/analytics_event.h"
 #include "core/queues/async_initialization_task.h"
 #include "defs/records/reward_def.h"
+#include "model/liveops/subscription_data.h"
 #include "model/rewards/reward_results.h"
-#include "model/subscription/subscription_data.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {

@@ -1,7 +1,7 @@
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/restriction_def.h"
-#include "defs/subscription/subscription_def.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"

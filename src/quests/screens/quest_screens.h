@@ -3,6 +3,7 @@
 
 #include "binding/property.h"
 #include "engine/scene/component.h"
+#include "rooms/timeline/quest_note.h"
 #include "ui/windows/window.h"
 
 namespace Engine {
@@ -11,8 +12,8 @@ class Text;
 
 namespace TansyBrook {
 
-/// The skip button of a quest's cutscene.
-// TODO(quests/scenarios): the scenario player opens it with the CanSkipProperty and Skip of SkipTrackDispatcher.
+/// The skip button of a quest's cutscene; the scenario player opens it with the skip dispatcher's CanSkipProperty and
+/// Skip.
 class QuestScreen final : public Window {
 public:
     QuestScreen(Ref<Property<bool>> canSkip, Callback<void()> skip)
@@ -27,9 +28,9 @@ private:
 };
 
 /// On the root of a note, such as UI/QuestScreen/Note, that a cutscene puts up and waits for.
-class QuestNoteScreen final : public Component {
+class QuestNoteScreen final : public Component, public IQuestNoteScreen {
 public:
-    void Initialize(const std::string& localizedText, Callback<void()> onClose);
+    void Initialize(const std::string& localizedText, Callback<void()> onClose) override;
     /// Runs the close action, once; the note goes when it has faded.
     void OnCloseButtonClick();
     /// Takes the whole note away at once.

@@ -144,8 +144,8 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
         try {
             _slotsController->TryUnlockSlots();
             _mapPins->Update();
-            // TODO(quests/scenarios): the quests controller starts the quests that can start, and updates the new
-            // ones (_quests), once the quest player plays what they schedule.
+            _quests->TryStartQuests();
+            _quests->UpdateNewQuests();
             // TODO(quests/player): while the quest player plays a scenario, the gallery camera takes the virtual
             // camera's place, the slot camera is let go at once and the context forgets it.
         } catch (const std::exception& error) {

@@ -136,6 +136,8 @@ DESCRIBE(SkipTrackDispatcher) {
 }
 
 void SkipTrackDispatcher::Register(ISkipable& skipable, const Ref<Object>& owner) {
+    // The clips of a graph that is gone are gone with it.
+    std::erase_if(_skipables, [](const Entry& entry) { return !entry.Skipable->IsValid(); });
     const double end = skipable.Clip() ? skipable.Clip()->End() : 0;
     const auto later = std::ranges::find_if(
         _skipables, [&](const Entry& entry) { return entry.Skipable->Clip() && entry.Skipable->Clip()->End() > end; });

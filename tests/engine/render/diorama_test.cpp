@@ -10,6 +10,9 @@
 #include "engine/ui/graphics/shape.h"
 #include "support/game_test.h"
 
+#include <functional>
+#include <ranges>
+
 #include <fmt/format.h>
 
 namespace Engine {
@@ -138,6 +141,56 @@ TEST_F(DioramaTest, LightAndFogChangeTheColours) {
     }
     // Without its settings the scene is fogless again.
     EXPECT_FALSE(RenderSettings::Current().Fog);
+}
+
+// A cut-out's opaque area is drawn with the opaque things, and nothing that shows changes: not flipped, not when a lamp
+// lights its corners unevenly, not when it is dimmed, which leave it blended whole.
+TEST_F(DioramaTest, AnOpaqueAreaLooksTheSame) {
+    Pixmap pixels = Pixmap::Filled({8, 4}, Red);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.At(x, y) = {uint8_t(30 * x), uint8_t(60 * y), 90, uint8_t(x == 0 ? 0 : x == 1 ? 128 : 255)};
+    const Ref<Texture> picture = New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Ref<CutOut> cutOut = Stand(picture, {0, -0.5f, 3}, R"(, "Size": [1.6, 0.8])");
+    const auto differing = [](const Pixmap& one, const Pixmap& other) {
+        return std::ranges::count_if(std::views::iota(size_t(0), one.Pixels.size()), [&](size_t at) {
+            const Color32 a = one.Pixels[at], b = other.Pixels[at];
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        });
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        bool Splits;
+    };
+    Ref<SceneObject> lamp;
+    const Case cases[] = {
+        {"plain", [] {}, true},
+        {"flipped", [&] { cutOut->FlipX = true; }, true},
+        {"lit unevenly",
+         [&] { lamp = Instantiate(R"({"position": [-0.8, 0, 2.8], "Light": {"Color": "#FFFFFF", "Range": 1}})"); },
+         false},
+        {"dimmed", [&] { cutOut->Color.a = 0.5f; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Set();
+        cutOut->OpaqueArea = {};
+        const Pixmap blended = Shot();
+        const int blendedCalls = Display::Current().DrawCalls();
+        cutOut->OpaqueArea = {0.25f, 0, 0.75f, 1};
+        const Pixmap split = Shot(test.Splits ? std::string("opaque-area-") + test.Name : "");
+        EXPECT_EQ(Display::Current().DrawCalls(), blendedCalls + (test.Splits ? 1 : 0));
+        EXPECT_EQ(differing(blended, split), 0);
+        EXPECT_THAT(At(split, {-0.1f, 0, 3}), testing::Not(Near(Blue, 10)));
+        cutOut->FlipX = false;
+        cutOut->Color.a = 1;
+        if (lamp)
+            lamp->DestroyNow();
+        lamp = nullptr;
+    }
 }
 
 // A lamp's glow brightens what is behind it, most in its middle, and its light reaches a cut-out only within its range.

@@ -39,6 +39,15 @@ void OpenBoxShop() {
     Resolve<IWindowsService>()->GetScreen<TestBoxShop>()->Activate();
 }
 
+// From a fresh data folder to the shop, which opens once the prologue's first cutscene has played.
+const std::string ToTheShop = R"(
+    until AskGdprWindow/Accept
+    tap AskGdprWindow/Accept
+    until LaunchScreen/Start
+    tap LaunchScreen/Start
+    until not FadeLoadingScreen
+)";
+
 const std::string BackToShop = R"(
     until LaunchScreen/Start
     tap LaunchScreen/Start
@@ -56,8 +65,7 @@ const std::string CollectSmallBox = R"(
 )";
 
 TEST(LootBoxPlay, PaidBoxDropsTapByTapAndItsPicturesFlyToTheLibrary) {
-    PlayScript(R"(
-        include boot.drive
+    PlayScript(ToTheShop + R"(
         until BoxShop/Buy
         shot shop
         tap BoxShop/Buy
@@ -115,8 +123,7 @@ TEST(LootBoxPlay, FreeBoxKeepsItsTimerAndAdLimitAcrossRestarts) {
         until PlaceholderAd/Earned
         tap PlaceholderAd/Close
     )";
-    PlayScript(R"(
-        include boot.drive
+    PlayScript(ToTheShop + R"(
         until BoxShop/Due
         tap BoxShop/Due
         wait 1.4
@@ -149,8 +156,7 @@ TEST(LootBoxPlay, FreeBoxKeepsItsTimerAndAdLimitAcrossRestarts) {
 }
 
 TEST(LootBoxPlay, WithGameplayEnergyThePicturesJoinThoseInProgress) {
-    PlayScript(R"(
-        include boot.drive
+    PlayScript(ToTheShop + R"(
         until BoxShop/Due
         tap BoxShop/Due
         until SmallLootBoxWindow/Collect
@@ -172,7 +178,7 @@ TEST(LootBoxPlay, WithGameplayEnergyThePicturesJoinThoseInProgress) {
 
 TEST(LootBoxPlay, AnAdNeedsAConnection) {
     PlayScript(
-        "include boot.drive \n until BoxShop/Watch \n tap BoxShop/Watch \n until NoInternetWindow/Code ~ MPFL",
+        ToTheShop + "until BoxShop/Watch \n tap BoxShop/Watch \n until NoInternetWindow/Code ~ MPFL",
         [] {
             Resolve<LootBoxesData>()->Find("FreeLevels")->SetNextOpenTime(2'000'000'000);
             OpenBoxShop();
@@ -183,7 +189,8 @@ TEST(LootBoxPlay, AnAdNeedsAConnection) {
 TEST(LootBoxPlay, OutsideTheShopThePurchaseOutlivesAFailedFlightAndPicturesFlyToThePlayButton) {
     PlayScript(R"(
         expect error Mall/PurchaseLootBoxButton
-        include boot.drive
+    )" + ToTheShop +
+                   R"(
         until LootBoxWindow/Begin
         tap LootBoxWindow/Tap
         wait 0.6

@@ -17,6 +17,7 @@ namespace {
 class FakeQuestPlayer final : public IQuestPlayer {
 public:
     bool IsPlaying() const override { return !Scheduled.empty(); }
+    Task<bool> UntilEnded() const override { return TaskFromResult(false); }
     bool IsScheduled(const Ref<QuestData>& quest) const override { return Scheduled.contains(quest->Def->Id); }
     IQuestPlayer& Enqueue(Ref<QuestData> quest) override {
         if (quest->State() == QuestState::ReadyToBegin && !quest->Def->HasPrehistory())
@@ -25,6 +26,7 @@ public:
             Scheduled.insert(quest->Def->Id);
         return *this;
     }
+    void EnqueuePrehistory(Ref<QuestData> quest) override { Enqueue(quest); }
     void EnqueueScenario(Ref<QuestData> quest, Ref<QuestScenarioDef> scenario) override {
         Scheduled.insert(quest->Def->Id);
         Stages.push_back(scenario->Path);

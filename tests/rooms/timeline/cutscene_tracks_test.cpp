@@ -151,6 +151,18 @@ TEST_F(CutsceneTracks, ASkipEndsTheClipsOfTheLatestSpanAndJumpsToItsEnd) {
                                      "beyond last", "beyond finish"));
 }
 
+TEST_F(CutsceneTracks, ACutsceneAfterOneThatIsGoneRegistersItsClips) {
+    const auto first = Make(fmt::format(R"({{"$Type": "TraceTrack", "Clips": [{}]}})", ClipOf("old", 0, 1)));
+    first->Play();
+    RunFrames(2);
+    first->Node()->Destroy();
+    RunFrames(2);
+    const auto second = Make(fmt::format(R"({{"$Type": "TraceTrack", "Clips": [{}]}})", ClipOf("new", 0, 1)));
+    second->Play();
+    RunSeconds(1.2);
+    EXPECT_THAT(Trace(), ElementsAre("old first", "old finish", "new first", "new last", "new finish"));
+}
+
 TEST_F(CutsceneTracks, TracksAreBoundToTheReferencesOfTheirNamesAlsoWhenTheyComeLater) {
     const auto manager = Resolve<TimelineReferenceManager>();
     const auto early = Instantiate(R"({"name": "Cat", "TimelineReference": {"id": "Cat"}})");

@@ -1,7 +1,7 @@
-#include "model/subscription/subscription_data.h"
+#include "model/liveops/subscription_data.h"
 
 #include "defs/game_def.h"
-#include "defs/subscription/subscription_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {

@@ -1,4 +1,4 @@
-#include "defs/subscription/subscription_def.h"
+#include "defs/liveops/subscription_def.h"
 
 #include <algorithm>
 

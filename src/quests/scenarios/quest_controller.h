@@ -1,0 +1,53 @@
+// What a cutscene's timeline asks of the game at its markers.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/component.h"
+#include "engine/timeline/timeline_asset.h"
+#include "runtime/tasks/task.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class GalleryCamera;
+class QuestsData;
+class WindowManager;
+class WorldView;
+
+/// On a scenario template's root: carries out the signals of its timeline for the quest it plays.
+class QuestController final : public Component, public INotificationReceiver {
+public:
+    /// The names of the signals it answers.
+    struct Signals {
+        static constexpr char SyncCamera[] = "Sync Camera";
+        static constexpr char AskNotification[] = "Ask Notification";
+        static constexpr char QuestNotification[] = "Quest Notification";
+        static constexpr char FinishQuest[] = "Finish Quest";
+        static constexpr char ShowTaskManager[] = "Show Task Manager";
+    };
+
+    /// The quest whose cutscene it is, or the story scenario's id.
+    void Initialize(std::string questId) { _questId = std::move(questId); }
+    const std::string& QuestId() const { return _questId; }
+
+    void OnNotify(Playable& origin, INotification& notification, Object* context) override;
+
+private:
+    using Handler = std::function<void(Playable&)>;
+
+    const std::unordered_map<std::string, Handler>& Handlers();
+    Task<> SyncCamera();
+    void ShowQuestNotification();
+
+    OptionalInject<WorldView> _worldView;
+    OptionalInject<GalleryCamera> _galleryCamera;
+    Inject<QuestsData> _quests;
+    OptionalInject<WindowManager> _windowManager;
+    std::string _questId;
+    std::unordered_map<std::string, Handler> _handlers;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,142 @@
+#include "quests/scenarios/scenarios_controller.h"
+
+#include "catalogue/assets/addressables_utils.h"
+#include "core/logging/log.h"
+#include "defs/game_def.h"
+#include "defs/quests/scenarios_def.h"
+#include "engine/scene/template.h"
+#include "launch/loading_screen.h"
+#include "model/quests/scenarios_data.h"
+
+namespace TansyBrook {
+
+Task<> ScenariosController::ScheduleScenario(std::string resourceKey, std::string scenarioId,
+                                             Callback<void()> onPlayed) {
+    return ScheduleScenario(std::move(resourceKey), false, std::move(scenarioId), std::move(onPlayed));
+}
+
+Task<> ScenariosController::ScheduleScenario(Ref<Template> scenario, std::string scenarioId,
+                                             Callback<void()> onPlayed) {
+    if (!scenario)
+        throw std::invalid_argument("ScheduleScenario needs a template");
+    return Schedule({.Scenario = std::move(scenario), .ScenarioId = std::move(scenarioId)}, std::move(onPlayed));
+}
+
+Task<> ScenariosController::ScheduleScenario(std::string resourceKey, bool loadSynchronously, std::string scenarioId,
+                                             Callback<void()> onPlayed) {
+    return Schedule({.ResourceKey = std::move(resourceKey),
+                     .ScenarioId = std::move(scenarioId),
+                     .LoadSynchronously = loadSynchronously},
+                    std::move(onPlayed));
+}
+
+Task<> ScenariosController::Schedule(ScheduledScenarioData request, Callback<void()> onPlayed) {
+    const Task<> played = request.OnPlayed.GetTask();
+    if (onPlayed)
+        played.ContinueWith(onPlayed);
+    _queue.push_back(std::move(request));
+    if (!IsPlaying())
+        CheckAndTryPlaySchedule();
+    return played;
+}
+
+bool ScenariosController::PlayScheduledScenarios() {
+    return IsPlaying() || CheckAndTryPlaySchedule();
+}
+
+Task<> ScenariosController::WhilePlaying() const {
+    return _playing ? _playing->GetTask() : Task<>();
+}
+
+bool ScenariosController::CheckAndTryPlaySchedule() {
+    if (_queue.empty() && !FindDueScenario())
+        return false;
+    Run();
+    return true;
+}
+
+Ref<ScenarioDef> ScenariosController::FindDueScenario() const {
+    if (!_gameDef->Scenarios)
+        return nullptr;
+    for (const Ref<ScenarioDef>& scenario : _gameDef->Scenarios->Scenarios) {
+        if (!_scenarios->CompletedScenarios.contains(scenario->Id) &&
+            RestrictionDefUtils::IsPasses(scenario->Restriction))
+            return scenario;
+    }
+    return nullptr;
+}
+
+std::optional<ScenariosController::ScheduledScenarioData> ScenariosController::TakeNext() {
+    if (!_queue.empty()) {
+        ScheduledScenarioData next = std::move(_queue.front());
+        _queue.pop_front();
+        return next;
+    }
+    if (const Ref<ScenarioDef> due = FindDueScenario())
+        return ScheduledScenarioData{.ResourceKey = due->Path, .ScenarioId = due->Id};
+    return std::nullopt;
+}
+
+Task<> ScenariosController::Run() {
+    const TaskSource<> playing;
+    _playing = playing;
+    {
+        const Finally end([this, playing] {
+            _playing.reset();
+            playing.SetResult();
+        });
+        co_await _player->PrepareForPlaying();
+        while (std::optional<ScheduledScenarioData> next = TakeNext())
+            co_await PlayRequest(std::move(*next));
+        co_await _player->ReleaseFromPlaying();
+    }
+    // Those who waited for the run may have started the next one already.
+    if (!IsPlaying())
+        CheckAndTryPlaySchedule();
+}
+
+Task<> ScenariosController::PlayRequest(ScheduledScenarioData request) {
+    // Whatever goes wrong, the request counts as played, so that its quest moves on and a story scenario is not due
+    // for ever.
+    try {
+        const ScenarioTemplate scenario = co_await Load(request);
+        // The loader has logged a template it could not load.
+        if (scenario.Source)
+            co_await _player->PlayAsync(scenario, request.ScenarioId);
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    if (!request.ScenarioId.empty())
+        _scenarios->CompletedScenarios.insert(request.ScenarioId);
+    request.OnPlayed.SetResult();
+}
+
+Task<ScenarioTemplate> ScenariosController::Load(ScheduledScenarioData request) {
+    if (request.Scenario)
+        co_return ScenarioTemplate{request.Scenario, request.Scenario->Key()};
+    const Ref<Template> loaded = request.LoadSynchronously
+                                     ? AddressablesUtils::Load<Template>(request.ResourceKey)
+                                     : co_await AddressablesUtils::LoadAsync<Template>(request.ResourceKey);
+    co_return ScenarioTemplate{loaded, request.ResourceKey};
+}
+
+Task<> PlayScenariosTask::RunAsync(Any, ProgressCallback) {
+    try {
+        co_await Run();
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
+Task<> PlayScenariosTask::Run() {
+    if (!_controller->IsPlaying() && !_controller->PlayScheduledScenarios())
+        co_return;
+    co_await _loadingScreen->SetStateSafeAsync(LoadingScreenState::Hidden);
+    co_await _controller->WhilePlaying();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Container;
+}
+
+namespace TansyBrook {
+
+/// The scenario player, the scenarios controller and the quest player, each bound once.
+void InstallScenarios(Engine::Container& container);
+
+} // namespace TansyBrook

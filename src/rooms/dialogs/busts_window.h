@@ -1,0 +1,219 @@
+// The overlay of the characters' busts in cutscenes: large portraits that slide in at the left and right edges, each
+// with a panel behind it and a bubble over it, stacked by the order of their clips, the latest in front and in full
+// colour and the others muted, with a decorative frame along the bottom of the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/collections/multi_dictionaries.h"
+#include "engine/animation/tweener.h"
+#include "engine/scene/component.h"
+#include "rooms/dialogs/bust_data.h"
+#include "rooms/dialogs/speaker_position.h"
+
+namespace Engine {
+class Animator;
+class CanvasGroup;
+class Graphic;
+} // namespace Engine
+
+namespace TansyBrook {
+
+class OptimizedLoadingResult;
+
+/// One side of the screen, as the template sets it.
+struct PositionData {
+    SpeakerPosition Position = SpeakerPosition::None;
+    /// The parent of the side's busts.
+    Weak<SceneObject> Transform;
+    /// Where a bust slides in from and out to.
+    Vector2 HidePosition{};
+    /// From one stacked bust to the next one behind it.
+    Vector2 StackOffset{};
+    Weak<Graphic> Shadow;
+};
+
+/// What busts, their backgrounds and their bubbles share.
+class BustWindowBaseItemBehaviour : public Component {
+public:
+    static constexpr Vector3 FlipXScaler{-1, 1, 1};
+
+    virtual void Mute(bool /*mute*/) {}
+    /// Takes the object out of the overlay at once, and destroys it.
+    virtual void Destroy();
+
+    bool FlipX() const { return _flipX; }
+    /// Mirrors the object horizontally.
+    void SetFlipX(bool flip);
+    Vector3 DefaultScale() const { return _flipX ? FlipXScaler : Vector3(1); }
+
+    float Alpha();
+    void SetAlpha(float alpha);
+
+    /// Added when missing; it never takes the pointer.
+    Ref<CanvasGroup> Canvas();
+
+protected:
+    /// Every graphic below, found once.
+    const std::vector<Ref<Graphic>>& Graphics();
+
+private:
+    Weak<CanvasGroup> _canvas;
+    std::vector<Ref<Graphic>> _graphics;
+    bool _hasGraphics = false;
+    bool _flipX = false;
+};
+
+/// The panel behind a bust; it slides aside while its bust is muted.
+class BustBackgroundBehaviour final : public BustWindowBaseItemBehaviour {
+public:
+    void Mute(bool mute) override;
+    /// Fades out; it stays until its bust destroys it.
+    void PlayHide();
+
+    /// Out towards its edge when muted.
+    Vector2 MutePosition{200, 0};
+    /// Seconds.
+    float MuteAnimDuration = 0.5f;
+
+private:
+    Tweener _animSequence;
+};
+
+/// The frame over a bust, which follows the bust's bubble root.
+class BustBubbleBehaviour final : public BustWindowBaseItemBehaviour {
+public:
+    static constexpr std::string_view AnimatorVisibilityBoolProperty = "IsVisible";
+
+    /// Without an animator, hiding destroys the bubble.
+    void SetVisible(bool visible);
+    void FollowTarget();
+
+    Weak<Engine::Animator> Animator;
+    Weak<SceneObject> TrackTarget;
+
+private:
+    void LateUpdate() override { FollowTarget(); }
+};
+
+/// One portrait.
+class BustBehaviour final : public BustWindowBaseItemBehaviour {
+public:
+    void Mute(bool mute) override;
+    /// Slides in from the side's hide position and fades in.
+    void PlayShow();
+    void PlayReorder();
+    /// Slides out and fades; the completion is called at once without side data.
+    void PlayHide(Callback<void()> onComplete);
+    void PlayFade(bool fadeIn, Callback<void()> onComplete = {});
+    /// The mute, scale and colour of another bust.
+    void CopyState(BustBehaviour& other);
+    void Destroy() override;
+
+    bool IsMuted() const { return _isMuted; }
+    /// What its bubble follows: the bubble root, or else the bust itself.
+    Ref<SceneObject> BubbleAnchor() const;
+
+    Weak<SceneObject> BubbleRoot;
+
+    // From the overlay.
+    Color MuteColor{1};
+    float MuteScale = 1;
+    float AnimDuration = 0.5f;
+    float FadeAnimDuration = 0.2f;
+    std::optional<PositionData> Side;
+
+    SpeakerPosition PositionInfo = SpeakerPosition::None;
+    /// The entry of the set it shows.
+    std::string SelectedName;
+    /// The frame at which its clip starts.
+    int StartFrame = 0;
+    /// Its resting place.
+    Vector2 DefaultPosition{};
+    bool IsActive = false;
+    Weak<BustBackgroundBehaviour> Back;
+    Weak<BustBubbleBehaviour> Bubble;
+
+private:
+    void ShowBubble(bool visible) const;
+
+    Tweener _showAnimSequence;
+    Tweener _hideAnimSequence;
+    Tweener _fadeAnimSequence;
+    Tweener _reorderAnimSequence;
+    Tweener _muteAnimSequence;
+    bool _isMuted = false;
+};
+
+/// The frame along the bottom of the screen.
+class BustsWindowFrames final : public Component {
+public:
+    enum class State : uint8_t { None = 0, Showed = 1, Hidden = 2 };
+
+    /// Does nothing, and calls nothing, when it is shown already.
+    void Show(Callback<void()> onComplete = {});
+    void Hide(Callback<void()> onComplete = {});
+    State CurrentState() const { return _state; }
+
+    Weak<SceneObject> BottomFrame;
+    Vector2 BottomFrameHidePos{};
+
+private:
+    State _state = State::None;
+    Tweener _animSequence;
+};
+
+/// The one overlay, made on first use by the bust clips of cutscenes and released with their graph.
+class BustsWindow final : public Component {
+public:
+    static constexpr std::string_view WindowPath = "UI/BustsWindow/BustsWindow";
+
+    static Ref<BustsWindow> CreateWindow();
+    /// None when there is no overlay.
+    static Ref<BustsWindow> Instance();
+    /// Does nothing without an overlay.
+    static void HideBust(const BustDataWrapper& bust);
+    static void DestroyWindow();
+
+    /// Shows the bust of that set on that side, replacing the one of the same set that is there. A bust that cannot
+    /// be made shows nothing; a missing background or bubble leaves the bust without one.
+    void Show(const BustDataWrapper& bust, const BustBackgroundDataWrapper& background,
+              const BustBubbleDataWrapper& bubble, SpeakerPosition position, bool mirror, int startFrame);
+    void Hide(const BustDataWrapper& bust);
+
+    /// By the name of their set, in the order they came.
+    const KeyValueList<std::string, Ref<BustBehaviour>>& CurrentBusts() const { return _currentBusts; }
+
+    /// Seconds.
+    float AnimDuration = 0.5f;
+    float FadeAnimDuration = 0.2f;
+    Color MuteColor{0.8f, 0.8f, 0.8f, 1};
+    float MuteScale = 0.9f;
+    /// The shadow of a side whose busts are all muted.
+    float MuteAlpha = 0.5f;
+    Weak<BustsWindowFrames> WindowFrames;
+    Weak<SceneObject> BackRoot;
+    Weak<SceneObject> BubblesRoot;
+    std::vector<PositionData> Positions;
+
+private:
+    void Initialize();
+    Ref<BustBehaviour> CreateBust(const BustDataWrapper& bust, const BustBackgroundDataWrapper& background,
+                                  const BustBubbleDataWrapper& bubble, SpeakerPosition position, bool mirror,
+                                  int startFrame);
+    const PositionData* FindPosition(SpeakerPosition position) const;
+    void ReorderBusts(const PositionData* side);
+    void SelectActiveBust();
+    void UpdateShadows();
+    void HideOverlay();
+    void OnBustHidden(std::string name, Weak<BustBehaviour> bust);
+
+    KeyValueList<std::string, Ref<BustBehaviour>> _currentBusts;
+};
+
+/// The sibling index at which a bust of that start frame enters the side: before the first bust that starts at the
+/// same frame or later.
+int BustSiblingIndex(const SceneObject& side, int startFrame);
+
+} // namespace TansyBrook

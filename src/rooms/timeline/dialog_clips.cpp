@@ -1,0 +1,199 @@
+#include "rooms/timeline/dialog_clips.h"
+
+#include <algorithm>
+
+#include "core/service_locator.h"
+#include "engine/scene/scene_object.h"
+#include "model/variables/macro_executor.h"
+#include "rooms/dialogs/npc_dialog_window.h"
+#include "rooms/scene/characters.h"
+#include "rooms/world_ui/bubbles.h"
+#include "runtime/types/describe.h"
+#include "services/localization/localization_service.h"
+#include "ui/hud/hud.h"
+
+namespace TansyBrook {
+
+DESCRIBE(DialogTrack, TimelineTrackAsset) {}
+
+DESCRIBE(DialogAsset, PlayableAsset) {
+    FIELD(Position);
+    FIELD(Messages);
+    FIELD(Localize);
+    FIELD(AutoSkipAfterWindowClose);
+    FIELD(AutoSkipDurationThreshold);
+}
+
+DESCRIBE(DialogBehaviour, SkipableBehaviour) {}
+
+DESCRIBE(DialogBubbleClip, PlayableAsset) {
+    FIELD(Message);
+    FIELD(Localize);
+    FIELD(Position);
+}
+
+DESCRIBE(DialogBubbleBehaviour, SkipableBehaviour) {}
+
+namespace {
+
+std::string LineOf(const std::string& message, bool localize, const Weak<ILocalizationService>& localization) {
+    const Ref<ILocalizationService> service = localization;
+    return MacroExecutor::Execute(localize && service ? service->Localize(message) : message);
+}
+
+} // namespace
+
+Ref<SceneObject> DialogTarget(Object* output, std::string_view clip) {
+    if (!output)
+        return nullptr;
+    const auto node = dynamic_cast<SceneObject*>(output);
+    if (!node)
+        throw std::invalid_argument(
+            fmt::format("A {} clip speaks through a scene object, not {}", clip, output->ToString()));
+    return Ref<SceneObject>(node);
+}
+
+std::optional<TypeId> DialogTrack::OutputType() const {
+    return TypeId::Of<SceneObject>();
+}
+
+void DialogTrack::CheckClip(const Engine::TimelineClip& clip) const {
+    TrackAsset::CheckClip(clip);
+    if (!clip.Asset.Is<DialogAsset>() && !clip.Asset.Is<DialogBubbleClip>())
+        throw std::invalid_argument("The dialog track '" + Name + "' takes only dialogs and speech bubbles");
+}
+
+// The dialog panel.
+
+std::optional<std::string> DialogAsset::Name() const {
+    return Messages.empty() ? std::nullopt : std::optional(Messages.front());
+}
+
+void DialogAsset::Initialize(DialogBehaviour& behaviour) {
+    behaviour.InitializeTimelineClip(TimelineClip());
+    behaviour.Position = Position;
+    behaviour.Messages = Messages;
+    behaviour.Localize = Localize;
+    behaviour.AutoSkipAfterWindowClose = AutoSkipAfterWindowClose;
+    behaviour.AutoSkipDurationThreshold = AutoSkipDurationThreshold;
+}
+
+void DialogBehaviour::OnPlayableCreate(Playable& playable) {
+    SkipableBehaviour::OnPlayableCreate(playable);
+    _localization = ServiceLocatorHack::TryResolve<ILocalizationService>();
+}
+
+void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* output) {
+    const Ref<SceneObject> target = DialogTarget(output, "dialog");
+    if (!target)
+        return;
+    const Ref<ICharacter> character = target->GetComponent<ICharacter>();
+    std::vector<std::string> pages;
+    for (const std::string& message : Messages)
+        pages.push_back(LineOf(message, Localize, _localization));
+    std::string speakerName;
+    Color color = Color::White();
+    if (character) {
+        const Ref<ILocalizationService> localization = _localization;
+        speakerName =
+            MacroExecutor::Execute(localization ? localization->Localize(character->Name(), true) : character->Name());
+        color = character->Color();
+    }
+    _ownsPanel = true;
+    _window = NpcDialogWindow::Show(NpcDialogWindowData(std::move(pages), Position, std::move(speakerName), color),
+                                    {this, &DialogBehaviour::OnWindowClosed});
+    // TODO(heroes/bubbles): with a character, show its speaker's dialog bubble over it.
+}
+
+void DialogBehaviour::OnWindowClosed() {
+    _window = nullptr;
+    if (!IsRuntime())
+        return;
+    HideDialogBubble();
+    const Ref<PlayableDirector> director = Director;
+    const Engine::TimelineClip* clip = Clip();
+    if (!director || !clip)
+        return;
+    if (AutoSkipAfterWindowClose && clip->End() - director->Time() > AutoSkipDurationThreshold) {
+        director->Evaluate();
+        director->SetTime(std::min(clip->End(), director->Duration()));
+        if (clip->End() >= director->Duration())
+            director->Evaluate();
+    }
+    director->Play();
+}
+
+void DialogBehaviour::OnBehaviourPause(Playable& playable, const FrameData& frame) {
+    const Ref<PlayableDirector> director = Director;
+    // The timeline waits at the clip's end for the reader.
+    if (Ref<NpcDialogWindow>(_window) && director && Clip() && director->Time() >= Clip()->End()) {
+        if (IsRuntime())
+            director->Pause();
+        else
+            CloseWindow();
+    }
+    SkipableBehaviour::OnBehaviourPause(playable, frame);
+}
+
+void DialogBehaviour::OnFinish() {
+    SkipableBehaviour::OnFinish();
+    HideDialogBubble();
+    CloseWindow();
+}
+
+void DialogBehaviour::OnPlayableDestroy(Playable& playable) {
+    SkipableBehaviour::OnPlayableDestroy(playable);
+    CloseWindow();
+}
+
+void DialogBehaviour::CloseWindow() {
+    _window = nullptr;
+    // A finish may come again later, when another dialog has the panel.
+    if (std::exchange(_ownsPanel, false))
+        NpcDialogWindow::DestroyWindow();
+}
+
+void DialogBehaviour::HideDialogBubble() {
+    // TODO(heroes/bubbles): destroy the speaker's dialog bubble, when there is one, and forget the speaker.
+}
+
+// The speech bubble.
+
+void DialogBubbleClip::Initialize(DialogBubbleBehaviour& behaviour) {
+    behaviour.InitializeTimelineClip(TimelineClip());
+    behaviour.Message = Message;
+    behaviour.Localize = Localize;
+    behaviour.Position = Position;
+}
+
+void DialogBubbleBehaviour::OnPlayableCreate(Playable& playable) {
+    SkipableBehaviour::OnPlayableCreate(playable);
+    _localization = ServiceLocatorHack::TryResolve<ILocalizationService>();
+}
+
+void DialogBubbleBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* output) {
+    const Ref<SceneObject> target = DialogTarget(output, "speech bubble");
+    if (!target)
+        return;
+    const std::string text = LineOf(Message, Localize, _localization);
+    const std::string_view path =
+        Position == SpeakerPosition::Right ? SpeechBubble::MirroredResourcePath : SpeechBubble::ResourcePath;
+    _speech = HUD::Create<SpeechBubble>(path, target)->Initialize(text);
+}
+
+void DialogBubbleBehaviour::OnBehaviourPause(Playable& playable, const FrameData& frame) {
+    SkipableBehaviour::OnBehaviourPause(playable, frame);
+    StopSpeak();
+}
+
+void DialogBubbleBehaviour::OnFinish() {
+    SkipableBehaviour::OnFinish();
+    StopSpeak();
+}
+
+void DialogBubbleBehaviour::StopSpeak() {
+    if (const Ref<SpeechBubble> speech = std::exchange(_speech, nullptr))
+        speech->Destroy();
+}
+
+} // namespace TansyBrook

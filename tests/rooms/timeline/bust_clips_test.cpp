@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+
+#include "engine/scene/scene_object.h"
+#include "rooms/dialogs/busts_window.h"
+#include "rooms/timeline/bust_clips.h"
+#include "support/services_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::IsEmpty;
+
+class BustClips : public ServicesTest {
+protected:
+    ~BustClips() override { BustsWindow::DestroyWindow(); }
+
+    static std::string BustOf(double start, std::string_view who, std::string_view side = "Left") {
+        return fmt::format(R"({{"Start": {}, "Duration": 1, "Asset": {{"$Type": "BustAsset", "Position": "{}",
+            "Bust": {{"DataAsset": "Busts/Portraits/{}", "Selected": "Calm"}},
+            "Background": {{"DataAsset": "Busts/Backgrounds/Panels", "Selected": "Brook"}},
+            "Bubble": {{"DataAsset": "Busts/Bubbles/Bubbles", "Selected": "Talk"}}}}}})",
+                           start, side, who);
+    }
+    Ref<PlayableDirector> Make(const std::string& clips, double duration = 4) {
+        return Instantiate(fmt::format(R"({{"PlayableDirector": {{"Timeline": {{"Duration": {},
+            "Tracks": [{{"$Type": "BustTrack", "Clips": [{}]}}]}}}}}})",
+                                       duration, clips))
+            ->GetComponent<PlayableDirector>();
+    }
+    static const Ref<BustBehaviour>* Shown(std::string_view who) {
+        const Ref<BustsWindow> window = BustsWindow::Instance();
+        return window ? window->CurrentBusts().TryGetValue(std::string(who)) : nullptr;
+    }
+};
+
+TEST_F(BustClips, AClipStartsAtTheFrameOfItsStartRoundedHalfToEven) {
+    EXPECT_EQ(BustBaseClipBehaviour::StartFrameOf(1.5), 90);
+    EXPECT_EQ(BustBaseClipBehaviour::StartFrameOf(0.125), 8);
+    EXPECT_EQ(BustBaseClipBehaviour::StartFrameOf(0.375), 22);
+    EXPECT_EQ(BustBaseClipBehaviour::StartFrameOf(0), 0);
+}
+
+TEST_F(BustClips, ABustShowsForItsClipAndTheOverlayLastsAsLongAsTheGraph) {
+    const auto director = Make(BustOf(0.5, "Hedgehog") + ", " + BustOf(1.5, "Cat", "Right"));
+    director->Play();
+    EXPECT_EQ(director->Timeline()->Tracks[0]->Clips[0].DisplayName, "Hedgehog - Calm");
+    RunSeconds(0.4);
+    EXPECT_EQ(BustsWindow::Instance(), nullptr);
+    RunSeconds(1.2);
+    ASSERT_TRUE(Shown("Hedgehog"));
+    ASSERT_TRUE(Shown("Cat"));
+    EXPECT_EQ((*Shown("Cat"))->StartFrame, 90);
+    EXPECT_LT((*Shown("Cat"))->Node()->LocalScale().x, 0);
+    EXPECT_TRUE((*Shown("Hedgehog"))->IsMuted());
+
+    // Its clip over, the hedgehog leaves; the graph gone, so does the overlay.
+    RunSeconds(1);
+    EXPECT_EQ(Shown("Hedgehog"), nullptr);
+    director->Node()->Destroy();
+    RunFrames();
+    EXPECT_EQ(BustsWindow::Instance(), nullptr);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BustClips, ABustWhoseFirstFrameComesWhileThePlayIsPausedShowsWhenItPlaysOn) {
+    const auto director = Make(BustOf(1, "Dog"));
+    director->Play();
+    director->Pause();
+    director->SetTime(1.2);
+    director->Evaluate();
+    RunFrames(2);
+    EXPECT_EQ(Shown("Dog"), nullptr);
+    director->Play();
+    EXPECT_TRUE(Shown("Dog"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace TansyBrook
