@@ -17,6 +17,7 @@
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
@@ -94,6 +95,7 @@ void InstallGame(Container& container) {
     InstallScenarios(container);
     InstallDashboard(container);
     InstallEvents(container);
+    InstallSubscription(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

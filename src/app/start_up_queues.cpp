@@ -23,6 +23,7 @@
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/subscription/subscription_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
@@ -73,7 +74,8 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<RestoreStateTask>();
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
-    // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
+    queue->Add<FixEmptySubscriptionAlbumsTask>();
+    // TODO(liveops): FixMissingPicturesInPaidAlbumsTask.
     queue->Add(this, [this] { FollowCurrentDay(); }, "Raise GlobalEvent quest-day_changed");
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");

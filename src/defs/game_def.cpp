@@ -10,6 +10,7 @@
 #include "defs/countries/country_tiers_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "defs/liveops/events_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
@@ -73,6 +74,7 @@ DESCRIBE(GameDef) {
     FIELD(RouletteCollection);
     FIELD(Cashback);
     FIELD(Events);
+    FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);
 }

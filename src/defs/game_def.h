@@ -36,6 +36,7 @@ struct RouletteCollectionDef;
 struct ScenariosDef;
 struct SceneDef;
 struct ShopDef;
+struct SubscriptionDef;
 struct SlotsDef;
 struct TutorialsDef;
 struct VariablesDef;
@@ -81,6 +82,7 @@ public:
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
     Ref<EventsDef> Events;
+    Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
 

@@ -16,6 +16,7 @@
 #include "model/generators/generator_data.h"
 #include "model/level/win_loose_streak_data.h"
 #include "model/liveops/events_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "model/painting/core_backgrounds_data.h"
 #include "model/painting/core_mechanics_data.h"
@@ -94,7 +95,7 @@ const std::vector<Part>& Parts() {
         // TODO(features/daily_bonus): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
-        // TODO(liveops): Subscription
+        Saved<SubscriptionData>("Subscription"),
         // TODO(quests/tutorial): Tutorials
         Saved<ScenariosData>("Scenarios"),
         Saved<SlotsData>("Slots", &SlotsData::Initialize),

@@ -266,6 +266,7 @@ TEST_F(QueueTest, Loading) {
                          "RestoreStateTask",
                          "UpdateAbTestsTask",
                          "ConfigureCrashReportsTask",
+                         "FixEmptySubscriptionAlbumsTask",
                          "Raise GlobalEvent quest-day_changed",
                          "EnableLevelMutatorFeatureTask",
                          "CheckSlotsPrerequisitesTask",

@@ -40,6 +40,17 @@ TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExist) {
                                               HasSubstr("Slots.Slots.1: a slot with prerequisites has no default")));
 }
 
+TEST_F(DefinitionAuthoringTest, SubscriptionsSellSubscriptionProductsAndPayAfterASecondAtTheLeast) {
+    WriteContent("Defs/Subscription.json", R"({"DefaultVariant": "Gone", "Variants": [
+        {"Id": "Club", "PeriodicReward": {"Period": 0}, "Durations": [
+            {"ProductId": "subscription_monthly"}, {"ProductId": "gold_small"}, {"ProductId": "nothing"}]}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Subscription.DefaultVariant: there is no variant 'Gone'",
+                                              HasSubstr("Subscription.Variants.0.PeriodicReward.Period"),
+                                              HasSubstr("Durations.1.ProductId: 'gold_small' is no subscription"),
+                                              HasSubstr("Durations.2.ProductId: 'nothing' is no subscription")));
+}
+
 TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKinds) {
     WriteContent("Defs/Events.json", R"({"Groups": {"Offers": {"$Type": "QueueEventGroupDef"}}, "Records": [
         {"Id": "A", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"}},

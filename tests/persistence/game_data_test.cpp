@@ -48,6 +48,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "EnergyGenerator",
                                                  "Boosters",
                                                  "CoreMechanics",
+                                                 "Subscription",
                                                  "Scenarios",
                                                  "Slots",
                                                  "AbTestsData",

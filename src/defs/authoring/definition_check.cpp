@@ -8,6 +8,8 @@
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
 #include "defs/liveops/event_schedules.h"
+#include "defs/liveops/subscription_def.h"
+#include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
 #include "engine/assets/assets.h"
@@ -84,7 +86,7 @@ constexpr Rule Rules[] = {
     {"DayDef", "Icon", RequirePath<Sprite>},
     {"AnimationQuestScenarioDef", "ButtonKey", ContentCheck::RequireText},
     // TODO(quests/scenarios): the paths of scenarios.
-    // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
+    // TODO(liveops): the widgets and windows of events.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };
 
@@ -115,6 +117,30 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
                 fault(fmt::format("the default item '{}' is not one of the slot's items", slot.DefaultItemId));
             if (!slot.Prerequisites.empty())
                 fault("a slot with prerequisites has no default item, or it would never wait for them");
+        }
+    }
+}
+
+/// Each duration of a subscription sells a subscription product of the store, and each period pays after a second at
+/// the least.
+void CheckSubscription(const GameDef& defs, std::vector<std::string>& faults) {
+    const SubscriptionDef& subscription = *defs.Subscription;
+    if (!subscription.Variants.empty() && !subscription.GetDefaultVariant())
+        faults.push_back(
+            fmt::format("Subscription.DefaultVariant: there is no variant '{}'", subscription.DefaultVariant));
+    for (size_t index = 0; index < subscription.Variants.size(); ++index) {
+        const SubscriptionVariantDef& variant = *subscription.Variants[index];
+        if (!variant.PeriodicReward || variant.PeriodicReward->Period < 1)
+            faults.push_back(
+                fmt::format("Subscription.Variants.{}.PeriodicReward.Period: it must be 1 second or more", index));
+        for (size_t duration = 0; duration < variant.Durations.size(); ++duration) {
+            const std::string& productId = variant.Durations[duration]->ProductId;
+            const auto product = std::ranges::find(defs.InApps->Products, productId, &ProductDef::Id);
+            if (product == defs.InApps->Products.end() || (*product)->Type != ProductType::Subscription ||
+                (*product)->Duration < 1)
+                faults.push_back(fmt::format("Subscription.Variants.{}.Durations.{}.ProductId: '{}' is no subscription "
+                                             "product with a duration",
+                                             index, duration, productId));
         }
     }
 }
@@ -172,6 +198,7 @@ std::vector<std::string> CheckDefinitions() {
         }
     });
     CheckSlots(*defs, faults);
+    CheckSubscription(*defs, faults);
     CheckEvents(*defs, faults);
     return faults;
 }
