@@ -22,6 +22,7 @@ class IGameStateController;
 class IGlobalEventsService;
 class ILocalizationLoader;
 class IMapPinsController;
+class InAppsController;
 class ISessionWatcher;
 class ITimeScalePause;
 class IWindowVisibilityTracker;
@@ -125,6 +126,7 @@ private:
     LazyInject<IMapPinsController> _mapPins;
     LazyInject<QuestsController> _questsController;
     LazyInject<QuestsData> _quests;
+    LazyInject<InAppsController> _inApps;
     LazyInject<IQuestPlayer> _questPlayer;
     LazyInject<SceneVisibilityManager> _sceneVisibility;
     /// The application's own, for the steps that play the story's scenarios.

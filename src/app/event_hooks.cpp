@@ -5,9 +5,11 @@
 #include "core/scene/routines.h"
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/map_pins.h"
 #include "model/quests/quests_data.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
 #include "rooms/visibility/scene_visibility.h"
@@ -37,7 +39,7 @@ void Application::SubscribeToGameEvents() {
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });
-    // TODO(liveops): run UpdateEventsTask each time InAppsController raises PurchasesRestored.
+    _inApps->PurchasesRestored.Subscribe(this, [this] { _container->Create<UpdateEventsTask>()->Run(); });
     _gdpr->OnCancelConsent.Subscribe(this, &Application::OnCancelConsent);
 }
 

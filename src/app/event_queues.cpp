@@ -13,6 +13,7 @@
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
@@ -87,7 +88,7 @@ bool Application::IsNoQuestPlaying() {
 /// The player is back from a picture; the argument is the EndGameResult.
 Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
-    // TODO(liveops): UpdateEventsTask.
+    queue->Add<UpdateEventsTask>();
     // TODO(heroes/behaviour): "Update Heroes Visibility".
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
     queue->Add<UpdatePiggyBankAvailabilityTask>();
@@ -124,6 +125,7 @@ Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
+    queue->Add<UpdateEventsTask>();
     // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
     queue->Add<TryDisplayStoryPopups>();
     return queue;

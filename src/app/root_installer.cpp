@@ -16,6 +16,8 @@
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
@@ -28,6 +30,7 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_installer.h"
 #include "persistence/storage/storage_installer.h"
+#include "quests/dashboard/dashboard_window.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/scenarios_installer.h"
 #include "rooms/slots_controller.h"
@@ -90,6 +93,9 @@ void InstallGame(Container& container) {
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarios(container);
+    InstallDashboard(container);
+    InstallEvents(container);
+    InstallSubscription(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

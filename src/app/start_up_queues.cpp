@@ -22,6 +22,8 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/subscription/subscription_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/player/player_controller.h"
@@ -72,7 +74,8 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<RestoreStateTask>();
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
-    // TODO(liveops): FixEmptySubscriptionAlbumsTask, FixMissingPicturesInPaidAlbumsTask.
+    queue->Add<FixEmptySubscriptionAlbumsTask>();
+    // TODO(liveops): FixMissingPicturesInPaidAlbumsTask.
     queue->Add(this, [this] { FollowCurrentDay(); }, "Raise GlobalEvent quest-day_changed");
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
@@ -107,7 +110,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { Funnel({WorldLoadingEnd}); }, "Funnel (WLE)");
     queue->Add<InitFirstLaunchTimeTask>();
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
-    // TODO(liveops): UpdateEventsTask.
+    queue->Add<UpdateEventsTask>();
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
     // TODO(heroes/behaviour): "Update heroes visibility".
     queue->Add<UpdateStoryLockedStateTask>();

@@ -9,6 +9,8 @@
 #include "defs/changelog/version_info_def.h"
 #include "defs/countries/country_tiers_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/liveops/events_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
@@ -71,6 +73,8 @@ DESCRIBE(GameDef) {
     FIELD(PiggyBank);
     FIELD(RouletteCollection);
     FIELD(Cashback);
+    FIELD(Events);
+    FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);
 }

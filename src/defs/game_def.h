@@ -17,6 +17,7 @@ struct CoreBackgroundDef;
 struct CoreMechanicsDef;
 struct CountryTiersDef;
 struct DayTargetDef;
+struct EventsDef;
 struct GameplayEnergyDef;
 struct GeneratorDef;
 struct HeroesDef;
@@ -35,6 +36,7 @@ struct RouletteCollectionDef;
 struct ScenariosDef;
 struct SceneDef;
 struct ShopDef;
+struct SubscriptionDef;
 struct SlotsDef;
 struct TutorialsDef;
 struct VariablesDef;
@@ -79,6 +81,8 @@ public:
     Ref<PiggyBankDef> PiggyBank;
     Ref<RouletteCollectionDef> RouletteCollection;
     Ref<CashbackDef> Cashback;
+    Ref<EventsDef> Events;
+    Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
 

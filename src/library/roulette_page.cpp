@@ -18,6 +18,7 @@
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "runtime/types/describe.h"
@@ -119,15 +120,16 @@ void DefaultCollectionSetRoulettePage::FillStrip() {
     const LevelList strip = _controller->GetLevelsToShow();
     const int middle = static_cast<int>(strip.size()) / 2;
     _offer = strip.empty() ? nullptr : strip[middle];
-    // TODO(liveops): nothing is locked for a subscriber.
+    // A subscriber has nothing locked.
     // TODO(quests/tutorial): nor the offer in a tutorial other than "Energy_5_Gift_Energy"; ExtendedRolling, which is
     // true in "Energy_2_Bed_Decoring".
-    ShowSubscribeProperty->SetValue(IsPremium(_offer));
+    const bool isSubscriber = _subscription->HasSubscription();
+    ShowSubscribeProperty->SetValue(IsPremium(_offer) && !isSubscriber);
     if (!_offer)
         return ClearTiles(*Levels);
 
     for (const Ref<LevelData>& level : strip) {
-        level->IsPremiumLocked = IsPremium(level);
+        level->IsPremiumLocked = IsPremium(level) && !isSubscriber;
         level->IsSelectedLevel = level == _offer;
     }
     if (Levels->HasItems()) {

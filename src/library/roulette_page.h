@@ -14,6 +14,7 @@ class IAnalyticsService;
 class IFunnelAnalyticsService;
 class ILevelsCollectionController;
 class ISoundPlayer;
+class ISubscriptionController;
 class LevelData;
 class LevelItem;
 class LevelItemFactory;
@@ -78,6 +79,7 @@ private:
     Inject<LevelItemFactory> _tiles;
     Inject<LevelsCollectionData> _collectionsData;
     Inject<ResourcesData> _resources;
+    Inject<ISubscriptionController> _subscription;
     Inject<StoryGameModeFactory> _gameModes;
     Ref<LevelItemsCollectionFilter> _filter;
     Ref<EmptyLevelsFeedStateHandler> _emptyState;

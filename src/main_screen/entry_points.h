@@ -11,6 +11,7 @@ class Container;
 namespace TansyBrook {
 
 class LevelData;
+class Window;
 class WidgetBase;
 struct WidgetDef;
 enum class WidgetType;
@@ -32,6 +33,14 @@ public:
     /// Whether the shop is showing already, so that another press is ignored.
     virtual bool IsOpen() const = 0;
     virtual void Open(std::string referralSource) = 0;
+};
+
+/// The quests' dashboard, which the quests button, the stars' explanations and the story's news open; the quests
+/// bind it.
+class IDashboardWindows : public virtual Object {
+public:
+    /// A new dashboard, to create and activate.
+    virtual Ref<Window> GetDashboard() = 0;
 };
 
 /// Sells energy; the shop binds it.

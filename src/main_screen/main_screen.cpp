@@ -45,6 +45,7 @@ DESCRIBE(MainScreen, Window) {
     PROPERTY(CurrentLevelVariableContext);
     PROPERTY(CanContinueProperty);
     COMMAND(OnPlayButtonClick);
+    COMMAND(OnQuestsButtonClick);
     COMMAND(OnContinueButtonClick);
     COMMAND(OnQuitButtonClick);
 }
@@ -107,6 +108,15 @@ Task<> MainScreen::OnPlayButtonClick() {
         Log::Exception(error);
     }
     _isHandlingPlay = false;
+}
+
+Task<> MainScreen::OnQuestsButtonClick() {
+    QuestNotifications->Clear();
+    try {
+        co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 void MainScreen::OnContinueButtonClick() {

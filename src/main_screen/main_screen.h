@@ -11,6 +11,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
+class IDashboardWindows;
 class IMainScreenLevels;
 class LevelItem;
 class LevelItemFactory;
@@ -55,8 +56,8 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    // TODO(quests/notes): OnQuestsButtonClick, which empties QuestNotifications and opens the dashboard, with its
-    // button and the QuestNotificationUpdater that badges it.
+    /// Clears the quest notes away and opens the dashboard; a failure is logged.
+    Task<> OnQuestsButtonClick();
     void OnQuitButtonClick();
 
     void Dispose() override;
@@ -84,6 +85,7 @@ private:
     Inject<LobbyData> _lobby;
     Inject<LevelItemFactory> _tiles;
     Inject<IMainScreenLevels> _levels;
+    Inject<IDashboardWindows> _dashboard;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;

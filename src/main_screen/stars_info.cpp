@@ -9,6 +9,7 @@ namespace TansyBrook {
 
 DESCRIBE(StarsExplanation, Window) {
     COMMAND(OnPlayButtonClick);
+    COMMAND(OnQuestsButtonClick);
 }
 
 DESCRIBE(StarsInfoScreen, StarsExplanation) {
@@ -33,9 +34,20 @@ void StarsExplanation::OnPlayButtonClick() {
     Destroy();
 }
 
+void StarsExplanation::OnQuestsButtonClick() {
+    if (_mainScreen)
+        _mainScreen->OnQuestsButtonClick();
+    Destroy();
+}
+
 void StarsInfoWindow::OnPlayButtonClick() {
     _history->DestroyHistory();
     StarsExplanation::OnPlayButtonClick();
+}
+
+void StarsInfoWindow::OnQuestsButtonClick() {
+    _history->DestroyHistory();
+    StarsExplanation::OnQuestsButtonClick();
 }
 
 } // namespace TansyBrook

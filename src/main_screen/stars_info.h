@@ -13,7 +13,8 @@ class StarsExplanation : public Window {
 public:
     /// Presses the main screen's play button, if that screen was open when this window was made, and closes.
     virtual void OnPlayButtonClick();
-    // TODO(quests/notes): OnQuestsButtonClick, likewise, and its button in both templates.
+    /// Likewise with the main screen's quests button.
+    virtual void OnQuestsButtonClick();
 
 protected:
     using Window::Window;
@@ -40,6 +41,7 @@ class StarsInfoWindow final : public StarsExplanation {
 public:
     StarsInfoWindow() : StarsExplanation("UI/StarsInfoWindow/StarsInfoWindow") {}
     void OnPlayButtonClick() override;
+    void OnQuestsButtonClick() override;
     void OnCloseButtonClick() { Destroy(); }
 
 private:

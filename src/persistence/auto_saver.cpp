@@ -2,6 +2,7 @@
 
 #include "core/events/application_events.h"
 #include "core/logging/log.h"
+#include "model/player/player_controller.h"
 #include "persistence/game_state_controller.h"
 
 namespace TansyBrook {
@@ -18,15 +19,20 @@ void AutoSaver::Dispose() {
     _events->ApplicationPaused.UnsubscribeAll(this);
 }
 
+// The session's own end may come before or after these, depending on who heard the game first: the save counts the
+// session's time itself.
 void AutoSaver::OnApplicationPause(bool isPaused) {
-    if (_isEnabled && isPaused)
-        _controller->Save(false);
+    if (!_isEnabled || !isPaused)
+        return;
+    _player->CountSessionTime();
+    _controller->Save(false);
 }
 
 void AutoSaver::OnApplicationQuit() {
     if (!_isEnabled)
         return;
     Log::Trace("Save progress");
+    _player->CountSessionTime();
     _controller->Save(false);
 }
 

@@ -6,6 +6,7 @@ namespace TansyBrook {
 
 class IApplicationEventProvider;
 class IGameStateController;
+class PlayerController;
 
 /// Once enabled, saves locally whenever the game is paused or quits.
 class AutoSaver final : public virtual Object {
@@ -20,6 +21,7 @@ private:
 
     Inject<IApplicationEventProvider> _events;
     Inject<IGameStateController> _controller;
+    Inject<PlayerController> _player;
     bool _isEnabled = false;
 };
 

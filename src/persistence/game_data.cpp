@@ -15,6 +15,8 @@
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
 #include "model/level/win_loose_streak_data.h"
+#include "model/liveops/events_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "model/painting/core_backgrounds_data.h"
 #include "model/painting/core_mechanics_data.h"
@@ -83,7 +85,7 @@ const std::vector<Part>& Parts() {
         Saved<AdsData>("Ads"),
         // TODO(services/notifications): RemotePush
         Saved<QuestsData>("Quests"),
-        // TODO(liveops): Events
+        Saved<EventsData>("Events"),
         Saved<VariablesData>("Variables"),
         // TODO(heroes/behaviour): Heroes
         Saved<LocationsData>("Locations", &LocationsData::Initialize),
@@ -93,7 +95,7 @@ const std::vector<Part>& Parts() {
         // TODO(features/daily_bonus): DailyBonuses
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
-        // TODO(liveops): Subscription
+        Saved<SubscriptionData>("Subscription"),
         // TODO(quests/tutorial): Tutorials
         Saved<ScenariosData>("Scenarios"),
         Saved<SlotsData>("Slots", &SlotsData::Initialize),

@@ -7,6 +7,7 @@
 #include "model/ads/ads_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/painting/heat_progress_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/player_analytics_data.h"
@@ -116,7 +117,7 @@ void BasicAnalyticsBaseParametersProvider::AddPlayer(EventParameters& parameters
     parameters.emplace_back("ad_paid_views_rewarded", _ads->NumPaidRewardedVideo);
     parameters.emplace_back("ad_paid_views_interstitial", _ads->NumPaidInterstitial);
     parameters.emplace_back("is_payer", !_inApps->Purchases.empty());
-    // TODO(liveops): "is_active_subscriber": "active", "canceled" or "inactive"
+    parameters.emplace_back("is_active_subscriber", _subscription->GetAnalyticsStatus());
     parameters.push_back(EventParameter::Optional("ab_group", _abTests->ABGroups()));
     parameters.push_back(EventParameter::Optional("cspid", _gameState->GetId(), "none"));
     if (const auto heat = _mechanics->Find<HeatProgressMechanicData>()) {

@@ -18,6 +18,7 @@ class PlayerController;
 class PlayerData;
 class QuestsData;
 class GameplayEnergyData;
+class ISubscriptionController;
 class ResourcesData;
 
 /// Reads the base parameters afresh at every call. It works from the first step of start-up, before there is a model.
@@ -47,6 +48,7 @@ private:
     Inject<IGameStateController> _gameState;
     Inject<CoreMechanicsData> _mechanics;
     Inject<QuestsData> _quests;
+    LazyInject<ISubscriptionController> _subscription;
 };
 
 } // namespace TansyBrook

@@ -23,7 +23,8 @@ const std::vector<std::string> BaseKeys = Split(
     "balance_star "
     "balance_pixel_bucks balance_brush "
     "balance_magnifier balance_energy balance_dynamite session_time session_id total_playtime in_game_time "
-    "ad_views_rewarded ad_views_interstitial ad_paid_views_rewarded ad_paid_views_interstitial is_payer ab_group cspid "
+    "ad_views_rewarded ad_views_interstitial ad_paid_views_rewarded ad_paid_views_interstitial is_payer "
+    "is_active_subscriber ab_group cspid "
     "dynamic_config_balance abuse_system_triggered_total",
     ' ');
 

@@ -12,9 +12,11 @@
 #include "engine/scene/scene_object.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
+#include "monetisation/in_apps/in_apps_controller.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_data.h"
 #include "services/localization/localization_service.h"
@@ -152,6 +154,18 @@ TEST_F(ApplicationTest, TheAbGroupOutlastsAKillAndItsGeneratorRefillsWhileTheGam
     EXPECT_EQ(energy()->Amount(), 10 * Resolve<GameDef>()->Generator->Amount);
 }
 
+TEST_F(ApplicationTest, RestoredPurchasesBringTheTimedEventsUpToDate) {
+    Launch();
+    AcceptAndStart();
+    const Ref<IEventsController> events = Resolve<IEventsController>();
+    int updates = 0;
+    events->OnEventsUpdatedEvent.Subscribe(events, [&updates] { ++updates; });
+    Resolve<InAppsController>()->PurchasesRestored.Raise();
+    RunFrames();
+    EXPECT_EQ(updates, 1);
+    events->OnEventsUpdatedEvent.UnsubscribeAll(events);
+}
+
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
     Launch();
     AcceptAndStart();
@@ -252,6 +266,7 @@ TEST_F(QueueTest, Loading) {
                          "RestoreStateTask",
                          "UpdateAbTestsTask",
                          "ConfigureCrashReportsTask",
+                         "FixEmptySubscriptionAlbumsTask",
                          "Raise GlobalEvent quest-day_changed",
                          "EnableLevelMutatorFeatureTask",
                          "CheckSlotsPrerequisitesTask",
@@ -282,6 +297,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (WLE)",
                          "InitFirstLaunchTimeTask",
                          "Set WindowCamera Depth Mode",
+                         "UpdateEventsTask",
                          "Update Decors",
                          "UpdateStoryLockedStateTask",
                          "UpdatePiggyBankAvailabilityTask",
@@ -333,7 +349,8 @@ TEST_F(QueueTest, EndCore) {
 }
 
 TEST_F(QueueTest, QuitCore) {
-    const Steps steps = {"Update Decor",
+    const Steps steps = {"UpdateEventsTask",
+                         "Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
                          "PlayScenariosTask",
                          "InitQuestTask",
@@ -351,7 +368,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
 
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"PlayScenariosTask", "Update New Quests", "TryDisplayStoryPopups"});
+                {"PlayScenariosTask", "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

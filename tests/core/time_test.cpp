@@ -44,6 +44,16 @@ TEST_F(GameTimeTest, UnixTimeTruncatesTowardZeroAndSaturates) {
     EXPECT_EQ(DateTimeUtility::ToUnixTime(DateTime()), INT32_MIN);
 }
 
+TEST_F(GameTimeTest, CalendarDaysCountTheUtcDatesBetweenTwoMoments) {
+    const auto at = [](int year, int month, int day, int hour) {
+        return DateTimeUtility::ToUnixTime(DateTime(year, month, day, hour));
+    };
+    EXPECT_EQ(DateTimeUtility::CalendarDaysBetween(at(2024, 12, 31, 23), at(2025, 1, 1, 0)), 1);
+    EXPECT_EQ(DateTimeUtility::CalendarDaysBetween(at(2024, 12, 20, 8), at(2025, 1, 2, 7)), 13);
+    EXPECT_EQ(DateTimeUtility::CalendarDaysBetween(at(2025, 3, 1, 0), at(2025, 3, 1, 23)), 0);
+    EXPECT_EQ(DateTimeUtility::CalendarDaysBetween(at(2025, 1, 2, 0), at(2024, 12, 31, 0)), -2);
+}
+
 TEST_F(GameTimeTest, ScheduledTasksCountRealTimeAndAnIdCanBeUsedAgain) {
     const auto counter = New<CallCounter>();
     const auto scheduler = New<CoroutineTimeScheduler>();

@@ -40,6 +40,32 @@ TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExist) {
                                               HasSubstr("Slots.Slots.1: a slot with prerequisites has no default")));
 }
 
+TEST_F(DefinitionAuthoringTest, SubscriptionsSellSubscriptionProductsAndPayAfterASecondAtTheLeast) {
+    WriteContent("Defs/Subscription.json", R"({"DefaultVariant": "Gone", "Variants": [
+        {"Id": "Club", "PeriodicReward": {"Period": 0}, "Durations": [
+            {"ProductId": "subscription_monthly"}, {"ProductId": "gold_small"}, {"ProductId": "nothing"}]}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Subscription.DefaultVariant: there is no variant 'Gone'",
+                                              HasSubstr("Subscription.Variants.0.PeriodicReward.Period"),
+                                              HasSubstr("Durations.1.ProductId: 'gold_small' is no subscription"),
+                                              HasSubstr("Durations.2.ProductId: 'nothing' is no subscription")));
+}
+
+TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKinds) {
+    WriteContent("Defs/Events.json", R"({"Groups": {"Offers": {"$Type": "QueueEventGroupDef"}}, "Records": [
+        {"Id": "A", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"}},
+        {"Id": "A", "GroupId": "Offer", "Schedule": {"$Type": "PeriodicScheduleDef", "Duration": 10}},
+        {"Id": "B", "GroupId": "Offers", "Schedule": {"$Type": "EndTimeScheduleDef", "UtcEndDateTime": "2030-12-31"}},
+        {"Id": "C", "GroupId": "Offers"}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre(
+                    "Events.Records.0: there is no event", "Events.Records.1: the id 'A' is taken by an earlier record",
+                    "Events.Records.1: there is no group 'Offer'", "Events.Records.1: there is no event",
+                    "Events.Records.1: the period must be at least a second", "Events.Records.2: there is no event",
+                    "Events.Records.2: the end '2030-12-31' is not a date such as 31.12.2030 23:59:59",
+                    "Events.Records.3: there is no event", "Events.Records.3: there is no schedule"));
+}
+
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {
     Json file = Json::Parse(R"({"Placements": [{"Limit": 1}]})");
     VariableConfigPatcher({{"Placements_0_Extra", "2"}, {"Placements_1_Limit", "3"}, {"Placements_0_Limit", "[4]"}})

@@ -4,7 +4,9 @@
 
 #include "monetisation/in_apps/in_app_service.h"
 #include "persistence/game_state_controller.h"
+#include "runtime/data/files.h"
 #include "runtime/data/json.h"
+#include "runtime/types/serializer.h"
 #include "support/main_screen_test.h"
 
 namespace TansyBrook {
@@ -21,6 +23,13 @@ protected:
         Resolve<IGameStateController>()->SetEnabled(true);
         Resolve<IInAppService>()->Initialize();
         RunFrames(3);
+    }
+    /// The stand-in store's file, which a test changes to play a kill.
+    StoreReceipts Receipts() const {
+        return FromJson<StoreReceipts>(Json::Parse(ReadFile(Options.DataFolder / "store_receipts.json")));
+    }
+    void WriteReceipts(const StoreReceipts& receipts) const {
+        WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
     }
 };
 

@@ -25,6 +25,11 @@ const std::string& Required(const std::string& actionName) {
 ActionEvent::ActionEvent(const std::string& actionName, StatusType status)
     : AnalyticsEventBase("Action", {{"action_name", Required(actionName)}, {"status", status}}) {}
 
+OfferActiveEvent::OfferActiveEvent(const std::string& offerId, bool status, const std::string& productId)
+    : AnalyticsEventBase(
+          "OfferActive",
+          {{"offer_id", offerId}, Optional("product_id", productId), {"status", status ? "on" : "off"}}) {}
+
 OfferViewEvent::OfferViewEvent(std::string offerId, OfferOpenType openType, std::string context, std::string productId,
                                bool isDurationExpired, int viewCounter)
     : AnalyticsEventBase("OfferView", {}, BaseParameters::First),

@@ -14,6 +14,11 @@ struct ActionEvent : AnalyticsEventBase {
     ActionEvent(const std::string& actionName, StatusType status);
 };
 
+/// A timed event started (`status` true) or ended. The product is that of an offer, and empty for other events.
+struct OfferActiveEvent : AnalyticsEventBase {
+    OfferActiveEvent(const std::string& offerId, bool status, const std::string& productId = {});
+};
+
 /// One opening of an offer's window. The window makes it when it opens, notes what happens, and sends it when it goes.
 class OfferViewEvent : public AnalyticsEventBase {
 public:

@@ -3,14 +3,29 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
 #include "catalogue/collections/levels_collection_data.h"
+#include "core/logging/log.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resource_change_reason.h"
 
 namespace TansyBrook {
 
 void LockedPremiumPaintingsAddedLevelProcessor::Process(Ref<LevelData>& level) {
-    // TODO(liveops): leave it unlocked when SubscriptionController::HasSubscription, or when asking fails (logged).
-    if (level->IsPremium)
-        level->SetLocked(true);
+    if (!level->IsPremium)
+        return;
+    try {
+        if (!_subscription->HasSubscription())
+            level->SetLocked(true);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+void PremiumPaintingsSubscriptionUnlockController::Setup() {
+    _subscription->OnSubscriptionContinued.Subscribe(this, [this](const Ref<SubscriptionData>&) { UnlockAll(); });
+}
+
+void PremiumPaintingsSubscriptionUnlockController::Dispose() {
+    _subscription->OnSubscriptionContinued.UnsubscribeAll(this);
 }
 
 int PremiumPaintingsSubscriptionUnlockController::UnlockAll() {

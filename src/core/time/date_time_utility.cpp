@@ -33,6 +33,10 @@ int ToUtcTime(int localTime) {
     return ToUnixTime(ConvertUnixTimeToDateTime(localTime).ToUniversalTime());
 }
 
+int CalendarDaysBetween(int fromUtc, int toUtc) {
+    return (ConvertUnixTimeToDateTime(toUtc).Date() - ConvertUnixTimeToDateTime(fromUtc).Date()).Days();
+}
+
 int ToLocalTime(int utcTime) {
     return ToUnixTime(ConvertUnixTimeToDateTime(utcTime).ToLocalTime());
 }

@@ -22,6 +22,9 @@ inline int ConvertDateTimeToUnixTime(DateTime time) {
 }
 DateTime ConvertUnixTimeToDateTime(int unixTime);
 int ToUtcTime(int localTime);
+/// How many UTC midnights lie between the two moments: negative when `to` is on an earlier date. A change of year
+/// counts like any other night.
+int CalendarDaysBetween(int fromUtc, int toUtc);
 int ToLocalTime(int utcTime);
 
 /// What the device's local clock will show when the game clock, now at `serverUtcTime`, reaches `utcTime`.

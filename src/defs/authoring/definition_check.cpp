@@ -7,6 +7,9 @@
 #include "defs/config_deserializer.h"
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
+#include "defs/liveops/event_schedules.h"
+#include "defs/liveops/subscription_def.h"
+#include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
 #include "engine/assets/assets.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/template.h"
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
+#include "runtime/values/date_time.h"
 
 namespace TansyBrook {
 namespace {
@@ -82,7 +86,7 @@ constexpr Rule Rules[] = {
     {"DayDef", "Icon", RequirePath<Sprite>},
     {"AnimationQuestScenarioDef", "ButtonKey", ContentCheck::RequireText},
     // TODO(quests/scenarios): the paths of scenarios.
-    // TODO(liveops): the widgets and windows of events, and the durations of subscriptions.
+    // TODO(liveops): the widgets and windows of events.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };
 
@@ -117,6 +121,56 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
     }
 }
 
+/// Each duration of a subscription sells a subscription product of the store, and each period pays after a second at
+/// the least.
+void CheckSubscription(const GameDef& defs, std::vector<std::string>& faults) {
+    const SubscriptionDef& subscription = *defs.Subscription;
+    if (!subscription.Variants.empty() && !subscription.GetDefaultVariant())
+        faults.push_back(
+            fmt::format("Subscription.DefaultVariant: there is no variant '{}'", subscription.DefaultVariant));
+    for (size_t index = 0; index < subscription.Variants.size(); ++index) {
+        const SubscriptionVariantDef& variant = *subscription.Variants[index];
+        if (!variant.PeriodicReward || variant.PeriodicReward->Period < 1)
+            faults.push_back(
+                fmt::format("Subscription.Variants.{}.PeriodicReward.Period: it must be 1 second or more", index));
+        for (size_t duration = 0; duration < variant.Durations.size(); ++duration) {
+            const std::string& productId = variant.Durations[duration]->ProductId;
+            const auto product = std::ranges::find(defs.InApps->Products, productId, &ProductDef::Id);
+            if (product == defs.InApps->Products.end() || (*product)->Type != ProductType::Subscription ||
+                (*product)->Duration < 1)
+                faults.push_back(fmt::format("Subscription.Variants.{}.Durations.{}.ProductId: '{}' is no subscription "
+                                             "product with a duration",
+                                             index, duration, productId));
+        }
+    }
+}
+
+/// Every timed event has its own id, a group, a schedule that can be read, and a kind.
+void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
+    const std::vector<Ref<EventRecordDef>>& records = defs.Events->Records;
+    std::set<std::string, std::less<>> ids;
+    for (size_t index = 0; index < records.size(); ++index) {
+        const EventRecordDef& record = *records[index];
+        const auto fault = [&](const std::string& text) {
+            faults.push_back(fmt::format("Events.Records.{}: {}", index, text));
+        };
+        if (!ids.insert(record.Id).second)
+            fault(fmt::format("the id '{}' is taken by an earlier record", record.Id));
+        if (!defs.Events->Groups.Contains(record.GroupId))
+            fault(fmt::format("there is no group '{}'", record.GroupId));
+        if (!record.Event)
+            fault("there is no event");
+        if (!record.Schedule) {
+            fault("there is no schedule");
+        } else if (const auto periodic = record.Schedule.As<PeriodicScheduleDef>(); periodic && periodic->Period < 1) {
+            fault("the period must be at least a second");
+        } else if (const auto end = record.Schedule.As<EndTimeScheduleDef>();
+                   end && !DateTime::TryParseExact(end->UtcEndDateTime.Get(), EndTimeScheduleDef::DateFormat)) {
+            fault(fmt::format("the end '{}' is not a date such as 31.12.2030 23:59:59", end->UtcEndDateTime.Get()));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> CheckDefinitions() {
@@ -144,6 +198,8 @@ std::vector<std::string> CheckDefinitions() {
         }
     });
     CheckSlots(*defs, faults);
+    CheckSubscription(*defs, faults);
+    CheckEvents(*defs, faults);
     return faults;
 }
 

@@ -13,6 +13,7 @@
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resources_data.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/container.h"
@@ -83,11 +84,13 @@ Ref<LevelData> GameplayEnergyController::Choose() {
     return choice;
 }
 
-// TODO(liveops): a subscriber has the SubscriptionWeight, and need not wait for VipIntervalMin.
 int GameplayEnergyController::WeightOf(const std::string& rarity) const {
     for (const Ref<RarityStateDef>& state : _gameDef->GameplayEnergy->RarityStates) {
-        if (EnumName(state->State) == rarity)
-            return state->State == RarityState::Premium && IsPremiumBarred() ? 0 : state->Weight;
+        if (EnumName(state->State) != rarity)
+            continue;
+        if (state->State == RarityState::Premium && IsPremiumBarred())
+            return 0;
+        return _subscription->HasSubscription() ? state->SubscriptionWeight : state->Weight;
     }
     return 0;
 }
@@ -96,7 +99,8 @@ bool GameplayEnergyController::IsPremiumBarred() const {
     const GameplayEnergyDef& def = *_gameDef->GameplayEnergy;
     return _resources->GameplayEnergy()->Amount() < def.RollPrice.Get() + def.PaintStartPrice.Get() ||
            _data->RolledTimes < def.ForcedNonPremiumCount.Get() ||
-           _time->GetUtcTime() < _data->LastVipTime + int64_t{60} * def.VipIntervalMin.Get();
+           (!_subscription->HasSubscription() &&
+            _time->GetUtcTime() < _data->LastVipTime + int64_t{60} * def.VipIntervalMin.Get());
 }
 
 Ref<LevelData> GameplayEnergyController::Mutated(const Ref<LevelData>& level) {

@@ -11,6 +11,7 @@ namespace TansyBrook {
 class GameDef;
 class GameplayEnergyData;
 class ILevelsCollectionController;
+class ISubscriptionController;
 class ITimeProvider;
 class LevelData;
 class LevelsCollectionData;
@@ -51,6 +52,7 @@ private:
     Inject<LevelsData> _levels;
     Inject<ResourcesData> _resources;
     Inject<ITimeProvider> _time;
+    Inject<ISubscriptionController> _subscription;
     std::vector<Ref<LevelData>> _strip;
     std::set<std::string> _mutatedIds;
 };

@@ -41,6 +41,11 @@ void PlayerController::EndSession() {
     _player->IsInSession = false;
 }
 
+void PlayerController::CountSessionTime() {
+    if (_player->IsInSession)
+        UpdateTotalGameDuration();
+}
+
 void PlayerController::UpdateTotalGameDuration() {
     const int now = _time->GetUtcTime();
     const int lastUpdate = _player->LastTotalGameDurationUpdateTime;

@@ -24,6 +24,8 @@ public:
     void StartSession();
     void EndSession();
     void UpdateTotalGameDuration();
+    /// Counts the session's time so far into the total, so that a save made now holds it.
+    void CountSessionTime();
     /// In seconds; 0 between sessions.
     int GetSessionDuration() const;
     int GetTotalGameDuration();

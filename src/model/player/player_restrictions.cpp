@@ -55,7 +55,6 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
 }
 
 // TODO(quests/tutorial): the kinds that ask about tutorials.
-// TODO(liveops): the kinds that ask about timed events.
 // TODO(adventures): the kinds that ask about items and their converter.
 // TODO(features/daily_bonus): DailyBonusesTakenRestrictionDef.
 // TODO(leagues): AreLeaguesAvailableRestrictionDef.

@@ -68,6 +68,7 @@ inline constexpr char ItemPurchased[] = "ItemPurchased";
 inline constexpr char Tutorial[] = "Tutorial";
 inline constexpr char MetaGame[] = "MetaGame";
 inline constexpr char QuestFinished[] = "QuestFinished";
+inline constexpr char StoryGift[] = "StoryGift";
 inline constexpr char LevelCompleted[] = "LevelCompleted";
 inline constexpr char AdShown[] = "AdShown";
 inline constexpr char FromGold[] = "FromGold";

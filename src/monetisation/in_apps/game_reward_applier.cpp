@@ -6,6 +6,7 @@
 #include "core/operation_info.h"
 #include "defs/records/in_apps_def.h"
 #include "defs/records/reward_def.h"
+#include "model/liveops/subscription_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/rewards_controller.h"
@@ -77,12 +78,7 @@ void GameRewardApplier::OnSubscriptionPurchased(const InAppSubscription& subscri
 }
 
 bool GameRewardApplier::ContinueSubscription(const ProductDef& def, const InAppSubscription& subscription) {
-    // TODO(liveops): SubscriptionController.ContinueSubscription(def.Id, subscription.ExpireDate,
-    // subscription.Canceled) answers whether a new period began; it pays the period and saves. Until it exists, no
-    // period is new, so nothing is recorded or saved twice.
-    (void)def;
-    (void)subscription;
-    return false;
+    return _subscription->ContinueSubscription(def.Id, subscription.ExpireDate, subscription.Canceled);
 }
 
 } // namespace TansyBrook

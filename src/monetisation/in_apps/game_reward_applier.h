@@ -5,6 +5,7 @@
 namespace TansyBrook {
 
 class IGameStateController;
+class ISubscriptionController;
 class InAppsController;
 class RewardsController;
 struct ProductDef;
@@ -28,6 +29,7 @@ private:
     Inject<InAppsController> _inApps;
     Inject<IGameStateController> _gameState;
     Inject<RewardsController> _rewards;
+    LazyInject<ISubscriptionController> _subscription;
 };
 
 } // namespace TansyBrook

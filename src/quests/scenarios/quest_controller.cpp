@@ -6,6 +6,7 @@
 #include "core/logging/log.h"
 #include "core/operation_info.h"
 #include "defs/quests/quests_def.h"
+#include "main_screen/entry_points.h"
 #include "main_screen/main_screen.h"
 #include "model/quests/quests_data.h"
 #include "model/rooms/decor_controller.h"
@@ -15,6 +16,7 @@
 #include "rooms/timeline/signal_emitters.h"
 #include "rooms/world/world_view.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window.h"
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
@@ -30,8 +32,7 @@ const std::unordered_map<std::string, QuestController::Handler>& QuestController
             {Signals::AskNotification, [](Playable&) {}},
             {Signals::QuestNotification, [this](Playable&) { ShowQuestNotification(); }},
             {Signals::FinishQuest, [](Playable&) {}},
-            // TODO(quests/dashboard): create the DashboardWindow through the windows service and activate it.
-            {Signals::ShowTaskManager, [](Playable&) {}},
+            {Signals::ShowTaskManager, [this](Playable&) { ShowTaskManager(); }},
         };
     }
     return _handlers;
@@ -88,6 +89,11 @@ void QuestController::ShowQuestNotification() {
         return;
     if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
         mainScreen->AddQuestNotification(New<QuestNotificationItem>(quest->Def->Icon, quest->Def->Name));
+}
+
+void QuestController::ShowTaskManager() {
+    if (_dashboard)
+        _dashboard->GetDashboard()->CreateAndActivateAsync();
 }
 
 } // namespace TansyBrook

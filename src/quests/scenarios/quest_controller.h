@@ -18,6 +18,7 @@ class IAnalyticsService;
 class IFunnelAnalyticsService;
 class LoadingScreen;
 class NotificationEmitter;
+class IDashboardWindows;
 class QuestsData;
 class VariablesController;
 class WindowManager;
@@ -49,6 +50,8 @@ private:
     void Handle(NotificationEmitter& emitter);
     Task<> SyncCamera();
     void ShowQuestNotification();
+    /// Opens the dashboard over the cutscene.
+    void ShowTaskManager();
 
     OptionalInject<WorldView> _worldView;
     OptionalInject<GalleryCamera> _galleryCamera;
@@ -59,6 +62,7 @@ private:
     Inject<VariablesController> _variables;
     Inject<DecorController> _decor;
     Inject<LoadingScreen> _loadingScreen;
+    OptionalInject<IDashboardWindows> _dashboard;
     std::string _questId;
     std::unordered_map<std::string, Handler> _handlers;
 };

@@ -4,8 +4,10 @@
 
 #include "core/logging/log.h"
 #include "launch/loading_screen.h"
+#include "main_screen/entry_points.h"
 #include "model/quests/quest_progress.h"
 #include "rooms/story/story_state_controller.h"
+#include "ui/windows/window.h"
 
 namespace TansyBrook {
 
@@ -36,9 +38,8 @@ Task<> TryDisplayStoryPopups::DisplayAsync() {
         _storyState->RemoveUnshownPopup(PopupNotificationType::StoryLocked);
     if (_storyState->CheckPopupUnshown(PopupNotificationType::StoryUnlocked)) {
         co_await _loadingScreen->SetStateAsync(LoadingScreenState::Hidden);
-        // TODO(quests/dashboard): create the DashboardWindow through the windows service, activate it and wait while
-        // it is visible, then drop the news. Until that window exists the news stays pending, so that the player sees
-        // it once it does.
+        co_await _dashboard->GetDashboard()->CreateActivateAndWaitWhileVisible();
+        _storyState->RemoveUnshownPopup(PopupNotificationType::StoryUnlocked);
     }
     if (_storyState->CheckPopupUnshown(PopupNotificationType::Wipe)) {
         _storyState->RemoveUnshownPopup(PopupNotificationType::Wipe);

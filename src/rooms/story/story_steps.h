@@ -5,6 +5,7 @@
 
 namespace TansyBrook {
 
+class IDashboardWindows;
 class IQuestProgress;
 class IStoryStateController;
 class LoadingScreen;
@@ -19,7 +20,8 @@ private:
     Inject<IQuestProgress> _quests;
 };
 
-/// Shows the news about the story that the player has not seen: that it is open again. A locked story shows nothing.
+/// Shows the news about the story that the player has not seen: that it is open again, by opening the dashboard until
+/// it is gone. A locked story shows nothing.
 /// A failure is logged, and never stops the queue.
 class TryDisplayStoryPopups final : public AsyncInitializationTask {
 public:
@@ -30,6 +32,7 @@ private:
 
     Inject<IStoryStateController> _storyState;
     Inject<LoadingScreen> _loadingScreen;
+    Inject<IDashboardWindows> _dashboard;
 };
 
 } // namespace TansyBrook

@@ -14,6 +14,7 @@
 #include "main_screen/main_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resources_data.h"
 #include "support/painting_test.h"
 #include "support/sent_events.h"
@@ -83,6 +84,23 @@ TEST_F(GameplayEnergyTest, PremiumPicturesNeedEnergyExperienceAndPatience) {
         Data()->Restore({.RolledTimes = test.RolledTimes, .LastVipTime = now - test.SinceLastPremium});
         EXPECT_EQ(Controller()->GetLevelsToShow().at(14)->Def->Rarity == "Premium", test.IsPremium);
         EXPECT_EQ(Data()->LastVipTime == now, test.IsPremium);
+    }
+}
+
+TEST_F(GameplayEnergyTest, ASubscriberHasItsOwnWeightsAndNeedNotWaitForPremium) {
+    const int enough = Def()->RollPrice.Get() + Def()->PaintStartPrice.Get();
+    const int now = Resolve<ITimeProvider>()->GetUtcTime();
+    Resolve<ISubscriptionController>()->ContinueSubscription("subscription_monthly", now + 1000, false);
+    Energy()->SetAmount(enough);
+    for (const bool subscriberPrefersPremium : {true, false}) {
+        for (const Ref<RarityStateDef>& rarity : Def()->RarityStates) {
+            const bool isPremium = rarity->State == RarityState::Premium;
+            rarity->Weight = isPremium ? 0 : 1;
+            rarity->SubscriptionWeight = isPremium == subscriberPrefersPremium ? 1'000'000 : 0;
+        }
+        // A premium picture was offered a moment ago, which keeps others waiting.
+        Data()->Restore({.RolledTimes = Def()->ForcedNonPremiumCount, .LastVipTime = now - 1});
+        EXPECT_EQ(Controller()->GetLevelsToShow().at(14)->Def->Rarity == "Premium", subscriberPrefersPremium);
     }
 }
 

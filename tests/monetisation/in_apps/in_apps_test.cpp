@@ -33,9 +33,6 @@ protected:
         return lock && !lock->IsDestroyed();
     }
     static void TapSheet(std::string_view name) { Pointer::Tap(Scene::Current().Roots().back()->Find(name)); }
-    StoreReceipts Receipts() const {
-        return FromJson<StoreReceipts>(Json::Parse(ReadFile(Options.DataFolder / "store_receipts.json")));
-    }
     /// Buys with a tap on the sheet's button.
     PurchaseResult Buy(const std::string& productId, std::string_view button = "Buy") {
         const Task<PurchaseResult> purchase = InApps()->PurchaseAsync(productId, std::nullopt);
@@ -166,25 +163,18 @@ TEST_F(InAppsTest, ASkuMissingFromThePriceTableHasNoPrice) {
 }
 
 TEST_F(InAppsTest, AnActiveSubscriptionIsAnnouncedAtTheStartWithNoPurchaseRunning) {
-    std::string products = ContentStore::Current().Read("Defs/InApps.json");
-    products.insert(products.rfind(']'), R"(, {"Id": "club_monthly", "Type": "Subscription", "Cost": 499,
-        "Sku": {"Android": [{"Sku": "club_monthly"}]}, "Rewards": []})");
-    WriteContent("Defs/InApps.json", products);
-    std::string prices = ContentStore::Current().Read("Standins/StorePrices.json");
-    prices.insert(prices.rfind('}'), R"(, "club_monthly": {"Title": "Club", "Prices": {"USD": 4.99}})");
-    WriteContent("Standins/StorePrices.json", prices);
     StoreReceipts receipts;
-    receipts.Transactions.push_back({"club-1", "club_monthly", 0, true});
-    receipts.Subscriptions.push_back({"club_monthly", "club-1", 2000000000, StoreSdk::DefaultPeriod, false});
+    receipts.Transactions.push_back({"club-1", "subscription_monthly", 0, true});
+    receipts.Subscriptions.push_back({"subscription_monthly", "club-1", 2000000000, StoreSdk::DefaultPeriod, false});
     WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
 
     Start();
     EXPECT_TRUE(InApps()->IsReady());
-    EXPECT_THAT(
-        TakeMessages(),
-        testing::IsSupersetOf({HasSubstr("Find active subscription for product (club_monthly)"),
-                               HasSubstr("Subscription applied: productId=club_monthly, expireDate=2000000000")}));
-    EXPECT_EQ(InApps()->GetNumPurchases(), 0);
+    EXPECT_THAT(TakeMessages(),
+                testing::IsSupersetOf(
+                    {HasSubstr("Find active subscription for product (subscription_monthly)"),
+                     HasSubstr("Subscription applied: productId=subscription_monthly, expireDate=2000000000")}));
+    EXPECT_EQ(InApps()->GetNumPurchases(), 1) << "its first period";
 }
 
 TEST_F(InAppsTest, TheDevelopmentStoreFailsAPurchaseWhoseDeliveryThrows) {

@@ -67,11 +67,10 @@ TEST_F(StoryTest, TheStepsLockTheStoryAndConsumeItsNotices) {
     EXPECT_TRUE(Data()->IsFinished());
     EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryLocked));
 
-    Story()->AddUnshownPopup(Popup::StoryUnlocked);
+    // The news that the story is open again shows the dashboard (tests/quests/dashboard).
     Story()->AddUnshownPopup(Popup::Wipe);
     Await(RootContainer().Create<TryDisplayStoryPopups>()->RunAsync({}, {}));
     EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::StoryLocked));
-    EXPECT_TRUE(Story()->CheckPopupUnshown(Popup::StoryUnlocked));
     EXPECT_FALSE(Story()->CheckPopupUnshown(Popup::Wipe));
     EXPECT_TRUE(Contains(TakeErrors(), "not implemented"));
 }

@@ -1,0 +1,309 @@
+#include "liveops/events/events_controller.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "analytics/analytics_service.h"
+#include "analytics/events/offer_events.h"
+#include "core/logging/log.h"
+#include "core/time/time_provider.h"
+#include "core/time/time_scheduler.h"
+#include "defs/game_def.h"
+#include "defs/records/in_apps_def.h"
+#include "model/liveops/events_data.h"
+#include "monetisation/in_apps/game_reward_applier.h"
+#include "monetisation/in_apps/in_app_service.h"
+#include "monetisation/in_apps/in_apps_controller.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/types/container.h"
+
+namespace TansyBrook {
+
+namespace {
+
+bool IsOffer(const IEventData& event) {
+    return event.RecordDef()->Event->OfferProductId().has_value();
+}
+
+} // namespace
+
+void EventsController::Setup() {
+    _timeScheduler = New<CoroutineTimeScheduler>();
+    // The applier pays a product before any offer that sells it is completed, so it must hear the store first.
+    _rewardApplier.Get();
+    _inAppService->ProductPurchased.Subscribe(this, &EventsController::OnProductPurchased);
+}
+
+void EventsController::Dispose() {
+    _inAppService->ProductPurchased.UnsubscribeAll(this);
+}
+
+int EventsController::Now() const {
+    return _timeProvider->GetUtcTime();
+}
+
+const EventsDef& EventsController::Def() const {
+    return *_gameDef->Events;
+}
+
+std::vector<Ref<IEventData>> EventsController::RunningEvents() const {
+    return _eventsData->Events->Items();
+}
+
+Ref<IEventData> EventsController::GetRunningEvent(const std::string& eventId) const {
+    if (Ref<IEventData> event = _eventsData->FindEvent(eventId))
+        return event;
+    throw std::runtime_error("Can't find event " + eventId);
+}
+
+void EventsController::UpdateEvents() {
+    const int now = Now();
+    std::vector<Ref<IEventData>> due;
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        const EventRecordDef& record = *event->RecordDef();
+        const int end = event->EndTime();
+        if ((end > 0 && end < now) ||
+            (!record.IgnoreRestrictionWhenActive && !RestrictionDefUtils::IsPasses(record.Restriction)))
+            due.push_back(event);
+    }
+    std::erase_if(due, [this](const Ref<IEventData>& event) {
+        const auto continuable = event->RecordDef()->Event.As<IContinuableEventDef>();
+        if (!continuable || !continuable->CanBeContinued(Now(), event))
+            return false;
+        continuable->Continue(Now(), event);
+        return true;
+    });
+    for (const Ref<IEventData>& event : due)
+        Expire(event);
+    for (const Ref<IEventData>& event : SpawnNewEvents(Now()))
+        AddSpawnedEvent(event);
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        if (event->NeedToRemove())
+            Expire(event);
+    }
+    RestartEventTimers();
+    OnEventsUpdatedEvent.Raise();
+}
+
+std::vector<Ref<IEventData>> EventsController::SpawnNewEvents(int now) const {
+    OrderedMap<std::string, std::vector<Ref<IEventData>>> running;
+    for (const Ref<IEventData>& event : RunningEvents())
+        running[event->RecordDef()->GroupId].push_back(event);
+
+    OrderedMap<std::string, std::vector<EventCandidate>> candidates;
+    for (const Ref<EventRecordDef>& record : Def().Records) {
+        if (_eventsData->FindEvent(record->Id) || !RestrictionDefUtils::IsPasses(record->Restriction))
+            continue;
+        if (const std::optional<ScheduleResult> schedule = record->Schedule->IsPasses(now))
+            candidates[record->GroupId].push_back({record, *schedule});
+    }
+
+    std::vector<Ref<IEventData>> spawned;
+    for (const auto& [groupId, groupCandidates] : candidates) {
+        const Ref<EventGroupDef>* group = Def().Groups.Find(groupId);
+        if (!group) {
+            Log::Error("[EventsController] No group \"" + groupId + "\" for the event " +
+                       groupCandidates.front().Record->Id);
+            continue;
+        }
+        const std::vector<Ref<IEventData>> events = (*group)->SpawnEvents(running.GetOr(groupId), groupCandidates, now);
+        spawned.insert(spawned.end(), events.begin(), events.end());
+    }
+    return spawned;
+}
+
+void EventsController::AddSpawnedEvent(const Ref<IEventData>& event) {
+    _eventsData->Events->Add(event);
+    SendActive(*event, true);
+    event->RecordDef()->Event->OnEventStarted(event);
+    SendAction(*event, true);
+}
+
+void EventsController::Expire(const Ref<IEventData>& event) {
+    const std::string& id = event->RecordDef()->Id;
+    _eventsData->Events->Remove(event);
+    SendActive(*event, false);
+    _timeScheduler->RemoveTask(id);
+    _eventsData->ExpiredEvents.push_back(id);
+    _eventsData->ExpireTime.Set(id, Now());
+    event->RecordDef()->Event->OnEventRemoved(event);
+    SendAction(*event, false);
+}
+
+void EventsController::Remove(const Ref<IEventData>& event) {
+    const std::string& id = event->RecordDef()->Id;
+    _timeScheduler->RemoveTask(id);
+    _eventsData->Events->Remove(event);
+    SendActive(*event, false);
+    _eventsData->CompletedEvents.push_back(id);
+    _eventsData->CompleteTime.Set(id, Now());
+}
+
+void EventsController::RestartEventTimers() {
+    const int now = Now();
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        const std::string& id = event->RecordDef()->Id;
+        _timeScheduler->RemoveTask(id);
+        if (event->EndTime() >= 1)
+            _timeScheduler->AddTask(id, event->EndTime() - now, {this, [this, event, now] { OnTimer(event, now); }});
+    }
+}
+
+void EventsController::OnTimer(Ref<IEventData> event, int armedAt) {
+    // A reset may have taken the event away meanwhile; then there is nothing to end.
+    if (!_eventsData->Events->Contains(event))
+        return;
+    const auto continuable = event->RecordDef()->Event.As<IContinuableEventDef>();
+    if (continuable && continuable->CanBeContinued(armedAt, event))
+        continuable->Continue(armedAt, event);
+    else
+        Expire(event);
+}
+
+void EventsController::CompleteEvent(const std::string& eventId) {
+    const Ref<IEventData> event = GetRunningEvent(eventId);
+    Remove(event);
+    event->RecordDef()->Event->OnEventRemoved(event);
+    _gameStateController->Save(true);
+    SendAction(*event, false);
+    UpdateEvents();
+}
+
+void EventsController::TryCompleteEvent(const std::string& eventId, CompleteEventCallback onComplete,
+                                        CompleteEventFailCallback onFail) {
+    const Ref<IEventData> event = GetRunningEvent(eventId);
+    _isCompletionInProgress = true;
+    try {
+        event->RecordDef()->Event->TryCompleteEvent(
+            event,
+            {this,
+             [this, event, onComplete](Ref<ICompleteEventResult> result) { OnCompleted(event, onComplete, result); }},
+            {this, [this, onFail](CompleteEventFailReason reason) { OnCompleteFailed(onFail, reason); }});
+    } catch (const std::exception& error) {
+        // Left set, the flag would keep every later purchase from completing its offer until the next start.
+        Log::Error("[EventsController] Can't complete event " + eventId + ": " + error.what());
+        if (_isCompletionInProgress)
+            OnCompleteFailed(onFail, CompleteEventFailReason::Unknown);
+    }
+}
+
+void EventsController::OnCompleted(const Ref<IEventData>& event, const CompleteEventCallback& onComplete,
+                                   const Ref<ICompleteEventResult>& result) {
+    Remove(event);
+    onComplete(result);
+    event->RecordDef()->Event->OnEventRemoved(event);
+    _gameStateController->Save(true);
+    _isCompletionInProgress = false;
+    SendAction(*event, false);
+    UpdateEvents();
+}
+
+void EventsController::OnCompleteFailed(const CompleteEventFailCallback& onFail, CompleteEventFailReason reason) {
+    _isCompletionInProgress = false;
+    onFail(reason);
+}
+
+void EventsController::ExpireEvent(const std::string& eventId) {
+    Expire(GetRunningEvent(eventId));
+    OnEventsUpdatedEvent.Raise();
+}
+
+void EventsController::RemoveEndTimeSchedule(const std::string& eventId) {
+    const Ref<IEventData> event = GetRunningEvent(eventId);
+    if (event->EndTime() == 0)
+        return;
+    event->ResetEndTime();
+    _timeScheduler->RemoveTask(eventId);
+}
+
+std::vector<std::string> EventsController::GetTrackingEvents() const {
+    std::vector<std::string> ids;
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        const std::string& id = event->RecordDef()->Id;
+        if (event->RecordDef()->IsTracking && std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void EventsController::ResetEvents() {
+    _eventsData->ExpiredEvents.clear();
+    _eventsData->Events->Clear();
+    _eventsData->CompletedEvents.clear();
+    _eventsData->CompleteTime = {};
+    _eventsData->ExpireTime = {};
+    UpdateEvents();
+}
+
+Ref<IEventData> EventsController::ForceSpawnEvent(const Ref<EventRecordDef>& record) {
+    const int now = Now();
+    const Ref<EventGroupDef>* group = Def().Groups.Find(record->GroupId);
+    if (!group)
+        throw std::runtime_error("No group \"" + record->GroupId + "\" for the event " + record->Id);
+    std::vector<Ref<IEventData>> running;
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        if (event->RecordDef()->GroupId == record->GroupId)
+            running.push_back(event);
+    }
+    // Bought, the event runs whether or not its schedule is open now; it loses its end time at once anyway.
+    const EventCandidate candidate{record, record->Schedule->IsPasses(now).value_or(ScheduleResult())};
+    const std::vector<Ref<IEventData>> spawned = (*group)->SpawnEvents(running, {candidate}, now);
+    if (spawned.empty()) {
+        Log::TraceImportant("[EventsController] The group " + record->GroupId + " can't start " + record->Id + " now");
+        return nullptr;
+    }
+    AddSpawnedEvent(spawned.front());
+    RestartEventTimers();
+    return spawned.front();
+}
+
+void EventsController::OnProductPurchased(const InAppProduct& product, bool) {
+    if (_isCompletionInProgress)
+        return;
+    const Ref<ProductDef> def = _inAppsController->FindProductBySku(product.ProductId);
+    if (!def || def->Type != ProductType::NonConsumable)
+        return;
+    const auto sells = [&def](const EventRecordDef& record) { return record.Event->OfferProductId() == def->Id; };
+    for (const Ref<IEventData>& event : RunningEvents()) {
+        if (!sells(*event->RecordDef()))
+            continue;
+        if (event->RecordDef()->Event->IsKeptOpenByPurchase())
+            RemoveEndTimeSchedule(event->RecordDef()->Id);
+        else
+            CompleteEvent(event->RecordDef()->Id);
+        return;
+    }
+    for (const Ref<EventRecordDef>& record : Def().Records) {
+        if (!record->Event->IsKeptOpenByPurchase() || !sells(*record))
+            continue;
+        if (std::ranges::find(_eventsData->CompletedEvents, record->Id) == _eventsData->CompletedEvents.end()) {
+            if (const Ref<IEventData> event = ForceSpawnEvent(record))
+                RemoveEndTimeSchedule(record->Id);
+        }
+        return;
+    }
+}
+
+void EventsController::SendActive(const IEventData& event, bool isActive) {
+    const EventRecordDef& record = *event.RecordDef();
+    _analytics->SendEvent<OfferActiveEvent>(record.Id, isActive, record.Event->OfferProductId().value_or(""));
+}
+
+void EventsController::SendAction(const IEventData& event, bool isStart) {
+    if (IsOffer(event))
+        _analytics->SendEvent<ActionEvent>(event.RecordDef()->Id, isStart ? ActionEvent::StatusType::StartAction
+                                                                          : ActionEvent::StatusType::EndAction);
+}
+
+Task<> UpdateEventsTask::RunAsync(Any, ProgressCallback) {
+    // TODO(adventures): AdventureEventsController::UpdateEvents first, which stops an adventure event without a
+    // consolation reward from going on.
+    _eventsController->UpdateEvents();
+    co_return;
+}
+
+void InstallEvents(Container& container) {
+    container.Bind<EventsController>().As<IEventsController>().Eager();
+}
+
+} // namespace TansyBrook

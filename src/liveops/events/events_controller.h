@@ -1,0 +1,129 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/queues/async_initialization_task.h"
+#include "defs/liveops/events_def.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class EventsData;
+class GameDef;
+class GameRewardApplier;
+class IAnalyticsService;
+class IEventData;
+class IGameStateController;
+class IInAppService;
+class ITimeProvider;
+class ITimeScheduler;
+class InAppsController;
+struct InAppProduct;
+
+/// The timed events as windows, widgets and steps see them.
+class IEventsController : public virtual Object {
+public:
+    /// Ends what is over, starts what is due, group by group, and arms each running event's end timer.
+    virtual void UpdateEvents() = 0;
+    /// Lets the event's kind complete it (an offer buys its product). Throws when the event is not running.
+    virtual void TryCompleteEvent(const std::string& eventId, CompleteEventCallback onComplete,
+                                  CompleteEventFailCallback onFail) = 0;
+    /// Completes the running event, saves and updates. Throws when it is not running.
+    virtual void CompleteEvent(const std::string& eventId) = 0;
+    /// Ends the running event now, and starts nothing. Throws when it is not running.
+    virtual void ExpireEvent(const std::string& eventId) = 0;
+    /// The ids of the running events whose records ask analytics to follow them.
+    virtual std::vector<std::string> GetTrackingEvents() const = 0;
+    /// Forgets every running event and the whole history, then updates.
+    virtual void ResetEvents() = 0;
+    /// The running event ends no more by time. Throws when it is not running.
+    virtual void RemoveEndTimeSchedule(const std::string& eventId) = 0;
+    /// In the order they started.
+    virtual std::vector<Ref<IEventData>> RunningEvents() const = 0;
+
+    /// The running events of the kind `T`, in order.
+    template <class T>
+    std::vector<Ref<T>> GetEvents() const {
+        std::vector<Ref<T>> events;
+        for (const Ref<IEventData>& event : RunningEvents()) {
+            if (const Ref<T> typed = event.template As<T>())
+                events.push_back(typed);
+        }
+        return events;
+    }
+    /// The first running event of the kind `T`, or none.
+    template <class T>
+    Ref<T> GetEvent() const {
+        for (const Ref<IEventData>& event : RunningEvents()) {
+            if (const Ref<T> typed = event.template As<T>())
+                return typed;
+        }
+        return nullptr;
+    }
+
+    /// After every update, and after an event is expired by its id.
+    Event<> OnEventsUpdatedEvent;
+};
+
+/// Starts and ends the timed events of the definitions on the game clock, and keeps their history in EventsData. A
+/// non-consumable bought outside an offer's window completes the offer that sells it.
+class EventsController final : public IEventsController {
+public:
+    void UpdateEvents() override;
+    void TryCompleteEvent(const std::string& eventId, CompleteEventCallback onComplete,
+                          CompleteEventFailCallback onFail) override;
+    void CompleteEvent(const std::string& eventId) override;
+    void ExpireEvent(const std::string& eventId) override;
+    std::vector<std::string> GetTrackingEvents() const override;
+    void ResetEvents() override;
+    void RemoveEndTimeSchedule(const std::string& eventId) override;
+    std::vector<Ref<IEventData>> RunningEvents() const override;
+
+    bool IsCompletionInProgress() const { return _isCompletionInProgress; }
+    void Dispose() override;
+
+private:
+    void Setup() override;
+    int Now() const;
+    const EventsDef& Def() const;
+    Ref<IEventData> GetRunningEvent(const std::string& eventId) const;
+    std::vector<Ref<IEventData>> SpawnNewEvents(int now) const;
+    void AddSpawnedEvent(const Ref<IEventData>& event);
+    void Expire(const Ref<IEventData>& event);
+    /// Takes the event off the running list and records its completion.
+    void Remove(const Ref<IEventData>& event);
+    void RestartEventTimers();
+    void OnTimer(Ref<IEventData> event, int armedAt);
+    void OnCompleted(const Ref<IEventData>& event, const CompleteEventCallback& onComplete,
+                     const Ref<ICompleteEventResult>& result);
+    void OnCompleteFailed(const CompleteEventFailCallback& onFail, CompleteEventFailReason reason);
+    void SendActive(const IEventData& event, bool isActive);
+    void SendAction(const IEventData& event, bool isStart);
+    Ref<IEventData> ForceSpawnEvent(const Ref<EventRecordDef>& record);
+    void OnProductPurchased(const InAppProduct& product, bool needToTrack);
+
+    Inject<EventsData> _eventsData;
+    Inject<GameDef> _gameDef;
+    Inject<ITimeProvider> _timeProvider;
+    LazyInject<IGameStateController> _gameStateController;
+    LazyInject<InAppsController> _inAppsController;
+    Inject<IInAppService> _inAppService;
+    Inject<GameRewardApplier> _rewardApplier;
+    LazyInject<IAnalyticsService> _analytics;
+    Ref<ITimeScheduler> _timeScheduler;
+    bool _isCompletionInProgress = false;
+};
+
+/// Brings the timed events up to date.
+class UpdateEventsTask final : public AsyncInitializationTask {
+public:
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<IEventsController> _eventsController;
+};
+
+void InstallEvents(Container& container);
+
+} // namespace TansyBrook
