@@ -16,4 +16,12 @@ public:
     virtual int GetRemainingQuestsCount() const = 0;
 };
 
+/// Whether the story's cutscenes are on the screen, for the rooms that must give the camera up to them. The quest
+/// player binds it.
+class IQuestPlayback : public virtual Object {
+public:
+    /// A run of cutscenes is going.
+    virtual bool IsPlaying() const = 0;
+};
+
 } // namespace TansyBrook

@@ -15,10 +15,10 @@ namespace TansyBrook {
 class DecorController;
 class GalleryCamera;
 class IAnalyticsService;
+class IDashboardWindows;
 class IFunnelAnalyticsService;
 class LoadingScreen;
 class NotificationEmitter;
-class IDashboardWindows;
 class QuestsData;
 class VariablesController;
 class WindowManager;

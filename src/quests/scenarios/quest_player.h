@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "model/quests/quest_progress.h"
 #include "runtime/objects/event.h"
 #include "runtime/objects/object.h"
 #include "runtime/tasks/task.h"
@@ -18,10 +19,8 @@ struct QuestScenarioDef;
 
 /// Plays a quest's cutscenes, one at a time: its prehistory, then each stage bought. The quests controller schedules
 /// on it and hears back when a cutscene has played.
-class IQuestPlayer : public virtual Object {
+class IQuestPlayer : public IQuestPlayback {
 public:
-    /// Whether a run of cutscenes is going.
-    virtual bool IsPlaying() const = 0;
     /// False at once while nothing plays; otherwise true once the run has ended.
     virtual Task<bool> UntilEnded() const = 0;
     /// Whether the quest has a cutscene scheduled that has not played yet.

@@ -66,8 +66,13 @@ Task<> ScenariosController::WhilePlaying() const {
 }
 
 bool ScenariosController::CheckAndTryPlaySchedule() {
-    if (_queue.empty() && !FindDueScenario())
-        return false;
+    if (_queue.empty()) {
+        // Taken at once, so that another controller does not find it due before this run gets to it.
+        std::optional<ScheduledScenarioData> due = TakeDueScenario();
+        if (!due)
+            return false;
+        _queue.push_back(std::move(*due));
+    }
     Run();
     return true;
 }
@@ -89,11 +94,15 @@ std::optional<ScenariosController::ScheduledScenarioData> ScenariosController::T
         _queue.pop_front();
         return next;
     }
-    if (const Ref<ScenarioDef> due = FindDueScenario()) {
-        InPlay().insert(due->Id);
-        return ScheduledScenarioData{.ResourceKey = due->Path, .ScenarioId = due->Id, .IsStory = true};
-    }
-    return std::nullopt;
+    return TakeDueScenario();
+}
+
+std::optional<ScenariosController::ScheduledScenarioData> ScenariosController::TakeDueScenario() {
+    const Ref<ScenarioDef> due = FindDueScenario();
+    if (!due)
+        return std::nullopt;
+    InPlay().insert(due->Id);
+    return ScheduledScenarioData{.ResourceKey = due->Path, .ScenarioId = due->Id, .IsStory = true};
 }
 
 Task<> ScenariosController::Run() {

@@ -62,6 +62,8 @@ private:
     /// The first story scenario that is due, if any.
     Ref<struct ScenarioDef> FindDueScenario() const;
     std::optional<ScheduledScenarioData> TakeNext();
+    /// The first story scenario that is due, kept from the other controllers until it has played.
+    std::optional<ScheduledScenarioData> TakeDueScenario();
     Task<> Run();
     Task<> PlayRequest(ScheduledScenarioData request);
     Task<ScenarioTemplate> Load(ScheduledScenarioData request);

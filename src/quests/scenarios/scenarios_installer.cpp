@@ -9,7 +9,7 @@ namespace TansyBrook {
 void InstallScenarios(Container& container) {
     container.Bind<ScenarioPlayer>().As<IScenarioPlayer>();
     container.Bind<ScenariosController>().As<IScenariosController>();
-    container.Bind<QuestPlayer>().As<IQuestPlayer>();
+    container.Bind<QuestPlayer>().As<IQuestPlayer>().As<IQuestPlayback>();
 }
 
 } // namespace TansyBrook

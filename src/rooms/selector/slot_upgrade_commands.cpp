@@ -146,8 +146,14 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
             _mapPins->Update();
             _quests->TryStartQuests();
             _quests->UpdateNewQuests();
-            // TODO(quests/player): while the quest player plays a scenario, the gallery camera takes the virtual
-            // camera's place, the slot camera is let go at once and the context forgets it.
+            // A cutscene that the item started takes the camera over from here: the slot's camera lets go at once.
+            if (_playback->IsPlaying()) {
+                if (_galleryCamera)
+                    _galleryCamera->SyncWithVirtualCamera();
+                if (const Ref<ISlotCameraBehaviour> camera =
+                        std::exchange(_context->ActivatedSlotCameraBehaviour, nullptr))
+                    camera->SetFocused(false);
+            }
         } catch (const std::exception& error) {
             Log::Exception(error);
         }

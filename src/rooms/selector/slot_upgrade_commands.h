@@ -13,6 +13,7 @@ class ElementManager;
 class GalleryCamera;
 class IMainScreenElementsSource;
 class IMapPinsController;
+class IQuestPlayback;
 class IQuestProgress;
 class MaterialBrightnessChanger;
 class IRoomsController;
@@ -62,6 +63,7 @@ private:
     Inject<IMainScreenElementsSource> _mainScreen;
     Inject<IMapPinsController> _mapPins;
     Inject<IQuestProgress> _quests;
+    Inject<IQuestPlayback> _playback;
     OptionalInject<GalleryCamera> _galleryCamera;
     const Ref<UpgradeWindowContext> _context = New<UpgradeWindowContext>();
     const bool _showPaidItems;

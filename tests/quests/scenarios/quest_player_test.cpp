@@ -1,0 +1,268 @@
+#include <fmt/format.h>
+
+#include "defs/quests/quests_def.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/timeline/playable_director.h"
+#include "model/quests/quests_data.h"
+#include "model/quests/scenarios_data.h"
+#include "model/variables/variables_controller.h"
+#include "persistence/game_state_controller.h"
+#include "quests/progress/quests_controller.h"
+#include "quests/scenarios/quest_player.h"
+#include "quests/scenarios/scenarios_controller.h"
+#include "quests/screens/quest_screens.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+#include "support/main_screen_test.h"
+#include "support/sent_events.h"
+#include "view/scenarios/scenario.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Pauses the director as it starts, as a note or the name window does, until the test plays it on.
+class HoldBehaviour final : public PlayableBehaviour {
+public:
+    void OnBehaviourPlay(Playable& playable, const FrameData&) override {
+        if (!std::exchange(_hasHeld, true))
+            playable.Graph().Director().Pause();
+    }
+
+private:
+    bool _hasHeld = false;
+};
+
+class HoldAsset final : public PlayableAsset {
+public:
+    Ref<PlayableBehaviour> CreatePlayable(PlayableGraph&, const Ref<Object>&) override { return New<HoldBehaviour>(); }
+};
+
+DESCRIBE(HoldAsset, PlayableAsset) {}
+
+/// "Opening" has a prehistory and no stages, and unlocks "Next", whose first stage is missing from the content and
+/// whose second, "Broken", a template without a Scenario, is altered. "Silent" has no prehistory.
+constexpr char Quests[] = R"({
+    "Days": [{"Id": "00_Prologue", "Quests": ["Opening", "Next", "Silent"]}, {"Id": "ComingSoonDay"}],
+    "Quests": [
+        {"Id": "Opening", "Name": "quest.00_001_arrival.name", "Icon": "Icons/Slots/Kitchen_Stove_Old",
+         "Prehistory": "Scenarios/Opening"},
+        {"Id": "Next", "Prehistory": "Scenarios/Stage", "Scenarios": [
+            {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Missing"},
+            {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Broken"}],
+         "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Opening"}]},
+        {"Id": "Silent", "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Next"}]}],
+    "AlteredPaths": [
+        {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Never",
+         "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Nobody"}]},
+        {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Stage"},
+        {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Never"}]
+})";
+
+std::string TimelineOf(double seconds, const std::string& tracks = "") {
+    return fmt::format(R"({{"TimelineScenario": {{}}, "QuestController": {{}}, "PlayableDirector": {{"Timeline":
+        {{"Duration": {}, "Tracks": [{}]}}}}}})",
+                       seconds, tracks);
+}
+
+class QuestPlayerTest : public MainScreenTest {
+protected:
+    QuestPlayerTest() {
+        WriteContent("Defs/Quests.json", Quests);
+        WriteContent("Defs/Scenarios.json", R"({"Scenarios": []})");
+        WriteContent("Templates/Scenarios/Opening.json", TimelineOf(1));
+        WriteContent("Templates/Scenarios/Stage.json", TimelineOf(0.5));
+        WriteContent("Templates/Scenarios/Broken.json", R"({"size": [10, 10]})");
+        Restart();
+        Resolve<IGameStateController>()->SetEnabled(true);
+        const Ref<IQuestPlayer> player = Player();
+        Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+        player->BeforePlaying.Subscribe(player, [this] { _events.push_back("before"); });
+        player->OnScenarioPlayed.Subscribe(player, [this] { _events.push_back("played"); });
+        player->OnPlayingCompleted.Subscribe(player, [this] { _events.push_back("completed"); });
+        const Ref<IScenarioPlayer> scenarios = Resolve<IScenarioPlayer>();
+        scenarios->OnScenarioStarted.Subscribe(scenarios,
+                                               [this](const std::string& id) { _events.push_back("+" + id); });
+        scenarios->OnScenarioEnded.Subscribe(scenarios, [this](const std::string& id) { _events.push_back("-" + id); });
+    }
+
+    static Ref<IQuestPlayer> Player() { return Resolve<IQuestPlayer>(); }
+    static Ref<QuestsController> Controller() { return Resolve<QuestsController>(); }
+    static Ref<QuestsData> Data() { return Resolve<QuestsData>(); }
+    static Ref<QuestData> Quest(const std::string& id) { return Data()->FindActiveQuest(id); }
+    static bool IsSaving() { return Resolve<IGameStateController>()->IsEnabled(); }
+    static bool QuestScreenShown() { return Resolve<WindowManager>()->GetWindow<QuestScreen>() != nullptr; }
+
+    std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
+
+    std::vector<std::string> _events;
+};
+
+// The chain plays in one run: a prehistory whose end finishes its quest brings the next quest's prehistory. A stage
+// that cannot be loaded is logged and counts as played; the first passing altered path plays in place of the next.
+TEST_F(QuestPlayerTest, StepsThatBringOneAnotherPlayInOneRunAndAMissingOneCountsAsPlayed) {
+    Controller()->UpdateNewQuests();
+    EXPECT_TRUE(Player()->IsScheduled(Quest("Opening")));
+    EXPECT_TRUE(Player()->IsPlaying());
+    EXPECT_FALSE(IsSaving());
+    RunSeconds(0.5);
+    EXPECT_TRUE(QuestScreenShown());
+    EXPECT_THAT(TakeEvents(), ElementsAre("before", "+Opening"));
+
+    RunSeconds(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("-Opening", "played", "+Next"));
+    // Saving is on again since Opening's end saved the game, though Next's prehistory plays: a restart now would play
+    // it again from its start.
+    EXPECT_TRUE(IsSaving());
+    EXPECT_EQ(Quest("Next")->State(), QuestState::ReadyToBegin);
+    EXPECT_TRUE(Player()->IsScheduled(Quest("Next")));
+
+    RunSeconds(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("-Next", "played", "completed"));
+    EXPECT_EQ(Quest("Next")->State(), QuestState::PrehistoryExecuted);
+    EXPECT_FALSE(Player()->IsPlaying());
+    EXPECT_FALSE(Player()->IsScheduled(Quest("Next")));
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_TRUE(Resolve<ScenariosData>()->CompletedScenarios.contains("Next"));
+    EXPECT_FALSE(Await(Player()->UntilEnded()));
+
+    // Not bought: nothing plays. Bought, the missing stage counts as played and the screen is released.
+    EXPECT_FALSE(Controller()->TryStartQuests());
+    Controller()->PurchaseQuestStage("Next");
+    EXPECT_TRUE(Controller()->TryStartQuests());
+    RunSeconds(0.5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenarios/Missing")));
+    EXPECT_THAT(TakeEvents(), ElementsAre("before", "played", "completed"));
+    EXPECT_EQ(Quest("Next")->CurrentScenario(), 1);
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_TRUE(IsSaving());
+
+    Controller()->PurchaseQuestStage("Next");
+    EXPECT_TRUE(Controller()->TryStartQuests());
+    RunSeconds(1.5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeEvents(), ElementsAre("before", "+Next", "-Next", "played", "completed"));
+    EXPECT_TRUE(Data()->CompletedQuests.Contains("Next"));
+    EXPECT_TRUE(IsSaving());
+    EXPECT_FALSE(QuestScreenShown());
+
+    // A quest without a prehistory reaches its stages at once, with no cutscene and no run; it finishes here.
+    EXPECT_TRUE(Data()->CompletedQuests.Contains("Silent"));
+    EXPECT_FALSE(Player()->IsPlaying());
+}
+
+// A template that loads but has no Scenario on its root fails to play: logged, counted as played, screen released.
+TEST_F(QuestPlayerTest, ATemplateThatFailsToPlayReleasesTheScreen) {
+    WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Opening"]}],
+        "Quests": [{"Id": "Opening", "Prehistory": "Scenarios/Broken"}]})");
+    Restart();
+    const Ref<IQuestPlayer> player = Player();
+    Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+    player->OnPlayingCompleted.Subscribe(player, [this] { _events.push_back("completed"); });
+    Controller()->UpdateNewQuests();
+    const Task<bool> ended = player->UntilEnded();
+    RunSeconds(0.5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no Scenario")));
+    EXPECT_TRUE(ended.IsCompleted() && ended.Result());
+    EXPECT_THAT(TakeEvents(), ElementsAre("completed"));
+    EXPECT_TRUE(Data()->CompletedQuests.Contains("Opening"));
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_TRUE(IsSaving());
+}
+
+// Two scenarios controllers share what has played: a story scenario one of them plays is not due for the other, and
+// once played it is due for neither.
+TEST_F(QuestPlayerTest, AStoryScenarioPlaysOnceAcrossControllers) {
+    WriteContent("Defs/Scenarios.json", R"({"Scenarios": [{"Id": "Story", "Path": "Scenarios/Stage"}]})");
+    Restart();
+    const Ref<IScenariosController> bound = Resolve<IScenariosController>();
+    const Ref<IScenariosController> other = RootContainer().Create<ScenariosController>();
+    EXPECT_TRUE(other->PlayScheduledScenarios());
+    EXPECT_FALSE(bound->PlayScheduledScenarios());
+    EXPECT_FALSE(bound->IsPlaying());
+    RunSeconds(1);
+    EXPECT_FALSE(other->IsPlaying());
+    EXPECT_TRUE(Resolve<ScenariosData>()->CompletedScenarios.contains("Story"));
+    EXPECT_FALSE(bound->PlayScheduledScenarios());
+    EXPECT_FALSE(other->PlayScheduledScenarios());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Requests play one at a time in the order they came, those made during a run join it, and a template the caller
+// holds plays under its key.
+TEST_F(QuestPlayerTest, TheQueuePlaysOneAtATimeInOrder) {
+    const Ref<IScenariosController> scenarios = Resolve<IScenariosController>();
+    std::vector<std::string> played;
+    scenarios->ScheduleScenario("Scenarios/Opening", "First", {scenarios, [&] { played.push_back("First"); }});
+    scenarios->ScheduleScenario(Template::Load("Scenarios/Stage"), "",
+                                {scenarios, [&] {
+                                     played.push_back("Held");
+                                     scenarios->ScheduleScenario("Scenarios/Stage", "Joined",
+                                                                 {scenarios, [&] { played.push_back("Joined"); }});
+                                 }});
+    RunSeconds(0.5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("+First"));
+    RunSeconds(1);
+    EXPECT_THAT(played, ElementsAre("First"));
+    RunSeconds(2);
+    EXPECT_THAT(played, ElementsAre("First", "Held", "Joined"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("-First", "+", "-", "+Joined", "-Joined"));
+    EXPECT_FALSE(scenarios->IsPlaying());
+    EXPECT_TRUE(scenarios->WhilePlaying().IsCompleted());
+}
+
+// A clip that pauses the director at once (a note, the name window) holds the scenario, however early; a stop
+// ends it.
+TEST_F(QuestPlayerTest, APausedTimelinePlaysOnAndAStoppedOneEnds) {
+    const auto root = Instantiate(
+        TimelineOf(1, R"({"$Type": "PlayableTrack", "Clips": [{"Start": 0, "Asset": {"$Type": "HoldAsset"}}]})"));
+    const auto director = root->GetComponent<PlayableDirector>();
+    const Task<> played = root->GetComponent<TimelineScenario>()->PlayAsync();
+    RunSeconds(0.5);
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_LT(director->Time(), 0.1);
+    EXPECT_FALSE(played.IsCompleted());
+    director->Play();
+    RunSeconds(0.5);
+    EXPECT_FALSE(played.IsCompleted());
+    director->Stop();
+    RunFrames();
+    EXPECT_TRUE(played.IsCompleted());
+    root->Destroy();
+}
+
+// The receiver on a cutscene's root carries out its timeline's markers for the quest it plays; a signal it does not
+// know, or one with no name, changes nothing.
+TEST_F(QuestPlayerTest, TheReceiverCarriesOutTheMarkersForItsQuest) {
+    Data()->Restore(FromJson<QuestsSave>(Json::Parse(R"({"ActiveQuests": [{"DefId": "Opening", "State": 2}]})")));
+    WriteContent("Templates/Scenarios/Signals.json", R"({"TimelineScenario": {}, "QuestController": {},
+        "PlayableDirector": {"Timeline": {"Duration": 1, "Markers": [
+            {"$Type": "SignalEmitter", "Time": 0.1, "Asset": "Unknown"},
+            {"$Type": "SignalEmitter", "Time": 0.1},
+            {"$Type": "SignalEmitter", "Time": 0.2, "Asset": "Quest Notification"},
+            {"$Type": "SignalEmitter", "Time": 0.2, "Asset": "Finish Quest"},
+            {"$Type": "SetVariableSignalEmitter", "Time": 0.3, "VariableName": "door", "Value": "open"},
+            {"$Type": "SetBoolVariableSignalEmitter", "Time": 0.3, "VariableName": "lit", "Value": true},
+            {"$Type": "SendTutorialStepEventSignalEmitter", "Time": 0.4, "StepId": "look", "TutorialId": "Rooms"},
+            {"$Type": "SendResourceSpentEventSignalEmitter", "Time": 0.4, "Resource": "Gold", "Amount": 5,
+             "Reason": "Tutorial", "Context": "story"}]}}})");
+    TakeSentEvents();
+    const Ref<VariablesController> variables = Resolve<VariablesController>();
+    variables->SetBoolVariable("lit", false);
+    Resolve<IScenariosController>()->ScheduleScenario("Scenarios/Signals", "Opening", nullptr);
+    RunSeconds(1.5);
+    EXPECT_EQ(variables->GetVariable("door"), "open");
+    EXPECT_TRUE(variables->GetBoolVariable("lit"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Finish Quest Signal is obsolete")));
+    EXPECT_EQ(Main()->QuestNotifications->Count(), 1u);
+    const std::vector<std::string> events = TakeSentEvents();
+    EXPECT_THAT(events, testing::Contains(HasSubstr("look")));
+    EXPECT_THAT(events, testing::Contains(HasSubstr("story")));
+}
+
+} // namespace
+} // namespace TansyBrook
