@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the game while it paints, saves and finishes a picture, while it installs a room's item and while it sells gold
-for money, and fills its disk, then looks at what is left."""
+"""Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold
+for money and while it plays the story's cutscenes, and fills its disk, then looks at what is left."""
 
 import argparse
 import json
@@ -35,6 +35,9 @@ GOLD, GOLD_BEFORE_CLAIM, GOLD_AFTER_CLAIM = 1, 302, 802
 PIGGY_CONTENT = SCENARIOS / "overlays/purchases"
 PACK, PACK_GOLD, PIGGY_PRODUCTS = "gold_huge", 7000, ("piggy_bank_partial", "piggy_bank_full")
 RECEIPTS_FILE = "store_receipts.json"
+# The prologue's first quest: a prehistory that a fresh game plays, then one stage bought with a star and paid with gold.
+QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
+CUTSCENE_SECONDS, QUEST_GOLD = 3, 50
 
 
 class Failure(Exception):
@@ -389,6 +392,92 @@ def check_purchase_kills(program, filled, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
+def story_state(folder):
+    """The stars, the gold, and the first quest's saved record, or None once it is completed."""
+    state = json.loads(stored_state(folder))
+    quests = state.get("Quests") or {}
+    quest = next((quest for quest in quests.get("ActiveQuests") or [] if quest["DefId"] == QUEST), None)
+    completed = QUEST in (quests.get("CompletedQuests") or [])
+    return amount_of(stored_state(folder), STARS), amount_of(stored_state(folder), GOLD), quest, completed
+
+
+def start_story(run):
+    """Starts the game, fresh or not, up to the point where the rooms or a cutscene show."""
+    if "AskGdprWindow" in str(run.play("wait 3", "dump")):
+        run.play("tap AskGdprWindow/Accept")
+    run.launch()
+
+
+def kill_in_cutscene(run, name, chance):
+    """Waits for the cutscene to show, lets it play for a random part of its length, and kills the game."""
+    run.play(f"until {name}/Prop")
+    run.play(f"wait {chance.uniform(0, CUTSCENE_SECONDS - 0.2):.2f}")
+    time.sleep(chance.uniform(0, 0.01))
+    run.kill()
+
+
+def check_story_kills(program, starred, folder, kills, chance):
+    """The game is killed while the first quest's prehistory plays, in a fresh game, and while its bought stage plays;
+    each next start plays the cutscene again from its start, with no error, the star spent once, the stage still bought
+    and the quest's gold paid once it has played."""
+    tally, killed, rounds = Counter(), None, 0
+    while killed or tally["kills"] < kills:
+        kind = killed or ("prehistory" if rounds % 2 == 0 else "stage")
+        if not killed:
+            rounds += 1
+            shutil.rmtree(folder, ignore_errors=True)
+            if kind == "stage":
+                shutil.copytree(starred, folder)
+        with Run(program, folder, PAINTING_CONTENT) as run:
+            if kind == "prehistory":
+                start_story(run)
+                again = killed
+                if killed:
+                    _, _, quest, completed = story_state(folder)
+                    # Saving waits for the prehistory's end: the quest is saved as started or not yet at all.
+                    require(not completed and (not quest or quest["State"] <= 1),
+                            f"after a kill in the prehistory: {quest}")
+                    tally["prehistory played again"] += 1
+                killed = None
+                # A fresh round always kills; a cutscene played again after a kill is sometimes killed once more.
+                if tally["kills"] < kills and (not again or chance.random() < 0.3):
+                    kill_in_cutscene(run, PREHISTORY, chance)
+                    tally.update({"kills": 1, "in the prehistory": 1})
+                    killed = "prehistory"
+                    continue
+                run.play(f"until {PREHISTORY}/Prop", f"until not {PREHISTORY}", "until MainScreen/PlayButton")
+                continue
+            start_story(run)
+            again = killed
+            if not killed:
+                run.play("until MainScreen/QuestsButton", "until not FadeLoadingScreen", "wait 1")
+                stars, gold, quest, _ = story_state(folder)
+                require(stars > 0 and quest and quest["State"] == 2, f"the starred folder has {stars} stars, {quest}")
+                base = stars, gold
+                run.play("tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton",
+                         "tap QuestItems/0/Card/StartButton")
+            else:
+                stars, gold, quest, completed = story_state(folder)
+                require((stars, gold) == (base[0] - 1, base[1]) and not completed,
+                        f"after a kill in the stage: {stars} stars and {gold} gold, not {base[0] - 1} and {base[1]}")
+                # The bought stage is the one at the saved index; before the purchase it was -1.
+                require(quest and quest.get("PurchasedScenario", -1) == 0 and quest.get("CurrentScenario", 0) == 0,
+                        f"after a kill in the stage the quest is saved as {quest}")
+                tally["stage played again"] += 1
+            killed = None
+            if tally["kills"] < kills and (not again or chance.random() < 0.3):
+                kill_in_cutscene(run, STAGE, chance)
+                tally.update({"kills": 1, "in the stage": 1})
+                killed = "stage"
+                continue
+            run.play(f"until {STAGE}/Prop", f"until not {STAGE}", "until MainScreen/PlayButton", "wait 1")
+            stars, gold, quest, completed = story_state(folder)
+            require(completed and (stars, gold) == (base[0] - 1, base[1] + QUEST_GOLD),
+                    f"after the stage: {stars} stars and {gold} gold of {base}, completed {completed}")
+            tally["paid once"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -423,6 +512,8 @@ def main():
     parser.add_argument("--album-kills", type=int, default=0, help="how often to kill the game as it installs a reward")
     parser.add_argument("--purchase-kills", type=int, default=0,
                         help="how often to kill the game as it sells a pack of gold and the piggy bank")
+    parser.add_argument("--story-kills", type=int, default=0,
+                        help="how often to kill the game as it plays a quest's prehistory or stage")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -445,6 +536,9 @@ def main():
         if arguments.purchase_kills:
             check_purchase_kills(program, played("filled", PIGGY_CONTENT, "include piggy_bank.drive"), work / "data",
                                  arguments.purchase_kills, random.Random(arguments.seed))
+        if arguments.story_kills:
+            check_story_kills(program, played("starred", PAINTING_CONTENT, "include quest_stage.drive"), work / "data",
+                              arguments.story_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:
