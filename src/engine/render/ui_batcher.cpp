@@ -9,8 +9,9 @@ namespace Engine {
 namespace {
 
 /// A software rasteriser pays for every feature of a batch's shader at every pixel, so a mesh that covers more than
-/// this share of the target is worth a draw call of its own.
-constexpr float LargeShare = 0.08f;
+/// this share of the target, and more pixels than a small widget does, is worth a draw call of its own.
+constexpr float LargeShare = 0.05f;
+constexpr float LargePixels = 64 * 64;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
@@ -160,7 +161,7 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
                   canvasToClip[0].x * canvasToClip[1].y != canvasToClip[0].y * canvasToClip[1].x) {
     const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
     _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
-    _largeArea = LargeShare * targetSize.x * targetSize.y / (_pixelsPerUnit * _pixelsPerUnit);
+    _largeArea = std::max(LargeShare * targetSize.x * targetSize.y, LargePixels) / (_pixelsPerUnit * _pixelsPerUnit);
 }
 
 std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& mesh, float pixel) {
