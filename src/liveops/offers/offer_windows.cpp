@@ -48,6 +48,11 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
     co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
 }
 
+bool CanShowOfferWindow(const OfferEventData&) {
+    // TODO(liveops): true for every offer once GenericOfferEventWindow opens those without a window of their kind.
+    return static_cast<bool>(GenericWindowOpener());
+}
+
 void SetGenericWindowOpener(OfferEventWindowOpener opener) {
     GenericWindowOpener() = std::move(opener);
 }
@@ -55,6 +60,8 @@ void SetGenericWindowOpener(OfferEventWindowOpener opener) {
 } // namespace OfferEventWindowsHelper
 
 bool IsOfferPopupDue(const OfferEventData& offerEvent, int now, bool withForced) {
+    if (!OfferEventWindowsHelper::CanShowOfferWindow(offerEvent))
+        return false;
     if (offerEvent.NeedToShowPopup(now))
         return true;
     if (!withForced)

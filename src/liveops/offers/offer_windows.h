@@ -40,13 +40,15 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
 /// The task fails when the window can't be opened.
 Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, bool isOpenedAutomatically,
                                              std::string context, Ref<IWindowsService> windows);
+/// Whether any window can show the offer; one that none can is neither shown nor counted.
+bool CanShowOfferWindow(const OfferEventData& offerEvent);
 /// Who opens the windows of the offers that have no window of their own kind; an empty one restores the default, which
 /// fails. Kept for the whole run.
 void SetGenericWindowOpener(OfferEventWindowOpener opener);
 
 } // namespace OfferEventWindowsHelper
 
-/// Whether the offer opens by itself now: by its own rule, or because its kind forces it.
+/// Whether the offer opens by itself now, by its own rule or because its kind forces it, and a window can show it.
 bool IsOfferPopupDue(const OfferEventData& offerEvent, int now, bool withForced);
 
 /// Shows, one after another, every running offer of a screen whose pop-up is due. Nothing while the store is not

@@ -274,5 +274,28 @@ TEST_F(OffersTest, AFailedPurchaseAnswersTheWindow) {
     EXPECT_NE(Offer("Lost"), nullptr);
 }
 
+TEST_F(OffersTest, TheGraphActionFinishesWhenNoWindowOpens) {
+    OfferEventWindowsHelper::SetGenericWindowOpener(
+        [](IWindowsService&, const Ref<OfferEventData>&, bool, const std::string&) -> Task<Ref<IOfferEventWindow>> {
+            throw std::runtime_error("the window failed");
+        });
+    const auto action = New<TryShowOfferWindowAction>();
+    action->OfferId = "First";
+    action->OnEnter();
+    RunFrames(2);
+    EXPECT_TRUE(action->IsFinished());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the window failed")));
+    EXPECT_EQ(Shown("First"), 1) << "counted before the window was asked for";
+
+    // Without any window for offers, nothing is shown or counted.
+    OfferEventWindowsHelper::SetGenericWindowOpener({});
+    SkipSeconds(60);
+    Await(RootContainer().Create<ShowOffersWindowTask>(std::string("Meta"))->RunAsync({}, {}));
+    Popups()->SetEnabled(true);
+    RunSeconds(2);
+    EXPECT_EQ(Shown("First"), 1);
+    EXPECT_EQ(Shown("Second"), 0);
+}
+
 } // namespace
 } // namespace TansyBrook
