@@ -1,3 +1,4 @@
+#include "catalogue/collections/levels_collection_data.h"
 #include "core/time/time_provider.h"
 #include "defs/liveops/offer_event_def.h"
 #include "liveops/events/events_controller.h"
@@ -93,6 +94,33 @@ TEST_F(OfferEventDataTest, TheDurationIsTheCalendarWindowOfItsRecord) {
     EXPECT_EQ(offer->GetDuration(), TimeSpan()) << "one end only";
     offer->RecordDef()->Restriction.push_back(Date(New<DateTimeLessOrEqualToRestrictionDef>(), "08.03.2027 00:00:00"));
     EXPECT_EQ(offer->GetDuration(), TimeSpan::FromDays(7));
+}
+
+TEST_F(OfferEventDataTest, TheStarterPackStartsAfterThreePicturesForTwoDaysAndOnlyOnce) {
+    const auto running = [] {
+        std::vector<std::string> ids;
+        for (const Ref<IEventData>& event : *Resolve<EventsData>()->Events)
+            ids.push_back(event->RecordDef()->Id);
+        return ids;
+    };
+    const Ref<IEventsController> events = Resolve<IEventsController>();
+    Resolve<LevelsCollectionData>()->Stats.Completed = 2;
+    events->UpdateEvents();
+    EXPECT_THAT(running(), testing::Not(testing::Contains("StarterPackOfferEvent")));
+
+    Resolve<LevelsCollectionData>()->Stats.Completed = 3;
+    events->UpdateEvents();
+    const auto pack = Resolve<EventsData>()->FindEvent("StarterPackOfferEvent").As<OfferEventData>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->EndTime(), Now() + 2 * 86400);
+    EXPECT_EQ(pack->Def()->ProductId, "com.varnholtgames.thimblecourt.starterpack");
+    EXPECT_TRUE(pack->NeedToShowPopup(Now()));
+
+    // Unbought, it ends at its time and does not come back.
+    SkipSeconds(2 * 86400 + 1);
+    events->UpdateEvents();
+    EXPECT_THAT(running(), testing::Not(testing::Contains("StarterPackOfferEvent")));
+    EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::ElementsAre("StarterPackOfferEvent"));
 }
 
 /// Two offers of the main screen, the first at most twice and a minute apart, one of the adventure, and one whose
