@@ -10,6 +10,7 @@
 
 namespace TansyBrook {
 
+class AutoOfferPopupController;
 class AutoSaver;
 class DayData;
 class DecorController;
@@ -128,6 +129,7 @@ private:
     LazyInject<QuestsData> _quests;
     LazyInject<InAppsController> _inApps;
     LazyInject<IQuestPlayer> _questPlayer;
+    LazyInject<AutoOfferPopupController> _autoOfferPopups;
     LazyInject<SceneVisibilityManager> _sceneVisibility;
     /// The application's own, for the steps that play the story's scenarios.
     Ref<IScenariosController> _scenarios;

@@ -14,6 +14,8 @@
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/offers/auto_offer_popups.h"
+#include "liveops/offers/offer_windows.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
@@ -44,10 +46,10 @@ Application::Queue Application::CreateStartWindowsQueue() {
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
     queue->Add<TryProgressCashbackTask>();
-    // TODO(liveops): ShowOffersWindowTask("Meta").
+    queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     queue->Add<ShowContinuePopupTask>();
-    // TODO(liveops): enable the automatic offer pop-ups.
+    queue->Add(this, [this] { _autoOfferPopups->SetEnabled(true); }, "Enable Auto Offer Popups");
     return queue;
 }
 
@@ -62,7 +64,7 @@ Application::Queue Application::CreatePlayCoreQueue() {
 /// A picture was opened.
 Application::Queue Application::CreateStartCoreQueue() {
     const Queue queue = NewQueue("Start Core");
-    // TODO(liveops): disable the automatic offer pop-ups.
+    queue->Add(this, [this] { _autoOfferPopups->SetEnabled(false); }, "Disable Auto Offer Popups");
     // TODO(quests/tutorial): PlayTutorialTask(CoreStart).
     return queue;
 }
@@ -99,7 +101,7 @@ Application::Queue Application::CreateQuitCoreQueue() {
     queue->Add<UpdateResourceAvailabilityTask>();
     // TODO(quests/tutorial): only while no tutorial plays.
     queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateQuitCoreWindowsQueue());
-    // TODO(liveops): enable the automatic offer pop-ups.
+    queue->Add(this, [this] { _autoOfferPopups->SetEnabled(true); }, "Enable Auto Offer Popups");
     queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
     return queue;
 }
@@ -115,7 +117,8 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     // TODO(leagues): NotifyLeagueChangeTask.
     // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
     queue->Add<TryProgressCashbackTask>();
-    // TODO(liveops): ShowOffersWindowTask("Meta"), TryAutoShowStoryBookAfterCoreTask.
+    queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
+    // TODO(liveops): TryAutoShowStoryBookAfterCoreTask.
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     return queue;
 }

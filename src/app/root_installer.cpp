@@ -17,6 +17,7 @@
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/offers/auto_offer_popups.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
@@ -96,6 +97,7 @@ void InstallGame(Container& container) {
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);
+    InstallOffers(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

@@ -14,6 +14,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
+#include "defs/liveops/events_def.h"
 #include "defs/records/in_apps_def.h"
 #include "engine/render/texture.h"
 #include "level/lobby_controller.h"
@@ -88,7 +89,12 @@ void AnalyticsTracker::TryFillExtraLevelInfo(LevelData& level) const {
     for (const Ref<ProductDef>& product : _gameDef->InApps->Products) {
         if (std::ranges::any_of(product->Rewards, givesAlbum)) {
             level.ProductId = product->Id;
-            // TODO(liveops): OfferId is the id of the first event record whose offer sells this product
+            for (const Ref<EventRecordDef>& record : _gameDef->Events->Records) {
+                if (record->Event->OfferProductId() == product->Id) {
+                    level.OfferId = record->Id;
+                    break;
+                }
+            }
             return;
         }
     }

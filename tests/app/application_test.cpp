@@ -329,10 +329,15 @@ TEST_F(QueueTest, Prepare) {
 }
 
 TEST_F(QueueTest, StartWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups",
-                         "ApplyRemoteRewardsTask",       "FadeOutTask",
-                         "TryProgressCashbackTask",      "Conditional [TryStartCashbackTask]",
-                         "ShowContinuePopupTask"};
+    const Steps steps = {"Save Windows Visibility Mark",
+                         "TryDisplayStoryPopups",
+                         "ApplyRemoteRewardsTask",
+                         "FadeOutTask",
+                         "TryProgressCashbackTask",
+                         "ShowOffersWindowTask",
+                         "Conditional [TryStartCashbackTask]",
+                         "ShowContinuePopupTask",
+                         "Enable Auto Offer Popups"};
     ExpectSteps(&Application::CreateStartWindowsQueue, steps);
 }
 
@@ -341,7 +346,7 @@ TEST_F(QueueTest, PlayCore) {
 }
 
 TEST_F(QueueTest, StartCore) {
-    ExpectSteps(&Application::CreateStartCoreQueue, {});
+    ExpectSteps(&Application::CreateStartCoreQueue, {"Disable Auto Offer Popups"});
 }
 
 TEST_F(QueueTest, EndCore) {
@@ -356,13 +361,14 @@ TEST_F(QueueTest, QuitCore) {
                          "InitQuestTask",
                          "UpdateResourceAvailabilityTask",
                          "Conditional [InitializationQueue]", // Quit Core Windows
+                         "Enable Auto Offer Popups",
                          "Raise GlobalEvent meta_started"};
     ExpectSteps(&Application::CreateQuitCoreQueue, steps);
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded",
-                         "TryProgressCashbackTask", "Conditional [TryStartCashbackTask]"};
+    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask",  "CheckIfRemoteStateResolveNeeded",
+                         "TryProgressCashbackTask",      "ShowOffersWindowTask", "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 

@@ -56,14 +56,20 @@ TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKind
         {"Id": "A", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"}},
         {"Id": "A", "GroupId": "Offer", "Schedule": {"$Type": "PeriodicScheduleDef", "Duration": 10}},
         {"Id": "B", "GroupId": "Offers", "Schedule": {"$Type": "EndTimeScheduleDef", "UtcEndDateTime": "2030-12-31"}},
-        {"Id": "C", "GroupId": "Offers"}]})");
+        {"Id": "C", "GroupId": "Offers"},
+        {"Id": "D", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold_small", "PopupPeriod": 2}},
+        {"Id": "E", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Event": {"$Type": "OfferEventDef", "ProductId": "nothing", "PopupPeriod": 0}}]})");
     EXPECT_THAT(CheckDefinitions(),
                 testing::UnorderedElementsAre(
                     "Events.Records.0: there is no event", "Events.Records.1: the id 'A' is taken by an earlier record",
                     "Events.Records.1: there is no group 'Offer'", "Events.Records.1: there is no event",
                     "Events.Records.1: the period must be at least a second", "Events.Records.2: there is no event",
                     "Events.Records.2: the end '2030-12-31' is not a date such as 31.12.2030 23:59:59",
-                    "Events.Records.3: there is no event", "Events.Records.3: there is no schedule"));
+                    "Events.Records.3: there is no event", "Events.Records.3: there is no schedule",
+                    "Events.Records.5: the offer sells 'nothing', which is no product",
+                    "Events.Records.5: the pop-up period must be at least 1"));
 }
 
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {

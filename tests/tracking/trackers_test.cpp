@@ -84,6 +84,24 @@ TEST_F(TrackersTest, AnAlbumIsReportedFromItsArrivalToItsCompletion) {
     EXPECT_EQ(Resolve<PlayerAnalyticsData>()->GetIntKeyValue("levels_completed"), 2);
 }
 
+TEST_F(TrackersTest, ThePictureOfASoldAlbumNamesItsProductAndTheFirstOfferThatSellsIt) {
+    WriteContent("Defs/InApps.json", R"({"Products": [
+        {"Id": "gold", "Type": "Consumable", "Sku": {"Android": [{"Sku": "gold"}]}},
+        {"Id": "seaside_pack", "Type": "NonConsumable", "Sku": {"Android": [{"Sku": "seaside_pack"}]},
+         "Rewards": [{"$Type": "LevelsCollectionSetRewardDef", "Id": "Seaside"}]}]})");
+    WriteContent("Defs/Events.json", R"({"Groups": {"All": {"$Type": "DefaultEventGroupDef"}}, "Records": [
+        {"Id": "GoldOffer", "GroupId": "All", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold", "PopupPeriod": 1}},
+        {"Id": "SeasideOffer", "GroupId": "All", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Event": {"$Type": "OfferEventDef", "ProductId": "seaside_pack", "PopupPeriod": 1}},
+        {"Id": "SeasideAgain", "GroupId": "All", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Event": {"$Type": "OfferEventDef", "ProductId": "seaside_pack", "PopupPeriod": 1}}]})");
+    Restart();
+    GiveAlbum();
+    Play("sea1", false);
+    EXPECT_THAT(TakeSentEvents().back(), HasSubstr("offer_id=SeasideOffer product_id=seaside_pack album_id=Seaside"));
+}
+
 TEST_F(TrackersTest, LevelEndCountsTheLevelsAsTheyWereBeforeIt) {
     GiveAlbum();
     Play("sea1", true);

@@ -8,6 +8,7 @@
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
 #include "defs/liveops/event_schedules.h"
+#include "defs/liveops/offer_event_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
@@ -145,7 +146,8 @@ void CheckSubscription(const GameDef& defs, std::vector<std::string>& faults) {
     }
 }
 
-/// Every timed event has its own id, a group, a schedule that can be read, and a kind.
+/// Every timed event has its own id, a group, a schedule that can be read, and a kind; an offer sells a product, and
+/// its pop-ups have a period.
 void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
     const std::vector<Ref<EventRecordDef>>& records = defs.Events->Records;
     std::set<std::string, std::less<>> ids;
@@ -160,6 +162,13 @@ void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
             fault(fmt::format("there is no group '{}'", record.GroupId));
         if (!record.Event)
             fault("there is no event");
+        if (const auto offer = record.Event.As<OfferEventDef>()) {
+            if (!std::ranges::any_of(defs.InApps->Products,
+                                     [&](const Ref<ProductDef>& product) { return product->Id == offer->ProductId; }))
+                fault(fmt::format("the offer sells '{}', which is no product", offer->ProductId));
+            if (offer->PopupPeriod < 1)
+                fault("the pop-up period must be at least 1");
+        }
         if (!record.Schedule) {
             fault("there is no schedule");
         } else if (const auto periodic = record.Schedule.As<PeriodicScheduleDef>(); periodic && periodic->Period < 1) {
