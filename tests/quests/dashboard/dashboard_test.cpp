@@ -58,7 +58,7 @@ constexpr char Story[] = R"({
         {"Id": "Walk", "Icon": "Icons/Star", "Name": "quest.00_001_arrival.name", "Cost": {"Type": "Star", "Amount": 3},
          "Scenarios": [{"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Walk_1"},
                        {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Walk_2"}]},
-        {"Id": "Tea", "Icon": "Icons/Star", "Name": "quest.01_001_kettle.name", "Cost": {"Type": "Star", "Amount": 2},
+        {"Id": "Tea", "Icon": "Icons/Star", "Name": "quest.01_002_kettle.name", "Cost": {"Type": "Star", "Amount": 2},
          "Scenarios": [{"$Type": "FinishDayQuestScenarioDef", "Path": "Scenarios/Tea_1", "Day": "00_Prologue"}]},
         {"Id": "Chair", "Icon": "Icons/Star", "Name": "quest.01_003_sofa.name", "Cost": {"Type": "Gold", "Amount": 50},
          "Scenarios": [{"$Type": "DecorationQuestScenarioDef", "Path": "Scenarios/Chair_1"}]},
@@ -419,7 +419,7 @@ TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
     EXPECT_FALSE(badge->Active());
     Ready("Walk", false);
     EXPECT_TRUE(badge->Active());
-    Main()->QuestNotifications->Add(New<QuestNotificationItem>("Icons/Star", "quest.01_001_kettle.name"));
+    Main()->QuestNotifications->Add(New<QuestNotificationItem>("Icons/Star", "quest.01_002_kettle.name"));
     Await(Main()->OnQuestsButtonClick());
     EXPECT_EQ(Main()->QuestNotifications->Count(), 0);
     const Ref<DashboardWindow> window = Opened<DashboardWindow>();
