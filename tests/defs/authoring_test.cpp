@@ -40,6 +40,22 @@ TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExist) {
                                               HasSubstr("Slots.Slots.1: a slot with prerequisites has no default")));
 }
 
+TEST_F(DefinitionAuthoringTest, QuestsAndStoryScenariosNameCutscenesThatExist) {
+    WriteContent("Templates/Scenarios/Here.json", "{}");
+    WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Kettle", "Quiet"]}], "Quests": [
+        {"Id": "Kettle", "Prehistory": "Scenarios/Gone", "Scenarios": [
+            {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Here"},
+            {"$Type": "DecorationQuestScenarioDef", "Path": "Scenarios/Lost", "Slot": "Kitchen_Stove"}]},
+        {"Id": "Quiet", "Scenarios": [{"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Here"}]}],
+        "AlteredPaths": [{"OriginalPath": "Scenarios/Here", "AlteredPath": "Scenarios/Other"}]})");
+    WriteContent("Defs/Scenarios.json", R"({"Scenarios": [{"Id": "Story", "Path": "Scenarios/Nowhere"}]})");
+    EXPECT_THAT(CheckDefinitions(), testing::UnorderedElementsAre(
+                                        "the quest 'Kettle', its prehistory: there is no Template 'Scenarios/Gone'",
+                                        "the quest 'Kettle', its stage 2: there is no Template 'Scenarios/Lost'",
+                                        "Quests.AlteredPaths.0.AlteredPath: there is no Template 'Scenarios/Other'",
+                                        "Scenarios.Scenarios.0.Path: there is no Template 'Scenarios/Nowhere'"));
+}
+
 TEST_F(DefinitionAuthoringTest, SubscriptionsSellSubscriptionProductsAndPayAfterASecondAtTheLeast) {
     WriteContent("Defs/Subscription.json", R"({"DefaultVariant": "Gone", "Variants": [
         {"Id": "Club", "PeriodicReward": {"Period": 0}, "Durations": [

@@ -10,6 +10,7 @@
 #include "defs/liveops/event_schedules.h"
 #include "defs/liveops/offer_event_def.h"
 #include "defs/liveops/subscription_def.h"
+#include "defs/quests/quests_def.h"
 #include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
@@ -86,10 +87,29 @@ constexpr Rule Rules[] = {
     {"DayDef", "Name", ContentCheck::RequireText},
     {"DayDef", "Icon", RequirePath<Sprite>},
     {"AnimationQuestScenarioDef", "ButtonKey", ContentCheck::RequireText},
-    // TODO(quests/scenarios): the paths of scenarios.
+    {"ScenarioDef", "Path", RequirePath<Template>},
+    {"AlteredPathDef", "AlteredPath", RequirePath<Template>},
     // TODO(liveops): the widgets and windows of events.
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };
+
+/// Every cutscene a quest plays must exist; the fault names the quest.
+void CheckQuestScenarios(const GameDef& defs, std::vector<std::string>& faults) {
+    if (!defs.Quests)
+        return;
+    for (const Ref<QuestDef>& quest : defs.Quests->Quests) {
+        const auto require = [&](const std::string& key, std::string_view what) {
+            try {
+                RequirePath<Template>(key);
+            } catch (const AssetError& error) {
+                faults.push_back(fmt::format("the quest '{}', its {}: {}", quest->Id, what, error.what()));
+            }
+        };
+        require(quest->Prehistory, "prehistory");
+        for (size_t index = 0; index < quest->Scenarios.size(); ++index)
+            require(quest->Scenarios[index]->Path, fmt::format("stage {}", index + 1));
+    }
+}
 
 /// What the slots name must exist, and a slot that waits for others must show nothing until then: a slot that shows
 /// an item is saved as unlocked.
@@ -209,6 +229,7 @@ std::vector<std::string> CheckDefinitions() {
     CheckSlots(*defs, faults);
     CheckSubscription(*defs, faults);
     CheckEvents(*defs, faults);
+    CheckQuestScenarios(*defs, faults);
     return faults;
 }
 
