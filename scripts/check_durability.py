@@ -20,6 +20,8 @@ ROOT = Path(__file__).resolve().parent.parent
 SCENARIOS = ROOT / "tests/scenarios"
 PROGRESS_FILE = "image_toadstool.txt"
 PAINTING_CONTENT = SCENARIOS / "overlays/no_rockets"
+# The first quest's two cutscenes as short walks of a prop that need no taps, so that a kill can fall anywhere in them.
+STORY_CONTENT = SCENARIOS / "overlays/story_kills"
 CELLS = 576
 AUTOSAVE_FRAMES = 5 * 60
 COMPLETED = 2
@@ -428,7 +430,7 @@ def check_story_kills(program, starred, folder, kills, chance):
             shutil.rmtree(folder, ignore_errors=True)
             if kind == "stage":
                 shutil.copytree(starred, folder)
-        with Run(program, folder, PAINTING_CONTENT) as run:
+        with Run(program, folder, STORY_CONTENT) as run:
             if kind == "prehistory":
                 start_story(run)
                 again = killed
@@ -537,7 +539,7 @@ def main():
             check_purchase_kills(program, played("filled", PIGGY_CONTENT, "include piggy_bank.drive"), work / "data",
                                  arguments.purchase_kills, random.Random(arguments.seed))
         if arguments.story_kills:
-            check_story_kills(program, played("starred", PAINTING_CONTENT, "include quest_stage.drive"), work / "data",
+            check_story_kills(program, played("starred", STORY_CONTENT, "include quest_stage.drive"), work / "data",
                               arguments.story_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))

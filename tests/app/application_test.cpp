@@ -19,6 +19,7 @@
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "notices/simple_notices.h"
 #include "persistence/game_data.h"
+#include "quests/scenarios/quest_player.h"
 #include "services/localization/localization_service.h"
 #include "settings/consent_windows.h"
 #include "settings/gdpr_controller.h"
@@ -69,7 +70,11 @@ protected:
         Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
         // A fresh game opens with the first quest's prehistory, which holds the saves and the screen while it plays.
-        RunSeconds(5);
+        RunUntil([] {
+            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
+            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
+        });
+        RunSeconds(1);
     }
     void Quit() {
         Game::Current().Quit();

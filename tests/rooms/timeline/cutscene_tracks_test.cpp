@@ -181,7 +181,9 @@ TEST_F(CutsceneTracks, TracksAreBoundToTheReferencesOfTheirNamesAlsoWhenTheyCome
     late->Destroy();
     RunFrames();
     EXPECT_EQ(manager->Get("Dog"), nullptr);
-    EXPECT_EQ(manager->GetAll().size(), 1u);
+    EXPECT_EQ(manager->Get("Cat"), early->GetComponent<TimelineReference>());
+    EXPECT_TRUE(
+        std::ranges::none_of(manager->GetAll(), [&](const auto& reference) { return reference->Id() == "Dog"; }));
     director->Node()->Destroy();
     early->Destroy();
 }

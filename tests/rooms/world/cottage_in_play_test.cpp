@@ -82,7 +82,8 @@ TEST(CottageInPlayTest, APictureUnloadsTheWorldAndComingBackBindsItShakesTheCame
 TEST(CottageInPlayTest, HourTwentyThreeLightsTheLampsAndSevenPutsThemOut) {
     PlayScript("include boot.drive\nwait 1", [] {
         const Ref<WeatherController> weather = ServiceLocatorHack::Resolve<WeatherController>();
-        EXPECT_EQ(weather->Hour(), 15);
+        // The prologue's first cutscene has moved the clock on to the morning.
+        EXPECT_EQ(weather->Hour(), 8);
         std::vector<Ref<SceneObject>> lamps, suns;
         for (const Ref<WeatherConditional>& conditional :
              World()->SceneView()->Node()->GetComponentsInChildren<WeatherConditional>(true))
