@@ -1,6 +1,5 @@
 #include "../tests/support/temp_folder.h"
 #include "bench_game.h"
-#include "camera/world_camera.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "core/service_locator.h"
 #include "drive/script_line.h"
@@ -11,7 +10,6 @@
 #include "quests/scenarios/scenario_player.h"
 #include "quests/scenarios/scenarios_controller.h"
 #include "rooms/timeline/skip_control.h"
-#include "rooms/timeline/timeline_references.h"
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
 
@@ -56,20 +54,10 @@ const std::filesystem::path& WithCutscene(const std::filesystem::path& home) {
     return home;
 }
 
-/// Lists the world camera under the name of the cutscene's effect track, for its binder to find; the world does not
-/// list it by itself.
-void ListWorldCamera() {
-    const Ref<SceneObject> camera = ServiceLocatorHack::Resolve<WorldCamera>()->Node();
-    const Ref<TimelineReference> reference = camera->AddComponent<TimelineReference>();
-    reference->id = "WorldCamera";
-    ServiceLocatorHack::Resolve<TimelineReferenceManager>()->Register(reference->id, reference);
-}
-
 /// The bench's cutscene, played as a quest's stage.
 class Stage final : public virtual Object {
 public:
     explicit Stage(BenchGame& game) : _game(game) {
-        ListWorldCamera();
         _player->OnScenarioStarted.Subscribe(this, [this] { _hasStarted = true; });
     }
 

@@ -112,12 +112,13 @@ void InstallRooms(Container& container) {
     container.Bind<SlotItemRewardApplier>().As<IRewardApplier>();
     InstallSceneVisibility(container);
     InstallWeather(container);
+    // Before the world, whose camera a cutscene's references list.
+    InstallCutscenes(container);
     InstallWorldView(container);
     container.Bind<MainLocation>().As<IMainLocation>();
     InstallWorldUi(container);
     InstallStory(container);
     InstallRoomScene(container);
-    InstallCutscenes(container);
 }
 
 } // namespace TansyBrook

@@ -181,7 +181,9 @@ TEST_F(CutsceneTracks, TracksAreBoundToTheReferencesOfTheirNamesAlsoWhenTheyCome
     late->Destroy();
     RunFrames();
     EXPECT_EQ(manager->Get("Dog"), nullptr);
-    EXPECT_EQ(manager->GetAll().size(), 1u);
+    // The cat stays, beside the world camera that the rooms list.
+    EXPECT_TRUE(manager->Get("Cat"));
+    EXPECT_EQ(manager->GetAll().size(), 2u);
     director->Node()->Destroy();
     early->Destroy();
 }
