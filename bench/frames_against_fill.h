@@ -19,9 +19,10 @@ public:
     void Run(const std::function<void()>& frame);
     /// Reports the ratio of the medians under that name, and the last frame's draw calls.
     void Report(benchmark::State& state, const std::string& figure) const;
+    /// How long the work takes, up to the driver's last pixel.
+    static double SecondsToDraw(const std::function<void()>& frame);
 
 private:
-    static double SecondsToDraw(const std::function<void()>& frame);
     void Fill() const;
 
     Engine::GlProgram _program;

@@ -1,9 +1,12 @@
 #include "rooms/world/world_view.h"
 
+#include "camera/camera_effects.h"
 #include "camera/world_camera.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
 #include "defs/rooms/room_def.h"
+#include "engine/render/shader.h"
+#include "engine/timeline/playable_director.h"
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/scenes/scenes_data.h"
@@ -183,6 +186,21 @@ TEST_F(WorldViewTest, AGalleryHoldsEveryRoomAndLetsThemGo) {
     EXPECT_TRUE(gallery->GetViews().empty());
     EXPECT_TRUE(node->Find("Rooms")->Children().empty());
     EXPECT_FALSE(gallery->FindSlotView("Parlour_Sofa"));
+}
+
+// A cutscene's effect track named after the world camera finds it through the references, and lays its pass there.
+TEST_F(WorldViewTest, ACutscenesEffectTrackFindsTheWorldCamera) {
+    const Ref<PlayableDirector> director = Instantiate(R"({"TimelineReferenceBinder": {}, "PlayableDirector": {
+        "Timeline": {"Duration": 2, "Tracks": [{"$Type": "EffectControlTrack", "Name": "WorldCamera", "Clips": [
+            {"Start": 0, "Duration": 2, "Asset": {"$Type": "HoleEffectAsset", "HoleClose": 0.5}}]}]}}})")
+                                               ->GetComponent<PlayableDirector>();
+    director->SetTime(1);
+    director->Evaluate();
+    const Ref<SceneObject> camera = Resolve<WorldCamera>()->Node();
+    ASSERT_TRUE(camera->GetComponent<CameraMaterialPostEffect>());
+    EXPECT_EQ(camera->GetComponent<CameraMaterialPostEffect>()->Material->Shader->Name(),
+              "Shaders/PostEffects/HoleFade");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
