@@ -14,6 +14,7 @@
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/subscription/subscription_offer_tasks.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
@@ -42,7 +43,8 @@ Application::Queue Application::CreateStartWindowsQueue() {
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(services/notifications): ShowRemoteRewardsTask.
     // TODO(leagues): NotifyLeagueChangeTask.
-    // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
+    queue->Add<ShowPeriodicSubscriptionRewardTask>();
+    queue->Add<ShowSubscriptionOfferOnGameStartTask>();
     queue->Add<TryProgressCashbackTask>();
     // TODO(liveops): ShowOffersWindowTask("Meta").
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
@@ -113,7 +115,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
-    // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
+    queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     // TODO(liveops): ShowOffersWindowTask("Meta"), TryAutoShowStoryBookAfterCoreTask.
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});

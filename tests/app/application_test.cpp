@@ -329,9 +329,14 @@ TEST_F(QueueTest, Prepare) {
 }
 
 TEST_F(QueueTest, StartWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "TryDisplayStoryPopups",
-                         "ApplyRemoteRewardsTask",       "FadeOutTask",
-                         "TryProgressCashbackTask",      "Conditional [TryStartCashbackTask]",
+    const Steps steps = {"Save Windows Visibility Mark",
+                         "TryDisplayStoryPopups",
+                         "ApplyRemoteRewardsTask",
+                         "FadeOutTask",
+                         "ShowPeriodicSubscriptionRewardTask",
+                         "ShowSubscriptionOfferOnGameStartTask",
+                         "TryProgressCashbackTask",
+                         "Conditional [TryStartCashbackTask]",
                          "ShowContinuePopupTask"};
     ExpectSteps(&Application::CreateStartWindowsQueue, steps);
 }
@@ -361,8 +366,9 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask", "CheckIfRemoteStateResolveNeeded",
-                         "TryProgressCashbackTask", "Conditional [TryStartCashbackTask]"};
+    const Steps steps = {"Save Windows Visibility Mark",    "ShowGameRewardsTask",
+                         "CheckIfRemoteStateResolveNeeded", "ShowSubscriptionOfferOnCoreQuitTask",
+                         "TryProgressCashbackTask",         "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 
