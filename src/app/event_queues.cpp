@@ -16,6 +16,7 @@
 #include "liveops/events/events_controller.h"
 #include "liveops/offers/auto_offer_popups.h"
 #include "liveops/offers/offer_windows.h"
+#include "liveops/subscription/subscription_offer_tasks.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
 #include "model/rooms/decor_controller.h"
@@ -44,7 +45,8 @@ Application::Queue Application::CreateStartWindowsQueue() {
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(services/notifications): ShowRemoteRewardsTask.
     // TODO(leagues): NotifyLeagueChangeTask.
-    // TODO(liveops): ShowPeriodicSubscriptionRewardTask, ShowSubscriptionOfferOnGameStartTask.
+    queue->Add<ShowPeriodicSubscriptionRewardTask>();
+    queue->Add<ShowSubscriptionOfferOnGameStartTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
@@ -115,7 +117,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
-    // TODO(liveops): ShowSubscriptionOfferOnCoreQuitTask.
+    queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
     // TODO(liveops): TryAutoShowStoryBookAfterCoreTask.

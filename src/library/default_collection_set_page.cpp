@@ -6,6 +6,7 @@
 #include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
+#include "model/liveops/subscription_data.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
 #include "services/sound/sound_ids.h"
@@ -88,8 +89,9 @@ Task<> DefaultCollectionSetPage::HandleLevelClick(Ref<LevelItem> tile) {
     if (tile->IsFinished || std::exchange(_isHandlingClick, true))
         co_return;
     const Finally done([this] { _isHandlingClick = false; });
-    // TODO(liveops): for a locked premium picture, await ShowSubscriptionOfferCommand("premium_picture").
-    if (!tile->IsLocked)
+    if (tile->IsPremium && tile->IsLocked)
+        co_await _subscription->ShowOffer("premium_picture");
+    else if (!tile->IsLocked)
         co_await _commands->ExecuteAsync<PlayLevelCommand>(tile->LevelData,
                                                            Callback<void()>(_window, &Window::Destroy));
 }

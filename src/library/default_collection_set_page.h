@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class EmptyLevelsFeedStateHandler;
+class ISubscriptionWindows;
 class LevelItemsCollectionFilter;
 class LevelsCollectionData;
 class LevelsCollectionSetData;
@@ -55,6 +56,7 @@ private:
     Inject<CommandExecutor> _commands;
     Inject<LevelsCollectionData> _collections;
     Inject<LevelItemFactory> _tiles;
+    Inject<ISubscriptionWindows> _subscription;
 
     Ref<LevelsCollectionSetData> _levelsCollection;
     Ref<LevelItemsCollectionFilter> _filter;

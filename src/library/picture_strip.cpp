@@ -10,6 +10,7 @@
 #include "level/level_commands.h"
 #include "level/start/payment.h"
 #include "level/story_game_mode.h"
+#include "model/liveops/subscription_data.h"
 #include "model/resources/resources_data.h"
 #include "runtime/types/describe.h"
 
@@ -72,9 +73,15 @@ void PictureStrip::OnCurrentLevelIndexChange() {
 
 Task<> PictureStrip::OnContinueEnergyClick() {
     const Ref<LevelItem> tile = _isStarted ? nullptr : CurrentTile();
-    // TODO(liveops): for a locked premium picture, await ShowSubscriptionOfferCommand("premium_picture").
-    if (!tile || tile->LevelData->IsFinished() || tile->LevelData->IsLocked())
+    if (!tile || tile->LevelData->IsFinished())
         co_return;
+    if (tile->LevelData->IsLocked()) {
+        if (tile->IsPremium && !std::exchange(_isOffering, true)) {
+            const Finally done([this] { _isOffering = false; });
+            co_await _subscription->ShowOffer("premium_picture");
+        }
+        co_return;
+    }
     const int price = _gameDef->GameplayEnergy->ContinuePrice;
     if (!CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
         co_return;

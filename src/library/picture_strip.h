@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class GameDef;
+class ISubscriptionWindows;
 class ResourcesData;
 class StoryGameModeFactory;
 
@@ -41,8 +42,11 @@ private:
     Inject<GameDef> _gameDef;
     Inject<ResourcesData> _resources;
     Inject<StoryGameModeFactory> _gameModes;
+    Inject<ISubscriptionWindows> _subscription;
     std::string _continueButton;
     bool _isStarted = false;
+    /// The subscription's offer for a locked premium picture is open.
+    bool _isOffering = false;
 };
 
 } // namespace TansyBrook

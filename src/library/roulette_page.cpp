@@ -211,10 +211,10 @@ Task<> DefaultCollectionSetRoulettePage::OnStartButtonClick() {
     _commands->Execute<StartLevelCommand>(_gameModes->Create(_offer));
 }
 
-void DefaultCollectionSetRoulettePage::OnSubscriptionButtonClick() {
+Task<> DefaultCollectionSetRoulettePage::OnSubscriptionButtonClick() {
     _funnels->Send(FtueNewMeta::PremiumPictureCrownButtonTap);
-    // TODO(liveops): show SubscriptionWindow for "levels_feed", then send PremiumPictureSubscriptionWindowView.
-    ShowRollHint();
+    co_await _subscriptionWindows->ShowWindow("levels_feed");
+    _funnels->Send(FtueNewMeta::PremiumPictureSubscriptionWindowView);
 }
 
 void DefaultCollectionSetRoulettePage::ShowRollHint() {

@@ -15,6 +15,7 @@ class IFunnelAnalyticsService;
 class ILevelsCollectionController;
 class ISoundPlayer;
 class ISubscriptionController;
+class ISubscriptionWindows;
 class LevelData;
 class LevelItem;
 class LevelItemFactory;
@@ -35,7 +36,8 @@ public:
 
     Task<> OnRollPaintButtonClick();
     Task<> OnStartButtonClick();
-    void OnSubscriptionButtonClick();
+    /// Opens the subscription's window for the feed.
+    Task<> OnSubscriptionButtonClick();
     void OnRouletteDragEnding() { ShowRollHint(); }
     // TODO(liveops): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
 
@@ -80,6 +82,7 @@ private:
     Inject<LevelsCollectionData> _collectionsData;
     Inject<ResourcesData> _resources;
     Inject<ISubscriptionController> _subscription;
+    Inject<ISubscriptionWindows> _subscriptionWindows;
     Inject<StoryGameModeFactory> _gameModes;
     Ref<LevelItemsCollectionFilter> _filter;
     Ref<EmptyLevelsFeedStateHandler> _emptyState;

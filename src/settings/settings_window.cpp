@@ -1,6 +1,7 @@
 #include "settings/settings_window.h"
 
 #include "core/logging/log.h"
+#include "model/liveops/subscription_data.h"
 #include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "notices/user_info_window.h"
@@ -30,6 +31,7 @@ DESCRIBE(SettingsWindow, Window) {
     COMMAND(OnGdprButtonClick);
     COMMAND(OnInfoButtonClick);
     COMMAND(OnRestoreInAppsButtonClick);
+    COMMAND(OnSuscriptionButtonClick);
 }
 
 void SettingsWindow::Setup() {
@@ -81,10 +83,16 @@ Task<> SettingsWindow::OnRestoreInAppsButtonClick() {
     co_await _restoration->RestorePurchasesAsync(close, close);
 }
 
+Task<> SettingsWindow::OnSuscriptionButtonClick() {
+    co_await _subscription->ShowWindow("settings");
+}
+
 Task<> ShowSettingsWindowCommand::Execute() {
     try {
-        // TODO(liveops): a subscriber gets the window's other template.
-        co_await _windows->GetScreen<SettingsWindow>()->CreateAndActivateAsync();
+        const auto window = _windows->GetScreen<SettingsWindow>();
+        if (_subscriptionData->HasSubscription())
+            window->SwitchToSubscriptionTemplate();
+        co_await window->CreateAndActivateAsync();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

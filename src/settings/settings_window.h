@@ -9,6 +9,8 @@ namespace TansyBrook {
 class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
+class ISubscriptionWindows;
+class SubscriptionData;
 class IWindowsService;
 class LanguagePanel;
 class SettingsController;
@@ -34,7 +36,10 @@ public:
     // account.
     /// The window closes once the store has answered, and the result is shown.
     Task<> OnRestoreInAppsButtonClick();
-    // TODO(liveops): OnSuscriptionButtonClick and SwitchToSubscriptionTemplate.
+    /// Opens the subscription's window over this one.
+    Task<> OnSuscriptionButtonClick();
+    /// For a subscriber, before the window is created: the template that shows the subscription held.
+    void SwitchToSubscriptionTemplate() { SetTemplatePath("UI/SettingsWindow/SettingsSubscriptionWindow"); }
     // TODO(services/support): OnSupportButtonClick, and OnFAQButtonClick with IsFAQAvailable.
     // TODO(services/rate_us): OnRateButtonClick.
     // TODO(cheats): DebugEnableClick.
@@ -53,6 +58,7 @@ private:
     Inject<IWindowsService> _windows;
     Inject<SettingsController> _controller;
     Inject<SettingsData> _settings;
+    Inject<ISubscriptionWindows> _subscription;
     Ref<LanguagePanel> _languagePanel;
 };
 
@@ -62,6 +68,7 @@ public:
 
 private:
     Inject<IWindowsService> _windows;
+    Inject<SubscriptionData> _subscriptionData;
 };
 
 } // namespace TansyBrook

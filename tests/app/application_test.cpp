@@ -338,6 +338,8 @@ TEST_F(QueueTest, StartWindows) {
                          "TryDisplayStoryPopups",
                          "ApplyRemoteRewardsTask",
                          "FadeOutTask",
+                         "ShowPeriodicSubscriptionRewardTask",
+                         "ShowSubscriptionOfferOnGameStartTask",
                          "TryProgressCashbackTask",
                          "ShowOffersWindowTask",
                          "Conditional [TryStartCashbackTask]",
@@ -372,8 +374,10 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark", "ShowGameRewardsTask",  "CheckIfRemoteStateResolveNeeded",
-                         "TryProgressCashbackTask",      "ShowOffersWindowTask", "Conditional [TryStartCashbackTask]"};
+    const Steps steps = {"Save Windows Visibility Mark",      "ShowGameRewardsTask",
+                         "CheckIfRemoteStateResolveNeeded",   "ShowSubscriptionOfferOnCoreQuitTask",
+                         "TryProgressCashbackTask",           "ShowOffersWindowTask",
+                         "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 

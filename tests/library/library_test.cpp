@@ -14,9 +14,11 @@
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
 #include "library/show_levels_feed_window_command.h"
+#include "liveops/subscription/subscription_window.h"
 #include "runtime/types/describe.h"
 #include "support/main_screen_test.h"
 #include "support/pictures.h"
+#include "support/sent_events.h"
 #include "ui/flow/tween_target.h"
 #include "ui/recycled/recycable_grid.h"
 #include "ui/sound/sound_on_click.h"
@@ -217,6 +219,22 @@ TEST_F(LibraryTest, ATapEndsTheNewMarkAndOpensOneStartWindow) {
     }
     level->RestoreFromDisk();
     EXPECT_EQ(level->NewStatusEndTime, 0);
+}
+
+TEST_F(LibraryTest, ALockedPremiumPictureOffersTheSubscriptionOverTheLibrary) {
+    const Ref<LevelData> premium = Own(Spare("p"));
+    premium->IsPremium = true;
+    premium->SetLocked(true);
+    Open();
+    Feed()->Levels->At(0)->OnClick();
+    RunSeconds(1);
+    const Ref<SubscriptionWindow> offer = Resolve<WindowManager>()->GetWindow<SubscriptionWindow>();
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<StartGameWindow>());
+    Await(offer->DestroyAsync());
+    RunSeconds(1);
+    EXPECT_TRUE(Library()) << "back in the library";
+    EXPECT_THAT(TakeSentValues("OfferView", "purchase_placement"), testing::ElementsAre("premium_picture"));
 }
 
 TEST_F(LibraryTest, TheLibraryAndItsCountersStayUntilTheCurtainCoversThem) {

@@ -13,7 +13,7 @@ struct SubscriptionDurationDef : virtual Object {
     std::string Name;
     /// The id of the store product in the definitions, which knows its SKU.
     std::string ProductId;
-    /// The caption of its button, shown as it stands.
+    /// The caption of its button: a localisation key, or else shown as it stands.
     std::string Duration;
     /// Carried; the store decides trials.
     int TrialDays = 0;

@@ -17,6 +17,7 @@
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "engine/net/reachability.h"
+#include "liveops/subscription/subscription_window.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/reward_availability.h"
 #include "model/rewards/rewards_controller.h"
@@ -280,6 +281,7 @@ Task<> FixEmptySubscriptionAlbumsTask::RunAsync(Any args, ProgressCallback onPro
 void InstallSubscription(Container& container) {
     container.Bind<SubscriptionController>().As<ISubscriptionController>().Eager();
     container.Bind<EmptySubscriptionAlbumsFixer>();
+    InstallSubscriptionScreens(container);
 }
 
 } // namespace TansyBrook

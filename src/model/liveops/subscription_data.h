@@ -4,6 +4,7 @@
 
 #include "binding/context.h"
 #include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -62,6 +63,15 @@ public:
 
     /// After every report.
     Event<Ref<SubscriptionData>> OnSubscriptionContinued;
+};
+
+/// The subscription's window for the places before it that offer it; the subscription binds it.
+class ISubscriptionWindows : public virtual Object {
+public:
+    /// Opens the window as the player asked for it from `context`, and ends once it is open.
+    virtual Task<> ShowWindow(std::string context) = 0;
+    /// Opens it as an offer of its own, and ends once it has closed and no purchase of it runs.
+    virtual Task<> ShowOffer(std::string context) = 0;
 };
 
 } // namespace TansyBrook
