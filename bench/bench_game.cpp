@@ -22,6 +22,7 @@
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "probe_answer.h"
+#include "quests/scenarios/quest_player.h"
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
 #include "ui/windows/window_manager.h"
@@ -138,6 +139,15 @@ BenchGame::BenchGame(const fs::path& home, Drawing drawing) : _game(OptionsAt(ho
     Tap("LaunchScreen/Start");
     Until("MainScreen/PlayButton");
     Until("not FadeLoadingScreen");
+    // A fresh game opens with the prologue's first cutscene, which has the main screen to itself until it has played.
+    if (!_game.RunUntil(
+            [] {
+                const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
+                return !player || !player->IsPlaying();
+            },
+            PatienceSeconds))
+        throw DriveError("the prologue's first cutscene does not end");
+    _game.RunSeconds(2);
 }
 
 void BenchGame::OpenLibrary() {
