@@ -21,7 +21,7 @@ void Scenario::Play(Callback<void()> onEnd) {
     PlayAsync().ContinueWith({this, [onEnd = std::move(onEnd)] { onEnd(); }});
 }
 
-Task<> TimelineScenario::PlayAsync() {
+Task<> Scenario::PlayAsync() {
     try {
         co_await Run();
     } catch (const OperationCancelled&) {
@@ -54,16 +54,6 @@ void TimelineScenario::Skip() {
         throw std::logic_error("Scenario must playing");
     director->SetTime(director->Duration());
     director->Play();
-}
-
-Task<> FsmScenario::PlayAsync() {
-    try {
-        co_await Run();
-    } catch (const OperationCancelled&) {
-        throw;
-    } catch (...) {
-        Log::Exception(std::current_exception());
-    }
 }
 
 Task<> FsmScenario::Run() {

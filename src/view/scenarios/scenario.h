@@ -19,7 +19,7 @@ public:
     /// Calls back when playing ends; nothing waits for it.
     void Play(Callback<void()> onEnd);
     /// Ends when playing ends: normally, by a skip, or by a failure, which is logged.
-    virtual Task<> PlayAsync() = 0;
+    Task<> PlayAsync();
     /// Jumps to the end while it plays; throws before it plays.
     virtual void Skip() = 0;
 
@@ -30,16 +30,19 @@ public:
 
     /// Set by the player on the instance: the template's content key, or its name.
     std::string Id;
+
+protected:
+    /// Plays to the end; may throw.
+    virtual Task<> Run() = 0;
 };
 
 /// Plays the timeline of the director on its object. The director must stop at its end, neither holding nor looping.
 class TimelineScenario final : public Scenario {
 public:
-    Task<> PlayAsync() override;
     void Skip() override;
 
 private:
-    Task<> Run();
+    Task<> Run() override;
 
     Weak<PlayableDirector> _director;
 };
@@ -47,11 +50,10 @@ private:
 /// Runs the state machine on its object, which ends the scenario by disabling itself.
 class FsmScenario final : public Scenario {
 public:
-    Task<> PlayAsync() override;
     void Skip() override;
 
 private:
-    Task<> Run();
+    Task<> Run() override;
 
     Weak<StateMachine> _fsm;
 };
