@@ -31,6 +31,4 @@ private:
     ResourceType _type;
 };
 
-// TODO(quests/progress): ShowQuestNotificationCommand, which puts a note on the main screen by AddQuestNotification.
-
 } // namespace TansyBrook

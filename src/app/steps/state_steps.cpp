@@ -4,11 +4,13 @@
 #include "core/logging/log.h"
 #include "defs/config_deserializer.h"
 #include "launch/loading_screen.h"
+#include "model/quests/quests_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
+#include "persistence/intro.h"
 #include "rewards/reward_window.h"
 #include "services/advertising/advertising_id.h"
 #include "ui/windows/windows_service.h"
@@ -19,8 +21,9 @@ Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     _controller->SetIdfa(co_await _advertisingId->GetAdvertisingIdAsync());
     // TODO(leagues): SetSocialId with the user id of ISocialServiceController.
     try {
-        co_await _controller->RestoreLastState();
-        // TODO(quests/progress): when a state was restored and it has a completed quest, Intro::SetViewed(true).
+        // A player who has finished a quest has seen the intro, also on a device that never played it.
+        if (co_await _controller->RestoreLastState() && _quests->CompletedQuests.Count() > 0)
+            Intro::SetViewed(true);
         co_return;
     } catch (const StateFromFutureException&) {
         // Handled below, since a handler cannot wait.

@@ -10,6 +10,7 @@ class GameStateController;
 class IAdvertisingIdProvider;
 class IWindowsService;
 class LoadingScreen;
+class QuestsData;
 class RewardsController;
 
 /// Tells the save server who is playing and restores the model. It never ends for a state of a newer build; any other
@@ -22,6 +23,7 @@ private:
     Inject<GameStateController> _controller;
     Inject<IAdvertisingIdProvider> _advertisingId;
     Inject<IWindowsService> _windows;
+    Inject<QuestsData, InjectMode::Lazy> _quests;
 };
 
 /// Shows and pays the gift that the save server sent, once, and confirms it. A failure is only logged.

@@ -108,8 +108,8 @@ private:
 };
 
 /// Leads to the subscription from a shop's list. No list of the bank shows it.
-// TODO(features/subscription): the shop that lists this item passes an action that opens the subscription window,
-// where its purchase starts.
+// TODO(liveops): the Mall, which lists this item, passes an action that opens the subscription window through
+// ISubscriptionWindows, where its purchase starts.
 class SubscriptionPackItem final : public BasePageContext {
 public:
     explicit SubscriptionPackItem(Callback<void()> action,

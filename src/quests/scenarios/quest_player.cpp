@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/commands/command_executor.h"
 #include "core/logging/log.h"
 #include "defs/quests/quests_def.h"
 #include "model/quests/quests_data.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/progress/show_quest_notification_command.h"
 #include "quests/scenarios/scenarios_controller.h"
 #include "runtime/tasks/time.h"
 
@@ -55,7 +57,7 @@ void QuestPlayer::EnqueuePrehistory(Ref<QuestData> quest) {
     if (IsBlank(quest->Def->Prehistory)) {
         Log::Trace(fmt::format("<b>Enqueued prehistory: {0}</b>\nFrame: {1}\nEmpty (display notification)", id,
                                Time::Frame()));
-        // TODO(quests/progress): ShowQuestNotificationCommand with the quest, which puts its note on the main screen.
+        _commands->Execute<ShowQuestNotificationCommand>(quest);
         _controller->EndPrehistory(quest);
         return;
     }

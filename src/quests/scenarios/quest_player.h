@@ -11,6 +11,8 @@
 
 namespace TansyBrook {
 
+class CommandExecutor;
+
 class IScenariosController;
 class QuestData;
 class QuestsController;
@@ -62,6 +64,7 @@ private:
     void OnPlayed(Ref<QuestData> quest, Ending ending);
 
     Inject<QuestsController> _controller;
+    Inject<CommandExecutor> _commands;
     Inject<IScenariosController> _scenarios;
     Inject<QuestsData> _quests;
     /// The ids of the quests with a step scheduled and not yet played.

@@ -68,7 +68,6 @@ struct TargetResolutionSetter final : Component {
 };
 DESCRIBE(TargetResolutionSetter, Component) {}
 
-// TODO(quests/graphs): StateMachineAutoInjector, once the story's state machines run.
 // TODO(heroes/navigation): NavMeshActivator and NavMeshUtills, once there is a navigation mesh.
 
 } // namespace

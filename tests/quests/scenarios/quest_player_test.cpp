@@ -55,7 +55,8 @@ constexpr char Quests[] = R"({
             {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Missing"},
             {"$Type": "AnimationQuestScenarioDef", "Path": "Scenarios/Broken"}],
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Opening"}]},
-        {"Id": "Silent", "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Next"}]}],
+        {"Id": "Silent", "Name": "quest.00_001_arrival.name", "Icon": "Icons/Slots/Kitchen_Stove_Old",
+         "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Next"}]}],
     "AlteredPaths": [
         {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Never",
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Nobody"}]},
