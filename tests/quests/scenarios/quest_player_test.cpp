@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "defs/quests/quests_def.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/timeline/playable_director.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
 #include "model/variables/variables_controller.h"
@@ -214,6 +216,27 @@ TEST_F(QuestPlayerTest, TheQueuePlaysOneAtATimeInOrder) {
     EXPECT_THAT(TakeEvents(), ElementsAre("-First", "+", "-", "+Joined", "-Joined"));
     EXPECT_FALSE(scenarios->IsPlaying());
     EXPECT_TRUE(scenarios->WhilePlaying().IsCompleted());
+}
+
+// The story's own morning, a state machine, shows its card for as long as it plays, however long the card's fade
+// would take by itself, and is recorded once it has played.
+TEST_F(QuestPlayerTest, TheShippedMorningShowsItsCardWhileItPlays) {
+    const Ref<IScenariosController> scenarios = Resolve<IScenariosController>();
+    const Task<> played = scenarios->ScheduleScenario("Scenarios/Global_Morning", "Morning_After_Prologue", nullptr);
+    const auto cardAlpha = [] {
+        const std::vector<Ref<FsmScenario>> playing = Scene::Current().FindAll<FsmScenario>();
+        return playing.empty() ? -1.f : playing[0]->Node()->Find("Card")->GetComponent<CanvasGroup>()->Alpha();
+    };
+    RunSeconds(2);
+    EXPECT_TRUE(QuestScreenShown());
+    EXPECT_GT(cardAlpha(), 0.9f);
+    EXPECT_FALSE(played.IsCompleted());
+    RunSeconds(2.5);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_EQ(cardAlpha(), -1.f);
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_TRUE(Resolve<ScenariosData>()->CompletedScenarios.contains("Morning_After_Prologue"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("+Morning_After_Prologue", "-Morning_After_Prologue"));
 }
 
 // A clip that pauses the director at once (a note, the name window) holds the scenario, however early; a stop
