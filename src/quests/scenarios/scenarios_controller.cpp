@@ -10,6 +10,7 @@
 #include "launch/loading_screen.h"
 #include "model/quests/scenarios_data.h"
 #include "runtime/objects/game_local.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 
@@ -136,7 +137,7 @@ Task<> ScenariosController::PlayRequest(ScheduledScenarioData request) {
     } catch (...) {
         Log::Exception(std::current_exception());
     }
-    if (!request.ScenarioId.empty())
+    if (!IsBlank(request.ScenarioId))
         _scenarios->CompletedScenarios.insert(request.ScenarioId);
     if (request.IsStory)
         InPlay().erase(request.ScenarioId);
