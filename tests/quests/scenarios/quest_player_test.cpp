@@ -46,6 +46,17 @@ public:
 
 DESCRIBE(HoldAsset, PlayableAsset) {}
 
+/// Counts the cutscenes it starts and stops.
+class CountingScenarioPlayer final : public BaseScenarioPlayer {
+public:
+    int Plays = 0;
+    int Stops = 0;
+
+protected:
+    void OnPlay() override { ++Plays; }
+    void OnStop() override { ++Stops; }
+};
+
 /// "Opening" has a prehistory and no stages, and unlocks "Next", whose first stage is missing from the content and
 /// whose second, "Broken", a template without a Scenario, is altered. "Silent" has no prehistory.
 constexpr char Quests[] = R"({
@@ -237,6 +248,53 @@ TEST_F(QuestPlayerTest, TheShippedMorningShowsItsCardWhileItPlays) {
     EXPECT_FALSE(QuestScreenShown());
     EXPECT_TRUE(Resolve<ScenariosData>()->CompletedScenarios.contains("Morning_After_Prologue"));
     EXPECT_THAT(TakeEvents(), ElementsAre("+Morning_After_Prologue", "-Morning_After_Prologue"));
+}
+
+// A player of single cutscenes shows the quest screen and locks out taps for each one, and stops however it ended;
+// with no template it does nothing. A skip ends the cutscene that plays, and one that has not started refuses it.
+TEST_F(QuestPlayerTest, ASingleCutscenePlayerStopsAfterEachCutscene) {
+    const auto player = RootContainer().Create<CountingScenarioPlayer>();
+    const auto screenActive = [] {
+        const Ref<QuestScreen> screen = Resolve<WindowManager>()->GetWindow<QuestScreen>();
+        return screen && screen->IsActive();
+    };
+    EXPECT_EQ(player->Play({}), nullptr);
+    RunFrames();
+    EXPECT_FALSE(screenActive());
+    EXPECT_EQ(player->Plays, 0);
+
+    const Task<> played = player->PlayAsync({Template::Load("Scenarios/Opening"), "Opening"});
+    RunSeconds(0.5);
+    EXPECT_TRUE(screenActive());
+    ASSERT_TRUE(player->Playing());
+    EXPECT_EQ(player->Playing()->Id, "Opening");
+    player->Skip();
+    RunFrames(2);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_FALSE(player->Playing());
+    EXPECT_EQ(player->Stops, 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(screenActive());
+    player->Skip();
+
+    bool ended = false;
+    EXPECT_TRUE(player->Play({Template::Load("Scenarios/Stage"), "Stage"}, {player, [&] { ended = true; }}));
+    RunSeconds(1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(player->Plays, 2);
+    EXPECT_EQ(player->Stops, 2);
+
+    // A template without a Scenario fails to the caller, and the player still stops.
+    const Task<> broken = player->PlayAsync({Template::Load("Scenarios/Broken"), "Broken"});
+    RunFrames();
+    EXPECT_EQ(broken.Status(), TaskStatus::Failed);
+    EXPECT_EQ(player->Stops, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no Scenario")));
+
+    const auto root = Instantiate(TimelineOf(1));
+    EXPECT_THAT([&] { root->GetComponent<TimelineScenario>()->Skip(); },
+                testing::ThrowsMessage<std::logic_error>("Scenario must playing"));
+    root->Destroy();
 }
 
 // A clip that pauses the director at once (a note, the name window) holds the scenario, however early; a stop
