@@ -8,6 +8,8 @@
 #include "engine/ui/graphics/canvas_group.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
+#include "model/rooms/room_data.h"
+#include "model/scenes/locations_data.h"
 #include "model/variables/variables_controller.h"
 #include "persistence/game_state_controller.h"
 #include "quests/progress/quests_controller.h"
@@ -331,7 +333,10 @@ TEST_F(QuestPlayerTest, TheReceiverCarriesOutTheMarkersForItsQuest) {
             {"$Type": "SetBoolVariableSignalEmitter", "Time": 0.3, "VariableName": "lit", "Value": true},
             {"$Type": "SendTutorialStepEventSignalEmitter", "Time": 0.4, "StepId": "look", "TutorialId": "Rooms"},
             {"$Type": "SendResourceSpentEventSignalEmitter", "Time": 0.4, "Resource": "Gold", "Amount": 5,
-             "Reason": "Tutorial", "Context": "story"}]}}})");
+             "Reason": "Tutorial", "Context": "story"},
+            {"$Type": "SendFunnelEventSignalEmitter", "Time": 0.4, "FunnelId": "onboarding", "StepIdx": 2000,
+             "Context": "morning"},
+            {"$Type": "SetDecorVisibleSignalEmitter", "Time": 0.5, "DynamicObjectId": "Kitchen_Cobwebs"}]}}})");
     TakeSentEvents();
     const Ref<VariablesController> variables = Resolve<VariablesController>();
     variables->SetBoolVariable("lit", false);
@@ -344,6 +349,14 @@ TEST_F(QuestPlayerTest, TheReceiverCarriesOutTheMarkersForItsQuest) {
     const std::vector<std::string> events = TakeSentEvents();
     EXPECT_THAT(events, testing::Contains(HasSubstr("look")));
     EXPECT_THAT(events, testing::Contains(HasSubstr("story")));
+    EXPECT_THAT(events, testing::Contains(HasSubstr("morning")));
+    const DecorData* cobwebs = nullptr;
+    for (const Ref<RoomData>& room : Resolve<LocationsData>()->Rooms()) {
+        if (const DecorData* decor = room->Decors.Find("Kitchen_Cobwebs"))
+            cobwebs = decor;
+    }
+    ASSERT_TRUE(cobwebs);
+    EXPECT_FALSE(cobwebs->IsVisible);
 }
 
 } // namespace
