@@ -26,6 +26,17 @@ std::unordered_set<std::string>& InPlay() {
     return GameLocal<StoryScenariosInPlay>().Ids;
 }
 
+/// A restriction that fails to answer is logged, and keeps the scenario from being due: the run that asks goes on and
+/// releases the screen.
+bool IsDue(const ScenarioDef& scenario) {
+    try {
+        return RestrictionDefUtils::IsPasses(scenario.Restriction);
+    } catch (const std::exception& error) {
+        Log::Error("The story scenario " + scenario.Id + " cannot tell whether it is due: " + error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 Task<> ScenariosController::ScheduleScenario(std::string resourceKey, std::string scenarioId,
@@ -83,7 +94,7 @@ Ref<ScenarioDef> ScenariosController::FindDueScenario() const {
         return nullptr;
     for (const Ref<ScenarioDef>& scenario : _gameDef->Scenarios->Scenarios) {
         if (!_scenarios->CompletedScenarios.contains(scenario->Id) && !InPlay().contains(scenario->Id) &&
-            RestrictionDefUtils::IsPasses(scenario->Restriction))
+            IsDue(*scenario))
             return scenario;
     }
     return nullptr;

@@ -208,6 +208,25 @@ TEST_F(QuestPlayerTest, AStoryScenarioPlaysOnceAcrossControllers) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// A story scenario whose restriction cannot answer is logged and never due: the run that asks still ends and releases
+// the screen, and the quest moves on.
+TEST_F(QuestPlayerTest, AStoryScenarioThatCannotTellIfItIsDueIsPassedOver) {
+    WriteContent("Defs/Scenarios.json", R"({"Scenarios": [{"Id": "Odd", "Path": "Scenarios/Stage",
+        "Restriction": [{"$Type": "QuestPlayingRestrictionDef", "QuestId": "Opening"}]}]})");
+    Restart();
+    const Ref<IQuestPlayer> player = Player();
+    Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+    Controller()->UpdateNewQuests();
+    RunSeconds(3);
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::Not(IsEmpty()),
+                               testing::Each(HasSubstr("The story scenario Odd cannot tell whether it is due"))));
+    EXPECT_FALSE(Player()->IsPlaying());
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_EQ(Quest("Next")->State(), QuestState::PrehistoryExecuted);
+    EXPECT_FALSE(Resolve<ScenariosData>()->CompletedScenarios.contains("Odd"));
+}
+
 // Requests play one at a time in the order they came, those made during a run join it, and a template the caller
 // holds plays under its key.
 TEST_F(QuestPlayerTest, TheQueuePlaysOneAtATimeInOrder) {
