@@ -79,7 +79,8 @@ void QuestPlayer::Schedule(const Ref<QuestData>& quest, const std::string& key, 
 
 std::string QuestPlayer::ResolvePath(const std::string& key) const {
     for (const Ref<AlteredPathDef>& altered : _quests->Def()->AlteredPaths) {
-        if (altered->OriginalPath == key && RestrictionDefUtils::IsPasses(altered->Restriction))
+        if (altered->OriginalPath == key &&
+            PassesOrLogs(altered->Restriction, "The altered path " + altered->AlteredPath))
             return altered->AlteredPath;
     }
     return key;

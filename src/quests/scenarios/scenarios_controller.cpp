@@ -26,18 +26,16 @@ std::unordered_set<std::string>& InPlay() {
     return GameLocal<StoryScenariosInPlay>().Ids;
 }
 
-/// A restriction that fails to answer is logged, and keeps the scenario from being due: the run that asks goes on and
-/// releases the screen.
-bool IsDue(const ScenarioDef& scenario) {
+} // namespace
+
+bool PassesOrLogs(const RestrictionList& restrictions, std::string_view owner) {
     try {
-        return RestrictionDefUtils::IsPasses(scenario.Restriction);
+        return RestrictionDefUtils::IsPasses(restrictions);
     } catch (const std::exception& error) {
-        Log::Error("The story scenario " + scenario.Id + " cannot tell whether it is due: " + error.what());
+        Log::Error(std::string(owner) + " does not apply: its restriction fails: " + error.what());
         return false;
     }
 }
-
-} // namespace
 
 Task<> ScenariosController::ScheduleScenario(std::string resourceKey, std::string scenarioId,
                                              Callback<void()> onPlayed) {
@@ -94,7 +92,7 @@ Ref<ScenarioDef> ScenariosController::FindDueScenario() const {
         return nullptr;
     for (const Ref<ScenarioDef>& scenario : _gameDef->Scenarios->Scenarios) {
         if (!_scenarios->CompletedScenarios.contains(scenario->Id) && !InPlay().contains(scenario->Id) &&
-            IsDue(*scenario))
+            PassesOrLogs(scenario->Restriction, "The story scenario " + scenario->Id))
             return scenario;
     }
     return nullptr;

@@ -73,6 +73,8 @@ constexpr char Quests[] = R"({
         {"Id": "Silent", "Name": "quest.00_001_arrival.name", "Icon": "Icons/Slots/Kitchen_Stove_Old",
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Next"}]}],
     "AlteredPaths": [
+        {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Odd",
+         "Restriction": [{"$Type": "QuestPlayingRestrictionDef", "QuestId": "Opening"}]},
         {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Never",
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Nobody"}]},
         {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Stage"},
@@ -119,7 +121,8 @@ protected:
 };
 
 // The chain plays in one run: a prehistory whose end finishes its quest brings the next quest's prehistory. A stage
-// that cannot be loaded is logged and counts as played; the first passing altered path plays in place of the next.
+// that cannot be loaded is logged and counts as played; the first passing altered path plays in place of the next, and
+// one whose restriction fails to answer is logged and passed over.
 TEST_F(QuestPlayerTest, StepsThatBringOneAnotherPlayInOneRunAndAMissingOneCountsAsPlayed) {
     Controller()->UpdateNewQuests();
     EXPECT_TRUE(Player()->IsScheduled(Quest("Opening")));
@@ -160,7 +163,7 @@ TEST_F(QuestPlayerTest, StepsThatBringOneAnotherPlayInOneRunAndAMissingOneCounts
     Controller()->PurchaseQuestStage("Next");
     EXPECT_TRUE(Controller()->TryStartQuests());
     RunSeconds(1.5);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The altered path Scenarios/Odd does not apply")));
     EXPECT_THAT(TakeEvents(), ElementsAre("before", "+Next", "-Next", "played", "completed"));
     EXPECT_TRUE(Data()->CompletedQuests.Contains("Next"));
     EXPECT_TRUE(IsSaving());
@@ -218,9 +221,8 @@ TEST_F(QuestPlayerTest, AStoryScenarioThatCannotTellIfItIsDueIsPassedOver) {
     Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
     Controller()->UpdateNewQuests();
     RunSeconds(3);
-    EXPECT_THAT(TakeErrors(),
-                testing::AllOf(testing::Not(IsEmpty()),
-                               testing::Each(HasSubstr("The story scenario Odd cannot tell whether it is due"))));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(IsEmpty()),
+                                             testing::Each(HasSubstr("The story scenario Odd does not apply"))));
     EXPECT_FALSE(Player()->IsPlaying());
     EXPECT_FALSE(QuestScreenShown());
     EXPECT_EQ(Quest("Next")->State(), QuestState::PrehistoryExecuted);
