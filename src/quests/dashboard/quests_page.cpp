@@ -213,9 +213,10 @@ Task<> QuestsPage::AnimateNewItems() {
 Task<> QuestsPage::OnQuestItemStartClick(Ref<QuestItem> item) {
     try {
         const Ref<DashboardWindow> window = Window();
-        if (!window || window->IsDestroyed() || item->IsFinished())
-            co_return;
         const Ref<QuestData> quest = item->Quest;
+        // A quest that has finished has no stage left to buy, though its item stays until it has played its closing.
+        if (!window || window->IsDestroyed() || item->IsFinished() || quest->State() == QuestState::Finished)
+            co_return;
         const bool hasPrice = !quest->CheckScenarioPurchased() && CostOf(*quest->Def);
         if (!CheckPrice(quest, hasPrice))
             co_return;

@@ -116,8 +116,10 @@ public:
 
     Task<> AnimateOldItems() override;
     Task<> AnimateNewItems() override;
-    /// Pays and starts the quest's next stage; a tap on an item that is closing does nothing.
+    /// Pays and starts the quest's next stage; a tap on the item of a finished quest does nothing.
     Task<> OnQuestItemStartClick(Ref<QuestItem> item);
+
+    // TODO(services/support): OnSupportClick (ISupportService::RunSupportAsync, not awaited) and its button.
 
     const Ref<Collection<QuestItemBase>> QuestItems = New<Collection<QuestItemBase>>();
     /// A TansyBrook::DayPage.
