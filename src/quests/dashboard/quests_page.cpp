@@ -19,6 +19,7 @@
 #include "model/rooms/slots_data.h"
 #include "monetisation/bank/bank_commands.h"
 #include "notices/bundles_loading_request_controller.h"
+#include "persistence/game_state_controller.h"
 #include "quests/progress/quest_events.h"
 #include "quests/progress/quests_controller.h"
 #include "rooms/selector/slot_upgrade_commands.h"
@@ -341,8 +342,11 @@ void QuestsPage::HandleAttemptToStartAnimationQuest(const Ref<QuestItem>& item) 
 void QuestsPage::BuyAndStart(const Ref<QuestData>& quest, bool completeDay) {
     DisableAllElementsScope locked;
     QuestsHelper::PurchaseQuestStage(quest, *_resources, *_questsController);
-    if (completeDay)
+    if (completeDay) {
         _questsData->CompleteCurrentDay();
+        // Kept with the purchase: a stage played again after a kill finds its day completed, as it would have been.
+        _gameState->Save(false, "quest_day_completed");
+    }
     _questsController->TryStartQuests();
 }
 

@@ -16,6 +16,7 @@ class BundlesLoadingRequestController;
 class CommandExecutor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
+class IGameStateController;
 class IMainScreenElementsSource;
 class LinksController;
 class QuestData;
@@ -155,6 +156,7 @@ private:
     Inject<BundlesLoadingRequestController> _bundles;
     Inject<IFunnelAnalyticsService> _funnel;
     Inject<IMainScreenElementsSource> _mainScreen;
+    Inject<IGameStateController> _gameState;
 };
 
 } // namespace TansyBrook

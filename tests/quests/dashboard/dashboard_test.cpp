@@ -2,6 +2,7 @@
 
 #include "defs/quests/quests_def.h"
 #include "engine/assets/bundle_catalogue.h"
+#include "engine/host/stored_settings.h"
 #include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
 #include "model/quests/quests_data.h"
@@ -274,6 +275,7 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
         SCOPED_TRACE(test.quest + std::string(" with ") + std::to_string(test.stars) + " stars");
         Restart();
         const Ref<QuestData> quest = Ready(test.quest, true);
+        Resolve<IGameStateController>()->SetEnabled(true);
         Stars()->SetAmount(test.stars);
         Gold()->SetAmount(test.gold);
         const Ref<DashboardWindow> window = Open();
@@ -290,8 +292,12 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
             EXPECT_THAT(Player->Stages, ElementsAre(test.stage));
         else
             EXPECT_TRUE(Player->Stages.empty());
-        if (std::string(test.quest) == "Tea")
+        // The finish-day stage's day is completed with its purchase, and kept so for a start after a kill.
+        if (std::string(test.quest) == "Tea") {
             EXPECT_TRUE(Quests()->CompletedDays.Contains("00_Prologue"));
+            EXPECT_THAT(StoredSettings::Current().GetString("stateSaver.localState"),
+                        HasSubstr(R"("CompletedDays":["00_Prologue"])"));
+        }
     }
 
     // Bought before, say by a start that a kill cut short: no stars needed and none spent.
