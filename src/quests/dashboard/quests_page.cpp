@@ -319,7 +319,7 @@ Task<> QuestsPage::HandleAttemptToStartDecorationQuest(Ref<QuestItem> item, Ref<
 
 Task<bool> QuestsPage::ProcessQuestStageActivity(Ref<DecorationQuestScenarioDef> stage) {
     if (!stage)
-        throw std::invalid_argument("decorationScenario");
+        throw std::invalid_argument("There is no decoration stage to start (decorationScenario)");
     if (stage->Slot.empty())
         co_return true;
     const Ref<SlotData> slot = _slotsData->GetSlot(stage->Slot);

@@ -15,6 +15,7 @@ namespace {
 
 /// What the line went through, frame by frame.
 struct Seen {
+    int Placed = 0;
     int MostShown = 0;
     /// Every dot that was shown stood in the camera's view.
     bool AllInView = true;
@@ -73,8 +74,9 @@ void ShowRoute(const std::shared_ptr<Seen>& seen) {
     const float duration = effect->CalculateShowingDuration(length);
     EXPECT_FLOAT_EQ(duration, 0.5f);
     effect->DisplayPath(route, duration);
-    EXPECT_EQ(effect->DotsPool->UsedItems().size(),
-              static_cast<size_t>(std::floor(length / effect->DistanceBetweenDots)) + 1);
+    // One a spacing back from the end, and the end's own.
+    seen->Placed = static_cast<int>(effect->DotsPool->UsedItems().size());
+    EXPECT_EQ(seen->Placed, static_cast<int>(std::floor(length / effect->DistanceBetweenDots)) + 1);
 
     const Ref<SceneObject> watching = SceneObject::Create("PathWatcher");
     const Ref<PathWatcher> watcher = watching->AddComponent<PathWatcher>();
@@ -99,7 +101,8 @@ TEST(PathLineInPlayTest, TheDotsPopInAlongTheRouteOverTheCottageAndShrinkAwayAft
                    if (++*starts == 2)
                        ShowRoute(seen);
                });
-    EXPECT_GE(seen->MostShown, 10);
+    EXPECT_GE(seen->Placed, 8);
+    EXPECT_EQ(seen->MostShown, seen->Placed);
     EXPECT_TRUE(seen->AllInView);
     EXPECT_EQ(seen->ShownAtLast, 0);
     EXPECT_TRUE(seen->WasBackInPool);
