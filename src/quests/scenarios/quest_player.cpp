@@ -103,12 +103,25 @@ void QuestPlayer::OnPlayed(Ref<QuestData> quest, Ending ending) {
     const Finally unschedule([this, id = quest->Def->Id] { _playingQueue.erase(id); });
     OnScenarioPlayed.Raise();
     try {
-        if (ending == Ending::Prehistory)
+        if (ending == Ending::Prehistory) {
             _controller->EndPrehistory(quest);
-        else
+        } else {
+            CompleteDayOfReplayedStage(*quest);
             _controller->FinishQuest(quest);
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
+    }
+}
+
+void QuestPlayer::CompleteDayOfReplayedStage(const QuestData& quest) {
+    if (quest.CurrentScenario() < 0 || quest.CurrentScenario() >= quest.TotalScenariosCount() ||
+        !quest.Def->Scenarios[static_cast<size_t>(quest.CurrentScenario())].Is<FinishDayQuestScenarioDef>())
+        return;
+    const Ref<DayData> day = _quests->CurrentDay();
+    if (day && !_quests->CompletedDays.Contains(day->Id())) {
+        Log::Trace(fmt::format("The day {} is completed as its last stage ends, played again.", day->Id()));
+        _quests->CompleteCurrentDay();
     }
 }
 

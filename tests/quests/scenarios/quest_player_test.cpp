@@ -193,6 +193,30 @@ TEST_F(QuestPlayerTest, ATemplateThatFailsToPlayReleasesTheScreen) {
     EXPECT_TRUE(IsSaving());
 }
 
+// A finish-day stage bought before a kill, from a save that kept the purchase but not its completed day, completes the
+// day as it ends; one whose day is completed already leaves the days alone.
+TEST_F(QuestPlayerTest, AFinishDayStagePlayedAgainCompletesItsDayOnce) {
+    WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Tea"]}, {"Id": "01_Day"}],
+        "Quests": [{"Id": "Tea", "Name": "quest.01_002_kettle.name", "Scenarios": [
+            {"$Type": "FinishDayQuestScenarioDef", "Path": "Scenarios/Stage", "Day": "00_Prologue"}]}]})");
+    for (const bool completedBefore : {false, true}) {
+        SCOPED_TRACE(completedBefore ? "completed before" : "not completed before");
+        Restart();
+        const Ref<IQuestPlayer> player = Player();
+        Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+        Controller()->UpdateNewQuests();
+        RunSeconds(0.5);
+        Controller()->PurchaseQuestStage("Tea");
+        if (completedBefore)
+            Data()->CompleteCurrentDay();
+        EXPECT_TRUE(Controller()->TryStartQuests());
+        RunSeconds(1.5);
+        EXPECT_TRUE(Data()->CompletedQuests.Contains("Tea"));
+        EXPECT_THAT(Data()->CompletedDays.Items(), ElementsAre("00_Prologue"));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a day completed twice is logged as an error";
+    }
+}
+
 // Two scenarios controllers share what has played: a story scenario one of them plays is not due for the other, and
 // once played it is due for neither.
 TEST_F(QuestPlayerTest, AStoryScenarioPlaysOnceAcrossControllers) {
