@@ -231,6 +231,16 @@ TEST_F(CutsceneTracks, TracksAreBoundToTheReferencesOfTheirNamesAlsoWhenTheyCome
     const auto late = Instantiate(R"({"name": "Dog", "TimelineReference": {"id": "Dog"}})");
     EXPECT_EQ(director->GetGenericBinding(&*director->Timeline()->Tracks[0]), early);
     EXPECT_EQ(director->GetGenericBinding(&*director->Timeline()->Tracks[1]), late);
+    // A clip's exposed reference of a listed id finds the object, unless the cutscene names one of its own so.
+    const auto stove = Instantiate(R"({"name": "Stove", "TimelineReference": {"id": "Kitchen_Stove"}})");
+    EXPECT_EQ(director->GetReferenceValue("Kitchen_Stove"), stove);
+    EXPECT_EQ(director->GetReferenceValue("Cat"), early);
+    const auto mover = Instantiate(R"({"TimelineReferenceBinder": {}, "PlayableDirector": {"References": {"Cat": "Own"},
+        "Timeline": {"Tracks": []}}, "children": [{"name": "Own"}]})");
+    EXPECT_EQ(mover->GetComponent<PlayableDirector>()->GetReferenceValue("Cat"), mover->Find("Own"));
+    EXPECT_EQ(mover->GetComponent<PlayableDirector>()->GetReferenceValue("Kitchen_Stove"), stove);
+    mover->Destroy();
+    stove->Destroy();
 
     director->Play();
     RunFrames();
