@@ -42,6 +42,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Quests",
                                                  "Events",
                                                  "Variables",
+                                                 "Heroes",
                                                  "Locations",
                                                  "Lobby",
                                                  "Resources",

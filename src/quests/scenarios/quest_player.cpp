@@ -15,10 +15,6 @@ namespace TansyBrook {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 Task<bool> PollUntilStopped(Ref<IScenariosController> scenarios) {
     co_await WaitWhile([scenarios] { return scenarios->IsPlaying(); });
     co_return true;
@@ -54,7 +50,7 @@ IQuestPlayer& QuestPlayer::Enqueue(Ref<QuestData> quest) {
 
 void QuestPlayer::EnqueuePrehistory(Ref<QuestData> quest) {
     const std::string& id = quest->Def->Id;
-    if (IsBlank(quest->Def->Prehistory)) {
+    if (!quest->Def->HasPrehistory()) {
         Log::Trace(fmt::format("<b>Enqueued prehistory: {0}</b>\nFrame: {1}\nEmpty (display notification)", id,
                                Time::Frame()));
         _commands->Execute<ShowQuestNotificationCommand>(quest);
@@ -83,7 +79,8 @@ void QuestPlayer::Schedule(const Ref<QuestData>& quest, const std::string& key, 
 
 std::string QuestPlayer::ResolvePath(const std::string& key) const {
     for (const Ref<AlteredPathDef>& altered : _quests->Def()->AlteredPaths) {
-        if (altered->OriginalPath == key && RestrictionDefUtils::IsPasses(altered->Restriction))
+        if (altered->OriginalPath == key &&
+            PassesOrLogs(altered->Restriction, "The altered path " + altered->AlteredPath))
             return altered->AlteredPath;
     }
     return key;
