@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -297,7 +298,7 @@ Ref<BustsWindow> BustsWindow::CreateWindow() {
     if (const Ref<BustsWindow> instance = overlay.Instance)
         return instance;
     overlay.Handle =
-        AddressablesUtils::InstantiateOptimized(WindowPath, ServiceLocatorHack::ActiveContainer(), nullptr);
+        AddressablesUtils::InstantiateOptimized(WindowPath, ServiceLocatorHack::ActiveContainer(), WindowsLayer());
     const Ref<SceneObject> node = overlay.Handle->Instance;
     const Ref<BustsWindow> instance = node->GetComponent<BustsWindow>();
     if (!instance) {
