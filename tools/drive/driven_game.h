@@ -25,8 +25,9 @@ public:
     /// Throws if there is an error that was not expected.
     void CheckErrors();
 
-    /// Quits, or with `crash` just stops, and starts again after `secondsAway`.
-    void Restart(bool crash = false, double secondsAway = 0);
+    /// Quits, or with `crash` just stops, and starts again after `secondsAway`; `anew`, as a new install on the same
+    /// device and store account would.
+    void Restart(bool crash = false, double secondsAway = 0, bool anew = false);
     void Quit() { Stop(false); }
     bool IsRunning() const { return _game != nullptr; }
     /// How many frames have run, over all restarts.
@@ -53,6 +54,8 @@ private:
     void Stop(bool crash);
     void Hear(LogType type, std::string_view message);
     void KeepClock() const;
+    /// Empties the data folder but for the clock and the stand-in store's receipts.
+    void ForgetInstall() const;
 
     GameOptions _options;
     std::function<void()> _launch;

@@ -257,7 +257,8 @@ void Driver::Include(ScriptLine& line, Json&) {
 
 void Driver::Restart(ScriptLine& line, Json&) {
     const bool crash = line.TakeIf("crash");
-    _game.Restart(crash, TakeSecondsAfter(line, "after", 0));
+    const bool anew = line.TakeIf("anew");
+    _game.Restart(crash, TakeSecondsAfter(line, "after", 0), anew);
 }
 
 void Driver::Quit(ScriptLine&, Json&) {
