@@ -9,9 +9,11 @@
 #include "liveops/events/events_controller.h"
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
+#include "liveops/offers/auto_offer_popups.h"
 #include "model/liveops/offer_event_data.h"
 #include "model/player/in_apps_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
+#include "notices/lock_screen.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
 #include "rewards/basic_reward_screen.h"
@@ -200,7 +202,7 @@ TEST_F(NoAdsOfferTest, BoughtItCelebratesShowsTheRewardsAndEndsTheAdsAndTheOffer
     EXPECT_TRUE(AdsStopped());
 }
 
-TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyAndKeepsTheWindowOpen) {
+TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyKeepsTheWindowOpenAndThePopupsGoOn) {
     struct Case {
         std::string Store;
         std::string Answer;
@@ -209,7 +211,10 @@ TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyAndKeepsTheWindowOpen) {
     for (const Case& c : {Case{"{}", "Cancel", false}, Case{R"({"Unreachable": true})", "", true},
                           Case{R"({"Stall": true, "StallSeconds": 2})", "", false}}) {
         Start(c.Store);
-        Ref<NoAdsOfferWindow> window = OpenWindow();
+        Resolve<AutoOfferPopupController>()->SetEnabled(true);
+        RunUntil([] { return static_cast<bool>(Open<NoAdsOfferWindow>()); });
+        RunSeconds(0.5);
+        Ref<NoAdsOfferWindow> window = Open<NoAdsOfferWindow>();
         window->OnPurchaseClick();
         if (!c.Answer.empty()) {
             RunUntil([] { return Input::IsDiverted(); });
@@ -220,6 +225,8 @@ TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyAndKeepsTheWindowOpen) {
         if (c.IsNoInternet)
             EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "NAO");
         TakeErrors();
+        RunSeconds(1);
+        EXPECT_EQ(Open<LockScreen>(), nullptr) << c.Store;
         EXPECT_FALSE(Input::IsDiverted()) << c.Store;
         EXPECT_FALSE(window->IsDestroyed()) << c.Store;
         EXPECT_FALSE(window->UntilResult().IsCompleted()) << c.Store;
@@ -233,6 +240,11 @@ TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyAndKeepsTheWindowOpen) {
         RunSeconds(1);
         EXPECT_EQ(window->UntilResult().Result(), OfferEventWindowResult::Closed) << c.Store;
         EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << c.Store;
+        // Answered, the window lets the pop-ups go on: with no delay of its own the offer comes again.
+        RunUntil([&] { return Open<NoAdsOfferWindow>() && Open<NoAdsOfferWindow>() != window; });
+        Resolve<AutoOfferPopupController>()->SetEnabled(false);
+        Await(Open<NoAdsOfferWindow>()->DestroyAsync());
+        RunFrames(2);
         window = nullptr;
     }
 }
