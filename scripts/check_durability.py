@@ -38,8 +38,9 @@ GOLD, GOLD_BEFORE_CLAIM, GOLD_AFTER_CLAIM = 1, 302, 802
 PIGGY_CONTENT = SCENARIOS / "overlays/purchases"
 PACK, PACK_GOLD, PIGGY_PRODUCTS = "gold_huge", 7000, ("piggy_bank_partial", "piggy_bank_full")
 RECEIPTS_FILE = "store_receipts.json"
-# In this overlay the no-ads offer opens by itself after the first picture and at every start until it is bought, for
-# 3.99 and 1000 gold; the subscription's first month pays 1000 gold for its start and 500 for its first period.
+# In this overlay the no-ads offer opens by itself after the first picture and then a minute after each showing until it
+# is bought, for 3.99 and 1000 gold; the subscription's first month pays 1000 gold for its start and 500 for its first
+# period.
 NO_ADS_CONTENT = SCENARIOS / "overlays/no_ads"
 NO_ADS, NO_ADS_GOLD, NO_ADS_OFFER = "com.varnholtgames.thimblecourt.noads", 1000, "NoAdsOfferEvent.v2"
 SUBSCRIPTION, SUBSCRIPTION_GOLD = "subscription_monthly", 1500
@@ -454,7 +455,8 @@ def check_offer_kills(program, bought_nothing, folder, kills, chance):
             shutil.copytree(bought_nothing, folder)
             tally["rounds"] += 1
         with Run(program, folder, NO_ADS_CONTENT) as run:
-            run.play(f'expect error "{NON_CONSUMABLE_AGAIN}"')
+            # A minute later, so that the offer opens again.
+            run.play("restart after 61", f'expect error "{NON_CONSUMABLE_AGAIN}"')
             run.launch()
             run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
             gold, paid, offered, periods = offers_state(folder)

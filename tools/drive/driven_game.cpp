@@ -149,6 +149,13 @@ void DrivenGame::CheckExpectedErrorsCame() const {
     }
 }
 
+std::optional<std::string> DrivenGame::LastLogged(std::string_view prefix) {
+    const std::lock_guard lock(_consoleMutex);
+    const auto found = std::ranges::find_if(_lines.rbegin(), _lines.rend(),
+                                            [&](const std::string& line) { return line.starts_with(prefix); });
+    return found == _lines.rend() ? std::nullopt : std::optional(found->substr(prefix.size()));
+}
+
 bool DrivenGame::HasLogged(std::string_view text) {
     const std::lock_guard lock(_consoleMutex);
     return std::ranges::any_of(_lines, [&](const std::string& line) { return Contains(line, text); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void CheckExpectedErrorsCame() const;
     /// Whether a line with this text has been written since the latest start.
     bool HasLogged(std::string_view text);
+    /// The rest of the latest line since the latest start that begins with `prefix`.
+    std::optional<std::string> LastLogged(std::string_view prefix);
 
     const GameOptions& Options() const { return _options; }
 
