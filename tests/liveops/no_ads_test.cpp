@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/commands/command_executor.h"
 #include "defs/game_def.h"
 #include "defs/records/ads_def.h"
 #include "defs/records/in_apps_def.h"
@@ -16,7 +17,9 @@
 #include "notices/lock_screen.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
+#include "painting/screen/pixel_screen.h"
 #include "rewards/basic_reward_screen.h"
+#include "support/painting_test.h"
 #include "support/sent_events.h"
 #include "support/store_test.h"
 
@@ -267,6 +270,30 @@ TEST_F(NoAdsOfferTest, ANewSaveOnTheSameStoreGetsItBackByRestoring) {
     EXPECT_TRUE(AdsStopped());
     EXPECT_EQ(Offer(), nullptr);
     EXPECT_EQ(Gold()->Amount(), gold + 1000);
+}
+
+using NoAdsDuringPaintingTest = PaintingTest;
+
+TEST_F(NoAdsDuringPaintingTest, TheCommandPausesThePictureWhileTheOfferIsOpen) {
+    WriteContent("Defs/Events.json", Events);
+    Restart();
+    AddPlainPicture("plain", 4);
+    Open("plain");
+    // What the picture heard: the screen announces each pause of the gameplay.
+    const auto pauses = std::make_shared<std::vector<bool>>();
+    const Ref<PixelScreen> screen = Resolve<WindowManager>()->GetWindow<PixelScreen>();
+    screen->OnPausedEvent.Subscribe(screen, [pauses](bool isPaused) { pauses->push_back(isPaused); });
+    const Task<> none = Resolve<CommandExecutor>()->ExecuteAsync<ShowNoAdsOfferCommand>();
+    RunFrames(2);
+    EXPECT_TRUE(none.IsCompleted()) << "no offer runs before the events are updated";
+
+    Resolve<IEventsController>()->UpdateEvents();
+    const Task<> command = Resolve<CommandExecutor>()->ExecuteAsync<ShowNoAdsOfferCommand>();
+    RunUntil([] { return static_cast<bool>(Resolve<WindowManager>()->GetWindow<NoAdsOfferWindow>()); });
+    EXPECT_THAT(*pauses, ElementsAre(true));
+    Resolve<WindowManager>()->GetWindow<NoAdsOfferWindow>()->OnCloseButtonClick();
+    Await(command);
+    EXPECT_THAT(*pauses, ElementsAre(true, false));
 }
 
 } // namespace
