@@ -84,8 +84,32 @@ TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKind
                     "Events.Records.1: the period must be at least a second", "Events.Records.2: there is no event",
                     "Events.Records.2: the end '2030-12-31' is not a date such as 31.12.2030 23:59:59",
                     "Events.Records.3: there is no event", "Events.Records.3: there is no schedule",
+                    "Events.Records.4: the offer has no window",
                     "Events.Records.5: the offer sells 'nothing', which is no product",
-                    "Events.Records.5: the pop-up period must be at least 1"));
+                    "Events.Records.5: the pop-up period must be at least 1",
+                    "Events.Records.5: the offer has no window"));
+}
+
+TEST_F(DefinitionAuthoringTest, OffersNameWindowsWidgetsAndTextsThatExistAndDiscountBelowAHundred) {
+    WriteContent("Defs/Events.json", R"({"Groups": {"Offers": {"$Type": "QueueEventGroupDef"}}, "Records": [
+        {"Id": "A", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Widget": "Offers/StarterPackEventBarItem", "Icon": "Offers/StarterPackIcon",
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold_small", "Window": "Offers/TimedOfferWindow",
+                   "TitleKey": "offers.weekend.title", "Discount": 99}},
+        {"Id": "B", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Widget": "Offers/Gone", "Icon": "Offers/Lost",
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold_small", "Window": "Offers/Nowhere",
+                   "TitleKey": "offers.no.title", "Discount": 100}}]})");
+    WriteContent("Defs/Widgets.json", R"({"MainScreenLeftWidgets": [
+        {"WidgetType": "StarterPack", "PrefabPath": "Offers/NoWidget", "WidgetId": "StarterPack"}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Events.Records.1.Widget: there is no Template 'Offers/Gone'",
+                                              "Events.Records.1.Icon: there is no Template 'Offers/Lost'",
+                                              "Events.Records.1.Event.Window: there is no Template 'Offers/Nowhere'",
+                                              "Events.Records.1.Event.TitleKey: there is no text 'offers.no.title'",
+                                              "Events.Records.1: the discount must lie between 0 and 99, not 100",
+                                              "Widgets.MainScreenLeftWidgets.0.PrefabPath: there is no Template "
+                                              "'Offers/NoWidget'"));
 }
 
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {

@@ -24,6 +24,12 @@ std::vector<std::string> TakeSentEvents() {
     return lines;
 }
 
+std::vector<std::string> TakeSentEvents(const std::string& eventId) {
+    std::vector<std::string> lines = TakeSentEvents();
+    std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(eventId + " "); });
+    return lines;
+}
+
 std::vector<std::string> TakeSentValues(const std::string& eventId, const std::string& key) {
     std::vector<std::string> values;
     for (const Ref<IEvent>& sent : Take()) {

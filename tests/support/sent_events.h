@@ -9,6 +9,8 @@ namespace TansyBrook {
 
 /// The events so far, without their base parameters: "EnergyMeta status=full".
 std::vector<std::string> TakeSentEvents();
+/// The same for the events with this id only; the others are forgotten too.
+std::vector<std::string> TakeSentEvents(const std::string& eventId);
 /// One parameter of each event so far that has this id.
 std::vector<std::string> TakeSentValues(const std::string& eventId, const std::string& key);
 
