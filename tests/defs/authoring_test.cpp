@@ -84,10 +84,8 @@ TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKind
                     "Events.Records.1: the period must be at least a second", "Events.Records.2: there is no event",
                     "Events.Records.2: the end '2030-12-31' is not a date such as 31.12.2030 23:59:59",
                     "Events.Records.3: there is no event", "Events.Records.3: there is no schedule",
-                    "Events.Records.4: the offer has no window",
                     "Events.Records.5: the offer sells 'nothing', which is no product",
-                    "Events.Records.5: the pop-up period must be at least 1",
-                    "Events.Records.5: the offer has no window"));
+                    "Events.Records.5: the pop-up period must be at least 1"));
 }
 
 TEST_F(DefinitionAuthoringTest, OffersNameWindowsWidgetsAndTextsThatExistAndDiscountBelowAHundred) {

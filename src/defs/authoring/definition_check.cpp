@@ -192,8 +192,6 @@ void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
                 fault(fmt::format("the offer sells '{}', which is no product", offer->ProductId));
             if (offer->PopupPeriod < 1)
                 fault("the pop-up period must be at least 1");
-            if (offer->Window.empty())
-                fault("the offer has no window");
             if (offer->Discount < 0 || offer->Discount > 99)
                 fault(fmt::format("the discount must lie between 0 and 99, not {}", offer->Discount));
         }
