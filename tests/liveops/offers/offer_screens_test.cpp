@@ -192,6 +192,21 @@ TEST_F(OfferScreensTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
     Close(window);
 }
 
+TEST_F(OfferScreensTest, BuyingAnOfferThatEndedUnderItsWindowAnswersWithTheError) {
+    Start();
+    const Ref<GenericOfferEventWindow> window = ShowStarterPack();
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    Resolve<IEventsController>()->ExpireEvent("StarterPackOfferEvent");
+    Pointer::Tap(window->Node()->Find("Buy"));
+    RunFrames(2);
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_THROW(Await(result), std::exception);
+    EXPECT_THAT(TakeErrors(), AllOf(testing::Not(testing::IsEmpty()),
+                                    testing::Each(HasSubstr("Can't find event StarterPackOfferEvent"))));
+    EXPECT_FALSE(Open<PurchaseFailedWindow>());
+    Close(window);
+}
+
 TEST_F(OfferScreensTest, TheWidgetFollowsTheStarterPackAndATapOpensItsWindow) {
     StartStore();
     const auto widget = RootContainer().Create<StarterPackWidget>(New<WidgetDef>());
