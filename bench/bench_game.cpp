@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/launch.h"
+#include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/formats/painting_file.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "level/level_commands.h"
 #include "level/story_game_mode.h"
+#include "liveops/events/events_controller.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
@@ -159,6 +161,16 @@ void BenchGame::OpenLibrary() {
 void BenchGame::OpenBank() {
     Tap("ResourceBar/Gold");
     Until("BankWindow");
+    _game.RunSeconds(1);
+}
+
+void BenchGame::OpenStarterPack() {
+    RootContainer().Resolve<LevelsCollectionData>()->Stats.Completed = 3;
+    RootContainer().Resolve<IEventsController>()->UpdateEvents();
+    Until("MainScreen/StarterPackWidget");
+    _game.RunSeconds(1);
+    Tap("MainScreen/StarterPackWidget");
+    Until("StarterPackOfferWindow/Buy");
     _game.RunSeconds(1);
 }
 

@@ -30,6 +30,8 @@ public:
     void CloseLibrary();
     /// Through the gold counter, as a player short of gold does.
     void OpenBank();
+    /// The starter pack, as its widget opens it once three pictures are done.
+    void OpenStarterPack();
 
     /// One that AddPicture made.
     static Ref<LevelData> Picture(int side);

@@ -50,8 +50,20 @@ void BankFrame(benchmark::State& state) {
     frames.Report(state, "frame_vs_fill");
 }
 
+/// The starter pack's window over the main screen, counting down.
+void OfferFrame(benchmark::State& state) {
+    const TempFolder home;
+    BenchGame game(home.Path(), BenchGame::Drawing::On);
+    game.OpenStarterPack();
+    FramesAgainstFill frames;
+    for (auto _ : state)
+        frames.Run([&] { game.RunFrame(); });
+    frames.Report(state, "frame_vs_fill");
+}
+
 BENCHMARK(PaintingFrame)->Iterations(1);
 BENCHMARK(LibraryFrame)->Iterations(120);
 BENCHMARK(BankFrame)->Iterations(120);
+BENCHMARK(OfferFrame)->Iterations(120);
 
 } // namespace

@@ -88,6 +88,28 @@ TEST_F(DefinitionAuthoringTest, TimedEventsHaveTheirOwnIdsGroupsSchedulesAndKind
                     "Events.Records.5: the pop-up period must be at least 1"));
 }
 
+TEST_F(DefinitionAuthoringTest, OffersNameWindowsWidgetsAndTextsThatExistAndDiscountBelowAHundred) {
+    WriteContent("Defs/Events.json", R"({"Groups": {"Offers": {"$Type": "QueueEventGroupDef"}}, "Records": [
+        {"Id": "A", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Widget": "Offers/StarterPackEventBarItem", "Icon": "Offers/StarterPackIcon",
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold_small", "Window": "Offers/TimedOfferWindow",
+                   "TitleKey": "offers.weekend.title", "Discount": 99}},
+        {"Id": "B", "GroupId": "Offers", "Schedule": {"$Type": "ForeverScheduleDef"},
+         "Widget": "Offers/Gone", "Icon": "Offers/Lost",
+         "Event": {"$Type": "OfferEventDef", "ProductId": "gold_small", "Window": "Offers/Nowhere",
+                   "TitleKey": "offers.no.title", "Discount": 100}}]})");
+    WriteContent("Defs/Widgets.json", R"({"MainScreenLeftWidgets": [
+        {"WidgetType": "StarterPack", "PrefabPath": "Offers/NoWidget", "WidgetId": "StarterPack"}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre("Events.Records.1.Widget: there is no Template 'Offers/Gone'",
+                                              "Events.Records.1.Icon: there is no Template 'Offers/Lost'",
+                                              "Events.Records.1.Event.Window: there is no Template 'Offers/Nowhere'",
+                                              "Events.Records.1.Event.TitleKey: there is no text 'offers.no.title'",
+                                              "Events.Records.1: the discount must lie between 0 and 99, not 100",
+                                              "Widgets.MainScreenLeftWidgets.0.PrefabPath: there is no Template "
+                                              "'Offers/NoWidget'"));
+}
+
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {
     Json file = Json::Parse(R"({"Placements": [{"Limit": 1}]})");
     VariableConfigPatcher({{"Placements_0_Extra", "2"}, {"Placements_1_Limit", "3"}, {"Placements_0_Limit", "[4]"}})

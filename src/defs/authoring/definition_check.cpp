@@ -89,7 +89,11 @@ constexpr Rule Rules[] = {
     {"AnimationQuestScenarioDef", "ButtonKey", ContentCheck::RequireText},
     {"ScenarioDef", "Path", RequirePath<Template>},
     {"AlteredPathDef", "AlteredPath", RequirePath<Template>},
-    // TODO(liveops): the widgets and windows of events.
+    {"EventRecordDef", "Widget", RequirePath<Template>},
+    {"EventRecordDef", "Icon", RequirePath<Template>},
+    {"OfferEventDef", "Window", RequirePath<Template>},
+    {"OfferEventDef", "TitleKey", ContentCheck::RequireText},
+    {"WidgetDef", "PrefabPath", RequirePath<Template>},
     // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
 };
 
@@ -188,6 +192,8 @@ void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
                 fault(fmt::format("the offer sells '{}', which is no product", offer->ProductId));
             if (offer->PopupPeriod < 1)
                 fault("the pop-up period must be at least 1");
+            if (offer->Discount < 0 || offer->Discount > 99)
+                fault(fmt::format("the discount must lie between 0 and 99, not {}", offer->Discount));
         }
         if (!record.Schedule) {
             fault("there is no schedule");

@@ -5,6 +5,7 @@
 #include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/offers/offer_widgets.h"
 #include "liveops/offers/offer_windows.h"
 #include "main_screen/main_screen.h"
 #include "model/liveops/offer_event_data.h"
@@ -166,6 +167,7 @@ Task<bool> AutoOfferPopupController::ShowPopups(std::vector<Ref<OfferEventData>>
 
 void InstallOffers(Container& container) {
     container.Bind<AutoOfferPopupController>();
+    InstallOfferScreens(container);
 }
 
 } // namespace TansyBrook

@@ -8,6 +8,7 @@
 #include "liveops/events/events_controller.h"
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
+#include "liveops/offers/offer_event_window.h"
 #include "model/liveops/offer_event_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"
@@ -43,17 +44,15 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
     // TODO(liveops): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically, context), and a
     // SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer, isOpenedAutomatically, context),
     // both created and then activated.
-    // TODO(liveops): any other offer opens GenericOfferEventWindow(offer, isOpenedAutomatically, context), activated
-    // at once; its window registers itself here until then.
-    const OfferEventWindowOpener& opener = GenericWindowOpener();
-    if (!opener)
-        throw std::runtime_error("No window can show the offer " + offerEvent->RecordDef()->Id);
-    co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
+    if (const OfferEventWindowOpener& opener = GenericWindowOpener())
+        co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
+    const auto window = windows->GetScreen<GenericOfferEventWindow>(offerEvent, isOpenedAutomatically, context);
+    window->Activate();
+    co_return window;
 }
 
-bool CanShowOfferWindow(const OfferEventData& offerEvent) {
-    // TODO(liveops): true for every offer once GenericOfferEventWindow opens those without a window of their kind.
-    return offerEvent.Def().Is<NoAdsOfferEventDef>() || static_cast<bool>(GenericWindowOpener());
+bool CanShowOfferWindow(const OfferEventData&) {
+    return true;
 }
 
 void SetGenericWindowOpener(OfferEventWindowOpener opener) {

@@ -42,8 +42,8 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
                                              std::string context, Ref<IWindowsService> windows);
 /// Whether any window can show the offer; one that none can is neither shown nor counted.
 bool CanShowOfferWindow(const OfferEventData& offerEvent);
-/// Who opens the windows of the offers that have no window of their own kind; an empty one restores the default, which
-/// fails. Kept for the whole run.
+/// Who opens the windows of the offers that have no window of their own kind, in place of the generic window; an empty
+/// one restores that. Kept for the whole run.
 void SetGenericWindowOpener(OfferEventWindowOpener opener);
 
 } // namespace OfferEventWindowsHelper

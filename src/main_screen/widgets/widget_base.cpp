@@ -20,7 +20,7 @@ DESCRIBE(WidgetGroup, WidgetBase) {}
 Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& definition) {
     switch (definition->WidgetType) {
     case WidgetType::Group: return container.Create<WidgetGroup>(definition);
-    // TODO(liveops): SpecialAlbum, StarterPack, StoryBook
+    // TODO(liveops): SpecialAlbum, StoryBook
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
     // TODO(features/happy_hours): HappyHours

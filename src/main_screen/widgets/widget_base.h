@@ -46,6 +46,4 @@ public:
     virtual Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const = 0;
 };
 
-// TODO(liveops): EventWidgetBase, which follows EventsData and counts a click as a display of its offer event.
-
 } // namespace TansyBrook

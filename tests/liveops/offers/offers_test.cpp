@@ -314,15 +314,6 @@ TEST_F(OffersTest, TheGraphActionFinishesWhenNoWindowOpens) {
     EXPECT_TRUE(action->IsFinished());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the window failed")));
     EXPECT_EQ(Shown("First"), 1) << "counted before the window was asked for";
-
-    // Without any window for offers, nothing is shown or counted.
-    OfferEventWindowsHelper::SetGenericWindowOpener({});
-    SkipSeconds(60);
-    Await(RootContainer().Create<ShowOffersWindowTask>(std::string("Meta"))->RunAsync({}, {}));
-    Popups()->SetEnabled(true);
-    RunSeconds(2);
-    EXPECT_EQ(Shown("First"), 1);
-    EXPECT_EQ(Shown("Second"), 0);
 }
 
 } // namespace
