@@ -20,8 +20,10 @@ constexpr int StuckSeconds = 45;
 constexpr int FramesBetweenChecks = 30;
 constexpr size_t MovesRemembered = 12;
 constexpr int SecondFinger = 1;
-/// The controls that lead from the launch screen to a picture, and on from its end.
-constexpr std::string_view OnwardNames[] = {"Accept", "Start", "Continue", "PlayButton", "Tile", "Resume"};
+/// The controls that lead from the launch screen to a picture, and on from its end; and those that lead into the
+/// story and through its cutscenes: the dashboard, a quest's start, the dialog panel and the skip button.
+constexpr std::string_view OnwardNames[] = {"Accept", "Start",        "Continue",    "PlayButton", "Tile",
+                                            "Resume", "QuestsButton", "StartButton", "TapArea",    "Skip"};
 
 std::string Describe(Vector2 point) {
     return fmt::format("{:.0f},{:.0f}", point.x, static_cast<float>(Screen::Height()) - point.y);
