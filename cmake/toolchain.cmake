@@ -18,6 +18,10 @@ pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
     sdl2 SDL2_mixer SDL2_image epoxy freetype2 harfbuzz icu-uc fmt sqlite3 libcurl cpp-httplib zlib libcrypto
     libpcre2-8)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
+# Navigation meshes: built by Recast, searched by Detour. The package ships no CMake or pkg-config files.
+find_library(recast_library Recast REQUIRED)
+find_library(detour_library Detour REQUIRED)
+find_path(recast_include recastnavigation/Recast.h REQUIRED)
 
 add_library(settings INTERFACE)
 target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
@@ -27,4 +31,5 @@ target_compile_options(settings INTERFACE
     -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips over its own deprecated buffer
     -fwrapv -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 target_link_options(settings INTERFACE -fuse-ld=lld-19 -Wl,--as-needed)
-target_link_libraries(settings INTERFACE PkgConfig::libraries PkgConfig::svg Threads::Threads)
+target_include_directories(settings SYSTEM INTERFACE ${recast_include})
+target_link_libraries(settings INTERFACE PkgConfig::libraries PkgConfig::svg ${recast_library} ${detour_library} Threads::Threads)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold
-for money and while it plays the story's cutscenes, and fills its disk, then looks at what is left."""
+"""Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
+the end of the adverts and the subscription for money and while it plays the story's cutscenes, and fills its disk,
+then looks at what is left."""
 
 import argparse
 import json
@@ -37,6 +38,14 @@ GOLD, GOLD_BEFORE_CLAIM, GOLD_AFTER_CLAIM = 1, 302, 802
 PIGGY_CONTENT = SCENARIOS / "overlays/purchases"
 PACK, PACK_GOLD, PIGGY_PRODUCTS = "gold_huge", 7000, ("piggy_bank_partial", "piggy_bank_full")
 RECEIPTS_FILE = "store_receipts.json"
+# In this overlay the no-ads offer opens by itself after the first picture and then a minute after each showing until it
+# is bought, for 3.99 and 1000 gold; the subscription's first month pays 1000 gold for its start and 500 for its first
+# period.
+NO_ADS_CONTENT = SCENARIOS / "overlays/no_ads"
+NO_ADS, NO_ADS_GOLD, NO_ADS_OFFER = "com.varnholtgames.thimblecourt.noads", 1000, "NoAdsOfferEvent.v2"
+SUBSCRIPTION, SUBSCRIPTION_GOLD = "subscription_monthly", 1500
+# Paid and saved, a non-consumable that the store has not heard delivered comes again at the next start.
+NON_CONSUMABLE_AGAIN = "Can't apply non consumable product twice"
 # The prologue's first quest: a prehistory that a fresh game plays, then one stage bought with a star and paid with gold.
 QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
 # The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold as the stage ends.
@@ -300,11 +309,36 @@ def store_receipts(folder):
     return {transaction["Id"]: transaction for transaction in receipts["Transactions"]}
 
 
+def require_paid_once(paid, receipts):
+    """Every transaction of the store is finished and paid once, and the game has paid no other."""
+    transactions = [transaction for _, transaction in paid]
+    require(len(set(transactions)) == len(transactions), f"a transaction is paid twice: {paid}")
+    require(set(transactions) == set(receipts), f"paid {paid}, while the store has {list(receipts.values())}")
+    require(all(transaction["Finished"] for transaction in receipts.values()),
+            f"the store keeps unfinished purchases: {list(receipts.values())}")
+
+
+def what_the_kill_left(folder, receipts, paid_now):
+    """The store's newest transaction since `receipts`, and whether the game had saved it."""
+    left = [transaction for id, transaction in store_receipts(folder).items() if id not in receipts]
+    return ("not bought" if not left else "finished" if left[0]["Finished"] else
+            "saved, unfinished" if any(id == left[0]["Id"] for _, id in paid_now) else "unsaved")
+
+
 def purchases_state(folder):
     """The gold, the piggy bank's gold, and the transactions of the purchases that the game has paid."""
     state = json.loads(stored_state(folder))
     paid = [(purchase["ProductId"], purchase["TransactionId"]) for purchase in state["InApps"]["Purchases"]]
     return amount_of(stored_state(folder), GOLD), state["PiggyBank"]["GoldAmount"], paid
+
+
+def picture_to_no_ads_offer():
+    """From the main screen through the first picture and its advert to the no-ads offer."""
+    yield from ("tap MainScreen/PlayButton", "until LevelsFeedWindow/Tile[0]", "tap LevelsFeedWindow/Tile[0]",
+                "until StartGameWindow/Start", "tap StartGameWindow/Start", "paint all")
+    yield from ("until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue", "until GameCompleteScreen/Rewards/0")
+    yield from ("until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue")
+    yield from ("until PlaceholderAd/Close", "tap PlaceholderAd/Close", "until NoAdsOfferWindow/Close")
 
 
 def buying(product):
@@ -321,9 +355,8 @@ def buying(product):
     return to_sheet + ["until PurchaseSheet/Buy"], ["tap PurchaseSheet/Buy", *after, "wait 2", "frames"]
 
 
-def kill_in_purchase(run, product, moment, chance):
-    """Buys the product and kills the game at that moment."""
-    to_sheet, after = buying(product)
+def kill_in_purchase(run, to_sheet, after, moment, chance):
+    """Goes to the store's sheet, buys, and kills the game at that moment."""
     run.play(*to_sheet)
     if moment == "sheet open":
         time.sleep(chance.uniform(0, 0.05))
@@ -368,11 +401,7 @@ def check_purchase_kills(program, filled, folder, kills, chance):
                 require(not paid and piggy > 0, f"the filled folder has {piggy} gold in the piggy bank and {paid}")
                 base = gold, piggy
             receipts = store_receipts(folder)
-            transactions = [transaction for _, transaction in paid]
-            require(len(set(transactions)) == len(transactions), f"a transaction is paid twice: {paid}")
-            require(set(transactions) == set(receipts), f"paid {paid}, while the store has {list(receipts.values())}")
-            require(all(transaction["Finished"] for transaction in receipts.values()),
-                    f"the store keeps unfinished purchases: {list(receipts.values())}")
+            require_paid_once(paid, receipts)
             packs = sum(product == PACK for product, _ in paid)
             pigs = sum(product in PIGGY_PRODUCTS for product, _ in paid)
             require(packs <= 1 and pigs <= 1, f"bought more than was sold: {paid}")
@@ -384,13 +413,80 @@ def check_purchase_kills(program, filled, folder, kills, chance):
                 continue
             product = PACK if not packs else PIGGY_PRODUCTS[0]
             moment = chance.choice(("sheet open", "bought", "saved", "paid"))
-            kill_in_purchase(run, product, moment, chance)
-            # What the kill left: the store's newest transaction and whether the game had saved it.
+            kill_in_purchase(run, *buying(product), moment, chance)
             _, _, paid_now = purchases_state(folder)
-            left = [transaction for id, transaction in store_receipts(folder).items() if id not in receipts]
-            found = ("not bought" if not left else "finished" if left[0]["Finished"] else
-                     "saved, unfinished" if any(id == left[0]["Id"] for _, id in paid_now) else "unsaved")
+            found = what_the_kill_left(folder, receipts, paid_now)
             tally.update({"kills": 1, f"{'pack' if product == PACK else 'piggy'} {moment}": 1, f"left {found}": 1})
+    del tally["fresh"]
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
+def offers_state(folder):
+    """The gold, the purchases that the game has paid, whether the no-ads offer runs and the subscription's periods."""
+    state = json.loads(stored_state(folder))
+    paid = [(purchase["ProductId"], purchase["TransactionId"]) for purchase in state["InApps"]["Purchases"]]
+    offers = [offer["DefId"] for offer in (state.get("Events") or {}).get("OfferEvents") or []]
+    periods = (state.get("Subscription") or {}).get("SubscriptionNumber", 0)
+    return amount_of(stored_state(folder), GOLD), paid, NO_ADS_OFFER in offers, periods
+
+
+def buying_in_window(product):
+    """From the main screen, where the no-ads offer has opened by itself, to the store's sheet, then the rest after
+    Buy. The subscription is bought from the settings once the no-ads offer is gone."""
+    if product == NO_ADS:
+        to_sheet = ["until NoAdsOfferWindow/Buy", "tap NoAdsOfferWindow/Buy",
+                    f'expect error "Can\'t find event {NO_ADS_OFFER}"']
+        after = ["until StackableRewardScreen/Claim", "tap StackableRewardScreen/Claim", "until not NoAdsOfferWindow"]
+    else:
+        to_sheet = ["tap SettingsButton", "until SettingsWindow/Subscription", "tap SettingsWindow/Subscription",
+                    "until SubscriptionWindow/Offers/0/Buy", "tap SubscriptionWindow/Offers/0/Buy"]
+        after = ["until PurchaseSucceedWindow/Continue", "tap PurchaseSucceedWindow/Continue",
+                 "until not PurchaseSucceedWindow"]
+    return to_sheet + ["until PurchaseSheet/Buy"], ["tap PurchaseSheet/Buy", *after, "wait 2", "frames"]
+
+
+def check_offer_kills(program, bought_nothing, folder, kills, chance):
+    """The no-ads offer's window and then the subscription's are buying when the game is killed; after each next start
+    every transaction of the store is finished and paid exactly once, the no-ads offer runs exactly while its product
+    is unpaid, and nothing else is paid."""
+    tally, base = Counter(), None
+    while tally["kills"] < kills or tally["rounds"] == 0:
+        if base is None or tally["fresh"]:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(bought_nothing, folder)
+            tally["rounds"] += 1
+        with Run(program, folder, NO_ADS_CONTENT) as run:
+            # A minute later, so that the offer opens again.
+            run.play("restart after 61", f'expect error "{NON_CONSUMABLE_AGAIN}"')
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            gold, paid, offered, periods = offers_state(folder)
+            if base is None:
+                require(not paid and offered, f"the folder has bought {paid}, and the offer runs: {offered}")
+                base = gold
+            receipts = store_receipts(folder)
+            require_paid_once(paid, receipts)
+            no_ads = sum(product == NO_ADS for product, _ in paid)
+            subscriptions = sum(product == SUBSCRIPTION for product, _ in paid)
+            require(no_ads <= 1 and subscriptions <= 1 and periods == subscriptions, f"{periods} periods of {paid}")
+            require(offered != bool(no_ads), f"the no-ads offer runs: {offered}, after {paid}")
+            expected = base + no_ads * NO_ADS_GOLD + subscriptions * SUBSCRIPTION_GOLD
+            require(gold == expected, f"{gold} gold after {paid}, not {expected}")
+            run.play("until NoAdsOfferWindow/Buy" if offered else "wait 2", "expect not PurchaseSucceedWindow")
+            if not offered:
+                run.play("expect not NoAdsOfferWindow")
+            tally["found paid"] += len(paid)
+            tally["fresh"] = no_ads and subscriptions
+            if tally["fresh"] or tally["kills"] == kills:
+                continue
+            product = NO_ADS if not no_ads else SUBSCRIPTION
+            moment = chance.choice(("sheet open", "bought", "saved", "paid"))
+            to_sheet, after = buying_in_window(product)
+            kill_in_purchase(run, to_sheet, after, moment, chance)
+            _, paid_now, _, _ = offers_state(folder)
+            found = what_the_kill_left(folder, receipts, paid_now)
+            name = "no ads" if product == NO_ADS else "subscription"
+            tally.update({"kills": 1, f"{name} {moment}": 1, f"left {found}": 1})
     del tally["fresh"]
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
@@ -526,7 +622,8 @@ def main():
     parser.add_argument("--kills", type=int, default=0, help="how often to kill the game")
     parser.add_argument("--album-kills", type=int, default=0, help="how often to kill the game as it installs a reward")
     parser.add_argument("--purchase-kills", type=int, default=0,
-                        help="how often to kill the game as it sells a pack of gold and the piggy bank")
+                        help="how often to kill the game as it sells a pack of gold and the piggy bank, and again as "
+                             "the no-ads offer and the subscription sell theirs")
     parser.add_argument("--story-kills", type=int, default=0,
                         help="how often to kill the game as it plays a quest's prehistory or stage, or pays it")
     parser.add_argument("--full-disk", action="store_true")
@@ -551,6 +648,9 @@ def main():
         if arguments.purchase_kills:
             check_purchase_kills(program, played("filled", PIGGY_CONTENT, "include piggy_bank.drive"), work / "data",
                                  arguments.purchase_kills, random.Random(arguments.seed))
+            offered = played("offered", NO_ADS_CONTENT, "include boot.drive", *picture_to_no_ads_offer(),
+                             "tap NoAdsOfferWindow/Close", "until not NoAdsOfferWindow")
+            check_offer_kills(program, offered, work / "data", arguments.purchase_kills, random.Random(arguments.seed))
         if arguments.story_kills:
             check_story_kills(program, played("starred", STORY_CONTENT, "include quest_stage.drive"), work / "data",
                               arguments.story_kills, random.Random(arguments.seed))

@@ -93,7 +93,7 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
-    InstallScenarios(container);
+    InstallScenarioServices(container);
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);

@@ -14,6 +14,7 @@
 #include "model/cashback/cashback_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
+#include "model/heroes/heroes_data.h"
 #include "model/level/win_loose_streak_data.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/subscription_data.h"
@@ -87,7 +88,7 @@ const std::vector<Part>& Parts() {
         Saved<QuestsData>("Quests"),
         Saved<EventsData>("Events"),
         Saved<VariablesData>("Variables"),
-        // TODO(heroes/behaviour): Heroes
+        Saved<HeroesData>("Heroes"),
         Saved<LocationsData>("Locations", &LocationsData::Initialize),
         Saved<LobbyData>("Lobby"),
         Saved<ResourcesData>("Resources"),

@@ -91,14 +91,7 @@ protected:
         Await(window->CreateAndActivateAsync());
         return window;
     }
-    static std::vector<std::string> OfferViews() {
-        std::vector<std::string> views;
-        for (const std::string& event : TakeSentEvents()) {
-            if (event.starts_with("OfferView"))
-                views.push_back(event);
-        }
-        return views;
-    }
+    static std::vector<std::string> OfferViews() { return TakeSentEvents("OfferView"); }
     void Subscribe(bool canceled = false) {
         Controller()->ContinueSubscription(Monthly, Now() + Month, canceled);
         RunFrames();

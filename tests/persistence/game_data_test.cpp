@@ -42,6 +42,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Quests",
                                                  "Events",
                                                  "Variables",
+                                                 "Heroes",
                                                  "Locations",
                                                  "Lobby",
                                                  "Resources",
@@ -96,7 +97,7 @@ TEST_F(GameDataTest, AbsentListsKeepWhatANewPlayerHas) {
     Restore(R"({"Version": 37, "Boosters": null, "Scenes": {}, "Player": {"FirstLaunchVersion": ""}})");
     EXPECT_EQ(Resolve<ResourcesData>()->Gold()->Amount(), gold);
     EXPECT_THAT(Resolve<IScenesData>()->AnimalNames()->GetName(HeroType::Dog),
-                testing::AnyOf("Bramble", "Toffee", "Pip"));
+                testing::AnyOf("Biscuit", "Toffee", "Pip"));
     EXPECT_FALSE(Resolve<PlayerData>()->FirstLaunchVersion.Exists());
 }
 

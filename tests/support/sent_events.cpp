@@ -24,6 +24,13 @@ std::vector<std::string> TakeSentEvents() {
     return lines;
 }
 
+std::vector<std::string> TakeSentEvents(const std::string& eventId) {
+    std::vector<std::string> events = TakeSentEvents();
+    std::erase_if(events,
+                  [&](const std::string& event) { return !event.starts_with(eventId + " ") && event != eventId; });
+    return events;
+}
+
 std::vector<std::string> TakeSentValues(const std::string& eventId, const std::string& key) {
     std::vector<std::string> values;
     for (const Ref<IEvent>& sent : Take()) {

@@ -11,6 +11,7 @@
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
 #include "services/localization/localization_service.h"
+#include "standins/store/store_settings.h"
 
 namespace TansyBrook {
 namespace {
@@ -35,6 +36,15 @@ DrivenGame::~DrivenGame() {
 
 void DrivenGame::KeepClock() const {
     WriteFileAtomically(_options.DataFolder / ClockFile, fmt::to_string(std::ceil(_clock->UnixSeconds())));
+}
+
+void DrivenGame::ForgetInstall() const {
+    const std::string receipts = StoreSettings().ReceiptsFile;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_options.DataFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != ClockFile && name != receipts)
+            std::filesystem::remove_all(entry.path());
+    }
 }
 
 void DrivenGame::Start() {
@@ -62,8 +72,10 @@ void DrivenGame::Stop(bool crash) {
     CheckErrors();
 }
 
-void DrivenGame::Restart(bool crash, double secondsAway) {
+void DrivenGame::Restart(bool crash, double secondsAway, bool anew) {
     Stop(crash);
+    if (anew)
+        ForgetInstall();
     _clock->Advance(secondsAway);
     ++_options.Seed;
     Start();
@@ -135,6 +147,13 @@ void DrivenGame::CheckExpectedErrorsCame() const {
         if (expected.MustCome && !expected.HasCome)
             throw DriveError(fmt::format("the expected error \"{}\" never came", expected.Text));
     }
+}
+
+std::optional<std::string> DrivenGame::LastLogged(std::string_view prefix) {
+    const std::lock_guard lock(_consoleMutex);
+    const auto found = std::ranges::find_if(_lines.rbegin(), _lines.rend(),
+                                            [&](const std::string& line) { return line.starts_with(prefix); });
+    return found == _lines.rend() ? std::nullopt : std::optional(found->substr(prefix.size()));
 }
 
 bool DrivenGame::HasLogged(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     /// Throws if there is an error that was not expected.
     void CheckErrors();
 
-    /// Quits, or with `crash` just stops, and starts again after `secondsAway`.
-    void Restart(bool crash = false, double secondsAway = 0);
+    /// Quits, or with `crash` just stops, and starts again after `secondsAway`; `anew`, as a new install on the same
+    /// device and store account would.
+    void Restart(bool crash = false, double secondsAway = 0, bool anew = false);
     void Quit() { Stop(false); }
     bool IsRunning() const { return _game != nullptr; }
     /// How many frames have run, over all restarts.
@@ -39,6 +41,8 @@ public:
     void CheckExpectedErrorsCame() const;
     /// Whether a line with this text has been written since the latest start.
     bool HasLogged(std::string_view text);
+    /// The rest of the latest line since the latest start that begins with `prefix`.
+    std::optional<std::string> LastLogged(std::string_view prefix);
 
     const GameOptions& Options() const { return _options; }
 
@@ -53,6 +57,8 @@ private:
     void Stop(bool crash);
     void Hear(LogType type, std::string_view message);
     void KeepClock() const;
+    /// Empties the data folder but for the clock and the stand-in store's receipts.
+    void ForgetInstall() const;
 
     GameOptions _options;
     std::function<void()> _launch;

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <cctype>
 #include <limits>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
+#include "engine/net/http.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
 #include "runtime/types/registry.h"
@@ -114,12 +116,13 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},         {"until", &Driver::Until},      {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},        {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},           {"type", &Driver::Type},        {"focus", &Driver::Focus},
-        {"dump", &Driver::Dump},         {"shot", &Driver::Shot},        {"include", &Driver::Include},
-        {"restart", &Driver::Restart},   {"quit", &Driver::Quit},        {"paint", &Driver::Paint},
-        {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey}, {"frames", &Driver::Frames},
+        {"wait", &Driver::Wait},       {"until", &Driver::Until},       {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},         {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},         {"type", &Driver::Type},         {"focus", &Driver::Focus},
+        {"browse", &Driver::Browse},   {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
+        {"include", &Driver::Include}, {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
+        {"paint", &Driver::Paint},     {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
+        {"frames", &Driver::Frames},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -239,6 +242,40 @@ void Driver::Focus(ScriptLine& line, Json&) {
     _game.RunFrame();
 }
 
+void Driver::Browse(ScriptLine& line, Json& answer) {
+    const std::optional<std::string> address = _game.LastLogged("Opening ");
+    if (!address)
+        throw DriveError("the game has opened no web page since it started");
+    FormFields fields;
+    for (const std::string& field : line.TakeRest()) {
+        const size_t equals = field.find('=');
+        if (equals == std::string::npos)
+            throw DriveError(fmt::format("'{}' is no NAME=VALUE", field));
+        fields.emplace_back(field.substr(0, equals), field.substr(equals + 1));
+    }
+    const Task<HttpResponse> exchange =
+        Http::Send(fields.empty() ? HttpRequest{.Url = *address} : HttpRequest::Form(*address, fields));
+    if (!_game.RunUntil([&] { return exchange.IsCompleted(); }, DefaultPatience))
+        throw DriveError(fmt::format("{} did not answer", *address));
+    const HttpResponse page = exchange.Result();
+    if (!page.IsSuccess())
+        throw DriveError(fmt::format("{}: {}", *address, page.Error));
+    // What a reader sees of it: the words between the tags.
+    std::string text;
+    bool inTag = false;
+    for (const char c : page.Body) {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        if (inTag || c == '>' || std::isspace(static_cast<unsigned char>(c))) {
+            if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        } else {
+            text += c;
+        }
+    }
+    answer.Set("page", Trim(text));
+}
+
 void Driver::Dump(ScriptLine&, Json& answer) {
     answer.Set("nodes", ScreenView().Dump());
 }
@@ -257,7 +294,8 @@ void Driver::Include(ScriptLine& line, Json&) {
 
 void Driver::Restart(ScriptLine& line, Json&) {
     const bool crash = line.TakeIf("crash");
-    _game.Restart(crash, TakeSecondsAfter(line, "after", 0));
+    const bool anew = line.TakeIf("anew");
+    _game.Restart(crash, TakeSecondsAfter(line, "after", 0), anew);
 }
 
 void Driver::Quit(ScriptLine&, Json&) {

@@ -46,6 +46,7 @@ private:
     void Key(ScriptLine& line, Json& answer);
     void Type(ScriptLine& line, Json& answer);
     void Focus(ScriptLine& line, Json& answer);
+    void Browse(ScriptLine& line, Json& answer);
     void Dump(ScriptLine& line, Json& answer);
     void Shot(ScriptLine& line, Json& answer);
     void Include(ScriptLine& line, Json& answer);

@@ -6,6 +6,8 @@
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/noads/no_ads_offer.h"
+#include "liveops/noads/no_ads_offer_window.h"
 #include "model/liveops/offer_event_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"
@@ -36,8 +38,9 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
 
 Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, bool isOpenedAutomatically,
                                              std::string context, Ref<IWindowsService> windows) {
-    // TODO(liveops): a NoAdsOfferEventDef opens NoAdsOfferWindow(record id, isOpenedAutomatically, context), created
-    // and activated; a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically, context), and a
+    if (offerEvent->Def().Is<NoAdsOfferEventDef>())
+        co_return co_await ShowNoAdsOfferWindow(windows, offerEvent, isOpenedAutomatically, context);
+    // TODO(liveops): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically, context), and a
     // SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer, isOpenedAutomatically, context),
     // both created and then activated.
     // TODO(liveops): any other offer opens GenericOfferEventWindow(offer, isOpenedAutomatically, context), activated
@@ -48,9 +51,9 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
     co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
 }
 
-bool CanShowOfferWindow(const OfferEventData&) {
+bool CanShowOfferWindow(const OfferEventData& offerEvent) {
     // TODO(liveops): true for every offer once GenericOfferEventWindow opens those without a window of their kind.
-    return static_cast<bool>(GenericWindowOpener());
+    return offerEvent.Def().Is<NoAdsOfferEventDef>() || static_cast<bool>(GenericWindowOpener());
 }
 
 void SetGenericWindowOpener(OfferEventWindowOpener opener) {

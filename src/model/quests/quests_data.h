@@ -120,6 +120,7 @@ public:
     const Ref<Property<std::string>> IconPathProperty = New<Property<std::string>>();
     /// Idx + 1, the number the player sees.
     const Ref<Property<int>> DisplayedIdxProperty = New<Property<int>>();
+    int DisplayedIdx() const { return DisplayedIdxProperty->GetValue(); }
     const Ref<Property<std::string>> NameKeyProperty = New<Property<std::string>>();
     /// The progress that the day's bar showed last; the bar keeps it.
     int LastViewedProgress = 0;
@@ -137,7 +138,9 @@ public:
     SortedHashSet<std::string> CompletedQuests;
     /// In the order of the days, unless repaired.
     SortedHashSet<std::string> CompletedDays;
+    /// Bindable; the story itself never sets it.
     const Ref<Property<Ref<QuestData>>> CurrentQuestProperty = New<Property<Ref<QuestData>>>();
+    Ref<QuestData> CurrentQuest() const { return CurrentQuestProperty->GetValue(); }
     const Ref<Property<Ref<DayData>>> CurrentDayProperty = New<Property<Ref<DayData>>>();
 
     Event<Ref<QuestData>> ActiveQuestAddedEvent;

@@ -69,12 +69,12 @@ void DayProgressBar::Setup() {
     UpdateVisibility();
     UpdateProgress();
     CreateGoals();
-    _questsController->QuestEnded.Subscribe(this, &DayProgressBar::OnQuestEnded);
+    _questsController->QuestEnded.Subscribe(this, &DayProgressBar::QuestEndedEventHandler);
     _questsData->CurrentDayChangedEvent.Subscribe(this, &DayProgressBar::OnCurrentDayChanged);
 }
 
 void DayProgressBar::Dispose() {
-    _questsController->QuestEnded.Unsubscribe(this, &DayProgressBar::OnQuestEnded);
+    _questsController->QuestEnded.Unsubscribe(this, &DayProgressBar::QuestEndedEventHandler);
     _questsData->CurrentDayChangedEvent.Unsubscribe(this, &DayProgressBar::OnCurrentDayChanged);
 }
 
@@ -106,6 +106,11 @@ void DayProgressBar::CreateGoals() {
 void DayProgressBar::UpdateDisplayedProgress() {
     UpdateProgress();
     DisplayedDayProgressProperty->SetValue(DayProgress());
+}
+
+Task<> DayProgressBar::UpdateDisplayedProgressAsync() {
+    UpdateDisplayedProgress();
+    return {};
 }
 
 bool DayProgressBar::CheckNewGoalRewards(NewGoalRewards& found) const {
@@ -152,10 +157,11 @@ Task<> DayProgressBar::GiveRewardsAsync() {
             locked.Dispose();
             co_await GiveAsync(std::move(found), GetCurrentDay());
         }
+        // A failure skips this, so that a goal not yet given is found again on the next visit.
+        MoveOn();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    Log::Guard([this] { MoveOn(); });
 }
 
 Task<> DayProgressBar::GiveAsync(NewGoalRewards found, Ref<DayData> day) {
@@ -189,15 +195,21 @@ void DayProgressBar::MoveOn() {
     UpdateVisibility();
 }
 
-void DayProgressBar::OnQuestEnded(const Ref<QuestData>&) {
+void DayProgressBar::QuestEndedEventHandler(const Ref<QuestData>&) {
     UpdateProgress();
 }
 
 void DayProgressBar::OnCurrentDayChanged(const Ref<DayData>&) {
-    Log::Guard([this] {
+    ShowCurrentDay();
+}
+
+Task<> DayProgressBar::ShowCurrentDay() {
+    try {
         CurrentDayVariableContext->SetValue(_questsData->CurrentDay());
-        UpdateDisplayedProgress();
-    });
+        co_await UpdateDisplayedProgressAsync();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 } // namespace TansyBrook

@@ -65,6 +65,8 @@ public:
     void CreateGoals();
     /// Moves the shown progress on to the real one.
     void UpdateDisplayedProgress();
+    /// The same, as a task that is complete at once.
+    Task<> UpdateDisplayedProgressAsync();
     /// False when no goal was reached since the last visit, or none exactly at the progress.
     bool CheckNewGoalRewards(NewGoalRewards& found) const;
     /// Flies and gives the goal reached, if any, then moves on to the next day when the current one is over. Never
@@ -82,8 +84,10 @@ public:
 
 private:
     void Setup() override;
-    void OnQuestEnded(const Ref<QuestData>& quest);
+    void QuestEndedEventHandler(const Ref<QuestData>& quest);
     void OnCurrentDayChanged(const Ref<DayData>& day);
+    /// Never fails: an error is logged.
+    Task<> ShowCurrentDay();
     Task<> GiveAsync(NewGoalRewards found, Ref<DayData> day);
     void SendFunnel(bool beforeWindow) const;
     void MoveOn();

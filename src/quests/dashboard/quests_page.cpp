@@ -19,6 +19,7 @@
 #include "model/rooms/slots_data.h"
 #include "monetisation/bank/bank_commands.h"
 #include "notices/bundles_loading_request_controller.h"
+#include "persistence/game_state_controller.h"
 #include "quests/progress/quest_events.h"
 #include "quests/progress/quests_controller.h"
 #include "rooms/selector/slot_upgrade_commands.h"
@@ -213,9 +214,10 @@ Task<> QuestsPage::AnimateNewItems() {
 Task<> QuestsPage::OnQuestItemStartClick(Ref<QuestItem> item) {
     try {
         const Ref<DashboardWindow> window = Window();
-        if (!window || window->IsDestroyed() || item->IsFinished())
-            co_return;
         const Ref<QuestData> quest = item->Quest;
+        // A quest that has finished has no stage left to buy, though its item stays until it has played its closing.
+        if (!window || window->IsDestroyed() || item->IsFinished() || quest->State() == QuestState::Finished)
+            co_return;
         const bool hasPrice = !quest->CheckScenarioPurchased() && CostOf(*quest->Def);
         if (!CheckPrice(quest, hasPrice))
             co_return;
@@ -317,7 +319,7 @@ Task<> QuestsPage::HandleAttemptToStartDecorationQuest(Ref<QuestItem> item, Ref<
 
 Task<bool> QuestsPage::ProcessQuestStageActivity(Ref<DecorationQuestScenarioDef> stage) {
     if (!stage)
-        throw std::invalid_argument("decorationScenario");
+        throw std::invalid_argument("There is no decoration stage to start (decorationScenario)");
     if (stage->Slot.empty())
         co_return true;
     const Ref<SlotData> slot = _slotsData->GetSlot(stage->Slot);
@@ -340,8 +342,11 @@ void QuestsPage::HandleAttemptToStartAnimationQuest(const Ref<QuestItem>& item) 
 void QuestsPage::BuyAndStart(const Ref<QuestData>& quest, bool completeDay) {
     DisableAllElementsScope locked;
     QuestsHelper::PurchaseQuestStage(quest, *_resources, *_questsController);
-    if (completeDay)
+    if (completeDay) {
         _questsData->CompleteCurrentDay();
+        // Kept with the purchase: a stage played again after a kill finds its day completed, as it would have been.
+        _gameState->Save(false, "quest_day_completed");
+    }
     _questsController->TryStartQuests();
 }
 

@@ -16,6 +16,7 @@ class BundlesLoadingRequestController;
 class CommandExecutor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
+class IGameStateController;
 class IMainScreenElementsSource;
 class LinksController;
 class QuestData;
@@ -116,8 +117,10 @@ public:
 
     Task<> AnimateOldItems() override;
     Task<> AnimateNewItems() override;
-    /// Pays and starts the quest's next stage; a tap on an item that is closing does nothing.
+    /// Pays and starts the quest's next stage; a tap on the item of a finished quest does nothing.
     Task<> OnQuestItemStartClick(Ref<QuestItem> item);
+
+    // TODO(services/support): OnSupportClick (ISupportService::RunSupportAsync, not awaited) and its button.
 
     const Ref<Collection<QuestItemBase>> QuestItems = New<Collection<QuestItemBase>>();
     /// A TansyBrook::DayPage.
@@ -153,6 +156,7 @@ private:
     Inject<BundlesLoadingRequestController> _bundles;
     Inject<IFunnelAnalyticsService> _funnel;
     Inject<IMainScreenElementsSource> _mainScreen;
+    Inject<IGameStateController> _gameState;
 };
 
 } // namespace TansyBrook

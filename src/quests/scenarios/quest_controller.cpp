@@ -27,8 +27,10 @@ const std::unordered_map<std::string, QuestController::Handler>& QuestController
     if (_handlers.empty()) {
         _handlers = {
             {Signals::SyncCamera, [this](Playable&) { SyncCamera(); }},
-            // TODO(services/notifications): unless remote pushes are on, pause the director that plays the origin and
-            // open AskNotificationsWindow with "ui.asknotificationswindow.quest" and an action that plays it on.
+            // TODO(services/notifications): nothing while GameData.RemotePush is enabled; otherwise pause the director
+            // that plays the origin, and get AskNotificationsWindow from the windows service with the text of
+            // AskNotificationTextKey and an action that plays the director on, create it and activate it; a failure
+            // (a graph that no director plays) is logged. Until that window is built the cutscene plays on.
             {Signals::AskNotification, [](Playable&) {}},
             {Signals::QuestNotification, [this](Playable&) { ShowQuestNotification(); }},
             {Signals::FinishQuest, [](Playable&) {}},

@@ -35,6 +35,8 @@ public:
         static constexpr char FinishQuest[] = "Finish Quest";
         static constexpr char ShowTaskManager[] = "Show Task Manager";
     };
+    /// What the window that asks for notifications says over a cutscene.
+    static constexpr char AskNotificationTextKey[] = "ui.asknotificationswindow.quest";
 
     /// The quest whose cutscene it is, or the story scenario's id.
     void Initialize(std::string questId) { _questId = std::move(questId); }

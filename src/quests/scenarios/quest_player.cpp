@@ -15,10 +15,6 @@ namespace TansyBrook {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 Task<bool> PollUntilStopped(Ref<IScenariosController> scenarios) {
     co_await WaitWhile([scenarios] { return scenarios->IsPlaying(); });
     co_return true;
@@ -54,7 +50,7 @@ IQuestPlayer& QuestPlayer::Enqueue(Ref<QuestData> quest) {
 
 void QuestPlayer::EnqueuePrehistory(Ref<QuestData> quest) {
     const std::string& id = quest->Def->Id;
-    if (IsBlank(quest->Def->Prehistory)) {
+    if (!quest->Def->HasPrehistory()) {
         Log::Trace(fmt::format("<b>Enqueued prehistory: {0}</b>\nFrame: {1}\nEmpty (display notification)", id,
                                Time::Frame()));
         _commands->Execute<ShowQuestNotificationCommand>(quest);
@@ -83,7 +79,8 @@ void QuestPlayer::Schedule(const Ref<QuestData>& quest, const std::string& key, 
 
 std::string QuestPlayer::ResolvePath(const std::string& key) const {
     for (const Ref<AlteredPathDef>& altered : _quests->Def()->AlteredPaths) {
-        if (altered->OriginalPath == key && RestrictionDefUtils::IsPasses(altered->Restriction))
+        if (altered->OriginalPath == key &&
+            PassesOrLogs(altered->Restriction, "The altered path " + altered->AlteredPath))
             return altered->AlteredPath;
     }
     return key;
@@ -106,12 +103,25 @@ void QuestPlayer::OnPlayed(Ref<QuestData> quest, Ending ending) {
     const Finally unschedule([this, id = quest->Def->Id] { _playingQueue.erase(id); });
     OnScenarioPlayed.Raise();
     try {
-        if (ending == Ending::Prehistory)
+        if (ending == Ending::Prehistory) {
             _controller->EndPrehistory(quest);
-        else
+        } else {
+            CompleteDayOfReplayedStage(*quest);
             _controller->FinishQuest(quest);
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
+    }
+}
+
+void QuestPlayer::CompleteDayOfReplayedStage(const QuestData& quest) {
+    if (quest.CurrentScenario() < 0 || quest.CurrentScenario() >= quest.TotalScenariosCount() ||
+        !quest.Def->Scenarios[static_cast<size_t>(quest.CurrentScenario())].Is<FinishDayQuestScenarioDef>())
+        return;
+    const Ref<DayData> day = _quests->CurrentDay();
+    if (day && !_quests->CompletedDays.Contains(day->Id())) {
+        Log::Trace(fmt::format("The day {} is completed as its last stage ends, played again.", day->Id()));
+        _quests->CompleteCurrentDay();
     }
 }
 

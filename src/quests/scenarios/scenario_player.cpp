@@ -10,6 +10,7 @@
 #include "rooms/camera/gallery_raycaster.h"
 #include "rooms/timeline/skip_control.h"
 #include "runtime/objects/game_local.h"
+#include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "ui/windows/windows_service.h"
 #include "view/scenarios/scenario.h"
@@ -69,8 +70,11 @@ Task<> ScenarioPlayer::ReleaseFromPlaying() {
 }
 
 Task<> ScenarioPlayer::Release() {
-    SetRoomsLocked(false);
-    // TODO(heroes/behaviour): HeroesController::SetAIActivity(true).
+    // The rooms come back once the quest screen has gone, and also when it fails to go.
+    const Finally unlock([this] {
+        SetRoomsLocked(false);
+        // TODO(heroes/behaviour): HeroesController::SetAIActivity(true).
+    });
     if (const Ref<QuestScreen> screen = std::exchange(_questScreen, nullptr)) {
         screen->Destroy();
         co_await screen->UntilDestroyed();
@@ -108,7 +112,7 @@ Task<> ScenarioPlayer::Play(ScenarioTemplate scenario, std::string questId, bool
         if (const Ref<SceneObject> root = node)
             root->Destroy();
     });
-    if (isQuest && !questId.empty()) {
+    if (isQuest && !IsBlank(questId)) {
         if (const Ref<QuestController> receiver = instance->Node()->GetComponent<QuestController>())
             receiver->Initialize(questId);
     }

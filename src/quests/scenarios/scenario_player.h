@@ -25,6 +25,9 @@ struct ScenarioTemplate {
     std::string Id;
 };
 
+/// Told the id of the cutscene that starts or ends: its quest's, or its template's name.
+using ScenarioPlayingDelegate = Event<std::string>;
+
 /// Plays one cutscene at a time, for a run that it prepares and releases.
 class IScenarioPlayer : public virtual Object {
 public:
@@ -37,9 +40,8 @@ public:
     /// A failure is logged, and the task ends as if the cutscene had played.
     virtual Task<> PlayAsync(ScenarioTemplate scenario, std::string questId) = 0;
 
-    /// With the quest's id, or the template's name.
-    Event<std::string> OnScenarioStarted;
-    Event<std::string> OnScenarioEnded;
+    ScenarioPlayingDelegate OnScenarioStarted;
+    ScenarioPlayingDelegate OnScenarioEnded;
 };
 
 class ScenarioPlayer final : public IScenarioPlayer {

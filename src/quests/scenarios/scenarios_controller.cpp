@@ -10,6 +10,7 @@
 #include "launch/loading_screen.h"
 #include "model/quests/scenarios_data.h"
 #include "runtime/objects/game_local.h"
+#include "runtime/text/text.h"
 
 namespace TansyBrook {
 
@@ -26,6 +27,15 @@ std::unordered_set<std::string>& InPlay() {
 }
 
 } // namespace
+
+bool PassesOrLogs(const RestrictionList& restrictions, std::string_view owner) {
+    try {
+        return RestrictionDefUtils::IsPasses(restrictions);
+    } catch (const std::exception& error) {
+        Log::Error(std::string(owner) + " does not apply: its restriction fails: " + error.what());
+        return false;
+    }
+}
 
 Task<> ScenariosController::ScheduleScenario(std::string resourceKey, std::string scenarioId,
                                              Callback<void()> onPlayed) {
@@ -82,7 +92,7 @@ Ref<ScenarioDef> ScenariosController::FindDueScenario() const {
         return nullptr;
     for (const Ref<ScenarioDef>& scenario : _gameDef->Scenarios->Scenarios) {
         if (!_scenarios->CompletedScenarios.contains(scenario->Id) && !InPlay().contains(scenario->Id) &&
-            RestrictionDefUtils::IsPasses(scenario->Restriction))
+            PassesOrLogs(scenario->Restriction, "The story scenario " + scenario->Id))
             return scenario;
     }
     return nullptr;
@@ -136,7 +146,7 @@ Task<> ScenariosController::PlayRequest(ScheduledScenarioData request) {
     } catch (...) {
         Log::Exception(std::current_exception());
     }
-    if (!request.ScenarioId.empty())
+    if (!IsBlank(request.ScenarioId))
         _scenarios->CompletedScenarios.insert(request.ScenarioId);
     if (request.IsStory)
         InPlay().erase(request.ScenarioId);

@@ -4,8 +4,10 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/queues/async_initialization_task.h"
+#include "defs/restriction_def.h"
 #include "quests/scenarios/scenario_player.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
@@ -75,6 +77,10 @@ private:
     /// From the start of a run to its end.
     std::optional<TaskSource<>> _playing;
 };
+
+/// Whether the restrictions pass. One that fails to answer is logged with `owner` and counts as not passing, so that
+/// a run of cutscenes goes on and ends with the screen released.
+bool PassesOrLogs(const RestrictionList& restrictions, std::string_view owner);
 
 /// A step of the queues that plays the story's scenarios that are due, with the loading screen hidden, and waits for
 /// them.

@@ -6,7 +6,7 @@
 
 namespace TansyBrook {
 
-void InstallScenarios(Container& container) {
+void InstallScenarioServices(Container& container) {
     container.Bind<ScenarioPlayer>().As<IScenarioPlayer>();
     container.Bind<ScenariosController>().As<IScenariosController>();
     container.Bind<QuestPlayer>().As<IQuestPlayer>().As<IQuestPlayback>();

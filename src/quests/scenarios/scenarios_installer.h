@@ -7,6 +7,6 @@ class Container;
 namespace TansyBrook {
 
 /// The scenario player, the scenarios controller and the quest player, each bound once.
-void InstallScenarios(Engine::Container& container);
+void InstallScenarioServices(Engine::Container& container);
 
 } // namespace TansyBrook

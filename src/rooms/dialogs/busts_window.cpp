@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -297,7 +298,7 @@ Ref<BustsWindow> BustsWindow::CreateWindow() {
     if (const Ref<BustsWindow> instance = overlay.Instance)
         return instance;
     overlay.Handle =
-        AddressablesUtils::InstantiateOptimized(WindowPath, ServiceLocatorHack::ActiveContainer(), nullptr);
+        AddressablesUtils::InstantiateOptimized(WindowPath, ServiceLocatorHack::ActiveContainer(), WindowsLayer());
     const Ref<SceneObject> node = overlay.Handle->Instance;
     const Ref<BustsWindow> instance = node->GetComponent<BustsWindow>();
     if (!instance) {
@@ -348,6 +349,53 @@ int BustSiblingIndex(const SceneObject& side, int startFrame) {
     return count;
 }
 
+Ref<BustBackgroundBehaviour> BackgroundsFactory::Create(const BustBackgroundDataWrapper& data,
+                                                        const Ref<SceneObject>& root, bool mirror,
+                                                        float muteAnimDuration) const {
+    const Ref<BustBackgroundBehaviour> back = InstantiateItem<BustBackgroundBehaviour>(data.GetSelectedAsset(), root);
+    if (back) {
+        back->SetFlipX(mirror);
+        back->MuteAnimDuration = muteAnimDuration;
+    }
+    return back;
+}
+
+Ref<BustBubbleBehaviour> BustBubbleFactory::Create(const BustBubbleDataWrapper& data, const Ref<SceneObject>& root,
+                                                   bool mirror) const {
+    const Ref<BustBubbleBehaviour> bubble = InstantiateItem<BustBubbleBehaviour>(data.GetSelectedAsset(), root);
+    if (bubble) {
+        bubble->Node()->SetActive(false);
+        bubble->SetFlipX(mirror);
+    }
+    return bubble;
+}
+
+Ref<BustBehaviour> BustsFactory::Create(const BustDataWrapper& data, const PositionData* side, SpeakerPosition position,
+                                        bool mirror, int startFrame, const Ref<BustBackgroundBehaviour>& back,
+                                        const Ref<BustBubbleBehaviour>& bubble) const {
+    const Ref<SceneObject> parent = side ? Ref<SceneObject>(side->Transform) : nullptr;
+    if (!parent)
+        return nullptr;
+    const int siblingIndex = BustSiblingIndex(*parent, startFrame);
+    const Ref<BustBehaviour> bust = InstantiateItem<BustBehaviour>(data.GetSelectedAsset(), parent);
+    if (!bust)
+        return nullptr;
+    bust->Node()->SetSiblingIndex(siblingIndex);
+    bust->PositionInfo = position;
+    bust->SelectedName = data.Selected;
+    bust->SetFlipX(mirror);
+    bust->Back = back;
+    bust->Bubble = bubble;
+    bust->StartFrame = startFrame;
+    bust->DefaultPosition =
+        side->StackOffset * static_cast<float>(static_cast<int>(parent->Children().size()) - 1 - siblingIndex);
+    if (bubble) {
+        bubble->TrackTarget = bust->BubbleAnchor();
+        bubble->FollowTarget();
+    }
+    return bust;
+}
+
 Ref<BustBehaviour> BustsWindow::CreateBust(const BustDataWrapper& bust, const BustBackgroundDataWrapper& background,
                                            const BustBubbleDataWrapper& bubble, SpeakerPosition position, bool mirror,
                                            int startFrame) {
@@ -356,43 +404,26 @@ Ref<BustBehaviour> BustsWindow::CreateBust(const BustDataWrapper& bust, const Bu
     const PositionData* side = FindPosition(position);
 
     // The background passes from the bust of the same set that stands there, or is made anew.
+    const Ref<BustBehaviour>* existing = _currentBusts.TryGetValue(bust.Name());
     Ref<BustBackgroundBehaviour> back;
-    if (const Ref<BustBehaviour>* existing = _currentBusts.TryGetValue(bust.Name()); existing && (*existing)->Back) {
+    const bool isTakenOver = existing && (*existing)->Back;
+    if (isTakenOver) {
         back = (*existing)->Back;
         (*existing)->Back = nullptr;
-    } else if ((back = InstantiateItem<BustBackgroundBehaviour>(background.GetSelectedAsset(), BackRoot))) {
-        back->SetFlipX(mirror);
-        back->MuteAnimDuration = AnimDuration;
+    } else {
+        back = _backgroundsFactory.Create(background, BackRoot, mirror, AnimDuration);
     }
-
-    const Ref<BustBubbleBehaviour> frame = InstantiateItem<BustBubbleBehaviour>(bubble.GetSelectedAsset(), BubblesRoot);
-    if (frame) {
-        frame->Node()->SetActive(false);
-        frame->SetFlipX(mirror);
-    }
-
-    const Ref<SceneObject> parent = side ? Ref<SceneObject>(side->Transform) : nullptr;
-    const int siblingIndex = parent ? BustSiblingIndex(*parent, startFrame) : 0;
-    const Ref<BustBehaviour> made = parent ? InstantiateItem<BustBehaviour>(bust.GetSelectedAsset(), parent) : nullptr;
+    const Ref<BustBubbleBehaviour> frame = _bubblesFactory.Create(bubble, BubblesRoot, mirror);
+    const Ref<BustBehaviour> made = _bustsFactory.Create(bust, side, position, mirror, startFrame, back, frame);
     if (!made) {
-        if (back && !(_currentBusts.TryGetValue(bust.Name())))
+        // Nothing changes: a background taken over goes back to the bust that stands there.
+        if (isTakenOver)
+            (*existing)->Back = back;
+        else if (back)
             back->Destroy();
         if (frame)
             frame->Destroy();
         return nullptr;
-    }
-    made->Node()->SetSiblingIndex(siblingIndex);
-    made->PositionInfo = position;
-    made->SelectedName = bust.Selected;
-    made->SetFlipX(mirror);
-    made->Back = back;
-    made->Bubble = frame;
-    made->StartFrame = startFrame;
-    made->DefaultPosition =
-        side->StackOffset * static_cast<float>(static_cast<int>(parent->Children().size()) - 1 - siblingIndex);
-    if (frame) {
-        frame->TrackTarget = made->BubbleAnchor();
-        frame->FollowTarget();
     }
     made->Side = *side;
     made->MuteScale = MuteScale;

@@ -164,6 +164,28 @@ private:
     Tweener _animSequence;
 };
 
+/// Makes the panel behind a bust, under the overlay's root of panels; none when the entry or its component is missing.
+class BackgroundsFactory {
+public:
+    Ref<BustBackgroundBehaviour> Create(const BustBackgroundDataWrapper& data, const Ref<SceneObject>& root,
+                                        bool mirror, float muteAnimDuration) const;
+};
+
+/// Makes the bubble over a bust, inactive, under the overlay's root of bubbles.
+class BustBubbleFactory {
+public:
+    Ref<BustBubbleBehaviour> Create(const BustBubbleDataWrapper& data, const Ref<SceneObject>& root, bool mirror) const;
+};
+
+/// Makes a bust on its side, in the place its start frame gives it, with its panel and its bubble; none without side
+/// data or without the entry.
+class BustsFactory {
+public:
+    Ref<BustBehaviour> Create(const BustDataWrapper& data, const PositionData* side, SpeakerPosition position,
+                              bool mirror, int startFrame, const Ref<BustBackgroundBehaviour>& back,
+                              const Ref<BustBubbleBehaviour>& bubble) const;
+};
+
 /// The one overlay, made on first use by the bust clips of cutscenes and released with their graph.
 class BustsWindow final : public Component {
 public:
@@ -210,6 +232,9 @@ private:
     void OnBustHidden(std::string name, Weak<BustBehaviour> bust);
 
     KeyValueList<std::string, Ref<BustBehaviour>> _currentBusts;
+    BustsFactory _bustsFactory;
+    BustBubbleFactory _bubblesFactory;
+    BackgroundsFactory _backgroundsFactory;
 };
 
 /// The sibling index at which a bust of that start frame enters the side: before the first bust that starts at the

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window_manager.h"
 #include "view/text/type_writer_effect.h"
 
 namespace TansyBrook {
@@ -94,7 +95,7 @@ Task<> NpcDialogWindow::Display(NpcDialogWindowData data, CancellationToken toke
             panel.LastSpeakerPosition = side;
             const std::string_view path = side == SpeakerPosition::Right ? RightWindowPath : LeftWindowPath;
             const Ref<OptimizedLoadingResult> handle =
-                AddressablesUtils::InstantiateOptimized(path, ServiceLocatorHack::ActiveContainer(), nullptr);
+                AddressablesUtils::InstantiateOptimized(path, ServiceLocatorHack::ActiveContainer(), WindowsLayer());
             const Ref<SceneObject> instance = handle->Instance;
             const Ref<NpcDialogWindow> window = instance->GetComponent<NpcDialogWindow>();
             if (!window) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 
@@ -32,7 +33,9 @@ void UIControlTrack::CheckClip(const Engine::TimelineClip& clip) const {
 }
 
 Ref<SceneObject> InstantiateScreen(const std::string& key, const Weak<PlayableDirector>& director) {
-    const Ref<SceneObject> screen = key.empty() ? nullptr : AddressablesUtils::Instantiate(key);
+    const Ref<SceneObject> screen =
+        key.empty() ? nullptr
+                    : AddressablesUtils::Instantiate(key, WindowsLayer(), ServiceLocatorHack::ActiveContainer());
     if (!screen) {
         const Ref<PlayableDirector> owner = director;
         Log::Error(fmt::format("Не указан или не добавлен в бандлы экран '{}' ({})", key,

@@ -110,6 +110,10 @@ void TimelineReferenceBinder::BindAll() {
     for (const PlayableDirector::Output& output : director->Outputs())
         if (std::ranges::find(names, output.Name) == names.end())
             names.push_back(output.Name);
+    if (const Ref<TimelineReferenceManager> manager = _manager)
+        for (const Ref<TimelineReference>& reference : manager->GetAll())
+            if (std::ranges::find(names, reference->Id()) == names.end())
+                names.push_back(reference->Id());
     for (const std::string& name : names)
         Bind(name);
 }
@@ -128,6 +132,10 @@ void TimelineReferenceBinder::Bind(const std::string& id) {
         if (const Ref<Object> bound = ExposedReference::Adapt(Ref<Object>(reference->Node()), *output.Type))
             director->SetGenericBinding(output.Track, bound);
     }
+    // A clip's exposed reference of the id finds the object too (a prop of the room that a tween moves), unless the
+    // cutscene names an object of its own so.
+    if (!director->References.Find(id))
+        director->SetReferenceValue(id, Ref<Object>(reference->Node()));
 }
 
 } // namespace TansyBrook

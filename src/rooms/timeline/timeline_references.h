@@ -53,7 +53,9 @@ private:
 };
 
 /// On a cutscene's director: binds every track output to the object registered under the output's name, or to its
-/// component of the kind the track wants, now for those registered and later for those that register afterwards.
+/// component of the kind the track wants, now for those registered and later for those that register afterwards. A
+/// clip's exposed reference named after a registered id resolves to its object as well, where the director's own
+/// `References` do not name one.
 class TimelineReferenceBinder final : public Component {
 private:
     void OnEnable() override;

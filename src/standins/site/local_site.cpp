@@ -4,6 +4,7 @@
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
 #include "standins/server/local_server.h"
+#include "standins/store/store_account_page.h"
 
 namespace TansyBrook {
 
@@ -18,6 +19,7 @@ void InstallLocalSite(Container& container) {
                 return HttpResponse{.Status = 404, .Body = "There is no such page."};
             return HttpResponse{.Headers = {{"Content-Type", "text/html; charset=utf-8"}}, .Body = ReadFile(*file)};
         });
+    InstallStoreAccountPage(container);
 }
 
 } // namespace TansyBrook

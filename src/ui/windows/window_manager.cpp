@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/assets/addressables_utils.h"
+#include "core/service_locator.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -122,6 +123,11 @@ void WindowManager::LateUpdate() {
 
 void WindowManager::SetCameraMode(CameraClear mode) {
     _uiCamera->Clear = mode;
+}
+
+Ref<SceneObject> WindowsLayer() {
+    const Ref<WindowManager> windows = ServiceLocatorHack::TryResolve<WindowManager>();
+    return windows ? Ref<SceneObject>(windows->WindowsParent()) : nullptr;
 }
 
 } // namespace TansyBrook

@@ -78,4 +78,8 @@ private:
     bool _fullscreenCheckIsDue = false;
 };
 
+/// Where a screen that is made outside the window system goes to be sorted among the windows by its canvas's order,
+/// so that a window above it takes the taps there: the windows' parent, or none when there is no UI.
+Ref<SceneObject> WindowsLayer();
+
 } // namespace TansyBrook

@@ -1,10 +1,13 @@
 #include "quests/dashboard/dashboard_window.h"
 
 #include "defs/quests/quests_def.h"
+#include "engine/assets/bundle_catalogue.h"
+#include "engine/host/stored_settings.h"
 #include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
 #include "model/quests/quests_data.h"
 #include "model/rooms/slots_data.h"
+#include "notices/downloading_failed_message_window.h"
 #include "persistence/game_state_controller.h"
 #include "quests/dashboard/day_progress_bar.h"
 #include "quests/dashboard/notes_page.h"
@@ -22,11 +25,14 @@
 #include "support/main_screen_test.h"
 #include "support/rooms.h"
 #include "support/sent_events.h"
+#include "support/temp_folder.h"
+#include "ui/messages/message_windows.h"
 
 namespace TansyBrook {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Keeps the stages that it is given.
 class FakeQuestPlayer final : public IQuestPlayer {
@@ -135,6 +141,12 @@ protected:
     static Ref<W> Opened() {
         return Resolve<WindowManager>()->GetWindow<W>();
     }
+    /// The window, once it is shown.
+    template <class W>
+    Ref<W> Shown() {
+        RunUntil([] { return Opened<W>() && Opened<W>()->State() == VisibilityState::Visible; }, 10);
+        return Opened<W>();
+    }
 
     Weak<FakeQuestPlayer> Player;
 };
@@ -215,6 +227,9 @@ TEST_F(DashboardTest, TheListShowsWhatChangedSinceTheLastLookOnce) {
     EXPECT_EQ(Item(window, 1)->CostIcon, "");
     EXPECT_TRUE(Item(window, 2)->IsFinished());
     EXPECT_EQ(Item(window, 2)->StartTextKey, "ui.DashboardWindow.FinishDay");
+    // A finished quest has no stage left: its item closes with no start button.
+    EXPECT_TRUE(Item(window, 0)->SceneObject()->Find("Card/StartButton")->Active());
+    EXPECT_FALSE(Item(window, 2)->SceneObject()->Find("Card/StartButton")->Active());
     EXPECT_FALSE(Quests()->FindActiveQuest("Tea"));
     EXPECT_TRUE(lamp->IsViewed());
 
@@ -260,6 +275,7 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
         SCOPED_TRACE(test.quest + std::string(" with ") + std::to_string(test.stars) + " stars");
         Restart();
         const Ref<QuestData> quest = Ready(test.quest, true);
+        Resolve<IGameStateController>()->SetEnabled(true);
         Stars()->SetAmount(test.stars);
         Gold()->SetAmount(test.gold);
         const Ref<DashboardWindow> window = Open();
@@ -276,19 +292,76 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
             EXPECT_THAT(Player->Stages, ElementsAre(test.stage));
         else
             EXPECT_TRUE(Player->Stages.empty());
-        if (std::string(test.quest) == "Tea")
+        // The finish-day stage's day is completed with its purchase, and kept so for a start after a kill.
+        if (std::string(test.quest) == "Tea") {
             EXPECT_TRUE(Quests()->CompletedDays.Contains("00_Prologue"));
+            EXPECT_THAT(StoredSettings::Current().GetString("stateSaver.localState"),
+                        HasSubstr(R"("CompletedDays":["00_Prologue"])"));
+        }
     }
 
     // Bought before, say by a start that a kill cut short: no stars needed and none spent.
+    {
+        Restart();
+        const Ref<QuestData> walk = Ready("Walk", true);
+        walk->SetPurchasedScenario(0);
+        const Ref<DashboardWindow> window = Open();
+        Await(QuestsOf(window)->OnQuestItemStartClick(Item(window, 0)));
+        EXPECT_EQ(Stars()->Amount(), 0);
+        EXPECT_EQ(walk->PurchasedScenario(), 0);
+        EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Walk_1"));
+    }
+
+    // A quest that finished after its item was made has nothing left to buy: the start does nothing.
+    Restart();
+    const Ref<QuestData> tea = Ready("Tea", true);
+    Stars()->SetAmount(5);
+    const Ref<DashboardWindow> shown = Open();
+    tea->SetState(QuestState::Finished);
+    Await(QuestsOf(shown)->OnQuestItemStartClick(Item(shown, 0)));
+    RunSeconds(0.5);
+    EXPECT_FALSE(shown->IsDestroyed());
+    EXPECT_FALSE(tea->CheckScenarioPurchased());
+    EXPECT_EQ(Stars()->Amount(), 5);
+    EXPECT_TRUE(Player->Stages.empty());
+}
+
+// The quest's own content is fetched before anything is bought: declining it, or a download that fails, closes the
+// dashboard and spends nothing.
+TEST_F(DashboardTest, AQuestWhoseContentIsNotFetchedClosesTheDashboardAndSpendsNothing) {
+    const TempFolder content;
+    const TempFolder source;
+    source.Write("Walk/Templates/Scenarios/WalkProps.json", R"({"name":"Props"} )");
+    source.Write("Walk/Notes/Walk.txt", std::string(2032, 'a'));
+    BundleCatalogue::Pack(source.Path(), content.Path());
+    Options.ContentOverlays.insert(Options.ContentOverlays.begin(), content.Path());
+    WriteContent("Defs/PreloadedBundles.json", R"({"PreloadedBundles": [{"Id": "Walk",
+        "HardPreloadRestriction": [{"$Type": "IOSRestrictionDef"}], "InterruptCondition": {"InterruptionPointId": "Walk"}}]})");
+    Options.Config.Set("BundleFaults", Json::Parse(R"(["Fail"])"));
     Restart();
     const Ref<QuestData> walk = Ready("Walk", true);
-    walk->SetPurchasedScenario(0);
-    const Ref<DashboardWindow> window = Open();
-    Await(QuestsOf(window)->OnQuestItemStartClick(Item(window, 0)));
-    EXPECT_EQ(Stars()->Amount(), 0);
-    EXPECT_EQ(walk->PurchasedScenario(), 0);
-    EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Walk_1"));
+    Stars()->SetAmount(5);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "failed" : "declined");
+        const Ref<DashboardWindow> window = Open();
+        const Task<> start = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
+        const Ref<DialogWindow> ask = Shown<DialogWindow>();
+        ASSERT_TRUE(ask);
+        if (confirm) {
+            ask->OnConfirmButtonClick();
+            Shown<DownloadingFailedMessageWindow>()->OnCloseButtonClick();
+        } else {
+            ask->OnCloseButtonClick();
+        }
+        Await(start);
+        RunSeconds(1);
+        EXPECT_TRUE(window->IsDestroyed());
+        EXPECT_FALSE(walk->CheckScenarioPurchased());
+        EXPECT_EQ(Stars()->Amount(), 5);
+        EXPECT_EQ(Stars()->DisplayAmount(), 5);
+        EXPECT_TRUE(Player->Stages.empty());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Downloading error: ")));
 }
 
 /// The kitchen alone, for the selector.
@@ -378,6 +451,16 @@ TEST_F(DashboardTest, ADayGoalsGiftComesOnce) {
     Complete("Tea");
     Complete("Chair");
     const int gold = Gold()->Amount();
+
+    // A run that fails before the gift is given leaves it due for the next visit.
+    const Ref<DayProgressBar> failing = RootContainer().Create<DayProgressBar>();
+    failing->UpdateDisplayedProgress();
+    failing->GoalRewards->Clear();
+    Await(failing->GiveRewardsAsync());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no marker")));
+    EXPECT_EQ(Quests()->CurrentDay()->LastViewedProgress, 1);
+    EXPECT_EQ(Gold()->Amount(), gold);
+    failing->Dispose();
     window = Open();
     EXPECT_EQ(window->GetDayProgressBar()->DisplayedDayProgress(), 3);
     RunUntil([] { return static_cast<bool>(Opened<RewardWindow>()); }, 5);

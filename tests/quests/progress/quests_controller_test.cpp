@@ -174,11 +174,17 @@ TEST_F(QuestsControllerTest, AStageWhoseGoalsFailWaitsAndLeavesSavingAlone) {
 }
 
 // After a restart a ready quest whose prehistory never played starts again; one saved past its stages, because the
-// definitions lost some, finishes with its reward.
+// definitions lost some, finishes with its reward. A quest the definitions lost is gone, and a day they lost becomes
+// the quests' day, as the log says.
 TEST_F(QuestsControllerTest, ARestartResumesReadyQuestsAndFinishesThoseWithNoStageLeft) {
     Data()->Restore(FromJson<QuestsSave>(Json::Parse(R"({"CompletedQuests": ["Instant", "Follower"],
         "ActiveQuests": [{"DefId": "TwoStages", "State": 2, "CurrentScenario": 2, "PurchasedScenario": 2},
-                         {"DefId": "Goals", "State": 1}]})")));
+                         {"DefId": "Lost", "State": 2}, {"DefId": "Goals", "State": 1}],
+        "CurrentDay": {"DefId": "Lost_Day", "Idx": 3}})")));
+    EXPECT_EQ(ActiveIds(), (std::vector<std::string>{"TwoStages", "Goals"}));
+    EXPECT_EQ(Data()->CurrentDay()->Id(), "00_Prologue");
+    EXPECT_THAT(TakeMessages(), testing::Contains("Fixed current day 'Lost_Day'. Must be '00_Prologue'."));
+    EXPECT_FALSE(Data()->UpdateCurrentDay());
     const int gold = Gold();
     EXPECT_TRUE(Controller()->UpdateNewQuests());
     EXPECT_TRUE(_player->Scheduled.contains("Goals"));

@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 
 #include "defs/quests/quests_def.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/timeline/playable_director.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
+#include "model/rooms/room_data.h"
+#include "model/scenes/locations_data.h"
 #include "model/variables/variables_controller.h"
 #include "persistence/game_state_controller.h"
 #include "quests/progress/quests_controller.h"
@@ -44,6 +48,17 @@ public:
 
 DESCRIBE(HoldAsset, PlayableAsset) {}
 
+/// Counts the cutscenes it starts and stops.
+class CountingScenarioPlayer final : public BaseScenarioPlayer {
+public:
+    int Plays = 0;
+    int Stops = 0;
+
+protected:
+    void OnPlay() override { ++Plays; }
+    void OnStop() override { ++Stops; }
+};
+
 /// "Opening" has a prehistory and no stages, and unlocks "Next", whose first stage is missing from the content and
 /// whose second, "Broken", a template without a Scenario, is altered. "Silent" has no prehistory.
 constexpr char Quests[] = R"({
@@ -58,6 +73,8 @@ constexpr char Quests[] = R"({
         {"Id": "Silent", "Name": "quest.00_001_arrival.name", "Icon": "Icons/Slots/Kitchen_Stove_Old",
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Next"}]}],
     "AlteredPaths": [
+        {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Odd",
+         "Restriction": [{"$Type": "QuestPlayingRestrictionDef", "QuestId": "Opening"}]},
         {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Never",
          "Restriction": [{"$Type": "QuestCompletedRestrictionDef", "QuestId": "Nobody"}]},
         {"OriginalPath": "Scenarios/Broken", "AlteredPath": "Scenarios/Stage"},
@@ -104,7 +121,8 @@ protected:
 };
 
 // The chain plays in one run: a prehistory whose end finishes its quest brings the next quest's prehistory. A stage
-// that cannot be loaded is logged and counts as played; the first passing altered path plays in place of the next.
+// that cannot be loaded is logged and counts as played; the first passing altered path plays in place of the next, and
+// one whose restriction fails to answer is logged and passed over.
 TEST_F(QuestPlayerTest, StepsThatBringOneAnotherPlayInOneRunAndAMissingOneCountsAsPlayed) {
     Controller()->UpdateNewQuests();
     EXPECT_TRUE(Player()->IsScheduled(Quest("Opening")));
@@ -145,7 +163,7 @@ TEST_F(QuestPlayerTest, StepsThatBringOneAnotherPlayInOneRunAndAMissingOneCounts
     Controller()->PurchaseQuestStage("Next");
     EXPECT_TRUE(Controller()->TryStartQuests());
     RunSeconds(1.5);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The altered path Scenarios/Odd does not apply")));
     EXPECT_THAT(TakeEvents(), ElementsAre("before", "+Next", "-Next", "played", "completed"));
     EXPECT_TRUE(Data()->CompletedQuests.Contains("Next"));
     EXPECT_TRUE(IsSaving());
@@ -175,6 +193,30 @@ TEST_F(QuestPlayerTest, ATemplateThatFailsToPlayReleasesTheScreen) {
     EXPECT_TRUE(IsSaving());
 }
 
+// A finish-day stage bought before a kill, from a save that kept the purchase but not its completed day, completes the
+// day as it ends; one whose day is completed already leaves the days alone.
+TEST_F(QuestPlayerTest, AFinishDayStagePlayedAgainCompletesItsDayOnce) {
+    WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Tea"]}, {"Id": "01_Day"}],
+        "Quests": [{"Id": "Tea", "Name": "quest.01_002_kettle.name", "Scenarios": [
+            {"$Type": "FinishDayQuestScenarioDef", "Path": "Scenarios/Stage", "Day": "00_Prologue"}]}]})");
+    for (const bool completedBefore : {false, true}) {
+        SCOPED_TRACE(completedBefore ? "completed before" : "not completed before");
+        Restart();
+        const Ref<IQuestPlayer> player = Player();
+        Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+        Controller()->UpdateNewQuests();
+        RunSeconds(0.5);
+        Controller()->PurchaseQuestStage("Tea");
+        if (completedBefore)
+            Data()->CompleteCurrentDay();
+        EXPECT_TRUE(Controller()->TryStartQuests());
+        RunSeconds(1.5);
+        EXPECT_TRUE(Data()->CompletedQuests.Contains("Tea"));
+        EXPECT_THAT(Data()->CompletedDays.Items(), ElementsAre("00_Prologue"));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a day completed twice is logged as an error";
+    }
+}
+
 // Two scenarios controllers share what has played: a story scenario one of them plays is not due for the other, and
 // once played it is due for neither.
 TEST_F(QuestPlayerTest, AStoryScenarioPlaysOnceAcrossControllers) {
@@ -191,6 +233,24 @@ TEST_F(QuestPlayerTest, AStoryScenarioPlaysOnceAcrossControllers) {
     EXPECT_FALSE(bound->PlayScheduledScenarios());
     EXPECT_FALSE(other->PlayScheduledScenarios());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A story scenario whose restriction cannot answer is logged and never due: the run that asks still ends and releases
+// the screen, and the quest moves on.
+TEST_F(QuestPlayerTest, AStoryScenarioThatCannotTellIfItIsDueIsPassedOver) {
+    WriteContent("Defs/Scenarios.json", R"({"Scenarios": [{"Id": "Odd", "Path": "Scenarios/Stage",
+        "Restriction": [{"$Type": "QuestPlayingRestrictionDef", "QuestId": "Opening"}]}]})");
+    Restart();
+    const Ref<IQuestPlayer> player = Player();
+    Controller()->QuestStarted.Subscribe(player, [player](const Ref<QuestData>& quest) { player->Enqueue(quest); });
+    Controller()->UpdateNewQuests();
+    RunSeconds(3);
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(IsEmpty()),
+                                             testing::Each(HasSubstr("The story scenario Odd does not apply"))));
+    EXPECT_FALSE(Player()->IsPlaying());
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_EQ(Quest("Next")->State(), QuestState::PrehistoryExecuted);
+    EXPECT_FALSE(Resolve<ScenariosData>()->CompletedScenarios.contains("Odd"));
 }
 
 // Requests play one at a time in the order they came, those made during a run join it, and a template the caller
@@ -214,6 +274,74 @@ TEST_F(QuestPlayerTest, TheQueuePlaysOneAtATimeInOrder) {
     EXPECT_THAT(TakeEvents(), ElementsAre("-First", "+", "-", "+Joined", "-Joined"));
     EXPECT_FALSE(scenarios->IsPlaying());
     EXPECT_TRUE(scenarios->WhilePlaying().IsCompleted());
+}
+
+// The story's own morning, a state machine, shows its card for as long as it plays, however long the card's fade
+// would take by itself, and is recorded once it has played.
+TEST_F(QuestPlayerTest, TheShippedMorningShowsItsCardWhileItPlays) {
+    const Ref<IScenariosController> scenarios = Resolve<IScenariosController>();
+    const Task<> played = scenarios->ScheduleScenario("Scenarios/Global_Morning", "Morning_After_Prologue", nullptr);
+    const auto cardAlpha = [] {
+        const std::vector<Ref<FsmScenario>> playing = Scene::Current().FindAll<FsmScenario>();
+        return playing.empty() ? -1.f : playing[0]->Node()->Find("Card")->GetComponent<CanvasGroup>()->Alpha();
+    };
+    RunSeconds(2);
+    EXPECT_TRUE(QuestScreenShown());
+    EXPECT_GT(cardAlpha(), 0.9f);
+    EXPECT_FALSE(played.IsCompleted());
+    RunSeconds(2.5);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_EQ(cardAlpha(), -1.f);
+    EXPECT_FALSE(QuestScreenShown());
+    EXPECT_TRUE(Resolve<ScenariosData>()->CompletedScenarios.contains("Morning_After_Prologue"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("+Morning_After_Prologue", "-Morning_After_Prologue"));
+}
+
+// A player of single cutscenes shows the quest screen and locks out taps for each one, and stops however it ended;
+// with no template it does nothing. A skip ends the cutscene that plays, and one that has not started refuses it.
+TEST_F(QuestPlayerTest, ASingleCutscenePlayerStopsAfterEachCutscene) {
+    const auto player = RootContainer().Create<CountingScenarioPlayer>();
+    const auto screenActive = [] {
+        const Ref<QuestScreen> screen = Resolve<WindowManager>()->GetWindow<QuestScreen>();
+        return screen && screen->IsActive();
+    };
+    EXPECT_EQ(player->Play({}), nullptr);
+    RunFrames();
+    EXPECT_FALSE(screenActive());
+    EXPECT_EQ(player->Plays, 0);
+
+    const Task<> played = player->PlayAsync({Template::Load("Scenarios/Opening"), "Opening"});
+    RunSeconds(0.5);
+    EXPECT_TRUE(screenActive());
+    ASSERT_TRUE(player->Playing());
+    EXPECT_EQ(player->Playing()->Id, "Opening");
+    player->Skip();
+    RunFrames(2);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_FALSE(player->Playing());
+    EXPECT_EQ(player->Stops, 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(screenActive());
+    player->Skip();
+
+    bool ended = false;
+    EXPECT_TRUE(player->Play({Template::Load("Scenarios/Stage"), "Stage"}, {player, [&] { ended = true; }}));
+    RunSeconds(1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(player->Plays, 2);
+    EXPECT_EQ(player->Stops, 2);
+
+    // A template without a Scenario fails to the caller, and the player still stops.
+    const Task<> broken = player->PlayAsync({Template::Load("Scenarios/Broken"), "Broken"});
+    RunFrames();
+    EXPECT_EQ(broken.Status(), TaskStatus::Failed);
+    EXPECT_EQ(player->Stops, 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no Scenario")));
+
+    const auto root = Instantiate(TimelineOf(1));
+    EXPECT_THAT([&] { root->GetComponent<TimelineScenario>()->Skip(); },
+                testing::ThrowsMessage<std::logic_error>("Scenario must playing"));
+    root->Destroy();
 }
 
 // A clip that pauses the director at once (a note, the name window) holds the scenario, however early; a stop
@@ -250,7 +378,10 @@ TEST_F(QuestPlayerTest, TheReceiverCarriesOutTheMarkersForItsQuest) {
             {"$Type": "SetBoolVariableSignalEmitter", "Time": 0.3, "VariableName": "lit", "Value": true},
             {"$Type": "SendTutorialStepEventSignalEmitter", "Time": 0.4, "StepId": "look", "TutorialId": "Rooms"},
             {"$Type": "SendResourceSpentEventSignalEmitter", "Time": 0.4, "Resource": "Gold", "Amount": 5,
-             "Reason": "Tutorial", "Context": "story"}]}}})");
+             "Reason": "Tutorial", "Context": "story"},
+            {"$Type": "SendFunnelEventSignalEmitter", "Time": 0.4, "FunnelId": "onboarding", "StepIdx": 2000,
+             "Context": "morning"},
+            {"$Type": "SetDecorVisibleSignalEmitter", "Time": 0.5, "DynamicObjectId": "Kitchen_Cobwebs"}]}}})");
     TakeSentEvents();
     const Ref<VariablesController> variables = Resolve<VariablesController>();
     variables->SetBoolVariable("lit", false);
@@ -263,6 +394,14 @@ TEST_F(QuestPlayerTest, TheReceiverCarriesOutTheMarkersForItsQuest) {
     const std::vector<std::string> events = TakeSentEvents();
     EXPECT_THAT(events, testing::Contains(HasSubstr("look")));
     EXPECT_THAT(events, testing::Contains(HasSubstr("story")));
+    EXPECT_THAT(events, testing::Contains(HasSubstr("morning")));
+    const DecorData* cobwebs = nullptr;
+    for (const Ref<RoomData>& room : Resolve<LocationsData>()->Rooms()) {
+        if (const DecorData* decor = room->Decors.Find("Kitchen_Cobwebs"))
+            cobwebs = decor;
+    }
+    ASSERT_TRUE(cobwebs);
+    EXPECT_FALSE(cobwebs->IsVisible);
 }
 
 } // namespace

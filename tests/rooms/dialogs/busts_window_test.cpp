@@ -82,6 +82,10 @@ TEST_F(BustsOverlay, ABustOfTheSameSetReplacesFadesOrMovesTheOneThatStands) {
     EXPECT_EQ(Ref<BustBackgroundBehaviour>(happy->Back), panel);
     EXPECT_EQ(_window->CurrentBusts().Count(), 1u);
 
+    // An entry that the set lacks shows nothing, and the bust that stands keeps its panel.
+    EXPECT_EQ(Show("Hedgehog", "Asleep", SpeakerPosition::Left, 150), Ref<BustBehaviour>(happy));
+    EXPECT_EQ(Ref<BustBackgroundBehaviour>(happy->Back), panel);
+
     // On the other side, the old one slides away and the new one comes in mirrored.
     const Weak<BustBehaviour> right = Show("Hedgehog", "Surprised", SpeakerPosition::Right, 180);
     EXPECT_LT(right->Node()->LocalScale().x, 0);

@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
+#include "model/scenes/scenes_data.h"
+#include "rooms/dialogs/busts_window.h"
+#include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/timeline/skip_control.h"
 #include "rooms/timeline/timeline_references.h"
+#include "rooms/weather/weather_controller.h"
+#include "rooms/weather/weather_def.h"
 #include "runtime/types/describe.h"
+#include "runtime/types/serializer.h"
 #include "support/sent_events.h"
 #include "support/services_test.h"
 #include "view/scenarios/scenario.h"
@@ -151,6 +157,58 @@ TEST_F(CutsceneTracks, ASkipEndsTheClipsOfTheLatestSpanAndJumpsToItsEnd) {
                                      "beyond last", "beyond finish"));
 }
 
+TEST_F(CutsceneTracks, ASkipClosesTheDialogAndTheBustsAndLeavesTheWeatherAtItsLastHour) {
+    RootContainer()
+        .BindInstance(FromJson<Ref<WeatherDef>>(Json::Parse(R"({"DailyGradient": {"Colors": ["#000000", "#FFFFFF"]},
+            "Snow": {"SnowDirection": [0, -2, 0], "SnowSpread": 0.4, "SnowColor": "#EEF4FF"}})")))
+        .As<WeatherDef>();
+    const auto weather = Resolve<WeatherController>();
+    const auto dispatcher = Resolve<SkipTrackDispatcher>();
+    // The dialog's lines are filled in with the pets' names.
+    Resolve<IScenesData>()->AnimalNames()->SetName(HeroType::Cat, "Pumpkin");
+    Resolve<IScenesData>()->AnimalNames()->SetName(HeroType::Dog, "Biscuit");
+    const auto cat = Instantiate(R"({"name": "Cat", "TimelineReference": {"id": "Cat"}})");
+    const auto director = Instantiate(R"({"TimelineScenario": {"Id": "Intro"}, "TimelineReferenceBinder": {},
+        "PlayableDirector": {"Timeline": {"Duration": 10, "Tracks": [
+        {"$Type": "SkipControlTrack", "Clips": [{"Start": 1, "Duration": 5, "Asset": {"$Type": "SkipTrackAsset"}}]},
+        {"$Type": "GameControlTrack", "Clips": [{"Start": 1, "Duration": 4, "EaseIn": 4,
+            "Asset": {"$Type": "WeatherControlAsset", "From": 6, "To": 22}}]},
+        {"$Type": "BustTrack", "Clips": [{"Start": 1, "Duration": 4.5, "Asset": {"$Type": "BustAsset",
+            "Bust": {"DataAsset": "Busts/Portraits/Cat", "Selected": "Calm"},
+            "Background": {"DataAsset": "Busts/Backgrounds/Panels", "Selected": "Tansy"},
+            "Bubble": {"DataAsset": "Busts/Bubbles/Bubbles", "Selected": "Talk"}}}]},
+        {"$Type": "DialogTrack", "Name": "Cat", "Clips": [{"Start": 2, "Duration": 1,
+            "Asset": {"$Type": "DialogAsset", "Messages": ["Shh..."]}}]}]}}})")
+                              ->GetComponent<PlayableDirector>();
+    director->Play();
+    RunSeconds(0.5);
+    EXPECT_FALSE(dispatcher->CanSkip()) << "before the span";
+    RunSeconds(2);
+    EXPECT_TRUE(dispatcher->CanSkip());
+    ASSERT_TRUE(NpcDialogWindow::Instance());
+    ASSERT_TRUE(BustsWindow::Instance());
+    EXPECT_EQ(BustsWindow::Instance()->CurrentBusts().Count(), 1);
+    EXPECT_LT(weather->Hour(), 22);
+    TakeSentEvents();
+
+    dispatcher->Skip();
+    EXPECT_EQ(NpcDialogWindow::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(weather->Hour(), 22);
+    EXPECT_EQ(director->Time(), 6);
+    EXPECT_THAT(TakeSentEvents(), ElementsAre("CutsceneSkip cutscene=Intro skip_zone_idx=0 zones_count=1 "
+                                              "time_till_skip=2000"));
+    RunSeconds(1);
+    EXPECT_TRUE(director->IsPlaying());
+    EXPECT_FALSE(dispatcher->CanSkip()) << "past the span";
+    EXPECT_EQ(BustsWindow::Instance()->CurrentBusts().Count(), 0);
+    EXPECT_FLOAT_EQ(weather->Hour(), 22);
+    director->Node()->Destroy();
+    cat->Destroy();
+    RunFrames();
+    EXPECT_EQ(BustsWindow::Instance(), nullptr);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(CutsceneTracks, ACutsceneAfterOneThatIsGoneRegistersItsClips) {
     const auto first = Make(fmt::format(R"({{"$Type": "TraceTrack", "Clips": [{}]}})", ClipOf("old", 0, 1)));
     first->Play();
@@ -173,6 +231,16 @@ TEST_F(CutsceneTracks, TracksAreBoundToTheReferencesOfTheirNamesAlsoWhenTheyCome
     const auto late = Instantiate(R"({"name": "Dog", "TimelineReference": {"id": "Dog"}})");
     EXPECT_EQ(director->GetGenericBinding(&*director->Timeline()->Tracks[0]), early);
     EXPECT_EQ(director->GetGenericBinding(&*director->Timeline()->Tracks[1]), late);
+    // A clip's exposed reference of a listed id finds the object, unless the cutscene names one of its own so.
+    const auto stove = Instantiate(R"({"name": "Stove", "TimelineReference": {"id": "Kitchen_Stove"}})");
+    EXPECT_EQ(director->GetReferenceValue("Kitchen_Stove"), stove);
+    EXPECT_EQ(director->GetReferenceValue("Cat"), early);
+    const auto mover = Instantiate(R"({"TimelineReferenceBinder": {}, "PlayableDirector": {"References": {"Cat": "Own"},
+        "Timeline": {"Tracks": []}}, "children": [{"name": "Own"}]})");
+    EXPECT_EQ(mover->GetComponent<PlayableDirector>()->GetReferenceValue("Cat"), mover->Find("Own"));
+    EXPECT_EQ(mover->GetComponent<PlayableDirector>()->GetReferenceValue("Kitchen_Stove"), stove);
+    mover->Destroy();
+    stove->Destroy();
 
     director->Play();
     RunFrames();

@@ -1,0 +1,109 @@
+// The window that sells the end of the ads, its celebration, and the command that offers it during a picture.
+#pragma once
+
+#include <string>
+
+#include "binding/animated_values.h"
+#include "binding/collection.h"
+#include "core/commands/command.h"
+#include "liveops/offers/offer_windows.h"
+#include "ui/windows/window.h"
+
+namespace TansyBrook {
+
+class EventsData;
+class IAnalyticsService;
+class ICoreGameplayController;
+class IEventsController;
+class IWindowsService;
+class InAppsController;
+class OfferEventData;
+class OfferViewEvent;
+struct ProductDef;
+
+/// One reward of the no-ads product, with its sprite.
+class NoAdsOfferWindowRewardItem final : public Context {
+public:
+    NoAdsOfferWindowRewardItem(int amount, std::string iconPath) : Amount(amount), IconPath(std::move(iconPath)) {}
+
+    const int Amount;
+    /// Empty when the reward has no sprite.
+    const std::string IconPath;
+};
+
+/// Sells the no-ads product of a running offer. Bought, it celebrates, shows what the product gave and goes once the
+/// player has claimed it. A failed purchase tells why and keeps the window open for another try.
+class NoAdsOfferWindow final : public Window, public IOfferEventWindow {
+    DESCRIBED(NoAdsOfferWindow);
+
+public:
+    static constexpr char NoInternetCode[] = "NAO";
+    static constexpr char TemplatePath[] = "UI/Offers/NoAds/NoAdsOfferWindow";
+
+    /// `eventId` is the record id of a running offer.
+    NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatically, std::string context);
+
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+    /// Purchased once the reward screen after a purchase is gone; Closed when the window goes without one.
+    Task<OfferEventWindowResult> UntilResult() override { return _result.GetTask(); }
+
+    Task<> OnPurchaseClick();
+    void OnCloseButtonClick();
+    void Dispose() override;
+
+    std::string Cost;
+    const Ref<Collection<NoAdsOfferWindowRewardItem>> Rewards = New<Collection<NoAdsOfferWindowRewardItem>>();
+    const Ref<AnimationTriggerController> ExplodePiniataAnimation = New<AnimationTriggerController>(3.0f);
+
+private:
+    /// Throws when the offer is not running or its product is unknown.
+    void Setup() override;
+    void CreateRewards();
+    Task<> SendViewWhenDestroyed();
+    Task<> Celebrate();
+    void SetResult(OfferEventWindowResult result) { _result.SetResult(result); }
+
+    Inject<InAppsController> _inApps;
+    Inject<IWindowsService> _windows;
+    Inject<IEventsController> _eventsController;
+    Inject<EventsData> _eventsData;
+    Inject<IAnalyticsService> _analytics;
+    const std::string _eventId;
+    const bool _isOpenedAutomatically;
+    const std::string _context;
+    Ref<OfferEventData> _eventData;
+    std::string _productId;
+    Ref<ProductDef> _noAdsProductDef;
+    Ref<OfferViewEvent> _viewEvent;
+    TaskSource<OfferEventWindowResult> _result;
+    bool _isPurchaseProcessing = false;
+    bool _isPurchased = false;
+};
+
+/// The burst of the piñata after a no-ads purchase; its template plays it as the window shows.
+class NoAdsPiniataWindow final : public Window {
+public:
+    NoAdsPiniataWindow() : Window("UI/Offers/NoAds/NoAdsPiniataWindow", true) {}
+
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+};
+
+/// Opens the window of a running no-ads offer, created and shown; the task fails when it cannot.
+Task<Ref<IOfferEventWindow>> ShowNoAdsOfferWindow(Ref<IWindowsService> windows, Ref<OfferEventData> offerEvent,
+                                                  bool isOpenedAutomatically, std::string context);
+
+/// Offers the end of the ads during a picture, which pauses until the window is gone. Nothing when no no-ads offer
+/// runs; an error is logged.
+class ShowNoAdsOfferCommand final : public IExecutableAsyncCommand {
+public:
+    static constexpr char OpenedFrom[] = "core";
+
+    Task<> Execute() override;
+
+private:
+    Inject<ICoreGameplayController> _gameplay;
+    Inject<IEventsController> _eventsController;
+    Inject<IWindowsService> _windows;
+};
+
+} // namespace TansyBrook
