@@ -48,7 +48,8 @@ SUBSCRIPTION, SUBSCRIPTION_GOLD = "subscription_monthly", 1500
 NON_CONSUMABLE_AGAIN = "Can't apply non consumable product twice"
 # The prologue's first quest: a prehistory that a fresh game plays, then one stage bought with a star and paid with gold.
 QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
-CUTSCENE_SECONDS, QUEST_GOLD = 3, 50
+# The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold as the stage ends.
+CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
 
 
 class Failure(Exception):
@@ -506,25 +507,26 @@ def start_story(run):
     run.launch()
 
 
-def kill_in_cutscene(run, name, chance):
-    """Waits for the cutscene to show, lets it play for a random part of its length, and kills the game."""
+def kill_in_cutscene(run, name, chance, earliest=0, latest=CUTSCENE_SECONDS - 0.2):
+    """Waits for the cutscene to show, lets it play for a random part of that span, and kills the game."""
     run.play(f"until {name}/Prop")
-    run.play(f"wait {chance.uniform(0, CUTSCENE_SECONDS - 0.2):.2f}")
+    run.play(f"wait {chance.uniform(earliest, latest):.2f}")
     time.sleep(chance.uniform(0, 0.01))
     run.kill()
 
 
 def check_story_kills(program, starred, folder, kills, chance):
-    """The game is killed while the first quest's prehistory plays, in a fresh game, and while its bought stage plays;
-    each next start plays the cutscene again from its start, with no error, the star spent once, the stage still bought
-    and the quest's gold paid once it has played."""
+    """The game is killed while the first quest's prehistory plays, in a fresh game; while its bought stage plays; and
+    around the stage's end, as the quest is completed and paid. Each next start plays the cutscene again from its
+    start, with no error, the star spent once and the stage still bought, or finds the quest completed and its gold
+    paid; once the stage has played, the gold is paid once."""
     tally, killed, rounds = Counter(), None, 0
     while killed or tally["kills"] < kills:
-        kind = killed or ("prehistory" if rounds % 2 == 0 else "stage")
+        kind = killed or ("prehistory", "stage", "reward")[rounds % 3]
         if not killed:
             rounds += 1
             shutil.rmtree(folder, ignore_errors=True)
-            if kind == "stage":
+            if kind != "prehistory":
                 shutil.copytree(starred, folder)
         with Run(program, folder, STORY_CONTENT) as run:
             if kind == "prehistory":
@@ -556,18 +558,29 @@ def check_story_kills(program, starred, folder, kills, chance):
                          "tap QuestItems/0/Card/StartButton")
             else:
                 stars, gold, quest, completed = story_state(folder)
-                require((stars, gold) == (base[0] - 1, base[1]) and not completed,
-                        f"after a kill in the stage: {stars} stars and {gold} gold, not {base[0] - 1} and {base[1]}")
+                if completed:
+                    # Only a kill after the stage's end may find it paid, and then the stage does not play again.
+                    require(killed == "reward" and (stars, gold) == (base[0] - 1, base[1] + QUEST_GOLD),
+                            f"after a kill in the {killed}: completed with {stars} stars and {gold} gold of {base}")
+                    run.play("until MainScreen/PlayButton", "wait 2", f"expect not {STAGE}")
+                    tally.update({"found paid": 1, "paid once": 1})
+                    killed = None
+                    continue
+                require((stars, gold) == (base[0] - 1, base[1]),
+                        f"after a kill in the {killed}: {stars} stars and {gold} gold, not {base[0] - 1} and {base[1]}")
                 # The bought stage is the one at the saved index; before the purchase it was -1.
                 require(quest and quest.get("PurchasedScenario", -1) == 0 and quest.get("CurrentScenario", 0) == 0,
-                        f"after a kill in the stage the quest is saved as {quest}")
+                        f"after a kill in the {killed} the quest is saved as {quest}")
                 tally["stage played again"] += 1
-            killed = None
             if tally["kills"] < kills and (not again or chance.random() < 0.3):
-                kill_in_cutscene(run, STAGE, chance)
-                tally.update({"kills": 1, "in the stage": 1})
-                killed = "stage"
+                if kind == "reward":
+                    kill_in_cutscene(run, STAGE, chance, STAGE_SECONDS - 0.3, STAGE_SECONDS + 1.5)
+                else:
+                    kill_in_cutscene(run, STAGE, chance)
+                tally.update({"kills": 1, f"in the {kind}": 1})
+                killed = kind
                 continue
+            killed = None
             run.play(f"until {STAGE}/Prop", f"until not {STAGE}", "until MainScreen/PlayButton", "wait 1")
             stars, gold, quest, completed = story_state(folder)
             require(completed and (stars, gold) == (base[0] - 1, base[1] + QUEST_GOLD),
@@ -612,7 +625,7 @@ def main():
                         help="how often to kill the game as it sells a pack of gold and the piggy bank, and again as "
                              "the no-ads offer and the subscription sell theirs")
     parser.add_argument("--story-kills", type=int, default=0,
-                        help="how often to kill the game as it plays a quest's prehistory or stage")
+                        help="how often to kill the game as it plays a quest's prehistory or stage, or pays it")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()

@@ -111,6 +111,9 @@ Task<> MainScreen::OnPlayButtonClick() {
 }
 
 Task<> MainScreen::OnQuestsButtonClick() {
+    // Nor does it open the story over a picture, whose stages could never play there.
+    if (_lobby->CurrentColoring)
+        co_return;
     QuestNotifications->Clear();
     try {
         co_await _dashboard->GetDashboard()->CreateAndActivateAsync();

@@ -41,13 +41,19 @@ void StarsExplanation::OnQuestsButtonClick() {
 }
 
 void StarsInfoWindow::OnPlayButtonClick() {
-    _history->DestroyHistory();
-    StarsExplanation::OnPlayButtonClick();
+    LeaveHistory([this] { StarsExplanation::OnPlayButtonClick(); });
 }
 
 void StarsInfoWindow::OnQuestsButtonClick() {
-    _history->DestroyHistory();
-    StarsExplanation::OnQuestsButtonClick();
+    LeaveHistory([this] { StarsExplanation::OnQuestsButtonClick(); });
+}
+
+Task<> StarsInfoWindow::LeaveHistory(std::function<void()> then) {
+    if (std::exchange(_isLeaving, true))
+        co_return;
+    const Ref<StarsInfoWindow> self(this);
+    co_await _history->DestroyHistoryAsync();
+    then();
 }
 
 } // namespace TansyBrook

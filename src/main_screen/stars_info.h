@@ -1,6 +1,8 @@
 // The two windows that explain stars, and lead on to earning or spending them.
 #pragma once
 
+#include <functional>
+
 #include "binding/property.h"
 #include "ui/windows/window.h"
 
@@ -45,7 +47,11 @@ public:
     void OnCloseButtonClick() { Destroy(); }
 
 private:
+    /// Once the windows of the history have gone, so that a story left open beneath does not outlive the new one.
+    Task<> LeaveHistory(std::function<void()> then);
+
     Inject<HistoryWindowManager> _history;
+    bool _isLeaving = false;
 };
 
 } // namespace TansyBrook

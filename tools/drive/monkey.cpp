@@ -20,8 +20,10 @@ constexpr int StuckSeconds = 45;
 constexpr int FramesBetweenChecks = 30;
 constexpr size_t MovesRemembered = 12;
 constexpr int SecondFinger = 1;
-/// The controls that lead from the launch screen to a picture, and on from its end.
-constexpr std::string_view OnwardNames[] = {"Accept", "Start", "Continue", "PlayButton", "Tile", "Resume"};
+/// The controls that lead from the launch screen to a picture, and on from its end; and those that lead into the
+/// story and through its cutscenes: the dashboard, a quest's start, the dialog panel and the skip button.
+constexpr std::string_view OnwardNames[] = {"Accept", "Start",        "Continue",    "PlayButton", "Tile",
+                                            "Resume", "QuestsButton", "StartButton", "TapArea",    "Skip"};
 
 std::string Describe(Vector2 point) {
     return fmt::format("{:.0f},{:.0f}", point.x, static_cast<float>(Screen::Height()) - point.y);
@@ -71,6 +73,7 @@ void Monkey::Move() {
         {&Monkey::Drag, 30},
         {&Monkey::Wheel, 15},
         {&Monkey::PressBack, 15},
+        {&Monkey::TypeText, 10},
         {&Monkey::LeaveAndReturn, 6},
         {&Monkey::Wait, 60},
         {&Monkey::Look, 1},
@@ -207,6 +210,16 @@ void Monkey::Wheel() {
 void Monkey::PressBack() {
     Note("key Escape");
     Pointer::PressKey(KeyCode::Escape);
+}
+
+/// A few letters, or many, into whatever has the keyboard: the story's name window waits for a name.
+void Monkey::TypeText() {
+    constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+    std::string text = OneIn(6) ? "Мурка" : "";
+    for (int count = OneIn(8) ? _chance.Range(20, 60) : _chance.Range(1, 10); count > 0; --count)
+        text += Letters[_chance.Range(0, static_cast<int>(Letters.size()))];
+    Note("type " + text);
+    Pointer::Type(text);
 }
 
 void Monkey::LeaveAndReturn() {

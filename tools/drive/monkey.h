@@ -43,6 +43,7 @@ private:
     void Drag();
     void Wheel();
     void PressBack();
+    void TypeText();
     void LeaveAndReturn();
     void Restart();
     void Paint();

@@ -15,6 +15,16 @@ void HistoryWindowManager::DestroyWhile(bool (*condition)(const Ref<Window>&)) {
     }
 }
 
+Task<> HistoryWindowManager::DestroyHistoryAsync() {
+    std::vector<Task<>> going;
+    while (!_history.empty()) {
+        const Ref<Window> top = _history.back();
+        _history.pop_back();
+        going.push_back(top->DestroyAsync());
+    }
+    co_await WhenAll(std::move(going));
+}
+
 Task<> HistoryWindowManager::WaitForEmptyHistory() {
     while (!_history.empty())
         co_await NextFrame();

@@ -25,6 +25,8 @@ public:
     void DestroyHistory() {
         DestroyWhile([](const Ref<Window>&) { return true; });
     }
+    /// The same, done once every window of the history has gone, with its nodes.
+    Task<> DestroyHistoryAsync();
     /// Destroys the windows above the nearest one that is a T, which stays as it is.
     template <class T>
     void DestroyHistoryUntil() {
