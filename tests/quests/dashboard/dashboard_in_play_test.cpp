@@ -62,7 +62,7 @@ TEST(DashboardInPlayTest, TheProloguesEndClosesItsQuestGivesTheDaysGiftOnceAndUn
         expect not DashboardWindow/NextPage
         tap DashboardWindow/PrevPage
         until "Page 1 of 2"
-        expect "A cat at the door"
+        expect "A cat behind the stove"
         expect "The stove"
         expect not DashboardWindow/PrevPage
         key Escape
