@@ -19,7 +19,8 @@ struct ScreenShape {
     /// Where the material is drawn. Outside it and `Covered`, it leaves the view as it is.
     std::vector<Vector2> Drawn;
     /// Where the material gives `CoverColor`, opaque. These are drawn before everything else that the camera draws and
-    /// nearer than all of it, so that a software rasteriser shades nothing under them.
+    /// nearer than all of it, so that a software rasteriser shades nothing under them; what the camera draws without a
+    /// depth test would show over them.
     std::vector<Vector2> Covered;
     Color CoverColor = Color::Black();
     /// An upright rectangle of the view, in its pixels, outside of which `Covered` hides everything: once the cover is
