@@ -212,8 +212,9 @@ TEST_F(HeroesControllerTest, ASocketShowsOnlyItsNewestItemUnlessItAllowsMany) {
     const Ref<HeroSockets> sockets = SocketsOf(HeroType::Cat);
     sockets->AddItemPersistent("Brush");
     sockets->AddItemTemporary("Cup", Vector3(), Vector3());
-    RunFrames();
     const HeroSocketController& hand = *sockets->FindSocketController("RightHand");
+    EXPECT_FALSE(hand.Items().back()->IsReady()) << "its template is still loading";
+    RunFrames();
     EXPECT_THAT(Shown(hand), ElementsAre(false, true)) << "the cup, the first socket that lists it, hides the brush";
     EXPECT_TRUE(sockets->FindSocketController("Middle")->Items().empty());
     _heroes->ClearSockets();

@@ -97,6 +97,11 @@ void HeroSocketController::RemoveAllTemporary() {
     UpdateVisibility();
 }
 
+void HeroSocketController::DisposeAll() {
+    for (const Ref<InstalledItem>& item : std::exchange(_items, {}))
+        item->Dispose();
+}
+
 void HeroSocketController::UpdateVisibility() const {
     if (_items.empty())
         return;
@@ -222,6 +227,11 @@ bool HeroSockets::FindSocketItem(const std::string& itemId, HeroSocketItem& item
 HeroSocketController* HeroSockets::FindSocketController(const std::string& socketId) {
     const auto found = std::ranges::find(Sockets, socketId, &HeroSocketController::Id);
     return found == Sockets.end() ? nullptr : &*found;
+}
+
+void HeroSockets::OnDestroy() {
+    for (HeroSocketController& socket : Sockets)
+        socket.DisposeAll();
 }
 
 void HeroSockets::Validate() const {

@@ -46,6 +46,8 @@ public:
     /// The ids of the kept items it took away.
     std::vector<std::string> RemoveAllPersistent();
     void RemoveAllTemporary();
+    /// Disposes every item, kept or lent, reporting nothing.
+    void DisposeAll();
     const std::vector<Ref<InstalledItem>>& Items() const { return _items; }
 
     std::string Id;
@@ -94,6 +96,8 @@ public:
 
 private:
     void Validate() const override;
+    /// Gives up the loads of items still on their way, which have nowhere to stand now.
+    void OnDestroy() override;
     /// Adds the item; false, after logging, when the catalogue or the sockets lack it.
     bool TryAddItem(const std::string& itemId, bool isPersistent, Vector3 offset, Vector3 rotationEuler);
     /// Logs the miss.
