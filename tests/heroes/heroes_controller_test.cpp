@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/skins/hero_skin.h"
+#include "heroes/skins/random_hero_skin.h"
 #include "heroes/sockets/hero_sockets.h"
 #include "heroes/sockets/installed_items.h"
 #include "heroes/view/hero_agent.h"
@@ -252,6 +253,22 @@ TEST_F(HeroesControllerTest, ASkinDressesThePartsAndAnEmptyOneIsTheHerosDefault)
     _heroes->SetSkin(HeroType::Cat, "CatMissing", false);
     EXPECT_EQ(TakeErrors().size(), 1u);
     EXPECT_EQ(head->Sprite->Name, "Cat/Cat_Head") << "a skin that fails to load leaves the look as it was";
+}
+
+TEST_F(HeroesControllerTest, ARandomSkinDrawsAPictureAndAColourForEachPartByWeight) {
+    WriteContent("HeroSkins/Random/Visitor.json", R"({"Parts": [
+        {"Id": "Head", "Variants": [{"Sprite": "Cat/Cat_Head", "Weight": 0}, {"Sprite": "Dog/Dog_Head", "Colors": ["#F4B63F"]}]},
+        {"Id": "Body", "Variants": []}]})");
+    const Ref<SceneObject> visitor = Instantiate(R"({"RandomHeroSkinApplier": {"Skin": "HeroSkins/Random/Visitor",
+        "BodyParts": [{"Id": "Head", "Renderer": "Head"}, {"Id": "Body", "Renderer": "Body"}, {"Id": "Hat", "Renderer": "Body"}]},
+        "children": [{"name": "Head", "CutOut": {}}, {"name": "Body", "CutOut": {"Sprite": "Cat/Cat_Body"}}]})");
+    visitor->GetComponent<RandomHeroSkinApplier>()->Apply();
+    const auto head = visitor->Find("Head")->GetComponent<Engine::CutOut>();
+    EXPECT_EQ(head->Sprite->Name, "Dog/Dog_Head") << "a variant of no weight is never drawn";
+    EXPECT_EQ(head->Color, *ParseColor("#F4B63F"));
+    EXPECT_EQ(visitor->Find("Body")->GetComponent<Engine::CutOut>()->Sprite->Name, "Cat/Cat_Body")
+        << "a part without variants, or one the skin lacks, keeps its picture";
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't find bodyPart with Id=Hat"));
 }
 
 using ShippedHeroesTest = ModelTest;
