@@ -304,6 +304,7 @@ TEST_F(QueueTest, Loading) {
                          "Set WindowCamera Depth Mode",
                          "UpdateEventsTask",
                          "Update Decors",
+                         "Update heroes visibility",
                          "UpdateStoryLockedStateTask",
                          "UpdatePiggyBankAvailabilityTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
@@ -322,6 +323,7 @@ TEST_F(QueueTest, Prepare) {
                          "Raise GlobalEvent meta_started",
                          "ActionTask",
                          "Enable WorldView",
+                         "Activate Hero AI",
                          "UpdateResourceAvailabilityTask",
                          "PlayScenariosTask",
                          "InitQuestTask",
@@ -362,6 +364,7 @@ TEST_F(QueueTest, EndCore) {
 
 TEST_F(QueueTest, QuitCore) {
     const Steps steps = {"UpdateEventsTask",
+                         "Update Heroes Visibility",
                          "Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
                          "PlayScenariosTask",
@@ -382,8 +385,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"PlayScenariosTask", "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update Heroes Visibility", "PlayScenariosTask",
+                                                     "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
@@ -392,7 +395,7 @@ TEST_F(QueueTest, QuestEnded) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",
+    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",      "Activate Hero AI",
                          "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
