@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"
+#include "heroes/view/hero_animator_slots.h"
 
 namespace Engine {
 class Animator;
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<ClipMixer> _mixer;
 };
 
-class HeroAnimator final : public Component {
+class HeroAnimator final : public Component, public IHeroAnimatorSlots {
 public:
     /// The number of the graph's inputs.
     static constexpr int TotalPortsCount = 2;
@@ -75,6 +76,8 @@ public:
     void Autoplay();
     /// Valid only in graph mode.
     HeroAnimationGraph& Graph();
+    /// Back to the state-machine mode, as before every cutscene and when the AI comes on.
+    void ReturnToStateMachine() override { SetMode(HeroAnimatorMode::StateMachine); }
 
 private:
     void OnCreate() override;
