@@ -6,6 +6,7 @@
 #include "liveops/offers/offer_windows.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
+#include "model/player/in_apps_data.h"
 #include "model/player/time_restrictions.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/types/describe.h"
@@ -120,6 +121,20 @@ TEST_F(OfferEventDataTest, TheStarterPackStartsAfterThreePicturesForTwoDaysAndOn
     SkipSeconds(2 * 86400 + 1);
     events->UpdateEvents();
     EXPECT_THAT(running(), testing::Not(testing::Contains("StarterPackOfferEvent")));
+    EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::ElementsAre("StarterPackOfferEvent"));
+}
+
+TEST_F(OfferEventDataTest, AStarterPackBoughtJustBeforeAKillEndsAtTheNextStart) {
+    const auto pack = [] { return Resolve<EventsData>()->FindEvent("StarterPackOfferEvent"); };
+    Resolve<LevelsCollectionData>()->Stats.Completed = 3;
+    Resolve<IEventsController>()->UpdateEvents();
+    ASSERT_NE(pack(), nullptr);
+    // The purchase was recorded, and the game killed before the offer heard of it.
+    Resolve<InAppsData>()->Purchases.push_back({"com.varnholtgames.thimblecourt.starterpack", Now(), "t1"});
+    SaveAndRestart(5);
+    ASSERT_NE(pack(), nullptr) << "restored as it was saved";
+    Resolve<IEventsController>()->UpdateEvents();
+    EXPECT_EQ(pack(), nullptr);
     EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::ElementsAre("StarterPackOfferEvent"));
 }
 
