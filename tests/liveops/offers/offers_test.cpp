@@ -87,6 +87,10 @@ TEST_F(OfferEventDataTest, APopupIsDueByItsCounterItsMaximumAndItsDelay) {
     EXPECT_EQ(offer->PopupCounter(), 1);
     EXPECT_EQ(offer->LastPopupTimestampUtc(), t);
     EXPECT_FALSE(offer->NeedToShowPopup(t + 1000)) << "checks don't count, only showings";
+    EventsSave save{.OfferEvents = std::vector<OfferEventSave>()};
+    offer->Save(save);
+    EXPECT_EQ(ToJson(save.OfferEvents->front()).Dump(),
+              R"({"DefId":"Offer","PopupCounter":1,"EndTime":0,"LastPopupTimestampUtc":1000000})");
 }
 
 TEST_F(OfferEventDataTest, TheDurationIsTheCalendarWindowOfItsRecord) {
