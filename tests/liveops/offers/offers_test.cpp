@@ -310,6 +310,22 @@ TEST_F(OffersTest, SwitchedOffOrBlockedAPassShowsNothingMore) {
     EXPECT_EQ(Windows.size(), 2u);
 }
 
+TEST_F(OffersTest, AfterAPassThatShowedAnythingTheNextCheckComesAFullSecondLater) {
+    Popups()->SetEnabled(true);
+    RunSeconds(1.1);
+    ASSERT_THAT(Opened(), testing::ElementsAre("First"));
+    RunSeconds(0.5);
+    Answer(0);
+    RunSeconds(0.3);
+    ASSERT_THAT(Opened(), testing::ElementsAre("First", "Second"));
+    SkipSeconds(60);
+    Answer(1);
+    RunSeconds(1.1);
+    EXPECT_EQ(Windows.size(), 2u) << "the first is due again, but the pass ended less than a second ago";
+    RunSeconds(0.3);
+    EXPECT_THAT(Opened(), testing::ElementsAre("First", "Second", "First"));
+}
+
 TEST_F(OffersTest, AFailedPurchaseAnswersTheWindow) {
     std::optional<CompleteEventFailReason> reason;
     Events()->TryCompleteEvent("Lost", {Events(), [](Ref<ICompleteEventResult>) { FAIL() << "not bought"; }},
