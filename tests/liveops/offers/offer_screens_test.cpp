@@ -19,6 +19,7 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -176,6 +177,26 @@ TEST_F(OfferScreensTest, BoughtItPaysOnceTheWidgetGoesOffAndItNeverReturns) {
     Start();
     EXPECT_FALSE(StarterPack()) << "not after a restart either";
     EXPECT_EQ(Gold()->Amount(), gold + 1500);
+}
+
+TEST_F(OfferScreensTest, AFaultInShowingThePurchaseIsLoggedAndTheWindowStillAnswersPurchased) {
+    // The success window cannot be built, so the sequence after the purchase fails at its first window.
+    WriteContent("Templates/UI/PurchaseSucceedWindow/PurchaseSucceedWindow.json", "{ not a template");
+    Start();
+    const int gold = Gold()->Amount();
+    const Ref<GenericOfferEventWindow> window = ShowStarterPack();
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    window->OnPurchaseButtonClick();
+    OnSheet("Buy");
+    RunUntil([&] { return result.IsCompleted(); });
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Purchased);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("PurchaseSucceedWindow")));
+    RunFrames(2);
+    EXPECT_TRUE(window->IsDestroyed()) << "those who wait for it go on";
+    EXPECT_FALSE(Open<PurchaseSucceedWindow>());
+    EXPECT_EQ(Gold()->Amount(), gold + 1500) << "paid all the same";
+    EXPECT_FALSE(StarterPack());
+    EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Successful")));
 }
 
 TEST_F(OfferScreensTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
