@@ -10,6 +10,7 @@
 #include "liveops/offers/offer_widgets.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
+#include "notices/lock_screen.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
 #include "rewards/reward_item.h"
@@ -211,6 +212,31 @@ TEST_F(OfferScreensTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
     EXPECT_FALSE(window->IsDestroyed());
     EXPECT_TRUE(StarterPack());
     Close(window);
+}
+
+TEST_F(OfferScreensTest, ADeclinedUnreachableOrStalledStoreTellsWhyAndLocksNothing) {
+    for (const FailingStore& store : FailingStores) {
+        Start(store.Settings);
+        const Ref<GenericOfferEventWindow> window = ShowStarterPack();
+        const Task<OfferEventWindowResult> result = window->UntilResult();
+        window->OnPurchaseButtonClick();
+        if (!store.SheetAnswer.empty())
+            OnSheet(store.SheetAnswer);
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        TakeErrors();
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), store.IsNoInternet) << store.Settings;
+        if (store.IsNoInternet)
+            EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "OEW");
+        EXPECT_EQ(Open<LockScreen>(), nullptr) << store.Settings;
+        EXPECT_FALSE(Input::IsDiverted()) << store.Settings;
+        Close(FailureNotice());
+        EXPECT_EQ(Await(result), OfferEventWindowResult::Failed) << store.Settings;
+        EXPECT_FALSE(window->IsDestroyed()) << store.Settings;
+        EXPECT_TRUE(StarterPack()) << store.Settings;
+        Close(window);
+        EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << store.Settings;
+    }
 }
 
 TEST_F(OfferScreensTest, BuyingAnOfferThatEndedUnderItsWindowAnswersWithTheError) {
