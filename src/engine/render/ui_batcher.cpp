@@ -15,6 +15,8 @@ constexpr float LargePixels = 64 * 64;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+/// The two triangles of a quad whose corners run lower left, upper left, upper right, lower right.
+constexpr uint32_t QuadOrder[] = {0, 1, 2, 2, 3, 0};
 /// Past this many vertices waiting, what waits is drawn before more joins it, so that a layer of many meshes does not
 /// keep all of its batches in memory at once.
 constexpr size_t WaitingVertices = 16384;
@@ -65,7 +67,6 @@ Rect PlainMiddle(const UiPaint& shape, float pixel) {
 /// If the mesh ends with a shape on one quad of one colour, cuts out its plain middle, which needs no costly shader.
 /// Returns the rest and the middle. They meet at the same four corners, so no pixel is missed or drawn twice.
 std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, float pixel) {
-    constexpr uint32_t QuadOrder[] = {0, 1, 2, 2, 3, 0};
     if (mesh.Vertices.size() < 4 || mesh.Indices.size() < 6)
         return std::nullopt;
     const auto first = uint32_t(mesh.Vertices.size() - 4);
@@ -93,8 +94,20 @@ std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, floa
     return std::pair(std::move(rest), std::move(plain));
 }
 
-/// The plain middle that SplitOffMiddle made, in up to four strips around the part that `hidden` (in canvas space)
-/// covers. Its placement must be upright.
+/// Whether the mesh is one upright quad of one colour, as SplitOffMiddle makes a plain middle.
+bool IsPlainQuad(const UiMesh& mesh) {
+    if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1 || mesh.Paints[0].Type != UiPaint::Kind::Solid ||
+        !std::ranges::equal(mesh.Indices, QuadOrder))
+        return false;
+    const std::vector<UiVertex>& corners = mesh.Vertices;
+    const Vector3 &min = corners[0].Position, &max = corners[2].Position;
+    return min.x < max.x && min.y < max.y && corners[1].Position == Vector3(min.x, max.y, min.z) &&
+           corners[3].Position == Vector3(max.x, min.y, min.z) &&
+           std::ranges::all_of(corners, [&](const UiVertex& corner) { return corner.Tint == corners[0].Tint; });
+}
+
+/// The plain middle that SplitOffMiddle made, or another plain quad, in up to four strips around the part that `hidden`
+/// (in canvas space) covers. Its placement must be upright.
 UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden) {
     const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
     const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
@@ -184,6 +197,8 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
             AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement, true);
         else
             AddRuns(parts->second, placement, true);
+    } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsPlainQuad(mesh)) {
+        AddRuns(LeaveOut(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
     } else {
         AddRuns(mesh, placement, true);
     }

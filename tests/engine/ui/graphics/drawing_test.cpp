@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_layer.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/shape.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -281,6 +282,25 @@ TEST_F(DrawingTest, ACardLeavesOutOnlyWhatAnOpaquePictureHides) {
     const Color32 blend = Display::Current().Capture().At(30, 70);
     EXPECT_LT(blend.g, 30) << "half red on the blue card, not on the white paper";
     EXPECT_GT(blend.b, 100);
+}
+
+TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
+    const auto canvas = Show(R"({"anchor": "fill", "Image": {"Color": "#FF000080"}},
+        {"size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}}})");
+    const auto card = canvas->GetComponentInChildren<Shape>();
+    const auto capture = [&](bool keepsAlpha) {
+        card->Material()->KeepsAlpha = keepsAlpha;
+        return Display::Current().Capture().Pixels;
+    };
+    EXPECT_EQ(capture(true), capture(false));
+    // The dim shows beside the card and past its round corners.
+    EXPECT_EQ(ColorsAt({{50, 50}, {50, 16}, {84, 50}, {5, 5}, {17, 17}}), "BBBPP");
+
+    // A card that lets the dim through hides nothing.
+    card->SetColor({0, 0, 1, 0.99f});
+    EXPECT_EQ(capture(true), capture(false));
+    EXPECT_EQ(ColorsAt({{5, 5}}), "P");
+    EXPECT_GT(Display::Current().Capture().At(50, 50).r, 0) << "a trace of the dim under the card";
 }
 
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
