@@ -12,6 +12,10 @@ namespace {
 /// this share of the target, and more pixels than a small widget does, is worth a draw call of its own.
 constexpr float LargeShare = 0.05f;
 constexpr float LargePixels = 64 * 64;
+/// A batch takes another kind of paint, which every pixel of it then pays for, only while that makes fewer pixels
+/// dearer than this. Where pixels cost more, shapes, glyphs and each texture get draw calls of their own, whose shaders
+/// do only their own work.
+constexpr float MixedPaintPixels = 128 * 128;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
@@ -175,6 +179,7 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
     const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
     _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
     _largeArea = std::max(LargeShare * targetSize.x * targetSize.y, LargePixels) / (_pixelsPerUnit * _pixelsPerUnit);
+    _mixedPaintArea = MixedPaintPixels / (_pixelsPerUnit * _pixelsPerUnit);
 }
 
 std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& mesh, float pixel) {
@@ -221,6 +226,10 @@ unsigned UiBatcher::Needs::Features() const {
            unsigned(bool(Stencil)) << 3 | unsigned(Shapes) << 4 | unsigned(RoundMask) << 5;
 }
 
+int UiBatcher::Needs::Paints() const {
+    return int(bool(Textures[0])) + int(bool(Textures[1])) + int(bool(Glyphs)) + int(Shapes);
+}
+
 std::optional<int> UiBatcher::Admit(Needs& batch, const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture) {
     if (batch.Surface != run.Surface || batch.Stencil != run.Stencil)
         return std::nullopt;
@@ -256,7 +265,12 @@ std::optional<std::pair<UiBatcher::Batch*, int>> UiBatcher::FindBatch(const Need
         if (last || !run.Surface) {
             const std::optional<int> code = Admit(needs, run, kind, texture);
             const unsigned features = needs.Features();
-            if (code && (!batch->Large || features == batch->Needs.Features()) && (!large || features == own)) {
+            // Every pixel of a batch pays for every kind of paint in it, which is worth it only for a few pixels.
+            const int paints = needs.Paints();
+            const float dearer = float(paints - batch->Needs.Paints()) * batch->Covered +
+                                 float(paints - run.Paints()) * bounds.width * bounds.height;
+            if (code && dearer <= _mixedPaintArea && (!batch->Large || features == batch->Needs.Features()) &&
+                (!large || features == own)) {
                 batch->Needs = std::move(needs);
                 return std::pair(&*batch, *code);
             }
@@ -340,6 +354,7 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         const Vector2 min = glm::min(batch->Area.Min(), bounds.Min()), max = glm::max(batch->Area.Max(), bounds.Max());
         batch->Area = Rect::Between(min, max);
         batch->Parts.push_back(bounds);
+        batch->Covered += bounds.width * bounds.height;
     }
     const uint32_t shift = uint32_t(batch->Vertices.size()) - lowest;
     for (const uint32_t index : indices)

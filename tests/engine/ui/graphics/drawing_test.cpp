@@ -284,6 +284,21 @@ TEST_F(DrawingTest, ACardLeavesOutOnlyWhatAnOpaquePictureHides) {
     EXPECT_GT(blend.b, 100);
 }
 
+TEST_F(DrawingTest, SmallShapesTextAndPicturesShareACallAndLargeOnesTakeTheirOwn) {
+    Screen::SetSize({800, 800});
+    const auto callsAt = [](float size) {
+        const auto canvas = Show(fmt::format(R"({{"size": {0}, "position": [-250, 0], "Shape": {{"Radius": 8}}}},
+            {{"size": {0}, "Text": {{"Text": "Ho", "FontSize": {0}}}}},
+            {{"name": "Picture", "size": {0}, "position": [250, 0], "RawImage": {{}}}})",
+                                             size));
+        canvas->GetComponentInChildren<RawImage>()->SetTexture(Quarters());
+        Display::Current().Capture();
+        canvas->DestroyNow();
+        return Display::Current().DrawCalls();
+    };
+    EXPECT_EQ(callsAt(150), callsAt(12) + 2);
+}
+
 TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
     const auto canvas = Show(R"({"anchor": "fill", "Image": {"Color": "#FF000080"}},
         {"size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}}})");
