@@ -161,8 +161,23 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     Fit();
     const Matrix4 toClip = view.ViewProjection * Node()->LocalToWorld();
     const auto frame = _mode == CanvasMode::World ? std::nullopt : std::optional(Node()->LocalRect());
-    for (CanvasLayer& layer : CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing)) {
-        const bool hidesView = layer.PrepareToDraw(frame, PixelOnTarget(toClip, view.Size));
+    std::vector<CanvasLayer> layers = CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing);
+    const std::optional<float> pixel = PixelOnTarget(toClip, view.Size);
+    std::vector<bool> hidesViews;
+    for (CanvasLayer& layer : layers)
+        hidesViews.push_back(layer.PrepareToDraw(frame, pixel));
+    // A layer drawn later, by its sorting order or else by its place in the tree, may hide some of an earlier one, such
+    // as a window the dim under it.
+    if (pixel)
+        for (size_t later = 0; later < layers.size(); ++later)
+            if (const std::optional<Rect> cover = layers[later].OpaqueCover(*pixel))
+                for (size_t index = 0; index < layers.size(); ++index)
+                    if (layers[index].SortingOrder < layers[later].SortingOrder ||
+                        (layers[index].SortingOrder == layers[later].SortingOrder && index < later))
+                        layers[index].HideUnder(*cover);
+    for (size_t index = 0; index < layers.size(); ++index) {
+        CanvasLayer& layer = layers[index];
+        const bool hidesView = hidesViews[index];
         items.push_back(
             {.SortingOrder = layer.SortingOrder,
              .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,

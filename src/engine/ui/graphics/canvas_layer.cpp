@@ -108,6 +108,17 @@ std::optional<Rect> OpaqueMiddle(const PlacedGraphic& graphic, float pixel) {
                                              : std::nullopt;
 }
 
+/// Keeps the area as the one that hides the graphic if it overlaps more of it than the one kept so far.
+void Hide(UiPlacement& placement, const Rect& area) {
+    const auto sharedArea = [&](const Rect& other) {
+        const Rect shared = Intersection(other, placement.Bounds);
+        return shared.width * shared.height;
+    };
+    const float shared = sharedArea(area);
+    if (shared > 0 && (!placement.Hidden || shared > sharedArea(*placement.Hidden)))
+        placement.Hidden = area;
+}
+
 enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
 
 /// What each class of component is to a walk, kept for the whole game, since every frame meets the same few classes
@@ -400,18 +411,16 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame, std::optional<
             else if (const std::optional<Rect> middle = pixel ? OpaqueMiddle(Graphics[index], *pixel) : std::nullopt)
                 opaque.emplace_back(index, *middle);
         });
-    for (size_t index = 0; index < Graphics.size() && !opaque.empty(); ++index) {
-        UiPlacement& placement = Graphics[index].Placement;
-        float largest = 0;
-        for (const auto& [later, area] : opaque) {
-            const Rect shared = Intersection(area, placement.Bounds);
-            if (later > index && shared.width * shared.height > largest) {
-                largest = shared.width * shared.height;
-                placement.Hidden = area;
-            }
-        }
-    }
+    for (size_t index = 0; index < Graphics.size() && !opaque.empty(); ++index)
+        for (const auto& [later, area] : opaque)
+            if (later > index)
+                Hide(Graphics[index].Placement, area);
     return covered;
+}
+
+void CanvasLayer::HideUnder(const Rect& area) {
+    for (PlacedGraphic& graphic : Graphics)
+        Hide(graphic.Placement, area);
 }
 
 std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {

@@ -300,22 +300,30 @@ TEST_F(DrawingTest, SmallShapesTextAndPicturesShareACallAndLargeOnesTakeTheirOwn
 }
 
 TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
-    const auto canvas = Show(R"({"anchor": "fill", "Image": {"Color": "#FF000080"}},
-        {"size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}}})");
-    const auto card = canvas->GetComponentInChildren<Shape>();
-    const auto capture = [&](bool keepsAlpha) {
-        card->Material()->KeepsAlpha = keepsAlpha;
-        return Display::Current().Capture().Pixels;
-    };
-    EXPECT_EQ(capture(true), capture(false));
-    // The dim shows beside the card and past its round corners.
-    EXPECT_EQ(ColorsAt({{50, 50}, {50, 16}, {84, 50}, {5, 5}, {17, 17}}), "BBBPP");
+    const std::string card =
+        R"("size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}})";
+    // In the dim's layer, and in a canvas of its own drawn later.
+    for (const std::string& later :
+         {"{" + card + "}",
+          R"({"anchor": "fill", "Canvas": {"OverrideSorting": true, "SortingOrder": 1}, "children": [{)" + card +
+              "}]}"}) {
+        const auto canvas = Show(R"({"anchor": "fill", "Image": {"Color": "#FF000080"}}, )" + later);
+        const auto shape = canvas->GetComponentInChildren<Shape>();
+        const auto capture = [&](bool keepsAlpha) {
+            shape->Material()->KeepsAlpha = keepsAlpha;
+            return Display::Current().Capture().Pixels;
+        };
+        EXPECT_EQ(capture(true), capture(false));
+        // The dim shows beside the card and past its round corners.
+        EXPECT_EQ(ColorsAt({{50, 50}, {50, 16}, {84, 50}, {5, 5}, {17, 17}}), "BBBPP");
 
-    // A card that lets the dim through hides nothing.
-    card->SetColor({0, 0, 1, 0.99f});
-    EXPECT_EQ(capture(true), capture(false));
-    EXPECT_EQ(ColorsAt({{5, 5}}), "P");
-    EXPECT_GT(Display::Current().Capture().At(50, 50).r, 0) << "a trace of the dim under the card";
+        // A card that lets the dim through hides nothing.
+        shape->SetColor({0, 0, 1, 0.99f});
+        EXPECT_EQ(capture(true), capture(false));
+        EXPECT_EQ(ColorsAt({{5, 5}}), "P");
+        EXPECT_GT(Display::Current().Capture().At(50, 50).r, 0) << "a trace of the dim under the card";
+        canvas->DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
