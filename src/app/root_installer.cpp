@@ -11,6 +11,7 @@
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
+#include "heroes/volumes/hero_volume_manager.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -93,6 +94,7 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
+    InstallHeroVolumes(container);
     InstallScenarioServices(container);
     InstallDashboard(container);
     InstallEvents(container);
