@@ -65,9 +65,14 @@ TEST_F(SpeakerTest, StartSpeakMirrorsOnlyForTheRightAndStopSpeakRemovesItsOwnBub
     for (const Guid& id : ids)
         mirrored.push_back(TailOnTheRight(Ref<SpeechBubble>(speaker->Speeches().At(id))));
     EXPECT_EQ(mirrored, (std::vector<bool>{false, false, true}));
-    // The bubbles follow the speech point, not the feet.
+    // The bubbles stand where one made over the speech point stands.
     const Ref<SpeechBubble> first = speaker->Speeches().At(ids[0]);
-    EXPECT_EQ(Ref<SceneObject>(first->Node())->Parent(), HUD::GetTransform());
+    const Ref<SpeechBubble> overHead =
+        HUD::Create<SpeechBubble>(Speaker::DefaultSpeechBubblePath, speaker->Node()->Find("Head"))
+            ->Initialize("side 0");
+    RunFrames(2);
+    EXPECT_EQ(first->Node()->Position(), overHead->Node()->Position());
+    overHead->Destroy();
 
     speaker->StopSpeak(ids[1]);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"side 0", "side 2"}));
