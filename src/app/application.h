@@ -16,6 +16,7 @@ class DayData;
 class DecorController;
 class CommandExecutor;
 class GdprController;
+class HeroesController;
 class HistoryWindowManager;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
@@ -124,6 +125,7 @@ private:
     LazyInject<SlotsController> _slots;
     LazyInject<DecorController> _decors;
     LazyInject<WorldView> _worldView;
+    LazyInject<HeroesController> _heroes;
     LazyInject<IMapPinsController> _mapPins;
     LazyInject<QuestsController> _questsController;
     LazyInject<QuestsData> _quests;

@@ -3,6 +3,7 @@
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
 #include "core/scene/routines.h"
+#include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "level/lobby_controller.h"
 #include "liveops/events/events_controller.h"
@@ -10,6 +11,7 @@
 #include "main_screen/map_pins.h"
 #include "model/quests/quests_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
+#include "persistence/game_state_controller.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
 #include "rooms/visibility/scene_visibility.h"
@@ -30,11 +32,14 @@ constexpr float QueueDelaySeconds = 0.01f;
 void Application::SubscribeToGameEvents() {
     MainScreen::Reset();
     MainScreen::SubscribeOnPlayClicked({this, [this] { return _playCore->RunAsync(); }});
-    // TODO(heroes/behaviour): save the heroes before every save; update their visibility on quest and scene changes.
+    _gameState->BeforeSave.Subscribe(this, [this] { _heroes->Save(); });
     SubscribeToQuestPlayer();
     _questsController->QuestStarted.Subscribe(this, &Application::OnQuestStarted);
     _questsController->QuestEnded.Subscribe(this, [this](const Ref<QuestData>&) { _questEnded->Run(); });
-    _worldView->SceneViewChanged.Subscribe(this, [this] { _questsController->UpdateNewQuests(); });
+    _worldView->SceneViewChanged.Subscribe(this, [this] {
+        _heroes->UpdateVisibility();
+        _questsController->UpdateNewQuests();
+    });
     // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
@@ -65,7 +70,7 @@ void Application::SubscribeToQuestPlayer() {
         if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
             _questElements = mainScreen->Elements()->VisibilityScope(false);
     });
-    // TODO(heroes/behaviour): update the heroes' visibility after each cutscene.
+    player->OnScenarioPlayed.Subscribe(this, [this] { _heroes->UpdateVisibility(); });
     player->OnPlayingCompleted.Subscribe(this, [this] {
         Raise(GlobalEventType::QuestEnded);
         _quitQuest->Run();
@@ -76,6 +81,7 @@ void Application::SubscribeToQuestPlayer() {
 }
 
 void Application::OnQuestStarted(const Ref<QuestData>& quest) {
+    _heroes->UpdateVisibility();
     _questPlayer->Enqueue(quest);
 }
 
@@ -95,7 +101,7 @@ void Application::OnCancelConsent() {
     if (!_launchScreen) {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);
-        // TODO(heroes/behaviour): switch off the heroes' AI.
+        _heroes->SetAIActivity(false);
         _mapPins->Disable();
     } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
         running->Stop();

@@ -8,6 +8,7 @@
 #include "core/events/global_events.h"
 #include "features/cashback/cashback_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
 #include "level/finish/end_of_level_tasks.h"
@@ -93,7 +94,7 @@ bool Application::IsNoQuestPlaying() {
 Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
     queue->Add<UpdateEventsTask>();
-    // TODO(heroes/behaviour): "Update Heroes Visibility".
+    queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
     queue->Add<UpdatePiggyBankAvailabilityTask>();
     // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
@@ -128,6 +129,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
 /// A run of cutscenes has ended.
 Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
+    queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
     queue->Add<UpdateEventsTask>();
@@ -153,7 +155,7 @@ Application::Queue Application::CreateCancelConsentQueue() {
     // TODO(services/advertising): AskIdfaOnStartTask.
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
-    // TODO(heroes/behaviour): "Activate Hero AI".
+    queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
     queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add(this, [this] { _cancelConsentQueue = nullptr; }, "Clear _cancelConsentQueue");

@@ -11,7 +11,7 @@
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
-#include "heroes/volumes/hero_volume_manager.h"
+#include "heroes/heroes_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -94,8 +94,8 @@ void InstallGame(Container& container) {
     InstallPiggyBank(container);
     InstallRooms(container);
     InstallQuests(container);
-    InstallHeroVolumes(container);
     InstallScenarioServices(container);
+    InstallHeroes(container);
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);

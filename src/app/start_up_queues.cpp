@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
@@ -112,7 +113,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { _windowManager->SetCameraMode(CameraClear::Depth); }, "Set WindowCamera Depth Mode");
     queue->Add<UpdateEventsTask>();
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decors");
-    // TODO(heroes/behaviour): "Update heroes visibility".
+    queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update heroes visibility");
     queue->Add<UpdateStoryLockedStateTask>();
     queue->Add<UpdatePiggyBankAvailabilityTask>();
     queue->Add(
@@ -140,7 +141,7 @@ Application::Queue Application::CreatePrepareQueue() {
         this, [this] { _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started); },
         ActionTask::DefaultName);
     queue->Add(this, [this] { _worldView->SetActive(true); }, "Enable WorldView");
-    // TODO(heroes/behaviour): "Activate Hero AI".
+    queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
     // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
     queue->Add<UpdateResourceAvailabilityTask>();
     queue->Add<PlayScenariosTask>(StoryScenarios());

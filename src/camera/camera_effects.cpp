@@ -62,12 +62,16 @@ void CameraShadowDrawer::Submit(const RenderView& view, std::vector<RenderItem>&
 void CameraMaterialPostEffect::OnEnable() {
     _pass = Node()->AddComponent<ScreenPass>();
     _pass->Material = Material;
+    _pass->Shape = Shape;
 }
 
-void CameraMaterialPostEffect::SetMaterial(const Ref<Engine::Material>& material) {
+void CameraMaterialPostEffect::SetMaterial(const Ref<Engine::Material>& material, Engine::ScreenShaper shape) {
     Material = material;
-    if (const Ref<ScreenPass> pass = _pass)
+    Shape = std::move(shape);
+    if (const Ref<ScreenPass> pass = _pass) {
         pass->Material = material;
+        pass->Shape = Shape;
+    }
 }
 
 void CameraMaterialPostEffect::OnDisable() {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_source.h"
+#include "engine/render/screen_shape.h"
 
 namespace Engine {
 class Mesh;
@@ -47,10 +48,11 @@ private:
 /// Draws Material over the whole view of the camera on its object once the camera has drawn.
 class CameraMaterialPostEffect final : public Component {
 public:
-    /// Also once the component runs.
-    void SetMaterial(const Ref<Engine::Material>& material);
+    /// Also once the component runs. The shape, when given, tells where the material has work to do.
+    void SetMaterial(const Ref<Engine::Material>& material, Engine::ScreenShaper shape = {});
 
     Ref<Engine::Material> Material;
+    Engine::ScreenShaper Shape;
 
 private:
     void OnEnable() override;

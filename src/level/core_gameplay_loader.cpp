@@ -10,6 +10,7 @@
 #include "level/main_location.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/map_pins.h"
+#include "model/heroes/heroes_controller_interface.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "ui/windows/history_window_manager.h"
@@ -48,7 +49,8 @@ Task<> CoreGameplayLoader::Load(Ref<LevelData> coloring, Ref<RuntimeCoreDef> run
     OnCoreLoadingStart.Raise(coloring);
     co_await CloseCurtain();
     _history->DestroyHistory();
-    // TODO(heroes/behaviour): switch the heroes' behaviour off.
+    if (_heroes)
+        _heroes->SetAIActivity(false);
     _mapPins->Disable();
     co_await _mainLocation->UnloadAsync();
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Core, RegimeChange::Started);
@@ -120,7 +122,8 @@ Task<> CoreGameplayLoader::RestoreMetaGame() {
 
 Task<> CoreGameplayLoader::RevealMetaGame() {
     co_await _loadingScreen->SetStateAsync(LoadingScreenState::Hidden);
-    // TODO(heroes/behaviour): switch the heroes' behaviour back on.
+    if (_heroes)
+        _heroes->SetAIActivity(true);
 }
 
 void CoreGameplayLoader::SetMainScreenActive(bool active) {

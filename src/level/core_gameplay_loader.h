@@ -10,6 +10,7 @@ namespace TansyBrook {
 class BundlesLoader;
 class HistoryWindowManager;
 class IAnalyticsService;
+class IHeroesController;
 class IMapPinsController;
 class ICoreGameplayController;
 class IEffectsService;
@@ -79,6 +80,7 @@ private:
     Inject<IAnalyticsService> _analytics;
     Inject<IMainLocation> _mainLocation;
     Inject<IMapPinsController> _mapPins;
+    OptionalInject<IHeroesController> _heroes;
     ChangeVisibilityScope _mainScreenHidden;
 };
 

@@ -171,6 +171,16 @@ TEST_F(ApplicationTest, RestoredPurchasesBringTheTimedEventsUpToDate) {
     events->OnEventsUpdatedEvent.UnsubscribeAll(events);
 }
 
+TEST_F(ApplicationTest, TheStoreIsReadyBeforeTheStartButtonIs) {
+    Launch();
+    Tap<AskGdprWindow>("Accept");
+    RunUntil([] {
+        const Ref<LaunchScreen> screen = Open<LaunchScreen>();
+        return screen && screen->IsReady->GetValue();
+    });
+    EXPECT_TRUE(Resolve<InAppsController>()->IsReady()) << "or the start windows would show no offer";
+}
+
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
     Launch();
     AcceptAndStart();
@@ -304,6 +314,7 @@ TEST_F(QueueTest, Loading) {
                          "Set WindowCamera Depth Mode",
                          "UpdateEventsTask",
                          "Update Decors",
+                         "Update heroes visibility",
                          "UpdateStoryLockedStateTask",
                          "UpdatePiggyBankAvailabilityTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
@@ -322,6 +333,7 @@ TEST_F(QueueTest, Prepare) {
                          "Raise GlobalEvent meta_started",
                          "ActionTask",
                          "Enable WorldView",
+                         "Activate Hero AI",
                          "UpdateResourceAvailabilityTask",
                          "PlayScenariosTask",
                          "InitQuestTask",
@@ -362,6 +374,7 @@ TEST_F(QueueTest, EndCore) {
 
 TEST_F(QueueTest, QuitCore) {
     const Steps steps = {"UpdateEventsTask",
+                         "Update Heroes Visibility",
                          "Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
                          "PlayScenariosTask",
@@ -382,8 +395,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"PlayScenariosTask", "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update Heroes Visibility", "PlayScenariosTask",
+                                                     "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
@@ -392,7 +405,7 @@ TEST_F(QueueTest, QuestEnded) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",
+    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",      "Activate Hero AI",
                          "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }

@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/art/art_step.h"
+#include "bake/navigation_step.h"
 #include "bake/pictures/picture_baker.h"
 #include "bake/sounds/sound_step.h"
 #include "bake/text_step.h"
@@ -34,6 +35,7 @@ BakePlan PlanContent(const std::filesystem::path& source) {
     PlanPictures(plan);
     PlanSounds(plan);
     PlanTexts(plan);
+    PlanNavigation(plan);
     PlanPlainData(plan);
     return plan;
 }

@@ -10,6 +10,7 @@ DESCRIBE(HeroDef) {
     FIELD(Prefab);
     FIELD(Restriction);
     FIELD(AIRestriction);
+    FIELD(FirstPosition);
 }
 
 DESCRIBE(HeroesDef) {

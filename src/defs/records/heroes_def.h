@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "defs/heroes/hero_type.h"
 #include "defs/restriction_def.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 
@@ -18,6 +20,8 @@ struct HeroDef : virtual Object {
     RestrictionList Restriction;
     /// The character goes about its own business while this passes.
     RestrictionList AIRestriction;
+    /// Where the character stands when it first comes, until a cutscene places it; with none it waits off-stage.
+    std::optional<Vector3> FirstPosition;
 };
 
 struct HeroesDef : virtual Object {

@@ -115,6 +115,8 @@ void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
     // Drawing into another target hands what was drawn so far to the rasteriser.
     _handedOver |= _drawCalls > 0;
     _target = target;
+    if (std::exchange(_limit, std::nullopt))
+        glDisable(GL_SCISSOR_TEST);
     const Ref<RenderTexture> frame = _frame;
     if (target)
         target->BindAsTarget(*_names);
@@ -145,7 +147,10 @@ void RenderDevice::ApplyClear(bool depth) {
         glClearColor(_pendingColor->r, _pendingColor->g, _pendingColor->b, _pendingColor->a);
     if (depth)
         glDepthMask(true);
+    if (_limit)
+        glDisable(GL_SCISSOR_TEST);
     glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (_pendingColor ? GL_COLOR_BUFFER_BIT : 0));
+    RestoreLimit();
     _pendingColor.reset();
     _pendingDepth &= !depth;
 }
@@ -158,7 +163,38 @@ void RenderDevice::HideFromDepthTest(const Rect& area) {
     glClearDepthf(0);
     glClear(GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
-    glDisable(GL_SCISSOR_TEST);
+    RestoreLimit();
+}
+
+void RenderDevice::PaintOutside(const Rect& area, Color color) {
+    ApplyClear(true);
+    const Vector2 size = _viewport.Size(), from = glm::clamp(area.Min(), Vector2(0), size),
+                  to = glm::clamp(area.Max(), Vector2(0), size);
+    // Below, above, left and right of it.
+    const Rect strips[] = {Rect::Between({0, 0}, {size.x, from.y}), Rect::Between({0, to.y}, size),
+                           Rect::Between({0, from.y}, {from.x, to.y}), Rect::Between({to.x, from.y}, {size.x, to.y})};
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(true);
+    glClearDepthf(0);
+    for (const Rect& strip : strips)
+        if (strip.width > 0 && strip.height > 0) {
+            glScissor(int(_viewport.x + strip.x), int(_viewport.y + strip.y), int(strip.width), int(strip.height));
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+    glClearDepthf(1);
+    RestoreLimit();
+}
+
+void RenderDevice::LimitDrawing(const std::optional<Rect>& area) {
+    _limit = area;
+    RestoreLimit();
+}
+
+void RenderDevice::RestoreLimit() const {
+    Switch(GL_SCISSOR_TEST, _limit.has_value());
+    if (_limit)
+        glScissor(int(_viewport.x + _limit->x), int(_viewport.y + _limit->y), int(_limit->width), int(_limit->height));
 }
 
 GlGeometry& RenderDevice::GeometryOf(DrawCache& cache) {
@@ -392,7 +428,7 @@ void RenderDevice::DrawAreas(const DrawCall& call, const GlProgram& program, con
         glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
         Issue(call, program, geometry);
     }
-    glDisable(GL_SCISSOR_TEST);
+    RestoreLimit();
 }
 
 void RenderDevice::SendTextures(const DrawCall& call, const GlProgram& program) {

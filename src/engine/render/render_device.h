@@ -60,6 +60,13 @@ public:
     /// Makes an area of the target, in its pixels, nearer than anything, so that no draw that tests depth reaches it
     /// until the depth is cleared again. For an area that a later draw paints over anyway.
     void HideFromDepthTest(const Rect& area);
+    /// Paints all of the target outside `area`, in its pixels, with `color`, and makes it nearer than anything to the
+    /// depth test, as a clear does: far cheaper than drawing it.
+    void PaintOutside(const Rect& area, Color color);
+    /// Leaves out of later draws what lies outside `area` of the target, in its pixels, until it is called with none
+    /// or the target changes; clears still reach the whole target. For the rest of a view whose other parts are
+    /// painted over already.
+    void LimitDrawing(const std::optional<Rect>& area);
     /// Carries out what the frame still owes its target.
     void EndFrame();
     /// Fills what lies beside the frame's content area with a soft, widened copy of the content's outer edges, so that
@@ -105,6 +112,8 @@ private:
     /// Whether the cache can go into the frame with no blending, to the same pixels.
     bool CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const;
     void SetUniform(const GlProgram::Uniform& uniform, const DrawCall& call);
+    /// Sets the scissor as LimitDrawing asked, after a draw or a clear that set its own or none.
+    void RestoreLimit() const;
 
     std::shared_ptr<HostWindow> _window;
     std::shared_ptr<GlNames> _names;
@@ -119,6 +128,8 @@ private:
     /// The content's left and right edges, each copy half the size of the one before.
     std::array<std::vector<Ref<RenderTexture>>, 2> _edges;
     Rect _viewport;
+    /// What LimitDrawing left draws to, in the target's pixels.
+    std::optional<Rect> _limit;
     std::optional<Color> _pendingColor;
     bool _pendingDepth = false;
     int _drawCalls = 0;

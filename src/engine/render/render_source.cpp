@@ -62,6 +62,8 @@ void RenderPass::Draw(const std::optional<Rect>& hidden) const {
     for (const RenderItem& item : _items)
         Console::Guard([&] { item.Draw(batcher); });
     batcher.Flush();
+    // An item may have left the rest of the view out.
+    RenderDevice::Get().LimitDrawing(std::nullopt);
 }
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/render/screen_pass.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -23,24 +25,38 @@ void ScreenPass::Submit(const RenderView& view, std::vector<RenderItem>& items) 
         return;
     // A plain colour that hides the view spares the drawing of what it hides.
     const bool hides = !Material && Color.a >= 1;
+    std::shared_ptr<const ScreenShape> shape;
+    if (Material && Shape && ComesFirst())
+        if (std::optional<ScreenShape> shaped = Shape(*Material, view.Size))
+            shape = std::make_shared<const ScreenShape>(std::move(*shaped));
+    if (shape)
+        SubmitScreenCover(shape, items);
     items.push_back({.SortingOrder = std::numeric_limits<int>::max(),
                      .Distance = -float(Order),
                      .HidesView = hides,
-                     .Draw = [this](SurfaceBatcher& batcher) { Draw(batcher); }});
+                     .Draw = [this, shape](SurfaceBatcher& batcher) { Draw(batcher, shape.get()); }});
 }
 
-void ScreenPass::Draw(SurfaceBatcher& batcher) const {
+bool ScreenPass::ComesFirst() const {
+    return std::ranges::none_of(Node()->GetComponents<ScreenPass>(), [this](const Ref<ScreenPass>& other) {
+        return other.Get() != this && other->IsRunning() && other->Order <= Order;
+    });
+}
+
+void ScreenPass::Draw(SurfaceBatcher& batcher, const ScreenShape* shape) const {
     batcher.Flush();
+    if (shape && shape->Drawn.empty())
+        return;
     RenderDevice& device = RenderDevice::Get();
     // The corners of the view in clip space, drawn with no projection.
-    const Color32 tint = Color32::From(Color);
-    const std::vector<MeshVertex> vertices = {
-        {{-1, -1, 0}, {0, 0}, tint}, {{-1, 1, 0}, {0, 1}, tint}, {{1, 1, 0}, {1, 1}, tint}, {{1, -1, 0}, {1, 0}, tint}};
-    static constexpr uint32_t Indices[] = {0, 1, 2, 2, 3, 0};
+    static constexpr Vector2 Corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    const std::vector<MeshVertex> vertices = ScreenVertices(shape ? std::span(shape->Drawn) : Corners, Color);
+    std::vector<uint32_t> indices(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0u);
     DrawCall call{.StandardShader = device.UnlitShader(), .Surface = Material, .Values = Values};
     if (call.Values.GetTexture("_MainTex") || (Material && Material->GetTexture("_MainTex")))
         call.Keywords.insert("TEXTURES");
-    device.Draw(call, vertices, Indices);
+    device.Draw(call, vertices, indices);
 }
 
 } // namespace Engine

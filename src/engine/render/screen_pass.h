@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/render_source.h"
+#include "engine/render/screen_shape.h"
 
 namespace Engine {
 
@@ -18,9 +19,14 @@ public:
     Engine::Color Color = Engine::Color::White();
     /// Passes of one camera are drawn from the lowest order up.
     int Order = 0;
+    /// Where the material has work to do, when it knows. A material that paints part of the view opaquely spares the
+    /// drawing of what lies under that part, unless another pass of the camera is drawn before this one.
+    ScreenShaper Shape;
 
 private:
-    void Draw(SurfaceBatcher& batcher) const;
+    /// Whether no other pass of the camera is drawn before it, whose colours would reach over its cover.
+    bool ComesFirst() const;
+    void Draw(SurfaceBatcher& batcher, const ScreenShape* shape) const;
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "model/heroes/heroes_controller_interface.h"
 #include "quests/scenarios/quest_controller.h"
 #include "quests/screens/quest_screens.h"
 #include "rooms/camera/gallery_raycaster.h"
@@ -50,7 +51,8 @@ Task<> ScenarioPlayer::PrepareForPlaying() {
 
 Task<> ScenarioPlayer::Prepare() {
     SetRoomsLocked(true);
-    // TODO(heroes/behaviour): HeroesController::SetAIActivity(false).
+    if (_heroes)
+        _heroes->SetAIActivity(false);
     if (!_questScreen) {
         _questScreen = MakeQuestScreen(*_windows, *_skips);
         co_await _questScreen->CreateAsync();
@@ -73,7 +75,8 @@ Task<> ScenarioPlayer::Release() {
     // The rooms come back once the quest screen has gone, and also when it fails to go.
     const Finally unlock([this] {
         SetRoomsLocked(false);
-        // TODO(heroes/behaviour): HeroesController::SetAIActivity(true).
+        if (_heroes)
+            _heroes->SetAIActivity(true);
     });
     if (const Ref<QuestScreen> screen = std::exchange(_questScreen, nullptr)) {
         screen->Destroy();
@@ -106,7 +109,10 @@ Task<> ScenarioPlayer::PlayAsync(ScenarioTemplate scenario, std::string questId)
 }
 
 Task<> ScenarioPlayer::Play(ScenarioTemplate scenario, std::string questId, bool isQuest) {
-    // TODO(heroes/behaviour): HeroesController::ClearSockets and ClearAnimatorSlots.
+    if (_heroes)
+        _heroes->ClearSockets();
+    if (_heroesStage)
+        _heroesStage->ClearAnimatorSlots();
     const Ref<Scenario> instance = InstantiateScenario(*_container, scenario);
     const Finally destroy([node = Weak(instance->Node().Get())] {
         if (const Ref<SceneObject> root = node)

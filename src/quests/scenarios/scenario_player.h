@@ -14,6 +14,8 @@ class Template;
 namespace TansyBrook {
 
 class GalleryRaycaster;
+class IHeroesController;
+class IHeroesStage;
 class IWindowsService;
 class QuestScreen;
 class Scenario;
@@ -61,6 +63,8 @@ private:
     Inject<IWindowsService> _windows;
     Inject<SkipTrackDispatcher> _skips;
     OptionalInject<GalleryRaycaster> _raycaster;
+    OptionalInject<IHeroesController> _heroes;
+    OptionalInject<IHeroesStage> _heroesStage;
     /// While a run holds it.
     Ref<QuestScreen> _questScreen;
     bool _roomsLocked = false;

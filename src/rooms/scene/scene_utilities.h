@@ -71,7 +71,4 @@ private:
     void OnCreate() override;
 };
 
-// TODO(heroes/navigation): NavMeshToMeshGenerator, which shows the navigation mesh as a mesh of its own for
-// development, once there is a navigation mesh.
-
 } // namespace TansyBrook

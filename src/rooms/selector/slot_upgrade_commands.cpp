@@ -5,6 +5,7 @@
 #include "core/logging/log.h"
 #include "defs/rooms/slots_def.h"
 #include "main_screen/map_pins.h"
+#include "model/heroes/heroes_controller_interface.h"
 #include "model/quests/quest_progress.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/camera/gallery_camera.h"
@@ -131,7 +132,8 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
         if (!view)
             throw std::runtime_error("Failed to find slot view");
         _slotsController->InstallSlotItem(item->Id);
-        // TODO(heroes): the heroes controller updates which heroes stand in the rooms here.
+        if (_heroes)
+            _heroes->UpdateVisibility();
         co_await window->UpdateAsync();
         co_await view->PlayBuildingEffectAsync();
     } catch (const std::exception& error) {

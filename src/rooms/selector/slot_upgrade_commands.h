@@ -12,6 +12,7 @@ namespace TansyBrook {
 class ElementManager;
 class GalleryCamera;
 class IMainScreenElementsSource;
+class IHeroesStage;
 class IMapPinsController;
 class IQuestPlayback;
 class IQuestProgress;
@@ -65,6 +66,7 @@ private:
     Inject<IQuestProgress> _quests;
     Inject<IQuestPlayback> _playback;
     OptionalInject<GalleryCamera> _galleryCamera;
+    OptionalInject<IHeroesStage> _heroes;
     const Ref<UpgradeWindowContext> _context = New<UpgradeWindowContext>();
     const bool _showPaidItems;
 };

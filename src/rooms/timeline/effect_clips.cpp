@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
+#include "rooms/timeline/hole_shape.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -79,6 +80,7 @@ void MaterialEffectAsset::Initialize(MaterialEffectBehaviour& behaviour) {
     material->DepthTest = false;
     SetUp(*material);
     behaviour._material = material;
+    behaviour._shape = Shape();
     behaviour._clip = TimelineClip();
     behaviour.ValueMultiplier = ValueMultiplier();
 }
@@ -86,6 +88,10 @@ void MaterialEffectAsset::Initialize(MaterialEffectBehaviour& behaviour) {
 void HoleEffectAsset::SetUp(Material& material) const {
     material.SetVector("_Center", Vector4(X, Y, 0, 0));
     material.SetFloat("_Edge", Edge);
+}
+
+ScreenShaper HoleEffectAsset::Shape() const {
+    return HoleShape;
 }
 
 void DreamHoleEffectAsset::SetUp(Material& material) const {
@@ -109,7 +115,7 @@ void MaterialEffectBehaviour::ProcessFrame(Playable&, const FrameData& frame, Ob
         if (!node || !_material)
             return;
         effect = node->GetOrAddComponent<CameraMaterialPostEffect>();
-        effect->SetMaterial(_material);
+        effect->SetMaterial(_material, _shape);
         _postEffect = effect;
     }
     if (effect->Material)

@@ -39,6 +39,7 @@ public:
     Weak<CameraMaterialPostEffect> _postEffect;
     const Engine::TimelineClip* _clip = nullptr;
     Ref<Material> _material;
+    ScreenShaper _shape;
     float ValueMultiplier = 1;
 
 private:
@@ -56,6 +57,8 @@ protected:
     virtual std::string ShaderName() const = 0;
     virtual void SetUp(Material&) const {}
     virtual float ValueMultiplier() const { return 1; }
+    /// Where the material has work to do, when the effect knows.
+    virtual ScreenShaper Shape() const { return {}; }
 
     void Initialize(MaterialEffectBehaviour& behaviour) final;
 };
@@ -84,6 +87,7 @@ protected:
     std::string ShaderName() const override { return "PostEffects/HoleFade"; }
     void SetUp(Material& material) const override;
     float ValueMultiplier() const override { return HoleClose; }
+    ScreenShaper Shape() const override;
 };
 
 /// A hole whose outside is a dream: the second texture, scaled and drifting, with the tint added.

@@ -3,6 +3,7 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"
 #include "core/logging/log.h"
+#include "model/heroes/heroes_controller_interface.h"
 #include "model/scenes/scenes_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/weather/weather_controller.h"
@@ -25,14 +26,16 @@ Task<> LoadMainLocationTask::RunAsync(Any, ProgressCallback onProgressChanged) {
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Started);
     co_await _worldView->BindLastScene();
     _worldView->SetActive(true);
-    // TODO(heroes/behaviour): HeroesController.UpdateVisibility.
+    if (_heroes)
+        _heroes->UpdateVisibility();
     _progress = 1;
     onProgressChanged(_progress);
     co_await NextFrame();
 }
 
 Task<> UnloadMainLocationTask::RunAsync(Any, ProgressCallback) {
-    // TODO(heroes/behaviour): HeroesController.UnspawnAll.
+    if (_heroes)
+        _heroes->UnspawnAll();
     _worldView->SetActive(false);
     _worldView->Unbind();
     _analytics->SendEvent<GameplayRegimeChangedEvent>(RegimeType::Meta, RegimeChange::Ended);

@@ -7,6 +7,7 @@
 namespace TansyBrook {
 
 class IAnalyticsService;
+class IHeroesStage;
 class IScenesData;
 class WeatherController;
 class WorldView;
@@ -33,6 +34,7 @@ public:
 private:
     Inject<WorldView> _worldView;
     Inject<IAnalyticsService> _analytics;
+    OptionalInject<IHeroesStage> _heroes;
     float _progress = 0;
 };
 
@@ -44,6 +46,7 @@ public:
 private:
     Inject<WorldView> _worldView;
     Inject<IAnalyticsService> _analytics;
+    OptionalInject<IHeroesStage> _heroes;
 };
 
 /// Runs the two tasks above for the painting.

@@ -68,7 +68,5 @@ struct TargetResolutionSetter final : Component {
 };
 DESCRIBE(TargetResolutionSetter, Component) {}
 
-// TODO(heroes/navigation): NavMeshActivator and NavMeshUtills, once there is a navigation mesh.
-
 } // namespace
 } // namespace TansyBrook
