@@ -12,6 +12,7 @@
 #include "heroes/speech/hero_sounds.h"
 #include "heroes/speech/speaker.h"
 #include "heroes/speech/speech_behaviours.h"
+#include "heroes/view/hero_view.h"
 #include "model/scenes/scenes_data.h"
 #include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/scene/characters.h"
@@ -178,9 +179,20 @@ TEST_F(SpeakerTest, ACutsceneShowsItsLinesAndItsDialogBubbleOverTheSideCharacter
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(SpeakerTest, ASideCharacterWithoutASpeakerIsReported) {
+TEST_F(SpeakerTest, EachCharacterFindsItsSpeaker) {
     Instantiate(R"({"SideCharacter": {"Name": "character.cat.name"}})");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Failed to find Speaker on Side Charater.")));
+
+    const Ref<Speaker> cat = Character("Cat");
+    EXPECT_EQ(cat->Node()->GetComponent<ICharacter>()->Speaker(), cat);
+    // A hero's own speaker, or else the one on its object.
+    const Ref<SceneObject> hero = Instantiate(
+        R"({"HeroView": {"Type": "Tansy"}, "Speaker": {}, "children": [{"name": "Voice", "Speaker": {}}]})");
+    const Ref<HeroView> view = hero->GetComponent<HeroView>();
+    EXPECT_EQ(view->Speaker(), hero->GetComponent<Speaker>());
+    view->SpeakerData = hero->Find("Voice")->GetComponent<Speaker>();
+    EXPECT_EQ(view->Speaker(), hero->Find("Voice")->GetComponent<Speaker>());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SpeakerTest, ATapSaysOneOfThePhrasesOfItsKey) {
