@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/animation/animator/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
@@ -273,6 +274,24 @@ TEST_F(SpeakerTest, AnimationSoundsAreHeardOnlyInsideAHeroVolume) {
     EXPECT_EQ(heard("Silent"), std::nullopt);
     EXPECT_EQ(heard(""), std::nullopt);
     EXPECT_EQ(heard("Unknown"), std::nullopt);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SpeakerTest, AWalkingHeroIsHeardInItsRoomOnly) {
+    Instantiate(R"({"name": "Kitchen", "position": [0, 1, 0], "BoxCollider": {"Size": [6, 2, 4], "IsTrigger": true},
+        "HeroVolume": {"VolumeKey": "Kitchen"}})");
+    const Ref<SceneObject> tansy = Assets::Current().Instantiate("Heroes/Tansy");
+    const auto steps = [&] {
+        const size_t before = Audio::Current().History().size();
+        RunSeconds(1.2);
+        const auto& history = Audio::Current().History();
+        return std::count_if(history.begin() + static_cast<std::ptrdiff_t>(before), history.end(),
+                             [](const auto& posted) { return posted.Id == SoundIds::EVENTS::CHARACTER_STEP_TANSY; });
+    };
+    tansy->GetComponent<Animator>()->SetBool("IsWalking", true);
+    EXPECT_GE(steps(), 3);
+    tansy->SetPosition({0, 0, -1000});
+    EXPECT_EQ(steps(), 0);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
