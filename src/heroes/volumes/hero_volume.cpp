@@ -65,6 +65,8 @@ Ref<ICharacter> HeroVolume::HeroOf(const SceneObject& other) const {
 }
 
 void HeroVolume::OnTriggerEnter(const Ref<SceneObject>& other) {
+    // A hero destroyed inside never leaves.
+    std::erase_if(_heroes, [](const Weak<ICharacter>& inside) { return !inside; });
     if (const Ref<ICharacter> hero = HeroOf(*other))
         _heroes.emplace_back(hero);
 }

@@ -100,6 +100,14 @@ TEST_F(HeroVolumes, OnlyTaggedHeroesWithARegistratorAreCounted) {
     EXPECT_TRUE(SceneTag::IsOn(*dog, "Hero"));
     RunFrames();
     EXPECT_EQ(kitchen->Heroes().size(), 2u);
+
+    // A hero destroyed inside is forgotten by the next one to come in.
+    cat->Destroy();
+    RunFrames();
+    const auto tansy = Hero("Tansy", {2, 0.5f, 0});
+    RunFrames();
+    ASSERT_EQ(kitchen->Heroes().size(), 2u);
+    EXPECT_EQ(Ref<ICharacter>(kitchen->Heroes()[1]).Get(), &Character(tansy));
 }
 
 TEST_F(HeroVolumes, KeysStayRegisteredOnceAndNeighboursSkipWhatIsOff) {
