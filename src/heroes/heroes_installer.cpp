@@ -1,6 +1,7 @@
 #include "heroes/heroes_installer.h"
 
 #include "heroes/controller/heroes_controller.h"
+#include "heroes/volumes/hero_volume_manager.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -12,6 +13,7 @@ void InstallHeroes(Container& container) {
             [](Container& owner) { return owner.Resolve<HeroesController::Factory>()->Create(); })
         .As<IHeroesController>()
         .As<IHeroesStage>();
+    InstallHeroVolumes(container);
 }
 
 } // namespace TansyBrook
