@@ -16,7 +16,7 @@
 #include "model/resources/resources_data.h"
 #include "quests/scenarios/quest_player.h"
 #include "settings/consent_windows.h"
-#include "support/services_test.h"
+#include "support/launched_game_test.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
@@ -24,22 +24,11 @@ namespace TansyBrook {
 namespace {
 
 /// The whole game, started as a new player starts it, with the wardrobe opened over the cottage as the shop will.
-class WardrobeGameTest : public ServicesTest {
+class WardrobeGameTest : public LaunchedGameTest {
 protected:
     void Launch() {
         SceneObject::Create("Application")->AddComponent<Application>();
         RunUntil([] { return ApplicationState::IsInitComplete() || Open<AskGdprWindow>() || Open<LaunchScreen>(); });
-    }
-    template <class T>
-    static Ref<T> Open() {
-        return Resolve<WindowManager>()->GetWindow<T>();
-    }
-    template <class T>
-    void Tap(std::string_view button) {
-        RunUntil([] { return static_cast<bool>(Open<T>()); });
-        RunSeconds(0.5);
-        Pointer::Tap(Open<T>()->Node()->Find(button));
-        RunSeconds(0.5);
     }
     void WaitForTheCottage() {
         RunUntil([] {
