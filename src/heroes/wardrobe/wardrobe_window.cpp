@@ -127,10 +127,15 @@ Task<> WardrobeWindow::HandleSkinItemPurchaseRequest(Ref<HeroSkinItem> item) {
     try {
         for (const Ref<HeroSkinItem>& shown : *Skins)
             shown->IsSelected->SetValue(shown == item);
-        if (co_await TryPurchaseSkin(item->Hero, item->SkinDef) && !IsDestroyed()) {
-            item->NeedPurchase->SetValue(false);
-            HandleSkinItemApplication(item);
-            _room->PlayPurchaseEffect();
+        if (co_await TryPurchaseSkin(item->Hero, item->SkinDef)) {
+            if (IsDestroyed()) {
+                // Closed while the price flew: the skin is paid for, so the hero still puts it on.
+                _heroes->SetSkin(item->Hero, item->Id, true);
+            } else {
+                item->NeedPurchase->SetValue(false);
+                HandleSkinItemApplication(item);
+                _room->PlayPurchaseEffect();
+            }
         }
     } catch (const std::exception& error) {
         Log::Exception(error);

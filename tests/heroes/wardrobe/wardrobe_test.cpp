@@ -258,6 +258,19 @@ TEST_F(WardrobeTest, ASkinOwnedWhileItsPriceFliesIsNotPaid) {
     EXPECT_EQ(PixelBucks()->DisplayAmount(), 100);
 }
 
+// Closing the window while the price flies still ends the purchase: paid once, owned and worn.
+TEST_F(WardrobeTest, APurchaseEndsWhenTheWindowClosesMeanwhile) {
+    SetPixelBucks(100);
+    Open();
+    Item("TansyWinter")->OnBuyButtonClick();
+    Window->Destroy();
+    RunSeconds(3);
+    EXPECT_EQ(PixelBucks()->Amount(), 70);
+    EXPECT_TRUE(Resolve<WardrobeData>()->IsItemOwned("TansyWinter"));
+    EXPECT_EQ(Worn(HeroType::Tansy), "TansyWinter");
+    Window = nullptr;
+}
+
 // The cutscenes' skins reach the hero's record, and go back to the one the wardrobe put on.
 TEST_F(WardrobeTest, CutscenesDressTheHeroesThroughTheirController) {
     const Ref<IHeroSkins> skins = Resolve<IHeroSkins>();
