@@ -14,6 +14,7 @@
 #include "model/heroes/heroes_data.h"
 #include "model/heroes/wardrobe_data.h"
 #include "model/resources/resources_data.h"
+#include "notices/meta_notices.h"
 #include "quests/scenarios/quest_player.h"
 #include "settings/consent_windows.h"
 #include "support/launched_game_test.h"
@@ -53,8 +54,9 @@ protected:
     static std::string Worn() { return Resolve<HeroesData>()->Get(HeroType::Tansy).Skin.value_or(""); }
 };
 
-// In the running game: a free skin is worn at a tap, a priced one is previewed, then bought once however often its
-// button is tapped, and after a restart it is still owned, paid once and worn.
+// In the running game: too few pixel bucks open their window and spend nothing; a free skin is worn at a tap, a priced
+// one is previewed, then bought once however often its button is tapped, and after a restart it is still owned, paid
+// once and worn.
 TEST_F(WardrobeGameTest, ASkinIsBoughtOnceAndWornAfterARestart) {
     WriteContent("Defs/Wardrobe.json", R"({"HeroesSkins": [
         {"Hero": "Tansy", "PreviewPrefab": "Heroes/Tansy", "Skins": [
@@ -68,13 +70,29 @@ TEST_F(WardrobeGameTest, ASkinIsBoughtOnceAndWornAfterARestart) {
     Tap<LaunchScreen>("Start");
     WaitForTheCottage();
     const auto bucks = [] { return Resolve<ResourcesData>()->PixelBucks()->Amount(); };
-    Resolve<ResourcesData>()->PixelBucks()->Add(100, true, {});
-    const int before = bucks();
+    Resolve<ResourcesData>()->PixelBucks()->Spend(bucks(), {});
+    Resolve<ResourcesData>()->PixelBucks()->Add(29, true, {});
 
     Ref<WardrobeWindow> window = OpenWardrobe();
     ASSERT_EQ(window->Filter->Filters->Count(), 2);
     ASSERT_TRUE(window->Room()->Texture());
     Shot("wardrobe_opened");
+
+    // One short: the pixel bucks' window explains them, and nothing is spent.
+    Pointer::Tap(SkinButton(window, 2));
+    RunSeconds(0.5);
+    Pointer::Tap(SkinButton(window, 2, "/Buy"));
+    RunUntil([] { return static_cast<bool>(Open<PixelBucksInfoWindow>()); });
+    RunSeconds(0.5);
+    Shot("wardrobe_too_few");
+    Open<PixelBucksInfoWindow>()->OnCloseButtonClick();
+    RunUntil([&] { return !window->IsPurchasing() && !Open<PixelBucksInfoWindow>(); });
+    EXPECT_EQ(bucks(), 29);
+    EXPECT_FALSE(Resolve<WardrobeData>()->IsItemOwned("TansyWinter"));
+    Resolve<ResourcesData>()->PixelBucks()->Add(71, true, {});
+    const int before = bucks();
+    Pointer::Tap(SkinButton(window, 0));
+    RunSeconds(0.5);
 
     Pointer::Tap(SkinButton(window, 1));
     RunSeconds(0.5);
