@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "binding/scene/data_context.h"
+#include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "defs/heroes/wardrobe_def.h"
 #include "engine/animation/animator/animator.h"
@@ -145,32 +146,48 @@ Ref<HeroView> WardrobeRoom::PrepareHeroSceneObject(const Ref<SceneObject>& hero)
 }
 
 void WardrobeRoom::UpdateHero() {
+    UpdateHeroAsync(_loading.Restart());
+}
+
+Task<> WardrobeRoom::UpdateHeroAsync(CancellationToken token) {
+    const Ref<WardrobeRoom> self = this;
     const std::string path = HeroPrefabPath->GetValue();
-    if (_hero && path == _heroPath)
-        return;
+    if (_hero && path == _heroPath) {
+        _isLoading = false;
+        co_return;
+    }
+    _isLoading = true;
     if (const Ref<HeroView> shown = std::exchange(_hero, nullptr))
         shown->Node()->Destroy();
     _heroPath = path;
-    const Ref<SceneObject> node = _node;
-    if (path.empty() || !node)
-        return;
     try {
-        const Ref<Template> source = Template::Load(path);
-        if (!source)
-            throw std::runtime_error(fmt::format("The wardrobe could not load the hero '{}'", path));
-        const Ref<SceneObject> stage = node->Find("Stage");
-        const Ref<SceneObject> hero = source->InstantiateInactive(stage ? stage : node, _container.Get());
-        if (!hero)
-            throw std::runtime_error(fmt::format("The wardrobe could not make the hero '{}'", path));
-        _hero = PrepareHeroSceneObject(hero);
-        UpdateSkin();
+        if (!path.empty() && _node) {
+            const Ref<Template> source = co_await AddressablesUtils::LoadAsync<Template>(path);
+            // A newer hero, or the room's end, has taken over.
+            if (token.IsCancelled())
+                co_return;
+            const Ref<SceneObject> node = _node;
+            if (!source)
+                throw std::runtime_error(fmt::format("The wardrobe could not load the hero '{}'", path));
+            const Ref<SceneObject> stage = node ? node->Find("Stage") : nullptr;
+            const Ref<SceneObject> hero =
+                node ? source->InstantiateInactive(stage ? stage : node, _container.Get()) : nullptr;
+            if (node && !hero)
+                throw std::runtime_error(fmt::format("The wardrobe could not make the hero '{}'", path));
+            if (hero)
+                _hero = PrepareHeroSceneObject(hero);
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+    if (token.IsCancelled())
+        co_return;
+    _isLoading = false;
+    UpdateSkin();
 }
 
 void WardrobeRoom::UpdateSkin() {
-    if (_hero)
+    if (_hero && !_isLoading)
         _hero->SetSkin(SkinId->GetValue());
 }
 
@@ -188,6 +205,7 @@ void WardrobeRoom::PlayPurchaseEffect() {
 }
 
 void WardrobeRoom::Dispose() {
+    _loading.Cancel();
     HeroPrefabPath->OnChange.UnsubscribeAll(this);
     SkinId->OnChange.UnsubscribeAll(this);
     _hero = nullptr;

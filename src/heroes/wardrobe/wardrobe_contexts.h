@@ -11,6 +11,7 @@
 #include "binding/property.h"
 #include "defs/heroes/hero_type.h"
 #include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 
 namespace Engine {
@@ -111,7 +112,7 @@ public:
     static Ref<HeroView> PrepareHeroSceneObject(const Ref<Engine::SceneObject>& hero);
 
     const Weak<Engine::SceneObject>& Node() const { return _node; }
-    /// The hero being shown; none while no hero is.
+    /// The hero being shown; none while no hero is, or while one loads.
     Ref<HeroView> ShownHero() const { return _hero; }
     /// What the room's camera films into; none when the room has no camera.
     Ref<Engine::RenderTexture> Texture() const;
@@ -122,12 +123,16 @@ protected:
 
 private:
     void UpdateHero();
+    /// Loads the hero's template; a newer hero cancels it, and the skin waits for its end.
+    Task<> UpdateHeroAsync(CancellationToken token);
     void UpdateSkin();
 
     Inject<Container> _container;
     Weak<Engine::SceneObject> _node;
     Ref<HeroView> _hero;
     std::string _heroPath;
+    CancellationSource _loading;
+    bool _isLoading = false;
 };
 
 } // namespace TansyBrook

@@ -158,11 +158,24 @@ TEST_F(WardrobeTest, OpeningShowsTheFirstHeroInItsSkin) {
     Window->Filter->HandleFilterItemClick(Window->Filter->Filters->At(1));
     EXPECT_THAT(Shown(), ElementsAre("CatDefault", "CatSailor"));
     EXPECT_FALSE(Window->Filter->Filters->At(0)->IsSelected->GetValue());
+    RunUntil([&] { return static_cast<bool>(Window->Room()->ShownHero()); });
     EXPECT_EQ(Window->Room()->ShownHero()->Type, HeroType::Cat);
     Window->Destroy();
     Resolve<VariablesController>()->SetBoolVariable("DogHere", true);
     Open();
     EXPECT_EQ(Window->Filter->Filters->Count(), 3);
+}
+
+// A hero overtaken by another before it has loaded is never shown.
+TEST_F(WardrobeTest, ThePreviewShowsOnlyTheLatestHero) {
+    Open();
+    const Ref<WardrobeRoom> room = Window->Room();
+    Window->Filter->Filter(HeroType::Cat);
+    Window->PreviewSkin(HeroType::Tansy, "TansyWinter");
+    RunSeconds(1);
+    ASSERT_TRUE(room->ShownHero());
+    EXPECT_EQ(room->ShownHero()->Type, HeroType::Tansy);
+    EXPECT_EQ(room->Node()->Find("Stage")->Children().size(), 1u);
 }
 
 // A free skin, also one priced 0, is put on at once; a priced one is only shown; the selected one does nothing.
