@@ -12,6 +12,7 @@
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
 #include "heroes/heroes_installer.h"
+#include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -96,6 +97,7 @@ void InstallGame(Container& container) {
     InstallQuests(container);
     InstallScenarioServices(container);
     InstallHeroes(container);
+    InstallWardrobe(container);
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);

@@ -9,6 +9,7 @@
 #include "defs/changelog/version_info_def.h"
 #include "defs/countries/country_tiers_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/heroes/wardrobe_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
@@ -77,6 +78,7 @@ DESCRIBE(GameDef) {
     FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);
+    FIELD(Wardrobe);
 }
 
 void GameDef::Setup() {

@@ -41,6 +41,7 @@ struct SlotsDef;
 struct TutorialsDef;
 struct VariablesDef;
 struct VersionInfoCollectionDef;
+struct WardrobeDef;
 struct WidgetsDef;
 
 /// The root of the definitions, a single instance. Each member is filled in place from Defs/<member>.json, and is
@@ -85,6 +86,7 @@ public:
     Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
+    Ref<WardrobeDef> Wardrobe;
 
 private:
     void Setup() override;

@@ -15,6 +15,7 @@
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
 #include "model/heroes/heroes_data.h"
+#include "model/heroes/wardrobe_data.h"
 #include "model/level/win_loose_streak_data.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/subscription_data.h"
@@ -116,7 +117,7 @@ const std::vector<Part>& Parts() {
         Saved<CashbackData>("Cashback", &CashbackData::Initialize),
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
         // TODO(liveops): Mall
-        // TODO(heroes/wardrobe): Wardrobe
+        Saved<WardrobeData>("Wardrobe"),
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),
         Saved<WinLooseStreakData>("WinLooseStreak"),

@@ -23,8 +23,8 @@
 #include "services/localization/localization_service.h"
 #include "settings/consent_windows.h"
 #include "settings/gdpr_controller.h"
+#include "support/launched_game_test.h"
 #include "support/sent_events.h"
-#include "support/services_test.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -47,24 +47,13 @@ public:
     bool IsUp = false;
 };
 
-class ApplicationTest : public ServicesTest {
+class ApplicationTest : public LaunchedGameTest {
 protected:
     Ref<Application> Launch() {
         const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
         const Ref<Application> application = SceneObject::Create("Application")->AddComponent<Application>();
         texts->OnTextMissing.Subscribe(texts, [](std::string_view key) { ADD_FAILURE() << "No text " << key; });
         return application;
-    }
-    template <class T>
-    static Ref<T> Open() {
-        return Resolve<WindowManager>()->GetWindow<T>();
-    }
-    template <class T>
-    void Tap(std::string_view button) {
-        RunUntil([] { return static_cast<bool>(Open<T>()); });
-        RunSeconds(0.5);
-        Pointer::Tap(Open<T>()->Node()->Find(button));
-        RunSeconds(0.5);
     }
     void AcceptAndStart() {
         Tap<AskGdprWindow>("Accept");

@@ -61,6 +61,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "PiggyBank",
                                                  "Cashback",
                                                  "Roulettes",
+                                                 "Wardrobe",
                                                  "PlayerAnalytics",
                                                  "WinLooseStreak",
                                                  "AdContinueSave",

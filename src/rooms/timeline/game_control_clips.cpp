@@ -203,7 +203,7 @@ std::optional<std::string> SetHeroSkinAsset::Name() const {
 
 void SetHeroSkinAsset::Initialize(SetHeroSkinBehaviour& behaviour) {
     if (SkipableBehaviour::IsRuntime())
-        // TODO(heroes/wardrobe): the heroes bind IHeroSkins; until then the clip dresses nobody.
+        // The heroes bind it; without them the clip dresses nobody.
         behaviour.HeroSkins = ServiceLocatorHack::TryResolve<IHeroSkins>();
     behaviour.InitializeTimelineClip(TimelineClip());
     behaviour.Hero = Hero;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "drive/pointer.h"
+#include "engine/scene/scene_object.h"
+#include "support/services_test.h"
+#include "ui/windows/window_manager.h"
+
+namespace TansyBrook {
+
+/// A test that launches the whole game and plays it through its windows.
+class LaunchedGameTest : public ServicesTest {
+protected:
+    template <class T>
+    static Ref<T> Open() {
+        return Resolve<WindowManager>()->GetWindow<T>();
+    }
+    /// Waits for the window, lets it settle, and taps the button on it.
+    template <class T>
+    void Tap(std::string_view button) {
+        RunUntil([] { return static_cast<bool>(Open<T>()); });
+        RunSeconds(0.5);
+        Pointer::Tap(Open<T>()->Node()->Find(button));
+        RunSeconds(0.5);
+    }
+};
+
+} // namespace TansyBrook
