@@ -6,6 +6,8 @@
 #include "engine/render/cut_out.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/timeline/playable_director.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/skins/hero_skin.h"
 #include "heroes/skins/random_hero_skin.h"
@@ -273,16 +275,18 @@ TEST_F(HeroesControllerTest, ARandomSkinDrawsAPictureAndAColourForEachPartByWeig
 
 using ShippedHeroesTest = ModelTest;
 
-/// The shipped content: the hedgehog and the cat stand in the kitchen once the prologue's first quest has played, in
-/// any of their skins and with their things in hand, and the dog joins them in the parlour later.
-TEST_F(ShippedHeroesTest, TheHedgehogAndTheCatStandInTheKitchenAfterTheArrivalAndTheDogComesLater) {
+/// The shipped content: the hedgehog waits off-stage until the prologue's first cutscene walks her into the kitchen,
+/// the cat stands there once that quest has played, and the dog joins them in the parlour later; each in any of their
+/// skins and with their things in hand.
+TEST_F(ShippedHeroesTest, TheHedgehogIsWalkedInByThePrologueTheCatComesAfterTheArrivalAndTheDogLater) {
     const Ref<SceneObject> parent = Instantiate(R"({"name": "Heroes"})");
     const auto heroes = RootContainer().Create<HeroesController>(Resolve<HeroesData>(), parent, &RootContainer());
+    RootContainer().BindInstance<HeroesController>(heroes);
     heroes->UpdateVisibility();
-    EXPECT_TRUE(parent->Children().empty()) << "nobody before the story begins";
+    ASSERT_EQ(parent->Children().size(), 1u) << "only the hedgehog before the story begins";
+    const Ref<SceneObject> tansy = heroes->FindHero(HeroType::Tansy)->Node();
+    EXPECT_EQ(tansy->Position(), HeroesController::HeroSpawnPoint);
 
-    Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
-    heroes->UpdateVisibility();
     const auto inRoom = [&](HeroType type, float middle) {
         const Ref<HeroView> hero = heroes->FindHero(type);
         if (!hero)
@@ -290,7 +294,18 @@ TEST_F(ShippedHeroesTest, TheHedgehogAndTheCatStandInTheKitchenAfterTheArrivalAn
         const Vector3 at = hero->Node()->Position();
         return std::abs(at.x - middle) < 3 && std::abs(at.z) < 2 && at.y == 0;
     };
+    const auto cutscene =
+        Template::Load("Scenarios/00_001_Arrival_Prehistory")->Instantiate()->GetComponent<PlayableDirector>();
+    cutscene->SetTime(2);
+    cutscene->Evaluate();
+    EXPECT_TRUE(inRoom(HeroType::Tansy, 0)) << "on her way in";
+    cutscene->SetTime(4.5);
+    cutscene->Evaluate();
     EXPECT_TRUE(inRoom(HeroType::Tansy, 0));
+    cutscene->Node()->Destroy();
+
+    Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
+    heroes->UpdateVisibility();
     EXPECT_TRUE(inRoom(HeroType::Cat, 0));
     EXPECT_FALSE(heroes->FindHero(HeroType::Dog));
     const auto head = heroes->FindHero(HeroType::Tansy)->Node()->Find("Head")->GetComponent<Engine::CutOut>();
