@@ -275,10 +275,10 @@ TEST_F(HeroesControllerTest, ARandomSkinDrawsAPictureAndAColourForEachPartByWeig
 
 using ShippedHeroesTest = ModelTest;
 
-/// The shipped content: the hedgehog waits off-stage until the prologue's first cutscene walks her into the kitchen,
-/// the cat stands there once that quest has played, and the dog joins them in the parlour later; each in any of their
-/// skins and with their things in hand.
-TEST_F(ShippedHeroesTest, TheHedgehogIsWalkedInByThePrologueTheCatComesAfterTheArrivalAndTheDogLater) {
+/// The shipped content: each hero waits off-stage until its first cutscene walks it in: the hedgehog the prologue's
+/// first, the cat the next quest's, once the first has played, and the dog the fireplace's, in the parlour; each in
+/// any of their skins and with their things in hand.
+TEST_F(ShippedHeroesTest, EachHeroIsWalkedInByItsFirstCutscene) {
     const Ref<SceneObject> parent = Instantiate(R"({"name": "Heroes"})");
     const auto heroes = RootContainer().Create<HeroesController>(Resolve<HeroesData>(), parent, &RootContainer());
     RootContainer().BindInstance<HeroesController>(heroes);
@@ -294,26 +294,29 @@ TEST_F(ShippedHeroesTest, TheHedgehogIsWalkedInByThePrologueTheCatComesAfterTheA
         const Vector3 at = hero->Node()->Position();
         return std::abs(at.x - middle) < 3 && std::abs(at.z) < 2 && at.y == 0;
     };
-    const auto cutscene =
-        Template::Load("Scenarios/00_001_Arrival_Prehistory")->Instantiate()->GetComponent<PlayableDirector>();
-    cutscene->SetTime(2);
-    cutscene->Evaluate();
-    EXPECT_TRUE(inRoom(HeroType::Tansy, 0)) << "on her way in";
-    cutscene->SetTime(4.5);
-    cutscene->Evaluate();
-    EXPECT_TRUE(inRoom(HeroType::Tansy, 0));
-    cutscene->Node()->Destroy();
+    // A hero's first cutscene walks it in: on its way at 2 s, standing at 4.5 s.
+    const auto walkIn = [&](const std::string& cutscene, HeroType type, float middle) {
+        EXPECT_EQ(heroes->FindHero(type)->Node()->Position(), HeroesController::HeroSpawnPoint) << cutscene;
+        const auto director = Template::Load("Scenarios/" + cutscene)->Instantiate()->GetComponent<PlayableDirector>();
+        for (const double time : {2.0, 4.5}) {
+            director->SetTime(time);
+            director->Evaluate();
+            EXPECT_TRUE(inRoom(type, middle)) << cutscene << " at " << time << " s";
+        }
+        director->Node()->Destroy();
+    };
+    walkIn("00_001_Arrival_Prehistory", HeroType::Tansy, 0);
 
     Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
     heroes->UpdateVisibility();
-    EXPECT_TRUE(inRoom(HeroType::Cat, 0));
+    walkIn("00_002_Stove_Prehistory", HeroType::Cat, 0);
     EXPECT_FALSE(heroes->FindHero(HeroType::Dog));
     const auto head = heroes->FindHero(HeroType::Tansy)->Node()->Find("Head")->GetComponent<Engine::CutOut>();
     EXPECT_EQ(head->Sprite->Name, "Tansy/Tansy_Head");
 
     Resolve<QuestsData>()->CompletedQuests.Add("01_003_Sofa");
     heroes->UpdateVisibility();
-    EXPECT_TRUE(inRoom(HeroType::Dog, 6.4f)) << "in the parlour";
+    walkIn("01_004_Fireplace_1", HeroType::Dog, 6.4f);
     const std::map<HeroType, std::vector<std::string>> skins = {{HeroType::Tansy, {"TansyGardener", "TansyWinter"}},
                                                                 {HeroType::Cat, {"CatSailor", "CatBow"}},
                                                                 {HeroType::Dog, {"DogExplorer", "DogRaincoat"}}};
