@@ -6,6 +6,8 @@
 #include "engine/render/cut_out.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/timeline/playable_director.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/skins/hero_skin.h"
 #include "heroes/skins/random_hero_skin.h"
@@ -273,16 +275,18 @@ TEST_F(HeroesControllerTest, ARandomSkinDrawsAPictureAndAColourForEachPartByWeig
 
 using ShippedHeroesTest = ModelTest;
 
-/// The shipped content: the hedgehog and the cat stand in the kitchen once the prologue's first quest has played, in
-/// any of their skins and with their things in hand, and the dog joins them in the parlour later.
-TEST_F(ShippedHeroesTest, TheHedgehogAndTheCatStandInTheKitchenAfterTheArrivalAndTheDogComesLater) {
+/// The shipped content: each hero waits off-stage until its first cutscene walks it in: the hedgehog the prologue's
+/// first, the cat the next quest's, once the first has played, and the dog the fireplace's, in the parlour; each in
+/// any of their skins and with their things in hand.
+TEST_F(ShippedHeroesTest, EachHeroIsWalkedInByItsFirstCutscene) {
     const Ref<SceneObject> parent = Instantiate(R"({"name": "Heroes"})");
     const auto heroes = RootContainer().Create<HeroesController>(Resolve<HeroesData>(), parent, &RootContainer());
+    RootContainer().BindInstance<HeroesController>(heroes);
     heroes->UpdateVisibility();
-    EXPECT_TRUE(parent->Children().empty()) << "nobody before the story begins";
+    ASSERT_EQ(parent->Children().size(), 1u) << "only the hedgehog before the story begins";
+    const Ref<SceneObject> tansy = heroes->FindHero(HeroType::Tansy)->Node();
+    EXPECT_EQ(tansy->Position(), HeroesController::HeroSpawnPoint);
 
-    Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
-    heroes->UpdateVisibility();
     const auto inRoom = [&](HeroType type, float middle) {
         const Ref<HeroView> hero = heroes->FindHero(type);
         if (!hero)
@@ -290,15 +294,29 @@ TEST_F(ShippedHeroesTest, TheHedgehogAndTheCatStandInTheKitchenAfterTheArrivalAn
         const Vector3 at = hero->Node()->Position();
         return std::abs(at.x - middle) < 3 && std::abs(at.z) < 2 && at.y == 0;
     };
-    EXPECT_TRUE(inRoom(HeroType::Tansy, 0));
-    EXPECT_TRUE(inRoom(HeroType::Cat, 0));
+    // A hero's first cutscene walks it in: on its way at 2 s, standing at 4.5 s.
+    const auto walkIn = [&](const std::string& cutscene, HeroType type, float middle) {
+        EXPECT_EQ(heroes->FindHero(type)->Node()->Position(), HeroesController::HeroSpawnPoint) << cutscene;
+        const auto director = Template::Load("Scenarios/" + cutscene)->Instantiate()->GetComponent<PlayableDirector>();
+        for (const double time : {2.0, 4.5}) {
+            director->SetTime(time);
+            director->Evaluate();
+            EXPECT_TRUE(inRoom(type, middle)) << cutscene << " at " << time << " s";
+        }
+        director->Node()->Destroy();
+    };
+    walkIn("00_001_Arrival_Prehistory", HeroType::Tansy, 0);
+
+    Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
+    heroes->UpdateVisibility();
+    walkIn("00_002_Stove_Prehistory", HeroType::Cat, 0);
     EXPECT_FALSE(heroes->FindHero(HeroType::Dog));
     const auto head = heroes->FindHero(HeroType::Tansy)->Node()->Find("Head")->GetComponent<Engine::CutOut>();
     EXPECT_EQ(head->Sprite->Name, "Tansy/Tansy_Head");
 
     Resolve<QuestsData>()->CompletedQuests.Add("01_003_Sofa");
     heroes->UpdateVisibility();
-    EXPECT_TRUE(inRoom(HeroType::Dog, 6.4f)) << "in the parlour";
+    walkIn("01_004_Fireplace_1", HeroType::Dog, 6.4f);
     const std::map<HeroType, std::vector<std::string>> skins = {{HeroType::Tansy, {"TansyGardener", "TansyWinter"}},
                                                                 {HeroType::Cat, {"CatSailor", "CatBow"}},
                                                                 {HeroType::Dog, {"DogExplorer", "DogRaincoat"}}};
