@@ -1,5 +1,6 @@
 #include "heroes/heroes_installer.h"
 
+#include "heroes/ai/hero_ai_installer.h"
 #include "heroes/controller/heroes_controller.h"
 #include "runtime/types/container.h"
 
@@ -12,6 +13,7 @@ void InstallHeroes(Container& container) {
             [](Container& owner) { return owner.Resolve<HeroesController::Factory>()->Create(); })
         .As<IHeroesController>()
         .As<IHeroesStage>();
+    InstallHeroAI(container);
 }
 
 } // namespace TansyBrook

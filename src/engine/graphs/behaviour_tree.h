@@ -327,8 +327,8 @@ private:
 };
 
 /// Runs a tree on its object, once a frame, from when it is enabled until it is disabled. Its variables are those of
-/// the object's Blackboard, made when there is none.
-class BehaviourTreeOwner final : public Component {
+/// the object's Blackboard, made when there is none. A character's own component may build on it.
+class BehaviourTreeOwner : public Component {
 public:
     Ref<BehaviourTree> Tree;
     /// Starts over when the tree ends; otherwise it stops there.
@@ -346,9 +346,11 @@ public:
     /// The container the tree is built in from its next start on; none for the root.
     void SetContainer(Weak<Container> container);
 
-private:
+protected:
     void OnEnable() override { StartBehaviour(); }
     void OnDisable() override { StopBehaviour(); }
+
+private:
     void Update() override;
 
     Ref<BehaviourTreeInstance> _instance;
