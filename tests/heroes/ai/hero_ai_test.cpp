@@ -290,5 +290,48 @@ TEST_F(HeroAITest, AMoveWithoutItsSettingsFailsWithItsErrorAndAnInterruptedOneLe
     EXPECT_NEAR(glm::distance(agent->Node()->Position(), Vector3(7, 0, 2)), 0, 0.1f) << "the first move went on";
 }
 
+TEST_F(HeroAITest, AHeroSitsWithItsMarkerOnTheSeatAndStandsUpOnlyNearTheGround) {
+    // Seated at once, then up onto the ground; then, placed far from the mesh, it cannot stand up onto it.
+    Start(R"({"$Type": "BtSequence", "Children": [
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::GetStandUpPoint", "SitPoint": {"Variable": "Seat"},
+            "StandPoint": {"Variable": "Stand"}, "StandEuler": {"Variable": "Angles"}}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::SitDown", "SitPoint": {"Variable": "Seat"}, "Duration": 0}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "BtWait", "WaitTime": {"Variable": "Rest"}}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::StandUp", "StandToNavMesh": true, "Duration": 0.1}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}]})",
+          R"({"Seat": null, "Stand": [0, 0, 0], "Angles": [0, 0, 0], "Rest": 0.5})");
+    const Ref<HeroView> view = Hero(HeroType::Dog);
+    const Ref<SceneObject> marker = Place("");
+    marker->SetParent(view->Node());
+    marker->SetLocalPosition({0.2f, 0.3f, 0});
+    view->SitPoint = marker;
+    const Ref<SceneObject> seat = Place("", {2, 0.4f, 3});
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Dog);
+    agent->Variables().Set("Seat", Weak<Object>(Ref<Object>(seat)));
+    agent->SetAIActivity(true);
+    RunFrames(3);
+    EXPECT_NEAR(glm::distance(marker->Position(), seat->Position()), 0, 0.01f) << "the marker is on the seat";
+    EXPECT_NEAR(
+        glm::distance(AgentOf(HeroType::Dog)->Variables().Get<Vector3>("Stand").value(), Vector3(1.8f, 0.1f, 3)), 0,
+        0.01f);
+    EXPECT_FALSE(agent->NavAgent()->Enabled()) << "seated, the path follower is off";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The hero's animator does not support the ability to sit.")));
+    RunFrames(60);
+    EXPECT_EQ(ProbeTask::Executions, 1) << "it stood up";
+    EXPECT_NEAR(view->Node()->Position().y, 0, 0.05f) << "onto the floor";
+    TakeErrors();
+
+    agent->SetAIActivity(false);
+    view->SetOrientation({30, 0, 30}, Vector3(0));
+    seat->SetPosition({30, 0, 30});
+    agent->SetEnabled(true);
+    agent->RestartBehaviour();
+    RunFrames(60);
+    EXPECT_EQ(ProbeTask::Executions, 1) << "too far from the ground to stand up";
+    EXPECT_NEAR(glm::distance(view->Node()->Position(), Vector3(29.8f, -0.3f, 30)), 0, 0.01f) << "it stays seated";
+    agent->SetEnabled(false);
+    TakeErrors();
+}
+
 } // namespace
 } // namespace TansyBrook
