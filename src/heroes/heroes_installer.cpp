@@ -2,6 +2,7 @@
 
 #include "heroes/ai/hero_ai_installer.h"
 #include "heroes/controller/heroes_controller.h"
+#include "heroes/volumes/hero_volume_manager.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -13,6 +14,7 @@ void InstallHeroes(Container& container) {
             [](Container& owner) { return owner.Resolve<HeroesController::Factory>()->Create(); })
         .As<IHeroesController>()
         .As<IHeroesStage>();
+    InstallHeroVolumes(container);
     InstallHeroAI(container);
 }
 

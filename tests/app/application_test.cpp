@@ -171,6 +171,16 @@ TEST_F(ApplicationTest, RestoredPurchasesBringTheTimedEventsUpToDate) {
     events->OnEventsUpdatedEvent.UnsubscribeAll(events);
 }
 
+TEST_F(ApplicationTest, TheStoreIsReadyBeforeTheStartButtonIs) {
+    Launch();
+    Tap<AskGdprWindow>("Accept");
+    RunUntil([] {
+        const Ref<LaunchScreen> screen = Open<LaunchScreen>();
+        return screen && screen->IsReady->GetValue();
+    });
+    EXPECT_TRUE(Resolve<InAppsController>()->IsReady()) << "or the start windows would show no offer";
+}
+
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {
     Launch();
     AcceptAndStart();

@@ -206,43 +206,35 @@ TEST_F(NoAdsOfferTest, BoughtItCelebratesShowsTheRewardsAndEndsTheAdsAndTheOffer
 }
 
 TEST_F(NoAdsOfferTest, AFailedPurchaseTellsWhyKeepsTheWindowOpenAndThePopupsGoOn) {
-    struct Case {
-        std::string Store;
-        std::string Answer;
-        bool IsNoInternet;
-    };
-    for (const Case& c : {Case{"{}", "Cancel", false}, Case{R"({"Unreachable": true})", "", true},
-                          Case{R"({"Stall": true, "StallSeconds": 2})", "", false}}) {
-        Start(c.Store);
+    for (const FailingStore& store : FailingStores) {
+        Start(store.Settings);
         Resolve<AutoOfferPopupController>()->SetEnabled(true);
         RunUntil([] { return static_cast<bool>(Open<NoAdsOfferWindow>()); });
         RunSeconds(0.5);
         Ref<NoAdsOfferWindow> window = Open<NoAdsOfferWindow>();
         window->OnPurchaseClick();
-        if (!c.Answer.empty()) {
+        if (!store.SheetAnswer.empty()) {
             RunUntil([] { return Input::IsDiverted(); });
-            AnswerSheet(c.Answer);
+            AnswerSheet(store.SheetAnswer);
         }
-        RunUntil([] { return Open<NoInternetWindow>() || Open<PurchaseFailedWindow>(); });
-        EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), c.IsNoInternet) << c.Store;
-        if (c.IsNoInternet)
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), store.IsNoInternet) << store.Settings;
+        if (store.IsNoInternet)
             EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "NAO");
         TakeErrors();
         RunSeconds(1);
-        EXPECT_EQ(Open<LockScreen>(), nullptr) << c.Store;
-        EXPECT_FALSE(Input::IsDiverted()) << c.Store;
-        EXPECT_FALSE(window->IsDestroyed()) << c.Store;
-        EXPECT_FALSE(window->UntilResult().IsCompleted()) << c.Store;
+        EXPECT_EQ(Open<LockScreen>(), nullptr) << store.Settings;
+        EXPECT_FALSE(Input::IsDiverted()) << store.Settings;
+        EXPECT_FALSE(window->IsDestroyed()) << store.Settings;
+        EXPECT_FALSE(window->UntilResult().IsCompleted()) << store.Settings;
         EXPECT_NE(Offer(), nullptr);
         EXPECT_FALSE(AdsStopped());
 
-        if (const Ref<Window> notice = Open<NoInternetWindow>() ? Ref<Window>(Open<NoInternetWindow>())
-                                                                : Ref<Window>(Open<PurchaseFailedWindow>()))
-            Await(notice->DestroyAsync());
+        Await(FailureNotice()->DestroyAsync());
         window->OnCloseButtonClick();
         RunSeconds(1);
-        EXPECT_EQ(window->UntilResult().Result(), OfferEventWindowResult::Closed) << c.Store;
-        EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << c.Store;
+        EXPECT_EQ(window->UntilResult().Result(), OfferEventWindowResult::Closed) << store.Settings;
+        EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << store.Settings;
         // Answered, the window lets the pop-ups go on: with no delay of its own the offer comes again.
         RunUntil([&] { return Open<NoAdsOfferWindow>() && Open<NoAdsOfferWindow>() != window; });
         Resolve<AutoOfferPopupController>()->SetEnabled(false);

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "catalogue/collections/levels_collection_controller.h"
@@ -14,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "liveops/subscription/subscription_controller.h"
+#include "liveops/subscription/subscription_window.h"
 #include "model/boosters/boosters_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/purchase_result.h"
@@ -25,6 +29,7 @@
 #include "runtime/data/json.h"
 #include "runtime/types/serializer.h"
 #include "runtime/values/date_time.h"
+#include "services/localization/localization_service.h"
 #include "standins/store/store_sdk.h"
 #include "support/model_test.h"
 #include "support/sent_events.h"
@@ -145,6 +150,41 @@ TEST_F(SubscriptionTest, PeriodicRewardsPayWholePeriodsOnly) {
     EXPECT_EQ(SubscriptionAlbums().size(), albums + 2);
     EXPECT_EQ(Data()->LastPeriodicRewardTime, Now()) << "the half period is lost";
     EXPECT_TRUE(Controller()->TryAccruePeriodicReward().empty());
+}
+
+TEST_F(SubscriptionTest, EveryTextTheSubscriptionNamesIsWritten) {
+    // The keys that the definition and the templates name, those of the code, and those of the albums it gives.
+    std::set<std::string> keys(SubscriptionWindow::RewardKeys.begin(), SubscriptionWindow::RewardKeys.end());
+    const std::regex key(R"re("([a-z]+(\.[A-Za-z0-9_]+)+)")re");
+    const auto scan = [&](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), key); match != std::sregex_iterator(); ++match)
+            keys.insert((*match)[1]);
+    };
+    const std::filesystem::path content = ProjectFolder() / "content";
+    scan(content / "Defs/Subscription.json");
+    for (const char* folder : {"Templates/UI/Subscription", "Templates/UI/SubscriptionWindow"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder))
+            scan(entry.path());
+    }
+    const auto rewardWindow = New<SubscriptionPeriodicRewardWindow>(RewardResultList());
+    keys.insert(rewardWindow->TitleLocalizationKeyProperty->GetValue());
+    keys.insert(rewardWindow->MessageLocalizationKeyProperty->GetValue());
+    keys.insert(rewardWindow->ButtonLocalizationKeyProperty->GetValue());
+    Controller()->ContinueSubscription(Monthly, Now() + Month, false);
+    SkipSeconds(3 * Day);
+    Controller()->TryAccruePeriodicReward();
+    const std::vector<Ref<LevelsCollectionSetData>> albums = SubscriptionAlbums();
+    ASSERT_GE(albums.size(), 3u);
+    for (const Ref<LevelsCollectionSetData>& album : albums) {
+        keys.insert(album->Name());
+        keys.insert(album->Description());
+    }
+
+    const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
+    for (const std::string& name : keys)
+        EXPECT_NE(texts->GetLocalization(name), nullptr) << name;
 }
 
 TEST_F(SubscriptionTest, ACancellationIsNoticedOnceForTheStoredProduct) {

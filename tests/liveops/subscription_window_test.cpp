@@ -11,6 +11,7 @@
 #include "liveops/subscription/subscription_offer_tasks.h"
 #include "liveops/subscription/subscription_window.h"
 #include "model/liveops/subscription_data.h"
+#include "notices/lock_screen.h"
 #include "notices/simple_notices.h"
 #include "support/sent_events.h"
 #include "support/store_test.h"
@@ -193,6 +194,34 @@ TEST_F(SubscriptionWindowTest, WithoutTheStoreAPurchaseTellsOfNoInternetAndTheWi
     ASSERT_EQ(views.size(), 1u);
     EXPECT_THAT(views[0], HasSubstr("result=Failed"));
     EXPECT_THAT(views[0], HasSubstr("product_id=subscription_yearly"));
+}
+
+TEST_F(SubscriptionWindowTest, ADeclinedUnreachableOrStalledStoreTellsWhyAndLocksNothing) {
+    for (const FailingStore& store : FailingStores) {
+        WriteContent("Defs/Subscription.json", Definition());
+        StartStore(store.Settings);
+        TakeSentEvents();
+        const auto window = OpenWindow();
+        window->SubscriptionOffers->At(0)->OnButtonClick();
+        if (!store.SheetAnswer.empty()) {
+            RunUntil([] { return Input::IsDiverted(); });
+            Pointer::Tap(Scene::Current().Roots().back()->Find(store.SheetAnswer));
+        }
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        TakeErrors();
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), store.IsNoInternet) << store.Settings;
+        if (store.IsNoInternet)
+            EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "LSO");
+        EXPECT_EQ(Open<LockScreen>(), nullptr) << store.Settings;
+        EXPECT_FALSE(Input::IsDiverted()) << store.Settings;
+        EXPECT_FALSE(window->IsDestroyed()) << store.Settings;
+        EXPECT_FALSE(window->IsProcessing()) << store.Settings;
+        EXPECT_FALSE(Data()->HasSubscription()) << store.Settings;
+        Close(FailureNotice());
+        Close(window);
+        EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << store.Settings;
+    }
 }
 
 TEST_F(SubscriptionWindowTest, AnAutomaticOfferWaitsForItsPurchaseAndPaysOnce) {

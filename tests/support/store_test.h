@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "monetisation/in_apps/in_app_service.h"
+#include "notices/purchase_result_windows.h"
+#include "notices/simple_notices.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
@@ -10,6 +14,21 @@
 #include "support/main_screen_test.h"
 
 namespace TansyBrook {
+
+/// A store that fails a purchase: its settings, the button of its sheet that the player taps (none when no sheet shows)
+/// and whether the failure is the lack of a connection.
+struct FailingStore {
+    std::string Settings;
+    std::string SheetAnswer;
+    bool IsNoInternet = false;
+};
+
+/// Declined on the sheet, unreachable, and stalled until it gives up.
+inline const std::vector<FailingStore> FailingStores = {
+    {"{}", "Cancel", false},
+    {R"({"Unreachable": true})", "", true},
+    {R"({"Stall": true, "StallSeconds": 2})", "", false},
+};
 
 /// The main screen with the stand-in store started as the start-up starts it.
 class StoreTest : public MainScreenTest {
@@ -30,6 +49,13 @@ protected:
     }
     void WriteReceipts(const StoreReceipts& receipts) const {
         WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
+    }
+    /// The notice that a failed purchase left open: the no-internet one or the failure window; none when neither is.
+    static Ref<Window> FailureNotice() {
+        const Ref<WindowManager> windows = Resolve<WindowManager>();
+        if (const Ref<Window> notice = windows->GetWindow<NoInternetWindow>())
+            return notice;
+        return windows->GetWindow<PurchaseFailedWindow>();
     }
 };
 

@@ -91,6 +91,16 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             return isSilent("BUS_MUSIC") && isSilent("BUS_SFX") ? std::nullopt : Value("sound is on");
         };
     }
+    if (line.TakeIf("dimmed")) {
+        const Word word = line.Take("the target");
+        return [word]() -> Value {
+            const ScreenView view;
+            const std::optional<ScreenView::Target> target = view.Find(word);
+            if (!target || !target->Node)
+                return word.Text + " is not there";
+            return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
+        };
+    }
     if (line.TakeIf("setting")) {
         const std::string key = line.Take("the key").Text;
         const std::string path = ReadJsonPath(line);

@@ -28,6 +28,8 @@ namespace {
 /// Fainter than this a graphic is not seen; from the other on, it hides what lies behind it.
 constexpr float SeenOpacity = 0.02f;
 constexpr float HidingOpacity = 0.3f;
+/// A tint whose brightest channel is below this darkens a graphic visibly.
+constexpr float DimmingTint = 0.9f;
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     return a.Overlaps(b) ? std::optional(Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max())))
@@ -240,6 +242,19 @@ std::string ScreenView::TextOf(const Ref<SceneObject>& node) const {
             texts.emplace_back(Trim(shown.Text));
     }
     return Join(texts, " ");
+}
+
+bool ScreenView::IsDimmed(const Ref<SceneObject>& node) const {
+    bool isSeen = false;
+    for (const Shown& shown : _graphics) {
+        if (shown.Opacity <= SeenOpacity || !shown.Placed.Target->Node()->IsWithin(node))
+            continue;
+        const Color tint = shown.Placed.Target->Tint();
+        if (std::max({tint.r, tint.g, tint.b}) >= DimmingTint)
+            return false;
+        isSeen = true;
+    }
+    return isSeen;
 }
 
 std::vector<ScreenView::Target> ScreenView::Controls() const {

@@ -43,6 +43,8 @@ public:
     static bool IsLocked(const Target& target);
     /// The texts in sight on and below a node, joined by blanks.
     std::string TextOf(const Ref<SceneObject>& node) const;
+    /// Whether everything in sight on and below a node is drawn darker than its own colours, as a muted bust is.
+    bool IsDimmed(const Ref<SceneObject>& node) const;
     /// Every node on the screen that takes taps, from back to front, whether it can be reached or not.
     std::vector<Target> Controls() const;
     /// The texts and the things that take taps, each with its path and rectangle.

@@ -12,9 +12,15 @@ namespace {
 /// this share of the target, and more pixels than a small widget does, is worth a draw call of its own.
 constexpr float LargeShare = 0.05f;
 constexpr float LargePixels = 64 * 64;
+/// A batch takes another kind of paint, which every pixel of it then pays for, only while that makes fewer pixels
+/// dearer than this. Where pixels cost more, shapes, glyphs and each texture get draw calls of their own, whose shaders
+/// do only their own work.
+constexpr float MixedPaintPixels = 128 * 128;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+/// The two triangles of a quad whose corners run lower left, upper left, upper right, lower right.
+constexpr uint32_t QuadOrder[] = {0, 1, 2, 2, 3, 0};
 /// Past this many vertices waiting, what waits is drawn before more joins it, so that a layer of many meshes does not
 /// keep all of its batches in memory at once.
 constexpr size_t WaitingVertices = 16384;
@@ -65,7 +71,6 @@ Rect PlainMiddle(const UiPaint& shape, float pixel) {
 /// If the mesh ends with a shape on one quad of one colour, cuts out its plain middle, which needs no costly shader.
 /// Returns the rest and the middle. They meet at the same four corners, so no pixel is missed or drawn twice.
 std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, float pixel) {
-    constexpr uint32_t QuadOrder[] = {0, 1, 2, 2, 3, 0};
     if (mesh.Vertices.size() < 4 || mesh.Indices.size() < 6)
         return std::nullopt;
     const auto first = uint32_t(mesh.Vertices.size() - 4);
@@ -93,8 +98,20 @@ std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, floa
     return std::pair(std::move(rest), std::move(plain));
 }
 
-/// The plain middle that SplitOffMiddle made, in up to four strips around the part that `hidden` (in canvas space)
-/// covers. Its placement must be upright.
+/// Whether the mesh is one upright quad of one colour, as SplitOffMiddle makes a plain middle.
+bool IsPlainQuad(const UiMesh& mesh) {
+    if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1 || mesh.Paints[0].Type != UiPaint::Kind::Solid ||
+        !std::ranges::equal(mesh.Indices, QuadOrder))
+        return false;
+    const std::vector<UiVertex>& corners = mesh.Vertices;
+    const Vector3 &min = corners[0].Position, &max = corners[2].Position;
+    return min.x < max.x && min.y < max.y && corners[1].Position == Vector3(min.x, max.y, min.z) &&
+           corners[3].Position == Vector3(max.x, min.y, min.z) &&
+           std::ranges::all_of(corners, [&](const UiVertex& corner) { return corner.Tint == corners[0].Tint; });
+}
+
+/// The plain middle that SplitOffMiddle made, or another plain quad, in up to four strips around the part that `hidden`
+/// (in canvas space) covers. Its placement must be upright.
 UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden) {
     const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
     const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
@@ -162,6 +179,7 @@ UiBatcher::UiBatcher(const Matrix4& canvasToClip, Vector2Int targetSize, bool de
     const Vector2 unit = Vector2(canvasToClip[0]) * Vector2(targetSize) * 0.5f;
     _pixelsPerUnit = std::max(glm::length(unit) / std::max(canvasToClip[3].w, 1e-3f), 1e-3f);
     _largeArea = std::max(LargeShare * targetSize.x * targetSize.y, LargePixels) / (_pixelsPerUnit * _pixelsPerUnit);
+    _mixedPaintArea = MixedPaintPixels / (_pixelsPerUnit * _pixelsPerUnit);
 }
 
 std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& mesh, float pixel) {
@@ -184,6 +202,8 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
             AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement, true);
         else
             AddRuns(parts->second, placement, true);
+    } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsPlainQuad(mesh)) {
+        AddRuns(LeaveOut(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
     } else {
         AddRuns(mesh, placement, true);
     }
@@ -204,6 +224,10 @@ unsigned UiBatcher::Needs::Features() const {
     // A clip costs a pixel next to nothing, so that it may join what it likes.
     return unsigned(bool(Textures[0])) | unsigned(bool(Textures[1])) << 1 | unsigned(bool(Glyphs)) << 2 |
            unsigned(bool(Stencil)) << 3 | unsigned(Shapes) << 4 | unsigned(RoundMask) << 5;
+}
+
+int UiBatcher::Needs::Paints() const {
+    return int(bool(Textures[0])) + int(bool(Textures[1])) + int(bool(Glyphs)) + int(Shapes);
 }
 
 std::optional<int> UiBatcher::Admit(Needs& batch, const Needs& run, UiPaint::Kind kind, const Ref<Texture>& texture) {
@@ -241,7 +265,12 @@ std::optional<std::pair<UiBatcher::Batch*, int>> UiBatcher::FindBatch(const Need
         if (last || !run.Surface) {
             const std::optional<int> code = Admit(needs, run, kind, texture);
             const unsigned features = needs.Features();
-            if (code && (!batch->Large || features == batch->Needs.Features()) && (!large || features == own)) {
+            // Every pixel of a batch pays for every kind of paint in it, which is worth it only for a few pixels.
+            const int paints = needs.Paints();
+            const float dearer = float(paints - batch->Needs.Paints()) * batch->Covered +
+                                 float(paints - run.Paints()) * bounds.width * bounds.height;
+            if (code && dearer <= _mixedPaintArea && (!batch->Large || features == batch->Needs.Features()) &&
+                (!large || features == own)) {
                 batch->Needs = std::move(needs);
                 return std::pair(&*batch, *code);
             }
@@ -325,6 +354,7 @@ void UiBatcher::AddRun(const UiMesh& mesh, std::span<const uint32_t> indices, co
         const Vector2 min = glm::min(batch->Area.Min(), bounds.Min()), max = glm::max(batch->Area.Max(), bounds.Max());
         batch->Area = Rect::Between(min, max);
         batch->Parts.push_back(bounds);
+        batch->Covered += bounds.width * bounds.height;
     }
     const uint32_t shift = uint32_t(batch->Vertices.size()) - lowest;
     for (const uint32_t index : indices)

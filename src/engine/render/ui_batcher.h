@@ -85,6 +85,8 @@ private:
 
         /// The shader's dear features, one bit each.
         unsigned Features() const;
+        /// How many kinds of paint make the shader work at each pixel: shapes, glyphs and each texture.
+        int Paints() const;
     };
     /// Triangles that are drawn together, in the order they came.
     struct Batch {
@@ -96,6 +98,8 @@ private:
         /// Around all its meshes, and around each, in canvas space.
         Rect Area;
         std::vector<Rect> Parts;
+        /// The sum of the parts' areas, in square canvas units.
+        float Covered = 0;
         std::vector<Vertex> Vertices;
         std::vector<uint32_t> Indices;
     };
@@ -117,6 +121,8 @@ private:
     float _pixelsPerUnit;
     /// In square canvas units.
     float _largeArea;
+    /// In square canvas units: MixedPaintPixels.
+    float _mixedPaintArea;
     std::vector<Batch> _batches;
     /// The vertices of all batches.
     size_t _waiting = 0;

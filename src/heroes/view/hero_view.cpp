@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/skins/hero_skin.h"
+#include "heroes/speech/speaker.h"
 #include "heroes/view/hero_agent.h"
 #include "heroes/view/hero_animator_slots.h"
 #include "runtime/types/describe.h"
@@ -19,6 +20,13 @@ DESCRIBE(HeroView, Component) {
     FIELD(Type);
     FIELD(SitPoint);
     FIELD(Animator);
+    FIELD(SpeakerData);
+}
+
+Ref<ISpeaker> HeroView::Speaker() const {
+    if (const Ref<TansyBrook::Speaker> speaker = SpeakerData)
+        return speaker;
+    return ICharacter::Speaker();
 }
 
 HeroView& HeroView::SetOrientation(Vector3 position, Vector3 eulerAngles) {

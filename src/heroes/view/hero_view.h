@@ -15,11 +15,14 @@ namespace TansyBrook {
 
 class IHeroAgent;
 class IHeroAnimatorSlots;
+class Speaker;
 
 class HeroView final : public Component, public ICharacter {
 public:
     const std::string& Name() const override { return NameData; }
     Engine::Color Color() const override { return ColorData; }
+    /// SpeakerData, or else the speaker on the hero's object.
+    Ref<ISpeaker> Speaker() const override;
 
     /// Puts the hero there with its path follower held off, so that it does not pull the hero back.
     HeroView& SetOrientation(Vector3 position, Vector3 eulerAngles);
@@ -40,7 +43,7 @@ public:
     /// Where the hero's seat is, for sitting down.
     Weak<SceneObject> SitPoint;
     Weak<Engine::Animator> Animator;
-    // TODO(heroes/bubbles): SpeakerData, the hero's speaker, given as ICharacter's Speaker().
+    Weak<TansyBrook::Speaker> SpeakerData;
 
 private:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/offer_events.h"
+#include "binding/collection.h"
 #include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "core/time/time_scheduler.h"
@@ -27,8 +28,37 @@ bool IsOffer(const IEventData& event) {
 
 } // namespace
 
+EventsTracker::EventsTracker(Ref<EventsData> eventsData) : _eventsData(std::move(eventsData)) {
+    Rebuild(-1);
+    const Ref<Collection<IEventData>>& events = _eventsData->Events;
+    events->OnItemInsert.Subscribe(this, [this](int, const Ref<IContext>& item) {
+        if (const auto event = item.As<IEventData>(); event && event->RecordDef()->IsTracking)
+            _trackingEvents.insert(event->RecordDef()->Id);
+    });
+    // Told before the event leaves the list, so it is left out by its index.
+    events->OnItemRemove.Subscribe(this, [this](int index) { Rebuild(index); });
+    events->OnItemsClear.Subscribe(this, [this] { _trackingEvents.clear(); });
+}
+
+void EventsTracker::Rebuild(int removedIndex) {
+    _trackingEvents.clear();
+    int index = 0;
+    for (const Ref<IEventData>& event : *_eventsData->Events) {
+        if (index++ != removedIndex && event->RecordDef()->IsTracking)
+            _trackingEvents.insert(event->RecordDef()->Id);
+    }
+}
+
+void EventsTracker::Dispose() {
+    const Ref<Collection<IEventData>>& events = _eventsData->Events;
+    events->OnItemInsert.UnsubscribeAll(this);
+    events->OnItemRemove.UnsubscribeAll(this);
+    events->OnItemsClear.UnsubscribeAll(this);
+}
+
 void EventsController::Setup() {
     _timeScheduler = New<CoroutineTimeScheduler>();
+    _eventsTracker = New<EventsTracker>(_eventsData.Get());
     // The applier pays a product before any offer that sells it is completed, so it must hear the store first.
     _rewardApplier.Get();
     _inAppService->ProductPurchased.Subscribe(this, &EventsController::OnProductPurchased);
@@ -36,6 +66,7 @@ void EventsController::Setup() {
 
 void EventsController::Dispose() {
     _inAppService->ProductPurchased.UnsubscribeAll(this);
+    _eventsTracker->Dispose();
 }
 
 int EventsController::Now() const {
@@ -150,9 +181,8 @@ void EventsController::RestartEventTimers() {
 }
 
 void EventsController::OnTimer(Ref<IEventData> event, int armedAt) {
-    // A reset may have taken the event away meanwhile; then there is nothing to end.
-    if (!_eventsData->Events->Contains(event))
-        return;
+    // An event that a reset took away keeps its timer until an update arms its id again; firing first, it is still
+    // recorded as expired.
     const auto continuable = event->RecordDef()->Event.As<IContinuableEventDef>();
     if (continuable && continuable->CanBeContinued(armedAt, event))
         continuable->Continue(armedAt, event);
@@ -217,13 +247,8 @@ void EventsController::RemoveEndTimeSchedule(const std::string& eventId) {
 }
 
 std::vector<std::string> EventsController::GetTrackingEvents() const {
-    std::vector<std::string> ids;
-    for (const Ref<IEventData>& event : RunningEvents()) {
-        const std::string& id = event->RecordDef()->Id;
-        if (event->RecordDef()->IsTracking && std::ranges::find(ids, id) == ids.end())
-            ids.push_back(id);
-    }
-    return ids;
+    const std::set<std::string>& ids = _eventsTracker->GetTrackingEvents();
+    return {ids.begin(), ids.end()};
 }
 
 void EventsController::ResetEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,22 @@ public:
     Event<> OnEventsUpdatedEvent;
 };
 
+/// The ids of the running events whose records ask analytics to follow them, kept up to date with the running list.
+class EventsTracker final : public virtual Object {
+public:
+    explicit EventsTracker(Ref<EventsData> eventsData);
+
+    const std::set<std::string>& GetTrackingEvents() const { return _trackingEvents; }
+    void Dispose() override;
+
+private:
+    /// From the running list, but for the event at `removedIndex`, which is on its way out.
+    void Rebuild(int removedIndex);
+
+    Ref<EventsData> _eventsData;
+    std::set<std::string> _trackingEvents;
+};
+
 /// Starts and ends the timed events of the definitions on the game clock, and keeps their history in EventsData. A
 /// non-consumable bought outside an offer's window completes the offer that sells it.
 class EventsController final : public IEventsController {
@@ -112,6 +129,7 @@ private:
     Inject<GameRewardApplier> _rewardApplier;
     LazyInject<IAnalyticsService> _analytics;
     Ref<ITimeScheduler> _timeScheduler;
+    Ref<EventsTracker> _eventsTracker;
     bool _isCompletionInProgress = false;
 };
 

@@ -44,13 +44,13 @@ DESCRIBE(NoAdsOfferWindow, Window) {
 DESCRIBE(NoAdsPiniataWindow, Window) {}
 
 NoAdsOfferWindow::NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatically, std::string context)
-    : Window(TemplatePath, true),
+    : OfferEventWindowBase(TemplatePath, true),
       _eventId(std::move(eventId)),
       _isOpenedAutomatically(isOpenedAutomatically),
       _context(std::move(context)) {}
 
 void NoAdsOfferWindow::Setup() {
-    Window::Setup();
+    OfferEventWindowBase::Setup();
     _eventData = _eventsData->FindEvent(_eventId).As<OfferEventData>();
     if (!_eventData)
         throw std::runtime_error("The no-ads offer " + _eventId + " is not running");
@@ -62,7 +62,7 @@ void NoAdsOfferWindow::Setup() {
     CreateRewards();
     _viewEvent = New<OfferViewEvent>(_eventId, _isOpenedAutomatically ? OfferOpenType::Auto : OfferOpenType::Manual,
                                      _context, _productId, false, _eventData->PopupCounter());
-    SendViewWhenDestroyed();
+    SendViewWhenDestroyed(_analytics.Get(), _viewEvent);
 }
 
 void NoAdsOfferWindow::CreateRewards() {
@@ -72,11 +72,6 @@ void NoAdsOfferWindow::CreateRewards() {
             Log::Error("Failed to find an icon for " + ShortTypeName(typeid(kind)));
         Rewards->Add(New<NoAdsOfferWindowRewardItem>(reward->Amount(), std::move(icon)));
     }
-}
-
-Task<> NoAdsOfferWindow::SendViewWhenDestroyed() {
-    co_await UntilDestroyed();
-    _analytics->SendEvent(_viewEvent);
 }
 
 Task<> NoAdsOfferWindow::OnPurchaseClick() {
@@ -133,11 +128,14 @@ void NoAdsOfferWindow::OnCloseButtonClick() {
 }
 
 void NoAdsOfferWindow::Dispose() {
-    Window::Dispose();
+    OfferEventWindowBase::Dispose();
     Rewards->Clear();
-    // Bought, the window goes when the rewards are claimed, and its result waits for the reward screen to go.
-    if (!_isPurchased)
-        SetResult(OfferEventWindowResult::Closed);
+}
+
+std::optional<OfferEventWindowResult> NoAdsOfferWindow::ResultOnDispose() const {
+    if (_isPurchased)
+        return std::nullopt;
+    return OfferEventWindowResult::Closed;
 }
 
 Task<Ref<IOfferEventWindow>> ShowNoAdsOfferWindow(Ref<IWindowsService> windows, Ref<OfferEventData> offerEvent,

@@ -6,7 +6,7 @@
 #include "binding/animated_values.h"
 #include "binding/collection.h"
 #include "core/commands/command.h"
-#include "liveops/offers/offer_windows.h"
+#include "liveops/offers/offer_event_window.h"
 #include "ui/windows/window.h"
 
 namespace TansyBrook {
@@ -33,7 +33,7 @@ public:
 
 /// Sells the no-ads product of a running offer. Bought, it celebrates, shows what the product gave and goes once the
 /// player has claimed it. A failed purchase tells why and keeps the window open for another try.
-class NoAdsOfferWindow final : public Window, public IOfferEventWindow {
+class NoAdsOfferWindow final : public OfferEventWindowBase {
     DESCRIBED(NoAdsOfferWindow);
 
 public:
@@ -44,8 +44,6 @@ public:
     NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatically, std::string context);
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
-    /// Purchased once the reward screen after a purchase is gone; Closed when the window goes without one.
-    Task<OfferEventWindowResult> UntilResult() override { return _result.GetTask(); }
 
     Task<> OnPurchaseClick();
     void OnCloseButtonClick();
@@ -59,9 +57,9 @@ private:
     /// Throws when the offer is not running or its product is unknown.
     void Setup() override;
     void CreateRewards();
-    Task<> SendViewWhenDestroyed();
     Task<> Celebrate();
-    void SetResult(OfferEventWindowResult result) { _result.SetResult(result); }
+    /// Bought, the window goes when the rewards are claimed, and it answers `Purchased` once the reward screen is gone.
+    std::optional<OfferEventWindowResult> ResultOnDispose() const override;
 
     Inject<InAppsController> _inApps;
     Inject<IWindowsService> _windows;
@@ -75,7 +73,6 @@ private:
     std::string _productId;
     Ref<ProductDef> _noAdsProductDef;
     Ref<OfferViewEvent> _viewEvent;
-    TaskSource<OfferEventWindowResult> _result;
     bool _isPurchaseProcessing = false;
     bool _isPurchased = false;
 };

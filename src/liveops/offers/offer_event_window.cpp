@@ -62,8 +62,14 @@ void FillTagged(Collection<RewardItem>& items, const RewardList& rewards, std::s
 } // namespace
 
 void OfferEventWindowBase::Dispose() {
-    SetResult(OfferEventWindowResult::Closed);
+    if (const std::optional<OfferEventWindowResult> result = ResultOnDispose())
+        SetResult(*result);
     Window::Dispose();
+}
+
+Task<> OfferEventWindowBase::SendViewWhenDestroyed(Ref<IAnalyticsService> analytics, Ref<OfferViewEvent> viewEvent) {
+    co_await UntilDestroyed();
+    analytics->SendEvent(viewEvent);
 }
 
 std::optional<StoreProductMetadata> OfferFakeCostMetadata(const std::optional<StoreProductMetadata>& metadata,
@@ -126,7 +132,7 @@ void GenericOfferEventWindow::Setup() {
                                      def.ProductId, false);
     _viewEvent->SetViewCounter(_eventData->PopupCounter());
     OfferEventWindowBase::Setup();
-    SendViewWhenDestroyed();
+    SendViewWhenDestroyed(_analytics.Get(), _viewEvent);
 }
 
 void GenericOfferEventWindow::SendFunnelStep() {
@@ -134,11 +140,6 @@ void GenericOfferEventWindow::SendFunnelStep() {
         return;
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::StarterpackScreenView,
                              FunnelShortcuts::OnboardingTimer::StarterpackScreenView_2, std::nullopt);
-}
-
-Task<> GenericOfferEventWindow::SendViewWhenDestroyed() {
-    co_await UntilDestroyed();
-    _analytics->SendEvent(_viewEvent);
 }
 
 void GenericOfferEventWindow::OnPurchaseButtonClick() {
@@ -196,12 +197,10 @@ Task<> GenericOfferEventWindow::OnFail(CompleteEventFailReason reason) {
     SetResult(OfferEventWindowResult::Failed);
 }
 
-void GenericOfferEventWindow::Dispose() {
+std::optional<OfferEventWindowResult> GenericOfferEventWindow::ResultOnDispose() const {
     // Whatever destroys the window after the purchase, such as the flights clearing the windows' history, it was
     // bought.
-    if (_isPurchased)
-        SetResult(OfferEventWindowResult::Purchased);
-    OfferEventWindowBase::Dispose();
+    return _isPurchased ? OfferEventWindowResult::Purchased : OfferEventWindowResult::Closed;
 }
 
 void GenericOfferEventWindow::OnCloseButtonClick() {

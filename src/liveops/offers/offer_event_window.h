@@ -49,6 +49,10 @@ protected:
 
     void SetResult(OfferEventWindowResult result) const { _stateController.SetResult(result); }
     void SetException(std::exception_ptr error) const { _stateController.SetException(std::move(error)); }
+    /// What the window answers when it goes without having answered yet; nothing leaves the answer to come later.
+    virtual std::optional<OfferEventWindowResult> ResultOnDispose() const { return OfferEventWindowResult::Closed; }
+    /// Sends the window's "OfferView" event once the window is gone, with what happened while it was open.
+    Task<> SendViewWhenDestroyed(Ref<IAnalyticsService> analytics, Ref<OfferViewEvent> viewEvent);
 
 private:
     OfferEventWindowStateController _stateController;
@@ -71,7 +75,6 @@ public:
 
     void OnPurchaseButtonClick();
     void OnCloseButtonClick();
-    void Dispose() override;
 
     const Ref<OfferEventData>& EventData() const { return _eventData; }
 
@@ -93,8 +96,8 @@ public:
 
 private:
     void Setup() override;
+    std::optional<OfferEventWindowResult> ResultOnDispose() const override;
     void SendFunnelStep();
-    Task<> SendViewWhenDestroyed();
     Task<> OnComplete();
     Task<> OnFail(CompleteEventFailReason reason);
 

@@ -4,9 +4,24 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "rooms/dialogs/speaker_position.h"
+#include "runtime/values/guid.h"
 #include "runtime/values/math.h"
 
 namespace TansyBrook {
+
+/// Says things over a character's head: the dialog bubble that marks who is speaking in a dialog, and lines in speech
+/// bubbles. The heroes' speech component is the one kind.
+class ISpeaker : public virtual Object {
+public:
+    /// Once: nothing while a dialog or an emotion bubble of this speaker is still there.
+    virtual void ShowDialogBubble() = 0;
+    /// Hides the dialog bubble, which then goes by itself.
+    virtual void HideDialogBubble() = 0;
+    /// A bubble with the text, mirrored for a speaker on the right, until StopSpeak with the id it gives.
+    virtual Guid StartSpeak(std::string text, SpeakerPosition position) = 0;
+    virtual void StopSpeak(Guid id) = 0;
+};
 
 /// A character that can speak in a dialog.
 class ICharacter : public virtual Object {
@@ -15,7 +30,8 @@ public:
     virtual const std::string& Name() const = 0;
     /// Of the speaker's name plate.
     virtual Engine::Color Color() const = 0;
-    // TODO(heroes/bubbles): Speaker(), the character's speaker, which shows the dialog bubble over its head.
+    /// The speaker on the character's object, or none.
+    virtual Ref<ISpeaker> Speaker() const;
 };
 
 /// A character of a room that is no hero, such as a neighbour who drops by in a cutscene.
@@ -23,9 +39,15 @@ class SideCharacter final : public Component, public ICharacter {
 public:
     const std::string& Name() const override { return NameData; }
     Engine::Color Color() const override { return ColorData; }
+    Ref<ISpeaker> Speaker() const override { return _speaker; }
 
     std::string NameData;
     Engine::Color ColorData = Engine::Color::White();
+
+private:
+    void OnCreate() override;
+
+    Weak<ISpeaker> _speaker;
 };
 
 } // namespace TansyBrook

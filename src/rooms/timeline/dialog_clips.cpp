@@ -7,10 +7,8 @@
 #include "model/variables/macro_executor.h"
 #include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/scene/characters.h"
-#include "rooms/world_ui/bubbles.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
-#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 
@@ -102,7 +100,11 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
     _ownsPanel = true;
     _window = NpcDialogWindow::Show(NpcDialogWindowData(std::move(pages), Position, std::move(speakerName), color),
                                     {this, &DialogBehaviour::OnWindowClosed});
-    // TODO(heroes/bubbles): with a character, show its speaker's dialog bubble over it.
+    if (!character || !IsRuntime())
+        return;
+    _speaker = character->Speaker();
+    if (const Ref<ISpeaker> speaker = _speaker)
+        speaker->ShowDialogBubble();
 }
 
 void DialogBehaviour::OnWindowClosed() {
@@ -154,7 +156,8 @@ void DialogBehaviour::CloseWindow() {
 }
 
 void DialogBehaviour::HideDialogBubble() {
-    // TODO(heroes/bubbles): destroy the speaker's dialog bubble, when there is one, and forget the speaker.
+    if (const Ref<ISpeaker> speaker = std::exchange(_speaker, nullptr))
+        speaker->HideDialogBubble();
 }
 
 // The speech bubble.
@@ -175,10 +178,10 @@ void DialogBubbleBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Objec
     const Ref<SceneObject> target = DialogTarget(output, "speech bubble");
     if (!target)
         return;
-    const std::string text = LineOf(Message, Localize, _localization);
-    const std::string_view path =
-        Position == SpeakerPosition::Right ? SpeechBubble::MirroredResourcePath : SpeechBubble::ResourcePath;
-    _speech = HUD::Create<SpeechBubble>(path, target)->Initialize(text);
+    const Ref<ISpeaker> speaker = target->GetComponent<ISpeaker>();
+    _speaker = speaker;
+    if (speaker)
+        _speechId = speaker->StartSpeak(LineOf(Message, Localize, _localization), Position);
 }
 
 void DialogBubbleBehaviour::OnBehaviourPause(Playable& playable, const FrameData& frame) {
@@ -192,8 +195,9 @@ void DialogBubbleBehaviour::OnFinish() {
 }
 
 void DialogBubbleBehaviour::StopSpeak() {
-    if (const Ref<SpeechBubble> speech = std::exchange(_speech, nullptr))
-        speech->Destroy();
+    const Ref<ISpeaker> speaker = _speaker;
+    if (speaker && !_speechId.IsEmpty())
+        speaker->StopSpeak(std::exchange(_speechId, Guid()));
 }
 
 } // namespace TansyBrook

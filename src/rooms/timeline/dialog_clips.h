@@ -8,14 +8,15 @@
 #include "rooms/dialogs/speaker_position.h"
 #include "rooms/timeline/skipable_behaviour.h"
 #include "rooms/timeline/timeline_clip_asset.h"
+#include "runtime/values/guid.h"
 
 namespace TansyBrook {
 
 class DialogBehaviour;
 class DialogBubbleBehaviour;
 class ILocalizationService;
+class ISpeaker;
 class NpcDialogWindow;
-class SpeechBubble;
 
 /// Bound to the object of the character who speaks.
 class DialogTrack final : public TimelineTrackAsset {
@@ -69,6 +70,8 @@ private:
 
     Weak<ILocalizationService> _localization;
     Weak<NpcDialogWindow> _window;
+    /// Of the character who speaks, while its dialog bubble may show.
+    Weak<ISpeaker> _speaker;
     /// Until it has released the panel it opened.
     bool _ownsPanel = false;
 };
@@ -92,8 +95,8 @@ public:
     bool Localize = false;
     SpeakerPosition Position = SpeakerPosition::Left;
 
-    /// The bubble it shows, or none.
-    Ref<SpeechBubble> Speech() const { return _speech; }
+    /// The id of the speech bubble it shows; empty when none.
+    Guid SpeechId() const { return _speechId; }
 
 protected:
     void OnPlayableCreate(Playable& playable) override;
@@ -105,9 +108,8 @@ private:
     void StopSpeak();
 
     Weak<ILocalizationService> _localization;
-    // TODO(heroes/bubbles): the character's speaker, whose StartSpeak places the bubble at its speech point and
-    // gives its id.
-    Weak<SpeechBubble> _speech;
+    Weak<ISpeaker> _speaker;
+    Guid _speechId;
 };
 
 /// The object a dialog track is bound to: none for no binding, and an error for anything but a scene object.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/log.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -43,6 +44,27 @@ Task<> DialogBubble::HideAndDestroy() {
 
 DESCRIBE(EmotionBubble, Component) {
     FIELD(Images);
+    FIELD(Animation);
+    FIELD(Lifetime);
+    FIELD(HidingTime);
+}
+
+void EmotionBubble::OnStart() {
+    if (Lifetime > 0)
+        ShowAndDestroy();
+}
+
+Task<> EmotionBubble::ShowAndDestroy() {
+    try {
+        co_await Delay(Lifetime);
+        if (const Ref<Engine::Animation> animation = Animation)
+            animation->Play("Hiding");
+        co_await Delay(HidingTime);
+        if (const Ref<SceneObject> node = Node())
+            node->Destroy();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 void EmotionBubble::SetSprite(const Ref<Sprite>& sprite) {

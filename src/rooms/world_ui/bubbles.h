@@ -8,6 +8,7 @@
 #include "runtime/tasks/task.h"
 
 namespace Engine {
+class Animation;
 class Animator;
 class Image;
 class Sprite;
@@ -36,7 +37,7 @@ private:
     bool _isDestroying = false;
 };
 
-/// A face over a character.
+/// A face over a character; with a lifetime it plays its "Hiding" clip when that is over and then goes.
 class EmotionBubble final : public Component {
 public:
     static constexpr std::string_view ResourcePath = "UI/Bubbles/EmotionBubble/EmotionBubble";
@@ -45,6 +46,16 @@ public:
     void SetSprite(const Ref<Sprite>& sprite);
 
     std::vector<Weak<Image>> Images;
+    /// Plays "Hiding" when its time is over.
+    Weak<Engine::Animation> Animation;
+    /// Seconds it shows; 0 keeps it.
+    float Lifetime = 0;
+    /// Seconds of hiding before it goes.
+    float HidingTime = 0.3f;
+
+private:
+    void OnStart() override;
+    Task<> ShowAndDestroy();
 };
 
 /// An arrow that points down at a target.

@@ -7,7 +7,7 @@
 /// The ids of everything in the sound banks, each under its own name in capitals.
 namespace TansyBrook::SoundIds {
 
-// TODO(heroes/sounds): the voices, themes and props of the story's characters, and their music states.
+// TODO(heroes/sounds): the themes and props of the story's characters, and their music states.
 namespace EVENTS {
 SOUND_ID(AMB_THUNDER);
 SOUND_ID(AMBIENCE_PLAY);
@@ -50,6 +50,12 @@ SOUND_ID(CHARACTER_OWL_SHOCK);
 SOUND_ID(CHARACTER_OWL_TALK);
 SOUND_ID(CHARACTER_PAPER);
 SOUND_ID(CHARACTER_PHONERING);
+SOUND_ID(CHARACTER_STEP_CAT);
+SOUND_ID(CHARACTER_STEP_DOG);
+SOUND_ID(CHARACTER_STEP_TANSY);
+SOUND_ID(CHARACTER_TANSY_HAPPY);
+SOUND_ID(CHARACTER_TANSY_SURPRISED);
+SOUND_ID(CHARACTER_TANSY_TALK);
 SOUND_ID(CHARACTER_ZZZ);
 SOUND_ID(CLOCK_TICTOK_PLAY);
 SOUND_ID(CLOCK_TICTOK_STOP);

@@ -47,12 +47,14 @@ struct TestOfferEventDef final : EventDef, IContinuableEventDef {
     std::optional<std::string> OfferProductId() const override {
         return ProductId.empty() ? std::nullopt : std::optional(ProductId);
     }
+    bool IsKeptOpenByPurchase() const override { return KeptOpen; }
     bool CanBeContinued(int, const Ref<IEventData>&) const override { return Continues; }
     void Continue(int, const Ref<IEventData>& event) const override { event.As<TestOfferData>()->SetEndTime(-1); }
 
     std::string ProductId;
     bool Continues = false;
     bool Throws = false;
+    bool KeptOpen = false;
     mutable CompleteEventCallback Complete;
     mutable CompleteEventFailCallback Fail;
 };
@@ -60,7 +62,25 @@ DESCRIBE(TestOfferEventDef, EventDef) {
     FIELD(ProductId);
     FIELD(Continues);
     FIELD(Throws);
+    FIELD(KeptOpen);
 }
+
+/// An adventure event, as far as the offers that go with one need it.
+struct TestAdventureData final : EventDataBase, IAdventureEventData {
+    using EventDataBase::EventDataBase;
+    void Save(EventsSave& save) const override {
+        save.AdventureEvents->push_back({.DefId = RecordDef()->Id, .EndTime = EndTime()});
+    }
+};
+DESCRIBE(TestAdventureData, EventDataBase) {}
+
+struct TestAdventureEventDef final : EventDef {
+    Ref<IEventData> CreateEvent(int now, const Ref<EventRecordDef>& record, ScheduleResult schedule) const override {
+        return New<TestAdventureData>(record, schedule.EndTimeFrom(now));
+    }
+    void TryCompleteEvent(const Ref<IEventData>&, CompleteEventCallback, CompleteEventFailCallback) const override {}
+};
+DESCRIBE(TestAdventureEventDef, EventDef) {}
 
 namespace {
 
@@ -193,6 +213,7 @@ TEST_F(EventsControllerTest, TimeEndsEventsUnlessTheyGoOn) {
     Event("Ever")->SetNeedToRemove(true);
     Controller()->UpdateEvents();
     EXPECT_THAT(Running(), testing::Not(testing::Contains("Ever")));
+    EXPECT_THAT(Controller()->GetTrackingEvents(), testing::IsEmpty()) << "no longer running, no longer followed";
 }
 
 TEST_F(EventsControllerTest, RestrictionsEndARunningEventUnlessItIgnoresThem) {
@@ -272,6 +293,36 @@ TEST_F(EventsControllerTest, APurchaseElsewhereCompletesOnlyTheOfferOfThatNonCon
     EXPECT_THAT(purchasesAtUpdate, testing::ElementsAre(2));
 }
 
+TEST_F(EventsControllerTest, APurchaseElsewhereKeepsAnOfferOfItsKindOpenWithoutAnEnd) {
+    Define(R"({"Groups": {"All": {"$Type": "DefaultEventGroupDef"}}, "Records": [
+        {"Id": "Book", "GroupId": "All", "Schedule": {"$Type": "FixedTimeScheduleDef", "Duration": 100},
+         "Event": {"$Type": "TestOfferEventDef", "ProductId": "pack", "KeptOpen": true}},
+        {"Id": "Later", "GroupId": "All", "Schedule": {"$Type": "FixedTimeScheduleDef", "Duration": 100},
+         "Restriction": [{"$Type": "EventCompletedRestrictionDef", "EventId": "Never"}],
+         "Event": {"$Type": "TestOfferEventDef", "ProductId": "pack", "KeptOpen": true}}]})");
+    Controller()->UpdateEvents();
+    ASSERT_THAT(Running(), testing::ElementsAre("Book"));
+    Buy("sku.pack", "t1");
+    EXPECT_THAT(Running(), testing::ElementsAre("Book")) << "running, it stays";
+    EXPECT_EQ(Event("Book")->EndTime(), 0);
+    EXPECT_TRUE(Data()->CompletedEvents.empty());
+
+    // Not running and never completed, the first record of the kind that sells it starts without an end, whatever its
+    // restrictions say; once completed, a purchase starts it no more.
+    Controller()->CompleteEvent("Book");
+    Data()->CompletedEvents.clear();
+    Data()->Events->Clear();
+    Buy("sku.pack", "t2");
+    EXPECT_THAT(Running(), testing::ElementsAre("Book"));
+    EXPECT_EQ(Event("Book")->EndTime(), 0);
+    Data()->Events->Clear();
+    Data()->CompletedEvents = {"Book"};
+    Buy("sku.pack", "t3");
+    EXPECT_THAT(Running(), testing::IsEmpty()) << "nor the next record of that product";
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Can't apply non consumable product twice")))
+        << "the store reports it again, which the applier pays no more";
+}
+
 TEST_F(EventsControllerTest, ARestartKeepsTheRunningEventsAndTheHistory) {
     Define();
     Controller()->UpdateEvents();
@@ -307,9 +358,24 @@ TEST_F(EventsControllerTest, ResettingForgetsEverythingAndStartsAnew) {
     Controller()->CompleteEvent("First");
     Controller()->ResetEvents();
     EXPECT_THAT(Running(), testing::ElementsAre("First", "Ever", "Chain"));
+    EXPECT_THAT(Controller()->GetTrackingEvents(), testing::ElementsAre("Ever")) << "cleared, then started again";
     EXPECT_TRUE(Data()->CompletedEvents.empty());
     EXPECT_TRUE(Data()->CompleteTime.Empty());
     EXPECT_TRUE(Data()->ExpiredEvents.empty());
+
+    // The timer of an event that the reset took away, and that does not start again, still ends it in the history.
+    Define(R"({"Groups": {"All": {"$Type": "DefaultEventGroupDef"}}, "Records": [
+        {"Id": "Once", "GroupId": "All", "Schedule": {"$Type": "FixedTimeScheduleDef", "Duration": 10},
+         "Restriction": [{"$Type": "ProductNotPurchasedRestrictionDef", "ProductId": "x"}],
+         "Event": {"$Type": "TestOfferEventDef"}}]})");
+    Controller()->UpdateEvents();
+    Resolve<InAppsData>()->Purchases.push_back({"x", Now(), "t"});
+    Controller()->ResetEvents();
+    ASSERT_THAT(Running(), testing::IsEmpty());
+    ASSERT_THAT(Data()->ExpiredEvents, testing::IsEmpty());
+    SkipSeconds(11);
+    RunFrames(2);
+    EXPECT_THAT(Data()->ExpiredEvents, testing::ElementsAre("Once"));
 }
 
 TEST_F(EventsControllerTest, TheSavedHistoryReadsAsItWasWritten) {
@@ -327,6 +393,25 @@ TEST_F(EventsControllerTest, TheSavedHistoryReadsAsItWasWritten) {
                 testing::HasSubstr(R"({"OfferEvents":[],"AdventureEvents":[],"CompletedEvents":["Kept"],)"
                                    R"("ExpiredEvents":["Gone"],"CompleteTime":[{"Id":"A","Time":20}],)"
                                    R"("ExpireTime":[]})"));
+}
+
+TEST_F(EventsControllerTest, AnOfferOfTheAdventureNeverOutlivesIt) {
+    Define(R"({"Groups": {"All": {"$Type": "DefaultEventGroupDef"}}, "Records": [
+        {"Id": "Trip", "GroupId": "All", "Schedule": {"$Type": "FixedTimeScheduleDef", "Duration": 500},
+         "Event": {"$Type": "TestAdventureEventDef"}}]})");
+    const auto schedule = ConfigDeserializer::Deserialize<Ref<ScheduleDef>>(
+        R"({"$Type": "LimitedByAdventureFixedTimeScheduleDef", "Duration": 3600})");
+    const auto at = [&schedule] {
+        const std::optional<ScheduleResult> result = schedule->IsPasses(Now());
+        return result ? std::pair(result->TimeFromStart, result->TimeToEnd) : std::pair(-1, -1);
+    };
+    EXPECT_EQ(at(), std::pair(0, 0)) << "without an adventure it ends at once";
+    Controller()->UpdateEvents();
+    ASSERT_NE(Data()->FindAdventureData(), nullptr);
+    EXPECT_EQ(at(), std::pair(0, 500));
+    SkipSeconds(100);
+    EXPECT_EQ(at(), std::pair(0, 400));
+    EXPECT_THAT(ToJson(Data()->Save()).Dump(), testing::HasSubstr(R"("AdventureEvents":[{"DefId":"Trip",)"));
 }
 
 TEST_F(EventsControllerTest, PlacementsNameTheScreensOfAPopup) {

@@ -10,6 +10,7 @@
 #include "liveops/offers/offer_widgets.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
+#include "notices/lock_screen.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
 #include "rewards/reward_item.h"
@@ -19,6 +20,7 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -178,6 +180,26 @@ TEST_F(OfferScreensTest, BoughtItPaysOnceTheWidgetGoesOffAndItNeverReturns) {
     EXPECT_EQ(Gold()->Amount(), gold + 1500);
 }
 
+TEST_F(OfferScreensTest, AFaultInShowingThePurchaseIsLoggedAndTheWindowStillAnswersPurchased) {
+    // The success window cannot be built, so the sequence after the purchase fails at its first window.
+    WriteContent("Templates/UI/PurchaseSucceedWindow/PurchaseSucceedWindow.json", "{ not a template");
+    Start();
+    const int gold = Gold()->Amount();
+    const Ref<GenericOfferEventWindow> window = ShowStarterPack();
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    window->OnPurchaseButtonClick();
+    OnSheet("Buy");
+    RunUntil([&] { return result.IsCompleted(); });
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Purchased);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("PurchaseSucceedWindow")));
+    RunFrames(2);
+    EXPECT_TRUE(window->IsDestroyed()) << "those who wait for it go on";
+    EXPECT_FALSE(Open<PurchaseSucceedWindow>());
+    EXPECT_EQ(Gold()->Amount(), gold + 1500) << "paid all the same";
+    EXPECT_FALSE(StarterPack());
+    EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Successful")));
+}
+
 TEST_F(OfferScreensTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
     Start(R"({"Unreachable": true})");
     const Ref<GenericOfferEventWindow> window = ShowStarterPack();
@@ -190,6 +212,31 @@ TEST_F(OfferScreensTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
     EXPECT_FALSE(window->IsDestroyed());
     EXPECT_TRUE(StarterPack());
     Close(window);
+}
+
+TEST_F(OfferScreensTest, ADeclinedUnreachableOrStalledStoreTellsWhyAndLocksNothing) {
+    for (const FailingStore& store : FailingStores) {
+        Start(store.Settings);
+        const Ref<GenericOfferEventWindow> window = ShowStarterPack();
+        const Task<OfferEventWindowResult> result = window->UntilResult();
+        window->OnPurchaseButtonClick();
+        if (!store.SheetAnswer.empty())
+            OnSheet(store.SheetAnswer);
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        TakeErrors();
+        RunSeconds(1);
+        EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), store.IsNoInternet) << store.Settings;
+        if (store.IsNoInternet)
+            EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "OEW");
+        EXPECT_EQ(Open<LockScreen>(), nullptr) << store.Settings;
+        EXPECT_FALSE(Input::IsDiverted()) << store.Settings;
+        Close(FailureNotice());
+        EXPECT_EQ(Await(result), OfferEventWindowResult::Failed) << store.Settings;
+        EXPECT_FALSE(window->IsDestroyed()) << store.Settings;
+        EXPECT_TRUE(StarterPack()) << store.Settings;
+        Close(window);
+        EXPECT_THAT(OfferViews(), ElementsAre(HasSubstr("result=Failed"))) << store.Settings;
+    }
 }
 
 TEST_F(OfferScreensTest, BuyingAnOfferThatEndedUnderItsWindowAnswersWithTheError) {

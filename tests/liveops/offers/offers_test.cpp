@@ -6,6 +6,7 @@
 #include "liveops/offers/offer_windows.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
+#include "model/player/in_apps_data.h"
 #include "model/player/time_restrictions.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/types/describe.h"
@@ -86,6 +87,10 @@ TEST_F(OfferEventDataTest, APopupIsDueByItsCounterItsMaximumAndItsDelay) {
     EXPECT_EQ(offer->PopupCounter(), 1);
     EXPECT_EQ(offer->LastPopupTimestampUtc(), t);
     EXPECT_FALSE(offer->NeedToShowPopup(t + 1000)) << "checks don't count, only showings";
+    EventsSave save{.OfferEvents = std::vector<OfferEventSave>()};
+    offer->Save(save);
+    EXPECT_EQ(ToJson(save.OfferEvents->front()).Dump(),
+              R"({"DefId":"Offer","PopupCounter":1,"EndTime":0,"LastPopupTimestampUtc":1000000})");
 }
 
 TEST_F(OfferEventDataTest, TheDurationIsTheCalendarWindowOfItsRecord) {
@@ -120,6 +125,20 @@ TEST_F(OfferEventDataTest, TheStarterPackStartsAfterThreePicturesForTwoDaysAndOn
     SkipSeconds(2 * 86400 + 1);
     events->UpdateEvents();
     EXPECT_THAT(running(), testing::Not(testing::Contains("StarterPackOfferEvent")));
+    EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::ElementsAre("StarterPackOfferEvent"));
+}
+
+TEST_F(OfferEventDataTest, AStarterPackBoughtJustBeforeAKillEndsAtTheNextStart) {
+    const auto pack = [] { return Resolve<EventsData>()->FindEvent("StarterPackOfferEvent"); };
+    Resolve<LevelsCollectionData>()->Stats.Completed = 3;
+    Resolve<IEventsController>()->UpdateEvents();
+    ASSERT_NE(pack(), nullptr);
+    // The purchase was recorded, and the game killed before the offer heard of it.
+    Resolve<InAppsData>()->Purchases.push_back({"com.varnholtgames.thimblecourt.starterpack", Now(), "t1"});
+    SaveAndRestart(5);
+    ASSERT_NE(pack(), nullptr) << "restored as it was saved";
+    Resolve<IEventsController>()->UpdateEvents();
+    EXPECT_EQ(pack(), nullptr);
     EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::ElementsAre("StarterPackOfferEvent"));
 }
 
@@ -289,6 +308,22 @@ TEST_F(OffersTest, SwitchedOffOrBlockedAPassShowsNothingMore) {
     Answer(1);
     RunSeconds(2);
     EXPECT_EQ(Windows.size(), 2u);
+}
+
+TEST_F(OffersTest, AfterAPassThatShowedAnythingTheNextCheckComesAFullSecondLater) {
+    Popups()->SetEnabled(true);
+    RunSeconds(1.1);
+    ASSERT_THAT(Opened(), testing::ElementsAre("First"));
+    RunSeconds(0.5);
+    Answer(0);
+    RunSeconds(0.3);
+    ASSERT_THAT(Opened(), testing::ElementsAre("First", "Second"));
+    SkipSeconds(60);
+    Answer(1);
+    RunSeconds(1.1);
+    EXPECT_EQ(Windows.size(), 2u) << "the first is due again, but the pass ended less than a second ago";
+    RunSeconds(0.3);
+    EXPECT_THAT(Opened(), testing::ElementsAre("First", "Second", "First"));
 }
 
 TEST_F(OffersTest, AFailedPurchaseAnswersTheWindow) {

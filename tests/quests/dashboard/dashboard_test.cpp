@@ -3,6 +3,7 @@
 #include "defs/quests/quests_def.h"
 #include "engine/assets/bundle_catalogue.h"
 #include "engine/host/stored_settings.h"
+#include "engine/ui/graphics/image.h"
 #include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
 #include "model/quests/quests_data.h"
@@ -513,6 +514,23 @@ TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
     Quests()->SetCurrentDay(New<DayData>(Quests()->Def()->Days[1], 1));
     EXPECT_EQ(window->CurrentDayVariableContext->Value()->Id(), "01_Day");
     EXPECT_EQ(window->GetDayProgressBar()->DayProgressLimitProperty->GetValue(), 1);
+}
+
+// When the day turns under the open dashboard, the bar's fill follows the new day's count as soon as that shows.
+TEST_F(DashboardTest, TheBarsFillFollowsTheDayThatTurnsUnderIt) {
+    Ready("Walk", true);
+    Complete("Lamp");
+    const Ref<DashboardWindow> window = Open();
+    const Ref<Image> fill = window->Node()->Find("DayProgress/Bar/Fill")->GetComponent<Image>();
+    ASSERT_TRUE(fill);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.25f);
+
+    Complete("Tea");
+    Complete("Chair");
+    Quests()->SetCurrentDay(New<DayData>(Quests()->Def()->Days[0], 0));
+    EXPECT_EQ(window->GetDayProgressBar()->DisplayedDayProgress(), 3);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
 }
 
 // A day of one quest hides the bar; the day that the quests call for is the one the page shows.

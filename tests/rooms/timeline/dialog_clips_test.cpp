@@ -12,6 +12,7 @@
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 #include "support/services_test.h"
+#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 namespace {
@@ -21,6 +22,7 @@ using testing::IsEmpty;
 class DialogClips : public ServicesTest {
 protected:
     DialogClips() {
+        HUD::Initialize();
         Resolve<ILocalizationService>()->SetLanguage(Language::English);
         Await(Resolve<ILocalizationLoader>()->LoadAsync(Resolve<ILocalizationService>()));
         Resolve<IScenesData>()->AnimalNames()->SetName(HeroType::Cat, "Pumpkin");
@@ -32,7 +34,7 @@ protected:
     Ref<PlayableDirector> Make(const std::string& dialog, double start, double length, double duration = 4,
                                const std::string& more = "") {
         _character = Instantiate(R"({"name": "Cat", "TimelineReference": {"id": "Cat"},
-            "SideCharacter": {"Name": "character.cat.name", "Color": "#F4B63F"}})");
+            "Speaker": {}, "SideCharacter": {"Name": "character.cat.name", "Color": "#F4B63F"}})");
         return Instantiate(fmt::format(R"({{"TimelineScenario": {{"Id": "Intro"}}, "TimelineReferenceBinder": {{}},
             "PlayableDirector": {{"Timeline": {{"Duration": {}, "Tracks": [{{"$Type": "DialogTrack", "Name": "Cat",
             "Clips": [{{"Start": {}, "Duration": {}, "Asset": {{"$Type": "DialogAsset", {}}}}}]}}{}]}}}}}})",

@@ -27,14 +27,20 @@ void ReplaceCoverByClearing(CanvasLayer& layer) {
     layer.Graphics.erase(layer.Graphics.begin());
 }
 
-/// The largest area where the layer paints opaquely, in whole pixels of the target; none unless the canvas lies flat
-/// and upright before the view.
-std::optional<Rect> CoverOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
+/// The size of a pixel of the target in canvas space; none unless the canvas lies flat and upright before the view.
+std::optional<float> PixelOnTarget(const Matrix4& toClip, Vector2Int size) {
     if (toClip[0].y != 0 || toClip[1].x != 0 || toClip[2].x != 0 || toClip[2].y != 0 || toClip[0].w != 0 ||
         toClip[1].w != 0 || toClip[2].w != 0 || toClip[3].w <= 0 || toClip[0].x == 0 || toClip[1].y == 0)
         return std::nullopt;
     const Vector2 pixelsPerUnit = glm::abs(Vector2(toClip[0].x, toClip[1].y)) / toClip[3].w * Vector2(size) * 0.5f;
-    const std::optional<Rect> cover = layer.OpaqueCover(1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y));
+    return 1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y);
+}
+
+/// The largest area where the layer paints opaquely, in whole pixels of the target; none unless the canvas lies flat
+/// and upright before the view.
+std::optional<Rect> CoverOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
+    const std::optional<float> pixel = PixelOnTarget(toClip, size);
+    const std::optional<Rect> cover = pixel ? layer.OpaqueCover(*pixel) : std::nullopt;
     if (!cover)
         return std::nullopt;
     const auto toPixels = [&](Vector2 point) {
@@ -155,8 +161,23 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     Fit();
     const Matrix4 toClip = view.ViewProjection * Node()->LocalToWorld();
     const auto frame = _mode == CanvasMode::World ? std::nullopt : std::optional(Node()->LocalRect());
-    for (CanvasLayer& layer : CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing)) {
-        const bool hidesView = layer.PrepareToDraw(frame);
+    std::vector<CanvasLayer> layers = CanvasLayer::Collect(*this, CanvasLayer::Purpose::Drawing);
+    const std::optional<float> pixel = PixelOnTarget(toClip, view.Size);
+    std::vector<bool> hidesViews;
+    for (CanvasLayer& layer : layers)
+        hidesViews.push_back(layer.PrepareToDraw(frame, pixel));
+    // A layer drawn later, by its sorting order or else by its place in the tree, may hide some of an earlier one, such
+    // as a window the dim under it.
+    if (pixel)
+        for (size_t later = 0; later < layers.size(); ++later)
+            if (const std::optional<Rect> cover = layers[later].OpaqueCover(*pixel))
+                for (size_t index = 0; index < layers.size(); ++index)
+                    if (layers[index].SortingOrder < layers[later].SortingOrder ||
+                        (layers[index].SortingOrder == layers[later].SortingOrder && index < later))
+                        layers[index].HideUnder(*cover);
+    for (size_t index = 0; index < layers.size(); ++index) {
+        CanvasLayer& layer = layers[index];
+        const bool hidesView = hidesViews[index];
         items.push_back(
             {.SortingOrder = layer.SortingOrder,
              .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,

@@ -96,6 +96,29 @@ std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
     return Hiding(graphic, placement.Bounds);
 }
 
+/// Where the plain middle of its shape paints every pixel with nothing showing through, in canvas space, a little
+/// within its edges. `pixel` is the size of a pixel in canvas space.
+std::optional<Rect> OpaqueMiddle(const PlacedGraphic& graphic, float pixel) {
+    const UiPlacement& placement = graphic.Placement;
+    if (!MayHide(placement))
+        return std::nullopt;
+    const float scale = std::min(std::abs(placement.ToCanvas[0].x), std::abs(placement.ToCanvas[1].y));
+    const auto middle = UiBatcher::PlainMiddleOf(graphic.Target->Mesh(), pixel / scale);
+    return middle && middle->second.a == 255 ? Hiding(graphic, Around(middle->first, placement.ToCanvas))
+                                             : std::nullopt;
+}
+
+/// Keeps the area as the one that hides the graphic if it overlaps more of it than the one kept so far.
+void Hide(UiPlacement& placement, const Rect& area) {
+    const auto sharedArea = [&](const Rect& other) {
+        const Rect shared = Intersection(other, placement.Bounds);
+        return shared.width * shared.height;
+    };
+    const float shared = sharedArea(area);
+    if (shared > 0 && (!placement.Hidden || shared > sharedArea(*placement.Hidden)))
+        placement.Hidden = area;
+}
+
 enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
 
 /// What each class of component is to a walk, kept for the whole game, since every frame meets the same few classes
@@ -359,7 +382,7 @@ std::vector<CanvasLayer> CanvasLayer::Collect(Canvas& root, Purpose purpose, std
     return std::move(LayerCollector(root, purpose, pointer).Layers);
 }
 
-bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
+bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame, std::optional<float> pixel) {
     // The graphics that stay are moved forward in place.
     size_t seen = 0;
     bool covered = false;
@@ -385,19 +408,19 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame) {
         Console::Guard([&] {
             if (const std::optional<Rect> area = OpaqueArea(Graphics[index]))
                 opaque.emplace_back(index, *area);
+            else if (const std::optional<Rect> middle = pixel ? OpaqueMiddle(Graphics[index], *pixel) : std::nullopt)
+                opaque.emplace_back(index, *middle);
         });
-    for (size_t index = 0; index < Graphics.size() && !opaque.empty(); ++index) {
-        UiPlacement& placement = Graphics[index].Placement;
-        float largest = 0;
-        for (const auto& [later, area] : opaque) {
-            const Rect shared = Intersection(area, placement.Bounds);
-            if (later > index && shared.width * shared.height > largest) {
-                largest = shared.width * shared.height;
-                placement.Hidden = area;
-            }
-        }
-    }
+    for (size_t index = 0; index < Graphics.size() && !opaque.empty(); ++index)
+        for (const auto& [later, area] : opaque)
+            if (later > index)
+                Hide(Graphics[index].Placement, area);
     return covered;
+}
+
+void CanvasLayer::HideUnder(const Rect& area) {
+    for (PlacedGraphic& graphic : Graphics)
+        Hide(graphic.Placement, area);
 }
 
 std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
@@ -413,10 +436,7 @@ std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
                 (largest && placement.Bounds.width * placement.Bounds.height <= largest->width * largest->height))
                 return;
             keep(OpaqueArea(graphic));
-            const float scale = std::min(std::abs(placement.ToCanvas[0].x), std::abs(placement.ToCanvas[1].y));
-            if (const auto middle = UiBatcher::PlainMiddleOf(graphic.Target->Mesh(), pixel / scale);
-                middle && middle->second.a == 255)
-                keep(Hiding(graphic, Around(middle->first, placement.ToCanvas)));
+            keep(OpaqueMiddle(graphic, pixel));
         });
     return largest;
 }

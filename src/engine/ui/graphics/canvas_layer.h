@@ -43,11 +43,14 @@ struct CanvasLayer {
     static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose, std::optional<Vector2> pointer = {});
 
     /// Builds the meshes and drops the graphics that cannot be seen within `frame`, the canvas's part of the screen.
-    /// True when the first one left covers all of the frame.
-    bool PrepareToDraw(const std::optional<Rect>& frame);
+    /// True when the first one left covers all of the frame. With the size of a pixel in canvas space, the plain
+    /// middles of shapes count among what hides the graphics before them.
+    bool PrepareToDraw(const std::optional<Rect>& frame, std::optional<float> pixel = std::nullopt);
     /// Once prepared: the largest area, in canvas space, where one of its graphics paints every pixel opaquely, so
     /// that nothing drawn before the layer shows there. `pixel` is the size of a pixel in canvas space.
     std::optional<Rect> OpaqueCover(float pixel) const;
+    /// Once prepared: tells its graphics that something drawn after the layer paints over `area`, in canvas space.
+    void HideUnder(const Rect& area);
     void Draw(UiBatcher batcher) const;
 
     int SortingOrder = 0;

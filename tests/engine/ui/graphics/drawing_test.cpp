@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_layer.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/shape.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
@@ -281,6 +282,48 @@ TEST_F(DrawingTest, ACardLeavesOutOnlyWhatAnOpaquePictureHides) {
     const Color32 blend = Display::Current().Capture().At(30, 70);
     EXPECT_LT(blend.g, 30) << "half red on the blue card, not on the white paper";
     EXPECT_GT(blend.b, 100);
+}
+
+TEST_F(DrawingTest, SmallShapesTextAndPicturesShareACallAndLargeOnesTakeTheirOwn) {
+    Screen::SetSize({800, 800});
+    const auto callsAt = [](float size) {
+        const auto canvas = Show(fmt::format(R"({{"size": {0}, "position": [-250, 0], "Shape": {{"Radius": 8}}}},
+            {{"size": {0}, "Text": {{"Text": "Ho", "FontSize": {0}}}}},
+            {{"name": "Picture", "size": {0}, "position": [250, 0], "RawImage": {{}}}})",
+                                             size));
+        canvas->GetComponentInChildren<RawImage>()->SetTexture(Quarters());
+        Display::Current().Capture();
+        canvas->DestroyNow();
+        return Display::Current().DrawCalls();
+    };
+    EXPECT_EQ(callsAt(150), callsAt(12) + 2);
+}
+
+TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
+    const std::string card =
+        R"("size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}})";
+    // In the dim's layer, and in a canvas of its own drawn later.
+    for (const std::string& later :
+         {"{" + card + "}",
+          R"({"anchor": "fill", "Canvas": {"OverrideSorting": true, "SortingOrder": 1}, "children": [{)" + card +
+              "}]}"}) {
+        const auto canvas = Show(R"({"anchor": "fill", "Image": {"Color": "#FF000080"}}, )" + later);
+        const auto shape = canvas->GetComponentInChildren<Shape>();
+        const auto capture = [&](bool keepsAlpha) {
+            shape->Material()->KeepsAlpha = keepsAlpha;
+            return Display::Current().Capture().Pixels;
+        };
+        EXPECT_EQ(capture(true), capture(false));
+        // The dim shows beside the card and past its round corners.
+        EXPECT_EQ(ColorsAt({{50, 50}, {50, 16}, {84, 50}, {5, 5}, {17, 17}}), "BBBPP");
+
+        // A card that lets the dim through hides nothing.
+        shape->SetColor({0, 0, 1, 0.99f});
+        EXPECT_EQ(capture(true), capture(false));
+        EXPECT_EQ(ColorsAt({{5, 5}}), "P");
+        EXPECT_GT(Display::Current().Capture().At(50, 50).r, 0) << "a trace of the dim under the card";
+        canvas->DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
