@@ -134,8 +134,9 @@ TEST_F(HeroAITest, ARandomInteractionIsOneAvailableToTheHeroAndAnOccupiedBenchCo
     EXPECT_EQ(Provider()->FindNearestInteraction(HeroType::Cat, Vector3(0)).Get(), bench.Get())
         << "a disabled interaction leaves the registry";
 
-    bench->VolumeRestriction = {.Enabled = true};
-    EXPECT_TRUE(bench->CheckAvailability(HeroType::Cat)) << "a restriction naming no volume";
+    bench->VolumeRestriction = {.Enabled = true, .VolumeKey = "Nook"};
+    EXPECT_FALSE(bench->CheckAvailability(HeroType::Cat)) << "no volume has the key";
+    bench->VolumeRestriction.Enabled = false;
 
     bench->Schedule(HeroType::Tansy);
     EXPECT_THAT(Receivers, ElementsAre("Tansy"));
@@ -331,6 +332,25 @@ TEST_F(HeroAITest, AHeroSitsWithItsMarkerOnTheSeatAndStandsUpOnlyNearTheGround) 
     EXPECT_NEAR(glm::distance(view->Node()->Position(), Vector3(29.8f, -0.3f, 30)), 0, 0.01f) << "it stays seated";
     agent->SetEnabled(false);
     TakeErrors();
+}
+
+TEST_F(HeroAITest, APhraseVariantIsTheTextOfTheKeyAndItsVariablesMustBeThere) {
+    Start(R"({"$Type": "BtSequence", "Children": [
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::RandomLocalizationVariant",
+            "PhraseBaseKey": "character.cat.name", "PhraseVariable": {"Variable": "Said"}}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::RandomLocalizationVariant", "IsOptional": null,
+            "PhraseVariable": {"Variable": "Said"}}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}]})",
+          R"({"Said": ""})");
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Cat);
+    agent->Repeat = false;
+    agent->SetAIActivity(true);
+    RunFrames(3);
+    const std::string said = agent->Variables().Get<std::string>("Said").value_or("");
+    EXPECT_FALSE(said.empty());
+    EXPECT_NE(said, "character.cat.name") << "the text, not its key";
+    EXPECT_EQ(ProbeTask::Executions, 0) << "the second one failed";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Hero AI] Parameter IsOptional is null")));
 }
 
 } // namespace

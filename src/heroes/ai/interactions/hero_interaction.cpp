@@ -8,6 +8,8 @@
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_agent.h"
 #include "heroes/view/hero_view.h"
+#include "heroes/volumes/hero_volume.h"
+#include "heroes/volumes/hero_volume_manager.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/registry.h"
 
@@ -71,16 +73,20 @@ bool HeroInteractionBase::IsAllowed(HeroType heroType) const {
 
 // One hero.
 
-bool BasicHeroInteraction::VolumeRestrictionData::IsPassed(HeroType) const {
+bool BasicHeroInteraction::VolumeRestrictionData::IsPassed(HeroType heroType, const HeroVolumeManager* volumes) const {
     if (!Enabled)
         return true;
-    // TODO(heroes/volumes): pass only while a hero of the type stands in the volume of VolumeKey; until the volumes
-    // come, a restriction that names none passes.
-    return VolumeKey.empty();
+    Ref<HeroVolume> volume;
+    if (!volumes || !volumes->TryGetVolume(VolumeKey, volume))
+        return false;
+    return std::ranges::any_of(volume->Heroes(), [&](const Weak<ICharacter>& character) {
+        const Ref<HeroView> hero = Ref<ICharacter>(character).As<HeroView>();
+        return hero && hero->Type == heroType;
+    });
 }
 
 bool BasicHeroInteraction::CheckAvailability(HeroType heroType) {
-    return IsAllowed(heroType) && !_isOccupied && VolumeRestriction.IsPassed(heroType);
+    return IsAllowed(heroType) && !_isOccupied && VolumeRestriction.IsPassed(heroType, _heroVolumeManager.Get().Get());
 }
 
 bool BasicHeroInteraction::Occupy(HeroType) {

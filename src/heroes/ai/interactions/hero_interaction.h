@@ -11,6 +11,7 @@
 namespace TansyBrook {
 
 class HeroView;
+class HeroVolumeManager;
 class HeroesController;
 class IHeroInteractionsRegistrar;
 
@@ -70,7 +71,8 @@ public:
         bool Enabled = false;
         std::string VolumeKey;
 
-        bool IsPassed(HeroType heroType) const;
+        /// Passes when disabled; fails when no volume has the key.
+        bool IsPassed(HeroType heroType, const HeroVolumeManager* volumes) const;
     };
 
     Ref<Engine::BehaviourTree> Behaviour;
@@ -89,6 +91,7 @@ public:
 
 private:
     bool _isOccupied = false;
+    Inject<HeroVolumeManager, InjectMode::Optional> _heroVolumeManager;
 };
 
 /// Several heroes together; they all run the same behaviour and meet in it.
