@@ -60,6 +60,7 @@ protected:
                 "Animator": {{"Parameters": {{"IsWalking": false}}}},
                 "NavMeshAgent": {{"Enabled": false, "Speed": 1.5, "StoppingDistance": 0.05, "UpdateRotation": false}},
                 "HeroAgent": {{"Enabled": false, "Tree": {{"Variables": {1}, "Root": {2}}}}},
+                "SceneTag": {{"Tag": "Hero"}}, "BoxCollider": {{"Size": [0.4, 1, 0.4]}}, "HeroVolumeRegistrator": {{}},
                 "children": [{{"name": "Puppet"}}]}})",
                                                                                    type, variables, root));
         Restart();
@@ -136,6 +137,13 @@ TEST_F(HeroAITest, ARandomInteractionIsOneAvailableToTheHeroAndAnOccupiedBenchCo
 
     bench->VolumeRestriction = {.Enabled = true, .VolumeKey = "Nook"};
     EXPECT_FALSE(bench->CheckAvailability(HeroType::Cat)) << "no volume has the key";
+    Place(R"("BoxCollider": {"Size": [2, 2, 2], "IsTrigger": true}, "HeroVolume": {"VolumeKey": "Nook"})", {6, 1, 2});
+    RunFrames();
+    EXPECT_FALSE(bench->CheckAvailability(HeroType::Cat)) << "nobody in the nook";
+    Hero(HeroType::Cat)->SetOrientation({6, 0, 2}, Vector3(0));
+    RunFrames(2);
+    EXPECT_TRUE(bench->CheckAvailability(HeroType::Cat)) << "the cat stands in the nook";
+    EXPECT_FALSE(bench->CheckAvailability(HeroType::Tansy)) << "only a hero in the nook";
     bench->VolumeRestriction.Enabled = false;
 
     bench->Schedule(HeroType::Tansy);
