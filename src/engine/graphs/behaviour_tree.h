@@ -290,6 +290,8 @@ public:
     Ref<SceneObject> Agent() const { return _agent; }
     BtBlackboard& Blackboard() const { return *_blackboard; }
     const Ref<BtBlackboard>& SharedBlackboard() const { return _blackboard; }
+    /// The container it was built in, where its nested trees are built too; none for the root.
+    Container* BuiltIn() const;
     /// The seconds of the tick being run.
     float DeltaTime() const { return _deltaTime; }
 
@@ -308,6 +310,7 @@ private:
     Ref<BehaviourTree> _asset;
     Weak<SceneObject> _agent;
     Ref<BtBlackboard> _blackboard;
+    Weak<Container> _container;
     Ref<BtNode> _root;
     float _deltaTime = 0;
     BtStatus _lastStatus = BtStatus::Resting;

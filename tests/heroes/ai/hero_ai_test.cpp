@@ -18,15 +18,24 @@
 
 namespace TansyBrook {
 
-/// Runs until it is stopped, and counts its runs and interruptions.
+/// Bound only in the container that makes the heroes.
+class ProbeService final : public virtual Object {};
+
+/// Runs until it is stopped, and counts its runs, its interruptions and the runs that found the probe service.
 class ProbeTask final : public Engine::BtActionTask {
 public:
     static inline int Executions = 0;
     static inline int Interruptions = 0;
+    static inline int Served = 0;
 
 private:
-    void OnExecute() override { ++Executions; }
+    void OnExecute() override {
+        ++Executions;
+        Served += static_cast<bool>(_service);
+    }
     void OnStop(bool interrupted) override { Interruptions += interrupted; }
+
+    Inject<ProbeService, InjectMode::Optional> _service;
 };
 
 DESCRIBE(ProbeTask, BtActionTask) {}
@@ -64,13 +73,14 @@ protected:
                 "children": [{{"name": "Puppet"}}]}})",
                                                                                    type, variables, root));
         Restart();
-        ProbeTask::Executions = ProbeTask::Interruptions = 0;
+        ProbeTask::Executions = ProbeTask::Interruptions = ProbeTask::Served = 0;
         Engine::Navigation::Add(Engine::BuildNavMesh({.WalkAreas = {{.Points = Rectangle(0, 0, 4, 4)},
                                                                     {.Points = Rectangle(4.5f, 0, 8.5f, 4)}},
                                                       .Links = {{.Start = {3.7f, 0, 2}, .End = {4.8f, 0, 2}}}}),
                                 Vector3(0));
         _scope = RootContainer().CreateChild();
         InstallHeroAI(*_scope);
+        _scope->BindInstance(New<ProbeService>());
         const Ref<SceneObject> parent = Place("");
         _heroes = _scope->Create<HeroesController>(Resolve<HeroesData>(), parent, _scope);
         _scope->BindInstance(_heroes);
@@ -211,6 +221,7 @@ TEST_F(HeroAITest, SwitchingTheDoingsRunsTheTreeFromItsRootAndHoldsThePathFollow
     agent->SetAIActivity(true);
     RunFrames();
     EXPECT_EQ(ProbeTask::Executions, 2) << "from the root again";
+    EXPECT_EQ(ProbeTask::Served, 2) << "built in the heroes' container";
     EXPECT_EQ(ProbeTask::Interruptions, 1) << "the running task was cut short";
 
     agent->SetAIActivity(false);
@@ -230,9 +241,13 @@ TEST_F(HeroAITest, SwitchingTheDoingsRunsTheTreeFromItsRootAndHoldsThePathFollow
     EXPECT_TRUE(agent->CheckIsBusy());
 }
 
-TEST_F(HeroAITest, AHeroWhoseTreeDoesNotExposeTheFlagIsNeverBusyAndItsSignalsReachOnlyIt) {
-    Start(Probing, R"({"IsInInteraction": true})");
+TEST_F(HeroAITest, ANestedTreeFindsTheHeroesServicesAndAHeroWithoutTheExposedFlagIsNeverBusy) {
+    Start(R"({"$Type": "BtSubTree", "SubTree": {"Root": {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}}})",
+          R"({"IsInInteraction": true})");
     EXPECT_FALSE(AgentOf(HeroType::Dog)->CheckIsBusy());
+    AgentOf(HeroType::Dog)->SetAIActivity(true);
+    RunFrames(2);
+    EXPECT_EQ(ProbeTask::Served, 1) << "a nested tree is built in the same container";
     AgentOf(HeroType::Dog)
         ->InvokeSignal(Engine::BtSignal::Named(std::string(BeginInteractionSignalName)), Place(""), {});
     EXPECT_THAT(Receivers, ElementsAre("Dog"));
