@@ -1,5 +1,6 @@
 #include "heroes/heroes_installer.h"
 
+#include "heroes/ai/hero_ai_installer.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/volumes/hero_volume_manager.h"
 #include "runtime/types/container.h"
@@ -14,6 +15,7 @@ void InstallHeroes(Container& container) {
         .As<IHeroesController>()
         .As<IHeroesStage>();
     InstallHeroVolumes(container);
+    InstallHeroAI(container);
 }
 
 } // namespace TansyBrook

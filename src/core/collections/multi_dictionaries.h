@@ -18,6 +18,17 @@ template <class K, class V>
 class MultiDictionary {
 public:
     void Add(const K& key, V value) { _lists[key].push_back(std::move(value)); }
+    /// Takes out the first occurrence of the value; the key's list stays, even when empty. False when there was none.
+    bool RemoveFirst(const K& key, const V& value) {
+        std::vector<V>* values = _lists.Find(key);
+        if (!values)
+            return false;
+        const auto found = std::find(values->begin(), values->end(), value);
+        if (found == values->end())
+            return false;
+        values->erase(found);
+        return true;
+    }
     const std::vector<V>* Get(const K& key) const { return _lists.Find(key); }
     bool ContainsKey(const K& key) const { return _lists.Contains(key); }
     std::vector<K> Keys() const { return _lists.Keys(); }

@@ -297,7 +297,7 @@ Ref<BtSignal> BtSignal::Named(const std::string& name) {
 
 BehaviourTreeInstance::BehaviourTreeInstance(Ref<BehaviourTree> asset, Weak<SceneObject> agent,
                                              Ref<BtBlackboard> blackboard, Container* container)
-    : _asset(std::move(asset)), _agent(std::move(agent)), _blackboard(std::move(blackboard)) {
+    : _asset(std::move(asset)), _agent(std::move(agent)), _blackboard(std::move(blackboard)), _container(container) {
     {
         const Detail::Construction scope(container);
         PopulateFromJson(_asset->Root, _root, {.RejectUnknown = true});
@@ -314,6 +314,10 @@ BehaviourTreeInstance::BehaviourTreeInstance(Ref<BehaviourTree> asset, Weak<Scen
         Console::Guard([&] { task->Construct(); });
     for (const Ref<BtNode>& node : AllNodes())
         Console::Guard([&] { node->Construct(); });
+}
+
+Container* BehaviourTreeInstance::BuiltIn() const {
+    return Ref<Container>(_container).Get();
 }
 
 BtStatus BehaviourTreeInstance::Tick(float deltaTime) {

@@ -290,6 +290,8 @@ public:
     Ref<SceneObject> Agent() const { return _agent; }
     BtBlackboard& Blackboard() const { return *_blackboard; }
     const Ref<BtBlackboard>& SharedBlackboard() const { return _blackboard; }
+    /// The container it was built in, where its nested trees are built too; none for the root.
+    Container* BuiltIn() const;
     /// The seconds of the tick being run.
     float DeltaTime() const { return _deltaTime; }
 
@@ -308,6 +310,7 @@ private:
     Ref<BehaviourTree> _asset;
     Weak<SceneObject> _agent;
     Ref<BtBlackboard> _blackboard;
+    Weak<Container> _container;
     Ref<BtNode> _root;
     float _deltaTime = 0;
     BtStatus _lastStatus = BtStatus::Resting;
@@ -327,8 +330,8 @@ private:
 };
 
 /// Runs a tree on its object, once a frame, from when it is enabled until it is disabled. Its variables are those of
-/// the object's Blackboard, made when there is none.
-class BehaviourTreeOwner final : public Component {
+/// the object's Blackboard, made when there is none. A character's own component may build on it.
+class BehaviourTreeOwner : public Component {
 public:
     Ref<BehaviourTree> Tree;
     /// Starts over when the tree ends; otherwise it stops there.
@@ -346,9 +349,11 @@ public:
     /// The container the tree is built in from its next start on; none for the root.
     void SetContainer(Weak<Container> container);
 
-private:
+protected:
     void OnEnable() override { StartBehaviour(); }
     void OnDisable() override { StopBehaviour(); }
+
+private:
     void Update() override;
 
     Ref<BehaviourTreeInstance> _instance;

@@ -119,7 +119,7 @@ BtStatus BtSubTree::OnExecute(BehaviourTreeInstance& tree) {
         return BtStatus::Optional;
     if (Status() == BtStatus::Resting || !_instance || _instance->Asset() != inner) {
         if (!_instance || _instance->Asset() != inner)
-            _instance = New<BehaviourTreeInstance>(inner, tree.Agent(), New<BtBlackboard>());
+            _instance = New<BehaviourTreeInstance>(inner, tree.Agent(), New<BtBlackboard>(), tree.BuiltIn());
         for (const auto& [innerName, outerName] : VariablesMap)
             if (const BtVariable* outer = tree.Blackboard().Find(outerName))
                 _instance->Blackboard().Set(innerName, outer->Value);

@@ -66,5 +66,10 @@ Construction::~Construction() {
     Runtime::Current().Heap().OpenConstruction = _outer;
 }
 
+Container* Construction::Current() {
+    const Construction* open = Runtime::Current().Heap().OpenConstruction;
+    return open ? open->_container : nullptr;
+}
+
 } // namespace Detail
 } // namespace Engine

@@ -118,6 +118,8 @@ public:
     explicit Construction(Container* container);
     Construction(const Construction&) = delete;
     ~Construction();
+    /// The container of the innermost open construction; none for the root or when none is open.
+    static Container* Current();
 
 private:
     friend class Engine::Object;

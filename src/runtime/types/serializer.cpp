@@ -156,7 +156,8 @@ Ref<Object> JsonReading::ReadReference(const Json& json, TypeId declared, const 
     }
     if (!kind.Construct)
         throw JsonError(fmt::format("{} cannot be made without arguments", kind.Name));
-    Ref<Object> object = kind.Construct(nullptr);
+    // Made in the container of whoever reads, so that what is read inside a container's scope finds its services.
+    Ref<Object> object = kind.Construct(Detail::Construction::Current());
     Populate(json, Instance::Of(*object));
     Detail::Lifetime::FinishSetup(*object);
     return object;

@@ -1,0 +1,78 @@
+#include "heroes/ai/hero_agent.h"
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/scene/scene_object.h"
+#include "heroes/ai/dependency_injection_utils.h"
+#include "heroes/view/hero_view.h"
+#include "runtime/types/container.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/registry.h"
+
+namespace TansyBrook {
+
+DESCRIBE(HeroAgent, BehaviourTreeOwner) {}
+
+void HeroAgent::Setup() {
+    _container = _injectedContainer.Get();
+    _navAgent = Node()->GetComponent<Engine::NavMeshAgent>();
+    // Its tree is built inside the container that made the hero, so that the tasks find the game's services.
+    SetContainer(_container);
+}
+
+bool HeroAgent::CheckIsBusy() const {
+    const Ref<Engine::Blackboard> blackboard = Node()->GetComponent<Engine::Blackboard>();
+    if (!blackboard)
+        return false;
+    const Engine::BtVariable* variable = blackboard->Values().Find(IsInInteractionVariable);
+    if (!variable || !variable->Exposed)
+        return false;
+    const bool* value = std::get_if<bool>(&variable->Value);
+    return value && *value;
+}
+
+IHeroAgent& HeroAgent::TryPlaceOnNavMesh() {
+    const Ref<SceneObject> node = Node();
+    if (const auto edge = Engine::Navigation::FindClosestEdge(node->Position(), Engine::NavAreas::AllAreas))
+        node->SetPosition(edge->Position);
+    return *this;
+}
+
+IHeroAgent& HeroAgent::SetAIActivity(bool isAIActive) {
+    SetEnabled(isAIActive);
+    _aiActivityChanged.Raise(isAIActive);
+    if (const Ref<Engine::NavMeshAgent> navAgent = _navAgent)
+        navAgent->SetEnabled(isAIActive);
+    if (Enabled()) {
+        // From its root, with the tasks made afresh among the container's services.
+        StopBehaviour();
+        DependencyInjectionUtils::InjectGraph(*this, _container);
+        StartBehaviour();
+    }
+    return *this;
+}
+
+Ref<Object> HeroAgent::NavAgentActivityScope(bool isActive) {
+    return New<ComponentActivityScope>(_navAgent.As<Component>(), isActive);
+}
+
+void HeroAgent::InvokeSignal(const Ref<Engine::BtSignal>& signal, const Ref<SceneObject>& sender,
+                             std::vector<Engine::BtValue> args) {
+    signal->Invoke({.Sender = sender, .Receiver = Node(), .Global = false, .Arguments = std::move(args)});
+}
+
+HeroAgent::ComponentActivityScope::ComponentActivityScope(Weak<Component> target, bool isActive)
+    : _target(std::move(target)) {
+    if (const Ref<Component> component = _target) {
+        _initialActivity = component->Enabled();
+        component->SetEnabled(isActive);
+    }
+}
+
+void HeroAgent::ComponentActivityScope::Dispose() {
+    if (std::exchange(_isDisposed, true))
+        return;
+    if (const Ref<Component> component = _target)
+        component->SetEnabled(_initialActivity);
+}
+
+} // namespace TansyBrook

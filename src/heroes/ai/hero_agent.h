@@ -1,0 +1,56 @@
+// A hero's own doings: the behaviour tree it runs while no cutscene holds it, switched on and off with its path
+// follower, told of what happens around it by signals.
+#pragma once
+
+#include "heroes/view/hero_agent.h"
+
+namespace TansyBrook {
+
+class HeroAgent final : public Engine::BehaviourTreeOwner, public IHeroAgent {
+public:
+    /// Puts the path follower back as it was when disposed.
+    class ComponentActivityScope;
+
+    /// The flag that a hero's tree holds while the hero performs an interaction.
+    static constexpr std::string_view IsInInteractionVariable = "IsInInteraction";
+
+    Ref<HeroView> View() const override { return _view; }
+    void SetView(const Ref<HeroView>& view) override { _view = view; }
+    Ref<Engine::NavMeshAgent> NavAgent() const override { return _navAgent; }
+    Event<bool>& AIActivityChangedEvent() override { return _aiActivityChanged; }
+    /// Reads the tree's exposed "IsInInteraction"; false when there is no such flag.
+    bool CheckIsBusy() const override;
+    /// Onto the closest edge of the walkable ground, when there is one.
+    IHeroAgent& TryPlaceOnNavMesh() override;
+    /// Switches the tree and the path follower; switched on, the tree starts over from its root.
+    IHeroAgent& SetAIActivity(bool isAIActive) override;
+    Ref<Object> NavAgentActivityScope(bool isActive) override;
+    /// With the hero as receiver, to this hero only.
+    void InvokeSignal(const Ref<Engine::BtSignal>& signal, const Ref<Engine::SceneObject>& sender,
+                      std::vector<Engine::BtValue> args) override;
+
+private:
+    void Setup() override;
+
+    Weak<HeroView> _view;
+    Weak<Engine::NavMeshAgent> _navAgent;
+    Event<bool> _aiActivityChanged;
+    Inject<Container> _injectedContainer;
+    Weak<Container> _container;
+};
+
+class HeroAgent::ComponentActivityScope final : public Object {
+public:
+    ComponentActivityScope(Weak<Component> target, bool isActive);
+
+    const Weak<Component>& Target() const { return _target; }
+    bool InitialActivity() const { return _initialActivity; }
+    void Dispose() override;
+
+private:
+    Weak<Component> _target;
+    bool _initialActivity = false;
+    bool _isDisposed = false;
+};
+
+} // namespace TansyBrook

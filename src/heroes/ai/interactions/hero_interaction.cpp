@@ -1,0 +1,178 @@
+#include "heroes/ai/interactions/hero_interaction.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "heroes/ai/interactions/hero_interactions_manager.h"
+#include "heroes/controller/heroes_controller.h"
+#include "heroes/view/hero_agent.h"
+#include "heroes/view/hero_view.h"
+#include "heroes/volumes/hero_volume.h"
+#include "heroes/volumes/hero_volume_manager.h"
+#include "runtime/types/describe.h"
+#include "runtime/types/registry.h"
+
+namespace TansyBrook {
+
+DESCRIBE(HeroInteractionBase, Component) {
+    FIELD_AS("AllowedHeroes", AllowedHeroesData);
+    FIELD_AS("IsAvailableForIdle", IsAvailableForIdleData);
+}
+
+DESCRIBE(BasicHeroInteraction::VolumeRestrictionData) {
+    FIELD(Enabled);
+    FIELD(VolumeKey);
+}
+
+DESCRIBE(BasicHeroInteraction, HeroInteractionBase) {
+    FIELD(Behaviour);
+    FIELD(VolumeRestriction);
+}
+
+DESCRIBE(TwoHeroesInteraction, HeroInteractionBase) {
+    FIELD(Behaviour);
+    FIELD(OccupantsLimit);
+}
+
+// The base.
+
+void HeroInteractionBase::OnEnable() {
+    if (_registrar)
+        _registrar->Register(Ref<IHeroInteraction>(this));
+}
+
+void HeroInteractionBase::OnDisable() {
+    if (_registrar)
+        _registrar->Unregister(Ref<IHeroInteraction>(this));
+}
+
+void HeroInteractionBase::Schedule(HeroType heroType) {
+    Schedule(_heroesController->FindHero(heroType));
+}
+
+void HeroInteractionBase::Schedule(const Ref<HeroView>& hero) {
+    if (!hero)
+        throw std::invalid_argument("hero");
+    if (const Ref<IHeroAgent> agent = hero->Agent())
+        agent->InvokeSignal(_beginInteractionSignal.Get(), Node(), {Weak<Object>(Ref<Object>(this))});
+}
+
+Vector3 HeroInteractionBase::GetPosition(HeroType) const {
+    return Node()->Position();
+}
+
+Ref<Engine::BtBlackboard> HeroInteractionBase::GetBlackboard() const {
+    const Ref<Engine::Blackboard> blackboard = Node()->GetComponent<Engine::Blackboard>();
+    return blackboard ? blackboard->Shared() : nullptr;
+}
+
+bool HeroInteractionBase::IsAllowed(HeroType heroType) const {
+    return std::ranges::find(AllowedHeroesData, heroType) != AllowedHeroesData.end();
+}
+
+// One hero.
+
+bool BasicHeroInteraction::VolumeRestrictionData::IsPassed(HeroType heroType, const HeroVolumeManager* volumes) const {
+    if (!Enabled)
+        return true;
+    Ref<HeroVolume> volume;
+    if (!volumes || !volumes->TryGetVolume(VolumeKey, volume))
+        return false;
+    return std::ranges::any_of(volume->Heroes(), [&](const Weak<ICharacter>& character) {
+        const Ref<HeroView> hero = Ref<ICharacter>(character).As<HeroView>();
+        return hero && hero->Type == heroType;
+    });
+}
+
+bool BasicHeroInteraction::CheckAvailability(HeroType heroType) {
+    return IsAllowed(heroType) && !_isOccupied && VolumeRestriction.IsPassed(heroType, _heroVolumeManager.Get().Get());
+}
+
+bool BasicHeroInteraction::Occupy(HeroType) {
+    return ChangeOccupiedState(true);
+}
+
+bool BasicHeroInteraction::Release(HeroType) {
+    return ChangeOccupiedState(false);
+}
+
+bool BasicHeroInteraction::ChangeOccupiedState(bool isOccupied) {
+    if (_isOccupied == isOccupied)
+        return false;
+    _isOccupied = isOccupied;
+    return true;
+}
+
+// Several heroes.
+
+bool TwoHeroesInteraction::HeroCanInteract(HeroType heroType, Ref<HeroView>* found) const {
+    const Ref<HeroView> hero = Heroes()->FindHero(heroType);
+    if (found)
+        *found = hero;
+    if (!IsAllowed(heroType) || !hero)
+        return false;
+    const Ref<IHeroAgent> agent = hero->Agent();
+    return agent && !agent->CheckIsBusy();
+}
+
+bool TwoHeroesInteraction::CheckAvailability(HeroType heroType) {
+    if (!IsValid() || !IsAllowed(heroType))
+        return false;
+    if (!HeroCanInteract(heroType) || !_occupants.empty())
+        return false;
+    const auto partners = std::ranges::count_if(
+        AllowedHeroesData, [&](HeroType other) { return other != heroType && HeroCanInteract(other); });
+    return partners >= OccupantsLimit - 1;
+}
+
+void TwoHeroesInteraction::Schedule(HeroType heroType) {
+    TrySendInvites(heroType);
+}
+
+void TwoHeroesInteraction::TrySendInvites(HeroType initiator) {
+    if (_invitesSent)
+        return;
+    HeroInteractionBase::Schedule(Heroes()->FindHero(initiator));
+    int invited = 1;
+    for (const HeroType partner : AllowedHeroesData) {
+        if (invited >= OccupantsLimit)
+            break;
+        Ref<HeroView> hero;
+        if (partner == initiator || !HeroCanInteract(partner, &hero))
+            continue;
+        HeroInteractionBase::Schedule(hero);
+        ++invited;
+    }
+    _invitesSent = true;
+}
+
+bool TwoHeroesInteraction::Occupy(HeroType heroType) {
+    if (OccupantsCount() >= OccupantsLimit || std::ranges::find(_occupants, heroType) != _occupants.end() ||
+        !IsAllowed(heroType))
+        return false;
+    _occupants.push_back(heroType);
+    return true;
+}
+
+bool TwoHeroesInteraction::Release(HeroType heroType) {
+    const auto found = std::ranges::find(_occupants, heroType);
+    if (!IsAllowed(heroType) || found == _occupants.end())
+        return false;
+    _occupants.erase(found);
+    if (_occupants.empty())
+        _invitesSent = false;
+    return true;
+}
+
+bool TwoHeroesInteraction::IsValid() const {
+    return static_cast<int>(AllowedHeroesData.size()) >= OccupantsLimit;
+}
+
+void TwoHeroesInteraction::Validate() const {
+    if (!IsValid())
+        throw std::invalid_argument(
+            fmt::format("{} heroes are allowed, fewer than the {} it takes", AllowedHeroesData.size(), OccupantsLimit));
+}
+
+} // namespace TansyBrook
