@@ -93,7 +93,9 @@ TEST_F(WorldViewTest, WithNoSceneNothingIsFoundAndUnbindingDoesNothing) {
     RunFrames();
     EXPECT_FALSE(World()->SceneView());
     EXPECT_TRUE(World()->GetViews().empty());
-    EXPECT_TRUE(World()->RoomParent->Children().empty());
+    // Only the heroes' place stays among the rooms.
+    ASSERT_EQ(World()->RoomParent->Children().size(), 1u);
+    EXPECT_EQ(World()->RoomParent->Children().front()->Name(), "Heroes");
 }
 
 // A scene whose template is missing is logged; the scene bound before is gone and the current one stays.
