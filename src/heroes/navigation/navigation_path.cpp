@@ -4,9 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/logging/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
 
@@ -160,7 +160,7 @@ const TansyBrook::Path& NavigationPathData::Built() {
         return *Path;
     }
     if (!_isBrokenPathAlertLogged) {
-        Console::Exception(std::runtime_error("Not enough points"));
+        Log::Exception(std::runtime_error("Not enough points"));
         _isBrokenPathAlertLogged = true;
     }
     if (!_broken)
