@@ -121,7 +121,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
-    // TODO(liveops): TryAutoShowStoryBookAfterCoreTask.
+    // TODO(liveops/story_books): TryAutoShowStoryBookAfterCoreTask.
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     return queue;
 }

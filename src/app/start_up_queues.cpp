@@ -76,7 +76,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
     queue->Add<FixEmptySubscriptionAlbumsTask>();
-    // TODO(liveops): FixMissingPicturesInPaidAlbumsTask.
+    // TODO(liveops/special_albums): FixMissingPicturesInPaidAlbumsTask.
     queue->Add(this, [this] { FollowCurrentDay(); }, "Raise GlobalEvent quest-day_changed");
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");

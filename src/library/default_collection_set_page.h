@@ -33,7 +33,7 @@ public:
     /// Flushes, then reveals the hidden tiles from the top down.
     Task<> UnhideHiddenLevels();
 
-    // TODO(liveops): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
+    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
     void SetVisible(bool visible) override;
     void Dispose() override;
 

@@ -33,7 +33,7 @@ Task<> LevelsFeedWindow::OnCreateAsync() {
     Tabs->OnSelectionChange.Subscribe(this, &LevelsFeedWindow::HandleTabSelection);
     Tabs->Add(_container->Create<DefaultCollectionSetTabItem>(Tabs, !AbTestsData::ENERGY()));
     Tabs->Add(_container->Create<LevelsCollectionTabItem>(Tabs));
-    // TODO(liveops): StoryBooksTabItem, once the player has completed a story-book event.
+    // TODO(liveops/story_books): StoryBooksTabItem, once the player has completed a story-book event.
     Tabs->Add(_container->Create<LevelsInProgressTabItem>(Tabs));
     Tabs->SelectItem(0);
     return {};
@@ -50,7 +50,7 @@ Ref<LevelsFeedWindowPage> LevelsFeedWindow::CreatePage(LevelsFeedWindowTabType t
             return _container->Create<LevelsCollectionsRoulettePage>(this);
         return _container->Create<LevelsCollectionsPage>(this);
     case LevelsFeedWindowTabType::LevelsInProgressFeed: return _container->Create<LevelsInProgressPage>(this);
-    // TODO(liveops): LevelsStoriesPage.
+    // TODO(liveops/story_books): LevelsStoriesPage.
     default: return nullptr;
     }
 }

@@ -39,7 +39,7 @@ public:
     /// Opens the subscription's window for the feed.
     Task<> OnSubscriptionButtonClick();
     void OnRouletteDragEnding() { ShowRollHint(); }
-    // TODO(liveops): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
+    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
 
     void SetVisible(bool visible) override;
     void Dispose() override;

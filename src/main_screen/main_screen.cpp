@@ -62,7 +62,7 @@ void MainScreen::Setup() {
     Window::Setup();
     _elements = New<ElementsController>();
     _resourceBar = _container->Create<ResourceBarComponent>();
-    // TODO(liveops): MallWidget
+    // TODO(liveops/mall): MallWidget
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenLeftWidgets)
         LeftWidgets->Add(WidgetBase::Create(*_container, definition));
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)

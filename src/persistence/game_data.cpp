@@ -116,7 +116,7 @@ const std::vector<Part>& Parts() {
         Saved<PiggyBankData>("PiggyBank", &PiggyBankData::Initialize),
         Saved<CashbackData>("Cashback", &CashbackData::Initialize),
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
-        // TODO(liveops): Mall
+        // TODO(liveops/mall): Mall
         Saved<WardrobeData>("Wardrobe"),
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),

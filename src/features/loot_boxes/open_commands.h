@@ -19,7 +19,7 @@ class LootBoxesController;
 class ResourcesData;
 
 /// Marks the shop's window. A box opened while it tops the history swaps it for the library, where the pictures land.
-// TODO(liveops): MallWindow implements this, and its pictures page shows a LootBoxItem for each box.
+// TODO(liveops/mall): MallWindow implements this, and its pictures page shows a LootBoxItem for each box.
 class ILootBoxShop : public virtual Object {};
 
 /// What every opening does.

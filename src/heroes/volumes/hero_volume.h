@@ -55,7 +55,7 @@ public:
     /// The HeroView, or else the character on its object or the nearest above it.
     Ref<ICharacter> Hero() const;
 
-    // TODO(heroes/views): the HeroView of the hero.
+    /// The hero's view, which is its character; found on the object or above it when unset.
     Weak<ICharacter> HeroView;
 
 private:

@@ -22,7 +22,7 @@ public:
     const Ref<LevelsCollectionSetsFilter>& Filter() const { return _filter; }
     const Ref<EmptyCollectionsFeedStateHandler>& EmptyState() const { return _emptyState; }
 
-    // TODO(liveops): OnMallButtonClick, which opens MallWindow at "PicturesStore/Collections";
+    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/Collections";
     // OnSubscriptionButtonClick, which opens SubscriptionWindow(false, "levels_feed"); and ShowSubscriptionOffer, true
     // while the list is not empty and SubscriptionController::IsSubscriptionMallBannerAvailable.
     void SetVisible(bool visible) override;

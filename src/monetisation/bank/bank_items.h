@@ -108,7 +108,7 @@ private:
 };
 
 /// Leads to the subscription from a shop's list. No list of the bank shows it.
-// TODO(liveops): the Mall, which lists this item, passes an action that opens the subscription window through
+// TODO(liveops/mall): the Mall, which lists this item, passes an action that opens the subscription window through
 // ISubscriptionWindows, where its purchase starts.
 class SubscriptionPackItem final : public BasePageContext {
 public:
