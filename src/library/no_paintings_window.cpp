@@ -10,7 +10,8 @@ DESCRIBE(NoPaintingsWindow, Window) {
 }
 
 void NoPaintingsWindow::OnGetPicturesButtonClick() {
-    // TODO(liveops/levels_set): run OpenLevelsSetCreationWindowCommand(false, "levels_feed"), which shows LevelsSetOfferWindow.
+    // TODO(liveops/levels_set): run OpenLevelsSetCreationWindowCommand(false, "levels_feed"), which shows
+    // LevelsSetOfferWindow.
     Destroy();
 }
 

@@ -41,9 +41,9 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
                                              std::string context, Ref<IWindowsService> windows) {
     if (offerEvent->Def().Is<NoAdsOfferEventDef>())
         co_return co_await ShowNoAdsOfferWindow(windows, offerEvent, isOpenedAutomatically, context);
-    // TODO(liveops/story_books): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically, context), and a
-    // SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer, isOpenedAutomatically, context),
-    // both created and then activated.
+    // TODO(liveops/story_books): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically,
+    // context), and a SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer,
+    // isOpenedAutomatically, context), both created and then activated.
     if (const OfferEventWindowOpener& opener = GenericWindowOpener())
         co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
     const auto window = windows->GetScreen<GenericOfferEventWindow>(offerEvent, isOpenedAutomatically, context);

@@ -23,6 +23,7 @@ private:
     const std::string _context;
 };
 
-// TODO(features/lucky_painting): BuyLuckyPaintingCommand, which pays a LuckyPaintingOfferDef in gold and opens LuckyPaintingWindow.
+// TODO(features/lucky_painting): BuyLuckyPaintingCommand, which pays a LuckyPaintingOfferDef in gold and opens
+// LuckyPaintingWindow.
 
 } // namespace TansyBrook
