@@ -7,7 +7,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/ai/interactions/hero_interaction.h"
-#include "rooms/world/scene_view.h"
 #include "rooms/world/world_view.h"
 #include "support/scripted_play.h"
 
@@ -23,7 +22,7 @@ struct Seen {
 };
 
 void LookAtTheInteractions(Seen& seen) {
-    const Ref<SceneObject> scene = ServiceLocatorHack::Resolve<WorldView>()->SceneView()->Node();
+    const Ref<SceneObject> scene = ServiceLocatorHack::Resolve<WorldView>()->Node();
     // Where the heroes first come in.
     const Vector3 kitchen{0, 0, -1.5f};
     for (const Ref<HeroInteractionBase>& interaction : scene->GetComponentsInChildren<HeroInteractionBase>(true)) {
@@ -36,6 +35,7 @@ void LookAtTheInteractions(Seen& seen) {
                                                    New<Engine::BtBlackboard>(), nullptr);
             } catch (const std::exception& error) {
                 fault(fmt::format("its tree does not load: {}", error.what()));
+                break;
             }
         const Ref<Engine::BtBlackboard> variables = interaction->GetBlackboard();
         if (!variables || variables->Variables().Empty()) {
@@ -51,9 +51,11 @@ void LookAtTheInteractions(Seen& seen) {
                 fault(variable + " is no point of the scene");
                 continue;
             }
-            // A seat is above the floor; the hero stands below it, on the nearest walkable ground.
+            // A seat is above the furniture: the hero walks to the nearest walkable ground below it and slides
+            // onto it from there. A place to stand is on the ground itself.
+            const bool isSeat = point->Position().y > 0.01f;
             const Vector3 ground{point->Position().x, 0, point->Position().z};
-            const auto onMesh = Navigation::SamplePosition(ground, 0.3f);
+            const auto onMesh = Navigation::SamplePosition(ground, isSeat ? 0.4f : 0.05f);
             if (!onMesh) {
                 fault(variable + " is off the mesh");
                 continue;
@@ -74,6 +76,7 @@ TEST(CottageInteractionsTest, EachInteractionsTreeLoadsAndItsPointsAreOnTheMeshW
         tap LaunchScreen/Start
         until MainScreen/PlayButton
         until not FadeLoadingScreen
+        wait 1
     )drive",
                [seen, starts = std::make_shared<int>(0)] {
                    if (++*starts == 2)
