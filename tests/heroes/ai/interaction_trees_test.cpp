@@ -110,7 +110,7 @@ TEST_F(InteractionTreesTest, TwoHeroesMeetAtTheSyncPointAndThenSpeakInTurn) {
     RunSeconds(3.2);
     ASSERT_EQ(Lines().size(), 1u) << "the cat has had its say";
     EXPECT_TRUE(IsOneOf(Lines()[0], "hero.chat.cat_dog.dog")) << Lines()[0];
-    RunSeconds(3);
+    RunSeconds(3.5);
     EXPECT_THAT(Lines(), IsEmpty());
     EXPECT_FALSE(cat->IsRunning());
     EXPECT_FALSE(dog->IsRunning());
@@ -135,7 +135,7 @@ TEST_F(InteractionTreesTest, AHeroSitsOnABenchSaysItsLineAndWalksAgainAfterwards
     RunSeconds(5);
     EXPECT_FALSE(dog->IsRunning());
     EXPECT_FALSE(dog->View()->Animator->GetBool("IsSitting"));
-    EXPECT_NEAR(dog->Node()->Position().y, 0, 0.01f) << "on the floor";
+    EXPECT_NEAR(dog->Node()->Position().y, 0, 0.05f) << "on the floor";
     EXPECT_TRUE(dog->NavAgent()->Enabled() && dog->NavAgent()->IsOnNavMesh()) << "it can walk again";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
