@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/log.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
-#include "heroes/ai/hero_agent.h"
 #include "heroes/sockets/hero_sockets.h"
 #include "heroes/sockets/installed_items.h"
 #include "runtime/types/describe.h"
@@ -21,10 +19,6 @@ DESCRIBE(HeroAI::AddSocketItem, BtActionTask) {
 
 DESCRIBE(HeroAI::RemoveSocketItem, BtActionTask) {
     FIELD(ItemKey);
-}
-
-DESCRIBE(HeroAI::SetNavAgentActive, BtActionTask) {
-    FIELD(IsActive);
 }
 
 namespace {
@@ -72,19 +66,6 @@ void RemoveSocketItem::OnExecute() {
         const std::string itemId = ItemKey.Get(Blackboard());
         if (const Ref<InstalledItem> held = HeldItem(*sockets, itemId); held && !held->IsPersistent())
             sockets->Remove(itemId);
-        EndAction(true);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-        EndAction(false);
-    }
-}
-
-void SetNavAgentActive::OnExecute() {
-    try {
-        const Ref<HeroAgent> agent = Owner()->GetComponent<HeroAgent>();
-        if (!agent || !agent->NavAgent())
-            throw std::logic_error(fmt::format("'{}' has no HeroAgent with a path follower", Owner()->Name()));
-        agent->NavAgent()->SetEnabled(IsActive.Get(Blackboard()));
         EndAction(true);
     } catch (const std::exception& error) {
         Log::Error(error.what());

@@ -1,4 +1,4 @@
-// The tree's tasks that hand a hero something to hold and switch its path follower back on after a seat.
+// The tree's tasks that hand a hero something to hold and take it away again.
 #pragma once
 
 #include "engine/graphs/bt_stock_nodes.h"
@@ -22,16 +22,6 @@ private:
 class RemoveSocketItem final : public Engine::BtActionTask {
 public:
     Engine::BtString ItemKey{.Value = ""};
-
-private:
-    void OnExecute() override;
-};
-
-/// Switches the hero's path follower on or off: a seated hero stands up with it off, and walks again only once it is
-/// back on.
-class SetNavAgentActive final : public Engine::BtActionTask {
-public:
-    Engine::BtBool IsActive{.Value = true};
 
 private:
     void OnExecute() override;
