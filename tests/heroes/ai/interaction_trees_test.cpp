@@ -119,10 +119,10 @@ TEST_F(InteractionTreesTest, TwoHeroesMeetAtTheSyncPointAndThenSpeakInTurn) {
 
 TEST_F(InteractionTreesTest, AHeroSitsOnABenchSaysItsLineAndWalksAgainAfterwards) {
     const Ref<HeroInteractionBase> bench = Spot(R"({"name": "Bench", "position": [4, 0, 3],
-        "BasicHeroInteraction": {"AllowedHeroes": ["Dog"], "Behaviour": "Heroes/Interactions/Bench"},
-        "Blackboard": {"Objects": {"SitPoint": "SitPoint"}}, "children": [{"name": "SitPoint", "position": [0, 0.38, 0]}]})");
-    const Ref<HeroAgent> dog = Hero("Dog", {1, 0, 1}, "Heroes/Interactions/Bench", bench);
-    dog->Variables().Set("Rest", 1.f);
+        "BasicHeroInteraction": {"AllowedHeroes": ["Dog"], "Behaviour": "Heroes/Interactions/Sit"},
+        "Blackboard": {"Variables": {"Rest": 1}, "Objects": {"SitPoint": "SitPoint"}},
+        "children": [{"name": "SitPoint", "position": [0, 0.38, 0]}]})");
+    const Ref<HeroAgent> dog = Hero("Dog", {1, 0, 1}, "Heroes/Interactions/Sit", bench);
     dog->SetAIActivity(true);
     for (int frame = 0; frame < 600 && !dog->View()->Animator->GetBool("IsSitting"); ++frame)
         RunFrames();
