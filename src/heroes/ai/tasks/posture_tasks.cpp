@@ -35,7 +35,7 @@ DESCRIBE(HeroAI::StandUp, BtActionTask) {
 
 DESCRIBE(HeroAI::IsSeated, BtConditionTask) {}
 
-DESCRIBE(HeroAI::SetPathFollowing, BtActionTask) {
+DESCRIBE(HeroAI::SetNavAgentActive, BtActionTask) {
     FIELD(IsActive);
 }
 
@@ -182,7 +182,7 @@ bool IsSeated::OnCheck() {
     return animator && animator->HasParameter(IsSitting) && animator->GetBool(IsSitting);
 }
 
-void SetPathFollowing::OnExecute() {
+void SetNavAgentActive::OnExecute() {
     const Ref<IHeroAgent> agent = ViewOf(Owner())->Agent();
     const Ref<Engine::NavMeshAgent> navAgent = agent ? agent->NavAgent() : nullptr;
     if (!navAgent)

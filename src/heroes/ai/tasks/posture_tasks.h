@@ -60,7 +60,7 @@ class IsSeated final : public Engine::BtConditionTask {
 };
 
 /// Switches the hero's path follower on or off, as after getting up from a seat; succeeds.
-class SetPathFollowing final : public Engine::BtActionTask {
+class SetNavAgentActive final : public Engine::BtActionTask {
 public:
     Engine::BtBool IsActive{.Value = true};
 
