@@ -70,6 +70,17 @@ void Mascot::OnCreate() {
     Node()->SetActive(false);
 }
 
+void Mascot::Validate() const {
+    for (const Ref<MascotState>& state : States)
+        if (!Template::Exists(state->Prefab.Key))
+            throw std::invalid_argument(fmt::format("the mascot state of '{}' and '{}' names no template '{}'",
+                                                    EnumName(state->MascotType), EnumName(state->AnimationType),
+                                                    state->Prefab.Key));
+    for (const MascotPointData& point : Points)
+        if (!point.Point)
+            throw std::invalid_argument(fmt::format("the mascot's place '{}' has no point", EnumName(point.Alignment)));
+}
+
 CancellationToken Mascot::RestartOperation() {
     if (_operationCts)
         _operationCts->Cancel();

@@ -119,6 +119,8 @@ private:
     DESCRIBED(Mascot);
 
     void OnCreate() override;
+    /// Every state names a template and every place has its point.
+    void Validate() const override;
     Task<> ShowInternalAsync(MascotType mascotType, MascotAnimationType animationType, MascotAlignment alignment,
                              std::optional<bool> mirrorX, CancellationToken token);
     Task<> HideInternalAsync(CancellationToken token);
