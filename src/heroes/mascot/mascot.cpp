@@ -90,6 +90,8 @@ CancellationToken Mascot::RestartOperation() {
 
 Task<> Mascot::ShowAsync(MascotType mascotType, MascotAnimationType animationType, MascotAlignment alignment,
                          std::optional<bool> mirrorX) {
+    ++_showsUnderWay;
+    const Finally done([this] { --_showsUnderWay; });
     try {
         co_await ShowInternalAsync(mascotType, animationType, alignment, mirrorX, RestartOperation());
     } catch (const OperationCancelled&) {
@@ -172,6 +174,7 @@ void Mascot::Say(std::string text, std::optional<bool> mirrorX, Ref<Template> ex
 
 Task<> Mascot::SayInternalAsync(std::string text, std::optional<bool> mirrorX, Ref<Template> extraContentPrefab,
                                 CancellationToken token) {
+    co_await UntilShown(token);
     const Ref<MascotState> current = RequireCurrentState();
     co_await SetStateInternalAsync(current->MascotType, current->AnimationType, token);
     const Ref<MascotBubble> speech = bubble;
@@ -199,6 +202,7 @@ Task<> Mascot::StopSayingInternalAsync(std::optional<bool> mirrorX, Cancellation
 }
 
 Task<> Mascot::PlayAnimationAsync(MascotAnimationType animationType, CancellationToken token) {
+    co_await UntilShown(token);
     co_await PlayAnimationInternalAsync(RequireCurrentState()->MascotType, animationType, token);
 }
 
@@ -246,6 +250,11 @@ Task<> Mascot::SetStateInternalAsync(Ref<MascotState> state, CancellationToken t
     _currentAnimator = character->GetComponent<Animator>();
     if (!_currentAnimator)
         throw std::runtime_error("Mascot state prefab must have animator.");
+}
+
+Task<> Mascot::UntilShown(CancellationToken token) {
+    if (_showsUnderWay > 0)
+        co_await WaitWhile([this] { return _showsUnderWay > 0; }, token);
 }
 
 Ref<Mascot::MascotState> Mascot::RequireCurrentState() const {

@@ -79,13 +79,13 @@ public:
               std::optional<bool> mirrorX = {});
     Task<> HideAsync();
     void Hide() override;
-    /// Needs a shown mascot; failures are logged.
+    /// Needs a shown mascot, or one being shown, which it waits for; failures are logged.
     Task<> SayAsync(std::string text, std::optional<bool> mirrorX = {}, Ref<Template> extraContentPrefab = {},
                     CancellationToken token = {});
     /// An empty text stops the speech; otherwise SayAsync. Not waited for.
     void Say(std::string text, std::optional<bool> mirrorX = {}, Ref<Template> extraContentPrefab = {});
     Task<> StopSayingAsync(std::optional<bool> mirrorX = {}, CancellationToken token = {});
-    /// The current character plays another animation. Fails without a shown mascot.
+    /// The current character plays another animation, once a show under way is done. Fails without a shown mascot.
     Task<> PlayAnimationAsync(MascotAnimationType animationType, CancellationToken token = {});
     /// An empty text hides the bubble; otherwise it shows, facing right and with nothing else in it.
     void ShowTextBubble(std::string_view text);
@@ -133,6 +133,8 @@ private:
     Task<> SetStateInternalAsync(MascotType mascotType, MascotAnimationType animationType, CancellationToken token);
     /// Keeps the character on screen when the state has the same template as the current one.
     Task<> SetStateInternalAsync(Ref<MascotState> state, CancellationToken token);
+    /// Waits for the shows under way, so that a flow can speak or animate right after a show it did not wait for.
+    Task<> UntilShown(CancellationToken token);
     Ref<MascotState> RequireCurrentState() const;
     void SetTexts(std::string_view text);
     /// Cancels the unfinished show or hide and gives the token of the next.
@@ -143,6 +145,7 @@ private:
     Weak<SceneObject> _mascotObject;
     Weak<Animator> _currentAnimator;
     std::optional<CancellationSource> _operationCts;
+    int _showsUnderWay = 0;
 };
 
 /// Makes the mascot from the content's "MascotPrefab", over the screens.

@@ -201,6 +201,18 @@ TEST_F(MascotTest, SayKeepsReplacesAndRemovesTheExtraContent) {
     EXPECT_TRUE(_mascot->Node()->Active());
 }
 
+// As a tutorial does: it starts the show, and speaks and animates without waiting for the character to load.
+TEST_F(MascotTest, SpeechAndAnimationRightAfterAShowWaitForIt) {
+    _mascot->Show(MascotType::Tansy, MascotAnimationType::Basic, MascotAlignment::Left);
+    _mascot->Say("Hello");
+    const Task<> animation = _mascot->PlayAnimationAsync(MascotAnimationType::Joy);
+    EXPECT_FALSE(_mascot->CurrentState());
+    Await(animation);
+    EXPECT_TRUE(Bubble()->Node()->Active());
+    EXPECT_EQ(Said(0), "Hello");
+    EXPECT_EQ(_mascot->CurrentState()->AnimationType, MascotAnimationType::Joy);
+}
+
 TEST_F(MascotTest, WidgetsGoOnTheMascotsCanvas) {
     const Ref<SceneObject> widget = _mascot->CreateWidget(Template::Load("Test/Star"));
     EXPECT_EQ(Ref<SceneObject>(widget->Parent()), _mascot->Node());
