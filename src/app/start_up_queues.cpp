@@ -122,17 +122,23 @@ Application::Queue Application::CreateLoadingQueue() {
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
         "Raise GlobalEvent launch-screen_wait-for-start");
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
-    queue->AddConditional<TryDoNotificationsAuthorizationRequestTask>({this, [this] {
-        return _abTests->GetGroupIdx(TryDoNotificationsAuthorizationRequestTask::AbTestId) == 0;
-    }});
+    queue->AddConditional<TryDoNotificationsAuthorizationRequestTask>(
+        {this, [this] { return _abTests->GetGroupIdx(TryDoNotificationsAuthorizationRequestTask::AbTestId) == 0; }});
     queue->Add<AndroidRequestPermissionTask>();
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(8), "push.retention0.title", "push.retention0.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(24), "push.retention1.title", "push.retention1.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(72), "push.retention3.title", "push.retention3.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(7), "push.retention7.title", "push.retention7.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(14), "push.retention14.title", "push.retention14.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(21), "push.retention21.title", "push.retention21.description");
-    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(28), "push.retention28.title", "push.retention28.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(8), "push.retention0.title",
+                                           "push.retention0.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(24), "push.retention1.title",
+                                           "push.retention1.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(72), "push.retention3.title",
+                                           "push.retention3.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(7), "push.retention7.title",
+                                           "push.retention7.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(14), "push.retention14.title",
+                                           "push.retention14.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(21), "push.retention21.title",
+                                           "push.retention21.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(28), "push.retention28.title",
+                                           "push.retention28.description");
     // The daily bonus's notifications come here.
     queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(3), "push.calendaroffer3days.title",
                                                          "push.calendaroffer3days.description");

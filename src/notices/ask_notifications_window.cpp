@@ -7,9 +7,9 @@
 namespace TansyBrook {
 
 PushPermissionEvent::PushPermissionEvent(const std::string& reason, int amount, StatusType status)
-    : AnalyticsEventBase("PushPermission", {{"reason", reason},
-                                            {"amount", amount},
-                                            {"status", status == StatusType::Accept ? "accept" : "decline"}}) {}
+    : AnalyticsEventBase(
+          "PushPermission",
+          {{"reason", reason}, {"amount", amount}, {"status", status == StatusType::Accept ? "accept" : "decline"}}) {}
 
 DESCRIBE(AskNotificationsWindow, Window) {
     PROPERTY(MessageLocalizationKeyProperty);

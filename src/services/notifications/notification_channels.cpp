@@ -32,20 +32,17 @@ DESCRIBE(NotificationChannelsFile) {
 
 int ChannelImportanceExtensions::ToAndroidChannelImportance(ChannelImportance importance) {
     switch (importance) {
-    case ChannelImportance::None:
-        return 0;
-    case ChannelImportance::Low:
-        return 2;
-    case ChannelImportance::Default:
-        return 3;
-    case ChannelImportance::High:
-        return 4;
+    case ChannelImportance::None: return 0;
+    case ChannelImportance::Low: return 2;
+    case ChannelImportance::Default: return 3;
+    case ChannelImportance::High: return 4;
     }
     throw std::out_of_range("importance: " + std::to_string(static_cast<int>(importance)) + " is no importance");
 }
 
 Ref<NotificationChannelsStorage> NotificationChannelsStorage::Read() {
-    return New<NotificationChannelsStorage>(ReadSettingsFile<NotificationChannelsFile>("NotificationChannels").Channels);
+    return New<NotificationChannelsStorage>(
+        ReadSettingsFile<NotificationChannelsFile>("NotificationChannels").Channels);
 }
 
 const std::unordered_map<std::string, NotificationChannelData>& NotificationChannelsStorage::Dictionary() {

@@ -69,9 +69,8 @@ void NotificationScheduler::Schedule() {
     // The days in the order they first come, each in the order of its priorities.
     std::vector<std::vector<const NotificationData*>> days;
     for (const NotificationData& record : _collected) {
-        const auto day = std::ranges::find_if(days, [&](const auto& each) {
-            return each.front()->Time.Date() == record.Time.Date();
-        });
+        const auto day = std::ranges::find_if(
+            days, [&](const auto& each) { return each.front()->Time.Date() == record.Time.Date(); });
         if (day == days.end())
             days.push_back({&record});
         else

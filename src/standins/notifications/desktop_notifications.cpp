@@ -61,8 +61,7 @@ std::unique_ptr<DesktopNotifications> DesktopNotifications::Open(const std::stri
         whyNot = "libnotify is not installed";
         return nullptr;
     }
-    const bool found = library->Find(library->Init, "notify_init") &&
-                       library->Find(library->Uninit, "notify_uninit") &&
+    const bool found = library->Find(library->Init, "notify_init") && library->Find(library->Uninit, "notify_uninit") &&
                        library->Find(library->GetServerInfo, "notify_get_server_info") &&
                        library->Find(library->New, "notify_notification_new") &&
                        library->Find(library->AddAction, "notify_notification_add_action") &&
@@ -104,8 +103,7 @@ bool DesktopNotifications::Show(const std::string& title, const std::string& tex
     if (!notification)
         return false;
     // "default" is the action of a click on the notification itself.
-    _library->AddAction(notification, "default", "Open", &OnAction, new ClickHandler{std::move(onClick)},
-                        &FreeHandler);
+    _library->AddAction(notification, "default", "Open", &OnAction, new ClickHandler{std::move(onClick)}, &FreeHandler);
     if (!_library->ShowNotification(notification, nullptr)) {
         _library->Unref(notification);
         return false;

@@ -165,7 +165,8 @@ void NotificationCenter::Answer(const std::string& button) {
         _file.Permission = button == "Allow" ? Granted : Denied;
         Write();
     }
-    Console::Log("Notification permission: " + (_file.Permission.empty() ? std::string("unanswered") : _file.Permission));
+    Console::Log("Notification permission: " +
+                 (_file.Permission.empty() ? std::string("unanswered") : _file.Permission));
     std::exchange(_dialog, nullptr)->Dispose();
 }
 
