@@ -21,6 +21,10 @@ DESCRIBE(AskNotificationsWindow, Window) {
     COMMAND(OnCloseButtonClick);
 }
 
+DESCRIBE(DailyBonusAskNotificationsWindow, AskNotificationsWindow) {}
+
+DESCRIBE(LootboxAskNotificationsWindow, AskNotificationsWindow) {}
+
 AskNotificationsWindow::AskNotificationsWindow(std::string messageLocalizationKey, std::string source)
     : Window("UI/AskNotificationsWindow/AskNotificationsWindow", true), Source(std::move(source)) {
     // Without a message of its own, the window says what notifications bring.

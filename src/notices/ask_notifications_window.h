@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "analytics/analytics_event.h"
 #include "core/logging/log.h"
@@ -95,8 +96,13 @@ public:
         if (!_notifications->IsAuthorizationRequestRequired())
             co_return;
         try {
-            const Ref<T> window = _messageKey.empty() ? _windows->template GetScreen<T>(_source)
-                                                      : _windows->template GetScreen<T>(_messageKey, _source);
+            Ref<T> window;
+            if constexpr (std::is_constructible_v<T, std::string, std::string>) {
+                window = _messageKey.empty() ? _windows->template GetScreen<T>(_source)
+                                             : _windows->template GetScreen<T>(_messageKey, _source);
+            } else {
+                window = _windows->template GetScreen<T>(_source);
+            }
             co_await window->CreateActivateAndWaitWhileActive();
         } catch (const std::exception& error) {
             Log::Exception(error);
