@@ -137,6 +137,7 @@ void NotificationCenter::Update(DateTime localNow, bool isGameInFront) {
 }
 
 void NotificationCenter::OnDesktopClick(const DeviceNotification& notification) {
+    Console::Log("The game was opened through the notification " + std::to_string(notification.Id));
     _lastIntentData = notification.Data;
     if (SDL_Window* window = SDL_GL_GetCurrentWindow())
         SDL_RaiseWindow(window);
