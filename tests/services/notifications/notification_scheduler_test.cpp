@@ -36,6 +36,7 @@ public:
 
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
+        titles.reserve(Notifications.size());
         for (const Scheduled& each : Notifications)
             titles.push_back(each.Title);
         return titles;
