@@ -22,6 +22,7 @@ TEST_F(AskNotificationsWindowTest, EveryWindowCountsAndOkReportsTheCount) {
             window->OnCancelButtonClick();
         RunSeconds(1);
     }
+    Shot("ask_notifications");
     EXPECT_EQ(Resolve<StoredSettings>()->GetInt(AskNotificationsWindow::DisplayedWindowsCountKey), 3);
     EXPECT_EQ(window->TitleLocalizationKey(), "ui.asknotificationswindow.lootbox.title");
     EXPECT_THAT(TakeSentEvents(), testing::IsEmpty()) << "only OK is reported";
