@@ -76,28 +76,24 @@ void NotificationScheduler::Schedule() {
         else
             day->push_back(&record);
     }
-    std::vector<std::string> usedKeys;
     for (std::vector<const NotificationData*>& day : days) {
         std::ranges::stable_sort(day, {}, [](const NotificationData* record) { return record->Priority; });
         for (size_t index = 0; index < day.size(); ++index) {
             if (index < DayLimitPushes || day[index]->Limit == NotificationData::LimitStatus::Limitless)
-                ScheduleOne(*day[index], usedKeys);
+                ScheduleOne(*day[index]);
         }
     }
     _isScheduled = true;
 }
 
-void NotificationScheduler::ScheduleOne(const NotificationData& record, std::vector<std::string>& usedKeys) {
+void NotificationScheduler::ScheduleOne(const NotificationData& record) {
     const std::string id =
         _localPushService->ScheduleNotification(record.Title, record.Text, record.ChannelId, record.Time, record.Data);
-    // A key keeps every id given under it in this scheduling; what it held before, this scheduling replaces.
+    // A key keeps every id given under it until a cancel has reached them all, so that a record never hides another
+    // of the same key, nor one that a scheduling cut short left behind.
     const std::string& key = record.NotificationIdPrefsKey;
-    std::string stored = id;
-    if (std::ranges::find(usedKeys, key) != usedKeys.end())
-        stored = _settings->GetString(key) + IdSeparator + id;
-    else
-        usedKeys.push_back(key);
-    _settings->SetString(key, stored);
+    const std::string stored = _settings->GetString(key);
+    _settings->SetString(key, stored.empty() ? id : stored + IdSeparator + id);
     Trace(Format("{0} set to {1}", record.Title, record.Time.TimeOfDay().ToString()));
 }
 

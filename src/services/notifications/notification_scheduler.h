@@ -70,7 +70,7 @@ public:
 
 private:
     void Setup() override;
-    void ScheduleOne(const NotificationData& record, std::vector<std::string>& usedKeys);
+    void ScheduleOne(const NotificationData& record);
 
     Inject<IApplicationEventProvider> _applicationEvents;
     LazyInject<ILocalPushService> _localPushService;

@@ -53,11 +53,16 @@ std::string PermissionSetting() {
 } // namespace
 
 NotificationCenter::NotificationCenter() : _path(Game::Current().DataFolder() / FileName) {
-    // A damaged file is a tray the device lost: the game schedules again when it is next put away.
-    Console::Guard([&] {
-        if (const std::optional<std::string> text = TryReadFile(_path))
-            _file = FromJson<DeviceNotificationsFile>(Json::Parse(*text));
-    });
+    const std::optional<std::string> text = TryReadFile(_path);
+    if (!text)
+        return;
+    try {
+        _file = FromJson<DeviceNotificationsFile>(Json::Parse(*text));
+    } catch (const std::exception& error) {
+        // A damaged tray is kept aside for a look, and the game schedules anew the next time it is put away.
+        std::filesystem::rename(_path, std::filesystem::path(_path) += ".damaged");
+        Console::Error(std::string("notifications.json is damaged and was moved aside: ") + error.what());
+    }
 }
 
 void NotificationCenter::Dispose() {

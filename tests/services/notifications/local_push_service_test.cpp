@@ -72,6 +72,15 @@ TEST_F(LocalPushServiceTest, TheFirstNotificationRegistersTheChannelsAndLongText
     EXPECT_EQ(Resolve<NotificationCenter>()->Scheduled().size(), 2);
 }
 
+TEST_F(LocalPushServiceTest, ADamagedTrayIsMovedAsideAndStartsEmpty) {
+    WriteFileAtomically(Options.DataFolder / NotificationCenter::FileName, "{\"Notifications\": [");
+    EXPECT_TRUE(Tray().empty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("notifications.json is damaged")));
+    EXPECT_TRUE(std::filesystem::exists(Options.DataFolder / "notifications.json.damaged"));
+    Service()->ScheduleNotification("Title", "Text", "Gifts", InAMinute(), std::nullopt);
+    EXPECT_EQ(Tray().size(), 1);
+}
+
 TEST_F(LocalPushServiceTest, CancelTakesOnlyADecimalId) {
     const std::string id = Service()->ScheduleNotification("Title", "Text", "Gifts", InAMinute(), std::nullopt);
     TakeMessages();

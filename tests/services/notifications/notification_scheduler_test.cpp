@@ -211,10 +211,15 @@ TEST_F(NotificationSchedulerTest, WithoutPermissionOnlyThoseThatDoNotWaitForItAr
 TEST_F(NotificationSchedulerTest, AFailureKeepsWhatWasScheduledAndTriesAgainNextTime) {
     NotificationData broken = At(Today.AddHours(13), "broken");
     broken.ChannelId = "Nowhere";
-    Provider("Key", {At(Today.AddHours(12), "a"), broken});
+    const auto provider = Provider("Key", {At(Today.AddHours(12), "a"), broken});
     EXPECT_THROW(Scheduler()->Schedule(), std::out_of_range);
     EXPECT_EQ(Settings().GetString("Key"), "1");
     EXPECT_FALSE(Scheduler()->IsScheduled());
+
+    provider->Records[1].ChannelId = "Events";
+    Scheduler()->Schedule();
+    Scheduler()->Cancel();
+    EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"1", "2", "3"})) << "the one left behind is reached too";
 }
 
 } // namespace
