@@ -72,7 +72,12 @@ void NotificationCenter::Dispose() {
 }
 
 void NotificationCenter::Write() {
-    WriteFileAtomically(_path, ToJson(_file).Dump(false));
+    // The tray goes on in memory when the disk is full; the next change writes it whole again.
+    try {
+        WriteFileAtomically(_path, ToJson(_file).Dump(false));
+    } catch (const std::exception& error) {
+        Console::Warning(std::string("The notifications could not be kept: ") + error.what());
+    }
 }
 
 void NotificationCenter::RegisterChannel(DeviceChannel channel) {
