@@ -1,0 +1,17 @@
+// The tree's task that starts one of the hero's emotions, such as joy or surprise, on its animator.
+#pragma once
+
+#include "engine/graphs/bt_stock_nodes.h"
+
+namespace TansyBrook::HeroAI {
+
+/// Fires the trigger of the hero's animator and succeeds; fails when the hero's animator has no such trigger.
+class SetAnimatorTrigger final : public Engine::BtActionTask {
+public:
+    Engine::BtString Trigger;
+
+private:
+    void OnExecute() override;
+};
+
+} // namespace TansyBrook::HeroAI
