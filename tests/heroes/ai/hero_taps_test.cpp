@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "drive/pointer.h"
+#include "engine/animation/animator/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/text.h"
 #include "heroes/ai/hero_agent.h"
 #include "heroes/ai/hero_ai_installer.h"
 #include "heroes/ai/interactions/hero_interaction.h"
@@ -15,13 +18,17 @@
 #include "model/heroes/heroes_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/world/world_view.h"
+#include "rooms/world_ui/bubbles.h"
 #include "runtime/types/container.h"
+#include "services/localization/localization_service.h"
 #include "support/model_test.h"
+#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A signal as it was heard: its name, its sender and receiver, and its arguments written out.
@@ -243,6 +250,44 @@ TEST_F(HeroTapsTest, TheStartFocusesTheCameraOnTheFirstHeroOnlyWhenItStandsInThe
     _heroes->UnspawnAll();
     EXPECT_FALSE(focus());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(HeroTapsTest, TheShippedReactionStartsTheHerosTriggerAndSaysOneOfItsPhrases) {
+    HUD::Initialize();
+    /// The shipped Tansy, whose tree runs the reaction at a tap with the trigger given.
+    const auto react = [&](const std::string& trigger) {
+        const Ref<SceneObject> tansy = Assets::Current().Instantiate("Heroes/Tansy", nullptr, _scope);
+        tansy->SetPosition({0, 0, 5});
+        const Ref<HeroAgent> agent = tansy->GetComponent<HeroAgent>();
+        agent->Tree = Engine::BehaviourTree::FromJson(Json::Parse(fmt::format(R"({{
+            "Variables": {{"TapTrigger": "{}", "TapPhrase": "character.cat.name"}},
+            "Root": {{"$Type": "BtSequence", "Children": [
+              {{"$Type": "BtConditionNode", "Condition": {{"$Type": "BtCheckSignal", "Signal": "HeroTap"}}}},
+              {{"$Type": "BtSubTree", "SubTree": "Heroes/TapReaction",
+                "VariablesMap": {{"Trigger": "TapTrigger", "PhraseKey": "TapPhrase"}}}}]}}}})",
+                                                                              trigger)));
+        agent->SetAIActivity(true);
+        RunFrames();
+        Engine::BtSignal::Named("HeroTap")->Invoke({.Sender = tansy, .Receiver = tansy});
+        RunFrames(6);
+        return tansy;
+    };
+    const auto lines = [] {
+        std::vector<std::string> lines;
+        for (const Ref<SpeechBubble>& bubble : SpeechBubble::SpawnedBubbles())
+            lines.push_back(bubble->MessageText->GetText());
+        return lines;
+    };
+    const Ref<SceneObject> surprised = react("Surprised");
+    EXPECT_EQ(surprised->GetComponent<Engine::Animator>()->CurrentState().Name, "Surprised");
+    EXPECT_THAT(lines(), ElementsAre(Resolve<ILocalizationService>()->Localize("character.cat.name", false)));
+    RunSeconds(3);
+    EXPECT_THAT(lines(), IsEmpty()) << "said for a while";
+    surprised->DestroyNow();
+
+    react("Giggle");
+    EXPECT_THAT(lines(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The animator of 'Tansy' has no trigger 'Giggle'.")));
 }
 
 } // namespace
