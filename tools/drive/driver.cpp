@@ -122,7 +122,7 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"browse", &Driver::Browse},   {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
         {"include", &Driver::Include}, {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
         {"paint", &Driver::Paint},     {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
-        {"frames", &Driver::Frames},
+        {"frames", &Driver::Frames},   {"mascot", &Driver::Mascot},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
