@@ -1,10 +1,11 @@
-#include "heroes/ai/tasks/animator_tasks.h"
+#include "heroes/ai/tasks/reaction_tasks.h"
 
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
+#include "heroes/speech/speaker.h"
 #include "heroes/view/hero_view.h"
 #include "runtime/types/describe.h"
 
@@ -12,6 +13,11 @@ namespace TansyBrook::HeroAI {
 
 DESCRIBE(HeroAI::SetAnimatorTrigger, BtActionTask) {
     FIELD(Trigger);
+}
+
+DESCRIBE(HeroAI::SayAside, BtActionTask) {
+    FIELD(Phrase);
+    FIELD(Duration);
 }
 
 void SetAnimatorTrigger::OnExecute() {
@@ -25,6 +31,18 @@ void SetAnimatorTrigger::OnExecute() {
         return;
     }
     animator->SetTrigger(trigger);
+    EndAction(true);
+}
+
+void SayAside::OnExecute() {
+    const Ref<HeroView> view = Owner()->GetComponent<HeroView>();
+    const Ref<Speaker> speaker = view ? view->Speaker().As<Speaker>() : nullptr;
+    if (!speaker) {
+        Log::Error(fmt::format("'{}' has no speaker to talk with", Owner()->Name()));
+        EndAction(false);
+        return;
+    }
+    speaker->Speak(Phrase.Get(Blackboard()), Duration.Get(Blackboard()), false);
     EndAction(true);
 }
 
