@@ -4,6 +4,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -288,6 +289,50 @@ TEST_F(HeroTapsTest, TheShippedReactionStartsTheHerosTriggerAndSaysOneOfItsPhras
     react("Giggle");
     EXPECT_THAT(lines(), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The animator of 'Tansy' has no trigger 'Giggle'.")));
+}
+
+TEST_F(HeroTapsTest, TheShippedTreeAnswersAFreeHeroInFullAndABusyOneInPassing) {
+    HUD::Initialize();
+    Engine::Navigation::Add(
+        Engine::BuildNavMesh({.WalkAreas = {{.Points = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}}}}}),
+        Vector3(0));
+    const Ref<SceneObject> tansy = Assets::Current().Instantiate("Heroes/Tansy", nullptr, _scope);
+    tansy->SetPosition({0, 0, 0.5f});
+    const Ref<HeroAgent> agent = tansy->GetComponent<HeroAgent>();
+    const Ref<Engine::Animator> animator = tansy->GetComponent<Engine::Animator>();
+    const auto tap = [&] {
+        Engine::BtSignal::Named("HeroTap")->Invoke({.Sender = tansy, .Receiver = tansy});
+        RunFrames(15);
+    };
+    const auto said = [] {
+        std::vector<std::string> lines;
+        for (const Ref<SpeechBubble>& bubble : SpeechBubble::SpawnedBubbles())
+            lines.push_back(bubble->MessageText->GetText());
+        return lines;
+    };
+    std::vector<std::string> phrases;
+    for (int variant = 1; variant <= 4; ++variant)
+        phrases.push_back(Resolve<ILocalizationService>()->Localize(fmt::format("hero.tansy.tap.{}", variant), false));
+
+    agent->SetAIActivity(true);
+    RunUntil([&] { return animator->GetBool("IsWalking"); }, 5);
+    tap();
+    EXPECT_FALSE(animator->GetBool("IsWalking")) << "the stroll stops at once";
+    EXPECT_EQ(animator->CurrentState().Name, "Happy");
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_THAT(phrases, testing::Contains(said().front()));
+    RunSeconds(3);
+    EXPECT_THAT(said(), IsEmpty());
+
+    // Held by an interaction, here a stroll marked busy, the hero says a phrase all the same and walks on.
+    RunUntil([&] { return animator->GetBool("IsWalking"); }, 20);
+    agent->Variables().Set(HeroAgent::IsInInteractionVariable, true);
+    tap();
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_THAT(phrases, testing::Contains(said().front()));
+    EXPECT_TRUE(animator->GetBool("IsWalking"));
+    EXPECT_NE(animator->CurrentState().Name, "Happy");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace
