@@ -6,6 +6,7 @@
 #include "app/steps/compatibility_steps.h"
 #include "app/steps/content_steps.h"
 #include "app/steps/launch_funnel.h"
+#include "app/steps/notification_steps.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
 #include "app/steps/state_steps.h"
@@ -42,6 +43,7 @@
 #include "rooms/world/location_tasks.h"
 #include "rooms/world/world_view.h"
 #include "services/localization/localization_loaders.h"
+#include "services/notifications/notification_permission_steps.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -121,7 +123,33 @@ Application::Queue Application::CreateLoadingQueue() {
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
         "Raise GlobalEvent launch-screen_wait-for-start");
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
-    // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
+    queue->AddConditional<TryDoNotificationsAuthorizationRequestTask>(
+        {this, [this] { return _abTests->GetGroupIdx(TryDoNotificationsAuthorizationRequestTask::AbTestId) == 0; }});
+    queue->Add<AndroidRequestPermissionTask>();
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(8), "push.retention0.title",
+                                           "push.retention0.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(24), "push.retention1.title",
+                                           "push.retention1.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(72), "push.retention3.title",
+                                           "push.retention3.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(7), "push.retention7.title",
+                                           "push.retention7.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(14), "push.retention14.title",
+                                           "push.retention14.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(21), "push.retention21.title",
+                                           "push.retention21.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(28), "push.retention28.title",
+                                           "push.retention28.description");
+    // The daily bonus's notifications come here.
+    queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(3), "push.calendaroffer3days.title",
+                                                         "push.calendaroffer3days.description");
+    queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(1), "push.calendaroffer1day.title",
+                                                         "push.calendaroffer1day.description");
+    queue->Add<CalendarEventsHalfDateNotificationControllerTask>();
+    queue->Add<SubscriptionPictureNotificationTask>();
+    queue->Add<LootBoxNotificationTask>();
+    queue->AddConditional<GameplayEnergyNotificationTask>({this, AbTestsData::ENERGY});
+    queue->Add<CancelNotificationTask>();
     queue->Add<InitLevelsTextures>();
     return queue;
 }

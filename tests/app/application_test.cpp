@@ -308,6 +308,22 @@ TEST_F(QueueTest, Loading) {
                          "UpdatePiggyBankAvailabilityTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
+                         "Conditional [TryDoNotificationsAuthorizationRequestTask]",
+                         "AndroidRequestPermissionTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "RetentionNotificationsTask",
+                         "CalendarEventsNotificationControllerTask",
+                         "CalendarEventsNotificationControllerTask",
+                         "CalendarEventsHalfDateNotificationControllerTask",
+                         "SubscriptionPictureNotificationTask",
+                         "LootBoxNotificationTask",
+                         "Conditional [GameplayEnergyNotificationTask]",
+                         "CancelNotificationTask",
                          "InitLevelsTextures"};
     ExpectSteps(&Application::CreateLoadingQueue, steps);
 }
