@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "heroes/controller/camera_hero_focus_task.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -170,7 +171,7 @@ Application::Queue Application::CreatePrepareQueue() {
         ActionTask::DefaultName);
     queue->Add(this, [this] { _worldView->SetActive(true); }, "Enable WorldView");
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
-    // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
+    queue->Add<CameraHeroFocusTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);

@@ -339,6 +339,7 @@ TEST_F(QueueTest, Prepare) {
                          "ActionTask",
                          "Enable WorldView",
                          "Activate Hero AI",
+                         "CameraHeroFocusTask",
                          "UpdateResourceAvailabilityTask",
                          "PlayScenariosTask",
                          "InitQuestTask",
