@@ -265,7 +265,8 @@ def check_album_kills(program, painted, folder, kills, chance):
             shutil.copytree(painted, folder)
         with Run(program, folder, ALBUM_CONTENT) as run:
             run.launch()
-            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            # The start puts the camera on the hedgehog; the stove stands further left.
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1", "drag 100,600 by 300,0")
             gold, item, owned, claimed = album_state(folder)
             other = {OLD_STOVE: NEW_STOVE, NEW_STOVE: OLD_STOVE}.get(item)
             require(other, f"the stove's slot holds {item}")
