@@ -208,6 +208,14 @@ TEST_F(HeroesControllerTest, PersistentItemsReachTheRecordAndComeBackWithTheHero
     sockets->RemoveAll();
     EXPECT_EQ(Record(HeroType::Cat).Items, std::set<std::string>{});
     EXPECT_TRUE(sockets->FindSocketController("Middle")->Items().empty());
+
+    const Ref<HeroSockets> twins = Instantiate(R"({"name": "Twins", "HeroSockets": {"Sockets": [
+        {"Id": "Middle", "Point": "A"}, {"Id": "Middle", "Point": "B"}]}, "children": [{"name": "A"}, {"name": "B"}]})")
+                                       ->GetComponent<HeroSockets>();
+    const Ref<SceneObject> ball = Instantiate(R"({"name": "Ball"})");
+    twins->Sockets[1].Add(New<SimpleInstalledItem>(ball, twins->Node()->Find("B"), Vector3(), Vector3()));
+    twins->RemoveAll();
+    EXPECT_TRUE(twins->Sockets[1].Items().empty()) << "every socket is emptied, not only the first of an id";
 }
 
 TEST_F(HeroesControllerTest, ASocketShowsOnlyItsNewestItemUnlessItAllowsMany) {
