@@ -134,7 +134,7 @@ void HeroControlMixer::ProcessFrame(Playable& playable, const FrameData&, Object
     HeroOrientation orientation;
     for (int input = 0; input < playable.InputCount(); ++input) {
         const float weight = playable.GetInputWeight(input);
-        if (weight < std::numeric_limits<float>::min())
+        if (weight < std::numeric_limits<float>::denorm_min())
             continue;
         Playable& clip = playable.GetInput(input);
         if (const auto behaviour = clip.GetBehaviour<HeroControlBehaviour>())
@@ -266,7 +266,8 @@ void ActionHeroAsset::Initialize(ActionHeroBehaviour& behaviour) {
     behaviour._animationSpeed = AnimationSpeed;
     if (PointSetup == PointSetupType::Custom) {
         CustomPoint.Cache(Resolver);
-        behaviour._positionData = {CustomPoint.CachedPointTransform, CustomPoint.Offset, Yaw(CustomPoint.Rotation)};
+        const NavigationPoint::Data point = CustomPoint.GetData();
+        behaviour._positionData = {point.Transform, point.Offset, Yaw(point.Rotation)};
     } else {
         behaviour._positionData = {Point.Resolve<SceneObject>(Resolver), PositionOffset, Yaw(StartRotation)};
     }
