@@ -314,6 +314,19 @@ TEST_F(ShippedHeroesTest, EachHeroIsWalkedInByItsFirstCutscene) {
         director->Node()->Destroy();
     };
     walkIn("00_001_Arrival_Prehistory", HeroType::Tansy, 0);
+    {
+        // Played, the prologue lends her the brush while she walks in.
+        const auto director =
+            Template::Load("Scenarios/00_001_Arrival_Prehistory")->Instantiate()->GetComponent<PlayableDirector>();
+        const HeroSocketController& hand = *tansy->GetComponent<HeroSockets>()->FindSocketController("RightHand");
+        director->Play();
+        RunSeconds(2);
+        ASSERT_EQ(hand.Items().size(), 1u);
+        EXPECT_TRUE(hand.Items()[0]->IsIdEqual(std::string("Brush")));
+        RunSeconds(4);
+        EXPECT_TRUE(hand.Items().empty());
+        director->Node()->Destroy();
+    }
 
     Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
     heroes->UpdateVisibility();
