@@ -17,6 +17,7 @@
 #include "defs/start_up_steps.h"
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
+#include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
@@ -121,6 +122,7 @@ Application::Queue Application::CreateLoadingQueue() {
         "Raise GlobalEvent launch-screen_wait-for-start");
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
     // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
+    queue->Add<TryScheduleDailyBonusNotification>();
     queue->Add<InitLevelsTextures>();
     return queue;
 }

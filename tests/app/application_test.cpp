@@ -308,6 +308,7 @@ TEST_F(QueueTest, Loading) {
                          "UpdatePiggyBankAvailabilityTask",
                          "Raise GlobalEvent launch-screen_wait-for-start",
                          "UpdateStatePlayedVersionAndTryDisplayVersionInfo",
+                         "TryScheduleDailyBonusNotification",
                          "InitLevelsTextures"};
     ExpectSteps(&Application::CreateLoadingQueue, steps);
 }
@@ -338,6 +339,7 @@ TEST_F(QueueTest, StartWindows) {
     const Steps steps = {"Save Windows Visibility Mark",
                          "TryDisplayStoryPopups",
                          "ApplyRemoteRewardsTask",
+                         "TryDisplayDailyBonus",
                          "FadeOutTask",
                          "ShowPeriodicSubscriptionRewardTask",
                          "ShowSubscriptionOfferOnGameStartTask",
@@ -376,16 +378,22 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark",      "ShowGameRewardsTask",
-                         "CheckIfRemoteStateResolveNeeded",   "ShowSubscriptionOfferOnCoreQuitTask",
-                         "TryProgressCashbackTask",           "ShowOffersWindowTask",
+    const Steps steps = {"Save Windows Visibility Mark",
+                         "ShowGameRewardsTask",
+                         "TryDisplayDailyBonus",
+                         "TryScheduleDailyBonusNotification",
+                         "CheckIfRemoteStateResolveNeeded",
+                         "ShowSubscriptionOfferOnCoreQuitTask",
+                         "TryProgressCashbackTask",
+                         "ShowOffersWindowTask",
                          "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update Heroes Visibility", "PlayScenariosTask",
-                                                     "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue,
+                {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
+                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
