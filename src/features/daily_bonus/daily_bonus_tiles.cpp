@@ -9,6 +9,7 @@
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
+#include "features/daily_bonus/lucky_painting_window.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/loot_boxes/open_commands.h"
 #include "model/resources/resource_change_reason.h"
@@ -37,6 +38,7 @@ DESCRIBE(ItemDailyBonus, DailyBonus) {
 }
 
 DESCRIBE(LootboxDailyBonus, DailyBonus) {}
+DESCRIBE(LuckyPaintingDailyBonus, DailyBonus) {}
 
 DESCRIBE(DailyBonusProgressCell, Context) {
     PROPERTY(DayIndex);
@@ -112,6 +114,28 @@ Task<> LootboxDailyBonus::Open() {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+}
+
+LuckyPaintingDailyBonus::LuckyPaintingDailyBonus(Ref<LuckyPaintingDailyBonusDef> def, DailyBonusStateType state,
+                                                 int dayNumber)
+    : DailyBonus(state, dayNumber), Def(std::move(def)) {}
+
+void LuckyPaintingDailyBonus::OnTakeReward() {
+    Play();
+}
+
+Task<> LuckyPaintingDailyBonus::Play() {
+    const Finally done([this] { _finished.SetResult(); });
+    try {
+        _cards = _windows->GetScreen<LuckyPaintingDailyBonusWindow>(Def->LuckyPainting);
+        co_await _cards->CreateActivateAndWaitWhileActive();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<bool> LuckyPaintingDailyBonus::WaitUntilRewardAcquired() {
+    co_return _cards ? co_await _cards->WaitForAcquisition() : false;
 }
 
 DailyBonusProgressCell::DailyBonusProgressCell(int dayIndex, bool isLast, bool isInitiallyFilled, PinState pinState)

@@ -20,6 +20,7 @@ class Window;
 struct DailyBonusDef;
 struct ItemDailyBonusDef;
 struct LootboxDailyBonusDef;
+struct LuckyPaintingDailyBonusDef;
 
 /// One day's tile of the calendar. Only the current day's tile takes its reward; a tap on any other does nothing.
 class DailyBonus : public Context, public virtual IPageContext {
@@ -105,8 +106,26 @@ private:
     TaskSource<> _finished;
 };
 
-// TODO(features/lucky_painting): LuckyPaintingDailyBonus, the tile of a lucky-painting day, which opens the card
-// window and counts the day at the pick; until then the calendar leaves such a day out.
+/// A day of the lucky painting's cards.
+class LuckyPaintingDailyBonus final : public DailyBonus {
+    DESCRIBED(LuckyPaintingDailyBonus);
+
+public:
+    LuckyPaintingDailyBonus(Ref<LuckyPaintingDailyBonusDef> def, DailyBonusStateType state, int dayNumber);
+
+    std::string TemplatePath() const override { return "UI/DailyBonusWindow/LuckyPaintingDailyBonus"; }
+    Task<bool> WaitUntilRewardAcquired() override;
+    Task<> WaitUntilFinished() override { co_await _finished.GetTask(); }
+
+    const Ref<LuckyPaintingDailyBonusDef> Def;
+
+private:
+    void OnTakeReward() override;
+    Task<> Play();
+
+    Ref<class LuckyPaintingDailyBonusWindow> _cards;
+    TaskSource<> _finished;
+};
 
 /// The segment of the progress strip that leads into a day.
 class DailyBonusProgressCell final : public Context, public virtual IPageContext {

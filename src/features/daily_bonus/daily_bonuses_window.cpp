@@ -77,6 +77,8 @@ void DailyBonusesWindow::Build() {
             tile = _container->Create<ItemDailyBonus>(item, state, index + 1);
         else if (const auto box = day.As<LootboxDailyBonusDef>())
             tile = _container->Create<LootboxDailyBonus>(box, state, index + 1);
+        else if (const auto cards = day.As<LuckyPaintingDailyBonusDef>())
+            tile = _container->Create<LuckyPaintingDailyBonus>(cards, state, index + 1);
         if (!tile) {
             Log::Error(Format("[DailyBonusesWindow] Unknown BonusDef type: {0}", day->ClassName()));
             continue;

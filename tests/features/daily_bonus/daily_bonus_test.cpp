@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/level_item.h"
+#include "catalogue/pictures/levels_data.h"
 #include "core/time/date_time_utility.h"
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "drive/pointer.h"
@@ -9,11 +13,14 @@
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
+#include "features/daily_bonus/lucky_painting_window.h"
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/values/time_zone.h"
 #include "support/main_screen_test.h"
+#include "support/pictures.h"
+#include "ui/windows/back_button_handler.h"
 
 namespace TansyBrook {
 namespace {
@@ -280,6 +287,68 @@ TEST_F(DailyBonusTest, ABoxDayIsCountedWithTheSaveOfWhatItGives) {
     EXPECT_EQ(Data()->TakenRewards, 1);
     EXPECT_EQ(Gold()->Amount(), gold + 40);
     EXPECT_EQ(Resolve<LootBoxesData>()->Find("Purse")->OpenCount, 1);
+}
+
+/// A lucky day whose four cards draw from pictures of `tag`, paid by ads of `placement`.
+std::string LuckyDay(std::string_view tag, std::string_view placement) {
+    return fmt::format(R"({{"$Type": "LuckyPaintingDailyBonusDef", "LuckyPainting": {{"AdPlacementId": "{}",
+        "Drop": {{"$Type": "LuckyPaintingRewardsDef", "Count": 4, "CollectionTag": "{}"}}}}}})",
+                       placement, tag);
+}
+
+TEST_F(DailyBonusTest, TheFirstCardOfALuckyDayPaysItsOwnPictureAndCountsTheDay) {
+    // A placement that the definitions lack only takes the offer of the other cards away.
+    Start("+00:00", Days(LuckyDay("", "NoSuchPlacement")));
+    for (int idx = 0; idx < 5; ++idx) {
+        const std::string id = "spare" + std::to_string(idx);
+        Resolve<LevelsData>()->Add(900 + idx, TestPictures::Def(id), TestPictures::File({2, 2}));
+    }
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(3);
+    EXPECT_FALSE(cards()->IsAdAvailableProperty->GetValue());
+    TakeErrors();
+    ASSERT_EQ(cards()->Items->Count(), 4);
+    const std::string pickedId = cards()->Items->At(2)->Id;
+    Pointer::Tap(cards()->Items->At(2)->SceneObject());
+    RunSeconds(2);
+    EXPECT_EQ(Data()->TakenRewards, 1);
+    EXPECT_TRUE(cards()->IsPickedProperty->GetValue());
+    EXPECT_EQ(cards()->Items->SelectedIndex(), 2);
+    Pointer::Tap(cards()->Items->At(0)->SceneObject());
+    RunSeconds(1);
+    EXPECT_EQ(cards()->Items->SelectedIndex(), 2) << "a second tap does nothing";
+    EXPECT_EQ(Data()->TakenRewards, 1);
+
+    {
+        const LevelList owned = Resolve<LevelsCollectionData>()->GetDefaultCollection()->CurrentLevels->Items();
+        EXPECT_EQ(std::ranges::count(owned, pickedId, [](const Ref<LevelData>& level) { return level->Def->Id; }), 1);
+        EXPECT_EQ(std::ranges::count_if(
+                      owned, [](const Ref<LevelData>& level) { return level->Def->Id.starts_with("spare"); }),
+                  1)
+            << "the other cards stay for the ad";
+    }
+
+    Pointer::Tap(cards()->Node()->Find("TakeOne"));
+    RunUntil([&] { return !cards() && !Calendar(); });
+    KillAndStartLater(5);
+    EXPECT_EQ(Data()->TakenRewards, 1) << "the pick was saved with the day";
+}
+
+TEST_F(DailyBonusTest, AnEmptyDeckOffersACloseAndTheDayCountsUnpaid) {
+    Start("+00:00", Days(LuckyDay("NoSuchAlbum", "FreeLootBox")));
+    const int gold = Gold()->Amount();
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(1);
+    EXPECT_TRUE(cards()->IsDeckEmpty);
+    EXPECT_FALSE(Resolve<BackButtonHandler>()->IsLocked());
+    Pointer::Tap(cards()->Node()->Find("Empty/Close"));
+    RunUntil([&] { return !cards() && !Calendar(); });
+    EXPECT_EQ(Data()->TakenRewards, 1);
+    EXPECT_EQ(Gold()->Amount(), gold);
 }
 
 } // namespace
