@@ -50,8 +50,9 @@ NON_CONSUMABLE_AGAIN = "Can't apply non consumable product twice"
 QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
 # The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold as the stage ends.
 CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
-# In this overlay the daily gifts' second day pays 250 gold through its claim window, and the third opens a box of two
-# pictures. The calendar opens by itself at a start when a day after the first is due.
+# In this overlay the daily gifts' second day pays 250 gold through its claim window, the third opens a box of two
+# pictures and the fourth deals four cards, of which the first turned pays its picture. The calendar opens by itself at a
+# start when a day after the first is due.
 DAILY_CONTENT = SCENARIOS / "overlays/daily_bonus"
 DAILY_GOLD, DAILY_BOX = 250, "DailyBonusLevels"
 
@@ -302,10 +303,11 @@ def check_album_kills(program, painted, folder, kills, chance):
 
 
 def daily_state(folder):
-    """The days taken, the gold and how often the daily box has opened."""
+    """The days taken, the gold, how often the daily box has opened and how many pictures the player has."""
     state = json.loads(stored_state(folder))
     box = next((box["OpenCount"] for box in state["LootBoxes"]["LootBoxes"] if box["Id"] == DAILY_BOX), 0)
-    return state["DailyBonuses"]["TakenRewards"], amount_of(stored_state(folder), GOLD), box
+    pictures = len(state["LevelsCollection"]["Collections"][0]["CurrentLevels"])
+    return state["DailyBonuses"]["TakenRewards"], amount_of(stored_state(folder), GOLD), box, pictures
 
 
 def make_day_due(booted, folder, taken):
@@ -327,6 +329,9 @@ def taking_day(day):
     yield from (f"tap DailyBonusWindow/Content/{day - 1}/Card", "frames")
     if day == 2:
         yield from ("until ItemDailyBonusWindow/Claim", "tap ItemDailyBonusWindow/Claim", "frames")
+    elif day == 4:
+        yield from ("until LuckyPaintingWindow/Deck/3", "wait 1", "tap LuckyPaintingWindow/Deck/1", "frames",
+                    "until LuckyPaintingWindow/TakeOne", "tap LuckyPaintingWindow/TakeOne", "frames")
     else:
         yield from ("until LootBoxWindow", "frames", "wait 1", "tap LootBoxWindow", "frames", "wait 1",
                     "tap LootBoxWindow", "frames", "wait 1", "tap LootBoxWindow", "frames")
@@ -340,19 +345,23 @@ def check_daily_kills(program, booted, folder, kills, chance):
     tally, killed = Counter(), False
     while killed or tally["kills"] < kills:
         if not killed:
-            day = chance.choice((2, 3))
+            day = chance.choice((2, 3, 4))
             make_day_due(booted, folder, day - 1)
             before = daily_state(folder)
         with Run(program, folder, DAILY_CONTENT) as run:
             run.launch()
-            taken, gold, box = daily_state(folder)
+            taken = daily_state(folder)[0]
             paid = taken == day
             if paid:
-                expected = (day, before[1] + DAILY_GOLD, before[2]) if day == 2 else (day, before[1], before[2] + 1)
-                require((taken, gold, box) == expected, f"day {day} paid as {(taken, gold, box)}, not {expected}")
+                _, gold_before, box_before, pictures_before = before
+                expected = {2: (day, gold_before + DAILY_GOLD, box_before, pictures_before),
+                            3: (day, gold_before, box_before + 1, pictures_before + 2),
+                            4: (day, gold_before, box_before, pictures_before + 1)}[day]
+                found = daily_state(folder)
+                require(found == expected, f"day {day} paid as {found}, not {expected}")
                 run.play("wait 5", "expect not DailyBonusWindow")
             else:
-                require((taken, gold, box) == before, f"day {day} unpaid left {(taken, gold, box)} from {before}")
+                require(daily_state(folder) == before, f"day {day} unpaid left {daily_state(folder)} from {before}")
                 run.play("until DailyBonusWindow/Content/0/Card", "wait 3")
             tally["asked which copy to keep"] += run.was_asked
             tally["found paid" if paid else "found unpaid"] += killed
