@@ -10,12 +10,14 @@
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "drive/pointer.h"
 #include "engine/graphs/state_machine.h"
+#include "engine/scene/scene.h"
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
 #include "features/daily_bonus/lucky_painting_window.h"
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
+#include "monetisation/ads/ads_controller.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/values/time_zone.h"
 #include "support/main_screen_test.h"
@@ -334,6 +336,31 @@ TEST_F(DailyBonusTest, TheFirstCardOfALuckyDayPaysItsOwnPictureAndCountsTheDay) 
     RunUntil([&] { return !cards() && !Calendar(); });
     KillAndStartLater(5);
     EXPECT_EQ(Data()->TakenRewards, 1) << "the pick was saved with the day";
+}
+
+TEST_F(DailyBonusTest, AWatchedAdGivesTheOtherCardsAndTheDayStaysCountedOnce) {
+    Start("+00:00", Days(LuckyDay("", "FreeLootBox")));
+    Resolve<IAdsControllerConfigurator>()->Initialize();
+    RunFrames(5);
+    for (int idx = 0; idx < 4; ++idx)
+        Resolve<LevelsData>()->Add(900 + idx, TestPictures::Def("spare" + std::to_string(idx)),
+                                   TestPictures::File({2, 2}));
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(3);
+    EXPECT_TRUE(cards()->IsAdAvailableProperty->GetValue());
+    Pointer::Tap(cards()->Items->At(0)->SceneObject());
+    RunSeconds(2);
+    Pointer::Tap(cards()->Node()->Find("TakeAll"));
+    RunSeconds(5.5);
+    Pointer::Tap(Scene::Current().Roots().back()->Find("Close"));
+    RunUntil([&] { return !cards() && !Calendar(); });
+    const LevelList owned = Resolve<LevelsCollectionData>()->GetDefaultCollection()->CurrentLevels->Items();
+    EXPECT_EQ(
+        std::ranges::count_if(owned, [](const Ref<LevelData>& level) { return level->Def->Id.starts_with("spare"); }),
+        4);
+    EXPECT_EQ(Data()->TakenRewards, 1);
 }
 
 TEST_F(DailyBonusTest, AnEmptyDeckOffersACloseAndTheDayCountsUnpaid) {
