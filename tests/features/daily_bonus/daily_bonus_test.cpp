@@ -150,6 +150,19 @@ TEST_F(DailyBonusTest, DayOneTakenLateIsFollowedByDayTwoAfterTenNextMorning) {
     EXPECT_FALSE(Calendar());
 
     KillAndStartLater(61);
+    {
+        // With a window open over the main screen, the start leaves the calendar for later.
+        const auto day = New<ItemDailyBonusDef>();
+        day->Icon = "Icons/Gold";
+        day->ItemName = "dailybonus.item.gold";
+        const auto other = Resolve<IWindowsService>()->GetScreen<ItemDailyBonusWindow>(day);
+        other->Activate();
+        RunSeconds(1);
+        Await(RunStep());
+        EXPECT_FALSE(Calendar());
+        other->Destroy();
+        RunSeconds(1);
+    }
     const Task<> step = RunStep();
     RunUntil([] { return Calendar() && Calendar()->IsActive(); });
     RunSeconds(3);
@@ -174,6 +187,12 @@ TEST_F(DailyBonusTest, TheGameClockNotTheDevicesDecidesWhenTheNextMomentHasPasse
     Resolve<ITimeProvider>()->SetTimeShift(wait + 1);
     EXPECT_TRUE(Controller()->CheckReadiness());
     EXPECT_NEAR((*Controller()->GetNextRewardDeviceTime() - DateTimeUtility::DeviceLocalNow()).TotalSeconds(), -1, 1);
+
+    // The testers' shortcut makes the next day ready at once, whatever moment was stored.
+    Resolve<ITimeProvider>()->SetTimeShift(0);
+    EXPECT_FALSE(Controller()->CheckReadiness());
+    Resolve<ICheatableDailyBonusController>()->SetReady();
+    EXPECT_TRUE(Controller()->CheckReadiness());
 }
 
 TEST_F(DailyBonusTest, ASaveKeepsTheDaysAndANewPlayersRecordHoldsNoDates) {
