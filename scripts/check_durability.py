@@ -362,7 +362,7 @@ def check_daily_kills(program, booted, folder, kills, chance):
                 run.play("wait 5", "expect not DailyBonusWindow")
             else:
                 require(daily_state(folder) == before, f"day {day} unpaid left {daily_state(folder)} from {before}")
-                run.play("until DailyBonusWindow/Content/0/Card", "wait 3")
+                run.play(f"until DailyBonusWindow/Content/{day - 1}/Card", "wait 3")
             tally["asked which copy to keep"] += run.was_asked
             tally["found paid" if paid else "found unpaid"] += killed
             killed = False
