@@ -77,7 +77,8 @@ void SetSitting(const HeroView& view, bool isSitting) {
     if (!animator)
         return;
     if (!animator->HasParameter(IsSitting)) {
-        Log::Error("The hero's animator does not support the ability to sit.");
+        Log::Error(
+            fmt::format("The hero's animator does not support the ability to sit. ({})", animator->Node()->Path()));
         return;
     }
     animator->SetBool(IsSitting, isSitting);
@@ -108,7 +109,9 @@ void SitDown::OnStop(bool interrupted) {
 
 Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken token) {
     const Ref<SceneObject> hero = Owner();
-    std::vector<Engine::Tweener> tweens;
+    // However the run ends, every tween of the hero is finished at once, this one's last, so that the hero ends up on
+    // the seat even when cut short or when an earlier move was still under way.
+    const auto finishTweens = [&hero] { Engine::Tweens::KillAll(hero, true); };
     try {
         const Ref<HeroView> view = ViewOf(hero);
         SetSitting(*view, true);
@@ -118,19 +121,15 @@ Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken tok
         if (const Ref<IHeroAgent> agent = view->Agent())
             if (const Ref<Engine::NavMeshAgent> navAgent = agent->NavAgent())
                 navAgent->SetEnabled(false);
-        tweens.push_back(Engine::Tweens::Move(hero, target, duration));
-        tweens.push_back(Engine::Tweens::Rotate(hero, seat->Rotation(), duration));
+        Engine::Tweens::Move(hero, target, duration);
+        Engine::Tweens::Rotate(hero, seat->Rotation(), duration);
         co_await WaitSeconds(duration, token);
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
         EndAction(true);
     } catch (const OperationCancelled&) {
-        // On the seat all the same.
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
     } catch (const std::exception& error) {
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
         Log::Error(error.what());
         EndAction(false);
     }
