@@ -83,7 +83,7 @@ void RandomLocalizationVariant::OnExecute() {
                                                                                      IsOptional.Get(Blackboard())));
         EndAction(true);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("{0}\n{1}", Id.ToString(), error.what()));
+        Log::Error(fmt::format("{0}\n{1}", Id.ToString(), Log::Describe(error)));
         EndAction(false);
     }
 }
