@@ -349,6 +349,16 @@ TEST_F(HeroAITest, ASitCutShortEndsOnTheSeatEvenWithAnEarlierMoveUnderWay) {
     EXPECT_NEAR(glm::distance(view->Node()->Position(), seat->Position()), 0, 0.01f) << "on the seat at once";
     RunSeconds(1);
     EXPECT_NEAR(glm::distance(view->Node()->Position(), seat->Position()), 0, 0.01f) << "and it stays there";
+
+    // Cut short again, with a move begun at once after it (as getting up begins): that move is left to run.
+    agent->SetAIActivity(true);
+    RunSeconds(0.3);
+    agent->SetAIActivity(false);
+    Engine::Tweens::Move(view->Node(), {0.5f, 0, 0.5f}, 2);
+    RunFrames(3);
+    EXPECT_GT(glm::distance(view->Node()->Position(), Vector3(0.5f, 0, 0.5f)), 1) << "still on its way";
+    RunSeconds(2);
+    EXPECT_NEAR(glm::distance(view->Node()->Position(), Vector3(0.5f, 0, 0.5f)), 0, 0.01f);
     TakeErrors();
 }
 
@@ -406,6 +416,28 @@ TEST_F(HeroAITest, ATalkShowsItsPhraseForItsTimeWhileTalkingAndClosesAtOnceWhenC
     EXPECT_THAT(lines(), IsEmpty()) << "cut short";
     EXPECT_FALSE(animator->GetBool("IsTalking"));
     TakeErrors();
+}
+
+TEST_F(HeroAITest, ATalkStartedAgainIsNotEndedByTheSpeechItCutShort) {
+    Start(R"({"$Type": "BtSequence", "Children": [
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::Talk", "Phrase": "Woof", "Duration": 10}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}]})");
+    HUD::Initialize();
+    const Ref<HeroView> view = Hero(HeroType::Dog);
+    view->Node()->AddComponent<Speaker>();
+    const Ref<Engine::Animator> animator = view->Animator;
+    animator->Parameters.Set("IsTalking", Json(false));
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Dog);
+    agent->SetAIActivity(true);
+    RunSeconds(1);
+    // The same tree from its root: the first speech is cut short as the same task starts a second one.
+    agent->RestartBehaviour();
+    RunSeconds(1);
+    EXPECT_EQ(ProbeTask::Executions, 0) << "the second speech is still on";
+    EXPECT_TRUE(animator->GetBool("IsTalking"));
+    EXPECT_EQ(SpeechBubble::SpawnedBubbles().size(), 1u);
+    agent->SetAIActivity(false);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace

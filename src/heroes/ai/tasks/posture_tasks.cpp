@@ -109,9 +109,13 @@ void SitDown::OnStop(bool interrupted) {
 
 Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken token) {
     const Ref<SceneObject> hero = Owner();
-    // However the run ends, every tween of the hero is finished at once, this one's last, so that the hero ends up on
-    // the seat even when cut short or when an earlier move was still under way.
-    const auto finishTweens = [&hero] { Engine::Tweens::KillAll(hero, true); };
+    std::vector<Engine::Tweener> tweens;
+    // However the run ends, its tweens are finished at once, so that the hero is on the seat even when cut short. A
+    // tween begun since then, such as that of getting up, is left to run.
+    const auto finishTweens = [&tweens] {
+        for (const Engine::Tweener& tween : tweens)
+            tween.Kill(true);
+    };
     try {
         const Ref<HeroView> view = ViewOf(hero);
         SetSitting(*view, true);
@@ -121,8 +125,10 @@ Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken tok
         if (const Ref<IHeroAgent> agent = view->Agent())
             if (const Ref<Engine::NavMeshAgent> navAgent = agent->NavAgent())
                 navAgent->SetEnabled(false);
-        Engine::Tweens::Move(hero, target, duration);
-        Engine::Tweens::Rotate(hero, seat->Rotation(), duration);
+        // The seat takes the hero over: a move still under way would pull it off again.
+        Engine::Tweens::KillAll(hero);
+        tweens.push_back(Engine::Tweens::Move(hero, target, duration));
+        tweens.push_back(Engine::Tweens::Rotate(hero, seat->Rotation(), duration));
         co_await WaitSeconds(duration, token);
         finishTweens();
         EndAction(true);
