@@ -15,6 +15,7 @@
 #include "model/resources/resources_data.h"
 #include "model/variables/variables_controller.h"
 #include "notices/meta_notices.h"
+#include "runtime/types/serializer.h"
 #include "support/model_test.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -56,6 +57,14 @@ TEST_F(WardrobeDataTest, TheListsKeepOneEntryEachInTheOrderTheyGrew) {
 
     restored.Restore({});
     EXPECT_THAT(restored.ViewedItems(), IsEmpty());
+    EXPECT_THAT(restored.OwnedItems(), IsEmpty());
+
+    // A stored record may have either list null or absent.
+    restored.Restore(FromJson<WardrobeSave>(Json::Parse(R"({"ViewedItems": null, "OwnedItems": ["C"]})")));
+    EXPECT_THAT(restored.ViewedItems(), IsEmpty());
+    EXPECT_THAT(restored.OwnedItems(), ElementsAre("C"));
+    restored.Restore(FromJson<WardrobeSave>(Json::Parse(R"({"ViewedItems": ["B"]})")));
+    EXPECT_THAT(restored.ViewedItems(), ElementsAre("B"));
     EXPECT_THAT(restored.OwnedItems(), IsEmpty());
 }
 
