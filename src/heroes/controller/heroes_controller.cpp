@@ -70,8 +70,10 @@ Ref<HeroView> HeroesController::Spawn(const HeroDef& def, const HeroData& data) 
         Log::Error(fmt::format("There is no place in the world for the hero '{}'", EnumName(def.Id)));
         return nullptr;
     }
-    // Made inactive, so that its path follower is off before anything of the hero starts: its doings switch it on.
-    const Ref<SceneObject> node = source->InstantiateInactive(parent, _container.Get());
+    // Made inactive, so that its path follower is off before anything of the hero starts: its doings switch it on. A
+    // template that cannot be built is logged, and the other heroes come all the same.
+    Ref<SceneObject> node;
+    Log::Guard([&] { node = source->InstantiateInactive(parent, _container.Get()); });
     if (!node)
         return nullptr;
     if (const Ref<Engine::NavMeshAgent> follower = node->GetComponent<Engine::NavMeshAgent>())

@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+
+#include "app/application.h"
+#include "core/application_state.h"
+#include "engine/scene/scene_object.h"
+#include "heroes/controller/heroes_controller.h"
+#include "heroes/view/hero_agent.h"
+#include "heroes/view/hero_view.h"
+#include "launch/launch_screen.h"
+#include "model/heroes/heroes_data.h"
+#include "quests/scenarios/quest_player.h"
+#include "settings/consent_windows.h"
+#include "support/launched_game_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The whole game, started as a new player starts it, with all three heroes in the cottage from the start: the dog at
+/// a place of the parlour, the cat at one of the kitchen.
+class BrokenHeroTest : public LaunchedGameTest {
+protected:
+    BrokenHeroTest() {
+        WriteContent("Defs/Heroes.json", R"({"Heroes": [
+            {"Id": "Tansy", "Name": "character.hedgehog.name", "Prefab": "Heroes/Tansy"},
+            {"Id": "Cat", "Name": "character.cat.name", "Prefab": "Heroes/Cat", "FirstPosition": [1.2, 0, -1.3]},
+            {"Id": "Dog", "Name": "character.dog.name", "Prefab": "Heroes/Dog", "FirstPosition": [5.8, 0, -0.7]}]})");
+    }
+
+    void Launch() {
+        SceneObject::Create("Application")->AddComponent<Application>();
+        RunUntil([] { return ApplicationState::IsInitComplete() || Open<AskGdprWindow>() || Open<LaunchScreen>(); });
+    }
+    void PlayToTheCottage() {
+        Launch();
+        // Asked only at the first start.
+        RunSeconds(1);
+        if (Open<AskGdprWindow>())
+            Tap<AskGdprWindow>("Accept");
+        Tap<LaunchScreen>("Start");
+        RunUntil([] {
+            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
+            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
+        });
+        RunSeconds(1);
+    }
+    static Ref<HeroView> Hero(HeroType type) { return Resolve<HeroesController>()->FindHero(type); }
+};
+
+// Whatever is wrong with a hero's template, the game logs it and goes on without that hero: the others come, go about
+// their business, walk away from where they stood, and are saved; the broken one is never written into the save.
+TEST_F(BrokenHeroTest, AHeroWhoseTemplateFailsIsLoggedAndTheOthersLive) {
+    const struct {
+        const char* Fault;
+        const char* Template;
+        const char* Logged;
+    } cases[] = {
+        {"not JSON", R"({"name": "Cat", "HeroView": )", "Heroes/Cat"},
+        {"an unknown component", R"({"name": "Cat", "HeroView": {"Type": "Cat"}, "NoSuchComponent": {}})",
+         "NoSuchComponent"},
+        {"no view", R"({"name": "Cat", "NavMeshAgent": {"Enabled": false}})",
+         "The hero template 'Heroes/Cat' has no HeroView"},
+    };
+    for (const auto& [fault, broken, logged] : cases) {
+        SCOPED_TRACE(fault);
+        WriteContent("Templates/Heroes/Cat.json", broken);
+        Restart();
+        PlayToTheCottage();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
+        EXPECT_FALSE(Hero(HeroType::Cat));
+
+        std::map<HeroType, Vector3> stood;
+        for (const HeroType type : {HeroType::Tansy, HeroType::Dog}) {
+            const Ref<HeroView> hero = Hero(type);
+            ASSERT_TRUE(hero) << EnumName(type);
+            EXPECT_NE(hero->Node()->Position(), HeroesController::HeroSpawnPoint) << EnumName(type);
+            stood[type] = hero->Node()->Position();
+        }
+        RunSeconds(8);
+        for (const auto& [type, position] : stood) {
+            const Ref<HeroView> hero = Hero(type);
+            EXPECT_TRUE(dynamic_cast<Component&>(*hero->Agent()).Enabled()) << EnumName(type);
+            EXPECT_GT(glm::distance(hero->Node()->Position(), position), 0.5f) << EnumName(type) << " stays put";
+        }
+        Resolve<HeroesController>()->Save();
+        const auto& saved = Resolve<HeroesData>()->Heroes();
+        EXPECT_EQ(saved.Find(HeroType::Dog)->Position, Hero(HeroType::Dog)->Node()->Position());
+        EXPECT_FALSE(saved.Find(HeroType::Cat));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        Game::Current().Quit();
+    }
+}
+
+} // namespace
+} // namespace TansyBrook
