@@ -12,6 +12,7 @@
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
 #include "heroes/heroes_installer.h"
+#include "heroes/mascot/mascot.h"
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
@@ -98,6 +99,7 @@ void InstallGame(Container& container) {
     InstallScenarioServices(container);
     InstallHeroes(container);
     InstallWardrobe(container);
+    InstallMascot(container);
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);

@@ -120,13 +120,14 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},       {"until", &Driver::Until},       {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},         {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},         {"type", &Driver::Type},         {"focus", &Driver::Focus},
-        {"browse", &Driver::Browse},   {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
-        {"include", &Driver::Include}, {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
-        {"paint", &Driver::Paint},     {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
-        {"frames", &Driver::Frames},   {"heroes", &Driver::Heroes},     {"wardrobe", &Driver::Wardrobe},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},       {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},           {"type", &Driver::Type},         {"focus", &Driver::Focus},
+        {"browse", &Driver::Browse},     {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
+        {"include", &Driver::Include},   {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
+        {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
+        {"frames", &Driver::Frames},     {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
+        {"wardrobe", &Driver::Wardrobe},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });

@@ -54,6 +54,8 @@ private:
     void Include(ScriptLine& line, Json& answer);
     void Restart(ScriptLine& line, Json& answer);
     void Quit(ScriptLine& line, Json& answer);
+    /// For tests only, until the tutorials drive the mascot (mascot_command.cpp).
+    void Mascot(ScriptLine& line, Json& answer);
 
     DrivenGame _game;
     Answerer _answer;

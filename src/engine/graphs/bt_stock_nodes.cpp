@@ -18,7 +18,9 @@ DESCRIBE_BT_PARAMETER(BtSceneObjectParameter)
 DESCRIBE_ENUM(BtRepeater::RepeatMode, Times, UntilSuccess, UntilFailure, Forever);
 
 DESCRIBE(BtSequence, BtNode) {}
-DESCRIBE(BtSelector, BtNode) {}
+DESCRIBE(BtSelector, BtNode) {
+    FIELD(Dynamic);
+}
 DESCRIBE(BtRepeater, BtNode) {
     FIELD(Mode);
     FIELD(RepeatTimes);
@@ -27,6 +29,7 @@ DESCRIBE(BtInverter, BtNode) {}
 DESCRIBE(BtSubTree, BtNode) {
     FIELD(SubTree);
     FIELD(VariablesMap);
+    FIELD(ShareVariables);
 }
 DESCRIBE(BtWait, BtActionTask) {
     FIELD(WaitTime);
@@ -71,6 +74,17 @@ BtStatus BtSequence::OnExecute(BehaviourTreeInstance& tree) {
 }
 
 BtStatus BtSelector::OnExecute(BehaviourTreeInstance& tree) {
+    for (size_t earlier = 0; Dynamic && earlier < _current && _current < Children.size(); ++earlier) {
+        BtNode& child = *Children[earlier];
+        if (child.Status() != BtStatus::Resting)
+            child.Reset(tree);
+        const BtStatus status = child.Execute(tree);
+        if (status != BtStatus::Running && status != BtStatus::Success)
+            continue;
+        Children[_current]->Reset(tree);
+        _current = earlier;
+        return status;
+    }
     return RunInTurn(Children, _current, tree, BtStatus::Success, BtStatus::Failure);
 }
 
@@ -119,7 +133,9 @@ BtStatus BtSubTree::OnExecute(BehaviourTreeInstance& tree) {
         return BtStatus::Optional;
     if (Status() == BtStatus::Resting || !_instance || _instance->Asset() != inner) {
         if (!_instance || _instance->Asset() != inner)
-            _instance = New<BehaviourTreeInstance>(inner, tree.Agent(), New<BtBlackboard>(), tree.BuiltIn());
+            _instance = New<BehaviourTreeInstance>(inner, tree.Agent(),
+                                                   ShareVariables ? tree.SharedBlackboard() : New<BtBlackboard>(),
+                                                   InstanceContainer(tree));
         for (const auto& [innerName, outerName] : VariablesMap)
             if (const BtVariable* outer = tree.Blackboard().Find(outerName))
                 _instance->Blackboard().Set(innerName, outer->Value);

@@ -21,6 +21,13 @@ class BtSequence final : public BtNode {
 
 /// Runs its children in order while they fail: succeeds with the first that succeeds, fails when all have.
 class BtSelector final : public BtNode {
+public:
+    /// At every tick the children before the current one are run again, from their start; the first of them that
+    /// does not fail takes over, and the branch that ran is reset, its running tasks interrupted. The earlier
+    /// children should open with a condition, so that trying them costs nothing.
+    bool Dynamic = false;
+
+private:
     BtStatus OnExecute(BehaviourTreeInstance& tree) override;
     void OnReset(BehaviourTreeInstance&) override { _current = 0; }
     size_t _current = 0;
@@ -47,11 +54,14 @@ class BtInverter final : public BtNode {
 };
 
 /// Runs another tree inside this one, on the same agent, with its own variables: those of `VariablesMap` (the inner
-/// tree's name → the outer's) are copied in as it starts and back out as it ends. Optional without a tree.
+/// tree's name → the outer's) are copied in as it starts and back out as it ends. Optional without a tree. The run of
+/// the inner tree is kept and started again from its root while the tree stays the same.
 class BtSubTree : public BtNode {
 public:
     BtTreeParameter SubTree;
     OrderedMap<std::string, std::string> VariablesMap;
+    /// The inner tree works on the outer tree's variables (its own added where they are missing) instead of its own.
+    bool ShareVariables = false;
 
     /// The run of the inner tree; none before its first tick.
     const Ref<BehaviourTreeInstance>& Instance() const { return _instance; }
@@ -62,6 +72,8 @@ protected:
     void OnTreeStop(BehaviourTreeInstance& tree) override;
     /// The inner tree has just been built, or started again.
     virtual void OnInstanceStarted(BehaviourTreeInstance&) {}
+    /// The container the inner tree is built in: the outer tree's.
+    virtual Container* InstanceContainer(BehaviourTreeInstance& tree) const { return tree.BuiltIn(); }
 
 private:
     void CopyOut(BehaviourTreeInstance& tree);

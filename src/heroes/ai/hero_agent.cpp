@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/ai/dependency_injection_utils.h"
+#include "heroes/ai/interactions/hero_interaction.h"
 #include "heroes/view/hero_view.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -45,10 +46,32 @@ IHeroAgent& HeroAgent::SetAIActivity(bool isAIActive) {
     if (Enabled()) {
         // From its root, with the tasks made afresh among the container's services.
         StopBehaviour();
+        LeaveInteractions();
         DependencyInjectionUtils::InjectGraph(*this, _container);
         StartBehaviour();
     }
     return *this;
+}
+
+void HeroAgent::NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed) {
+    std::erase(_claimed, interaction);
+    if (isClaimed)
+        _claimed.push_back(interaction);
+}
+
+void HeroAgent::OnDisable() {
+    BehaviourTreeOwner::OnDisable();
+    LeaveInteractions();
+}
+
+void HeroAgent::LeaveInteractions() {
+    const Ref<HeroView> view = _view;
+    for (const Ref<IHeroInteraction>& interaction : std::exchange(_claimed, {}))
+        if (view)
+            interaction->Release(view->Type);
+    if (const Ref<Engine::Blackboard> blackboard = Node()->GetComponent<Engine::Blackboard>())
+        if (blackboard->Values().Has(IsInInteractionVariable))
+            blackboard->Values().Set(IsInInteractionVariable, false);
 }
 
 Ref<Object> HeroAgent::NavAgentActivityScope(bool isActive) {

@@ -6,6 +6,8 @@
 
 namespace TansyBrook {
 
+class IHeroInteraction;
+
 class HeroAgent final : public Engine::BehaviourTreeOwner, public IHeroAgent {
 public:
     /// Puts the path follower back as it was when disposed.
@@ -29,14 +31,25 @@ public:
     void InvokeSignal(const Ref<Engine::BtSignal>& signal, const Ref<Engine::SceneObject>& sender,
                       std::vector<Engine::BtValue> args) override;
 
+    /// The interactions its tree has claimed and not yet freed, which the hero leaves when its tree stops, so that
+    /// no cutscene or switch of its doings keeps a seat taken.
+    const std::vector<Ref<IHeroInteraction>>& Claimed() const { return _claimed; }
+    void NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed);
+
+protected:
+    void OnDisable() override;
+
 private:
     void Setup() override;
+    /// Frees what it claimed and clears "IsInInteraction".
+    void LeaveInteractions();
 
     Weak<HeroView> _view;
     Weak<Engine::NavMeshAgent> _navAgent;
     Event<bool> _aiActivityChanged;
     Inject<Container> _injectedContainer;
     Weak<Container> _container;
+    std::vector<Ref<IHeroInteraction>> _claimed;
 };
 
 class HeroAgent::ComponentActivityScope final : public Object {

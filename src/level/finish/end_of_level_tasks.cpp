@@ -4,6 +4,7 @@
 #include "level/complete/game_complete_screen.h"
 #include "level/core_gameplay_loader.h"
 #include "level/lobby_controller.h"
+#include "model/heroes/mascot_interface.h"
 #include "model/rewards/reward_def_utils.h"
 #include "painting/gameplay/finish_game_command.h"
 #include "painting/screen/pixel_screen.h"
@@ -83,7 +84,7 @@ Task<> ShowGameCompleteScreenTask::Execute(Any args) {
 }
 
 Task<> UnloadGameTask::Execute(Any) {
-    // TODO(heroes/mascot): start hiding the mascot.
+    _mascot->Hide();
     return _lobby->UnloadGame();
 }
 

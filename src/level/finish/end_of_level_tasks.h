@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class FinishGameCommand;
 class ICoreGameplayLoader;
+class IMascot;
 class IWindowsService;
 class LobbyController;
 class WindowManager;
@@ -59,6 +60,7 @@ class UnloadGameTask final : public EndOfLevelTask {
     Task<> Execute(Any args) override;
 
     Inject<LobbyController> _lobby;
+    Inject<IMascot> _mascot;
 };
 
 /// Back in the meta game, presents the rewards tagged "Meta" of the EndGameResult that it is run with.

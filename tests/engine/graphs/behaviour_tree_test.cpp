@@ -197,6 +197,33 @@ TEST_F(BehaviourTrees, ANestedTreeRunsWithItsMappedVariables) {
     EXPECT_FALSE(owner->Variables().Has("Result")) << "the inner tree's own";
 }
 
+TEST_F(BehaviourTrees, ANestedTreeThatSharesVariablesWorksOnTheOuterOnes) {
+    const Ref<BehaviourTreeOwner> owner = Run(R"({"$Type": "BtSubTree", "ShareVariables": true,
+          "SubTree": {"Variables": {"Own": 1, "Answer": "inner"}, "Root":
+            {"$Type": "BtActionNode", "Action": {"$Type": "BtSetVariable", "Variable": "Answer", "Value": "yes"}}}})",
+                                              false, R"({"Answer": "no"})");
+    RunFrames(1);
+    EXPECT_EQ(owner->Variables().Get<std::string>("Answer"), "yes");
+    EXPECT_TRUE(owner->Variables().Has("Own")) << "added where missing";
+}
+
+TEST_F(BehaviourTrees, ADynamicSelectorLetsAnEarlierBranchTakeOverAndInterruptsTheOneThatRan) {
+    const Ref<BehaviourTreeOwner> owner = Run(R"({"$Type": "BtSelector", "Dynamic": true, "Children": [
+          {"$Type": "BtSequence", "Children": [
+            {"$Type": "BtConditionNode", "Condition": {"$Type": "BtCheckBool", "Value": {"Variable": "Go"}}},
+            )" + Task("first", true, 100) + "]}, " +
+                                                  Task("second", true, 100) + "]}",
+                                              false, R"({"Go": false})");
+    RunFrames(3);
+    EXPECT_THAT(Trace(), ElementsAre("second init", "second run")) << "the first branch is tried and fails each tick";
+    owner->Variables().Set("Go", true);
+    RunFrames(1);
+    EXPECT_THAT(Trace(), ElementsAre("second init", "second run", "first init", "first run", "second interrupted"));
+    owner->Variables().Set("Go", false);
+    RunFrames(2);
+    EXPECT_EQ(Trace().size(), 5u) << "the branch that took over runs on";
+}
+
 TEST_F(BehaviourTrees, MalformedTreesAndFailingTasksAreReported) {
     Run(R"({"$Type": "BtSequence", "Children": [{"$Type": "BtActionNode", "Action": {"$Type": "TraceTask",
         "Label": "a", "InitError": "The task has nothing to do."}}]})");

@@ -7,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "heroes/ai/hero_agent.h"
 #include "heroes/ai/hero_ai_installer.h"
+#include "heroes/ai/hero_ai_test.h"
 #include "heroes/ai/hero_facing.h"
 #include "heroes/ai/interactions/hero_interactions_manager.h"
 #include "heroes/controller/heroes_controller.h"
@@ -14,7 +15,6 @@
 #include "model/heroes/heroes_data.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
-#include "support/model_test.h"
 
 namespace TansyBrook {
 
@@ -53,38 +53,18 @@ std::vector<Vector3> Rectangle(float minX, float minZ, float maxX, float maxZ) {
 constexpr std::string_view Probing = R"({"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}})";
 constexpr std::string_view Exposed = R"({"IsInInteraction": {"Value": false, "Exposed": true}})";
 
-/// The three heroes, always in the cottage, each with its doings running the tree of the test, on two rooms of
-/// floor joined by a door that is a link of the mesh. Heroes and interactions are made in a child container that
-/// holds the controller and the registry of the interactions.
-class HeroAITest : public ModelTest {
+/// The heroes on two rooms of floor joined by a door that is a link of the mesh.
+class HeroAITest : public HeroesInScopeTest {
 protected:
     void Start(std::string_view root = Probing, std::string_view variables = Exposed) {
-        WriteContent("Defs/Heroes.json", R"({"Heroes": [
-            {"Id": "Tansy", "Prefab": "Probe/Tansy", "FirstPosition": [1, 0, 1]},
-            {"Id": "Cat", "Prefab": "Probe/Cat", "FirstPosition": [2, 0, 1]},
-            {"Id": "Dog", "Prefab": "Probe/Dog", "FirstPosition": [3, 0, 1]}]})");
-        for (const std::string type : {"Tansy", "Cat", "Dog"})
-            WriteContent(fmt::format("Templates/Probe/{}.json", type), fmt::format(R"({{"name": "{0}",
-                "HeroView": {{"Type": "{0}", "Animator": "."}},
-                "Animator": {{"Parameters": {{"IsWalking": false}}}},
-                "NavMeshAgent": {{"Enabled": false, "Speed": 1.5, "StoppingDistance": 0.05, "UpdateRotation": false}},
-                "HeroAgent": {{"Enabled": false, "Tree": {{"Variables": {1}, "Root": {2}}}}},
-                "SceneTag": {{"Tag": "Hero"}}, "BoxCollider": {{"Size": [0.4, 1, 0.4]}}, "HeroVolumeRegistrator": {{}},
-                "children": [{{"name": "Puppet"}}]}})",
-                                                                                   type, variables, root));
-        Restart();
+        WriteHeroes(fmt::format(R"({{"Variables": {}, "Root": {}}})", variables, root));
         ProbeTask::Executions = ProbeTask::Interruptions = ProbeTask::Served = 0;
         Engine::Navigation::Add(Engine::BuildNavMesh({.WalkAreas = {{.Points = Rectangle(0, 0, 4, 4)},
                                                                     {.Points = Rectangle(4.5f, 0, 8.5f, 4)}},
                                                       .Links = {{.Start = {3.7f, 0, 2}, .End = {4.8f, 0, 2}}}}),
                                 Vector3(0));
-        _scope = RootContainer().CreateChild();
-        InstallHeroAI(*_scope);
+        MakeHeroes();
         _scope->BindInstance(New<ProbeService>());
-        const Ref<SceneObject> parent = Place("");
-        _heroes = _scope->Create<HeroesController>(Resolve<HeroesData>(), parent, _scope);
-        _scope->BindInstance(_heroes);
-        _heroes->UpdateVisibility();
         Engine::BtSignal::Named(std::string(BeginInteractionSignalName))
             ->Raised.Subscribe(_scope, [this](const Engine::BtSignalArgs& args) {
                 Receivers.push_back(Ref<SceneObject>(args.Receiver)->Name());
@@ -92,19 +72,11 @@ protected:
             });
     }
 
-    Ref<HeroView> Hero(HeroType type) const { return _heroes->FindHero(type); }
-    Ref<HeroAgent> AgentOf(HeroType type) const { return Hero(type)->Node()->GetComponent<HeroAgent>(); }
     void SetBusy(HeroType type, bool busy) const {
         AgentOf(type)->Variables().Set(HeroAgent::IsInInteractionVariable, busy);
     }
     Ref<IHeroInteractionsProvider> Provider() const { return _scope->Resolve<IHeroInteractionsProvider>(); }
 
-    Ref<SceneObject> Place(const std::string& components, Vector3 position = Vector3(0)) const {
-        const std::string json = fmt::format(R"({{"name": "Spot"{}}})", components.empty() ? "" : ", " + components);
-        const Ref<SceneObject> node = New<Template>("Spot", Json::Parse(json))->Instantiate(nullptr, _scope);
-        node->SetPosition(position);
-        return node;
-    }
     template <class T>
     Ref<T> Interaction(const std::string& allowed, Vector3 position = Vector3(0)) const {
         return Place(fmt::format(R"("{}": {{"AllowedHeroes": [{}], "IsAvailableForIdle": true}})",
@@ -115,8 +87,6 @@ protected:
 
     std::vector<std::string> Receivers;
     std::vector<Engine::BtValue> Arguments;
-    Ref<Container> _scope;
-    Ref<HeroesController> _heroes;
 };
 
 TEST_F(HeroAITest, ARandomInteractionIsOneAvailableToTheHeroAndAnOccupiedBenchComesBackWhenReleased) {

@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/ai/hero_facing.h"
+#include "heroes/ai/tasks/hero_query_tasks.h"
 #include "heroes/view/hero_agent.h"
 #include "heroes/view/hero_view.h"
 #include "runtime/tasks/time.h"
@@ -32,6 +33,12 @@ DESCRIBE(HeroAI::StandUp, BtActionTask) {
     FIELD(Duration);
 }
 
+DESCRIBE(HeroAI::IsSeated, BtConditionTask) {}
+
+DESCRIBE(HeroAI::SetNavAgentActive, BtActionTask) {
+    FIELD(IsActive);
+}
+
 namespace {
 
 constexpr std::string_view IsSitting = "IsSitting";
@@ -39,10 +46,7 @@ constexpr std::string_view IsSitting = "IsSitting";
 constexpr float StandReach = 5;
 
 Ref<HeroView> ViewOf(const Ref<SceneObject>& hero) {
-    const Ref<HeroView> view = hero->GetComponent<HeroView>();
-    if (!view)
-        throw std::logic_error(fmt::format("'{}' has no HeroView", hero->Name()));
-    return view;
+    return RequireHeroView(*hero);
 }
 
 Ref<SceneObject> SeatOf(const Engine::BtParameter<Weak<SceneObject>>& sitPoint, const Engine::BtBlackboard& values) {
@@ -171,6 +175,20 @@ Task<> StandUp::Run(float duration, CancellationToken token) {
         Log::Error(error.what());
         EndAction(false);
     }
+}
+
+bool IsSeated::OnCheck() {
+    const Ref<Engine::Animator> animator = ViewOf(Owner())->Animator;
+    return animator && animator->HasParameter(IsSitting) && animator->GetBool(IsSitting);
+}
+
+void SetNavAgentActive::OnExecute() {
+    const Ref<IHeroAgent> agent = ViewOf(Owner())->Agent();
+    const Ref<Engine::NavMeshAgent> navAgent = agent ? agent->NavAgent() : nullptr;
+    if (!navAgent)
+        throw std::logic_error(fmt::format("'{}' has no path follower to switch", Owner()->Name()));
+    navAgent->SetEnabled(IsActive.Get(Blackboard()));
+    EndAction(true);
 }
 
 } // namespace TansyBrook::HeroAI

@@ -54,6 +54,20 @@ private:
     CancellationSource _standUpCts;
 };
 
+/// True while the hero sits (its animator's "IsSitting").
+class IsSeated final : public Engine::BtConditionTask {
+    bool OnCheck() override;
+};
+
+/// Switches the hero's path follower on or off, as after getting up from a seat; succeeds.
+class SetNavAgentActive final : public Engine::BtActionTask {
+public:
+    Engine::BtBool IsActive{.Value = true};
+
+private:
+    void OnExecute() override;
+};
+
 /// Sets the hero's "IsSitting"; an animator without the flag logs that it cannot sit.
 void SetSitting(const HeroView& view, bool isSitting);
 
