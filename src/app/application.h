@@ -10,6 +10,7 @@
 
 namespace TansyBrook {
 
+class AbTestsData;
 class AutoOfferPopupController;
 class AutoSaver;
 class DayData;
@@ -105,6 +106,7 @@ private:
     // Lazy, so that each service is made when the step that first needs it runs, as the start-up's order asks.
     Inject<IGlobalEventsService> _globalEvents;
     LazyInject<IAnalyticsService> _analytics;
+    LazyInject<AbTestsData> _abTests;
     LazyInject<IFunnelAnalyticsService> _funnels;
     LazyInject<ISessionWatcher> _sessionWatcher;
     LazyInject<ITimeScalePause> _timeScalePause;

@@ -43,6 +43,7 @@
 #include "services/haptics/haptics_service.h"
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
+#include "services/notifications/notifications_installer.h"
 #include "services/reachability/reachability_verifiers.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
@@ -88,6 +89,7 @@ void InstallGame(Container& container) {
     InstallInApps(container);
     InstallBank(container);
     InstallToasts(container);
+    InstallPushServices(container);
     InstallSettings(container);
     InstallConsent(container);
     InstallLootBoxes(container);

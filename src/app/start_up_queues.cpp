@@ -6,6 +6,7 @@
 #include "app/steps/compatibility_steps.h"
 #include "app/steps/content_steps.h"
 #include "app/steps/launch_funnel.h"
+#include "app/steps/notification_steps.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
 #include "app/steps/state_steps.h"
@@ -18,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "heroes/controller/camera_hero_focus_task.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -41,6 +43,7 @@
 #include "rooms/world/location_tasks.h"
 #include "rooms/world/world_view.h"
 #include "services/localization/localization_loaders.h"
+#include "services/notifications/notification_permission_steps.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -120,7 +123,33 @@ Application::Queue Application::CreateLoadingQueue() {
         this, [this] { Raise(GlobalEventType::LaunchScreenWaitForStart); },
         "Raise GlobalEvent launch-screen_wait-for-start");
     queue->Add<UpdateStatePlayedVersionAndTryDisplayVersionInfo>();
-    // TODO(services/notifications): both notification permissions, then the notifications from retention to cancelling.
+    queue->AddConditional<TryDoNotificationsAuthorizationRequestTask>(
+        {this, [this] { return _abTests->GetGroupIdx(TryDoNotificationsAuthorizationRequestTask::AbTestId) == 0; }});
+    queue->Add<AndroidRequestPermissionTask>();
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(8), "push.retention0.title",
+                                           "push.retention0.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(24), "push.retention1.title",
+                                           "push.retention1.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromHours(72), "push.retention3.title",
+                                           "push.retention3.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(7), "push.retention7.title",
+                                           "push.retention7.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(14), "push.retention14.title",
+                                           "push.retention14.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(21), "push.retention21.title",
+                                           "push.retention21.description");
+    queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(28), "push.retention28.title",
+                                           "push.retention28.description");
+    // The daily bonus's notifications come here.
+    queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(3), "push.calendaroffer3days.title",
+                                                         "push.calendaroffer3days.description");
+    queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(1), "push.calendaroffer1day.title",
+                                                         "push.calendaroffer1day.description");
+    queue->Add<CalendarEventsHalfDateNotificationControllerTask>();
+    queue->Add<SubscriptionPictureNotificationTask>();
+    queue->Add<LootBoxNotificationTask>();
+    queue->AddConditional<GameplayEnergyNotificationTask>({this, AbTestsData::ENERGY});
+    queue->Add<CancelNotificationTask>();
     queue->Add<InitLevelsTextures>();
     return queue;
 }
@@ -142,7 +171,7 @@ Application::Queue Application::CreatePrepareQueue() {
         ActionTask::DefaultName);
     queue->Add(this, [this] { _worldView->SetActive(true); }, "Enable WorldView");
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
-    // TODO(heroes/behaviour): CameraHeroFocusTask, which puts the world's camera on the first hero.
+    queue->Add<CameraHeroFocusTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);

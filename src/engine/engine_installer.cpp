@@ -7,6 +7,7 @@
 #include "engine/host/display.h"
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_taps.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/layout/layout.h"
 #include "runtime/types/container.h"
@@ -22,6 +23,7 @@ void InstallEngine(Container& container) {
     container.Bind<Display>().Eager();
     container.Bind<InputSystem>().Eager();
     container.Bind<EventSystem>().Eager();
+    container.Bind<ColliderTaps>().Eager();
     container.Bind<LayoutSystem>().Eager();
     container.CreateEagerInstances();
 }

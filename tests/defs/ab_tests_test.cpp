@@ -38,7 +38,7 @@ constexpr char FastTest[] = R"({"Id": "Speed", "Chance": 100, "Groups": [{"Name"
 TEST_F(AbTestsTest, ANewPlayerGetsNeitherEnergyNorTheTimerAndTheTimerWins) {
     LoadDefinitions();
     Update();
-    EXPECT_EQ(Data()->ABGroups(), "018_Control, 020_Control");
+    EXPECT_EQ(Data()->ABGroups(), "018_Control, 020_Control, 024_Control");
     EXPECT_FALSE(AbTestsData::ENERGY() || AbTestsData::TIMER());
 
     Data()->SetGroupIdx("020_EnergyRoulette", 1);

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider_raycaster.h"
+#include "engine/physics/collider_taps.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/dispatch.h"
@@ -54,10 +55,12 @@ void GatherNamed(const std::vector<Ref<SceneObject>>& nodes, std::string_view na
     }
 }
 
-/// The node that a tap on this one is for.
+/// The node that a tap on this one is for; a collider's own tap counts as well.
 Ref<SceneObject> Receiver(const Ref<SceneObject>& node) {
-    const Ref<SceneObject> clicked = Dispatch::FindHandler<IPointerClickHandler>(node);
-    return clicked ? clicked : Dispatch::FindHandler<IPointerDownHandler>(node);
+    if (const Ref<SceneObject> clicked = Dispatch::FindHandler<IPointerClickHandler>(node))
+        return clicked;
+    const Ref<SceneObject> pressed = Dispatch::FindHandler<IPointerDownHandler>(node);
+    return pressed ? pressed : Dispatch::FindHandler<IColliderTapHandler>(node);
 }
 
 bool BelongTogether(const Ref<SceneObject>& node, const Ref<SceneObject>& other) {

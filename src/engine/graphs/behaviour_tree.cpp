@@ -100,6 +100,7 @@ DESCRIBE(BehaviourTree) {
 }
 DESCRIBE(Blackboard, Component) {
     FIELD(Variables);
+    FIELD(Objects);
 }
 DESCRIBE(BehaviourTreeOwner, Component) {
     FIELD(Tree);
@@ -351,8 +352,15 @@ std::vector<Ref<BtTask>> BehaviourTreeInstance::AllTasks() const {
 // Components.
 
 const Ref<BtBlackboard>& Blackboard::Shared() {
-    if (!_values)
-        _values = BtBlackboard::FromJson(Variables);
+    if (_values)
+        return _values;
+    Ref<BtBlackboard> values = BtBlackboard::FromJson(Variables);
+    for (const auto& [name, object] : Objects) {
+        if (values->Find(name))
+            throw JsonError(fmt::format("the variable '{}' is both a value and an object", name));
+        values->Set(name, Weak<Object>(object));
+    }
+    _values = std::move(values);
     return _values;
 }
 

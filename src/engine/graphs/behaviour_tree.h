@@ -321,6 +321,8 @@ class Blackboard final : public Component {
 public:
     /// Their starting values, as BtBlackboard::FromJson reads them.
     Json Variables = Json::Object();
+    /// Object variables that point into the scene, each a path in a template; a name may not be in Variables too.
+    std::map<std::string, Weak<SceneObject>> Objects;
 
     BtBlackboard& Values();
     const Ref<BtBlackboard>& Shared();

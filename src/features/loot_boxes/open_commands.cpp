@@ -17,6 +17,9 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "monetisation/ads/ads_controller.h"
+#include "notices/ask_notifications_window.h"
+#include "runtime/types/container.h"
+#include "ui/input/input_service.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/windows_service.h"
 
@@ -94,8 +97,14 @@ Task<> OpenFreeSmallLootBoxCommand::Execute() {
         box->SetAdOpenCount(0);
     });
     co_await ShowSmallBox(_item, pictures);
-    // TODO(services/notifications): if notifications have yet to be asked for, lock input for 0.75 s of real time, then
-    // run ShowAskNotificationsWindowTask for LootboxAskNotificationsWindow with the source "free-lootbox".
+    if (!_notifications->IsAuthorizationRequestRequired())
+        co_return;
+    // A moment for the box's window to settle before another comes over it.
+    _input->SetLocked(true);
+    co_await DelayRealtime(0.75);
+    _input->SetLocked(false);
+    co_await _container->Create<ShowAskNotificationsWindowTask<LootboxAskNotificationsWindow>>("free-lootbox")
+        ->RunAsync({}, {});
 }
 
 Task<> OpenAdsSmallLootBoxCommand::Execute() {

@@ -10,6 +10,8 @@ namespace TansyBrook {
 
 class HistoryWindowManager;
 class IAdsController;
+class IInputService;
+class INotificationService;
 class ITimeProvider;
 class IWindowsService;
 class LevelData;
@@ -67,6 +69,9 @@ public:
     Task<> Execute() override;
 
 private:
+    Inject<Container> _container;
+    Inject<IInputService> _input;
+    Inject<INotificationService> _notifications;
     Ref<LootBoxItem> _item;
     std::string _openContext;
 };

@@ -13,12 +13,15 @@
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
+#include "model/generators/generator_controller.h"
 #include "model/liveops/subscription_data.h"
 #include "model/resources/resources_data.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
+#include "services/localization/localization_service.h"
+#include "services/notifications/notification_channels.h"
 
 namespace TansyBrook {
 
@@ -138,6 +141,21 @@ bool GameplayEnergyController::HasEnoughEnergyToRoll() const {
 Task<> InitLevelsTextures::RunAsync(Any, ProgressCallback) {
     _controller->Init();
     return {};
+}
+
+void GameplayEnergyNotificationTask::CollectNotificationData(std::vector<NotificationData>& list) {
+    const Ref<ResourceData> energy = _resources->GameplayEnergy();
+    if (energy->IsInfinite() || energy->Amount() >= energy->Capacity())
+        return;
+    list.push_back({
+        .NotificationIdPrefsKey = NotificationIdPrefsKey(),
+        .Priority = 50,
+        .Time = ToDeviceTime(_time->GetUtcTime() + _generator->CalculateTimeTo(energy->Capacity())),
+        .Title = _localization->LocalizeRandomVariant("push.metaenergy.title"),
+        .Text = _localization->LocalizeRandomVariant("push.metaenergy.des"),
+        .ChannelId = NotificationChannelIds::Events,
+        .WaitForNotificationAllowed = false,
+    });
 }
 
 void InstallGameplayEnergy(Container& container) {

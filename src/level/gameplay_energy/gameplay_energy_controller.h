@@ -4,12 +4,15 @@
 
 #include "core/queues/async_initialization_task.h"
 #include "runtime/types/inject.h"
+#include "services/notifications/notification_scheduler.h"
 #include "ui/recycled/roulette_state.h"
 
 namespace TansyBrook {
 
 class GameDef;
 class GameplayEnergyData;
+class GameplayEnergyGeneratorController;
+class ILocalizationService;
 class ILevelsCollectionController;
 class ISubscriptionController;
 class ITimeProvider;
@@ -66,9 +69,17 @@ private:
     Inject<GameplayEnergyController> _controller;
 };
 
-// TODO(services/notifications): GameplayEnergyNotificationTask, a loading step of the energy group that registers with
-// the notification scheduler. Unless energy is full or infinite it adds "Notification/GameplayEnergy" (texts
-// "push.metaenergy.title" and ".des", channel "Events", priority 50) for the generator's CalculateTimeTo the capacity.
+/// Tells when gameplay energy will be full again; nothing while it is full or infinite.
+class GameplayEnergyNotificationTask final : public NotificationProviderTask {
+public:
+    std::string NotificationIdPrefsKey() const override { return "Notification/GameplayEnergy"; }
+    void CollectNotificationData(std::vector<NotificationData>& list) override;
+
+private:
+    Inject<ResourcesData> _resources;
+    Inject<GameplayEnergyGeneratorController> _generator;
+    Inject<ILocalizationService> _localization;
+};
 
 void InstallGameplayEnergy(Container& container);
 

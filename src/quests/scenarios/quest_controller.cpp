@@ -28,9 +28,9 @@ const std::unordered_map<std::string, QuestController::Handler>& QuestController
         _handlers = {
             {Signals::SyncCamera, [this](Playable&) { SyncCamera(); }},
             // TODO(services/notifications): nothing while GameData.RemotePush is enabled; otherwise pause the director
-            // that plays the origin, and get AskNotificationsWindow from the windows service with the text of
-            // AskNotificationTextKey and an action that plays the director on, create it and activate it; a failure
-            // (a graph that no director plays) is logged. Until that window is built the cutscene plays on.
+            // that plays the origin, and get AskNotificationsWindow (notices/) from the windows service with the text
+            // of AskNotificationTextKey and an action that plays the director on, create it and activate it; a
+            // failure (a graph that no director plays) is logged. Until the remote pushes come the cutscene plays on.
             {Signals::AskNotification, [](Playable&) {}},
             {Signals::QuestNotification, [this](Playable&) { ShowQuestNotification(); }},
             {Signals::FinishQuest, [](Playable&) {}},

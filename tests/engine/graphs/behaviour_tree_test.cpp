@@ -155,6 +155,19 @@ TEST_F(BehaviourTrees, ParametersReadTheirVariablesAndVariablesAreExposedByName)
     EXPECT_EQ(owner->Variables().Get<float>("Count"), std::nullopt) << "another kind";
 }
 
+TEST_F(BehaviourTrees, ABlackboardsObjectVariablesPointIntoItsTemplate) {
+    const Ref<SceneObject> spot = Instantiate(R"({"name": "Spot", "Blackboard": {"Variables": {"Pause": 1},
+        "Objects": {"Seat": "Seat", "Self": "."}}, "children": [{"name": "Seat", "position": [1, 2, 3]}]})");
+    BtBlackboard& values = spot->GetComponent<Blackboard>()->Values();
+    EXPECT_EQ(values.Get<Weak<Object>>("Seat")->Get(), Ref<Object>(spot->Find("Seat")).Get());
+    EXPECT_EQ(values.Get<Weak<Object>>("Self")->Get(), Ref<Object>(spot).Get());
+    EXPECT_EQ(values.Get<float>("Pause"), 1);
+
+    const Ref<SceneObject> twice =
+        Instantiate(R"({"Blackboard": {"Variables": {"Seat": 1}, "Objects": {"Seat": "."}}})");
+    EXPECT_THROW(twice->GetComponent<Blackboard>()->Values(), std::exception) << "a name is a value or an object";
+}
+
 TEST_F(BehaviourTrees, SignalsReachTheirReceiverOrEveryone) {
     const std::string listen = R"({"$Type": "BtConditionNode", "Condition": {"$Type": "BtCheckSignal",
         "Signal": "Tap"}})";
