@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/application_state.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_agent.h"
@@ -20,9 +21,9 @@ using testing::HasSubstr;
 
 /// The whole game, started as a new player starts it, with all three heroes in the cottage from the start: the dog at
 /// a place of the parlour, the cat at one of the kitchen.
-class BrokenHeroTest : public LaunchedGameTest {
+class HeroesInPlayTest : public LaunchedGameTest {
 protected:
-    BrokenHeroTest() {
+    HeroesInPlayTest() {
         WriteContent("Defs/Heroes.json", R"({"Heroes": [
             {"Id": "Tansy", "Name": "character.hedgehog.name", "Prefab": "Heroes/Tansy"},
             {"Id": "Cat", "Name": "character.cat.name", "Prefab": "Heroes/Cat", "FirstPosition": [1.2, 0, -1.3]},
@@ -51,7 +52,7 @@ protected:
 
 // Whatever is wrong with a hero's template, the game logs it and goes on without that hero: the others come, go about
 // their business, walk away from where they stood, and are saved; the broken one is never written into the save.
-TEST_F(BrokenHeroTest, AHeroWhoseTemplateFailsIsLoggedAndTheOthersLive) {
+TEST_F(HeroesInPlayTest, AHeroWhoseTemplateFailsIsLoggedAndTheOthersLive) {
     const struct {
         const char* Fault;
         const char* Template;
@@ -78,11 +79,11 @@ TEST_F(BrokenHeroTest, AHeroWhoseTemplateFailsIsLoggedAndTheOthersLive) {
             EXPECT_NE(hero->Node()->Position(), HeroesController::HeroSpawnPoint) << EnumName(type);
             stood[type] = hero->Node()->Position();
         }
-        RunSeconds(8);
         for (const auto& [type, position] : stood) {
             const Ref<HeroView> hero = Hero(type);
             EXPECT_TRUE(dynamic_cast<Component&>(*hero->Agent()).Enabled()) << EnumName(type);
-            EXPECT_GT(glm::distance(hero->Node()->Position(), position), 0.5f) << EnumName(type) << " stays put";
+            EXPECT_NO_THROW(RunUntil([&] { return glm::distance(hero->Node()->Position(), position) > 0.5f; }))
+                << EnumName(type) << " stays put";
         }
         Resolve<HeroesController>()->Save();
         const auto& saved = Resolve<HeroesData>()->Heroes();
@@ -91,6 +92,28 @@ TEST_F(BrokenHeroTest, AHeroWhoseTemplateFailsIsLoggedAndTheOthersLive) {
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         Game::Current().Quit();
     }
+}
+
+// A hero saved while seated, off the walkable ground, would wait on its seat for ever once its doings start: it steps
+// down to the nearest edge of the ground and goes about its business.
+TEST_F(HeroesInPlayTest, AHeroSavedOnASeatStepsDownAndGoesOn) {
+    // The garden bench's seat.
+    const Vector3 seat(-7.7f, 0.38f, 1.1f);
+    Restart();
+    PlayToTheCottage();
+    ASSERT_FALSE(Engine::Navigation::SamplePosition(seat, 0.5f)) << "the seat is off the ground";
+    Resolve<HeroesController>()->SetAIActivity(false);
+    Hero(HeroType::Cat)->SetOrientation(seat, {});
+    Game::Current().Quit();
+
+    Restart();
+    PlayToTheCottage();
+    const Vector3 stepped = Hero(HeroType::Cat)->Node()->Position();
+    EXPECT_TRUE(Engine::Navigation::SamplePosition(stepped, 0.1f))
+        << "on the ground at " << stepped.x << ", " << stepped.y << ", " << stepped.z;
+    EXPECT_LT(glm::distance(stepped, seat), 2.5f) << "beside the seat";
+    RunSeconds(8);
+    EXPECT_GT(glm::distance(Hero(HeroType::Cat)->Node()->Position(), stepped), 0.5f) << "the cat stays put";
 }
 
 } // namespace
