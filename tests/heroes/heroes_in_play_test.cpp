@@ -9,7 +9,6 @@
 #include "heroes/view/hero_view.h"
 #include "launch/launch_screen.h"
 #include "model/heroes/heroes_data.h"
-#include "quests/scenarios/quest_player.h"
 #include "settings/consent_windows.h"
 #include "support/launched_game_test.h"
 
@@ -41,11 +40,7 @@ protected:
         if (Open<AskGdprWindow>())
             Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        RunUntil([] {
-            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
-            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
-        });
-        RunSeconds(1);
+        WaitForTheCottage();
     }
     static Ref<HeroView> Hero(HeroType type) { return Resolve<HeroesController>()->FindHero(type); }
 };
