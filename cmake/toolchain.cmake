@@ -15,7 +15,7 @@ endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer SDL2_image epoxy freetype2 harfbuzz icu-uc fmt sqlite3 libcurl cpp-httplib zlib libcrypto
+    sdl2 SDL2_mixer SDL2_image epoxy freetype2 harfbuzz icu-uc icu-i18n fmt sqlite3 libcurl cpp-httplib zlib libcrypto
     libpcre2-8)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 libpng)
 # Navigation meshes: built by Recast, searched by Detour. The package ships no CMake or pkg-config files.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
-the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it sells a skin in
-the wardrobe and while the heroes walk, and fills its disk, then looks at what is left."""
+the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
+the daily gifts, while it sells a skin in the wardrobe and while the heroes walk, and fills its disk, then looks at
+what is left."""
 
 import argparse
 import json
@@ -50,6 +51,11 @@ NON_CONSUMABLE_AGAIN = "Can't apply non consumable product twice"
 QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
 # The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold as the stage ends.
 CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
+# In this overlay the daily gifts' second day pays 250 gold through its claim window, the third opens a box of two
+# pictures and the fourth deals four cards, of which the first turned pays its picture. The calendar opens by itself at a
+# start when a day after the first is due.
+DAILY_CONTENT = SCENARIOS / "overlays/daily_bonus"
+DAILY_GOLD, DAILY_BOX = 250, "DailyBonusLevels"
 
 # In this overlay the hedgehog's tab is there from the start and the player has 100 pixel bucks; her winter skin, the
 # third, costs 30 of them.
@@ -277,7 +283,8 @@ def check_album_kills(program, painted, folder, kills, chance):
             shutil.copytree(painted, folder)
         with Run(program, folder, ALBUM_CONTENT) as run:
             run.launch()
-            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            # The start puts the camera on the hedgehog; the stove stands further left.
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1", "drag 100,600 by 300,0")
             gold, item, owned, claimed = album_state(folder)
             other = {OLD_STOVE: NEW_STOVE, NEW_STOVE: OLD_STOVE}.get(item)
             require(other, f"the stove's slot holds {item}")
@@ -299,6 +306,85 @@ def check_album_kills(program, painted, folder, kills, chance):
             # through many frames in a few milliseconds, the moments of the tap itself are cut fine.
             earliest = commands.index("tap CollectionSetWindow/Claim")
             read = chance.choice((earliest, earliest, earliest + 1, chance.randint(earliest, len(commands) - 1)))
+            run.send(commands)
+            for _ in range(read):
+                run.answer()
+            time.sleep(chance.uniform(0, 0.02))
+            run.kill()
+            killed = True
+            tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
+def daily_state(folder):
+    """The days taken, the gold, how often the daily box has opened and how many pictures the player has."""
+    state = json.loads(stored_state(folder))
+    box = next((box["OpenCount"] for box in state["LootBoxes"]["LootBoxes"] if box["Id"] == DAILY_BOX), 0)
+    pictures = len(state["LevelsCollection"]["Collections"][0]["CurrentLevels"])
+    return state["DailyBonuses"]["TakenRewards"], amount_of(stored_state(folder), GOLD), box, pictures
+
+
+def make_day_due(booted, folder, taken):
+    """A copy of the booted folder in which `taken` days were taken two days ago, so that the next one is due."""
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(booted, folder)
+    with closing(sqlite3.connect(folder / "settings.db")) as database:
+        state = json.loads(database.execute(
+            "SELECT value FROM settings WHERE key = 'stateSaver.localState'").fetchone()[0])
+        state["DailyBonuses"] = {"TakenRewards": taken, "LastTakeDate": state["Timestamp"] - 2 * 86400,
+                                 "NextTakeDate": state["Timestamp"] - 86400}
+        database.execute("UPDATE settings SET value = ? WHERE key = 'stateSaver.localState'",
+                         (json.dumps(state, separators=(",", ":")),))
+        database.commit()
+
+
+def taking_day(day):
+    """From the calendar through the take of that day, with the time after each step."""
+    yield from (f"tap DailyBonusWindow/Content/{day - 1}/Card", "frames")
+    if day == 2:
+        yield from ("until ItemDailyBonusWindow/Claim", "tap ItemDailyBonusWindow/Claim", "frames")
+    elif day == 4:
+        yield from ("until LuckyPaintingWindow/Deck/3", "wait 1", "tap LuckyPaintingWindow/Deck/1", "frames",
+                    "until LuckyPaintingWindow/TakeOne", "tap LuckyPaintingWindow/TakeOne", "frames")
+    else:
+        yield from ("until LootBoxWindow", "frames", "wait 1", "tap LootBoxWindow", "frames", "wait 1",
+                    "tap LootBoxWindow", "frames", "wait 1", "tap LootBoxWindow", "frames")
+    yield from ("wait 0.05", "frames") * 20
+    yield from ("until not DailyBonusWindow", "wait 1")
+
+
+def check_daily_kills(program, booted, folder, kills, chance):
+    """A day of the daily gifts is being taken when the game is killed; each start must find it paid and counted, or
+    neither and offered again."""
+    tally, killed = Counter(), False
+    while killed or tally["kills"] < kills:
+        if not killed:
+            day = chance.choice((2, 3, 4))
+            make_day_due(booted, folder, day - 1)
+            before = daily_state(folder)
+        with Run(program, folder, DAILY_CONTENT) as run:
+            run.launch()
+            taken = daily_state(folder)[0]
+            paid = taken == day
+            if paid:
+                _, gold_before, box_before, pictures_before = before
+                expected = {2: (day, gold_before + DAILY_GOLD, box_before, pictures_before),
+                            3: (day, gold_before, box_before + 1, pictures_before + 2),
+                            4: (day, gold_before, box_before, pictures_before + 1)}[day]
+                found = daily_state(folder)
+                require(found == expected, f"day {day} paid as {found}, not {expected}")
+                run.play("wait 5", "expect not DailyBonusWindow")
+            else:
+                require(daily_state(folder) == before, f"day {day} unpaid left {daily_state(folder)} from {before}")
+                run.play(f"until DailyBonusWindow/Content/{day - 1}/Card", "wait 3")
+            tally["asked which copy to keep"] += run.was_asked
+            tally["found paid" if paid else "found unpaid"] += killed
+            killed = False
+            if paid or tally["kills"] == kills:
+                continue
+            commands = list(taking_day(day))
+            # The game runs ahead of the answers read, so the moments around the taps are cut fine.
+            read = chance.choice((0, 1, 2, 3, 4, chance.randint(0, len(commands) - 1)))
             run.send(commands)
             for _ in range(read):
                 run.answer()
@@ -758,6 +844,8 @@ def main():
                              "the no-ads offer and the subscription sell theirs")
     parser.add_argument("--story-kills", type=int, default=0,
                         help="how often to kill the game as it plays a quest's prehistory or stage, or pays it")
+    parser.add_argument("--daily-kills", type=int, default=0,
+                        help="how often to kill the game as it gives a day of the daily gifts")
     parser.add_argument("--wardrobe-kills", type=int, default=0,
                         help="how often to kill the game as it sells a skin in the wardrobe")
     parser.add_argument("--walk-kills", type=int, default=0, help="how often to kill the game while the heroes walk")
@@ -789,6 +877,9 @@ def main():
         if arguments.story_kills:
             check_story_kills(program, played("starred", STORY_CONTENT, "include quest_stage.drive"), work / "data",
                               arguments.story_kills, random.Random(arguments.seed))
+        if arguments.daily_kills:
+            check_daily_kills(program, played("booted", DAILY_CONTENT, "include boot.drive"), work / "data",
+                              arguments.daily_kills, random.Random(arguments.seed))
         if arguments.wardrobe_kills:
             check_wardrobe_kills(program, played("booted", WARDROBE_CONTENT, "include boot.drive"), work / "data",
                                  arguments.wardrobe_kills, random.Random(arguments.seed))

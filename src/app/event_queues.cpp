@@ -7,6 +7,7 @@
 #include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
 #include "features/cashback/cashback_controller.h"
+#include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
@@ -41,7 +42,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add(this, [this] { _windowsVisibilityMark = _windowVisibility->Mark(); }, "Save Windows Visibility Mark");
     queue->Add<TryDisplayStoryPopups>();
     queue->Add<ApplyRemoteRewardsTask>();
-    // TODO(features/daily_bonus): TryDisplayDailyBonus.
+    queue->Add<TryDisplayDailyBonus>();
     queue->Add<FadeOutTask>();
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(services/notifications): ShowRemoteRewardsTask.
@@ -113,7 +114,8 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     const Queue queue = NewQueue("Quit Core Windows");
     queue->Add(this, [this] { _windowsVisibilityMark = _windowVisibility->Mark(); }, "Save Windows Visibility Mark");
     queue->Add<ShowGameRewardsTask>();
-    // TODO(features/daily_bonus): TryDisplayDailyBonus, TryScheduleDailyBonusNotification.
+    queue->Add<TryDisplayDailyBonus>();
+    queue->Add<TryScheduleDailyBonusNotification>();
     // TODO(services/rate_us): TryDisplayRateUsWindowTask.
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     // TODO(features/happy_hours): TryStartHappyHoursTask.
@@ -135,6 +137,9 @@ Application::Queue Application::CreateQuitQuestQueue() {
     queue->Add<UpdateEventsTask>();
     // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
     queue->Add<TryDisplayStoryPopups>();
+    // TODO(quests/tutorial): both only while no tutorial plays.
+    queue->Add<TryDisplayDailyBonus>();
+    queue->Add<TryScheduleDailyBonusNotification>();
     return queue;
 }
 
@@ -146,7 +151,8 @@ Application::Queue Application::CreateQuestEndedQueue() {
     return queue;
 }
 
-// TODO(quests/tutorial): the queue "Tutorials Finished".
+// TODO(quests/tutorial): the queue "Tutorials Finished", with TryDisplayDailyBonus, then
+// TryScheduleDailyBonusNotification.
 
 /// The player has withdrawn consent and is back on the launch screen.
 Application::Queue Application::CreateCancelConsentQueue() {

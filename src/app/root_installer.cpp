@@ -8,6 +8,7 @@
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
 #include "features/cashback/cashback_controller.h"
+#include "features/daily_bonus/daily_bonus_installer.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
@@ -96,6 +97,7 @@ void InstallGame(Container& container) {
     InstallRoulettes(container);
     InstallCashback(container);
     InstallPiggyBank(container);
+    InstallDailyBonus(container);
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarioServices(container);

@@ -18,6 +18,7 @@
 #include "defs/start_up_steps.h"
 #include "engine/render/camera.h"
 #include "features/changelog/changelog_task.h"
+#include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "heroes/controller/camera_hero_focus_task.h"
 #include "heroes/controller/heroes_controller.h"
@@ -140,7 +141,7 @@ Application::Queue Application::CreateLoadingQueue() {
                                            "push.retention21.description");
     queue->Add<RetentionNotificationsTask>(TimeSpan::FromDays(28), "push.retention28.title",
                                            "push.retention28.description");
-    // The daily bonus's notifications come here.
+    queue->Add<TryScheduleDailyBonusNotification>();
     queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(3), "push.calendaroffer3days.title",
                                                          "push.calendaroffer3days.description");
     queue->Add<CalendarEventsNotificationControllerTask>(TimeSpan::FromDays(1), "push.calendaroffer1day.title",

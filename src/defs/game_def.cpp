@@ -8,6 +8,7 @@
 #include "defs/catalogue/preloaded_bundles_def.h"
 #include "defs/changelog/version_info_def.h"
 #include "defs/countries/country_tiers_def.h"
+#include "defs/daily_bonus/daily_bonuses_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "defs/heroes/wardrobe_def.h"
 #include "defs/liveops/events_def.h"
@@ -79,6 +80,7 @@ DESCRIBE(GameDef) {
     FIELD(Quests);
     FIELD(Scenarios);
     FIELD(Wardrobe);
+    FIELD(DailyBonuses);
 }
 
 void GameDef::Setup() {

@@ -15,6 +15,7 @@ struct BoosterDef;
 struct CommonDef;
 struct CoreBackgroundDef;
 struct CoreMechanicsDef;
+struct DailyBonusesDef;
 struct CountryTiersDef;
 struct DayTargetDef;
 struct EventsDef;
@@ -87,6 +88,7 @@ public:
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
     Ref<WardrobeDef> Wardrobe;
+    Ref<DailyBonusesDef> DailyBonuses;
 
 private:
     void Setup() override;

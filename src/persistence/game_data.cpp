@@ -12,6 +12,7 @@
 #include "model/ads/ads_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/cashback/cashback_data.h"
+#include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
 #include "model/heroes/heroes_data.h"
@@ -94,7 +95,7 @@ const std::vector<Part>& Parts() {
         Saved<LobbyData>("Lobby"),
         Saved<ResourcesData>("Resources"),
         Saved<GeneratorData>("EnergyGenerator"),
-        // TODO(features/daily_bonus): DailyBonuses
+        Saved<DailyBonusesData>("DailyBonuses"),
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
         Saved<SubscriptionData>("Subscription"),

@@ -313,6 +313,7 @@ TEST_F(QueueTest, Loading) {
                          "RetentionNotificationsTask",
                          "RetentionNotificationsTask",
                          "RetentionNotificationsTask",
+                         "TryScheduleDailyBonusNotification",
                          "CalendarEventsNotificationControllerTask",
                          "CalendarEventsNotificationControllerTask",
                          "CalendarEventsHalfDateNotificationControllerTask",
@@ -351,6 +352,7 @@ TEST_F(QueueTest, StartWindows) {
     const Steps steps = {"Save Windows Visibility Mark",
                          "TryDisplayStoryPopups",
                          "ApplyRemoteRewardsTask",
+                         "TryDisplayDailyBonus",
                          "FadeOutTask",
                          "ShowPeriodicSubscriptionRewardTask",
                          "ShowSubscriptionOfferOnGameStartTask",
@@ -389,16 +391,22 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark",      "ShowGameRewardsTask",
-                         "CheckIfRemoteStateResolveNeeded",   "ShowSubscriptionOfferOnCoreQuitTask",
-                         "TryProgressCashbackTask",           "ShowOffersWindowTask",
+    const Steps steps = {"Save Windows Visibility Mark",
+                         "ShowGameRewardsTask",
+                         "TryDisplayDailyBonus",
+                         "TryScheduleDailyBonusNotification",
+                         "CheckIfRemoteStateResolveNeeded",
+                         "ShowSubscriptionOfferOnCoreQuitTask",
+                         "TryProgressCashbackTask",
+                         "ShowOffersWindowTask",
                          "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 
 TEST_F(QueueTest, QuitQuest) {
-    ExpectSteps(&Application::CreateQuitQuestQueue, {"Update Heroes Visibility", "PlayScenariosTask",
-                                                     "Update New Quests", "UpdateEventsTask", "TryDisplayStoryPopups"});
+    ExpectSteps(&Application::CreateQuitQuestQueue,
+                {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
+                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

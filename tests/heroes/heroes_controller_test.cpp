@@ -208,6 +208,14 @@ TEST_F(HeroesControllerTest, PersistentItemsReachTheRecordAndComeBackWithTheHero
     sockets->RemoveAll();
     EXPECT_EQ(Record(HeroType::Cat).Items, std::set<std::string>{});
     EXPECT_TRUE(sockets->FindSocketController("Middle")->Items().empty());
+
+    const Ref<HeroSockets> twins = Instantiate(R"({"name": "Twins", "HeroSockets": {"Sockets": [
+        {"Id": "Middle", "Point": "A"}, {"Id": "Middle", "Point": "B"}]}, "children": [{"name": "A"}, {"name": "B"}]})")
+                                       ->GetComponent<HeroSockets>();
+    const Ref<SceneObject> ball = Instantiate(R"({"name": "Ball"})");
+    twins->Sockets[1].Add(New<SimpleInstalledItem>(ball, twins->Node()->Find("B"), Vector3(), Vector3()));
+    twins->RemoveAll();
+    EXPECT_TRUE(twins->Sockets[1].Items().empty()) << "every socket is emptied, not only the first of an id";
 }
 
 TEST_F(HeroesControllerTest, ASocketShowsOnlyItsNewestItemUnlessItAllowsMany) {
@@ -306,6 +314,19 @@ TEST_F(ShippedHeroesTest, EachHeroIsWalkedInByItsFirstCutscene) {
         director->Node()->Destroy();
     };
     walkIn("00_001_Arrival_Prehistory", HeroType::Tansy, 0);
+    {
+        // Played, the prologue lends her the brush while she walks in.
+        const auto director =
+            Template::Load("Scenarios/00_001_Arrival_Prehistory")->Instantiate()->GetComponent<PlayableDirector>();
+        const HeroSocketController& hand = *tansy->GetComponent<HeroSockets>()->FindSocketController("RightHand");
+        director->Play();
+        RunSeconds(2);
+        ASSERT_EQ(hand.Items().size(), 1u);
+        EXPECT_TRUE(hand.Items()[0]->IsIdEqual(std::string("Brush")));
+        RunSeconds(4);
+        EXPECT_TRUE(hand.Items().empty());
+        director->Node()->Destroy();
+    }
 
     Resolve<QuestsData>()->CompletedQuests.Add("00_001_Arrival");
     heroes->UpdateVisibility();

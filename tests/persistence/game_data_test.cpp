@@ -47,6 +47,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Lobby",
                                                  "Resources",
                                                  "EnergyGenerator",
+                                                 "DailyBonuses",
                                                  "Boosters",
                                                  "CoreMechanics",
                                                  "Subscription",

@@ -6,6 +6,7 @@
 #include "core/time/time_scale_pause.h"
 #include "engine/game.h"
 #include "runtime/types/container.h"
+#include "runtime/values/time_zone.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {
@@ -40,9 +41,26 @@ Ref<INetworkTimeService> MakeNetworkTime(Container& container) {
     return New<ParallelNetworkTimeService>(std::move(sources));
 }
 
+/// The setting `TimeZone` sets the zone of the device's local times; a value that names no zone leaves the machine's.
+void ApplyTimeZoneSetting() {
+    const Game& game = Game::Current();
+    const Json setting = game.Config("TimeZone");
+    if (setting.IsNull())
+        return;
+    if (const std::optional<TimeZone> zone = setting.IsText() ? TimeZone::TryFind(setting.AsText()) : std::nullopt) {
+        SetDeviceTimeZone(*zone);
+        return;
+    }
+    SetDeviceTimeZone(TimeZone());
+    Log::Error("The setting TimeZone " + setting.Dump() +
+               " is neither an offset such as \"+03:00\" nor a zone such as \"Europe/Berlin\"; the machine's zone is "
+               "used.");
+}
+
 } // namespace
 
 void InstallTime(Container& container) {
+    ApplyTimeZoneSetting();
     container.Bind<TimeProvider>().As<ITimeProvider>();
     container.Bind<TimeScalePause>().As<ITimeScalePause>();
     if (Game::Current().Config("TimeEndpoints") == Json::Array() && !ContentEndpoint())

@@ -80,7 +80,11 @@ Task<> OpenLootBoxCommand::Execute() {
             _resources->Gold()->Spend(cost, _info);
         }
 
-        const LevelList pictures = Open(_box, _info, [this] { _box->RestartTimer(_time->GetUtcTime()); });
+        const LevelList pictures = Open(_box, _info, [this] {
+            _box->RestartTimer(_time->GetUtcTime());
+            if (_onGranted)
+                _onGranted();
+        });
         const auto window = _windows->GetScreen<LootBoxWindow>(pictures);
         window->Activate();
         co_await LeaveShopForLibrary(pictures, 0);

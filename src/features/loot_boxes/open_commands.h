@@ -48,8 +48,9 @@ private:
 /// Buys a box, unless its timer runs, and ends when its window has gone. It logs a failure instead of passing it on.
 class OpenLootBoxCommand final : public LootBoxCommandBase {
 public:
-    OpenLootBoxCommand(Ref<LootBoxData> box, AdditionalOperationInfo info)
-        : _box(std::move(box)), _info(std::move(info)) {}
+    /// `onGranted` runs once the pictures are given, before the save that holds them.
+    OpenLootBoxCommand(Ref<LootBoxData> box, AdditionalOperationInfo info, std::function<void()> onGranted = {})
+        : _box(std::move(box)), _info(std::move(info)), _onGranted(std::move(onGranted)) {}
 
     Task<> Execute() override;
 
@@ -58,6 +59,7 @@ private:
     Inject<ResourcesData> _resources;
     Ref<LootBoxData> _box;
     AdditionalOperationInfo _info;
+    std::function<void()> _onGranted;
 };
 
 /// Opens the free box, restarts its timer and allows its ads anew.

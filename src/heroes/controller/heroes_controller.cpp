@@ -205,7 +205,10 @@ void HeroesController::OnPersistentItemRemoved(Ref<HeroSockets> sockets, std::st
 
 void HeroesController::UpdateItems(const HeroSockets& sockets, const std::string& itemId, bool isAdded) {
     try {
-        HeroData data = _data->Get(sockets.Node()->GetComponent<HeroView>()->Type);
+        const Ref<HeroView> view = sockets.Node()->GetComponent<HeroView>();
+        if (!view)
+            throw std::logic_error(fmt::format("The sockets of '{}' belong to no hero", sockets.Node()->Name()));
+        HeroData data = _data->Get(view->Type);
         if (isAdded)
             data.AddItem(itemId);
         else

@@ -1,8 +1,11 @@
 #include "heroes/navigation/navigation_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/logging/log.h"
 #include "engine/navigation/navigation.h"
@@ -128,6 +131,10 @@ Vector3 NavigationPoint::GetPosition() const {
     return point ? point->Position() + Offset : Offset;
 }
 
+NavigationPoint::Data NavigationPoint::GetData() const {
+    return {CachedPointTransform, Offset, Rotation};
+}
+
 Quaternion NavigationPoint::GetRotation() const {
     const Ref<SceneObject> point = CachedPointTransform;
     return (point ? point->Rotation() : Quaternion(1, 0, 0, 0)) * glm::angleAxis(glm::radians(Rotation), Up);
@@ -176,21 +183,26 @@ DESCRIBE(NavigationPath, Component) {
 const TansyBrook::Path& NavigationPath::Built() {
     if (_path)
         return *_path;
+    // A waypoint that is gone is a content fault: the path goes through the others.
+    if (std::ranges::any_of(Points, [](const Weak<SceneObject>& point) { return !Ref<SceneObject>(point); }))
+        Log::Error(fmt::format("The path '{}' has a waypoint that is gone", Node()->Name()));
     std::vector<Vector3> corners;
     if (Points.size() >= 2) {
         std::vector<Vector3> waypoints;
-        for (const Weak<SceneObject>& point : Points) {
-            const Vector3 position = Ref<SceneObject>(point)->Position();
-            const auto onMesh = Navigation::SamplePosition(position, PathSampleDistance);
-            waypoints.push_back(onMesh ? onMesh->Position : position);
-        }
+        for (const Weak<SceneObject>& point : Points)
+            if (const Ref<SceneObject> waypoint = point) {
+                const Vector3 position = waypoint->Position();
+                const auto onMesh = Navigation::SamplePosition(position, PathSampleDistance);
+                waypoints.push_back(onMesh ? onMesh->Position : position);
+            }
         corners = JoinOverMesh(waypoints);
     }
     if (corners.size() <= 1)
         corners = {Node()->Position(), Node()->Position()};
     _path.emplace(corners);
-    if (UseLastPointAsDirection && !Points.empty())
-        _path->Points.back().Rotation = Ref<SceneObject>(Points.back())->Rotation();
+    if (const Ref<SceneObject> last = Points.empty() ? nullptr : Ref<SceneObject>(Points.back());
+        UseLastPointAsDirection && last)
+        _path->Points.back().Rotation = last->Rotation();
     return *_path;
 }
 

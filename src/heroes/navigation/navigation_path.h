@@ -69,6 +69,13 @@ protected:
 
 /// A waypoint of a clip's path: a scene object of the cutscene, moved by an offset and turned by a yaw.
 struct NavigationPoint {
+    /// The point as resolved: its object, the offset and the yaw.
+    struct Data {
+        Weak<SceneObject> Transform;
+        Vector3 Offset{0};
+        float Rotation = 0;
+    };
+
     ExposedReference Point;
     Vector3 Offset{0};
     /// Degrees about the vertical axis.
@@ -79,6 +86,8 @@ struct NavigationPoint {
     /// The object's world position plus the offset, or the offset alone without an object.
     Vector3 GetPosition() const;
     Quaternion GetRotation() const;
+    /// Valid once cached.
+    Data GetData() const;
 };
 
 /// A path written in a clip. Its points are joined over the navigation mesh unless `UseNavMesh` is off.

@@ -176,17 +176,20 @@ void HeroSockets::RemoveAllTemporary(const std::string& socketId) {
 }
 
 void HeroSockets::RemoveAll(const std::string& socketId) {
-    HeroSocketController* socket = FindSocketController(socketId);
-    if (!socket)
-        return;
-    for (const std::string& itemId : socket->RemoveAllPersistent())
-        OnPersistentItemRemoved.Raise(this, itemId);
-    socket->RemoveAllTemporary();
+    if (HeroSocketController* socket = FindSocketController(socketId))
+        RemoveAll(*socket);
 }
 
 void HeroSockets::RemoveAll() {
-    for (const HeroSocketController& socket : std::vector(Sockets))
-        RemoveAll(socket.Id);
+    // Socket by socket, not by id: two sockets of one id are both emptied.
+    for (HeroSocketController& socket : Sockets)
+        RemoveAll(socket);
+}
+
+void HeroSockets::RemoveAll(HeroSocketController& socket) {
+    for (const std::string& itemId : socket.RemoveAllPersistent())
+        OnPersistentItemRemoved.Raise(this, itemId);
+    socket.RemoveAllTemporary();
 }
 
 void HeroSockets::RestorePersistentItems(const std::optional<std::set<std::string>>& itemIds) {

@@ -100,6 +100,7 @@ private:
     void OnDestroy() override;
     /// Adds the item; false, after logging, when the catalogue or the sockets lack it.
     bool TryAddItem(const std::string& itemId, bool isPersistent, Vector3 offset, Vector3 rotationEuler);
+    void RemoveAll(HeroSocketController& socket);
     /// Logs the miss.
     bool FindSocketItem(const std::string& itemId, HeroSocketItem& item, std::string& socketId) const;
 };

@@ -7,6 +7,7 @@
 #include "core/service_locator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
+#include "heroes/ai/hero_facing.h"
 #include "heroes/animation/hero_animator.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_view.h"
@@ -38,6 +39,13 @@ Quaternion Blend(Quaternion from, Quaternion to, float weight) {
 
 bool IsZero(Quaternion rotation) {
     return rotation.w == 0 && rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
+}
+
+/// The heroes are paper puppets, which would show their edge turned about the vertical: a pose's turn decides which
+/// way the puppet faces, as the heroes' own walks do, and the hero stays square to the picture.
+void Turn(SceneObject& hero, Quaternion rotation) {
+    HeroFacing::FaceAlong(hero, rotation * Vector3(0, 0, 1));
+    hero.SetRotation(glm::normalize(glm::inverse(Yaw(EulerFromRotation(rotation).y)) * rotation));
 }
 
 } // namespace
@@ -134,7 +142,7 @@ void HeroControlMixer::ProcessFrame(Playable& playable, const FrameData&, Object
     HeroOrientation orientation;
     for (int input = 0; input < playable.InputCount(); ++input) {
         const float weight = playable.GetInputWeight(input);
-        if (weight < std::numeric_limits<float>::min())
+        if (weight < std::numeric_limits<float>::denorm_min())
             continue;
         Playable& clip = playable.GetInput(input);
         if (const auto behaviour = clip.GetBehaviour<HeroControlBehaviour>())
@@ -144,7 +152,7 @@ void HeroControlMixer::ProcessFrame(Playable& playable, const FrameData&, Object
         hero->SetPosition(orientation.Position);
         // Only a hide clip marked it: the hero keeps facing as it did.
         if (!IsZero(orientation.Rotation))
-            hero->SetRotation(orientation.Rotation);
+            Turn(*hero, orientation.Rotation);
     }
     if (animator && animator->Mode() == HeroAnimatorMode::Graph)
         animator->Evaluate();
@@ -266,7 +274,8 @@ void ActionHeroAsset::Initialize(ActionHeroBehaviour& behaviour) {
     behaviour._animationSpeed = AnimationSpeed;
     if (PointSetup == PointSetupType::Custom) {
         CustomPoint.Cache(Resolver);
-        behaviour._positionData = {CustomPoint.CachedPointTransform, CustomPoint.Offset, Yaw(CustomPoint.Rotation)};
+        const NavigationPoint::Data point = CustomPoint.GetData();
+        behaviour._positionData = {point.Transform, point.Offset, Yaw(point.Rotation)};
     } else {
         behaviour._positionData = {Point.Resolve<SceneObject>(Resolver), PositionOffset, Yaw(StartRotation)};
     }
@@ -302,7 +311,7 @@ void ActionHeroBehaviour::ApplyEnd(SceneObject& hero) {
     Quaternion rotation;
     Target(1, position, rotation);
     hero.SetPosition(position);
-    hero.SetRotation(rotation);
+    Turn(hero, rotation);
 }
 
 double MoveHeroAsset::DefaultDuration() const {
@@ -360,7 +369,7 @@ void MoveHeroBehaviour::ApplyEnd(SceneObject& hero) {
     Quaternion rotation;
     path->Sample(1, position, rotation, _lockRotationY, RotationDistance);
     hero.SetPosition(position);
-    hero.SetRotation(rotation);
+    Turn(hero, rotation);
 }
 
 void HideHeroAsset::Initialize(HideHeroBehaviour& behaviour) {

@@ -88,8 +88,9 @@ void HeroSocketBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object*
 }
 
 void HeroSocketBehaviour::StartOnResume() {
+    // Only its own wait: the base may be waiting on the same event to finish the clip.
     if (const Ref<PlayableDirector> director = Director)
-        director->Played.UnsubscribeAll(this);
+        director->Played.Unsubscribe(this, &HeroSocketBehaviour::StartOnResume);
     Start();
 }
 

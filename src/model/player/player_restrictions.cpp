@@ -56,7 +56,6 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
 
 // TODO(quests/tutorial): the kinds that ask about tutorials.
 // TODO(adventures): the kinds that ask about items and their converter.
-// TODO(features/daily_bonus): DailyBonusesTakenRestrictionDef.
 // TODO(leagues): AreLeaguesAvailableRestrictionDef.
 
 } // namespace TansyBrook

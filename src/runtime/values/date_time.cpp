@@ -5,6 +5,7 @@
 #include "runtime/text/pattern.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
+#include "runtime/values/time_zone.h"
 
 #include <algorithm>
 #include <array>
@@ -174,10 +175,7 @@ private:
 };
 
 TimeSpan LocalOffsetAt(DateTime utc) {
-    const std::time_t seconds = utc.ToUnixSeconds();
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
-    return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+    return DeviceTimeZone().OffsetAt(utc);
 }
 
 DateTime ShiftWithinCalendar(DateTime time, TimeSpan shift) {

@@ -112,7 +112,7 @@ public:
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
-    /// From UTC to the machine's time zone, and back.
+    /// From UTC to the device's time zone (runtime/values/time_zone.h), and back.
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 

@@ -92,6 +92,14 @@ TEST_F(NavigationPaths, PathsOverTheMeshGoRoundObstaclesAndAScenePathThatCannotB
     EXPECT_GT(later->GetLength(), 7);
     EXPECT_GT(later->GetPoint(0.5f).z, 3);
     EXPECT_NEAR(glm::distance(later->GetPoint(1), to->Position()), 0, 0.05f);
+    // A waypoint that is gone is logged and left out.
+    const auto gone = Instantiate(R"({"position": [5, 0, 1]})");
+    const auto broken = stand->AddComponent<NavigationPath>();
+    broken->Points = {from, gone, to};
+    gone->Destroy();
+    RunFrames();
+    EXPECT_NEAR(broken->GetLength(), later->GetLength(), 1e-4f);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a waypoint that is gone")));
     // A clip's points are joined the same way, and built again once resolved again.
     NavigationPathData data = PathThrough({{2, 0, 1}, {8, 0, 1.5f}}, true);
     EXPECT_NEAR(data.GetLength(), later->GetLength(), 1e-4f);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
+#include "heroes/ai/hero_facing.h"
 #include "heroes/animation/hero_animator.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/sockets/hero_sockets.h"
@@ -33,7 +34,7 @@ protected:
         WriteContent("Templates/Probe/Tansy.json", R"({"name": "Tansy", "HeroView": {"Type": "Tansy"},
             "Animator": {"States": {"Idle": {"Clip": {"Wrap": "Loop", "Tracks": {"Head:LocalPosition.y": [[0, 5]]}}}}},
             "HeroAnimator": {}, "HeroSockets": {"ItemsData": "HeroItems/Probe", "Sockets": [{"Id": "RightHand",
-            "Point": "Hand"}]}, "children": [{"name": "Head"}, {"name": "Hand"}]})");
+            "Point": "Hand"}]}, "children": [{"name": "Puppet"}, {"name": "Head"}, {"name": "Hand"}]})");
         Restart();
         _parent = Instantiate(R"({"name": "Heroes"})");
         heroes = RootContainer().Create<HeroesController>(Resolve<HeroesData>(), _parent, &RootContainer());
@@ -75,7 +76,8 @@ TEST_F(HeroTracks, MoveClipsWalkTheHeroAlongTheirPathsAndOverlappingOnesBlendByW
     director->SetTime(0.5);
     director->Evaluate();
     EXPECT_EQ(hero->Position(), Vector3(1, 0, 0));
-    EXPECT_NEAR(Yaw(*hero), 90, 1e-3) << "facing along the path, upright";
+    EXPECT_FALSE(HeroFacing::FacesLeft(*hero)) << "facing along the path";
+    EXPECT_NEAR(Yaw(*hero), 0, 1e-3) << "a paper puppet stays square to the picture";
     EXPECT_NEAR(EulerFromRotation(hero->Rotation()).x, 0, 1e-3);
     EXPECT_EQ(animator->Mode(), HeroAnimatorMode::Graph);
 
@@ -97,12 +99,18 @@ TEST_F(HeroTracks, MoveClipsWalkTheHeroAlongTheirPathsAndOverlappingOnesBlendByW
 
 TEST_F(HeroTracks, AnActionTurnsTheHeroOverItsClipAndAPauseLeavesItsAnimationRunning) {
     const auto director = Make(Moves(fmt::format(R"({{"Start": 0, "Duration": 2, "Asset": {{"$Type": "ActionHeroAsset",
-        "PositionOffset": [1, 0, 1], "StartRotation": 30, "Rotation": 90, "UseNavmesh": false, "Clip": {}}}}})",
+        "PositionOffset": [1, 0, 1], "StartRotation": 90, "Rotation": -180, "UseNavmesh": false, "Clip": {}}}}})",
                                                  Walk)));
+    // Turned from facing right to facing left over the clip: the puppet turns round once past the middle.
+    for (const auto& [time, facesLeft] : {std::pair(0.9, false), std::pair(1.1, true)}) {
+        director->SetTime(time);
+        director->Evaluate();
+        EXPECT_EQ(HeroFacing::FacesLeft(*hero), facesLeft) << time;
+        EXPECT_NEAR(Yaw(*hero), 0, 1e-3) << time;
+    }
     director->SetTime(1);
     director->Evaluate();
     EXPECT_EQ(hero->Position(), Vector3(1, 0, 1));
-    EXPECT_NEAR(Yaw(*hero), 30 + 45, 1e-3);
     director->Play();
     RunFrames(1);
 

@@ -1,0 +1,11 @@
+#include "features/daily_bonus/daily_bonus_installer.h"
+
+#include "features/daily_bonus/daily_bonus_controller.h"
+
+namespace TansyBrook {
+
+void InstallDailyBonus(Container& container) {
+    container.Bind<DailyBonusController>().As<IDailyBonusController, ICheatableDailyBonusController>();
+}
+
+} // namespace TansyBrook
