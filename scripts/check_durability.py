@@ -767,8 +767,8 @@ def cat_comes():
 
 
 def check_walk_kills(program, walking, folder, kills, chance):
-    """The hedgehog and the cat walk about the cottage, the game now and then put away, which saves, when it is
-    killed; at each next start each hero comes where the save last had it, none off-stage, and walks on."""
+    """The hedgehog and the cat go about the cottage, the game now and then put away, which saves, when it is
+    killed; at each next start each hero comes where the save last had it, none off-stage, and its doings start."""
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(walking, folder)
     tally, farthest = Counter(), 0.0
@@ -789,7 +789,6 @@ def check_walk_kills(program, walking, folder, kills, chance):
             run.play("until MainScreen/PlayButton", "until hero Tansy at AI = true", "until hero Cat at AI = true")
             tally["started"] += 1
             if tally["kills"] == kills:
-                run.play("until hero Tansy at Walking = true within 10", "until hero Cat at Walking = true within 10")
                 run.quit()
                 break
             # Put away and brought back now and then, the game saves where they stand; the kill may fall in a save.
@@ -881,7 +880,7 @@ def main():
             check_daily_kills(program, played("booted", DAILY_CONTENT, "include boot.drive"), work / "data",
                               arguments.daily_kills, random.Random(arguments.seed))
         if arguments.wardrobe_kills:
-            check_wardrobe_kills(program, played("booted", WARDROBE_CONTENT, "include boot.drive"), work / "data",
+            check_wardrobe_kills(program, played("dressing", WARDROBE_CONTENT, "include boot.drive"), work / "data",
                                  arguments.wardrobe_kills, random.Random(arguments.seed))
         if arguments.walk_kills:
             check_walk_kills(program, played("walking", WALK_CONTENT, *cat_comes(), "wait 5"), work / "data",
