@@ -144,6 +144,11 @@ TEST_F(HeroAITest, ATwoHeroesInteractionIsAvailableWhileTwoFreeHeroesCanMeetAndI
     EXPECT_FALSE(lonely->CheckAvailability(HeroType::Tansy)) << "nobody to meet";
 
     const auto chat = Interaction<TwoHeroesInteraction>(R"("Tansy", "Cat", "Dog")");
+    // A hero whose doings are off (off-stage until a cutscene brings it) would never hear the invite, and its partner
+    // would wait for it at the meeting point for ever.
+    AgentOf(HeroType::Tansy)->SetAIActivity(true);
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Tansy)) << "the partners' doings are off";
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Cat)) << "the cat's own doings are off";
     _heroes->SetAIActivity(true);
     EXPECT_TRUE(chat->CheckAvailability(HeroType::Tansy));
     SetBusy(HeroType::Cat, true);
