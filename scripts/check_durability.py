@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
-the end of the adverts and the subscription for money, while it plays the story's cutscenes and while it gives a day of
-the daily gifts, and fills its disk, then looks at what is left."""
+the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
+the daily gifts, while it sells a skin in the wardrobe and while the heroes walk, and fills its disk, then looks at
+what is left."""
 
 import argparse
 import json
@@ -55,6 +56,18 @@ CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
 # start when a day after the first is due.
 DAILY_CONTENT = SCENARIOS / "overlays/daily_bonus"
 DAILY_GOLD, DAILY_BOX = 250, "DailyBonusLevels"
+
+# In this overlay the hedgehog's tab is there from the start and the player has 100 pixel bucks; her winter skin, the
+# third, costs 30 of them.
+WARDROBE_CONTENT = SCENARIOS / "overlays/wardrobe"
+PIXEL_BUCKS, SKIN, SKIN_INDEX, SKIN_PRICE = 3, "TansyWinter", 2, 30
+SKIN_BUTTON = f"WardrobeWindow/Sheet/Scroll/Items/{SKIN_INDEX}"
+# Stars for the whole story: the first quest is skipped through, and the next quest's cutscene walks the cat in.
+WALK_CONTENT = SCENARIOS / "overlays/story_days"
+HEROES = {1: "Tansy", 3: "Cat"}
+OFF_STAGE = [0, 0, -1000]
+# A hero read at the frame it comes may be a frame's walk from where it was saved.
+PLACE_TOLERANCE = 0.05
 
 
 class Failure(Exception):
@@ -674,6 +687,125 @@ def check_story_kills(program, starred, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
+def wardrobe_state(folder):
+    """The pixel bucks, whether the skin is owned, and the skin the hedgehog wears."""
+    state = json.loads(stored_state(folder))
+    owned = ((state.get("Wardrobe") or {}).get("OwnedItems") or [])
+    tansy = next((hero for hero in (state.get("Heroes") or {}).get("Heroes") or [] if hero["Type"] == 1), {})
+    return amount_of(stored_state(folder), PIXEL_BUCKS), owned, tansy.get("Skin")
+
+
+def buying_skin():
+    """From the main screen into the wardrobe, the skin previewed and bought, with the time after each step, and out
+    again. The window takes no second press while the price flies."""
+    yield from ("wardrobe", f"until {SKIN_BUTTON}", f"tap {SKIN_BUTTON}", "wait 0.5", f"tap {SKIN_BUTTON}/Buy", "frames")
+    yield from ("wait 0.1", "frames") * 30
+    yield from (f"until not {SKIN_BUTTON}/Buy", "wait 1", "key Escape", "until not WardrobeWindow", "wait 6", "frames")
+
+
+def check_wardrobe_kills(program, booted, folder, kills, chance):
+    """A priced skin is being bought in the wardrobe when the game is killed; each next start must find it owned, worn
+    and paid once, or neither owned nor paid."""
+    tally, base, killed = Counter(), None, False
+    while killed or tally["kills"] < kills:
+        if not killed:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(booted, folder)
+        with Run(program, folder, WARDROBE_CONTENT) as run:
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            bucks, owned, worn = wardrobe_state(folder)
+            base = base or bucks
+            if SKIN in owned:
+                require(owned.count(SKIN) == 1 and bucks == base - SKIN_PRICE and worn == SKIN,
+                        f"bought: {bucks} of {base} pixel bucks, owned {owned}, worn {worn}")
+                run.play(f"expect hero Tansy at Skin = {SKIN}")
+            else:
+                require(bucks == base and worn != SKIN, f"not bought: {bucks} of {base} pixel bucks, worn {worn}")
+            tally["asked which copy to keep"] += run.was_asked
+            if killed:
+                tally["found bought" if SKIN in owned else "found unbought"] += 1
+            killed = False
+            if SKIN in owned or tally["kills"] == kills:
+                continue
+            commands = list(buying_skin())
+            # From the first press of the buy button, through the price's flight, to the next saves.
+            earliest = commands.index(f"tap {SKIN_BUTTON}/Buy")
+            read = chance.choice((earliest, earliest + 1, chance.randint(earliest, len(commands) - 1)))
+            run.send(commands)
+            for _ in range(read):
+                run.answer()
+            time.sleep(chance.uniform(0, 0.02))
+            run.kill()
+            killed = True
+            tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
+def saved_heroes(folder):
+    """Where each hero in the save stands, by name."""
+    state = json.loads(stored_state(folder))
+    places = {}
+    for hero in (state.get("Heroes") or {}).get("Heroes") or []:
+        position = hero["Position"]
+        places[HEROES.get(hero["Type"], hero["Type"])] = [position[axis] for axis in "xyz"] if isinstance(
+            position, dict) else position
+    return places
+
+
+def cat_comes():
+    """A fresh game through the first quest, skipped span by span around the name window, to the main screen after
+    the next quest's cutscene has walked the cat in."""
+    yield "include boot.drive"
+    yield from ("tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", "tap QuestItems/0/Card/StartButton")
+    yield from ("until QuestScreen/Skip", "tap QuestScreen/Skip", "until InputNameWindow/Field",
+                "tap InputNameWindow/Field", "type Pumpkin", "tap InputNameWindow/Done", "until not InputNameWindow")
+    yield from ("until QuestScreen/Skip", "tap QuestScreen/Skip") * 2
+    yield from ("until not 00_001_Arrival_1", "until 00_002_Stove_Prehistory", "until QuestScreen/Skip",
+                "tap QuestScreen/Skip", "until not 00_002_Stove_Prehistory", "until MainScreen/QuestsButton",
+                "until hero Cat at AI = true")
+
+
+def check_walk_kills(program, walking, folder, kills, chance):
+    """The hedgehog and the cat go about the cottage, the game now and then put away, which saves, when it is
+    killed; at each next start each hero comes where the save last had it, none off-stage, and its doings start."""
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(walking, folder)
+    tally, farthest = Counter(), 0.0
+    for _ in range(kills + 1):
+        saved = saved_heroes(folder)
+        require(set(HEROES.values()) <= set(saved), f"the save has the heroes {list(saved)}")
+        with Run(program, folder, WALK_CONTENT) as run:
+            # The heroes come while the launch screen shows: they are read at the frame they come.
+            came = run.play("until hero Tansy", "heroes")[-1]["heroes"]
+            for name in HEROES.values():
+                require(name in came, f"{name} did not come back: {came}")
+                place = came[name]["Position"]
+                require(place != OFF_STAGE and not came[name]["OffStage"], f"{name} is off-stage")
+                moved = max(abs(a - b) for a, b in zip(place, saved[name]))
+                farthest = max(farthest, moved)
+                require(moved <= PLACE_TOLERANCE, f"{name} came at {place}, saved at {saved[name]}")
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until hero Tansy at AI = true", "until hero Cat at AI = true")
+            tally["started"] += 1
+            if tally["kills"] == kills:
+                run.quit()
+                break
+            # Put away and brought back now and then, the game saves where they stand; the kill may fall in a save.
+            walking = []
+            for _ in range(chance.randint(0, 3)):
+                walking += [f"wait {chance.uniform(0, 4):.2f}", "focus off", "focus on"]
+            run.send(walking + [f"wait {chance.uniform(0, 4):.2f}"])
+            for _ in range(chance.randint(0, len(walking))):
+                run.answer()
+            time.sleep(chance.uniform(0, 0.01))
+            run.kill()
+            tally["kills"] += 1
+            moved_since = saved_heroes(folder) != saved
+            tally["saved on the way" if moved_since else "killed before a save"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; farthest from the save: {farthest:.3f}")
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -713,6 +845,9 @@ def main():
                         help="how often to kill the game as it plays a quest's prehistory or stage, or pays it")
     parser.add_argument("--daily-kills", type=int, default=0,
                         help="how often to kill the game as it gives a day of the daily gifts")
+    parser.add_argument("--wardrobe-kills", type=int, default=0,
+                        help="how often to kill the game as it sells a skin in the wardrobe")
+    parser.add_argument("--walk-kills", type=int, default=0, help="how often to kill the game while the heroes walk")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -744,6 +879,12 @@ def main():
         if arguments.daily_kills:
             check_daily_kills(program, played("booted", DAILY_CONTENT, "include boot.drive"), work / "data",
                               arguments.daily_kills, random.Random(arguments.seed))
+        if arguments.wardrobe_kills:
+            check_wardrobe_kills(program, played("dressing", WARDROBE_CONTENT, "include boot.drive"), work / "data",
+                                 arguments.wardrobe_kills, random.Random(arguments.seed))
+        if arguments.walk_kills:
+            check_walk_kills(program, played("walking", WALK_CONTENT, *cat_comes(), "wait 5"), work / "data",
+                             arguments.walk_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

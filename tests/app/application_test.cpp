@@ -59,11 +59,7 @@ protected:
         Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
         // A fresh game opens with the first quest's prehistory, which holds the saves and the screen while it plays.
-        RunUntil([] {
-            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
-            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
-        });
-        RunSeconds(1);
+        WaitForTheCottage();
     }
     void Quit() {
         Game::Current().Quit();

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "core/application_state.h"
 #include "drive/pointer.h"
 #include "engine/scene/scene_object.h"
+#include "quests/scenarios/quest_player.h"
 #include "support/services_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -23,6 +25,15 @@ protected:
         RunSeconds(0.5);
         Pointer::Tap(Open<T>()->Node()->Find(button));
         RunSeconds(0.5);
+    }
+    /// Once the game has started and no cutscene plays (a fresh game opens with the prologue's first), and a second
+    /// later.
+    void WaitForTheCottage() {
+        RunUntil([] {
+            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
+            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
+        });
+        RunSeconds(1);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/driven_game.h"
+#include "drive/heroes_view.h"
 #include "drive/screen_view.h"
 #include "engine/audio/audio.h"
 #include "engine/host/stored_settings.h"
@@ -105,6 +106,14 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
         const std::string key = line.Take("the key").Text;
         const std::string path = ReadJsonPath(line);
         return Compare(line, key, [=] { return ValueAt(ReadSetting(key), path); });
+    }
+    if (line.TakeIf("hero")) {
+        const std::string name = line.Take("the hero").Text;
+        const std::string path = ReadJsonPath(line);
+        return Compare(line, "the hero " + name, [=] {
+            const std::optional<Json> hero = HeroesView::Read(name);
+            return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
+        });
     }
     if (line.TakeIf("file")) {
         const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;

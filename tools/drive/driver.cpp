@@ -7,14 +7,18 @@
 #include <fmt/format.h>
 
 #include "drive/conditions.h"
+#include "drive/heroes_view.h"
 #include "drive/monkey.h"
 #include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
 #include "engine/net/http.h"
+#include "heroes/wardrobe/wardrobe_window.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "runtime/types/registry.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 namespace {
@@ -116,13 +120,14 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},       {"until", &Driver::Until},       {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},         {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},         {"type", &Driver::Type},         {"focus", &Driver::Focus},
-        {"browse", &Driver::Browse},   {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
-        {"include", &Driver::Include}, {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
-        {"paint", &Driver::Paint},     {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
-        {"frames", &Driver::Frames},   {"mascot", &Driver::Mascot},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},       {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},           {"type", &Driver::Type},         {"focus", &Driver::Focus},
+        {"browse", &Driver::Browse},     {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
+        {"include", &Driver::Include},   {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
+        {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
+        {"frames", &Driver::Frames},     {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
+        {"wardrobe", &Driver::Wardrobe},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -216,6 +221,21 @@ void Driver::RunMonkey(ScriptLine& line, Json& answer) {
 
 void Driver::Frames(ScriptLine&, Json& answer) {
     answer.Set("frames", _game.Frames());
+}
+
+void Driver::Heroes(ScriptLine&, Json& answer) {
+    answer.Set("heroes", HeroesView::ReadAll());
+}
+
+void Driver::Wardrobe(ScriptLine&, Json&) {
+    // Nothing in the game opens it until the shop has its page, so the driver opens it as the shop will.
+    const Ref<IWindowsService> windows = RootContainer().TryResolve<IWindowsService>();
+    if (!windows)
+        throw DriveError("the game has no windows yet");
+    const Task<> opening = windows->GetScreen<WardrobeWindow>()->SetActiveAsync(true);
+    if (!_game.RunUntil([&] { return opening.IsCompleted(); }, DefaultPatience))
+        throw DriveError("the wardrobe did not open");
+    opening.Result();
 }
 
 void Driver::Key(ScriptLine& line, Json&) {

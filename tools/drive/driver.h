@@ -43,6 +43,8 @@ private:
     void Mispaint(ScriptLine& line, Json& answer);
     void RunMonkey(ScriptLine& line, Json& answer);
     void Frames(ScriptLine& line, Json& answer);
+    void Heroes(ScriptLine& line, Json& answer);
+    void Wardrobe(ScriptLine& line, Json& answer);
     void Key(ScriptLine& line, Json& answer);
     void Type(ScriptLine& line, Json& answer);
     void Focus(ScriptLine& line, Json& answer);

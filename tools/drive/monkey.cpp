@@ -43,6 +43,8 @@ Monkey::Tally Monkey::Play(int frames) {
     _lastFrame = firstFrame + frames;
     // The store's sheet is answered at random too, and a purchase the player cancels or declines is logged as failed.
     _game.TolerateError("Purchase Failed");
+    // Restoring the purchases brings back a non-consumable already applied, which the game logs as an error and leaves.
+    _game.TolerateError("Can't apply non consumable product twice");
     try {
         while (_game.Frames() < _lastFrame) {
             Move();

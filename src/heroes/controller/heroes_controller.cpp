@@ -7,6 +7,7 @@
 #include "core/logging/log.h"
 #include "defs/records/heroes_def.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "heroes/sockets/hero_sockets.h"
@@ -27,6 +28,13 @@ constexpr float UnplacedSquaredLength = 9.99999944e-11f;
 bool IsAt(Vector3 position, Vector3 point) {
     const Vector3 offset = position - point;
     return glm::dot(offset, offset) <= std::numeric_limits<float>::denorm_min();
+}
+
+/// Near enough for its path follower to step onto the ground when it is switched on.
+bool IsNearTheGround(const HeroView& view) {
+    const Ref<Engine::NavMeshAgent> follower = view.Node()->GetComponent<Engine::NavMeshAgent>();
+    return !follower ||
+           Engine::Navigation::SamplePosition(view.Node()->Position(), follower->PlaceDistance, follower->AreaMask);
 }
 
 } // namespace
@@ -70,8 +78,10 @@ Ref<HeroView> HeroesController::Spawn(const HeroDef& def, const HeroData& data) 
         Log::Error(fmt::format("There is no place in the world for the hero '{}'", EnumName(def.Id)));
         return nullptr;
     }
-    // Made inactive, so that its path follower is off before anything of the hero starts: its doings switch it on.
-    const Ref<SceneObject> node = source->InstantiateInactive(parent, _container.Get());
+    // Made inactive, so that its path follower is off before anything of the hero starts: its doings switch it on. A
+    // template that cannot be built is logged, and the other heroes come all the same.
+    Ref<SceneObject> node;
+    Log::Guard([&] { node = source->InstantiateInactive(parent, _container.Get()); });
     if (!node)
         return nullptr;
     if (const Ref<Engine::NavMeshAgent> follower = node->GetComponent<Engine::NavMeshAgent>())
@@ -144,8 +154,14 @@ void HeroesController::SetAIActivity(bool isActive) {
         if (isActive && (IsAt(view->Node()->Position(), HeroSpawnPoint) ||
                          !RestrictionDefUtils::IsPasses(DefOf(type).AIRestriction)))
             continue;
-        if (const Ref<IHeroAgent> agent = view->Agent())
-            agent->SetAIActivity(isActive);
+        const Ref<IHeroAgent> agent = view->Agent();
+        if (!agent)
+            continue;
+        // A hero saved on a seat, or left by a cutscene away from the walkable ground, would wait there for ever:
+        // its doings start from the nearest edge of the ground instead.
+        if (isActive && !IsNearTheGround(*view))
+            agent->TryPlaceOnNavMesh();
+        agent->SetAIActivity(isActive);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "notices/meta_notices.h"
+#include "persistence/game_state_controller.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "ui/flow/resource_flow_operation.h"
@@ -181,6 +182,9 @@ Task<bool> WardrobeWindow::TryPurchaseSkin(HeroType hero, Ref<SkinDef> skin) {
     }
     resource->Spend(price, {EnumName(ResourceChangeReason::SkinPurchased), "Wardrobe", {{"SkinId", skin->Id}}});
     _wardrobe->SetItemOwned(skin->Id, true);
+    // Paid, owned and worn go into the save at once, so that a game that stops now keeps the skin it showed bought.
+    _heroes->SetSkin(hero, skin->Id, true);
+    _gameState->Save(true);
     co_return true;
 }
 

@@ -12,6 +12,7 @@ namespace TansyBrook {
 
 class HeroesController;
 class HeroesData;
+class IGameStateController;
 class IWindowsService;
 class ResourcesData;
 class WardrobeData;
@@ -67,6 +68,7 @@ private:
     Inject<HeroesData> _heroesData;
     Inject<IWindowsService> _windows;
     Inject<ResourcesData> _resources;
+    Inject<IGameStateController> _gameState;
     std::vector<Ref<HeroSkinItem>> _items;
     Ref<WardrobeRoom> _room;
     /// A purchase is between its press and its end.

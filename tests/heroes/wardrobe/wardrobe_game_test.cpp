@@ -31,13 +31,6 @@ protected:
         SceneObject::Create("Application")->AddComponent<Application>();
         RunUntil([] { return ApplicationState::IsInitComplete() || Open<AskGdprWindow>() || Open<LaunchScreen>(); });
     }
-    void WaitForTheCottage() {
-        RunUntil([] {
-            const Ref<IQuestPlayer> player = RootContainer().TryResolve<IQuestPlayer>();
-            return ApplicationState::IsInitComplete() && player && !player->IsPlaying();
-        });
-        RunSeconds(1);
-    }
     Ref<WardrobeWindow> OpenWardrobe() {
         const Ref<WardrobeWindow> window = Resolve<IWindowsService>()->GetScreen<WardrobeWindow>();
         Await(window->SetActiveAsync(true));
