@@ -14,7 +14,7 @@
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
-#include "features/daily_bonus/lucky_painting_window.h"
+#include "features/daily_bonus/lucky_painting_daily_bonus_window.h"
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "monetisation/ads/ads_controller.h"
