@@ -481,6 +481,8 @@ TEST_F(DailyBonusTest, TheLuckyDayDrawsOnlyItsTagAndAnAbortedAdGivesNothing) {
     for (const Ref<LuckyPaintingItem>& card : cards()->Items->Items())
         EXPECT_TRUE(card->Id.starts_with("clover")) << card->Id;
     Pointer::Tap(cards()->Items->At(1)->SceneObject());
+    RunFrames(2);
+    EXPECT_EQ(owned("clover"), 1) << "paid before the card has turned";
     RunSeconds(2);
     ASSERT_EQ(owned("clover"), 1);
 
