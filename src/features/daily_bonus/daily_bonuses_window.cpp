@@ -153,11 +153,13 @@ Task<> DailyBonusesWindow::Take(Ref<DailyBonus> tile) {
         _funnel->Send(Steps::DailyBonusRewardTap);
         // The tile counts the day itself, once the reward is applied and before the save that holds it. A take that
         // ends without the reward closes the calendar with the day still to take.
-        if (co_await tile->WaitUntilRewardAcquired())
+        if (co_await tile->WaitUntilRewardAcquired()) {
             co_await tile->WaitUntilFinished();
-        if (_notifications->IsAuthorizationRequestRequired())
-            co_await _container->Create<ShowAskNotificationsWindowTask<DailyBonusAskNotificationsWindow>>("dailybonus")
-                ->RunAsync({}, {});
+            if (_notifications->IsAuthorizationRequestRequired())
+                co_await _container
+                    ->Create<ShowAskNotificationsWindowTask<DailyBonusAskNotificationsWindow>>("dailybonus")
+                    ->RunAsync({}, {});
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -364,6 +364,18 @@ TEST_F(DailyBonusTest, WhereTheGameMustAskATakeEndsWithTheDailyBonusPrompt) {
     Start("+00:00");
     RootContainer().BindInstance(New<AskingNotificationService>()).As<INotificationService>();
     const auto prompt = [] { return Resolve<WindowManager>()->GetWindow<DailyBonusAskNotificationsWindow>(); };
+    {
+        // A take that ends unpaid asks nothing.
+        const Ref<DailyBonusesWindow> unpaid = OpenThroughGraph();
+        TapDay(unpaid, 1);
+        RunUntil([] { return Claim() && Claim()->IsActive(); });
+        RunSeconds(0.5);
+        Pointer::Tap(Claim()->Node()->Find("Close"));
+        RunUntil([&] { return unpaid->IsDestroyed(); });
+        RunSeconds(1);
+        EXPECT_FALSE(prompt());
+    }
+    _graph = nullptr;
     const Ref<DailyBonusesWindow> calendar = OpenThroughGraph();
     TapDay(calendar, 1);
     RunUntil([] { return Claim() && Claim()->IsActive(); });
