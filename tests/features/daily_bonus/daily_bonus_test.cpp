@@ -515,6 +515,25 @@ TEST_F(DailyBonusTest, TheLuckyDayDrawsOnlyItsTagAndAnAbortedAdGivesNothing) {
     EXPECT_EQ(Data()->TakenRewards, 1);
 }
 
+TEST_F(DailyBonusTest, FewerPicturesOfTheTagThanCardsDealASmallerDeck) {
+    Start("+00:00", Days(LuckyDay("Clover", "FreeLootBox")));
+    for (int idx = 0; idx < 2; ++idx)
+        Resolve<LevelsData>()->Add(900 + idx, TestPictures::Def("clover" + std::to_string(idx), "Clover"),
+                                   TestPictures::File({2, 2}));
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(3);
+    ASSERT_EQ(cards()->Items->Count(), 2);
+    const std::string pickedId = cards()->Items->At(1)->Id;
+    Pointer::Tap(cards()->Items->At(1)->SceneObject());
+    RunSeconds(2);
+    const LevelList owned = Resolve<LevelsCollectionData>()->GetDefaultCollection()->CurrentLevels->Items();
+    EXPECT_EQ(std::ranges::count(owned, pickedId, [](const Ref<LevelData>& level) { return level->Def->Id; }), 1)
+        << "the card pays its own picture";
+    EXPECT_EQ(Data()->TakenRewards, 1);
+}
+
 TEST_F(DailyBonusTest, AnEmptyDeckOffersACloseAndTheDayCountsUnpaid) {
     Start("+00:00", Days(LuckyDay("NoSuchAlbum", "FreeLootBox")));
     const int gold = Gold()->Amount();

@@ -79,7 +79,6 @@ TEST_F(LuckyPaintingTest, NoPictureLeftOrTooLittleGoldChargesNothingAndDealsNoDe
         Await(RootContainer().Create<BuyLuckyPaintingCommand>(Offer("NoSuchTag"), "MallPicturesStore")->Execute());
         EXPECT_EQ(Gold()->Amount(), gold);
         EXPECT_FALSE(Cards());
-        TakeErrors();
     }
     {
         Gold()->Spend(Gold()->Amount() - 100, {});
