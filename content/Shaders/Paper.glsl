@@ -1,20 +1,20 @@
 // Cut-outs, panels, their shadows and the glows of lamps. Each vertex comes lit in its colour, at 127/255 of the light's
-// value so that a lamp can brighten it; the fog thickens with the distance in front of the eye.
+// value so that a lamp can brighten it; the fog thickens with the distance in front of the eye. The vertex stage turns
+// the light, the snow, the brightness and the fog into a factor and an addend for the texel, since a pixel of the
+// rasteriser costs far more than a vertex.
 // Keywords: GLOW (drawn additively, so the fog dims it) and OUTLINE (a rim round the texture's silhouette).
 
+#ifndef OUTLINE
+#define SHADES_TEXELS
+#endif
 #include "PaperVertex"
 
 #ifdef FRAGMENT
-uniform vec4 _Color;
 uniform sampler2D _MainTex;
-uniform vec4 _FogColor;
-uniform float _Snow;
-uniform float _Brightness, _Opacity; // 1 unless a renderer's values dim it
 out vec4 fragment;
 
-const float Headroom = 255.0 / 127.0;
-
 #ifdef OUTLINE
+uniform vec4 _FogColor;
 uniform vec4 _OutlineColor;
 uniform vec2 _OutlineReach; // the width in uv units, across and up
 uniform vec4 _Region;       // the silhouette's uv rectangle: min, max
@@ -35,16 +35,8 @@ void main() {
 }
 #else
 void main() {
-    vec4 color = texture(_MainTex, vUv, -0.5) * _Color;
-    color.rgb = mix(color.rgb, vec3(1.0), _Snow) * vColor.rgb * Headroom;
-    color.rgb *= _Brightness;
-    color.a *= vColor.a * _Opacity;
-#ifdef GLOW
-    color.rgb *= 1.0 - vFog;
-#else
-    color.rgb = mix(color.rgb, _FogColor.rgb, vFog);
-#endif
-    fragment = color;
+    vec4 texel = texture(_MainTex, vUv, -0.5);
+    fragment = vec4(texel.rgb * vScale.rgb + vOffset, texel.a * vScale.a);
 }
 #endif
 #endif

@@ -41,7 +41,8 @@ Ref<BoxCollider> HeroVolume::Box() const {
 }
 
 bool HeroVolume::HasHero(const ICharacter& hero) const {
-    return std::ranges::any_of(_heroes, [&hero](const Weak<ICharacter>& inside) { return inside.Get() == &hero; });
+    return std::ranges::any_of(_heroesInVolume,
+                               [&hero](const Weak<ICharacter>& inside) { return inside.Get() == &hero; });
 }
 
 Bounds HeroVolume::GetBounds() const {
@@ -66,9 +67,9 @@ Ref<ICharacter> HeroVolume::HeroOf(const SceneObject& other) const {
 
 void HeroVolume::OnTriggerEnter(const Ref<SceneObject>& other) {
     // A hero destroyed inside never leaves.
-    std::erase_if(_heroes, [](const Weak<ICharacter>& inside) { return !inside; });
+    std::erase_if(_heroesInVolume, [](const Weak<ICharacter>& inside) { return !inside; });
     if (const Ref<ICharacter> hero = HeroOf(*other))
-        _heroes.emplace_back(hero);
+        _heroesInVolume.emplace_back(hero);
 }
 
 void HeroVolume::OnTriggerExit(const Ref<SceneObject>& other) {
@@ -76,9 +77,9 @@ void HeroVolume::OnTriggerExit(const Ref<SceneObject>& other) {
     if (!hero)
         return;
     const auto found =
-        std::ranges::find_if(_heroes, [&hero](const Weak<ICharacter>& inside) { return inside == hero; });
-    if (found != _heroes.end())
-        _heroes.erase(found);
+        std::ranges::find_if(_heroesInVolume, [&hero](const Weak<ICharacter>& inside) { return inside == hero; });
+    if (found != _heroesInVolume.end())
+        _heroesInVolume.erase(found);
 }
 
 DESCRIBE(HeroVolumeRegistrator, Component) {

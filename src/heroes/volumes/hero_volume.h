@@ -18,7 +18,7 @@ public:
     const std::string& Key() const { return VolumeKey; }
     const std::vector<std::string>& NeighbourKeys() const { return NeighbourVolumeKeys; }
     /// In the order they came in; a hero spawned or moved inside without crossing the box is not counted.
-    const std::vector<Weak<ICharacter>>& Heroes() const { return _heroes; }
+    const std::vector<Weak<ICharacter>>& Heroes() const { return _heroesInVolume; }
     bool HasHero(const ICharacter& hero) const;
 
     /// Inside the upright world box around the box, which for a turned box is larger than the box itself.
@@ -44,7 +44,7 @@ private:
 
     Weak<BoxCollider> _collider;
     Weak<HeroVolumeManager> _volumeManager;
-    std::vector<Weak<ICharacter>> _heroes;
+    std::vector<Weak<ICharacter>> _heroesInVolume;
 };
 
 /// On the collider of each hero, which the volumes count.

@@ -3,16 +3,13 @@
 #include <stdexcept>
 
 #include "binding/scene/data_context.h"
-#include "catalogue/assets/addressables_utils.h"
 #include "core/logging/log.h"
 #include "defs/heroes/wardrobe_def.h"
-#include "engine/animation/animator/animator.h"
-#include "engine/render/cut_out.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
-#include "heroes/skins/hero_skin.h"
 #include "heroes/view/hero_view.h"
+#include "heroes/wardrobe/hero_skin_view_binding.h"
 #include "heroes/wardrobe/preview_render_texture.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -118,77 +115,21 @@ void WardrobeRoom::Setup() {
     node->GetOrAddComponent<RootContext>()->SetContext(this);
     node->SetActive(true);
     _node = node;
-    HeroPrefabPath->OnChange.Subscribe(this, &WardrobeRoom::UpdateHero);
-    SkinId->OnChange.Subscribe(this, &WardrobeRoom::UpdateSkin);
 }
 
 Ref<RenderTexture> WardrobeRoom::Texture() const {
     const Ref<SceneObject> node = _node;
     if (!node)
         return nullptr;
-    const Ref<PreviewRenderTexture> preview = node->GetComponentInChildren<PreviewRenderTexture>(true);
+    const Ref<ApplyRenderTextureMaterialBehaviour> preview =
+        node->GetComponentInChildren<ApplyRenderTextureMaterialBehaviour>(true);
     return preview ? preview->Texture() : nullptr;
 }
 
-Ref<HeroView> WardrobeRoom::PrepareHeroSceneObject(const Ref<SceneObject>& hero) {
-    hero->SetActive(false);
-    for (const Ref<Component>& component : hero->GetComponentsInChildren<Component>(true)) {
-        const Component& kind = *component;
-        const bool kept = typeid(kind) == typeid(CutOut) || typeid(kind) == typeid(Animator) ||
-                          typeid(kind) == typeid(HeroView) || typeid(kind) == typeid(HeroSkinApplier);
-        if (!kept)
-            component->SetEnabled(false);
-    }
-    hero->SetLocalPosition(Vector3(0));
-    hero->SetLocalEulerAngles(Vector3(0));
-    hero->SetActive(true);
-    return hero->GetComponent<HeroView>();
-}
-
-void WardrobeRoom::UpdateHero() {
-    UpdateHeroAsync(_loading.Restart());
-}
-
-Task<> WardrobeRoom::UpdateHeroAsync(CancellationToken token) {
-    const Ref<WardrobeRoom> self = this;
-    const std::string path = HeroPrefabPath->GetValue();
-    if (_hero && path == _heroPath) {
-        _isLoading = false;
-        co_return;
-    }
-    _isLoading = true;
-    if (const Ref<HeroView> shown = std::exchange(_hero, nullptr))
-        shown->Node()->Destroy();
-    _heroPath = path;
-    try {
-        if (!path.empty() && _node) {
-            const Ref<Template> source = co_await AddressablesUtils::LoadAsync<Template>(path);
-            // A newer hero, or the room's end, has taken over.
-            if (token.IsCancelled())
-                co_return;
-            const Ref<SceneObject> node = _node;
-            if (!source)
-                throw std::runtime_error(fmt::format("The wardrobe could not load the hero '{}'", path));
-            const Ref<SceneObject> stage = node ? node->Find("Stage") : nullptr;
-            const Ref<SceneObject> hero =
-                node ? source->InstantiateInactive(stage ? stage : node, _container.Get()) : nullptr;
-            if (node && !hero)
-                throw std::runtime_error(fmt::format("The wardrobe could not make the hero '{}'", path));
-            if (hero)
-                _hero = PrepareHeroSceneObject(hero);
-        }
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-    if (token.IsCancelled())
-        co_return;
-    _isLoading = false;
-    UpdateSkin();
-}
-
-void WardrobeRoom::UpdateSkin() {
-    if (_hero && !_isLoading)
-        _hero->SetSkin(SkinId->GetValue());
+Ref<HeroView> WardrobeRoom::ShownHero() const {
+    const Ref<SceneObject> node = _node;
+    const Ref<HeroSkinViewBinding> binding = node ? node->GetComponentInChildren<HeroSkinViewBinding>(true) : nullptr;
+    return binding ? binding->ShownHero() : nullptr;
 }
 
 void WardrobeRoom::PlayEquipEffect() {
@@ -205,10 +146,6 @@ void WardrobeRoom::PlayPurchaseEffect() {
 }
 
 void WardrobeRoom::Dispose() {
-    _loading.Cancel();
-    HeroPrefabPath->OnChange.UnsubscribeAll(this);
-    SkinId->OnChange.UnsubscribeAll(this);
-    _hero = nullptr;
     if (const Ref<SceneObject> node = std::exchange(_node, nullptr))
         node->Destroy();
 }

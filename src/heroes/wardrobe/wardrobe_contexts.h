@@ -11,7 +11,6 @@
 #include "binding/property.h"
 #include "defs/heroes/hero_type.h"
 #include "runtime/objects/event.h"
-#include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 
 namespace Engine {
@@ -97,9 +96,11 @@ class WardrobeRoom final : public Context {
 public:
     static constexpr char TemplatePath[] = "UI/Wardrobe/WardrobeRoom";
 
-    /// Plays its effect at each change of value.
+    /// The key of the hero template that the room shows; empty shows none. Its HeroSkinViewBinding follows these two.
     const Ref<Property<std::string>> HeroPrefabPath = New<Property<std::string>>();
+    /// Empty is the hero's default skin.
     const Ref<Property<std::string>> SkinId = New<Property<std::string>>();
+    /// Each plays its effect at each change of value.
     const Ref<Property<bool>> PlayEquipEffectTrigger = New<Property<bool>>();
     const Ref<Property<bool>> PlaySelectEffectTrigger = New<Property<bool>>();
     const Ref<Property<bool>> PlayPurchaseEffectTrigger = New<Property<bool>>();
@@ -108,12 +109,9 @@ public:
     void PlaySelectEffect();
     void PlayPurchaseEffect();
 
-    /// Leaves the hero's pictures, its animator, view and skin on and everything else off, at the room's origin.
-    static Ref<HeroView> PrepareHeroSceneObject(const Ref<Engine::SceneObject>& hero);
-
     const Weak<Engine::SceneObject>& Node() const { return _node; }
     /// The hero being shown; none while no hero is, or while one loads.
-    Ref<HeroView> ShownHero() const { return _hero; }
+    Ref<HeroView> ShownHero() const;
     /// What the room's camera films into; none when the room has no camera.
     Ref<Engine::RenderTexture> Texture() const;
     void Dispose() override;
@@ -122,17 +120,8 @@ protected:
     void Setup() override;
 
 private:
-    void UpdateHero();
-    /// Loads the hero's template; a newer hero cancels it, and the skin waits for its end.
-    Task<> UpdateHeroAsync(CancellationToken token);
-    void UpdateSkin();
-
     Inject<Container> _container;
     Weak<Engine::SceneObject> _node;
-    Ref<HeroView> _hero;
-    std::string _heroPath;
-    CancellationSource _loading;
-    bool _isLoading = false;
 };
 
 } // namespace TansyBrook

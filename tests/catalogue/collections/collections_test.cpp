@@ -245,7 +245,10 @@ TEST_F(ShippedAlbumsTest, EveryPictureHasItsPlaceAndPaysWhatWasBaked) {
         baked[level->Def->Id] = ToJson(level->Def->Reward);
     data->EnableLevelsMutator();
     EXPECT_FALSE(controller->TryAddCollectionSet("Seaside", {}).empty());
-    EXPECT_EQ(data->OwnedLevels().size() + controller->GetAllNotCollectedLevels().size(), baked.size());
+    // A picture is in an album, a spare, or kept for the lucky day, whose four cards alone ask for its tag.
+    const LevelList lucky = controller->GetAllNotCollectedLevels({"Lucky"});
+    EXPECT_GE(lucky.size(), 4);
+    EXPECT_EQ(data->OwnedLevels().size() + controller->GetAllNotCollectedLevels().size() + lucky.size(), baked.size());
     for (const auto& level : data->OwnedLevels())
         EXPECT_EQ(ToJson(level->Def->Reward).Dump(), baked[level->Def->Id].Dump());
     for (const auto& album : *data->Collections) {

@@ -96,7 +96,7 @@ TEST_F(DioramaTest, AlphaEdgesBlendOverWhatIsBehind) {
 }
 
 // The ambient, a sun, a lamp, the brightness and the snow light a white or red cut-out; the fog swallows it with
-// distance.
+// distance, and the renderer's own brightness and opacity dim it.
 TEST_F(DioramaTest, LightAndFogChangeTheColours) {
     struct Case {
         const char* Name;
@@ -104,6 +104,8 @@ TEST_F(DioramaTest, LightAndFogChangeTheColours) {
         const char* Light;
         Color32 Picture;
         Color32 Left, Right;
+        /// More fields of the cut-out.
+        const char* CutOut = "";
     };
     const Case cases[] = {
         {"ambient", R"("Ambient": "#808080")", nullptr, White, {128, 128, 128, 255}, {128, 128, 128, 255}},
@@ -123,6 +125,14 @@ TEST_F(DioramaTest, LightAndFogChangeTheColours) {
          Red,
          {128, 0, 128, 255},
          {128, 0, 128, 255}},
+        // Snowed to (255, 128, 128), halved, half into the fog, and half of that over the black.
+        {"snow, the renderer's brightness and opacity, and fog",
+         R"("Snow": 0.5, "Fog": true, "FogColor": "#0000FF", "FogStart": 2, "FogEnd": 4)",
+         nullptr,
+         Red,
+         {32, 16, 80, 255},
+         {32, 16, 80, 255},
+         R"(, "Values": {"Floats": {"_Brightness": 0.5, "_Opacity": 0.5}})"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -130,7 +140,7 @@ TEST_F(DioramaTest, LightAndFogChangeTheColours) {
         Ref<SceneObject> light;
         if (test.Light)
             light = Instantiate(fmt::format("{{{}}}", test.Light));
-        const Ref<CutOut> cutOut = Stand(Solid(test.Picture), {0, -0.5f, 3});
+        const Ref<CutOut> cutOut = Stand(Solid(test.Picture), {0, -0.5f, 3}, test.CutOut);
         const Pixmap shot = Shot();
         EXPECT_THAT(At(shot, {-0.45f, 0, 3}), Near(test.Left, 4));
         EXPECT_THAT(At(shot, {0.45f, 0, 3}), Near(test.Right, 4));

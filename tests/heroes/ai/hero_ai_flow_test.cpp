@@ -193,9 +193,13 @@ TEST_F(HeroFlowTest, AHeroClaimsAnInteractionOnceFetchesItsTreeAndPullsItsVariab
     EXPECT_EQ(fetch->Blackboard().Get<float>("Rest"), 4.f);
     EXPECT_EQ(fetch->Blackboard().Get<std::string>("IsInInteraction"), "odd") << "taken, kind and all";
 
+    // The chat has no variables of its own: pulling fails rather than leaving the bench's for its tree.
+    fetch->Blackboard().Set("It", Weak<Object>(Ref<Object>(chat)));
+    EXPECT_EQ(fetch->Tick(0.1f), BtStatus::Failure);
+    EXPECT_EQ(fetch->Blackboard().Get<float>("Rest"), 4.f);
     fetch->Blackboard().Set("It", Weak<Object>());
     EXPECT_EQ(fetch->Tick(0.1f), BtStatus::Failure);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no interaction")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no Blackboard of its own"), HasSubstr("no interaction")));
 }
 
 TEST_F(HeroFlowTest, AHeroKnowsItsTypeAndTheVolumesItStandsIn) {

@@ -1,20 +1,25 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator/animator.h"
+#include "engine/animation/tweens.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/text.h"
 #include "heroes/ai/hero_agent.h"
 #include "heroes/ai/hero_ai_installer.h"
 #include "heroes/ai/hero_ai_test.h"
 #include "heroes/ai/hero_facing.h"
 #include "heroes/ai/interactions/hero_interactions_manager.h"
 #include "heroes/controller/heroes_controller.h"
+#include "heroes/speech/speaker.h"
 #include "heroes/view/hero_view.h"
 #include "model/heroes/heroes_data.h"
+#include "rooms/world_ui/bubbles.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
+#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 
@@ -139,6 +144,11 @@ TEST_F(HeroAITest, ATwoHeroesInteractionIsAvailableWhileTwoFreeHeroesCanMeetAndI
     EXPECT_FALSE(lonely->CheckAvailability(HeroType::Tansy)) << "nobody to meet";
 
     const auto chat = Interaction<TwoHeroesInteraction>(R"("Tansy", "Cat", "Dog")");
+    // A hero whose doings are off (off-stage until a cutscene brings it) would never hear the invite, and its partner
+    // would wait for it at the meeting point for ever.
+    AgentOf(HeroType::Tansy)->SetAIActivity(true);
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Tansy)) << "the partners' doings are off";
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Cat)) << "the cat's own doings are off";
     _heroes->SetAIActivity(true);
     EXPECT_TRUE(chat->CheckAvailability(HeroType::Tansy));
     SetBusy(HeroType::Cat, true);
@@ -327,6 +337,36 @@ TEST_F(HeroAITest, AHeroSitsWithItsMarkerOnTheSeatAndStandsUpOnlyNearTheGround) 
     TakeErrors();
 }
 
+TEST_F(HeroAITest, ASitCutShortEndsOnTheSeatEvenWithAnEarlierMoveUnderWay) {
+    // A move of the hero still running (an interrupted getting up, say) must not pull it off the seat afterwards.
+    Start(R"({"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::SitDown", "SitPoint": {"Variable": "Seat"},
+        "Duration": 1}})",
+          R"({"Seat": null})");
+    const Ref<HeroView> view = Hero(HeroType::Tansy);
+    const Ref<SceneObject> seat = Place("", {2, 0.4f, 3});
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Tansy);
+    agent->Variables().Set("Seat", Weak<Object>(Ref<Object>(seat)));
+    Engine::Tweens::Move(view->Node(), {0.5f, 0, 0.5f}, 5);
+    agent->SetAIActivity(true);
+    RunSeconds(0.3);
+    agent->SetAIActivity(false);
+    RunFrames(2);
+    EXPECT_NEAR(glm::distance(view->Node()->Position(), seat->Position()), 0, 0.01f) << "on the seat at once";
+    RunSeconds(1);
+    EXPECT_NEAR(glm::distance(view->Node()->Position(), seat->Position()), 0, 0.01f) << "and it stays there";
+
+    // Cut short again, with a move begun at once after it (as getting up begins): that move is left to run.
+    agent->SetAIActivity(true);
+    RunSeconds(0.3);
+    agent->SetAIActivity(false);
+    Engine::Tweens::Move(view->Node(), {0.5f, 0, 0.5f}, 2);
+    RunFrames(3);
+    EXPECT_GT(glm::distance(view->Node()->Position(), Vector3(0.5f, 0, 0.5f)), 1) << "still on its way";
+    RunSeconds(2);
+    EXPECT_NEAR(glm::distance(view->Node()->Position(), Vector3(0.5f, 0, 0.5f)), 0, 0.01f);
+    TakeErrors();
+}
+
 TEST_F(HeroAITest, APhraseVariantIsTheTextOfTheKeyAndItsVariablesMustBeThere) {
     Start(R"({"$Type": "BtSequence", "Children": [
         {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::RandomLocalizationVariant",
@@ -344,6 +384,65 @@ TEST_F(HeroAITest, APhraseVariantIsTheTextOfTheKeyAndItsVariablesMustBeThere) {
     EXPECT_NE(said, "character.cat.name") << "the text, not its key";
     EXPECT_EQ(ProbeTask::Executions, 0) << "the second one failed";
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Hero AI] Parameter IsOptional is null")));
+}
+
+TEST_F(HeroAITest, ATalkShowsItsPhraseForItsTimeWhileTalkingAndClosesAtOnceWhenCutShort) {
+    // An empty phrase shows nothing and ends at once; a key without a text shows the key in brackets for its time;
+    // a long phrase cut short by the tree takes its bubble away and the hero stops talking.
+    Start(R"({"$Type": "BtSequence", "Children": [
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::Talk"}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::Talk", "Localize": true, "Phrase": "no.such.phrase",
+            "Duration": 0.5}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::Talk", "Phrase": "Woof", "Duration": 10}}]})");
+    HUD::Initialize();
+    const Ref<HeroView> view = Hero(HeroType::Dog);
+    view->Node()->AddComponent<Speaker>();
+    const Ref<Engine::Animator> animator = view->Animator;
+    animator->Parameters.Set("IsTalking", Json(false));
+    const auto lines = [] {
+        std::vector<std::string> texts;
+        for (const Ref<SpeechBubble>& bubble : SpeechBubble::SpawnedBubbles())
+            texts.push_back(bubble->MessageText->GetText());
+        return texts;
+    };
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Dog);
+    agent->Repeat = false;
+    agent->SetAIActivity(true);
+    RunFrames(2);
+    EXPECT_EQ(lines(), std::vector<std::string>{"[no.such.phrase]"}) << "past the empty phrase at once";
+    EXPECT_TRUE(animator->GetBool("IsTalking"));
+    RunSeconds(0.6);
+    EXPECT_EQ(lines(), std::vector<std::string>{"Woof"});
+    RunSeconds(1);
+    EXPECT_EQ(lines(), std::vector<std::string>{"Woof"});
+
+    agent->SetAIActivity(false);
+    RunFrames(2);
+    EXPECT_THAT(lines(), IsEmpty()) << "cut short";
+    EXPECT_FALSE(animator->GetBool("IsTalking"));
+    TakeErrors();
+}
+
+TEST_F(HeroAITest, ATalkStartedAgainIsNotEndedByTheSpeechItCutShort) {
+    Start(R"({"$Type": "BtSequence", "Children": [
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::Talk", "Phrase": "Woof", "Duration": 10}},
+        {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}]})");
+    HUD::Initialize();
+    const Ref<HeroView> view = Hero(HeroType::Dog);
+    view->Node()->AddComponent<Speaker>();
+    const Ref<Engine::Animator> animator = view->Animator;
+    animator->Parameters.Set("IsTalking", Json(false));
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Dog);
+    agent->SetAIActivity(true);
+    RunSeconds(1);
+    // The same tree from its root: the first speech is cut short as the same task starts a second one.
+    agent->RestartBehaviour();
+    RunSeconds(1);
+    EXPECT_EQ(ProbeTask::Executions, 0) << "the second speech is still on";
+    EXPECT_TRUE(animator->GetBool("IsTalking"));
+    EXPECT_EQ(SpeechBubble::SpawnedBubbles().size(), 1u);
+    agent->SetAIActivity(false);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "heroes/wardrobe/wardrobe_window.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/image.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_view.h"
 #include "heroes/wardrobe/hero_skins.h"
+#include "heroes/wardrobe/preview_render_texture.h"
 #include "model/heroes/heroes_data.h"
 #include "model/heroes/wardrobe_data.h"
 #include "model/resources/resources_data.h"
 #include "model/variables/variables_controller.h"
 #include "notices/meta_notices.h"
+#include "runtime/types/serializer.h"
 #include "support/model_test.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -52,6 +58,47 @@ TEST_F(WardrobeDataTest, TheListsKeepOneEntryEachInTheOrderTheyGrew) {
     restored.Restore({});
     EXPECT_THAT(restored.ViewedItems(), IsEmpty());
     EXPECT_THAT(restored.OwnedItems(), IsEmpty());
+
+    // A stored record may have either list null or absent.
+    restored.Restore(FromJson<WardrobeSave>(Json::Parse(R"({"ViewedItems": null, "OwnedItems": ["C"]})")));
+    EXPECT_THAT(restored.ViewedItems(), IsEmpty());
+    EXPECT_THAT(restored.OwnedItems(), ElementsAre("C"));
+    restored.Restore(FromJson<WardrobeSave>(Json::Parse(R"({"ViewedItems": ["B"]})")));
+    EXPECT_THAT(restored.ViewedItems(), ElementsAre("B"));
+    EXPECT_THAT(restored.OwnedItems(), IsEmpty());
+}
+
+// A renderer beside the preview shows the filmed texture through a copy of its material, and gets its own back, and
+// stops drawing when so set, once the preview is off; the camera may stand elsewhere.
+TEST_F(WardrobeDataTest, ThePreviewTextureIsShownThroughACopyOfTheMaterial) {
+    const Ref<SceneObject> filming = Instantiate(R"({"name": "Filming", "Camera": {}})");
+    const Ref<SceneObject> screen = Instantiate(R"({"name": "Screen"})");
+    const Ref<MeshRenderer> renderer = screen->AddComponent<MeshRenderer>();
+    const auto own = New<Material>();
+    renderer->Material = own;
+    renderer->SetEnabled(false);
+    screen->SetActive(false);
+    const Ref<ApplyRenderTextureMaterialBehaviour> preview =
+        screen->AddComponent<ApplyRenderTextureMaterialBehaviour>();
+    preview->Camera = filming->GetComponent<Camera>();
+    preview->DisableRenderingOnCleanUp = true;
+    screen->SetActive(true);
+
+    const Ref<RenderTexture> texture = preview->Texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(filming->GetComponent<Camera>()->Target, texture);
+    EXPECT_TRUE(renderer->Enabled());
+    ASSERT_NE(renderer->Material, own);
+    EXPECT_EQ(renderer->Material->GetTexture("_MainTex"), texture);
+    EXPECT_FALSE(own->GetTexture("_MainTex"));
+
+    preview->SetEnabled(false);
+    EXPECT_FALSE(preview->Texture());
+    EXPECT_FALSE(filming->GetComponent<Camera>()->Target);
+    EXPECT_EQ(renderer->Material, own);
+    EXPECT_FALSE(renderer->Enabled());
+    filming->Destroy();
+    screen->Destroy();
 }
 
 /// Tansy has a free skin, one whose price is 0, one for pixel bucks and one that is hidden; the cat has one for more
@@ -166,7 +213,7 @@ TEST_F(WardrobeTest, OpeningShowsTheFirstHeroInItsSkin) {
     EXPECT_EQ(Window->Filter->Filters->Count(), 3);
 }
 
-// A hero overtaken by another before it has loaded is never shown.
+// A hero overtaken by another before it has loaded is never shown; none shows no hero.
 TEST_F(WardrobeTest, ThePreviewShowsOnlyTheLatestHero) {
     Open();
     const Ref<WardrobeRoom> room = Window->Room();
@@ -176,6 +223,11 @@ TEST_F(WardrobeTest, ThePreviewShowsOnlyTheLatestHero) {
     ASSERT_TRUE(room->ShownHero());
     EXPECT_EQ(room->ShownHero()->Type, HeroType::Tansy);
     EXPECT_EQ(room->Node()->Find("Stage")->Children().size(), 1u);
+
+    // No template empties the stage.
+    room->HeroPrefabPath->SetValue("");
+    EXPECT_FALSE(room->ShownHero());
+    RunUntil([&] { return room->Node()->Find("Stage")->Children().empty(); });
 }
 
 // A free skin, also one priced 0, is put on at once; a priced one is only shown; the selected one does nothing.

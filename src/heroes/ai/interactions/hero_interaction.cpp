@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
+#include "heroes/ai/hero_agent.h"
 #include "heroes/ai/interactions/hero_interactions_manager.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_agent.h"
@@ -112,8 +113,10 @@ bool TwoHeroesInteraction::HeroCanInteract(HeroType heroType, Ref<HeroView>* fou
         *found = hero;
     if (!IsAllowed(heroType) || !hero)
         return false;
-    const Ref<IHeroAgent> agent = hero->Agent();
-    return agent && !agent->CheckIsBusy();
+    // A hero whose doings are off (off-stage until a cutscene brings it in) would never hear its invite, and a
+    // partner would wait for it at the meeting point until the next cutscene.
+    const Ref<HeroAgent> agent = hero->Agent().As<HeroAgent>();
+    return agent && agent->IsRunning() && !agent->CheckIsBusy();
 }
 
 bool TwoHeroesInteraction::CheckAvailability(HeroType heroType) {

@@ -104,7 +104,7 @@ public:
     int OccupantsCount() const { return static_cast<int>(_occupants.size()); }
     bool InvitesSent() const { return _invitesSent; }
 
-    /// Allowed, in the scene and not busy; the hero found, when asked for.
+    /// Allowed, in the scene with its doings on, and not busy; the hero found, when asked for.
     bool HeroCanInteract(HeroType heroType, Ref<HeroView>* found = nullptr) const;
     /// Free, and the hero and enough partners can interact.
     bool CheckAvailability(HeroType heroType) override;

@@ -172,9 +172,16 @@ void GetInteractionBehaviour::OnExecute() {
 }
 
 void PullInteractionBlackboard::OnExecute() {
-    if (const Ref<Engine::BtBlackboard> variables = RequireInteraction()->GetBlackboard())
-        for (const auto& [name, variable] : variables->Variables())
-            Blackboard().Set(name, variable.Value);
+    const Ref<IHeroInteraction> interaction = RequireInteraction();
+    // Without variables of its own the interaction's tree would read whatever an earlier interaction left.
+    const Ref<Engine::BtBlackboard> variables = interaction->GetBlackboard();
+    if (!variables) {
+        const Ref<Component> component = interaction.As<Component>();
+        throw std::invalid_argument(fmt::format("The interaction '{}' has no Blackboard of its own to pull.",
+                                                component ? component->Node()->Name() : std::string("?")));
+    }
+    for (const auto& [name, variable] : variables->Variables())
+        Blackboard().Set(name, variable.Value);
     EndAction(true);
 }
 

@@ -83,14 +83,15 @@ Task<> MoveTaskBase::Run(CancellationToken token) {
         navAgent->AutoBraking = true;
         navAgent->SetDestination(GetPosition());
 
-        const float speed = Speed.Get(Blackboard());
+        // Read at every step, so that a speed bound to a variable of the tree follows it.
         while (navAgent->PathPending() || navAgent->RemainingDistance() > navAgent->StoppingDistance) {
+            const float speed = Speed.Get(Blackboard());
             navAgent->Speed = navAgent->IsOnOffMeshLink() ? speed / 2 : speed;
             HeroFacing::FaceAlong(*hero, navAgent->Velocity());
             co_await NextFrame(token);
         }
 
-        navAgent->Speed = speed;
+        navAgent->Speed = Speed.Get(Blackboard());
         SetWalking(false);
         if (const std::optional<Quaternion> rotation = GetRotation()) {
             const Vector3 level = RotationFromEuler({0, EulerFromRotation(*rotation).y, 0}) * Vector3(0, 0, 1);

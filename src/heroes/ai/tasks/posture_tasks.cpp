@@ -77,7 +77,8 @@ void SetSitting(const HeroView& view, bool isSitting) {
     if (!animator)
         return;
     if (!animator->HasParameter(IsSitting)) {
-        Log::Error("The hero's animator does not support the ability to sit.");
+        Log::Error(
+            fmt::format("The hero's animator does not support the ability to sit. ({})", animator->Node()->Path()));
         return;
     }
     animator->SetBool(IsSitting, isSitting);
@@ -109,6 +110,12 @@ void SitDown::OnStop(bool interrupted) {
 Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken token) {
     const Ref<SceneObject> hero = Owner();
     std::vector<Engine::Tweener> tweens;
+    // However the run ends, its tweens are finished at once, so that the hero is on the seat even when cut short. A
+    // tween begun since then, such as that of getting up, is left to run.
+    const auto finishTweens = [&tweens] {
+        for (const Engine::Tweener& tween : tweens)
+            tween.Kill(true);
+    };
     try {
         const Ref<HeroView> view = ViewOf(hero);
         SetSitting(*view, true);
@@ -118,19 +125,17 @@ Task<> SitDown::Run(Ref<SceneObject> seat, float duration, CancellationToken tok
         if (const Ref<IHeroAgent> agent = view->Agent())
             if (const Ref<Engine::NavMeshAgent> navAgent = agent->NavAgent())
                 navAgent->SetEnabled(false);
+        // The seat takes the hero over: a move still under way would pull it off again.
+        Engine::Tweens::KillAll(hero);
         tweens.push_back(Engine::Tweens::Move(hero, target, duration));
         tweens.push_back(Engine::Tweens::Rotate(hero, seat->Rotation(), duration));
         co_await WaitSeconds(duration, token);
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
         EndAction(true);
     } catch (const OperationCancelled&) {
-        // On the seat all the same.
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
     } catch (const std::exception& error) {
-        for (const Engine::Tweener& tween : tweens)
-            tween.Kill(true);
+        finishTweens();
         Log::Error(error.what());
         EndAction(false);
     }

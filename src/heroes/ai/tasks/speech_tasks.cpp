@@ -32,6 +32,7 @@ constexpr std::string_view IsTalking = "IsTalking";
 void Talk::OnExecute() {
     _speechCts.Cancel();
     _speechCts = CancellationSource();
+    ++_runs;
     Speak(Phrase.Get(Blackboard()), Duration.Get(Blackboard()), _speechCts.Token());
 }
 
@@ -52,9 +53,13 @@ Task<> Talk::Speak(std::string phrase, float duration, CancellationToken token) 
         const Ref<Speaker> speaker = view ? view->Speaker().As<Speaker>() : nullptr;
         if (!speaker)
             throw std::logic_error(fmt::format("'{}' has no speaker to talk with", Owner()->Name()));
+        const int run = _runs;
         co_await speaker->SpeakAsync(std::move(phrase), duration, false, token);
-        SetTalking(false);
-        EndAction(true);
+        // A speech cut short reports nothing, and leaves the flag to a speech the task may have begun since.
+        if (run == _runs)
+            SetTalking(false);
+        if (!token.IsCancelled())
+            EndAction(true);
     } catch (const std::exception& error) {
         SetTalking(false);
         Log::Error(error.what());
@@ -83,7 +88,7 @@ void RandomLocalizationVariant::OnExecute() {
                                                                                      IsOptional.Get(Blackboard())));
         EndAction(true);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("{0}\n{1}", Id.ToString(), error.what()));
+        Log::Error(fmt::format("{0}\n{1}", Id.ToString(), Log::Describe(error)));
         EndAction(false);
     }
 }

@@ -28,6 +28,8 @@ private:
 
     Inject<ILocalizationService, InjectMode::Optional> _localizationService;
     CancellationSource _speechCts;
+    /// Counts the speeches started, so that one cut short tells whether another has begun since.
+    int _runs = 0;
 };
 
 /// PhraseVariable takes the text of a random variant of PhraseBaseKey ("<key>.1", "<key>.2", ...), or of the key
