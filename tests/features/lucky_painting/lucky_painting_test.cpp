@@ -1,15 +1,19 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/load_paintings_task.h"
 #include "catalogue/rewards/picture_rewards.h"
+#include "defs/game_def.h"
 #include "defs/lucky_painting/lucky_painting_offer_def.h"
 #include "drive/pointer.h"
 #include "features/lucky_painting/buy_lucky_painting_command.h"
 #include "features/lucky_painting/lucky_painting_offer_item.h"
 #include "features/lucky_painting/lucky_painting_window.h"
 #include "model/resources/resources_data.h"
+#include "model/rewards/reward_def_utils.h"
 #include "runtime/types/container.h"
 #include "support/main_screen_test.h"
+#include "support/model_test.h"
 #include "support/pictures.h"
 #include "ui/windows/window_manager.h"
 
@@ -87,6 +91,27 @@ TEST_F(LuckyPaintingTest, NoPictureLeftOrTooLittleGoldChargesNothingAndDealsNoDe
         EXPECT_EQ(Gold()->Amount(), 100);
         EXPECT_FALSE(Cards()) << "the bank comes in place of the deck";
         TakeErrors();
+    }
+}
+
+using ShippedLuckyDayTest = ModelTest;
+
+TEST_F(ShippedLuckyDayTest, DealsOnlyThePicturesKeptForIt) {
+    Await(New<LoadPaintingsTask>()->RunAsync({}, {}));
+    Resolve<LevelsCollectionData>()->Reset();
+    Ref<LuckyPaintingDailyBonusDef> day;
+    for (const Ref<DailyBonusDef>& each : Resolve<GameDef>()->DailyBonuses->Bonuses)
+        if (const auto lucky = each.As<LuckyPaintingDailyBonusDef>())
+            day = lucky;
+    ASSERT_TRUE(day);
+    for (int deal = 0; deal < 3; ++deal) {
+        const RewardList cards = RewardDefUtils::Unpack(day->LuckyPainting.Drop);
+        ASSERT_EQ(cards.size(), 4u);
+        for (const Ref<RewardDef>& card : cards) {
+            const auto picture = card.As<LevelsCollectionRewardDef>();
+            ASSERT_TRUE(picture);
+            EXPECT_TRUE(picture->LevelsIds.at(0).starts_with("lucky_")) << picture->LevelsIds.at(0);
+        }
     }
 }
 
