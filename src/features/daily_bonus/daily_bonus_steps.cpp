@@ -8,12 +8,15 @@
 #include "main_screen/main_screen.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "runtime/types/describe.h"
+#include "services/localization/localization_service.h"
+#include "services/notifications/notification_channels.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
 DESCRIBE(TryDisplayDailyBonus) {}
+DESCRIBE(DailyBonusNotificationProvider) {}
 DESCRIBE(TryScheduleDailyBonusNotification) {}
 DESCRIBE(ShowDailyBonusesWindowAction, FsmStateAction) {}
 
@@ -40,7 +43,25 @@ Task<> TryDisplayDailyBonus::RunAsync(Any, ProgressCallback) {
     co_await window->UntilDestroyed();
 }
 
+void DailyBonusNotificationProvider::CollectNotificationData(std::vector<NotificationData>& list) {
+    if (_coreGameplay->IsActive())
+        return;
+    const std::optional<DateTime> next = _controller->GetNextRewardDeviceTime();
+    if (!next)
+        return;
+    list.push_back({
+        .NotificationIdPrefsKey = Key,
+        .Limit = NotificationData::LimitStatus::Limit,
+        .Priority = 50,
+        .Time = *next,
+        .Title = _localization->LocalizeRandomVariant("push.dailybonus.title"),
+        .Text = _localization->LocalizeRandomVariant("push.dailybonus.text"),
+        .ChannelId = NotificationChannelIds::Gifts,
+    });
+}
+
 Task<> TryScheduleDailyBonusNotification::RunAsync(Any, ProgressCallback) {
+    _scheduler->Register(_provider.Get());
     co_return;
 }
 

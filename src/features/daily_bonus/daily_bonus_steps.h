@@ -3,11 +3,13 @@
 #include "core/queues/async_initialization_task.h"
 #include "engine/graphs/state_machine.h"
 #include "runtime/types/inject.h"
+#include "services/notifications/notification_scheduler.h"
 
 namespace TansyBrook {
 
 class ICoreGameplayController;
 class IDailyBonusController;
+class ILocalizationService;
 class IWindowsService;
 class LoadingScreen;
 class WindowManager;
@@ -26,14 +28,30 @@ private:
     Inject<ICoreGameplayController> _coreGameplay;
 };
 
-/// Schedules the reminder of the next day.
-// TODO(services/notifications): registers itself with the NotificationScheduler as a provider of one notification:
-// none while the core gameplay is active or GetNextRewardDeviceTime() is none; otherwise the key
-// "DailyBonus.NextRewardNotificationId", a random variant of "push.dailybonus.title" and "push.dailybonus.text", the
-// channel "Gifts", no limit, at GetNextRewardDeviceTime(), priority 50.
+/// The reminder that the next day's gift is ready, while the player is away. One provider serves every queue that
+/// registers it, so the reminder is never scheduled twice.
+class DailyBonusNotificationProvider final : public INotificationProvider {
+public:
+    static constexpr char Key[] = "DailyBonus.NextRewardNotificationId";
+
+    std::string NotificationIdPrefsKey() const override { return Key; }
+    /// None while a picture is being painted, or when no day is left to come.
+    void CollectNotificationData(std::vector<NotificationData>& list) override;
+
+private:
+    Inject<IDailyBonusController> _controller;
+    Inject<ILocalizationService> _localization;
+    Inject<ICoreGameplayController> _coreGameplay;
+};
+
+/// Registers the reminder of the next day with the scheduler.
 class TryScheduleDailyBonusNotification final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<NotificationScheduler> _scheduler;
+    Inject<DailyBonusNotificationProvider> _provider;
 };
 
 /// A state of a tutorial or scenario graph that opens the calendar, the first day's included. It leaves its state to

@@ -9,7 +9,7 @@
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
-#include "features/daily_bonus/lucky_painting_window.h"
+#include "features/daily_bonus/lucky_painting_daily_bonus_window.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/loot_boxes/open_commands.h"
 #include "model/resources/resource_change_reason.h"

@@ -10,6 +10,7 @@
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/rewards_controller.h"
+#include "notices/ask_notifications_window.h"
 #include "persistence/game_state_controller.h"
 #include "rewards/flow_rewards_command.h"
 #include "runtime/text/format.h"
@@ -152,10 +153,13 @@ Task<> DailyBonusesWindow::Take(Ref<DailyBonus> tile) {
         _funnel->Send(Steps::DailyBonusRewardTap);
         // The tile counts the day itself, once the reward is applied and before the save that holds it. A take that
         // ends without the reward closes the calendar with the day still to take.
-        if (co_await tile->WaitUntilRewardAcquired())
+        if (co_await tile->WaitUntilRewardAcquired()) {
             co_await tile->WaitUntilFinished();
-        // TODO(services/notifications): when notifications have yet to be asked for, the prompt step for
-        // DailyBonusAskNotificationsWindow with the source "dailybonus", awaited.
+            if (_notifications->IsAuthorizationRequestRequired())
+                co_await _container
+                    ->Create<ShowAskNotificationsWindowTask<DailyBonusAskNotificationsWindow>>("dailybonus")
+                    ->RunAsync({}, {});
+        }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -10,6 +10,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class DailyBonusesData;
 class IGameStateController;
+class INotificationService;
 class RewardsController;
 
 /// The full-screen calendar: a tile a day, the strip between them, and the take of the current day. A take hides it,
@@ -47,6 +48,7 @@ private:
     Inject<DailyBonusesData> _data;
     Inject<IDailyBonusController> _controller;
     Inject<IFunnelAnalyticsService> _funnel;
+    Inject<INotificationService> _notifications;
     bool _isBuilt = false;
     int _taken = 0;
 };

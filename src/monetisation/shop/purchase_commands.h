@@ -23,7 +23,4 @@ private:
     const std::string _context;
 };
 
-// TODO(features/lucky_painting): BuyLuckyPaintingCommand, which pays a LuckyPaintingOfferDef in gold and opens
-// LuckyPaintingWindow.
-
 } // namespace TansyBrook

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_item.h"
@@ -14,14 +15,18 @@
 #include "features/daily_bonus/daily_bonus_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/daily_bonus/daily_bonuses_window.h"
-#include "features/daily_bonus/lucky_painting_window.h"
+#include "features/daily_bonus/lucky_painting_daily_bonus_window.h"
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
 #include "monetisation/ads/ads_controller.h"
+#include "notices/ask_notifications_window.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/values/time_zone.h"
+#include "services/notifications/local_push_service.h"
+#include "services/notifications/notification_scheduler.h"
 #include "support/main_screen_test.h"
 #include "support/pictures.h"
+#include "ui/input/input_service.h"
 #include "ui/windows/back_button_handler.h"
 
 namespace TansyBrook {
@@ -310,6 +315,84 @@ TEST_F(DailyBonusTest, ABoxDayIsCountedWithTheSaveOfWhatItGives) {
     EXPECT_EQ(Resolve<LootBoxesData>()->Find("Purse")->OpenCount, 1);
 }
 
+TEST_F(DailyBonusTest, TheNextDaysReminderIsScheduledOnceHoweverManyQueuesRegisterIt) {
+    // The daily bonus's own reminders among all that the scheduler collects.
+    const auto Reminders = [] {
+        const auto scheduler = Resolve<NotificationScheduler>();
+        scheduler->Cancel();
+        scheduler->Schedule();
+        std::vector<NotificationData> reminders;
+        std::ranges::copy_if(scheduler->Collected(), std::back_inserter(reminders), [](const NotificationData& record) {
+            return record.NotificationIdPrefsKey == DailyBonusNotificationProvider::Key;
+        });
+        return reminders;
+    };
+    Start("+03:00");
+    EXPECT_THAT(Reminders(), testing::IsEmpty()) << "a new player has no next moment";
+    OpenThroughGraph();
+    TakeItemDay(1);
+    // The start, the end of a picture and the end of a quest each register it.
+    for (int run = 0; run < 3; ++run)
+        Await(RootContainer().Create<TryScheduleDailyBonusNotification>()->RunAsync({}, {}));
+    const std::vector<NotificationData> reminders = Reminders();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].ChannelId, "Gifts");
+    EXPECT_EQ(reminders[0].Priority, 50);
+    EXPECT_EQ(reminders[0].Limit, NotificationData::LimitStatus::Limit);
+    EXPECT_EQ(reminders[0].Time.ToString("HH:mm"), "11:00") << "the next day starts at ten, local time";
+    EXPECT_THAT(reminders[0].Title,
+                testing::AnyOf("Your daily gift is ready", "A new day, a new gift", "Don't miss today's gift"));
+    EXPECT_FALSE(reminders[0].Text.empty());
+    EXPECT_NE(reminders[0].Text, "push.dailybonus.text");
+
+    // Once every day is taken there is nothing to remind of.
+    Data()->TakenRewards = 7;
+    EXPECT_THAT(Reminders(), testing::IsEmpty());
+}
+
+/// A device that wants the game to ask for the permission before it does.
+class AskingNotificationService final : public INotificationService {
+public:
+    void Initialize(Callback<void()>) override {}
+    std::optional<std::string> GetRespondedNotificationData() override { return std::nullopt; }
+    bool IsAuthorizationRequestRequired() const override { return true; }
+    Task<bool> RequestAuthorizationAsync() override { co_return true; }
+    bool IsAuthorizationGranted() const override { return false; }
+};
+
+TEST_F(DailyBonusTest, WhereTheGameMustAskATakeEndsWithTheDailyBonusPrompt) {
+    Start("+00:00");
+    RootContainer().BindInstance(New<AskingNotificationService>()).As<INotificationService>();
+    const auto prompt = [] { return Resolve<WindowManager>()->GetWindow<DailyBonusAskNotificationsWindow>(); };
+    {
+        // A take that ends unpaid asks nothing.
+        const Ref<DailyBonusesWindow> unpaid = OpenThroughGraph();
+        TapDay(unpaid, 1);
+        RunUntil([] { return Claim() && Claim()->IsActive(); });
+        RunSeconds(0.5);
+        Pointer::Tap(Claim()->Node()->Find("Close"));
+        RunUntil([&] { return unpaid->IsDestroyed(); });
+        RunSeconds(1);
+        EXPECT_FALSE(prompt());
+    }
+    _graph = nullptr;
+    const Ref<DailyBonusesWindow> calendar = OpenThroughGraph();
+    TapDay(calendar, 1);
+    RunUntil([] { return Claim() && Claim()->IsActive(); });
+    RunSeconds(0.5);
+    Pointer::Tap(Claim()->Node()->Find("Claim"));
+    RunUntil([&] { return prompt() && prompt()->State() == VisibilityState::Visible; });
+    EXPECT_EQ(Data()->TakenRewards, 1) << "the day is counted before the prompt";
+    EXPECT_EQ(prompt()->Source, "dailybonus");
+    EXPECT_EQ(prompt()->TitleLocalizationKey(), "ui.asknotificationswindow.dailybonus.title");
+    EXPECT_FALSE(calendar->IsDestroyed()) << "the calendar waits for the answer";
+    RunUntil([] { return !Resolve<IInputService>()->IsLocked(); });
+    Pointer::Tap(prompt()->Node()->Find("Cancel"));
+    RunSeconds(1);
+    EXPECT_FALSE(prompt());
+    EXPECT_TRUE(calendar->IsDestroyed());
+}
+
 /// A lucky day whose four cards draw from pictures of `tag`, paid by ads of `placement`.
 std::string LuckyDay(std::string_view tag, std::string_view placement) {
     return fmt::format(R"({{"$Type": "LuckyPaintingDailyBonusDef", "LuckyPainting": {{"AdPlacementId": "{}",
@@ -379,6 +462,75 @@ TEST_F(DailyBonusTest, AWatchedAdGivesTheOtherCardsAndTheDayStaysCountedOnce) {
     EXPECT_EQ(
         std::ranges::count_if(owned, [](const Ref<LevelData>& level) { return level->Def->Id.starts_with("spare"); }),
         4);
+    EXPECT_EQ(Data()->TakenRewards, 1);
+}
+
+TEST_F(DailyBonusTest, TheLuckyDayDrawsOnlyItsTagAndAnAbortedAdGivesNothing) {
+    Start("+00:00", Days(LuckyDay("Clover", "FreeLootBox")));
+    Resolve<IAdsControllerConfigurator>()->Initialize();
+    RunFrames(5);
+    for (int idx = 0; idx < 4; ++idx) {
+        Resolve<LevelsData>()->Add(900 + idx, TestPictures::Def("clover" + std::to_string(idx), "Clover"),
+                                   TestPictures::File({2, 2}));
+        Resolve<LevelsData>()->Add(910 + idx, TestPictures::Def("spare" + std::to_string(idx)),
+                                   TestPictures::File({2, 2}));
+    }
+    const auto owned = [](std::string_view prefix) {
+        const LevelList levels = Resolve<LevelsCollectionData>()->GetDefaultCollection()->CurrentLevels->Items();
+        return std::ranges::count_if(levels,
+                                     [&](const Ref<LevelData>& level) { return level->Def->Id.starts_with(prefix); });
+    };
+    EXPECT_THAT(Resolve<ILevelsCollectionController>()->GetAllNotCollectedLevels(),
+                testing::Not(testing::Contains(
+                    testing::Truly([](const Ref<LevelData>& level) { return level->Def->Id.starts_with("clover"); }))))
+        << "the other draws never reach the tag";
+
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(3);
+    ASSERT_EQ(cards()->Items->Count(), 4);
+    for (const Ref<LuckyPaintingItem>& card : cards()->Items->Items())
+        EXPECT_TRUE(card->Id.starts_with("clover")) << card->Id;
+    Pointer::Tap(cards()->Items->At(1)->SceneObject());
+    RunFrames(2);
+    EXPECT_EQ(owned("clover"), 1) << "paid before the card has turned";
+    RunSeconds(2);
+    ASSERT_EQ(owned("clover"), 1);
+
+    // Closed before its bar fills, the ad pays nothing, even after the wait for a late reward.
+    Pointer::Tap(cards()->Node()->Find("TakeAll"));
+    RunSeconds(1);
+    Pointer::Tap(Scene::Current().Roots().back()->Find("Close"));
+    RunSeconds(3);
+    ASSERT_TRUE(cards());
+    EXPECT_TRUE(cards()->IsActive());
+    EXPECT_EQ(cards()->Items->SelectedIndex(), 1);
+    EXPECT_EQ(owned("clover"), 1);
+    EXPECT_EQ(owned("spare"), 0);
+
+    Pointer::Tap(cards()->Node()->Find("TakeOne"));
+    RunUntil([&] { return !cards() && !Calendar(); });
+    EXPECT_EQ(owned("clover"), 1);
+    EXPECT_EQ(Data()->TakenRewards, 1);
+}
+
+TEST_F(DailyBonusTest, FewerPicturesOfTheTagThanCardsDealASmallerDeck) {
+    Start("+00:00", Days(LuckyDay("Clover", "FreeLootBox")));
+    for (int idx = 0; idx < 2; ++idx)
+        Resolve<LevelsData>()->Add(900 + idx, TestPictures::Def("clover" + std::to_string(idx), "Clover"),
+                                   TestPictures::File({2, 2}));
+    TapDay(OpenThroughGraph(), 1);
+    const auto cards = [] { return Resolve<WindowManager>()->GetWindow<LuckyPaintingDailyBonusWindow>(); };
+    RunUntil([&] { return cards() && cards()->IsActive(); });
+    RunSeconds(3);
+    ASSERT_EQ(cards()->Items->Count(), 2);
+    const std::string pickedId = cards()->Items->At(1)->Id;
+    Pointer::Tap(cards()->Items->At(1)->SceneObject());
+    RunSeconds(2);
+    const LevelList owned = Resolve<LevelsCollectionData>()->GetDefaultCollection()->CurrentLevels->Items();
+    EXPECT_EQ(std::ranges::count(owned, pickedId, [](const Ref<LevelData>& level) { return level->Def->Id; }), 1)
+        << "the card pays its own picture";
     EXPECT_EQ(Data()->TakenRewards, 1);
 }
 

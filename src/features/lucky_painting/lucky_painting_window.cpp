@@ -1,14 +1,11 @@
-#include "features/daily_bonus/lucky_painting_window.h"
+#include "features/lucky_painting/lucky_painting_window.h"
 
-#include "analytics/funnels/funnel_service.h"
-#include "analytics/funnels/funnel_shortcuts.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/rewards/picture_rewards.h"
 #include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
-#include "features/daily_bonus/daily_bonus_controller.h"
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ads_controller.h"
@@ -24,7 +21,6 @@
 namespace TansyBrook {
 namespace {
 
-namespace Steps = FunnelShortcuts::DailyBonus;
 /// Real seconds between one card and the next as they turn, leave or fly.
 constexpr float CardStep = 0.225f;
 
@@ -59,8 +55,6 @@ DESCRIBE(LuckyPaintingWindow, Window) {
     COMMAND(TakeAll);
     COMMAND(CloseEmpty);
 }
-
-DESCRIBE(LuckyPaintingDailyBonusWindow, LuckyPaintingWindow) {}
 
 LuckyPaintingItem::LuckyPaintingItem(Ref<LevelData> data, Ref<LevelItem> painting)
     : Data(std::move(data)), Painting(std::move(painting)), Id(Data->Def->Id) {}
@@ -317,27 +311,6 @@ void LuckyPaintingWindow::Dispose() {
         card->Dispose();
     Items->Clear();
     Window::Dispose();
-}
-
-void LuckyPaintingDailyBonusWindow::OnActivation() {
-    _funnel->Send(Steps::DailyBonusFreePicOpen);
-}
-
-void LuckyPaintingDailyBonusWindow::OnPicked() {
-    _controller->MarkRewardAsTaken();
-}
-
-void LuckyPaintingDailyBonusWindow::OnClosedEmpty() {
-    // No picture is left to give, so the day counts unpaid.
-    _controller->MarkRewardAsTaken();
-}
-
-void LuckyPaintingDailyBonusWindow::OnTakeOne() {
-    _funnel->Send(Steps::DailyBonusFreePicGet);
-}
-
-void LuckyPaintingDailyBonusWindow::OnTakeAll() {
-    _funnel->Send(Steps::DailyBonusAdsWatched);
 }
 
 } // namespace TansyBrook
