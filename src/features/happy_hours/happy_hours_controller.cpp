@@ -36,8 +36,9 @@ bool HappyHoursController::TryStart() {
             continue;
         _data->Start(instance, GetLocalTime().AddSeconds(instance->Def->Duration));
         _remainingTime = GetRemainingTime();
-        // Saved at once, so that neither a kill nor a restart starts the run again with a new end.
-        _gameState->Save(true, ActionName);
+        // Saved on the device at once, so that neither a kill nor a restart starts the run again with a new end. The
+        // cloud hears of it with the next save that goes there.
+        _gameState->Save(false);
         _analytics->SendEvent<ActionEvent>(ActionName, ActionEvent::StatusType::StartAction);
         HappyHoursStartedEvent.Raise(instance);
         return true;
@@ -61,7 +62,7 @@ void HappyHoursController::Tick() {
         return;
     _data->Complete(current->Id);
     // So that the run ends once, even when the game is closed right after.
-    _gameState->Save(true, ActionName);
+    _gameState->Save(false);
     _analytics->SendEvent<ActionEvent>(ActionName, ActionEvent::StatusType::EndAction);
     HappyHoursEndedEvent.Raise(current);
 }
