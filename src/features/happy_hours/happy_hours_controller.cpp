@@ -8,6 +8,7 @@
 #include "core/time/date_time_utility.h"
 #include "core/time/time_provider.h"
 #include "defs/happy_hours/happy_hours_def.h"
+#include "defs/records/widgets_def.h"
 #include "defs/restriction_def.h"
 #include "features/happy_hours/happy_hours_widget.h"
 #include "features/happy_hours/happy_hours_window.h"
@@ -80,7 +81,7 @@ Task<> TryStartHappyHoursTask::RunAsync(Any, ProgressCallback) {
 
 void InstallHappyHours(Container& container) {
     container.Bind<HappyHoursController>().As<IHappyHoursController>().Eager();
-    container.Bind<HappyHoursWidgetFactory>().As<IWidgetFactory>();
+    container.Bind<WidgetFactoryOf<HappyHoursWidget, WidgetType::HappyHours>>().As<IWidgetFactory>();
 }
 
 } // namespace TansyBrook

@@ -2,7 +2,6 @@
 
 #include "core/logging/log.h"
 #include "core/time/date_time_utility.h"
-#include "defs/records/widgets_def.h"
 #include "features/happy_hours/happy_hours_window.h"
 #include "model/happy_hours/happy_hours_data.h"
 #include "runtime/types/describe.h"
@@ -73,14 +72,6 @@ Task<> HappyHoursWidget::OnClick() {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-}
-
-WidgetType HappyHoursWidgetFactory::WidgetType() const {
-    return WidgetType::HappyHours;
-}
-
-Ref<WidgetBase> HappyHoursWidgetFactory::Create(Container& container, const Ref<WidgetDef>& definition) const {
-    return container.Create<HappyHoursWidget>(definition);
 }
 
 } // namespace TansyBrook

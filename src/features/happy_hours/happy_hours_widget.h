@@ -34,10 +34,4 @@ private:
     Ref<HappyHoursInstanceData> _instance;
 };
 
-class HappyHoursWidgetFactory final : public IWidgetFactory {
-public:
-    TansyBrook::WidgetType WidgetType() const override;
-    Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const override;
-};
-
 } // namespace TansyBrook
