@@ -8,6 +8,7 @@
 #include "core/events/global_events.h"
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
+#include "features/happy_hours/happy_hours_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
@@ -44,7 +45,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add<ApplyRemoteRewardsTask>();
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<FadeOutTask>();
-    // TODO(features/happy_hours): TryStartHappyHoursTask.
+    queue->Add<TryStartHappyHoursTask>();
     // TODO(services/notifications): ShowRemoteRewardsTask.
     // TODO(leagues): NotifyLeagueChangeTask.
     queue->Add<ShowPeriodicSubscriptionRewardTask>();
@@ -118,7 +119,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<TryScheduleDailyBonusNotification>();
     // TODO(services/rate_us): TryDisplayRateUsWindowTask.
     queue->Add<CheckIfRemoteStateResolveNeeded>();
-    // TODO(features/happy_hours): TryStartHappyHoursTask.
+    queue->Add<TryStartHappyHoursTask>();
     // TODO(leagues): NotifyLeagueChangeTask.
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();

@@ -9,6 +9,7 @@
 #include "defs/defs_installer.h"
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_installer.h"
+#include "features/happy_hours/happy_hours_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
@@ -98,6 +99,7 @@ void InstallGame(Container& container) {
     InstallCashback(container);
     InstallPiggyBank(container);
     InstallDailyBonus(container);
+    InstallHappyHours(container);
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarioServices(container);

@@ -10,6 +10,7 @@
 #include "defs/countries/country_tiers_def.h"
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/happy_hours/happy_hours_def.h"
 #include "defs/heroes/wardrobe_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
@@ -81,6 +82,7 @@ DESCRIBE(GameDef) {
     FIELD(Scenarios);
     FIELD(Wardrobe);
     FIELD(DailyBonuses);
+    FIELD(HappyHours);
 }
 
 void GameDef::Setup() {

@@ -16,6 +16,7 @@ struct CommonDef;
 struct CoreBackgroundDef;
 struct CoreMechanicsDef;
 struct DailyBonusesDef;
+struct HappyHoursDef;
 struct CountryTiersDef;
 struct DayTargetDef;
 struct EventsDef;
@@ -89,6 +90,8 @@ public:
     Ref<ScenariosDef> Scenarios;
     Ref<WardrobeDef> Wardrobe;
     Ref<DailyBonusesDef> DailyBonuses;
+    /// Tried in this order.
+    std::vector<Ref<HappyHoursDef>> HappyHours;
 
 private:
     void Setup() override;

@@ -4,6 +4,7 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/time/time_provider.h"
+#include "model/happy_hours/happy_hours_data.h"
 #include "model/piggy_bank/piggy_bank_access.h"
 #include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/resources/resource_change_reason.h"
@@ -91,12 +92,21 @@ EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultipl
         std::erase_if(base, [](const Ref<RewardDef>& reward) { return RewardDefUtils::HasTag(reward, "OneTime"); });
 
     EndGameRewards rewards{.BaseRewards = RewardDefUtils::Group(base)};
-    // TODO(features/happy_hours): during happy hours, a bonus of each base reward but the stars.
+    // During happy hours each base reward but the stars comes again, multiplied by what the hours add.
+    if (Ref<HappyHoursInstanceData> happyHours; _happyHours->TryGetCurrent(happyHours)) {
+        rewards.HappyHoursMultiplier = happyHours->Multiplier;
+        for (const Ref<RewardDef>& reward : rewards.BaseRewards) {
+            const auto resource = reward.As<ResourceRewardDef>();
+            if (!resource || resource->ResourceType != ResourceType::Star)
+                rewards.HappyHoursRewards.push_back(RewardDefUtils::Multiply(reward, happyHours->Multiplier - 1));
+        }
+    }
     // TODO(leagues): the picture's league score joins the base rewards.
     const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold);
     if (gold && buffMultiplier != 1)
         rewards.BuffRewards.push_back(RewardDefUtils::Multiply(gold, buffMultiplier - 1));
     RewardList paid = rewards.BaseRewards;
+    paid.insert(paid.end(), rewards.HappyHoursRewards.begin(), rewards.HappyHoursRewards.end());
     paid.insert(paid.end(), rewards.BuffRewards.begin(), rewards.BuffRewards.end());
     if (const Ref<RewardDef> total = FindResourceReward(RewardDefUtils::Group(paid), ResourceType::Gold))
         rewards.BaseRewards.push_back(_piggyBank->CalculateReward(total->Amount()));

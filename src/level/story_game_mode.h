@@ -10,6 +10,7 @@ class ICoreGameplayController;
 class IGameStateController;
 class ILevelsCollectionController;
 class ILocalizationService;
+class IHappyHoursController;
 class IPiggyBankController;
 class ITimeProvider;
 class LobbyData;
@@ -48,6 +49,7 @@ private:
     Inject<ILocalizationService> _localization;
     Inject<RewardsController> _rewards;
     Inject<IPiggyBankController> _piggyBank;
+    Inject<IHappyHoursController> _happyHours;
     LazyInject<IGameStateController> _state;
     LazyInject<ICoreGameplayController> _gameplay;
     Ref<LevelData> _level;

@@ -15,6 +15,7 @@
 #include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/generators/generator_data.h"
+#include "model/happy_hours/happy_hours_data.h"
 #include "model/heroes/heroes_data.h"
 #include "model/heroes/wardrobe_data.h"
 #include "model/level/win_loose_streak_data.h"
@@ -108,7 +109,7 @@ const std::vector<Part>& Parts() {
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
         Unsaved<LevelsData>(),
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
-        // TODO(features/happy_hours): HappyHours, initialised
+        Saved<HappyHoursData>("HappyHours", &HappyHoursData::Initialize),
         // TODO(leagues): Leagues, initialised
         // TODO(services/rate_us): RateUs
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),

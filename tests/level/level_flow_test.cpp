@@ -18,6 +18,7 @@
 #include "level/story_game_mode.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
+#include "model/happy_hours/happy_hours_data.h"
 #include "model/painting/core_mechanics_data.h"
 #include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/resources/resources_data.h"
@@ -191,6 +192,60 @@ TEST_F(LevelFlowTest, AGoldBuffAddsToTheBaseGold) {
     const Ref<PiggyBankGoldRewardDef> share = FindPiggyBankReward(result->Rewards);
     ASSERT_TRUE(share);
     EXPECT_EQ(share->Amount(), 16);
+}
+
+TEST_F(LevelFlowTest, DuringHappyHoursEveryRewardButTheStarsComesTwice) {
+    const Ref<LevelData> level = Picture();
+    level->Buffs().Add(PaintingBuffType::GoldMultiplier);
+    level->BuffAmounts().Add(1);
+    Start(level);
+    const auto reward = New<CollectionRewardDef>();
+    reward->Rewards = {TaggedReward(ResourceType::Gold, 10), TaggedReward(ResourceType::Star, 2),
+                       TaggedReward(ResourceType::PixelBucks, 1)};
+    level->Def->Reward = reward;
+    Gameplay()->Buffs().at(0).As<GoldMultiplierBuff>()->Multiplier = 1.5f;
+    const auto happyHours = Resolve<HappyHoursData>();
+    happyHours->Start(happyHours->GetData().front(), DateTime(2100, 1, 1));
+
+    const Ref<EndGameResult> result = Lobby()->EndGame(true, false);
+    EXPECT_EQ(result->BaseGoldAmount, 10);
+    // The base, as much again for the happy hours, and the buff's half of the base.
+    EXPECT_EQ(FindResourceReward(result->Rewards, ResourceType::Gold)->Amount(), 25);
+    EXPECT_EQ(FindResourceReward(result->Rewards, ResourceType::Star)->Amount(), 2);
+    EXPECT_EQ(FindResourceReward(result->Rewards, ResourceType::PixelBucks)->Amount(), 2);
+    const Ref<PiggyBankGoldRewardDef> share = FindPiggyBankReward(result->Rewards);
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->Amount(), 25);
+}
+
+TEST_F(LevelFlowTest, DuringHappyHoursTheGoldLineCountsUpFromTheBonusToTheWhole) {
+    const Ref<LevelData> level = Picture();
+    const auto happyHours = Resolve<HappyHoursData>();
+    happyHours->Start(happyHours->GetData().front(), DateTime(2100, 1, 1));
+    Start(level);
+    const auto reward = New<CollectionRewardDef>();
+    reward->Rewards = {TaggedReward(ResourceType::Gold, 45), TaggedReward(ResourceType::Star, 2)};
+    level->Def->Reward = reward;
+    const int before = Gold()->Amount();
+    Paint(1);
+    EXPECT_EQ(Gold()->Amount(), before + 90);
+
+    PressContinue();
+    const Ref<GameCompleteScreen> screen = Opened<GameCompleteScreen>();
+    const Ref<GameRewardItem> gold = screen->Rewards->At(0);
+    ASSERT_EQ(gold->Resource, "Gold");
+    EXPECT_EQ(screen->GoldRewardBaseProperty->GetValue(), 45);
+    EXPECT_EQ(gold->DisplayAmountProperty->GetValue(), 45);
+    EXPECT_EQ(Gold()->DisplayAmount(), before);
+    RunSeconds(1.1);
+    Shot("complete_happy_hours");
+    RunUntil([&] { return gold->DisplayAmountProperty->GetValue() == 90; });
+    Shot("complete_happy_hours_doubled");
+    EXPECT_EQ(screen->Rewards->At(1)->DisplayAmountProperty->GetValue(), 2) << "the stars are not doubled";
+    PressContinue();
+    RunUntil([&] { return Gold()->DisplayAmount() == before + 90; });
+    UntilBack();
+    EXPECT_EQ(Gold()->Amount(), before + 90);
 }
 
 TEST_F(LevelFlowTest, CallsOutOfTurnAreRefusedAndAPicturePutAsideKeepsItsCells) {

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "level/complete/game_reward_item.h"
 #include "level/complete/piggy_bank_entry.h"
+#include "model/happy_hours/happy_hours_data.h"
 #include "model/piggy_bank/piggy_bank_access.h"
 #include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/piggy_bank/piggy_bank_stand.h"
@@ -43,6 +44,7 @@ constexpr double ExitDelay = 0.5;
 constexpr double ReplayDelay = 0.4;
 constexpr float ReplaySeconds = 2.2f;
 constexpr double BubbleDelay = 0.5;
+constexpr float MultiplierSeconds = 0.5f;
 constexpr float FlightSeconds = 0.2f;
 constexpr float StarsAfterGoldDelay = 0.1f;
 
@@ -162,7 +164,8 @@ Task<> GameCompleteScreen::ShowAll() {
     if (!hasPiggyBank)
         turning.push_back(MascotHiding->AnimateAsync());
     co_await WhenAll(std::move(turning));
-    // TODO(features/happy_hours): the multiplier of happy hours on the gold line.
+    if (_happyHours->CheckActive())
+        co_await DisplayRewardsMultipliers();
     if (hasPiggyBank) {
         _funnels->SendOnboarding(FunnelShortcuts::Onboarding::PiggyBankActive,
                                  FunnelShortcuts::OnboardingTimer::PiggyBankActive_2, {});
@@ -226,12 +229,35 @@ void GameCompleteScreen::InitializeRewards() {
     Rewards->SetItems(lines);
     _goldLine = FindLine("Gold");
     _starLine = FindLine("Star");
-    // TODO(features/happy_hours): during happy hours the gold line starts from its amount less the base gold.
     _goldCount = _goldLine ? _goldLine->Amount : 0;
     GoldRewardBaseProperty->SetValue(_goldCount);
+    // During happy hours the gold line starts without the base gold, which the multiplier then counts back up.
+    if (Ref<HappyHoursInstanceData> happyHours; _happyHours->TryGetCurrent(happyHours)) {
+        GoldRewardBaseProperty->SetValue(_goldCount - BaseGoldAmount);
+        if (_goldLine)
+            _goldLine->DisplayAmountProperty->SetValue(GoldRewardBaseProperty->GetValue());
+    }
     if (_starLine && !Stars->IsLocked())
         RewardFlights::HoldBack(*Stars, _starLine->Amount);
-    RewardFlights::HoldBack(*Gold, GoldRewardBaseProperty->GetValue());
+    // The bar gets the whole line back when it flies there.
+    RewardFlights::HoldBack(*Gold, _goldCount);
+}
+
+Task<> GameCompleteScreen::DisplayRewardsMultipliers() {
+    try {
+        const auto effect = _container->Create<ResourceFlowOperation>();
+        effect->Initialize(this)
+            .SetDuration(MultiplierSeconds)
+            .SetEffectKey("ResourceEffects/Multiplier")
+            .SetSource("Rewards/Gold")
+            .SetTarget("Rewards/Gold");
+        effect->Run();
+        co_await effect->WaitForTargetFeedback();
+        if (_goldLine)
+            co_await WhenAll({_goldLine->RestoreDisplayAmount(), _goldLine->ProfitDoubling->AnimateAsync()});
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
 }
 
 Ref<GameRewardItem> GameCompleteScreen::FindLine(std::string_view resource) const {

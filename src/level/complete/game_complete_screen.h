@@ -18,6 +18,7 @@ class FinishGameCommand;
 class GameRewardItem;
 class IAdsController;
 class IFunnelAnalyticsService;
+class IHappyHoursController;
 class IPiggyBankController;
 class IPiggyBankWindows;
 class ILocalizationService;
@@ -95,6 +96,8 @@ private:
     bool IsPiggyBankFullAtStart() const;
     /// The piggy bank's gold before this picture's share.
     int PiggyBankAmountAtStart() const;
+    /// Happy hours double the gold line before the player's eyes.
+    Task<> DisplayRewardsMultipliers();
     Task<> DisplayPiggyBank();
     Task<> UnpackCollectedCoins();
     /// Coins that add what they carry to the pig's shown gold, which stops at its capacity.
@@ -112,6 +115,7 @@ private:
     Inject<PiggyBankData> _piggyBankData;
     Inject<IPiggyBankController> _piggyBankController;
     Inject<IPiggyBankWindows> _piggyBankWindows;
+    Inject<IHappyHoursController> _happyHours;
 
     Ref<FinishGameCommand> _finish;
     /// The gold first.

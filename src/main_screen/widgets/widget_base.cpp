@@ -23,7 +23,6 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     // TODO(liveops/story_books): SpecialAlbum, StoryBook
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
-    // TODO(features/happy_hours): HappyHours
     default: break;
     }
     for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {

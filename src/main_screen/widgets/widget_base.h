@@ -46,4 +46,14 @@ public:
     virtual Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const = 0;
 };
 
+/// The factory of a widget that is made from its definition alone.
+template <class Widget, TansyBrook::WidgetType Type>
+class WidgetFactoryOf final : public IWidgetFactory {
+public:
+    TansyBrook::WidgetType WidgetType() const override { return Type; }
+    Ref<WidgetBase> Create(Container& container, const Ref<WidgetDef>& definition) const override {
+        return container.Create<Widget>(definition);
+    }
+};
+
 } // namespace TansyBrook
