@@ -141,6 +141,7 @@ Application::Queue Application::CreateQuitQuestQueue() {
     // TODO(quests/tutorial): both only while no tutorial plays.
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<TryScheduleDailyBonusNotification>();
+    queue->Add<TryStartHappyHoursTask>();
     return queue;
 }
 

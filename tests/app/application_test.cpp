@@ -408,7 +408,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
                 {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
-                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification"});
+                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification",
+                 "TryStartHappyHoursTask"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
