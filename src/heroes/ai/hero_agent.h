@@ -35,14 +35,20 @@ public:
     /// no cutscene or switch of its doings keeps a seat taken.
     const std::vector<Ref<IHeroInteraction>>& Claimed() const { return _claimed; }
     void NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed);
+    /// What its tree has lent the hero to hold and not yet put away, which goes when the tree stops; an item the hero
+    /// keeps for good is never taken.
+    void NoteLent(const std::string& itemId, bool isLent);
 
 protected:
     void OnDisable() override;
 
 private:
     void Setup() override;
-    /// Frees what it claimed and clears "IsInInteraction".
+    /// Frees what it claimed, puts away what it was lent and clears "IsInInteraction".
     void LeaveInteractions();
+    /// When Tree is another than the one built last, gives the hero the starting values of its variables in place of
+    /// those the old tree brought; what the hero's own Blackboard gave stays.
+    void TakeTreeVariables();
 
     Weak<HeroView> _view;
     Weak<Engine::NavMeshAgent> _navAgent;
@@ -50,6 +56,9 @@ private:
     Inject<Container> _injectedContainer;
     Weak<Container> _container;
     std::vector<Ref<IHeroInteraction>> _claimed;
+    std::vector<std::string> _lent;
+    Ref<Engine::BehaviourTree> _builtTree;
+    std::vector<std::string> _treeVariables;
 };
 
 class HeroAgent::ComponentActivityScope final : public Object {

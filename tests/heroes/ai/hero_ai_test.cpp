@@ -211,6 +211,30 @@ TEST_F(HeroAITest, SwitchingTheDoingsRunsTheTreeFromItsRootAndHoldsThePathFollow
     EXPECT_TRUE(agent->CheckIsBusy());
 }
 
+TEST_F(HeroAITest, AnotherTreeGivenToTheHeroRunsAtTheNextSwitchOnWhetherItRanOrNot) {
+    Start(Probing, R"({"Mood": "old"})");
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Cat);
+    const auto tree = [](std::string_view mood) {
+        return Engine::BehaviourTree::FromJson(Json::Parse(fmt::format(R"({{"Variables": {{"Mood": "{}"}},
+            "Root": {{"$Type": "BtActionNode", "Action": {{"$Type": "BtWait", "WaitTime": 1000}}}}}})",
+                                                                       mood)));
+    };
+    agent->SetAIActivity(true);
+    RunFrames(2);
+    ASSERT_EQ(ProbeTask::Executions, 1);
+
+    for (const bool running : {true, false}) {
+        agent->SetAIActivity(running);
+        agent->Tree = tree(running ? "first" : "second");
+        agent->SetAIActivity(true);
+        RunFrames(2);
+        EXPECT_EQ(ProbeTask::Executions, 1) << "the tree given before ran, not the old one, running: " << running;
+        ASSERT_TRUE(agent->Instance());
+        EXPECT_EQ(agent->Instance()->Asset().Get(), agent->Tree.Get());
+        EXPECT_EQ(agent->Variables().Get<std::string>("Mood"), running ? "first" : "second") << "its own variables";
+    }
+}
+
 TEST_F(HeroAITest, ANestedTreeFindsTheHeroesServicesAndAHeroWithoutTheExposedFlagIsNeverBusy) {
     Start(R"({"$Type": "BtSubTree", "SubTree": {"Root": {"$Type": "BtActionNode", "Action": {"$Type": "ProbeTask"}}}})",
           R"({"IsInInteraction": true})");
