@@ -82,6 +82,11 @@ void HeroAgent::NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaim
         _claimed.push_back(interaction);
 }
 
+bool HeroAgent::IsMover(const Object& move) const {
+    const Ref<Object> mover = _mover;
+    return !mover || mover.Get() == &move;
+}
+
 void HeroAgent::NoteLent(const std::string& itemId, bool isLent) {
     std::erase(_lent, itemId);
     if (isLent)

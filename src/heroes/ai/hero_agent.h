@@ -35,6 +35,10 @@ public:
     /// no cutscene or switch of its doings keeps a seat taken.
     const std::vector<Ref<IHeroInteraction>>& Claimed() const { return _claimed; }
     void NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed);
+    /// The move task that walks the hero now. A branch that takes over starts its own move before the old one is
+    /// stopped, so the old one leaves the path follower and the walk alone unless it is still the one.
+    void SetMover(const Weak<Object>& mover) { _mover = mover; }
+    bool IsMover(const Object& move) const;
     /// What its tree has lent the hero to hold and not yet put away, which goes when the tree stops; an item the hero
     /// keeps for good is never taken.
     void NoteLent(const std::string& itemId, bool isLent);
@@ -57,6 +61,7 @@ private:
     Weak<Container> _container;
     std::vector<Ref<IHeroInteraction>> _claimed;
     std::vector<std::string> _lent;
+    Weak<Object> _mover;
     Ref<Engine::BehaviourTree> _builtTree;
     std::vector<std::string> _treeVariables;
 };

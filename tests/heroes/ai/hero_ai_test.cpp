@@ -308,6 +308,28 @@ TEST_F(HeroAITest, AMoveWithoutItsSettingsFailsWithItsErrorAndAnInterruptedOneLe
     EXPECT_NEAR(glm::distance(agent->Node()->Position(), Vector3(7, 0, 2)), 0, 0.1f) << "the first move went on";
 }
 
+TEST_F(HeroAITest, ABranchThatTakesOverAWalkWithAWalkOfItsOwnLeavesTheHeroWalkingToItsPoint) {
+    // As an invitation reaches a hero on a stroll: the new move starts before the old one is stopped.
+    Start(R"({"$Type": "BtSelector", "Dynamic": true, "Children": [
+        {"$Type": "BtSequence", "Children": [
+          {"$Type": "BtConditionNode", "Condition": {"$Type": "BtCheckBool", "Value": {"Variable": "Invited"}}},
+          {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::MoveTo", "Position": [1, 0, 3], "RotationEuler": [0, 0, 0]}}]},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::MoveTo", "Position": [7, 0, 2], "RotationEuler": [0, 0, 0]}}]})",
+          R"({"Invited": false})");
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Cat);
+    agent->Repeat = false;
+    agent->SetAIActivity(true);
+    RunFrames(30);
+    ASSERT_GT(glm::length(agent->NavAgent()->Velocity()), 0.5f);
+    agent->Variables().Set("Invited", true);
+    RunFrames(5);
+    EXPECT_FALSE(agent->NavAgent()->IsStopped());
+    EXPECT_TRUE(Hero(HeroType::Cat)->Animator->GetBool("IsWalking"));
+    RunUntil([&] { return !agent->IsRunning(); }, 10);
+    EXPECT_NEAR(glm::distance(agent->Node()->Position(), Vector3(1, 0, 3)), 0, 0.1f);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(HeroAITest, AHeroSitsWithItsMarkerOnTheSeatAndStandsUpOnlyNearTheGround) {
     // Seated at once, then up onto the ground; then, placed far from the mesh, it cannot stand up onto it.
     Start(R"({"$Type": "BtSequence", "Children": [
