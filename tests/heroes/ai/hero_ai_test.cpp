@@ -147,6 +147,10 @@ TEST_F(HeroAITest, ATwoHeroesInteractionIsAvailableWhileTwoFreeHeroesCanMeetAndI
     SetBusy(HeroType::Dog, true);
     EXPECT_FALSE(chat->CheckAvailability(HeroType::Tansy)) << "both partners are busy";
     SetBusy(HeroType::Cat, false);
+    AgentOf(HeroType::Tansy)->SetAIActivity(false);
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Cat))
+        << "the only free partner's doings are off, as an off-stage hero's are: it would never come";
+    AgentOf(HeroType::Tansy)->SetAIActivity(true);
     SetBusy(HeroType::Dog, false);
 
     chat->Schedule(HeroType::Cat);

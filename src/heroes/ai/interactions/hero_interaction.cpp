@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
+#include "heroes/ai/hero_agent.h"
 #include "heroes/ai/interactions/hero_interactions_manager.h"
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/view/hero_agent.h"
@@ -113,7 +114,11 @@ bool TwoHeroesInteraction::HeroCanInteract(HeroType heroType, Ref<HeroView>* fou
     if (!IsAllowed(heroType) || !hero)
         return false;
     const Ref<IHeroAgent> agent = hero->Agent();
-    return agent && !agent->CheckIsBusy();
+    if (!agent || agent->CheckIsBusy())
+        return false;
+    // One whose doings are off (off-stage, or held by a cutscene) would never come, and the others would wait for it.
+    const Ref<HeroAgent> own = agent.As<HeroAgent>();
+    return !own || own->IsRunning();
 }
 
 bool TwoHeroesInteraction::CheckAvailability(HeroType heroType) {
