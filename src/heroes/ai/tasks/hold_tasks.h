@@ -9,9 +9,8 @@ class HeroSockets;
 
 namespace TansyBrook::HeroAI {
 
-/// Lends the hero an item of its catalogue (the brush, the cup...) in the socket that lists it, in place of any of the
-/// same id it holds already; lent items go before the next cutscene, when the
-/// hero's tree stops, or with RemoveSocketItem.
+/// Lends the hero an item of its catalogue (the brush, the cup...) in the socket that lists it, unless it holds one of
+/// the same id already; lent items go before the next cutscene, when the hero's tree stops, or with RemoveSocketItem.
 class AddSocketItem final : public Engine::BtActionTask {
 public:
     Engine::BtString ItemKey{.Value = ""};
