@@ -324,8 +324,9 @@ TEST_F(HeroTapsTest, TheShippedHeroAnswersAFreeTapInFullAndLetsABusyOneGoBy) {
     RunSeconds(3);
     EXPECT_THAT(said(), IsEmpty());
 
-    // Held by an interaction, here a stroll marked busy, the hero's tap is one for a room's object, which only logs
-    // that the hero is busy; a signal that reaches its tree all the same changes nothing.
+    // A tap on the hero goes through the same invoker as a room object's, which for a busy hero only logs that it is
+    // busy. Held by an interaction, here a stroll marked busy, a signal that reaches the tree all the same changes
+    // nothing.
     const Ref<TapSignalInvoker> invoker = tansy->GetComponent<TapSignalInvoker>();
     ASSERT_TRUE(invoker);
     EXPECT_EQ(invoker->Hero, HeroType::Tansy);
