@@ -4,7 +4,10 @@
 #include "engine/scene/scene_object.h"
 #include "heroes/ai/dependency_injection_utils.h"
 #include "heroes/ai/interactions/hero_interaction.h"
+#include "heroes/ai/tasks/hold_tasks.h"
+#include "heroes/sockets/hero_sockets.h"
 #include "heroes/view/hero_view.h"
+#include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/registry.h"
@@ -39,6 +42,8 @@ IHeroAgent& HeroAgent::TryPlaceOnNavMesh() {
 }
 
 IHeroAgent& HeroAgent::SetAIActivity(bool isAIActive) {
+    if (isAIActive)
+        TakeTreeVariables();
     SetEnabled(isAIActive);
     _aiActivityChanged.Raise(isAIActive);
     if (const Ref<Engine::NavMeshAgent> navAgent = _navAgent)
@@ -53,10 +58,39 @@ IHeroAgent& HeroAgent::SetAIActivity(bool isAIActive) {
     return *this;
 }
 
+void HeroAgent::TakeTreeVariables() {
+    if (Tree == _builtTree)
+        return;
+    Engine::BtBlackboard& values = Variables();
+    std::vector<std::string> brought;
+    Engine::Console::Guard([&] {
+        if (!Tree)
+            return;
+        for (const auto& [name, variable] : Engine::BtBlackboard::FromJson(Tree->Variables)->Variables())
+            if (!values.Has(name) || std::ranges::find(_treeVariables, name) != _treeVariables.end()) {
+                values.Add(name, variable);
+                brought.push_back(name);
+            }
+    });
+    _builtTree = Tree;
+    _treeVariables = std::move(brought);
+}
+
 void HeroAgent::NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed) {
     std::erase(_claimed, interaction);
     if (isClaimed)
         _claimed.push_back(interaction);
+}
+
+bool HeroAgent::IsMover(const Object& move) const {
+    const Ref<Object> mover = _mover;
+    return !mover || mover.Get() == &move;
+}
+
+void HeroAgent::NoteLent(const std::string& itemId, bool isLent) {
+    std::erase(_lent, itemId);
+    if (isLent)
+        _lent.push_back(itemId);
 }
 
 void HeroAgent::OnDisable() {
@@ -69,6 +103,10 @@ void HeroAgent::LeaveInteractions() {
     for (const Ref<IHeroInteraction>& interaction : std::exchange(_claimed, {}))
         if (view)
             interaction->Release(view->Type);
+    const Ref<HeroSockets> sockets = Node()->GetComponent<HeroSockets>();
+    for (const std::string& itemId : std::exchange(_lent, {}))
+        if (sockets)
+            HeroAI::PutAwayLentItem(*sockets, itemId);
     if (const Ref<Engine::Blackboard> blackboard = Node()->GetComponent<Engine::Blackboard>())
         if (blackboard->Values().Has(IsInInteractionVariable))
             blackboard->Values().Set(IsInInteractionVariable, false);

@@ -35,14 +35,24 @@ public:
     /// no cutscene or switch of its doings keeps a seat taken.
     const std::vector<Ref<IHeroInteraction>>& Claimed() const { return _claimed; }
     void NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed);
+    /// The move task that walks the hero now. A branch that takes over starts its own move before the old one is
+    /// stopped, so the old one leaves the path follower and the walk alone unless it is still the one.
+    void SetMover(const Weak<Object>& mover) { _mover = mover; }
+    bool IsMover(const Object& move) const;
+    /// What its tree has lent the hero to hold and not yet put away, which goes when the tree stops; an item the hero
+    /// keeps for good is never taken.
+    void NoteLent(const std::string& itemId, bool isLent);
 
 protected:
     void OnDisable() override;
 
 private:
     void Setup() override;
-    /// Frees what it claimed and clears "IsInInteraction".
+    /// Frees what it claimed, puts away what it was lent and clears "IsInInteraction".
     void LeaveInteractions();
+    /// When Tree is another than the one built last, gives the hero the starting values of its variables in place of
+    /// those the old tree brought; what the hero's own Blackboard gave stays.
+    void TakeTreeVariables();
 
     Weak<HeroView> _view;
     Weak<Engine::NavMeshAgent> _navAgent;
@@ -50,6 +60,10 @@ private:
     Inject<Container> _injectedContainer;
     Weak<Container> _container;
     std::vector<Ref<IHeroInteraction>> _claimed;
+    std::vector<std::string> _lent;
+    Weak<Object> _mover;
+    Ref<Engine::BehaviourTree> _builtTree;
+    std::vector<std::string> _treeVariables;
 };
 
 class HeroAgent::ComponentActivityScope final : public Object {

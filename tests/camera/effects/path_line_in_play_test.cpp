@@ -57,15 +57,19 @@ private:
     bool _isHidden = false;
 };
 
-/// Draws the route over the kitchen's floor, and starts watching it.
+/// Draws the route over the kitchen's floor, before the camera, and starts watching it.
 void ShowRoute(const std::shared_ptr<Seen>& seen) {
+    const Ref<WorldView> world = ServiceLocatorHack::Resolve<WorldView>();
     Ref<RoomView> kitchen;
-    ASSERT_TRUE(ServiceLocatorHack::Resolve<WorldView>()->TryFindView("Kitchen", kitchen));
+    ASSERT_TRUE(world->TryFindView("Kitchen", kitchen));
+    // The start puts the camera on the hedgehog, wherever her walks took her, so the route moves along with it.
+    const Vector3 along(world->Camera()->Camera()->RealCamera()->Node()->Position().x - kitchen->Node()->Position().x,
+                        0, 0);
     // From the door round the table to the shelf, along the floor.
     std::vector<Vector3> route;
     for (const Vector3& corner :
          {Vector3(-2.6f, 0, -1.6f), Vector3(-0.6f, 0, -1.6f), Vector3(1.2f, 0, -0.6f), Vector3(2.2f, 0, 0.9f)})
-        route.push_back(kitchen->Node()->TransformPoint(corner));
+        route.push_back(kitchen->Node()->TransformPoint(corner) + along);
     float length = 0;
     for (size_t corner = 1; corner < route.size(); ++corner)
         length += glm::distance(route[corner - 1], route[corner]);

@@ -116,6 +116,22 @@ TEST_F(HeroFlowTest, ARandomInteractionPassesTheIdleAndVolumeFilters) {
          })
         EXPECT_EQ(pick(c.Settings).second.Get(), c.Expected) << c.Why;
 
+    // The avoided one (the last one done) is drawn only when no other passes.
+    const auto drawAvoiding = [&](Object* avoided) {
+        const auto tree = RunOn(HeroType::Tansy, R"({"$Type": "BtActionNode", "Action": {
+            "$Type": "HeroAI::GetRandomHeroInteraction", "OnlyAvailableFromIdle": true,
+            "AvoidedInteraction": {"Variable": "Picked"}, "InteractionVariable": {"Variable": "Picked"}}})",
+                                R"({"Picked": null})");
+        tree->Blackboard().Set("Picked", Weak<Object>(Ref<Object>(avoided)));
+        tree->Tick(0.1f);
+        return ObjectIn(*tree, "Picked");
+    };
+    const auto easel = Interaction<BasicHeroInteraction>(R"("Tansy")", true, {3, 0, 1});
+    for (int draw = 0; draw < 8; ++draw)
+        EXPECT_EQ(drawAvoiding(bench.Get()).Get(), easel.Get()) << "another one is free";
+    easel->SetEnabled(false);
+    EXPECT_EQ(drawAvoiding(bench.Get()).Get(), bench.Get()) << "the only one left";
+
     const auto noVariable =
         RunOn(HeroType::Tansy, R"({"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::GetRandomHeroInteraction"}})");
     EXPECT_EQ(noVariable->Tick(0.1f), BtStatus::Failure);
@@ -328,9 +344,15 @@ TEST_F(HeroFlowTest, AHeroPerformsAnIdleInteractionWithItsOwnTreeAndFreesItAfter
             {"$Type": "BtActionNode", "Action": {"$Type": "BtSetVariable", "Variable": "Rested", "Value": true}}]}}},
         "Blackboard": {"Variables": {"BenchRest": 1})");
     const Ref<HeroAgent> agent = AgentOf(HeroType::Tansy);
+    const auto claimedWithin = [&](int frames) {
+        for (int frame = 0; frame < frames && !bench->IsOccupied(); ++frame)
+            RunFrames();
+        return bench->IsOccupied();
+    };
     agent->SetAIActivity(true);
     RunFrames(3);
-    EXPECT_TRUE(bench->IsOccupied()) << "claimed";
+    EXPECT_FALSE(bench->IsOccupied()) << "a stroll comes first";
+    ASSERT_TRUE(claimedWithin(1200)) << "then the interaction";
     EXPECT_TRUE(agent->CheckIsBusy()) << "\"IsInInteraction\" holds meanwhile";
     EXPECT_FALSE(agent->Variables().Get<bool>("Rested").value_or(false));
 
@@ -345,9 +367,11 @@ TEST_F(HeroFlowTest, AHeroPerformsAnIdleInteractionWithItsOwnTreeAndFreesItAfter
     EXPECT_TRUE(agent->NavAgent()->Enabled());
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
-    // Taken again at once; switched off in the middle, the hero leaves the bench free.
+    // After the next stroll taken again, as nothing else is free; switched off in the middle, the hero leaves the
+    // bench free.
     RunFrames(3);
-    EXPECT_TRUE(bench->IsOccupied());
+    EXPECT_FALSE(bench->IsOccupied());
+    ASSERT_TRUE(claimedWithin(1200));
     agent->SetAIActivity(false);
     EXPECT_FALSE(bench->IsOccupied());
     EXPECT_FALSE(agent->CheckIsBusy());

@@ -157,6 +157,10 @@ TEST_F(HeroAITest, ATwoHeroesInteractionIsAvailableWhileTwoFreeHeroesCanMeetAndI
     SetBusy(HeroType::Dog, true);
     EXPECT_FALSE(chat->CheckAvailability(HeroType::Tansy)) << "both partners are busy";
     SetBusy(HeroType::Cat, false);
+    AgentOf(HeroType::Tansy)->SetAIActivity(false);
+    EXPECT_FALSE(chat->CheckAvailability(HeroType::Cat))
+        << "the only free partner's doings are off, as an off-stage hero's are: it would never come";
+    AgentOf(HeroType::Tansy)->SetAIActivity(true);
     SetBusy(HeroType::Dog, false);
 
     chat->Schedule(HeroType::Cat);
@@ -219,6 +223,30 @@ TEST_F(HeroAITest, SwitchingTheDoingsRunsTheTreeFromItsRootAndHoldsThePathFollow
 
     SetBusy(HeroType::Tansy, true);
     EXPECT_TRUE(agent->CheckIsBusy());
+}
+
+TEST_F(HeroAITest, AnotherTreeGivenToTheHeroRunsAtTheNextSwitchOnWhetherItRanOrNot) {
+    Start(Probing, R"({"Mood": "old"})");
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Cat);
+    const auto tree = [](std::string_view mood) {
+        return Engine::BehaviourTree::FromJson(Json::Parse(fmt::format(R"({{"Variables": {{"Mood": "{}"}},
+            "Root": {{"$Type": "BtActionNode", "Action": {{"$Type": "BtWait", "WaitTime": 1000}}}}}})",
+                                                                       mood)));
+    };
+    agent->SetAIActivity(true);
+    RunFrames(2);
+    ASSERT_EQ(ProbeTask::Executions, 1);
+
+    for (const bool running : {true, false}) {
+        agent->SetAIActivity(running);
+        agent->Tree = tree(running ? "first" : "second");
+        agent->SetAIActivity(true);
+        RunFrames(2);
+        EXPECT_EQ(ProbeTask::Executions, 1) << "the tree given before ran, not the old one, running: " << running;
+        ASSERT_TRUE(agent->Instance());
+        EXPECT_EQ(agent->Instance()->Asset().Get(), agent->Tree.Get());
+        EXPECT_EQ(agent->Variables().Get<std::string>("Mood"), running ? "first" : "second") << "its own variables";
+    }
 }
 
 TEST_F(HeroAITest, ANestedTreeFindsTheHeroesServicesAndAHeroWithoutTheExposedFlagIsNeverBusy) {
@@ -292,6 +320,28 @@ TEST_F(HeroAITest, AMoveWithoutItsSettingsFailsWithItsErrorAndAnInterruptedOneLe
     agent->SetAIActivity(false);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("Rotation in the action MoveTo is not set.")));
     EXPECT_NEAR(glm::distance(agent->Node()->Position(), Vector3(7, 0, 2)), 0, 0.1f) << "the first move went on";
+}
+
+TEST_F(HeroAITest, ABranchThatTakesOverAWalkWithAWalkOfItsOwnLeavesTheHeroWalkingToItsPoint) {
+    // As an invitation reaches a hero on a stroll: the new move starts before the old one is stopped.
+    Start(R"({"$Type": "BtSelector", "Dynamic": true, "Children": [
+        {"$Type": "BtSequence", "Children": [
+          {"$Type": "BtConditionNode", "Condition": {"$Type": "BtCheckBool", "Value": {"Variable": "Invited"}}},
+          {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::MoveTo", "Position": [1, 0, 3], "RotationEuler": [0, 0, 0]}}]},
+        {"$Type": "BtActionNode", "Action": {"$Type": "HeroAI::MoveTo", "Position": [7, 0, 2], "RotationEuler": [0, 0, 0]}}]})",
+          R"({"Invited": false})");
+    const Ref<HeroAgent> agent = AgentOf(HeroType::Cat);
+    agent->Repeat = false;
+    agent->SetAIActivity(true);
+    RunFrames(30);
+    ASSERT_GT(glm::length(agent->NavAgent()->Velocity()), 0.5f);
+    agent->Variables().Set("Invited", true);
+    RunFrames(5);
+    EXPECT_FALSE(agent->NavAgent()->IsStopped());
+    EXPECT_TRUE(Hero(HeroType::Cat)->Animator->GetBool("IsWalking"));
+    RunUntil([&] { return !agent->IsRunning(); }, 10);
+    EXPECT_NEAR(glm::distance(agent->Node()->Position(), Vector3(1, 0, 3)), 0, 0.1f);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(HeroAITest, AHeroSitsWithItsMarkerOnTheSeatAndStandsUpOnlyNearTheGround) {

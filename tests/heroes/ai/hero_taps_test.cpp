@@ -291,7 +291,7 @@ TEST_F(HeroTapsTest, TheShippedReactionStartsTheHerosTriggerAndSaysOneOfItsPhras
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The animator of 'Tansy' has no trigger 'Giggle'.")));
 }
 
-TEST_F(HeroTapsTest, TheShippedTreeAnswersAFreeHeroInFullAndABusyOneInPassing) {
+TEST_F(HeroTapsTest, TheShippedHeroAnswersAFreeTapInFullAndLetsABusyOneGoBy) {
     HUD::Initialize();
     Engine::Navigation::Add(
         Engine::BuildNavMesh({.WalkAreas = {{.Points = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}}}}}),
@@ -324,12 +324,17 @@ TEST_F(HeroTapsTest, TheShippedTreeAnswersAFreeHeroInFullAndABusyOneInPassing) {
     RunSeconds(3);
     EXPECT_THAT(said(), IsEmpty());
 
-    // Held by an interaction, here a stroll marked busy, the hero says a phrase all the same and walks on.
+    // A tap on the hero goes through the same invoker as a room object's, which for a busy hero only logs that it is
+    // busy. Held by an interaction, here a stroll marked busy, a signal that reaches the tree all the same changes
+    // nothing.
+    const Ref<TapSignalInvoker> invoker = tansy->GetComponent<TapSignalInvoker>();
+    ASSERT_TRUE(invoker);
+    EXPECT_EQ(invoker->Hero, HeroType::Tansy);
+    EXPECT_EQ(invoker->Signal, "HeroTap");
     RunUntil([&] { return animator->GetBool("IsWalking"); }, 20);
     agent->Variables().Set(HeroAgent::IsInInteractionVariable, true);
     tap();
-    ASSERT_EQ(said().size(), 1u);
-    EXPECT_THAT(phrases, testing::Contains(said().front()));
+    EXPECT_THAT(said(), IsEmpty());
     EXPECT_TRUE(animator->GetBool("IsWalking"));
     EXPECT_NE(animator->CurrentState().Name, "Happy");
     EXPECT_THAT(TakeErrors(), IsEmpty());

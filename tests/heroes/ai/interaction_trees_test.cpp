@@ -160,8 +160,23 @@ TEST_F(InteractionTreesTest, TansyPaintsWithALentBrushAndPutsItAwayButNeverOneSh
     EXPECT_FALSE(tansy->IsRunning());
     EXPECT_EQ(held(), 0u) << "put away";
 
-    // A brush of her own stays in her hand.
+    // Cut short while she paints, her doings switched off or started over, she puts the lent brush away all the same.
+    for (const bool startedOver : {false, true}) {
+        tansy->SetAIActivity(true);
+        RunSeconds(3);
+        ASSERT_EQ(held(), 1u);
+        tansy->SetAIActivity(startedOver);
+        EXPECT_EQ(held(), 0u) << (startedOver ? "started over" : "switched off");
+    }
+    tansy->SetAIActivity(false);
+
+    // A brush of her own stays in her hand, even when she is cut short.
     sockets->AddItemPersistent("Brush");
+    tansy->SetAIActivity(true);
+    RunSeconds(3);
+    tansy->SetAIActivity(false);
+    ASSERT_EQ(held(), 1u);
+    EXPECT_TRUE(sockets->FindSocketController("RightHand")->Items()[0]->IsPersistent());
     tansy->SetAIActivity(true);
     RunSeconds(15);
     EXPECT_FALSE(tansy->IsRunning());

@@ -113,10 +113,12 @@ bool TwoHeroesInteraction::HeroCanInteract(HeroType heroType, Ref<HeroView>* fou
         *found = hero;
     if (!IsAllowed(heroType) || !hero)
         return false;
-    // A hero whose doings are off (off-stage until a cutscene brings it in) would never hear its invite, and a
-    // partner would wait for it at the meeting point until the next cutscene.
-    const Ref<HeroAgent> agent = hero->Agent().As<HeroAgent>();
-    return agent && agent->IsRunning() && !agent->CheckIsBusy();
+    const Ref<IHeroAgent> agent = hero->Agent();
+    if (!agent || agent->CheckIsBusy())
+        return false;
+    // One whose doings are off (off-stage, or held by a cutscene) would never come, and the others would wait for it.
+    const Ref<HeroAgent> own = agent.As<HeroAgent>();
+    return !own || own->IsRunning();
 }
 
 bool TwoHeroesInteraction::CheckAvailability(HeroType heroType) {

@@ -4,6 +4,7 @@
 
 #include "core/logging/log.h"
 #include "engine/scene/scene_object.h"
+#include "heroes/ai/hero_agent.h"
 #include "heroes/sockets/hero_sockets.h"
 #include "heroes/sockets/installed_items.h"
 #include "runtime/types/describe.h"
@@ -46,13 +47,21 @@ Ref<InstalledItem> HeldItem(HeroSockets& sockets, const std::string& itemId) {
 
 } // namespace
 
+void PutAwayLentItem(HeroSockets& sockets, const std::string& itemId) {
+    if (const Ref<InstalledItem> held = HeldItem(sockets, itemId); held && !held->IsPersistent())
+        sockets.Remove(itemId);
+}
+
 void AddSocketItem::OnExecute() {
     try {
         const Ref<HeroSockets> sockets = SocketsOf(Owner());
         const std::string itemId = ItemKey.Get(Blackboard());
         // One it keeps for good stays as it is, so that taking the lent one away later cannot take that instead.
-        if (!HeldItem(*sockets, itemId))
+        if (!HeldItem(*sockets, itemId)) {
             sockets->AddItemTemporary(itemId, Offset.Get(Blackboard()), RotationEuler.Get(Blackboard()));
+            if (const Ref<HeroAgent> agent = Owner()->GetComponent<HeroAgent>())
+                agent->NoteLent(itemId, true);
+        }
         EndAction(true);
     } catch (const std::exception& error) {
         Log::Error(error.what());
@@ -64,8 +73,9 @@ void RemoveSocketItem::OnExecute() {
     try {
         const Ref<HeroSockets> sockets = SocketsOf(Owner());
         const std::string itemId = ItemKey.Get(Blackboard());
-        if (const Ref<InstalledItem> held = HeldItem(*sockets, itemId); held && !held->IsPersistent())
-            sockets->Remove(itemId);
+        PutAwayLentItem(*sockets, itemId);
+        if (const Ref<HeroAgent> agent = Owner()->GetComponent<HeroAgent>())
+            agent->NoteLent(itemId, false);
         EndAction(true);
     } catch (const std::exception& error) {
         Log::Error(error.what());

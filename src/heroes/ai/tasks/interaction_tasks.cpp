@@ -26,6 +26,7 @@ DESCRIBE(HeroAI::GetRandomHeroInteraction, BtActionTask) {
     FIELD(OnlyAvailableFromIdle);
     FIELD(VolumeRestrictionEnabled);
     FIELD(VolumeRestrictionKey);
+    FIELD(AvoidedInteraction);
     FIELD(InteractionVariable);
 }
 
@@ -104,8 +105,15 @@ void GetRandomHeroInteraction::TryPick() {
         return;
     }
     const HeroType heroType = agent->View()->Type;
-    const Ref<IHeroInteraction> picked = provider->GetRandomInteraction(
-        heroType, [&](const IHeroInteraction& interaction) { return Accepts(interaction, heroType); });
+    const Ref<IHeroInteraction> avoided = AvoidedInteraction.Get(Blackboard());
+    Ref<IHeroInteraction> picked;
+    if (avoided)
+        picked = provider->GetRandomInteraction(heroType, [&](const IHeroInteraction& interaction) {
+            return &interaction != avoided.Get() && Accepts(interaction, heroType);
+        });
+    if (!picked)
+        picked = provider->GetRandomInteraction(
+            heroType, [&](const IHeroInteraction& interaction) { return Accepts(interaction, heroType); });
     InteractionVariable.Set(Blackboard(), picked);
     EndAction(static_cast<bool>(picked));
 }

@@ -38,6 +38,9 @@ public:
     /// Only interactions standing in the hero volume of VolumeRestrictionKey, when that key is not empty.
     Engine::BtBool VolumeRestrictionEnabled{.Value = false};
     Engine::BtString VolumeRestrictionKey{.Value = ""};
+    /// Drawn only when no other passes, so that a hero does not do the same thing twice running; typically the
+    /// interaction it performed last.
+    BtInteraction AvoidedInteraction;
     BtInteraction InteractionVariable;
 
     bool Accepts(const IHeroInteraction& interaction, HeroType heroType) const;

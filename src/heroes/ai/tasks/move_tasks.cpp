@@ -62,8 +62,11 @@ void MoveTaskBase::OnExecute() {
 
 void MoveTaskBase::OnStop(bool) {
     _executionCts.Cancel();
+    const Ref<HeroAgent> agent = _agent;
+    if (agent && !agent->IsMover(*this))
+        return;
     SetWalking(false);
-    if (const Ref<HeroAgent> agent = _agent)
+    if (agent)
         if (const Ref<Engine::NavMeshAgent> navAgent = agent->NavAgent(); navAgent && navAgent->IsOnNavMesh())
             navAgent->SetIsStopped(true);
 }
@@ -73,6 +76,7 @@ Task<> MoveTaskBase::Run(CancellationToken token) {
         const Ref<HeroAgent> agent = _agent;
         const Ref<Engine::NavMeshAgent> navAgent = agent->NavAgent();
         const Ref<SceneObject> hero = Owner();
+        agent->SetMover(Weak<Object>(Ref<Object>(this)));
         SetWalking(true);
         while (!navAgent->IsOnNavMesh())
             co_await NextFrame(token);

@@ -5,7 +5,6 @@
 #include "core/logging/log.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/scene/scene_object.h"
-#include "heroes/speech/speaker.h"
 #include "heroes/view/hero_view.h"
 #include "runtime/types/describe.h"
 
@@ -13,11 +12,6 @@ namespace TansyBrook::HeroAI {
 
 DESCRIBE(HeroAI::SetAnimatorTrigger, BtActionTask) {
     FIELD(Trigger);
-}
-
-DESCRIBE(HeroAI::SayAside, BtActionTask) {
-    FIELD(Phrase);
-    FIELD(Duration);
 }
 
 void SetAnimatorTrigger::OnExecute() {
@@ -31,18 +25,6 @@ void SetAnimatorTrigger::OnExecute() {
         return;
     }
     animator->SetTrigger(trigger);
-    EndAction(true);
-}
-
-void SayAside::OnExecute() {
-    const Ref<HeroView> view = Owner()->GetComponent<HeroView>();
-    const Ref<Speaker> speaker = view ? view->Speaker().As<Speaker>() : nullptr;
-    if (!speaker) {
-        Log::Error(fmt::format("'{}' has no speaker to talk with", Owner()->Name()));
-        EndAction(false);
-        return;
-    }
-    speaker->Speak(Phrase.Get(Blackboard()), Duration.Get(Blackboard()), false);
     EndAction(true);
 }
 
