@@ -9,6 +9,7 @@
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "features/rate_us/rate_us_steps.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -116,7 +117,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<ShowGameRewardsTask>();
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<TryScheduleDailyBonusNotification>();
-    // TODO(services/rate_us): TryDisplayRateUsWindowTask.
+    queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     // TODO(features/happy_hours): TryStartHappyHoursTask.
     // TODO(leagues): NotifyLeagueChangeTask.
@@ -133,6 +134,8 @@ Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
     queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add<PlayScenariosTask>(StoryScenarios());
+    // TODO(features/happy_hours): TryStartHappyHoursTask, before the rating.
+    queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
     queue->Add<UpdateEventsTask>();
     // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).

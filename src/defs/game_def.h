@@ -29,6 +29,7 @@ struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
 struct PiggyBankDef;
+struct RateUsDef;
 struct PreloadedBundlesDef;
 struct QuestsDef;
 struct ResourcesDef;
@@ -75,6 +76,7 @@ public:
     Ref<NotesDef> Notes;
     std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
     Ref<AdContinueDef> AdContinue;
+    Ref<RateUsDef> RateUs;
     Ref<VersionInfoCollectionDef> VersionInfoCollection;
     std::vector<PaintingBuffDef> PaintingBuffs;
     std::vector<Ref<DayTargetDef>> DayTargets;

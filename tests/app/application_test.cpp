@@ -282,6 +282,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (LLE)",
                          "BundlesPreloadTask",
                          "LoadLocalizationTask",
+                         "InitializeSupportServiceIfNeededTask",
                          "Load atlas 'Atlas/Common'",
                          "Load atlas 'Atlas/Bank'",
                          "StartBundlesBackgroundPreloadTask",
@@ -395,22 +396,19 @@ TEST_F(QueueTest, QuitCore) {
 }
 
 TEST_F(QueueTest, QuitCoreWindows) {
-    const Steps steps = {"Save Windows Visibility Mark",
-                         "ShowGameRewardsTask",
-                         "TryDisplayDailyBonus",
-                         "TryScheduleDailyBonusNotification",
-                         "CheckIfRemoteStateResolveNeeded",
-                         "ShowSubscriptionOfferOnCoreQuitTask",
-                         "TryProgressCashbackTask",
-                         "ShowOffersWindowTask",
-                         "Conditional [TryStartCashbackTask]"};
+    const Steps steps = {
+        "Save Windows Visibility Mark",        "ShowGameRewardsTask",        "TryDisplayDailyBonus",
+        "TryScheduleDailyBonusNotification",   "TryDisplayRateUsWindowTask", "CheckIfRemoteStateResolveNeeded",
+        "ShowSubscriptionOfferOnCoreQuitTask", "TryProgressCashbackTask",    "ShowOffersWindowTask",
+        "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }
 
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
-                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification"});
+                {"Update Heroes Visibility", "PlayScenariosTask", "TryDisplayRateUsWindowTask", "Update New Quests",
+                 "UpdateEventsTask", "TryDisplayStoryPopups", "TryDisplayDailyBonus",
+                 "TryScheduleDailyBonusNotification"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

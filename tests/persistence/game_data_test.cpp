@@ -56,6 +56,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "AbTestsData",
                                                  "LevelsCollection",
                                                  "LootBoxes",
+                                                 "RateUs",
                                                  "Scenes",
                                                  "CoreBackgrounds",
                                                  "StoryState",
