@@ -35,7 +35,8 @@ Json Settings() {
 }
 
 bool Setting(std::string_view name, bool fallback) {
-    const Json* value = Settings().Find(name);
+    const Json settings = Settings();
+    const Json* value = settings.Find(name);
     return value && value->IsBool() ? value->AsBool() : fallback;
 }
 
