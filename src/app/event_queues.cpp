@@ -10,6 +10,7 @@
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/happy_hours/happy_hours_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "features/rate_us/rate_us_steps.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -117,7 +118,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<ShowGameRewardsTask>();
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<TryScheduleDailyBonusNotification>();
-    // TODO(services/rate_us): TryDisplayRateUsWindowTask.
+    queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<TryStartHappyHoursTask>();
     // TODO(leagues): NotifyLeagueChangeTask.
@@ -142,6 +143,7 @@ Application::Queue Application::CreateQuitQuestQueue() {
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<TryScheduleDailyBonusNotification>();
     queue->Add<TryStartHappyHoursTask>();
+    queue->Add<TryDisplayRateUsWindowTask>();
     return queue;
 }
 

@@ -13,6 +13,7 @@
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/roulettes/roulettes_installer.h"
+#include "features/support/support_service.h"
 #include "heroes/heroes_installer.h"
 #include "heroes/mascot/mascot.h"
 #include "heroes/wardrobe/wardrobe_installer.h"
@@ -46,6 +47,7 @@
 #include "services/links/links_controller.h"
 #include "services/localization/localization_installer.h"
 #include "services/notifications/notifications_installer.h"
+#include "services/rate_us/reviews_service.h"
 #include "services/reachability/reachability_verifiers.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
@@ -87,6 +89,8 @@ void InstallGame(Container& container) {
     InstallLibrary(container);
     InstallLaunch(container);
     InstallLinks(container);
+    InstallReviewsServices(container);
+    InstallSupportServices(container);
     InstallShop(container);
     InstallInApps(container);
     InstallBank(container);

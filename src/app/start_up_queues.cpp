@@ -20,6 +20,7 @@
 #include "features/changelog/changelog_task.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "features/support/support_steps.h"
 #include "heroes/controller/camera_hero_focus_task.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
@@ -92,7 +93,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { Funnel({Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd}); }, "Funnel (LLE)");
     queue->Add<BundlesPreloadTask>();
     queue->Add<LoadLocalizationTask>(_localizationLoader.Get());
-    // TODO(services/support): InitializeSupportServiceIfNeededTask.
+    queue->Add<InitializeSupportServiceIfNeededTask>();
     queue->Add<LoadAtlasTask>("Atlas/Common");
     queue->Add<LoadAtlasTask>("Atlas/Bank");
     queue->Add<StartBundlesBackgroundPreloadTask>();

@@ -22,6 +22,7 @@
 #include "defs/quests/quests_def.h"
 #include "defs/quests/scenarios_def.h"
 #include "defs/quests/tutorial_def.h"
+#include "defs/rate_us/rate_us_def.h"
 #include "defs/records/ads_def.h"
 #include "defs/records/booster_def.h"
 #include "defs/records/common_def.h"
@@ -68,6 +69,7 @@ DESCRIBE(GameDef) {
     FIELD(Notes);
     FIELD(CoreBackgrounds);
     FIELD(AdContinue);
+    FIELD(RateUs);
     FIELD(VersionInfoCollection);
     FIELD(PaintingBuffs);
     FIELD(DayTargets);

@@ -30,6 +30,7 @@ struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
 struct PiggyBankDef;
+struct RateUsDef;
 struct PreloadedBundlesDef;
 struct QuestsDef;
 struct ResourcesDef;
@@ -76,6 +77,7 @@ public:
     Ref<NotesDef> Notes;
     std::vector<Ref<CoreBackgroundDef>> CoreBackgrounds;
     Ref<AdContinueDef> AdContinue;
+    Ref<RateUsDef> RateUs;
     Ref<VersionInfoCollectionDef> VersionInfoCollection;
     std::vector<PaintingBuffDef> PaintingBuffs;
     std::vector<Ref<DayTargetDef>> DayTargets;

@@ -11,6 +11,7 @@
 #include "runtime/text/text.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
+#include "services/support/support_service.h"
 #include "settings/settings_window.h"
 #include "ui/windows/windows_service.h"
 
@@ -40,6 +41,7 @@ DESCRIBE(LaunchScreen, Window) {
     COMMAND(OnStartButtonClick);
     COMMAND(OnQuitButtonClick);
     COMMAND(OnSettingsButtonClick);
+    COMMAND(OnSupportButtonClick);
     COMMAND(OnVersionInfoClick);
     COMMAND(FastForwardCameraPan);
     COMMAND(RestoreAnimationSpeed);
@@ -119,6 +121,11 @@ Task<> LaunchScreen::OnSettingsButtonClick() {
         co_return;
     const Finally always([this] { _isOpeningSettings = false; });
     co_await _commands->ExecuteAsync<ShowSettingsWindowCommand>();
+}
+
+void LaunchScreen::OnSupportButtonClick() {
+    // Not awaited: a failure that nobody awaits is logged.
+    _support->RunSupportAsync();
 }
 
 void LaunchScreen::OnQuitButtonClick() {

@@ -7,6 +7,7 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class ILocalizationService;
+class ISupportService;
 class IWindowsService;
 class LoadingScreen;
 
@@ -35,7 +36,8 @@ public:
     void OnVersionInfoClick();
     Task<> OnSettingsButtonClick();
     // TODO(leagues): OnSocialButtonClick, IsSocialConnected and their button.
-    // TODO(services/support): OnSupportButtonClick and its button, shown while IsSupportButtonAvailable.
+    /// The contact form; its button shows while IsSupportButtonAvailable. A failure is logged.
+    void OnSupportButtonClick();
     void FastForwardCameraPan() { SetAnimationSpeed(3); }
     void RestoreAnimationSpeed() { SetAnimationSpeed(1); }
 
@@ -63,6 +65,7 @@ private:
     Inject<LoadingScreen> _loadingScreen;
     Inject<ILocalizationService> _localization;
     Inject<CommandExecutor> _commands;
+    LazyInject<ISupportService> _support;
     std::string _stepName;
     float _stepProgress = 0;
     int _versionTaps = 0;

@@ -31,6 +31,7 @@
 #include "model/player/settings_data.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
+#include "model/rate_us/rate_us_data.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/rooms/story_state_data.h"
@@ -111,7 +112,7 @@ const std::vector<Part>& Parts() {
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
         Saved<HappyHoursData>("HappyHours", &HappyHoursData::Initialize),
         // TODO(leagues): Leagues, initialised
-        // TODO(services/rate_us): RateUs
+        Saved<RateUsData>("RateUs"),
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),
         Saved<StoryStateData>("StoryState"),

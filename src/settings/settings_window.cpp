@@ -8,6 +8,8 @@
 #include "persistence/game_state_controller.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
+#include "services/rate_us/reviews_service.h"
+#include "services/support/support_service.h"
 #include "settings/consent_windows.h"
 #include "settings/language_panel.h"
 #include "settings/purchases_restoration.h"
@@ -22,6 +24,7 @@ DESCRIBE(SettingsWindow, Window) {
     COMPUTED("IsHapticsAvailableProperty", self._settings->IsHapticsAvailableProperty);
     PROPERTY(CurrentLanguageNameProperty);
     PROPERTY(CanRestorePurchasesProperty);
+    PROPERTY(IsFAQAvailableProperty);
     PROPERTY_AS("LanguagePanel", _languagePanel);
     COMMAND(OnCloseButtonClick);
     COMMAND(OnMusicButtonClick);
@@ -32,12 +35,16 @@ DESCRIBE(SettingsWindow, Window) {
     COMMAND(OnInfoButtonClick);
     COMMAND(OnRestoreInAppsButtonClick);
     COMMAND(OnSuscriptionButtonClick);
+    COMMAND(OnSupportButtonClick);
+    COMMAND(OnFAQButtonClick);
+    COMMAND(OnRateButtonClick);
 }
 
 void SettingsWindow::Setup() {
     _languagePanel = New<LanguagePanel>(Callback<void()>(this, &SettingsWindow::CloseLanguagePanel));
     CloseLanguagePanel();
     CanRestorePurchasesProperty->SetValue(_restoration->CanRestorePurchases());
+    IsFAQAvailableProperty->SetValue(IsHelpCenterAvailable());
     Window::Setup();
 }
 
@@ -85,6 +92,20 @@ Task<> SettingsWindow::OnRestoreInAppsButtonClick() {
 
 Task<> SettingsWindow::OnSuscriptionButtonClick() {
     co_await _subscription->ShowWindow("settings");
+}
+
+void SettingsWindow::OnSupportButtonClick() {
+    // Not awaited: a failure that nobody awaits is logged.
+    _support->RunSupportAsync();
+}
+
+void SettingsWindow::OnFAQButtonClick() {
+    // Not awaited: a failure that nobody awaits is logged.
+    _support->RunFAQAsync();
+}
+
+void SettingsWindow::OnRateButtonClick() {
+    _reviews->OpenExternalReviewLink();
 }
 
 Task<> ShowSettingsWindowCommand::Execute() {

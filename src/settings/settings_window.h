@@ -9,6 +9,8 @@ namespace TansyBrook {
 class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
+class IReviewsService;
+class ISupportService;
 class ISubscriptionWindows;
 class SubscriptionData;
 class IWindowsService;
@@ -40,12 +42,18 @@ public:
     Task<> OnSuscriptionButtonClick();
     /// For a subscriber, before the window is created: the template that shows the subscription held.
     void SwitchToSubscriptionTemplate() { SetTemplatePath("UI/SettingsWindow/SettingsSubscriptionWindow"); }
-    // TODO(services/support): OnSupportButtonClick, and OnFAQButtonClick with IsFAQAvailable.
-    // TODO(services/rate_us): OnRateButtonClick.
+    /// The contact form; the window stays.
+    void OnSupportButtonClick();
+    /// The help centre, while IsFAQAvailable.
+    void OnFAQButtonClick();
+    /// The game's page in the store.
+    void OnRateButtonClick();
     // TODO(cheats): DebugEnableClick.
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
     const Ref<Property<bool>> CanRestorePurchasesProperty = New<Property<bool>>();
+    /// Whether the support desk has its help centre on.
+    const Ref<Property<bool>> IsFAQAvailableProperty = New<Property<bool>>();
 
 private:
     void Setup() override;
@@ -59,6 +67,8 @@ private:
     Inject<SettingsController> _controller;
     Inject<SettingsData> _settings;
     Inject<ISubscriptionWindows> _subscription;
+    Inject<ISupportService> _support;
+    Inject<IReviewsService> _reviews;
     Ref<LanguagePanel> _languagePanel;
 };
 

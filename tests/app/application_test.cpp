@@ -278,6 +278,7 @@ TEST_F(QueueTest, Loading) {
                          "Funnel (LLE)",
                          "BundlesPreloadTask",
                          "LoadLocalizationTask",
+                         "InitializeSupportServiceIfNeededTask",
                          "Load atlas 'Atlas/Common'",
                          "Load atlas 'Atlas/Bank'",
                          "StartBundlesBackgroundPreloadTask",
@@ -396,6 +397,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "ShowGameRewardsTask",
                          "TryDisplayDailyBonus",
                          "TryScheduleDailyBonusNotification",
+                         "TryDisplayRateUsWindowTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "TryStartHappyHoursTask",
                          "ShowSubscriptionOfferOnCoreQuitTask",
@@ -409,7 +411,7 @@ TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
                 {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
                  "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification",
-                 "TryStartHappyHoursTask"});
+                 "TryStartHappyHoursTask", "TryDisplayRateUsWindowTask"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

@@ -57,6 +57,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "LevelsCollection",
                                                  "LootBoxes",
                                                  "HappyHours",
+                                                 "RateUs",
                                                  "Scenes",
                                                  "CoreBackgrounds",
                                                  "StoryState",

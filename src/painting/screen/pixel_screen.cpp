@@ -25,6 +25,7 @@
 #include "painting/view/pixel_image_placement.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
+#include "services/support/support_service.h"
 
 namespace TansyBrook {
 namespace {
@@ -73,6 +74,7 @@ DESCRIBE(PixelScreen, Window) {
     COMMAND(OnSoundButtonClick);
     COMMAND(OnMusicButtonClick);
     COMMAND(OnHapticsButtonClick);
+    COMMAND(OnSupportButtonClick);
     COMMAND(OnRocketsHintClick);
     COMMAND(OnToolbarDrag);
 }
@@ -194,6 +196,11 @@ void PixelScreen::OnMusicButtonClick() {
 
 void PixelScreen::OnHapticsButtonClick() {
     _settingsController->SetHapticsEnabled(!_settings->IsHapticsEnabled());
+}
+
+void PixelScreen::OnSupportButtonClick() {
+    // Not awaited: a failure that nobody awaits is logged.
+    _support->RunSupportAsync();
 }
 
 void PixelScreen::OnRocketsHintClick() {

@@ -15,6 +15,7 @@ class HeatProgressComponent;
 class IApplicationEventProvider;
 class IFunnelAnalyticsService;
 class IImagePlacement;
+class ISupportService;
 class ILevelFlow;
 class LevelData;
 class LobbyData;
@@ -54,7 +55,8 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
     void OnHapticsButtonClick();
-    // TODO(services/support): OnSupportButtonClick (ISupportService::RunSupportAsync) and its button in the pause menu
+    /// The contact form over the pause menu; a failure is logged.
+    void OnSupportButtonClick();
     void OnRocketsHintClick();
     void OnToolbarDrag();
 
@@ -108,6 +110,7 @@ private:
     Inject<CoreMechanicsData> _mechanics;
     Inject<LobbyData> _lobby;
     Inject<SettingsData> _settings;
+    LazyInject<ISupportService> _support;
     Inject<SettingsController> _settingsController;
     Inject<IApplicationEventProvider> _application;
     LazyInject<IFunnelAnalyticsService> _funnels;

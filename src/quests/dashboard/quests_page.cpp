@@ -30,6 +30,7 @@
 #include "runtime/types/describe.h"
 #include "runtime/types/type_id.h"
 #include "services/links/links_controller.h"
+#include "services/support/support_service.h"
 #include "ui/elements/element_groups.h"
 #include "ui/flow/resource_flow_operation.h"
 #include "ui/flow/tween_target.h"
@@ -70,6 +71,7 @@ DESCRIBE(QuestsPage, DashboardPage) {
     PROPERTY(QuestItems);
     PROPERTY(DayPage);
     PROPERTY(HasQuests);
+    COMMAND(OnSupportClick);
 }
 
 namespace {
@@ -209,6 +211,11 @@ Task<> QuestsPage::AnimateNewItems() {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+}
+
+void QuestsPage::OnSupportClick() {
+    // Not awaited: a failure that nobody awaits is logged.
+    _support->RunSupportAsync();
 }
 
 Task<> QuestsPage::OnQuestItemStartClick(Ref<QuestItem> item) {

@@ -17,6 +17,7 @@ class CommandExecutor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
 class IGameStateController;
+class ISupportService;
 class IMainScreenElementsSource;
 class LinksController;
 class QuestData;
@@ -120,7 +121,8 @@ public:
     /// Pays and starts the quest's next stage; a tap on the item of a finished quest does nothing.
     Task<> OnQuestItemStartClick(Ref<QuestItem> item);
 
-    // TODO(services/support): OnSupportClick (ISupportService::RunSupportAsync, not awaited) and its button.
+    /// Opens the contact form and goes on at once; a failure is logged.
+    void OnSupportClick();
 
     const Ref<Collection<QuestItemBase>> QuestItems = New<Collection<QuestItemBase>>();
     /// A TansyBrook::DayPage.
@@ -151,6 +153,7 @@ private:
     Inject<QuestsData> _questsData;
     Inject<QuestsController> _questsController;
     Inject<CommandExecutor> _commands;
+    LazyInject<ISupportService> _support;
     Inject<SlotsData> _slotsData;
     Inject<SlotsController> _slotsController;
     Inject<BundlesLoadingRequestController> _bundles;

@@ -27,7 +27,11 @@ void LinksController::OpenLegalPage(const std::string& path) {
 }
 
 void LinksController::OpenStore() {
-    Open(_server->ConfiguredUrl("StoreUrl", "/site") + "/store/apps/details?id=" + std::string(PackageId));
+    OpenStorePage(PackageId);
+}
+
+void LinksController::OpenStorePage(std::string_view appId) {
+    Open(_server->ConfiguredUrl("StoreUrl", "/site") + "/store/apps/details?id=" + std::string(appId));
 }
 
 void LinksController::OpenSubscriptions() {

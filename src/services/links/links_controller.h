@@ -15,6 +15,8 @@ public:
     void OpenTermsOfUse() { OpenLegalPage("/termofuse"); }
     void OpenPrivacyPolicy() { OpenLegalPage("/privacyPolicy"); }
     void OpenStore();
+    /// The store's page of the app of that id.
+    void OpenStorePage(std::string_view appId);
     /// Does nothing when its address is configured as blank.
     void OpenSubscriptions();
     void OpenFacebook() { OpenConfigured("FacebookUrl"); }

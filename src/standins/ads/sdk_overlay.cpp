@@ -32,6 +32,8 @@ void SdkOverlay::OnInput(const HostEvent& event) {
     using enum HostEvent::Kind;
     if (event.Type == KeyDown && !event.Repeat && Input::KeyFromName(event.Key) == KeyCode::Escape)
         return Tapped.Raise("Close");
+    if (event.Type == HostEvent::Kind::Text || event.Type == KeyDown)
+        return Typed.Raise(event);
     if ((event.Type != MouseDown && event.Type != MouseUp) || event.Button != HostEvent::MouseButton::Left)
         return;
     const Ref<SceneObject> node = EventSystem::Current().Raycast(event.Position).Node;

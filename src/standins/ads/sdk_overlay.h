@@ -27,6 +27,8 @@ public:
 
     /// With the name of the node. The back key taps "Close".
     Event<std::string> Tapped;
+    /// Typed text, and keys going down other than the back key, for a screen that takes text.
+    Event<const HostEvent&> Typed;
 
 private:
     void Setup() override;
