@@ -11,6 +11,7 @@
 #include "defs/daily_bonus/daily_bonuses_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "defs/heroes/wardrobe_def.h"
+#include "defs/idfa/idfa_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
@@ -81,6 +82,7 @@ DESCRIBE(GameDef) {
     FIELD(Scenarios);
     FIELD(Wardrobe);
     FIELD(DailyBonuses);
+    FIELD(Idfa);
 }
 
 void GameDef::Setup() {

@@ -28,6 +28,7 @@ struct InAppsDef;
 struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
+struct IdfaDef;
 struct PiggyBankDef;
 struct PreloadedBundlesDef;
 struct QuestsDef;
@@ -89,6 +90,7 @@ public:
     Ref<ScenariosDef> Scenarios;
     Ref<WardrobeDef> Wardrobe;
     Ref<DailyBonusesDef> DailyBonuses;
+    Ref<IdfaDef> Idfa;
 
 private:
     void Setup() override;

@@ -286,12 +286,14 @@ TEST_F(QueueTest, Loading) {
                          "Load atlas 'Atlas/Bank'",
                          "StartBundlesBackgroundPreloadTask",
                          "AskGdprTask",
+                         "AskIdfaOnStartTask",
                          "CreateLocalStateIfNotExistsTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
                          "InitializeInAppServiceTask",
+                         "Initialize Remote Pushes",
                          "InitGeneratorTask",
                          "Conditional [InitGameplayEnergyGeneratorTask]",
                          "LoadDefaultVariablesTask",
@@ -358,6 +360,7 @@ TEST_F(QueueTest, StartWindows) {
                          "ApplyRemoteRewardsTask",
                          "TryDisplayDailyBonus",
                          "FadeOutTask",
+                         "ShowRemoteRewardsTask",
                          "ShowPeriodicSubscriptionRewardTask",
                          "ShowSubscriptionOfferOnGameStartTask",
                          "TryProgressCashbackTask",
@@ -369,7 +372,7 @@ TEST_F(QueueTest, StartWindows) {
 }
 
 TEST_F(QueueTest, PlayCore) {
-    ExpectSteps(&Application::CreatePlayCoreQueue, {"Show levels feed"});
+    ExpectSteps(&Application::CreatePlayCoreQueue, {"AskIdfaOnPlayTask", "Show levels feed"});
 }
 
 TEST_F(QueueTest, StartCore) {
@@ -385,6 +388,7 @@ TEST_F(QueueTest, QuitCore) {
                          "Update Heroes Visibility",
                          "Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
+                         "IdfaController.ReduceIdfaCoreExitsAmount",
                          "PlayScenariosTask",
                          "InitQuestTask",
                          "UpdateResourceAvailabilityTask",
@@ -419,8 +423,8 @@ TEST_F(QueueTest, QuestEnded) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",      "Activate Hero AI",
-                         "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
+    const Steps steps = {"AskGdprTask",      "AskIdfaOnStartTask", "WaitLaunchScreenTask", "Clear _launchScreen",
+                         "Activate Hero AI", "Enable MapPins",     "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
 
