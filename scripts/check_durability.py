@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
 the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
-the daily gifts, while it sells a skin in the wardrobe and while the heroes walk, and fills its disk, then looks at
-what is left."""
+the daily gifts, while it sells a skin in the wardrobe, while the heroes walk and while it pays a pushed gift, and fills
+its disk, then looks at what is left."""
 
 import argparse
 import json
@@ -56,6 +56,12 @@ CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
 # start when a day after the first is due.
 DAILY_CONTENT = SCENARIOS / "overlays/daily_bonus"
 DAILY_GOLD, DAILY_BOX = 250, "DailyBonusLevels"
+# With this configuration a JSON file of texts in the data folder's push_inbox is a pushed message; its gift is shown and
+# paid as the main screen greets the player, and the file goes once the save that holds the gold is on disk.
+PUSH_CONFIG, PUSH_INBOX, PUSH_GOLD = SCENARIOS / "overlays/push_inbox.json", "push_inbox", 250
+TAKING_PUSH = ("until RewardWindow/Frame/Unpack/UnpackButton", "frames", "tap RewardWindow/Frame/Unpack/UnpackButton",
+               "frames", "until BasicRewardScreen/Frame/Claim", "frames", "tap BasicRewardScreen/Frame/Claim",
+               "until not BasicRewardScreen", *("wait 0.05", "frames") * 30, "wait 1")
 
 # In this overlay the hedgehog's tab is there from the start and the player has 100 pixel bucks; her winter skin, the
 # third, costs 30 of them.
@@ -82,12 +88,13 @@ def require(condition, complaint):
 class Run:
     """One process of the driven game."""
 
-    def __init__(self, program, folder, content=PAINTING_CONTENT):
+    def __init__(self, program, folder, content=PAINTING_CONTENT, config=None):
         self.folder = folder
         self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
         self.process = subprocess.Popen(
-            [program, "--data-dir", folder, "--content-dir", content, "--seed", "1"],
+            [program, "--data-dir", folder, "--content-dir", content, "--seed", "1"]
+            + (["--config", config] if config else []),
             cwd=SCENARIOS, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
             restore_signals=False)
 
@@ -392,6 +399,42 @@ def check_daily_kills(program, booted, folder, kills, chance):
             run.kill()
             killed = True
             tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
+def push_state(folder):
+    """The gold saved and whether the pushed message is still in the inbox."""
+    return amount_of(stored_state(folder), GOLD), any((folder / PUSH_INBOX).glob("*.json"))
+
+
+def check_push_kills(program, booted, folder, kills, chance):
+    """A pushed gift is being shown and paid when the game is killed; the gold and the inbox must agree: unpaid and
+    still there, or paid and gone. Then it is taken to the end, and paid once in all."""
+    tally = Counter()
+    while tally["kills"] < kills:
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(booted, folder)
+        reward = {"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": PUSH_GOLD}
+        (folder / PUSH_INBOX).mkdir(exist_ok=True)
+        (folder / PUSH_INBOX / "push-0.json").write_text(json.dumps({"Reward": json.dumps(reward)}))
+        gold = push_state(folder)[0]
+        with Run(program, folder, config=PUSH_CONFIG) as run:
+            run.launch()
+            run.send(TAKING_PUSH)
+            read = chance.randint(0, len(TAKING_PUSH) - 1)
+            for _ in range(read):
+                run.answer()
+            time.sleep(chance.uniform(0, 0.02))
+            run.kill()
+        tally["kills"] += 1
+        found = push_state(folder)
+        require(found in ((gold, True), (gold + PUSH_GOLD, False)), f"killed, gold and inbox are {found} from {gold}")
+        tally["found paid" if found[0] > gold else "found unpaid"] += 1
+        with Run(program, folder, config=PUSH_CONFIG) as run:
+            run.launch()
+            run.play(*(TAKING_PUSH if found[1] else ("wait 5", "expect not RewardWindow")))
+            run.quit()
+        require(push_state(folder) == (gold + PUSH_GOLD, False), f"paid as {push_state(folder)} from {gold}")
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
@@ -848,6 +891,8 @@ def main():
     parser.add_argument("--wardrobe-kills", type=int, default=0,
                         help="how often to kill the game as it sells a skin in the wardrobe")
     parser.add_argument("--walk-kills", type=int, default=0, help="how often to kill the game while the heroes walk")
+    parser.add_argument("--push-kills", type=int, default=0,
+                        help="how often to kill the game as it shows and pays a pushed gift")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -885,6 +930,9 @@ def main():
         if arguments.walk_kills:
             check_walk_kills(program, played("walking", WALK_CONTENT, *cat_comes(), "wait 5"), work / "data",
                              arguments.walk_kills, random.Random(arguments.seed))
+        if arguments.push_kills:
+            check_push_kills(program, played("booted for pushes", PAINTING_CONTENT, "include boot.drive"),
+                             work / "data", arguments.push_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

@@ -1,5 +1,6 @@
 // The queues that answer game events, a line a step. All but "Cancel Consent" are built once and run many times.
 #include "app/application.h"
+#include "app/steps/idfa_steps.h"
 #include "app/steps/player_steps.h"
 #include "app/steps/screen_steps.h"
 #include "app/steps/state_steps.h"
@@ -9,8 +10,10 @@
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/happy_hours/happy_hours_controller.h"
+#include "features/idfa/idfa_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
 #include "features/rate_us/rate_us_steps.h"
+#include "features/remote_push/remote_push_controller.h"
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -47,7 +50,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<FadeOutTask>();
     queue->Add<TryStartHappyHoursTask>();
-    // TODO(services/notifications): ShowRemoteRewardsTask.
+    queue->Add<ShowRemoteRewardsTask>();
     // TODO(leagues): NotifyLeagueChangeTask.
     queue->Add<ShowPeriodicSubscriptionRewardTask>();
     queue->Add<ShowSubscriptionOfferOnGameStartTask>();
@@ -62,7 +65,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
 /// The main screen's play button was pressed.
 Application::Queue Application::CreatePlayCoreQueue() {
     const Queue queue = NewQueue("Play Core");
-    // TODO(services/advertising): AskIdfaOnPlayTask.
+    queue->Add<AskIdfaOnPlayTask>();
     queue->Add(this, [this] { return _commands->ExecuteAsync<ShowLevelsFeedWindowCommand>(); }, "Show levels feed");
     return queue;
 }
@@ -100,7 +103,9 @@ Application::Queue Application::CreateQuitCoreQueue() {
     queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add(this, [this] { _decors->UpdateDecors(); }, "Update Decor");
     queue->Add<UpdatePiggyBankAvailabilityTask>();
-    // TODO(services/advertising): IdfaController::ReduceIdfaCoreExitsAmount.
+    queue->Add(
+        this, [this] { _container->Resolve<IdfaController>()->ReduceIdfaCoreExitsAmount(); },
+        "IdfaController.ReduceIdfaCoreExitsAmount");
     queue->Add<PlayScenariosTask>(StoryScenarios());
     // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
     queue->Add<InitQuestTask>();
@@ -162,7 +167,7 @@ Application::Queue Application::CreateQuestEndedQueue() {
 Application::Queue Application::CreateCancelConsentQueue() {
     const Queue queue = NewQueue("Cancel Consent");
     queue->Add<AskGdprTask>();
-    // TODO(services/advertising): AskIdfaOnStartTask.
+    queue->Add<AskIdfaOnStartTask>();
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");

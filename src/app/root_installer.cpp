@@ -10,8 +10,10 @@
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_installer.h"
 #include "features/happy_hours/happy_hours_controller.h"
+#include "features/idfa/idfa_controller.h"
 #include "features/loot_boxes/loot_boxes_controller.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "features/remote_push/remote_push_controller.h"
 #include "features/roulettes/roulettes_installer.h"
 #include "features/support/support_service.h"
 #include "heroes/heroes_installer.h"
@@ -96,6 +98,7 @@ void InstallGame(Container& container) {
     InstallBank(container);
     InstallToasts(container);
     InstallPushServices(container);
+    InstallRemotePush(container);
     InstallSettings(container);
     InstallConsent(container);
     InstallLootBoxes(container);
@@ -110,6 +113,7 @@ void InstallGame(Container& container) {
     InstallHeroes(container);
     InstallWardrobe(container);
     InstallMascot(container);
+    InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);
     InstallSubscription(container);

@@ -5,6 +5,7 @@
 #include "app/steps/bundle_steps.h"
 #include "app/steps/compatibility_steps.h"
 #include "app/steps/content_steps.h"
+#include "app/steps/idfa_steps.h"
 #include "app/steps/launch_funnel.h"
 #include "app/steps/notification_steps.h"
 #include "app/steps/player_steps.h"
@@ -20,6 +21,7 @@
 #include "features/changelog/changelog_task.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
+#include "features/remote_push/remote_push_controller.h"
 #include "features/support/support_steps.h"
 #include "heroes/controller/camera_hero_focus_task.h"
 #include "heroes/controller/heroes_controller.h"
@@ -46,6 +48,7 @@
 #include "rooms/world/world_view.h"
 #include "services/localization/localization_loaders.h"
 #include "services/notifications/notification_permission_steps.h"
+#include "standins/notifications/push_inbox.h"
 #include "tracking/crash_reports_task.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -98,7 +101,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadAtlasTask>("Atlas/Bank");
     queue->Add<StartBundlesBackgroundPreloadTask>();
     queue->Add<AskGdprTask>();
-    // TODO(services/advertising): AskIdfaOnStartTask.
+    queue->Add<AskIdfaOnStartTask>();
     queue->Add<CreateLocalStateIfNotExistsTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<LoadAdvertisementIdTask>();
@@ -107,6 +110,11 @@ Application::Queue Application::CreateLoadingQueue() {
     // The store delivers unfinished purchases as it starts, and each is finished once it is saved: so only into the
     // state the player keeps, and only once saves are on.
     queue->Add<InitializeInAppServiceTask>();
+    // Saved rewards are paid into the state the player keeps, so only once saves are on.
+    queue->Add(
+        this,
+        [this] { _container->Resolve<RemotePushController>()->SetEnabled(PushInbox::ConfiguredFolder().has_value()); },
+        "Initialize Remote Pushes");
     queue->Add<InitGeneratorTask>();
     queue->AddConditional<InitGameplayEnergyGeneratorTask>({this, AbTestsData::ENERGY});
     queue->Add<LoadDefaultVariablesTask>();

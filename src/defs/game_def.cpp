@@ -12,6 +12,7 @@
 #include "defs/gameplay_energy/gameplay_energy_def.h"
 #include "defs/happy_hours/happy_hours_def.h"
 #include "defs/heroes/wardrobe_def.h"
+#include "defs/idfa/idfa_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
@@ -85,6 +86,7 @@ DESCRIBE(GameDef) {
     FIELD(Wardrobe);
     FIELD(DailyBonuses);
     FIELD(HappyHours);
+    FIELD(Idfa);
 }
 
 void GameDef::Setup() {

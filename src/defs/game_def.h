@@ -29,6 +29,7 @@ struct InAppsDef;
 struct LootBoxesDef;
 struct NotesDef;
 struct PatchesDef;
+struct IdfaDef;
 struct PiggyBankDef;
 struct RateUsDef;
 struct PreloadedBundlesDef;
@@ -94,6 +95,7 @@ public:
     Ref<DailyBonusesDef> DailyBonuses;
     /// Tried in this order.
     std::vector<Ref<HappyHoursDef>> HappyHours;
+    Ref<IdfaDef> Idfa;
 
 private:
     void Setup() override;

@@ -18,6 +18,7 @@
 #include "model/happy_hours/happy_hours_data.h"
 #include "model/heroes/heroes_data.h"
 #include "model/heroes/wardrobe_data.h"
+#include "model/idfa/idfa_data.h"
 #include "model/level/win_loose_streak_data.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/subscription_data.h"
@@ -32,6 +33,7 @@
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
 #include "model/rate_us/rate_us_data.h"
+#include "model/remote_push/remote_push_data.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/rooms/story_state_data.h"
@@ -88,7 +90,7 @@ const std::vector<Part>& Parts() {
         Saved<SettingsData>("Settings"),
         Saved<InAppsData>("InApps"),
         Saved<AdsData>("Ads"),
-        // TODO(services/notifications): RemotePush
+        Saved<RemotePushData>("RemotePush"),
         Saved<QuestsData>("Quests"),
         Saved<EventsData>("Events"),
         Saved<VariablesData>("Variables"),
@@ -106,7 +108,7 @@ const std::vector<Part>& Parts() {
         Saved<SlotsData>("Slots", &SlotsData::Initialize),
         Unsaved<PreloadedBundlesData>(),
         Saved<AbTestsData>("AbTestsData"),
-        // TODO(services/advertising): IdfaData
+        Saved<IdfaData>("IdfaData"),
         Saved<LevelsCollectionData>("LevelsCollection", &LevelsCollectionData::Initialize),
         Unsaved<LevelsData>(),
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),

@@ -283,12 +283,14 @@ TEST_F(QueueTest, Loading) {
                          "Load atlas 'Atlas/Bank'",
                          "StartBundlesBackgroundPreloadTask",
                          "AskGdprTask",
+                         "AskIdfaOnStartTask",
                          "CreateLocalStateIfNotExistsTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
                          "InitializeInAppServiceTask",
+                         "Initialize Remote Pushes",
                          "InitGeneratorTask",
                          "Conditional [InitGameplayEnergyGeneratorTask]",
                          "LoadDefaultVariablesTask",
@@ -356,6 +358,7 @@ TEST_F(QueueTest, StartWindows) {
                          "TryDisplayDailyBonus",
                          "FadeOutTask",
                          "TryStartHappyHoursTask",
+                         "ShowRemoteRewardsTask",
                          "ShowPeriodicSubscriptionRewardTask",
                          "ShowSubscriptionOfferOnGameStartTask",
                          "TryProgressCashbackTask",
@@ -367,7 +370,7 @@ TEST_F(QueueTest, StartWindows) {
 }
 
 TEST_F(QueueTest, PlayCore) {
-    ExpectSteps(&Application::CreatePlayCoreQueue, {"Show levels feed"});
+    ExpectSteps(&Application::CreatePlayCoreQueue, {"AskIdfaOnPlayTask", "Show levels feed"});
 }
 
 TEST_F(QueueTest, StartCore) {
@@ -383,6 +386,7 @@ TEST_F(QueueTest, QuitCore) {
                          "Update Heroes Visibility",
                          "Update Decor",
                          "UpdatePiggyBankAvailabilityTask",
+                         "IdfaController.ReduceIdfaCoreExitsAmount",
                          "PlayScenariosTask",
                          "InitQuestTask",
                          "UpdateResourceAvailabilityTask",
@@ -420,8 +424,8 @@ TEST_F(QueueTest, QuestEnded) {
 }
 
 TEST_F(QueueTest, CancelConsent) {
-    const Steps steps = {"AskGdprTask",    "WaitLaunchScreenTask", "Clear _launchScreen",      "Activate Hero AI",
-                         "Enable MapPins", "FadeOutTask",          "Clear _cancelConsentQueue"};
+    const Steps steps = {"AskGdprTask",      "AskIdfaOnStartTask", "WaitLaunchScreenTask", "Clear _launchScreen",
+                         "Activate Hero AI", "Enable MapPins",     "FadeOutTask",          "Clear _cancelConsentQueue"};
     ExpectSteps(&Application::CreateCancelConsentQueue, steps);
 }
 

@@ -127,7 +127,7 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"include", &Driver::Include},   {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
         {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
         {"frames", &Driver::Frames},     {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
-        {"wardrobe", &Driver::Wardrobe},
+        {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -262,10 +262,10 @@ void Driver::Focus(ScriptLine& line, Json&) {
     _game.RunFrame();
 }
 
-void Driver::Browse(ScriptLine& line, Json& answer) {
-    const std::optional<std::string> address = _game.LastLogged("Opening ");
-    if (!address)
-        throw DriveError("the game has opened no web page since it started");
+namespace {
+
+/// The rest of the line as NAME=VALUE words.
+FormFields TakeFields(ScriptLine& line) {
     FormFields fields;
     for (const std::string& field : line.TakeRest()) {
         const size_t equals = field.find('=');
@@ -273,6 +273,30 @@ void Driver::Browse(ScriptLine& line, Json& answer) {
             throw DriveError(fmt::format("'{}' is no NAME=VALUE", field));
         fields.emplace_back(field.substr(0, equals), field.substr(equals + 1));
     }
+    return fields;
+}
+
+} // namespace
+
+void Driver::Push(ScriptLine& line, Json& answer) {
+    const std::optional<std::string> address = _game.LastLogged("[PushInbox] Taking pushes at ");
+    if (!address)
+        throw DriveError("the game takes no pushes: the setting PushInbox is unset");
+    const FormFields fields = TakeFields(line);
+    const Task<HttpResponse> exchange = Http::Send(HttpRequest::Form(*address, fields));
+    if (!_game.RunUntil([&] { return exchange.IsCompleted(); }, DefaultPatience))
+        throw DriveError(fmt::format("{} did not answer", *address));
+    const HttpResponse response = exchange.Result();
+    if (!response.IsSuccess())
+        throw DriveError(fmt::format("{}: {}", *address, response.Error));
+    answer.Set("id", *Json::Parse(response.Body).Find("id"));
+}
+
+void Driver::Browse(ScriptLine& line, Json& answer) {
+    const std::optional<std::string> address = _game.LastLogged("Opening ");
+    if (!address)
+        throw DriveError("the game has opened no web page since it started");
+    const FormFields fields = TakeFields(line);
     const Task<HttpResponse> exchange =
         Http::Send(fields.empty() ? HttpRequest{.Url = *address} : HttpRequest::Form(*address, fields));
     if (!_game.RunUntil([&] { return exchange.IsCompleted(); }, DefaultPatience))

@@ -49,6 +49,7 @@ private:
     void Type(ScriptLine& line, Json& answer);
     void Focus(ScriptLine& line, Json& answer);
     void Browse(ScriptLine& line, Json& answer);
+    void Push(ScriptLine& line, Json& answer);
     void Dump(ScriptLine& line, Json& answer);
     void Shot(ScriptLine& line, Json& answer);
     void Include(ScriptLine& line, Json& answer);

@@ -1,5 +1,6 @@
 #include "heroes/ai/hero_agent.h"
 
+#include "core/logging/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/ai/dependency_injection_utils.h"
@@ -7,7 +8,6 @@
 #include "heroes/ai/tasks/hold_tasks.h"
 #include "heroes/sockets/hero_sockets.h"
 #include "heroes/view/hero_view.h"
-#include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/registry.h"
@@ -63,7 +63,7 @@ void HeroAgent::TakeTreeVariables() {
         return;
     Engine::BtBlackboard& values = Variables();
     std::vector<std::string> brought;
-    Engine::Console::Guard([&] {
+    Log::Guard([&] {
         if (!Tree)
             return;
         for (const auto& [name, variable] : Engine::BtBlackboard::FromJson(Tree->Variables)->Variables())

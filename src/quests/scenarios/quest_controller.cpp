@@ -6,18 +6,22 @@
 #include "core/logging/log.h"
 #include "core/operation_info.h"
 #include "defs/quests/quests_def.h"
+#include "engine/timeline/playable_director.h"
 #include "main_screen/entry_points.h"
 #include "main_screen/main_screen.h"
 #include "model/quests/quests_data.h"
+#include "model/remote_push/remote_push_data.h"
 #include "model/rooms/decor_controller.h"
 #include "model/variables/tutorial_step_event.h"
 #include "model/variables/variables_controller.h"
+#include "notices/ask_notifications_window.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/timeline/signal_emitters.h"
 #include "rooms/world/world_view.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/window.h"
 #include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -27,11 +31,7 @@ const std::unordered_map<std::string, QuestController::Handler>& QuestController
     if (_handlers.empty()) {
         _handlers = {
             {Signals::SyncCamera, [this](Playable&) { SyncCamera(); }},
-            // TODO(services/notifications): nothing while GameData.RemotePush is enabled; otherwise pause the director
-            // that plays the origin, and get AskNotificationsWindow (notices/) from the windows service with the text
-            // of AskNotificationTextKey and an action that plays the director on, create it and activate it; a
-            // failure (a graph that no director plays) is logged. Until the remote pushes come the cutscene plays on.
-            {Signals::AskNotification, [](Playable&) {}},
+            {Signals::AskNotification, [this](Playable& origin) { AskNotification(origin); }},
             {Signals::QuestNotification, [this](Playable&) { ShowQuestNotification(); }},
             {Signals::FinishQuest, [](Playable&) {}},
             {Signals::ShowTaskManager, [this](Playable&) { ShowTaskManager(); }},
@@ -91,6 +91,23 @@ void QuestController::ShowQuestNotification() {
         return;
     if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
         mainScreen->AddQuestNotification(New<QuestNotificationItem>(quest->Def->Icon, quest->Def->Name));
+}
+
+void QuestController::AskNotification(Playable& origin) {
+    if (!_remotePush->IsEnabled)
+        AskNotificationAsync(Ref<PlayableDirector>(&origin.Graph().Director()));
+}
+
+Task<> QuestController::AskNotificationAsync(Ref<PlayableDirector> director) {
+    try {
+        director->Pause();
+        const auto window = _windows->GetScreen<AskNotificationsWindow>(AskNotificationTextKey, "quest");
+        co_await window->CreateActivateAndWaitWhileVisible();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    if (director)
+        director->Play();
 }
 
 void QuestController::ShowTaskManager() {

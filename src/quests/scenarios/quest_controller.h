@@ -10,6 +10,10 @@
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 
+namespace Engine {
+class PlayableDirector;
+}
+
 namespace TansyBrook {
 
 class DecorController;
@@ -17,9 +21,11 @@ class GalleryCamera;
 class IAnalyticsService;
 class IDashboardWindows;
 class IFunnelAnalyticsService;
+class IWindowsService;
 class LoadingScreen;
 class NotificationEmitter;
 class QuestsData;
+class RemotePushData;
 class VariablesController;
 class WindowManager;
 class WorldView;
@@ -54,6 +60,9 @@ private:
     void ShowQuestNotification();
     /// Opens the dashboard over the cutscene.
     void ShowTaskManager();
+    /// Holds the cutscene while a window asks for notifications; nothing while remote pushes are on.
+    void AskNotification(Playable& origin);
+    Task<> AskNotificationAsync(Ref<PlayableDirector> director);
 
     OptionalInject<WorldView> _worldView;
     OptionalInject<GalleryCamera> _galleryCamera;
@@ -65,6 +74,8 @@ private:
     Inject<DecorController> _decor;
     Inject<LoadingScreen> _loadingScreen;
     OptionalInject<IDashboardWindows> _dashboard;
+    Inject<RemotePushData> _remotePush;
+    Inject<IWindowsService> _windows;
     std::string _questId;
     std::unordered_map<std::string, Handler> _handlers;
 };

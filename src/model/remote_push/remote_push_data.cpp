@@ -1,0 +1,13 @@
+#include "model/remote_push/remote_push_data.h"
+
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(RemotePushSave) {
+    FIELD(IsEnabled);
+}
+
+DESCRIBE(RemotePushData) {}
+
+} // namespace TansyBrook

@@ -1,0 +1,135 @@
+#include "features/remote_push/remote_push_controller.h"
+#include "model/remote_push/remote_push_data.h"
+#include "model/rewards/resource_rewards.h"
+#include "runtime/data/files.h"
+#include "standins/notifications/push_inbox.h"
+#include "support/main_screen_test.h"
+#include "support/temp_folder.h"
+
+namespace TansyBrook {
+namespace {
+
+constexpr char GoldReward[] = R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 250})";
+
+/// Stands in for the back end: a message is raised when the test says, and the service remembers what it was told.
+class ScriptedPushService final : public IRemotePushService {
+public:
+    void Initialize() override { ++Initialized; }
+    void Complete(const std::string& id) override { Completed.push_back(id); }
+    void Refuse(const std::string& id) override { Refused.push_back(id); }
+
+    int Initialized = 0;
+    std::vector<std::string> Completed;
+    std::vector<std::string> Refused;
+};
+
+class RemotePushTest : public MainScreenTest {
+protected:
+    RemotePushTest() { Start(); }
+
+    /// Its own controller, over the scripted service, after each start.
+    void Start() {
+        _scope = Resolve<Container>()->CreateChild();
+        _service = New<ScriptedPushService>();
+        _scope->BindInstance<IRemotePushService>(_service);
+        _controller = _scope->Create<RemotePushController>();
+    }
+
+    void Restart() {
+        _controller = nullptr;
+        _service = nullptr;
+        _scope = nullptr;
+        MainScreenTest::Restart();
+        Start();
+    }
+
+    static Ref<RemotePushData> Data() { return Resolve<RemotePushData>(); }
+
+    Ref<Container> _scope;
+    Ref<ScriptedPushService> _service;
+    Ref<RemotePushController> _controller;
+};
+
+// A pushed reward comes from outside, so only a reward kind named in full is read, and an icon only by a key of the
+// content.
+TEST_F(RemotePushTest, OnlyARewardKindWithAddressesOfTheContentIsRead) {
+    struct Case {
+        std::string_view Json;
+        std::string_view Error;
+    };
+    for (const auto& [json, error] : {
+             Case{GoldReward, ""},
+             Case{R"({"$Type": "CollectionRewardDef", "Rewards": [)"
+                  R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5},)"
+                  R"({"$Type": "BoosterRewardDef", "BoosterType": "Brush", "Amount": 1}]})",
+                  ""},
+             Case{R"({"$Type": "NoAdsRestrictionDef", "IsPurchased": true})",
+                  "NoAdsRestrictionDef is no kind of RewardDef"},
+             Case{R"({"$Type": "Resource", "ResourceType": "Gold", "Amount": 5})", "Resource is no kind of RewardDef"},
+             Case{R"({"ResourceType": "Gold", "Amount": 5})", "without $Type"},
+             Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5, "Icon": "../../settings.db"})",
+                  "the icon '../../settings.db' is no asset of the content"},
+             Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5, "Icon": "/etc/passwd"})",
+                  "is no asset of the content"},
+             Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5, "Spare": 1})", "Spare"},
+             Case{R"(["Gold"])", "expected an object"},
+         }) {
+        SCOPED_TRACE(json);
+        if (error.empty())
+            EXPECT_NO_THROW(RemotePushController::ReadReward(json));
+        else
+            EXPECT_THAT([&] { RemotePushController::ReadReward(json); },
+                        testing::ThrowsMessage<JsonError>(testing::HasSubstr(std::string(error))));
+    }
+}
+
+TEST_F(RemotePushTest, AMessageIsKeptReadOrRefusedWithItsLogLine) {
+    const auto& service = _service;
+    service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
+    service->MessageReceived.Raise({"b", {{"Title", "hello"}, {"Body", "world"}}});
+    service->MessageReceived.Raise({"c", {{"Reward", R"({"$Type": "NoAdsRestrictionDef"})"}}});
+    ASSERT_EQ(Data()->Rewards.size(), 1U);
+    EXPECT_EQ(Data()->Rewards[0].MessageId, "a");
+    EXPECT_EQ(Data()->Rewards[0].Reward->Amount(), 250);
+    EXPECT_THAT(service->Refused, testing::ElementsAre("b", "c"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("Can't find Reward key in parameters Body: world, Title: hello"),
+                                  testing::HasSubstr("[RemotePushController] Can't deserialize message")));
+}
+
+TEST_F(RemotePushTest, OnlyTheSwitchIsSavedAndOffDoesNotStartTheService) {
+    const auto& service = _service;
+    _controller->SetEnabled(false);
+    EXPECT_EQ(service->Initialized, 0);
+    _controller->SetEnabled(true);
+    EXPECT_EQ(service->Initialized, 1);
+    service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
+    const GameSave save = Resolve<GameData>()->Save();
+    EXPECT_EQ(save.Parts.Find("RemotePush")->Dump(), R"({"IsEnabled":true})");
+    Restart();
+    Resolve<GameData>()->Restore(save);
+    EXPECT_TRUE(Data()->IsEnabled);
+    EXPECT_TRUE(Data()->Rewards.empty());
+}
+
+TEST_F(RemotePushTest, MessagesComeInTheOrderWrittenAndAnUnreadableFileIsSetAside) {
+    const TempFolder folder;
+    const auto inbox = New<PushInbox>(folder.Path());
+    const std::string first = inbox->Write({{"Reward", std::string(GoldReward)}});
+    const std::string second = inbox->Write({{"Title", "hello"}});
+    WriteFileAtomically(folder.Path() / "push-0.json", R"({"Reward": 5})");
+    const std::vector<InboxMessage> messages = inbox->Messages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0].Id, first);
+    EXPECT_EQ(messages[0].Parameters.at("Reward"), GoldReward);
+    EXPECT_EQ(messages[1].Id, second);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "push-0.json.unreadable"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("push-0.json is not a JSON object of texts")));
+    inbox->Remove(first);
+    inbox->SetAside(second);
+    EXPECT_TRUE(inbox->Messages().empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (second + ".refused")));
+}
+
+} // namespace
+} // namespace TansyBrook
