@@ -66,6 +66,8 @@ SKIN_BUTTON = f"WardrobeWindow/Sheet/Scroll/Items/{SKIN_INDEX}"
 WALK_CONTENT = SCENARIOS / "overlays/story_days"
 HEROES = {1: "Tansy", 3: "Cat"}
 OFF_STAGE = [0, 0, -1000]
+# After the last start, how many times each hero is seen to stop and walk on again.
+WALK_ROUNDS = 12
 # A hero read at the frame it comes may be a frame's walk from where it was saved.
 PLACE_TOLERANCE = 0.05
 
@@ -791,10 +793,12 @@ def check_walk_kills(program, walking, folder, kills, chance):
             tally["started"] += 1
             if tally["kills"] == kills:
                 run.play(*(f"until hero {name} at Walking = true within 10" for name in HEROES.values()))
-                # The longest stop is the cat's nap on its cushion, or a chat whose partner never comes.
-                for name in HEROES.values():
-                    run.play(f"until hero {name} at Walking = false within 30",
-                             f"until hero {name} at Walking = true within 30")
+                # A few minutes of their doings, none stopping for longer than its longest stop takes: the cat's nap
+                # on its cushion, or a chat whose partner never comes.
+                for _ in range(WALK_ROUNDS):
+                    for name in HEROES.values():
+                        run.play(f"until hero {name} at Walking = false within 30",
+                                 f"until hero {name} at Walking = true within 30")
                 run.quit()
                 break
             # Put away and brought back now and then, the game saves where they stand; the kill may fall in a save.
