@@ -72,6 +72,8 @@ SKIN_BUTTON = f"WardrobeWindow/Sheet/Scroll/Items/{SKIN_INDEX}"
 WALK_CONTENT = SCENARIOS / "overlays/story_days"
 HEROES = {1: "Tansy", 3: "Cat"}
 OFF_STAGE = [0, 0, -1000]
+# After the last start, how many times each hero is seen to stop and walk on again.
+WALK_ROUNDS = 12
 # A hero read at the frame it comes may be a frame's walk from where it was saved.
 PLACE_TOLERANCE = 0.05
 
@@ -811,7 +813,8 @@ def cat_comes():
 
 def check_walk_kills(program, walking, folder, kills, chance):
     """The hedgehog and the cat go about the cottage, the game now and then put away, which saves, when it is
-    killed; at each next start each hero comes where the save last had it, none off-stage, and its doings start."""
+    killed; at each next start each hero comes where the save last had it, none off-stage, and its doings start;
+    after the last start each hero keeps moving: it walks, stops (a pause, a seat, a chat) and walks on."""
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(walking, folder)
     tally, farthest = Counter(), 0.0
@@ -832,6 +835,13 @@ def check_walk_kills(program, walking, folder, kills, chance):
             run.play("until MainScreen/PlayButton", "until hero Tansy at AI = true", "until hero Cat at AI = true")
             tally["started"] += 1
             if tally["kills"] == kills:
+                run.play(*(f"until hero {name} at Walking = true within 10" for name in HEROES.values()))
+                # A few minutes of their doings, none stopping for longer than its longest stop takes: the cat's nap
+                # on its cushion, or a chat whose partner never comes.
+                for _ in range(WALK_ROUNDS):
+                    for name in HEROES.values():
+                        run.play(f"until hero {name} at Walking = false within 30",
+                                 f"until hero {name} at Walking = true within 30")
                 run.quit()
                 break
             # Put away and brought back now and then, the game saves where they stand; the kill may fall in a save.

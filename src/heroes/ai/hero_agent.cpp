@@ -78,8 +78,16 @@ void HeroAgent::TakeTreeVariables() {
 
 void HeroAgent::NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed) {
     std::erase(_claimed, interaction);
-    if (isClaimed)
+    if (isClaimed) {
         _claimed.push_back(interaction);
+        std::erase(_invites, interaction);
+    }
+}
+
+void HeroAgent::NoteInvite(const Ref<IHeroInteraction>& interaction, bool isInvited) {
+    std::erase(_invites, interaction);
+    if (isInvited)
+        _invites.push_back(interaction);
 }
 
 bool HeroAgent::IsMover(const Object& move) const {
@@ -100,9 +108,13 @@ void HeroAgent::OnDisable() {
 
 void HeroAgent::LeaveInteractions() {
     const Ref<HeroView> view = _view;
+    // An interaction destroyed first (its room taken down with the heroes) needs nothing.
     for (const Ref<IHeroInteraction>& interaction : std::exchange(_claimed, {}))
-        if (view)
+        if (view && interaction)
             interaction->Release(view->Type);
+    for (const Ref<IHeroInteraction>& interaction : std::exchange(_invites, {}))
+        if (view && interaction)
+            interaction->Withdraw(view->Type);
     const Ref<HeroSockets> sockets = Node()->GetComponent<HeroSockets>();
     for (const std::string& itemId : std::exchange(_lent, {}))
         if (sockets)

@@ -35,6 +35,9 @@ public:
     /// no cutscene or switch of its doings keeps a seat taken.
     const std::vector<Ref<IHeroInteraction>>& Claimed() const { return _claimed; }
     void NoteClaim(const Ref<IHeroInteraction>& interaction, bool isClaimed);
+    /// The interactions that told it to begin and that it has not claimed yet; each hears when its tree stops.
+    const std::vector<Ref<IHeroInteraction>>& Invites() const { return _invites; }
+    void NoteInvite(const Ref<IHeroInteraction>& interaction, bool isInvited);
     /// The move task that walks the hero now. A branch that takes over starts its own move before the old one is
     /// stopped, so the old one leaves the path follower and the walk alone unless it is still the one.
     void SetMover(const Weak<Object>& mover) { _mover = mover; }
@@ -48,7 +51,7 @@ protected:
 
 private:
     void Setup() override;
-    /// Frees what it claimed, puts away what it was lent and clears "IsInInteraction".
+    /// Frees what it claimed, withdraws from what invited it, puts away what it was lent and clears "IsInInteraction".
     void LeaveInteractions();
     /// When Tree is another than the one built last, gives the hero the starting values of its variables in place of
     /// those the old tree brought; what the hero's own Blackboard gave stays.
@@ -60,6 +63,7 @@ private:
     Inject<Container> _injectedContainer;
     Weak<Container> _container;
     std::vector<Ref<IHeroInteraction>> _claimed;
+    std::vector<Ref<IHeroInteraction>> _invites;
     std::vector<std::string> _lent;
     Weak<Object> _mover;
     Ref<Engine::BehaviourTree> _builtTree;

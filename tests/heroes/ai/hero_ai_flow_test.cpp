@@ -377,5 +377,40 @@ TEST_F(HeroFlowTest, AHeroPerformsAnIdleInteractionWithItsOwnTreeAndFreesItAfter
     EXPECT_FALSE(agent->CheckIsBusy());
 }
 
+TEST_F(HeroFlowTest, AHeroWhosePartnerTookSomethingElseWaitsAtTheChatOnlyAWhileAndLeavesItFree) {
+    Start(R"("Heroes/TansyIdle")");
+    const auto chat = Place(R"("TwoHeroesInteraction": {"AllowedHeroes": ["Tansy", "Cat"],
+            "Behaviour": "Heroes/Interactions/Chat"},
+        "Blackboard": {"Variables": {"ChatId": "WaitedChat", "TansyLines": "hero.chat.tansy_cat.tansy",
+            "CatLines": "hero.chat.tansy_cat.cat"}, "Objects": {"TansyPlace": "TansyPlace", "CatPlace": "CatPlace"}},
+        "children": [{"name": "TansyPlace", "position": [-0.5, 0, 0]}, {"name": "CatPlace", "position": [0.5, 0, 0]}])",
+                            {3, 0, 2})
+                          ->GetComponent<TwoHeroesInteraction>();
+    const auto bench = Interaction<BasicHeroInteraction>(
+        R"("Cat")", false, {5, 0, 3},
+        R"(, "Behaviour": {"Root": {"$Type": "BtActionNode", "Action": {"$Type": "BtWait", "WaitTime": 3}}}},
+        "Blackboard": {"Variables": {"Rest": 1})");
+    _heroes->SetAIActivity(true);
+    RunFrames(3);
+
+    // The cat is invited to the chat and, in the same tick, to the bench, which it takes.
+    chat->Schedule(HeroType::Tansy);
+    bench->Schedule(HeroType::Cat);
+    RunSeconds(2);
+    EXPECT_THAT(chat->Occupants(), ElementsAre(HeroType::Tansy)) << "she waits at her place";
+    EXPECT_TRUE(bench->IsOccupied());
+    EXPECT_EQ(HeroAI::SyncPoint::SyncPoints::Get("WaitedChat"), 1);
+
+    RunSeconds(10);
+    EXPECT_THAT(chat->Occupants(), IsEmpty()) << "she gave up waiting";
+    EXPECT_FALSE(chat->InvitesSent());
+    EXPECT_FALSE(AgentOf(HeroType::Tansy)->CheckIsBusy()) << "she goes about her doings again";
+    EXPECT_EQ(HeroAI::SyncPoint::SyncPoints::Get("WaitedChat"), 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    chat->Schedule(HeroType::Cat);
+    EXPECT_THAT(chat->Awaited(), ElementsAre(HeroType::Cat, HeroType::Tansy)) << "invited afresh";
+}
+
 } // namespace
 } // namespace TansyBrook

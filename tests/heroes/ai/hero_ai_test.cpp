@@ -186,6 +186,37 @@ TEST_F(HeroAITest, ATwoHeroesInteractionIsAvailableWhileTwoFreeHeroesCanMeetAndI
     EXPECT_THROW(chat->Schedule(HeroType::Tansy), std::invalid_argument);
 }
 
+TEST_F(HeroAITest, AChatForgetsItsInvitesOnceNobodyIsInItAndNobodyInvitedCanStillCome) {
+    Start();
+    const auto chat = Interaction<TwoHeroesInteraction>(R"("Tansy", "Cat")");
+    _heroes->SetAIActivity(true);
+
+    // The trees stop (a cutscene begins) between the invites and the first claim: the begin signals are lost with
+    // them, so nobody will ever come, and the chat must be free to invite again.
+    chat->Schedule(HeroType::Tansy);
+    EXPECT_THAT(chat->Awaited(), ElementsAre(HeroType::Tansy, HeroType::Cat));
+    AgentOf(HeroType::Tansy)->SetAIActivity(false);
+    EXPECT_TRUE(chat->InvitesSent()) << "the cat may still come";
+    AgentOf(HeroType::Cat)->SetAIActivity(false);
+    EXPECT_FALSE(chat->InvitesSent());
+    _heroes->SetAIActivity(true);
+    Receivers.clear();
+    chat->Schedule(HeroType::Cat);
+    EXPECT_THAT(Receivers, ElementsAre("Cat", "Tansy")) << "invited again";
+
+    // One came, and the other's doings started over before it did: the invites stand while the one in stays, and
+    // go with its release although the other never came.
+    EXPECT_TRUE(chat->Occupy(HeroType::Cat));
+    AgentOf(HeroType::Tansy)->SetAIActivity(true);
+    EXPECT_THAT(chat->Awaited(), IsEmpty());
+    EXPECT_TRUE(chat->InvitesSent()) << "the cat is in";
+    EXPECT_TRUE(chat->Release(HeroType::Cat));
+    EXPECT_FALSE(chat->InvitesSent());
+    Receivers.clear();
+    chat->Schedule(HeroType::Tansy);
+    EXPECT_THAT(Receivers, ElementsAre("Tansy", "Cat"));
+}
+
 TEST_F(HeroAITest, SwitchingTheDoingsRunsTheTreeFromItsRootAndHoldsThePathFollower) {
     Start();
     const Ref<HeroAgent> agent = AgentOf(HeroType::Tansy);

@@ -138,7 +138,7 @@ void TwoHeroesInteraction::Schedule(HeroType heroType) {
 void TwoHeroesInteraction::TrySendInvites(HeroType initiator) {
     if (_invitesSent)
         return;
-    HeroInteractionBase::Schedule(Heroes()->FindHero(initiator));
+    Invite(Heroes()->FindHero(initiator));
     int invited = 1;
     for (const HeroType partner : AllowedHeroesData) {
         if (invited >= OccupantsLimit)
@@ -146,10 +146,24 @@ void TwoHeroesInteraction::TrySendInvites(HeroType initiator) {
         Ref<HeroView> hero;
         if (partner == initiator || !HeroCanInteract(partner, &hero))
             continue;
-        HeroInteractionBase::Schedule(hero);
+        Invite(hero);
         ++invited;
     }
     _invitesSent = true;
+}
+
+void TwoHeroesInteraction::Invite(const Ref<HeroView>& hero) {
+    HeroInteractionBase::Schedule(hero);
+    std::erase(_awaited, hero->Type);
+    _awaited.push_back(hero->Type);
+    // Its agent tells when its tree stops before it came, since the begin signal is lost with the tree.
+    if (const Ref<HeroAgent> agent = hero->Agent().As<HeroAgent>())
+        agent->NoteInvite(Ref<IHeroInteraction>(this), true);
+}
+
+void TwoHeroesInteraction::ForgetInvites() {
+    _invitesSent = false;
+    _awaited.clear();
 }
 
 bool TwoHeroesInteraction::Occupy(HeroType heroType) {
@@ -157,6 +171,7 @@ bool TwoHeroesInteraction::Occupy(HeroType heroType) {
         !IsAllowed(heroType))
         return false;
     _occupants.push_back(heroType);
+    std::erase(_awaited, heroType);
     return true;
 }
 
@@ -166,8 +181,15 @@ bool TwoHeroesInteraction::Release(HeroType heroType) {
         return false;
     _occupants.erase(found);
     if (_occupants.empty())
-        _invitesSent = false;
+        ForgetInvites();
     return true;
+}
+
+void TwoHeroesInteraction::Withdraw(HeroType heroType) {
+    if (std::erase(_awaited, heroType) == 0)
+        return;
+    if (_occupants.empty() && _awaited.empty())
+        ForgetInvites();
 }
 
 bool TwoHeroesInteraction::IsValid() const {

@@ -29,6 +29,8 @@ public:
     virtual Ref<Engine::BtBlackboard> GetBlackboard() const = 0;
     virtual bool Occupy(HeroType heroType) = 0;
     virtual bool Release(HeroType heroType) = 0;
+    /// The hero's tree stopped after it was told to begin and before it claimed: it will not come.
+    virtual void Withdraw(HeroType heroType) = 0;
 };
 
 /// In the registry while enabled.
@@ -47,6 +49,7 @@ public:
     /// Where the component stands, whoever asks.
     Vector3 GetPosition(HeroType heroType) const override;
     Ref<Engine::BtBlackboard> GetBlackboard() const final;
+    void Withdraw(HeroType) override {}
 
 protected:
     bool IsAllowed(HeroType heroType) const;
@@ -103,6 +106,8 @@ public:
     const std::vector<HeroType>& Occupants() const { return _occupants; }
     int OccupantsCount() const { return static_cast<int>(_occupants.size()); }
     bool InvitesSent() const { return _invitesSent; }
+    /// Those invited who have neither claimed it nor withdrawn yet.
+    const std::vector<HeroType>& Awaited() const { return _awaited; }
 
     /// Allowed, in the scene with its doings on, and not busy; the hero found, when asked for.
     bool HeroCanInteract(HeroType heroType, Ref<HeroView>* found = nullptr) const;
@@ -112,8 +117,11 @@ public:
     void Schedule(HeroType heroType) override;
     Ref<Engine::BehaviourTree> GetBehaviour(HeroType) const override { return Behaviour; }
     bool Occupy(HeroType heroType) override;
-    /// The last one out clears the invites.
+    /// The last one out clears the invites, even when some of the invited never came.
     bool Release(HeroType heroType) override;
+    /// With no occupant, once no invited hero is awaited any more, the invites are cleared, so that it can be
+    /// scheduled again.
+    void Withdraw(HeroType heroType) override;
     /// Enough heroes are allowed to fill it.
     bool IsValid() const;
 
@@ -121,8 +129,11 @@ public:
 
 private:
     void TrySendInvites(HeroType initiator);
+    void Invite(const Ref<HeroView>& hero);
+    void ForgetInvites();
 
     std::vector<HeroType> _occupants;
+    std::vector<HeroType> _awaited;
     bool _invitesSent = false;
 };
 

@@ -1,5 +1,7 @@
 #include "heroes/ai/nodes/flow_nodes.h"
 
+#include <utility>
+
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/registry.h"
@@ -12,6 +14,10 @@ DESCRIBE(HeroAI::SubTreeInjectable, BtSubTree) {}
 
 DESCRIBE(HeroAI::FinalizableInterruptor, BtNode) {
     FIELD(Condition);
+}
+
+DESCRIBE(HeroAI::TimeElapsed, BtConditionTask) {
+    FIELD(Duration);
 }
 
 DESCRIBE(HeroAI::ParallelRepeater, BtNode) {}
@@ -64,6 +70,18 @@ void FinalizableInterruptor::OnReset(Engine::BehaviourTreeInstance&) {
 
 void FinalizableInterruptor::OnTreeStop(Engine::BehaviourTreeInstance& tree) {
     OnReset(tree);
+}
+
+void TimeElapsed::OnEnable() {
+    _elapsed = 0;
+    _counting = false;
+}
+
+bool TimeElapsed::OnCheck() {
+    // The first check falls in the tick that enabled it, which adds no time yet.
+    if (std::exchange(_counting, true))
+        _elapsed += Tree().DeltaTime();
+    return _elapsed >= Duration.Get(Blackboard());
 }
 
 BtStatus ParallelRepeater::OnExecute(Engine::BehaviourTreeInstance& tree) {

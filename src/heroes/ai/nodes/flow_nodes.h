@@ -43,6 +43,20 @@ private:
     bool _isInterrupted = false;
 };
 
+/// A condition that turns true once Duration seconds, counted in the tree's ticks, have passed since it was enabled
+/// (as the node that checks it starts), and stays so; a FinalizableInterruptor with it cuts a wait short.
+class TimeElapsed final : public Engine::BtConditionTask {
+public:
+    Engine::BtFloat Duration{.Value = 1};
+
+private:
+    void OnEnable() override;
+    bool OnCheck() override;
+
+    float _elapsed = 0;
+    bool _counting = false;
+};
+
 /// Runs all its children at every tick, in order, each started over as soon as it ends; runs on for ever.
 class ParallelRepeater final : public Engine::BtNode {
     Engine::BtStatus OnExecute(Engine::BehaviourTreeInstance& tree) override;
