@@ -177,14 +177,48 @@ TEST_F(SubscriptionTest, EveryTextTheSubscriptionNamesIsWritten) {
     Controller()->TryAccruePeriodicReward();
     const std::vector<Ref<LevelsCollectionSetData>> albums = SubscriptionAlbums();
     ASSERT_GE(albums.size(), 3u);
-    for (const Ref<LevelsCollectionSetData>& album : albums) {
-        keys.insert(album->Name());
-        keys.insert(album->Description());
-    }
-
     const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
     for (const std::string& name : keys)
         EXPECT_NE(texts->GetLocalization(name), nullptr) << name;
+    // Those of the later albums come from the series' texts.
+    for (const Ref<LevelsCollectionSetData>& album : albums) {
+        for (const std::string& name : {album->Name(), album->Description()})
+            EXPECT_FALSE(texts->Localize(name).starts_with("[")) << name;
+    }
+}
+
+TEST_F(SubscriptionTest, EveryAlbumOfTheSeriesIsNamedInEveryLanguage) {
+    // The first three have names of their own; the later ones are numbered.
+    struct Case {
+        int Number;
+        Language In;
+        const char* Name;
+        const char* Description;
+    };
+    const Case cases[] = {
+        {1, Language::English, "Club Album: First Light",
+         "Painted for the club's members, and waiting for your colours."},
+        {3, Language::English, "Club Album: Quiet Evenings",
+         "For the slow hours after supper, when the cottage is still."},
+        {4, Language::English, "Club Album 4", "Album number 4 of the club, waiting for your colours."},
+        {12, Language::English, "Club Album 12", "Album number 12 of the club, waiting for your colours."},
+        {1, Language::Russian, "Альбом клуба: Первый свет", "Нарисован для членов клуба и ждёт ваших красок."},
+        {3, Language::Russian, "Альбом клуба: Тихие вечера", "Для неторопливых часов после ужина, когда в доме тихо."},
+        {4, Language::Russian, "Альбом клуба 4", "4-й альбом клуба ждёт ваших красок."},
+        {12, Language::Russian, "Альбом клуба 12", "12-й альбом клуба ждёт ваших красок."},
+    };
+    std::vector<Ref<LevelsCollectionSetData>> albums;
+    for (int number = 1; number <= 12; ++number)
+        albums.push_back(Resolve<LevelsCollectionData>()->CreateDynamicCollection("SubscriptionAlbum"));
+    const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
+
+    for (const Case& test : cases) {
+        const Ref<LevelsCollectionSetData>& album = albums[test.Number - 1];
+        ASSERT_EQ(album->Id, "SubscriptionAlbum" + std::to_string(test.Number)) << "ids stay as saves hold them";
+        texts->SetLanguage(test.In);
+        EXPECT_EQ(texts->Localize(album->Name()), test.Name) << album->Id;
+        EXPECT_EQ(texts->Localize(album->Description()), test.Description) << album->Id;
+    }
 }
 
 TEST_F(SubscriptionTest, ACancellationIsNoticedOnceForTheStoredProduct) {

@@ -45,6 +45,16 @@ TEST_F(Localization, VariantsEndAtTheFirstGap) {
     EXPECT_EQ(texts->LocalizeRandomVariant("w"), "plain");
 }
 
+TEST_F(Localization, ANumberedKeyWithoutATextOfItsOwnTakesThatOfItsSeries) {
+    const auto texts = ServiceWith("Key,English\nalbum{0},Album {0} ({0})\nalbum2,The Second\nplain,text");
+    const std::pair<const char*, const char*> cases[] = {{"album2", "The Second"},        {"album7", "Album 7 (7)"},
+                                                         {"album120", "Album 120 (120)"}, {"album", "[album]"},
+                                                         {"album07", "[album07]"},        {"plain3", "[plain3]"}};
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(texts->Localize(key), text) << key;
+    EXPECT_EQ(texts->Localize("album5", true), "Album 5 (5)");
+}
+
 TEST_F(Localization, ABrokenBundleTableIsNamedAndTheFallbackIsLoaded) {
     WriteContent("Localization/Texts.csv", "Key,Klingon\na,b");
     const auto texts = Resolve<ILocalizationService>();

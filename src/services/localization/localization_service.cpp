@@ -1,6 +1,8 @@
 #include "services/localization/localization_service.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,23 @@ constexpr int FirstIndexLimit = 4;
 
 std::string VariantKey(std::string_view keyBase, int index) {
     return fmt::format("{}.{}", keyBase, index);
+}
+
+/// What stands for the number in the key and the texts of a series.
+constexpr std::string_view SeriesNumber = "{0}";
+
+/// The key of the series that "<base><number>" belongs to, "<base>{0}", and its number; none without a number.
+std::optional<std::pair<std::string, std::string_view>> SeriesOf(std::string_view key) {
+    const size_t digits = key.find_last_not_of("0123456789") + 1;
+    if (digits == 0 || digits == key.size() || key[digits] == '0')
+        return std::nullopt;
+    return std::pair(std::string(key.substr(0, digits)) + std::string(SeriesNumber), key.substr(digits));
+}
+
+std::string WithNumber(std::string text, std::string_view number) {
+    for (size_t at = text.find(SeriesNumber); at != std::string::npos; at = text.find(SeriesNumber, at + number.size()))
+        text.replace(at, SeriesNumber.size(), number);
+    return text;
 }
 
 } // namespace
@@ -50,10 +69,18 @@ void LocalizationService::AddLocalizations(const LocalizationTable& newLocalizat
     OnLocalizationUpdated.Raise();
 }
 
-std::string LocalizationService::Localize(std::string_view key, bool optional) const {
+const std::string* LocalizationService::FindText(std::string_view key) const {
     const LocalizationData* data = _table.Find(std::string(key));
-    if (const std::string* text = data ? data->Translations->Find(_current) : nullptr)
+    return data ? data->Translations->Find(_current) : nullptr;
+}
+
+std::string LocalizationService::Localize(std::string_view key, bool optional) const {
+    if (const std::string* text = FindText(key))
         return *text;
+    if (const auto series = SeriesOf(key)) {
+        if (const std::string* text = FindText(series->first))
+            return WithNumber(*text, series->second);
+    }
     if (optional)
         return std::string(key);
     OnTextMissing.Raise(key);

@@ -44,7 +44,9 @@ public:
 
     /// Each entry replaces an earlier one of its key whole.
     virtual void AddLocalizations(const LocalizationTable& newLocalizations) = 0;
-    /// A missing text gives the key: bare when it is optional, otherwise in square brackets.
+    /// A key "<base><number>" without a text of its own takes that of "<base>{0}", its "{0}" replaced by the number,
+    /// as the albums of an endless series do. A missing text gives the key: bare when it is optional, otherwise in
+    /// square brackets.
     virtual std::string Localize(std::string_view key, bool optional = false) const = 0;
     /// One of the texts "<keyBase>.1", "<keyBase>.2" and so on, or that of `keyBase` when there are none.
     virtual std::string LocalizeRandomVariant(std::string_view keyBase, bool optional = false) const = 0;
@@ -79,6 +81,8 @@ public:
     const LocalizationTable& GetLocalizations() const override { return _table; }
 
 private:
+    const std::string* FindText(std::string_view key) const;
+
     std::vector<Language> _supported;
     std::vector<Language> _notSupported;
     Language _current = Language::English;
