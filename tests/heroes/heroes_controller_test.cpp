@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/cut_out.h"
@@ -19,6 +20,7 @@
 #include "model/quests/quests_data.h"
 #include "model/variables/variables_controller.h"
 #include "runtime/types/describe.h"
+#include "runtime/values/random.h"
 #include "support/model_test.h"
 
 namespace TansyBrook {
@@ -283,6 +285,27 @@ TEST_F(HeroesControllerTest, ARandomSkinDrawsAPictureAndAColourForEachPartByWeig
 
 using ShippedHeroesTest = ModelTest;
 
+/// The garden's visitor, the rabbit from the brook, draws a new look each time it is shown: the same under one seed,
+/// another under a different one.
+TEST_F(ShippedHeroesTest, TheVisitorIsDressedAnewEachTimeItIsShown) {
+    const Ref<SceneObject> visitor = Template::Load("Heroes/Visitors/Rabbit")->Instantiate();
+    const auto look = [&](uint64_t seed) {
+        Engine::Random::Shared() = Engine::Random(seed);
+        visitor->SetActive(false);
+        visitor->SetActive(true);
+        std::string drawn;
+        for (const char* part : {"Head", "Body"}) {
+            const auto card = visitor->Find(part)->GetComponent<Engine::CutOut>();
+            drawn += fmt::format("{} {} {} {};", card->Sprite->Name, card->Color.r, card->Color.g, card->Color.b);
+        }
+        return drawn;
+    };
+    const std::string first = look(1);
+    EXPECT_EQ(look(1), first);
+    EXPECT_NE(look(2), first);
+    EXPECT_THAT(first, testing::HasSubstr("Rabbit/Rabbit_Body_"));
+}
+
 /// The shipped content: each hero waits off-stage until its first cutscene walks it in: the hedgehog the prologue's
 /// first, the cat the next quest's, once the first has played, and the dog the fireplace's, in the parlour; each in
 /// any of their skins and with their things in hand.
@@ -332,6 +355,18 @@ TEST_F(ShippedHeroesTest, EachHeroIsWalkedInByItsFirstCutscene) {
     heroes->UpdateVisibility();
     walkIn("00_002_Stove_Prehistory", HeroType::Cat, 0);
     EXPECT_FALSE(heroes->FindHero(HeroType::Dog));
+    {
+        // Played, the same cutscene gives the hedgehog her brush for good as she goes to fetch her tools: it is in her
+        // record, to come back with her, and stays once the cutscene is over.
+        const auto director =
+            Template::Load("Scenarios/00_002_Stove_Prehistory")->Instantiate()->GetComponent<PlayableDirector>();
+        director->Play();
+        RunSeconds(5);
+        EXPECT_EQ(Resolve<HeroesData>()->Get(HeroType::Tansy).Items, std::set<std::string>{"Brush"});
+        director->Node()->Destroy();
+        heroes->ClearSockets();
+        EXPECT_EQ(tansy->GetComponent<HeroSockets>()->FindSocketController("RightHand")->Items().size(), 1u);
+    }
     const auto head = heroes->FindHero(HeroType::Tansy)->Node()->Find("Head")->GetComponent<Engine::CutOut>();
     EXPECT_EQ(head->Sprite->Name, "Tansy/Tansy_Head");
 

@@ -54,6 +54,14 @@ std::vector<std::pair<TypeId, AssetLoader>> AssetLoader::All() {
 bool AssetLoader::Accepts(const AssetLocation& location) const {
     if (!location.File.starts_with(Folder))
         return false;
+    // A folder inside ours that another class names holds that class's files, such as HeroSkins/Random/ in HeroSkins/;
+    // a class of files anywhere is not held back so.
+    const bool claimedInside = !Folder.empty() && std::ranges::any_of(Loaders(), [&](const auto& entry) {
+        const std::string& inner = entry.second.Folder;
+        return inner.size() > Folder.size() && inner.starts_with(Folder) && location.File.starts_with(inner);
+    });
+    if (claimedInside)
+        return false;
     if (Extensions.empty())
         return location.Container.empty();
     return std::ranges::any_of(Extensions, [&](const std::string& end) { return location.File.ends_with(end); });

@@ -50,7 +50,8 @@ struct AssetLoader {
 
     bool Accepts(const AssetLocation& location) const;
 
-    /// Where the class's files are, such as "Clips/"; empty for anywhere. A key may leave this folder out.
+    /// Where the class's files are, such as "Clips/"; empty for anywhere. A key may leave this folder out. A folder
+    /// inside a named one that another class names is that class's alone.
     std::string Folder;
     /// Empty for any file.
     std::vector<std::string> Extensions;

@@ -32,6 +32,13 @@ DESCRIBE(SeedPacket) {
     CONVERTER(AssetFromKey<SeedPacket>);
 }
 
+/// Packets of many kinds, kept in a folder inside the packets' own.
+struct SeedMix : virtual Object {};
+
+ASSET_LOADER(SeedMix, {.Folder = "SeedPackets/Mixed/", .Extensions = {".json"}, .Load = [](const AssetSource&) {
+                           return Ref<Object>(New<SeedMix>());
+                       }});
+
 struct SeedLabel : Component {
     void Validate() const override { ContentCheck::RequireText(Key); }
 
@@ -65,6 +72,14 @@ TEST_F(AssetsTest, SharesAnAssetWhileItIsHeldAndThenUnloadsIt) {
     EXPECT_FALSE(handle.IsValid());
     EXPECT_FALSE(watched);
     EXPECT_EQ(assets.Load<SeedPacket>("Poppy")->Seeds, 12);
+}
+
+TEST_F(AssetsTest, AFolderAnotherClassNamesInsideItsOwnIsNotItsToLoad) {
+    WriteContent("SeedPackets/Mixed/Meadow.json", R"({"Poppy": 3})");
+    EXPECT_THAT(assets.Keys(TypeId::Of<SeedPacket>()), testing::ElementsAre("SeedPackets/Poppy"));
+    EXPECT_THAT(assets.Keys(TypeId::Of<SeedMix>()), testing::ElementsAre("SeedPackets/Mixed/Meadow"));
+    EXPECT_TRUE(assets.Load<SeedMix>("Meadow"));
+    EXPECT_FALSE(assets.Locate(TypeId::Of<SeedPacket>(), "Mixed/Meadow"));
 }
 
 TEST_F(AssetsTest, AnAsynchronousLoadEndsByTheNextFrameUnlessHurriedOrReleased) {
