@@ -7,6 +7,7 @@
 #include "core/time/date_time_utility.h"
 #include "engine/game.h"
 #include "runtime/text/format.h"
+#include "runtime/text/text.h"
 #include "services/localization/localization_service.h"
 #include "services/notifications/notification_channels.h"
 #include "services/toasts/native_toasts.h"
@@ -69,7 +70,7 @@ std::string AndroidLocalPushService::ScheduleNotification(std::string title, std
             .Text = text,
             .SmallIcon = channel.SmallIcon,
             .LargeIcon = channel.LargeIcon,
-            .BigText = text.size() > PlainTextLength,
+            .BigText = Engine::Utf16Length(text) > PlainTextLength,
             .AutoCancel = true,
             .Data = data.value_or(""),
         },

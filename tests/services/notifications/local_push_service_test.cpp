@@ -61,15 +61,25 @@ TEST_F(LocalPushServiceTest, TheFirstNotificationRegistersTheChannelsAndLongText
     EXPECT_EQ(Tray()[0].SmallIcon, "icon_small");
     EXPECT_EQ(Resolve<NotificationCenter>()->Channels().size(), 4);
 
+    // The length is one of letters, not of bytes: 35 Cyrillic letters still read as a plain text.
+    std::string cyrillic;
+    for (int letter = 0; letter < 35; ++letter)
+        cyrillic += "\u0436";
+    Service()->ScheduleNotification("Title", cyrillic, "Gifts", InAMinute(), std::nullopt);
+    Service()->ScheduleNotification("Title", cyrillic + "\u0436", "Gifts", InAMinute(), std::nullopt);
+    ASSERT_EQ(Tray().size(), 4);
+    EXPECT_FALSE(Tray()[2].BigText);
+    EXPECT_TRUE(Tray()[3].BigText);
+
     EXPECT_THROW(Service()->ScheduleNotification("Title", "Text", "Nowhere", InAMinute(), std::nullopt),
                  std::out_of_range);
     EXPECT_THROW(Service()->ScheduleNotification("Title", "", "Gifts", InAMinute(), std::nullopt),
                  std::invalid_argument);
-    EXPECT_EQ(Tray().size(), 2);
+    EXPECT_EQ(Tray().size(), 4);
 
     // The tray outlives the run.
     Restart();
-    EXPECT_EQ(Resolve<NotificationCenter>()->Scheduled().size(), 2);
+    EXPECT_EQ(Resolve<NotificationCenter>()->Scheduled().size(), 4);
 }
 
 TEST_F(LocalPushServiceTest, ADamagedTrayIsMovedAsideAndStartsEmpty) {
