@@ -57,10 +57,13 @@ private:
     }
 };
 
-/// An icon is the key of an asset, so it too must be one of the content's.
-void CheckIcons(const Ref<RewardDef>& reward) {
+/// Every part of the reward must be there, as the gift window and the payment take each; and an icon is the key of an
+/// asset, so it too must be one of the content's.
+void CheckParts(const Ref<RewardDef>& reward) {
     for (const Ref<RewardDef>& single : RewardDefUtils::Unpack(reward)) {
-        const std::string& icon = single ? single->Icon : std::string();
+        if (!single)
+            throw JsonError("a part of the reward is empty");
+        const std::string& icon = single->Icon;
         if (!icon.empty() && (!IsSafeRelativePath(icon) || Assets::Current().Locations(icon).empty()))
             throw JsonError(fmt::format("the icon '{}' is no asset of the content", icon));
     }
@@ -73,7 +76,7 @@ Ref<RewardDef> RemotePushController::ReadReward(std::string_view json) {
     PushedRewardReading().Read(Json::Parse(json), PlaceOf(reward));
     if (!reward)
         throw JsonError("the reward is empty");
-    CheckIcons(reward);
+    CheckParts(reward);
     return reward;
 }
 

@@ -73,6 +73,7 @@ TEST_F(RemotePushTest, OnlyARewardKindWithAddressesOfTheContentIsRead) {
                   "is no asset of the content"},
              Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5, "Spare": 1})", "Spare"},
              Case{R"(["Gold"])", "expected an object"},
+             Case{R"({"$Type": "CollectionRewardDef", "Rewards": [null]})", "a part of the reward is empty"},
          }) {
         SCOPED_TRACE(json);
         if (error.empty())
