@@ -80,6 +80,12 @@ Task<bool> ItemDailyBonus::WaitUntilRewardAcquired() {
     co_return _claim ? co_await _claim->WaitForAcquisition() : false;
 }
 
+Task<> ItemDailyBonus::WaitUntilFinished() {
+    // The calendar stays until the claimed items have reached their places on the main screen.
+    if (_claim && co_await _claim->WaitForAcquisition())
+        co_await _claim->WaitUntilPresented();
+}
+
 LootboxDailyBonus::LootboxDailyBonus(Ref<LootboxDailyBonusDef> def, DailyBonusStateType state, int dayNumber)
     : DailyBonus(state, dayNumber), Def(std::move(def)) {}
 

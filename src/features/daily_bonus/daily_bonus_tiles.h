@@ -67,7 +67,7 @@ public:
 
     std::string TemplatePath() const override { return "UI/DailyBonusWindow/ItemDailyBonus"; }
     Task<bool> WaitUntilRewardAcquired() override;
-    Task<> WaitUntilFinished() override { co_await WaitUntilRewardAcquired(); }
+    Task<> WaitUntilFinished() override;
 
     const Ref<ItemDailyBonusDef> Def;
     std::string IconPath;

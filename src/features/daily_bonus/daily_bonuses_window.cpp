@@ -176,6 +176,7 @@ ItemDailyBonusWindow::ItemDailyBonusWindow(Ref<ItemDailyBonusDef> def)
 Task<> ItemDailyBonusWindow::OnClaimClick() {
     if (std::exchange(_isClaiming, true))
         co_return;
+    const Finally presented([this] { _presented.SetResult(); });
     try {
         RewardList rewards;
         std::ranges::copy_if(_def->Rewards, std::back_inserter(rewards), [](const Ref<RewardDef>& reward) {
@@ -194,6 +195,8 @@ Task<> ItemDailyBonusWindow::OnClaimClick() {
 
 void ItemDailyBonusWindow::Dispose() {
     _acquired.SetResult(false);
+    if (!_isClaiming)
+        _presented.SetResult();
     Window::Dispose();
 }
 

@@ -63,6 +63,8 @@ public:
 
     /// True once the claim is applied; false when the window went without a claim.
     Task<bool> WaitForAcquisition() { co_return co_await _acquired.GetTask(); }
+    /// Ends once the claimed items have flown to their places, or at once when the window went without a claim.
+    Task<> WaitUntilPresented() { co_await _presented.GetTask(); }
     Task<> OnClaimClick();
     void Dispose() override;
 
@@ -77,6 +79,7 @@ private:
     Inject<IDailyBonusController> _controller;
     Ref<ItemDailyBonusDef> _def;
     TaskSource<bool> _acquired;
+    TaskSource<> _presented;
     bool _isClaiming = false;
 };
 

@@ -393,6 +393,21 @@ TEST_F(DailyBonusTest, WhereTheGameMustAskATakeEndsWithTheDailyBonusPrompt) {
     EXPECT_TRUE(calendar->IsDestroyed());
 }
 
+TEST_F(DailyBonusTest, TheCalendarClosesOnlyOnceTheClaimedItemsHaveFlown) {
+    Start("+00:00");
+    const Ref<DailyBonusesWindow> calendar = OpenThroughGraph();
+    TapDay(calendar, 1);
+    RunUntil([] { return Claim() && Claim()->IsActive(); });
+    RunSeconds(0.5);
+    Pointer::Tap(Claim()->Node()->Find("Claim"));
+    RunUntil([] { return Main()->Elements()->VisibleElements() == MainScreenElementType::Gold; });
+    EXPECT_FALSE(calendar->IsDestroyed()) << "the gold is still flying";
+    RunUntil([&] { return calendar->IsDestroyed(); });
+    EXPECT_NE(Main()->Elements()->VisibleElements(), MainScreenElementType::Gold)
+        << "the flight ended before the calendar closed";
+    EXPECT_EQ(Data()->TakenRewards, 1);
+}
+
 /// A lucky day whose four cards draw from pictures of `tag`, paid by ads of `placement`.
 std::string LuckyDay(std::string_view tag, std::string_view placement) {
     return fmt::format(R"({{"$Type": "LuckyPaintingDailyBonusDef", "LuckyPainting": {{"AdPlacementId": "{}",
