@@ -46,7 +46,9 @@ constexpr std::string_view Cutscene = R"({
     },
     "Bindings": { "Cat": "Cat" }
   },
-  "children": [{ "name": "Cat", "SideCharacter": { "Name": "character.cat.name", "Color": "#F4B63F" } }]
+  "children": [{ "name": "Cat", "Speaker": { "SpeechPoint": "SpeechPoint" },
+    "SideCharacter": { "Name": "character.cat.name", "Color": "#F4B63F" },
+    "children": [{ "name": "SpeechPoint", "position": [0, 0.9, 0] }] }]
 })";
 
 const std::filesystem::path& WithCutscene(const std::filesystem::path& home) {
