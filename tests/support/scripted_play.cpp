@@ -1,7 +1,10 @@
 #include "support/scripted_play.h"
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "app/launch.h"
 #include "core/application_state.h"
@@ -62,6 +65,23 @@ void PlayScript(const std::string& script, std::function<void()> onMainScreen, J
 
 void PlayScript(const std::string& script, GameOptions options) {
     Play(script, std::move(options), LaunchGame);
+}
+
+void LookOnSecondStart(std::function<void()> look, double waitSeconds) {
+    const std::string script = fmt::format(R"drive(
+        include boot.drive
+        restart
+        until LaunchScreen/Start
+        tap LaunchScreen/Start
+        until MainScreen/PlayButton
+        until not FadeLoadingScreen
+        wait {}
+    )drive",
+                                           waitSeconds);
+    PlayScript(script, [look = std::move(look), starts = std::make_shared<int>(0)] {
+        if (++*starts == 2)
+            look();
+    });
 }
 
 } // namespace TansyBrook

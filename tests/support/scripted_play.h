@@ -17,4 +17,8 @@ void PlayScript(const std::string& script, std::function<void()> onMainScreen, J
 /// Starts the game with these options, plays the script and quits, so that a test can come back to a data folder.
 void PlayScript(const std::string& script, GameOptions options);
 
+/// Boots a new player through the prologue, starts the game again, and calls `look` on the main screen of that second
+/// start, `waitSeconds` after the loading screen has gone, when no cutscene plays over the cottage.
+void LookOnSecondStart(std::function<void()> look, double waitSeconds = 1);
+
 } // namespace TansyBrook

@@ -92,19 +92,7 @@ void ShowRoute(const std::shared_ptr<Seen>& seen) {
 TEST(PathLineInPlayTest, TheDotsPopInAlongTheRouteOverTheCottageAndShrinkAwayAfterTheHide) {
     const auto seen = std::make_shared<Seen>();
     // On the second start, so that no cutscene plays over the line.
-    PlayScript(R"drive(
-        include boot.drive
-        restart
-        until LaunchScreen/Start
-        tap LaunchScreen/Start
-        until MainScreen/PlayButton
-        until not FadeLoadingScreen
-        wait 7
-    )drive",
-               [seen, starts = std::make_shared<int>(0)] {
-                   if (++*starts == 2)
-                       ShowRoute(seen);
-               });
+    LookOnSecondStart([seen] { ShowRoute(seen); }, 7);
     EXPECT_GE(seen->Placed, 8);
     EXPECT_EQ(seen->MostShown, seen->Placed);
     EXPECT_TRUE(seen->AllInView);

@@ -69,19 +69,7 @@ void LookAtTheInteractions(Seen& seen) {
 
 TEST(CottageInteractionsTest, EachInteractionsTreeLoadsAndItsPointsAreOnTheMeshWithAPathToThem) {
     const auto seen = std::make_shared<Seen>();
-    PlayScript(R"drive(
-        include boot.drive
-        restart
-        until LaunchScreen/Start
-        tap LaunchScreen/Start
-        until MainScreen/PlayButton
-        until not FadeLoadingScreen
-        wait 1
-    )drive",
-               [seen, starts = std::make_shared<int>(0)] {
-                   if (++*starts == 2)
-                       LookAtTheInteractions(*seen);
-               });
+    LookOnSecondStart([seen] { LookAtTheInteractions(*seen); });
     EXPECT_THAT(seen->Interactions, testing::UnorderedElementsAre("GardenBench", "GardenChat", "KitchenBench",
                                                                   "KitchenChat", "CatCushion", "ParlourChat", "Easel"));
     EXPECT_THAT(seen->Faults, testing::IsEmpty());

@@ -53,19 +53,7 @@ void LookAtTheCottage(Seen& seen) {
 
 TEST(CottageNavigationInPlayTest, EveryRoomIsOnTheMeshAndTheWayFromTheKitchenToTheParlourGoesThroughTheDoor) {
     const auto seen = std::make_shared<Seen>();
-    PlayScript(R"drive(
-        include boot.drive
-        restart
-        until LaunchScreen/Start
-        tap LaunchScreen/Start
-        until MainScreen/PlayButton
-        until not FadeLoadingScreen
-        wait 1
-    )drive",
-               [seen, starts = std::make_shared<int>(0)] {
-                   if (++*starts == 2)
-                       LookAtTheCottage(*seen);
-               });
+    LookOnSecondStart([seen] { LookAtTheCottage(*seen); });
     EXPECT_TRUE(seen->IsRegistered);
     EXPECT_THAT(seen->RoomsOnTheMesh, testing::ElementsAre("Garden", "Kitchen", "Parlour", "Studio"));
     const NavMeshPath& path = seen->KitchenToParlour;
