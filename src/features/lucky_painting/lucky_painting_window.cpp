@@ -1,11 +1,14 @@
 #include "features/lucky_painting/lucky_painting_window.h"
 
+#include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/rewards/picture_rewards.h"
 #include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
+#include "defs/catalogue/level_mutators.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ads_controller.h"
@@ -122,6 +125,9 @@ void LuckyPaintingWindow::BuildDeck() {
         });
         if (level == levels.end())
             continue;
+        // A card's face shows the picture as the albums pay it, though the player does not own it yet.
+        if (const Ref<LevelDataMutatorDef> mutator = _collections->Def()->LevelsDataMutator)
+            mutator->Apply(*level);
         const auto card = New<LuckyPaintingItem>(*level, _tiles->Create(*level));
         card->OnClickEvent.Subscribe(this, &LuckyPaintingWindow::OnCardClick);
         Items->Add(card);

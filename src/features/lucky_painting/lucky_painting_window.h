@@ -16,6 +16,7 @@ class IGameStateController;
 class LevelData;
 class LevelItem;
 class LevelItemFactory;
+class LevelsCollectionData;
 class LevelsData;
 class RewardsController;
 
@@ -109,6 +110,7 @@ private:
 
     Inject<Container> _container;
     Inject<LevelsData> _levels;
+    Inject<LevelsCollectionData> _collections;
     Inject<RewardsController> _rewards;
     Inject<LevelItemFactory> _tiles;
     Inject<IAdsController> _ads;
