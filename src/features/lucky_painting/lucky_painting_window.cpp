@@ -115,7 +115,7 @@ void LuckyPaintingWindow::BuildDeck() {
     for (const Ref<RewardDef>& reward : _drop) {
         const auto pictures = reward.As<LevelsCollectionRewardDef>();
         if (!pictures) {
-            Log::Error(Format("Wrong reward type: {0}", reward->ClassName()));
+            Log::Error(Format("Wrong reward type: {0}", reward ? reward->ClassName() : std::string("null")));
             continue;
         }
         pictures->Context = RewardsContext();
@@ -225,6 +225,7 @@ Task<> LuckyPaintingWindow::TakeOne() {
         co_return;
     try {
         OnTakeOne();
+        Leave();
         const Ref<LuckyPaintingItem> picked = Items->At(_selected);
         float delay = 0;
         for (const Ref<LuckyPaintingItem>& card : Items->Items()) {
@@ -262,6 +263,7 @@ Task<> LuckyPaintingWindow::TakeAll() {
                 _rewards->Apply(_drop[index], {AdsResourceChangeReason(), RewardsContext()});
         }
         _state->Save(false);
+        Leave();
         std::vector<Ref<LuckyPaintingItem>> cards{Items->At(_selected)};
         for (const Ref<LuckyPaintingItem>& card : Items->Items()) {
             if (card != cards.front())
@@ -274,10 +276,13 @@ Task<> LuckyPaintingWindow::TakeAll() {
     Destroy();
 }
 
-Task<> LuckyPaintingWindow::FlyAway(std::vector<Ref<LuckyPaintingItem>> cards) {
+void LuckyPaintingWindow::Leave() {
     SetFullscreen(false);
     IsLeavingProperty->SetValue(true);
     BackgroundHiding->Animate();
+}
+
+Task<> LuckyPaintingWindow::FlyAway(std::vector<Ref<LuckyPaintingItem>> cards) {
     std::vector<Task<>> flights;
     std::vector<Ref<LevelItem>> tiles;
     for (int index = 0; index < std::ssize(cards); ++index) {

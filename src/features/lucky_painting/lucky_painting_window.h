@@ -101,6 +101,8 @@ private:
     Task<> Open();
     void OnCardClick(const Ref<LuckyPaintingItem>& card);
     Task<> Pick(Ref<LuckyPaintingItem> card);
+    /// Out of full-screen, with the dark background fading.
+    void Leave();
     Task<> FlyAway(std::vector<Ref<LuckyPaintingItem>> cards);
     /// As its picture leaves it.
     void HideCard(const std::string& id);
