@@ -66,10 +66,10 @@ public:
 private:
     Task<> OnLoaded(uint64_t visit);
 
-    Ref<LobbyController> _lobby;
-    Ref<StoryGameModeFactory> _gameModes;
-    Ref<LobbyData> _lobbyData;
-    Ref<IGlobalEventsService> _globalEvents;
+    Weak<LobbyController> _lobby;
+    Weak<StoryGameModeFactory> _gameModes;
+    Weak<LobbyData> _lobbyData;
+    Weak<IGlobalEventsService> _globalEvents;
     /// Counts the entries into the state, so that a load that ends after the state was left finishes nothing.
     uint64_t _visit = 0;
     bool _isEntered = false;
