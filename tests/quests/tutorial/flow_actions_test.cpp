@@ -4,7 +4,9 @@
 
 #include "defs/quests/quests_def.h"
 #include "engine/graphs/state_machine.h"
+#include "launch/loading_screen.h"
 #include "main_screen/stars_info.h"
+#include "model/player/settings_controller.h"
 #include "model/quests/quests_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
@@ -230,6 +232,43 @@ TEST_F(ScreenActionsTest, ANoteWithoutActiveQuestsIsAnErrorAndHoldsTheState) {
     const Ref<StateMachine> unknown = Start(R"({"$Type": "LoadSceneAction", "SceneId": "NoSuchScene"})");
     RunFrames(3);
     EXPECT_EQ(unknown->ActiveStateName(), "Step");
+}
+
+} // namespace
+} // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(ScreenActionsTest, AClipMutesAndHidesTheMainScreenExactlyWhileItsStateIsActive) {
+    WriteContent("Templates/Tutorials/Test/Clip.json", R"({"TimelinePlayer": {"Timeline": {"Length": 2}}})");
+    const Ref<SettingsController> settings = Resolve<SettingsController>();
+    // While hidden the main screen is not among the open windows.
+    const Ref<MainScreen> main = Main();
+    for (const bool leftEarly : {false, true}) {
+        const Ref<StateMachine> fsm = Start(R"({"$Type": "PlayClipAction", "Prefab": "Tutorials/Test/Clip"})");
+        RunSeconds(0.5);
+        EXPECT_TRUE(settings->IsMuted()) << leftEarly;
+        EXPECT_FALSE(main->IsActive()) << leftEarly;
+        ASSERT_EQ(_graph->Children().size(), 1u);
+        if (leftEarly)
+            fsm->SendEvent("Skip");
+        else
+            RunSeconds(2);
+        EXPECT_EQ(fsm->ActiveStateName(), leftEarly ? "Aside" : "Done");
+        EXPECT_FALSE(settings->IsMuted()) << leftEarly;
+        RunSeconds(1);
+        EXPECT_TRUE(main->IsActive()) << leftEarly;
+        EXPECT_TRUE(_graph->Children().empty()) << leftEarly;
+    }
+}
+
+TEST_F(ScreenActionsTest, TheLoadingScreenTakesItsLookAndThenItsState) {
+    const Ref<StateMachine> fsm =
+        Start(R"({"$Type": "LoadingScreenAction", "LoadingScreenType": "Fade", "ScreenState": "Visible"})");
+    RunUntil([&] { return fsm->ActiveStateName() != "Step"; });
+    EXPECT_EQ(fsm->ActiveStateName(), "Done");
+    EXPECT_EQ(Resolve<LoadingScreen>()->State(), LoadingScreenState::Visible);
 }
 
 } // namespace
