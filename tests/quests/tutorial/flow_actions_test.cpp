@@ -4,6 +4,7 @@
 
 #include "defs/quests/quests_def.h"
 #include "engine/graphs/state_machine.h"
+#include "engine/scene/scene.h"
 #include "launch/loading_screen.h"
 #include "main_screen/stars_info.h"
 #include "model/player/settings_controller.h"
@@ -17,6 +18,7 @@
 #include "quests/tutorial/actions/screen_actions.h"
 #include "support/main_screen_test.h"
 #include "support/model_test.h"
+#include "view/video/skippable_video_player.h"
 
 namespace TansyBrook {
 namespace {
@@ -269,6 +271,37 @@ TEST_F(ScreenActionsTest, TheLoadingScreenTakesItsLookAndThenItsState) {
     RunUntil([&] { return fsm->ActiveStateName() != "Step"; });
     EXPECT_EQ(fsm->ActiveStateName(), "Done");
     EXPECT_EQ(Resolve<LoadingScreen>()->State(), LoadingScreenState::Visible);
+}
+
+} // namespace
+} // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(ScreenActionsTest, AVideoKeptOnScreenGoesWithTheNextVideoActionWhichPlaysNothing) {
+    WriteContent("Templates/Tutorials/Test/Video.json",
+                 R"({"SkippableVideoPlayer": {"Player": ".", "Canvas": "Screen"},
+                     "VideoPlayer": {"Frames": ["Backdrops/Launch"], "FramesPerSecond": 1},
+                     "children": [{"name": "Screen", "Canvas": {}}]})");
+    const auto videos = [] { return Scene::Current().FindAll<SkippableVideoPlayer>().size(); };
+    constexpr char kept[] = R"({"$Type": "PlayVideoAction", "Path": "Tutorials/Test/Video", "UnloadOnExit": false})";
+    const Ref<StateMachine> first = Start(kept);
+    EXPECT_EQ(videos(), 1u);
+    RunUntil([&] { return first->ActiveStateName() == "Done"; });
+    EXPECT_EQ(videos(), 1u);
+
+    const Ref<StateMachine> second = Start(kept);
+    RunFrames(1);
+    EXPECT_EQ(second->ActiveStateName(), "Done");
+    EXPECT_EQ(videos(), 0u);
+
+    // Unloaded on exit, it goes with its state, played to the end or not.
+    const Ref<StateMachine> third = Start(R"({"$Type": "PlayVideoAction", "Path": "Tutorials/Test/Video"})");
+    EXPECT_EQ(videos(), 1u);
+    third->SendEvent("Skip");
+    RunFrames(1);
+    EXPECT_EQ(videos(), 0u);
 }
 
 } // namespace
