@@ -200,3 +200,25 @@ TEST_F(WaitForPaintingTest, PaintingWaitsHearTheTouchesOnThePicture) {
 
 } // namespace
 } // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(WaitForPaintingTest, AMistakeAndTheEndOfADragArePaintingEvents) {
+    AddPlainPicture("mixed", 16, {{5, 8}});
+    Open("mixed");
+    LookAt({5, 8}, 14);
+    const Ref<StateMachine> mistake = Start(R"({"$Type": "WaitForPaintMistake", "FinishEvent": "Met"})");
+    TapCell({4, 8});
+    EXPECT_EQ(mistake->ActiveStateName(), "Wait");
+    TapCell({5, 8});
+    EXPECT_EQ(mistake->ActiveStateName(), "Done");
+
+    const Ref<StateMachine> drag = Start(R"({"$Type": "WaitForPaintDragEnd", "FinishEvent": "Met"})");
+    PaintStroke({2, 7}, {8, 7});
+    RunFrames(2);
+    EXPECT_EQ(drag->ActiveStateName(), "Done");
+}
+
+} // namespace
+} // namespace TansyBrook
