@@ -306,3 +306,17 @@ TEST_F(ScreenActionsTest, AVideoKeptOnScreenGoesWithTheNextVideoActionWhichPlays
 
 } // namespace
 } // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(ScreenActionsTest, TheNoteIsForTheFirstActiveQuestThatIsNotFinished) {
+    Resolve<QuestsController>()->UpdateNewQuests();
+    ASSERT_GT(Resolve<QuestsData>()->ActiveQuests->Count(), 0);
+    const Ref<StateMachine> fsm = Start(R"({"$Type": "ShowReadyQuestNotification"})");
+    EXPECT_EQ(fsm->ActiveStateName(), "Done");
+    EXPECT_EQ(Main()->QuestNotifications->Count(), 1);
+}
+
+} // namespace
+} // namespace TansyBrook

@@ -222,3 +222,44 @@ TEST_F(WaitForPaintingTest, AMistakeAndTheEndOfADragArePaintingEvents) {
 
 } // namespace
 } // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+class Picture final : public IElement, public ITransformProvider {
+public:
+    explicit Picture(Ref<SceneObject> node) : _node(std::move(node)) {}
+    std::string Id() const override { return "Picture"; }
+    Ref<SceneObject> Transform() const override { return _node; }
+
+private:
+    Weak<SceneObject> _node;
+};
+
+TEST_F(WaitForInputTest, AZoomIsTheElementsScaleOverTheThreshold) {
+    const Ref<ElementManager> elements = RootContainer().Resolve<ElementManager>();
+    const Ref<SceneObject> node = Instantiate("{}");
+    elements->RegisterElement(New<Picture>(node));
+    elements->RegisterElement(New<Door>("Door"));
+    const Ref<StateMachine> fsm = Start(R"({"$Type": "WaitForZoomAction", "Id": "Picture", "Threshold": 1.5,
+                                            "FinishEvent": "Met"})");
+    node->SetLocalScale({1.5f, 1.5f, 1});
+    RunFrames(2);
+    EXPECT_EQ(fsm->ActiveStateName(), "Wait");
+    node->SetLocalScale({1.6f, 1, 1});
+    RunFrames(1);
+    EXPECT_EQ(fsm->ActiveStateName(), "Done");
+
+    // A door has no transform to zoom, and nothing has the id "Nobody".
+    for (const char* id : {"Door", "Nobody"}) {
+        const Ref<StateMachine> wrong = Start(
+            fmt::format(R"({{"$Type": "WaitForZoomAction", "Id": "{}", "Threshold": 0, "FinishEvent": "Met"}})", id));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(id))) << id;
+        RunFrames(2);
+        EXPECT_EQ(wrong->ActiveStateName(), "Wait") << id;
+    }
+    node->Destroy();
+}
+
+} // namespace
+} // namespace TansyBrook
