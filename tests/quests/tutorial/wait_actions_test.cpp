@@ -3,8 +3,12 @@
 #include "drive/pointer.h"
 #include "engine/graphs/state_machine.h"
 #include "engine/input/input.h"
+#include "model/boosters/boosters_data.h"
 #include "painting/gameplay/core_gameplay_controller.h"
+#include "painting/screen/booster_item.h"
+#include "painting/screen/toolbar.h"
 #include "painting/surface/pixel_image_view.h"
+#include "painting/tools/tool.h"
 #include "quests/tutorial/actions/wait_actions.h"
 #include "support/painting_test.h"
 #include "support/services_test.h"
@@ -259,6 +263,42 @@ TEST_F(WaitForInputTest, AZoomIsTheElementsScaleOverTheThreshold) {
         EXPECT_EQ(wrong->ActiveStateName(), "Wait") << id;
     }
     node->Destroy();
+}
+
+} // namespace
+} // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(WaitForPaintingTest, ABoosterWaitFollowsItsToolBeingEnabled) {
+    Resolve<BoostersData>()->GetBooster(BoosterType::Brush)->SetAmount(1);
+    AddPlainPicture("plain", 16);
+    Open("plain");
+    const Ref<ITool> brush =
+        Gameplay()->Toolbar()->Items->Find([](const auto& item) { return item->Type == BoosterType::Brush; })->Tool;
+    ASSERT_FALSE(brush->IsEnabled());
+    const Ref<StateMachine> enabled =
+        Start(R"({"$Type": "WaitForEnableBooster", "BoosterType": "Brush", "FinishEvent": "Met"})");
+    RunFrames(2);
+    EXPECT_EQ(enabled->ActiveStateName(), "Wait");
+    brush->SetEnabled(true, true);
+    RunFrames(1);
+    EXPECT_EQ(enabled->ActiveStateName(), "Done");
+
+    const Ref<StateMachine> disabled =
+        Start(R"({"$Type": "WaitForDisableBooster", "BoosterType": "Brush", "FinishEvent": "Met"})");
+    RunFrames(2);
+    EXPECT_EQ(disabled->ActiveStateName(), "Wait");
+    brush->SetEnabled(false, true);
+    RunFrames(1);
+    EXPECT_EQ(disabled->ActiveStateName(), "Done");
+
+    // The brush's charge runs only once it is paid for.
+    const Ref<StateMachine> depleted =
+        Start(R"({"$Type": "WaitForBrushBoosterDepletedToAction", "Progress": 1, "FinishEvent": "Met"})");
+    RunFrames(2);
+    EXPECT_EQ(depleted->ActiveStateName(), "Wait");
 }
 
 } // namespace
