@@ -278,21 +278,16 @@ TEST_F(WaitForPaintingTest, ABoosterWaitFollowsItsToolBeingEnabled) {
     const Ref<ITool> brush =
         Gameplay()->Toolbar()->Items->Find([](const auto& item) { return item->Type == BoosterType::Brush; })->Tool;
     ASSERT_FALSE(brush->IsEnabled());
-    const Ref<StateMachine> enabled =
-        Start(R"({"$Type": "WaitForEnableBooster", "BoosterType": "Brush", "FinishEvent": "Met"})");
-    RunFrames(2);
-    EXPECT_EQ(enabled->ActiveStateName(), "Wait");
-    brush->SetEnabled(true, true);
-    RunFrames(1);
-    EXPECT_EQ(enabled->ActiveStateName(), "Done");
-
-    const Ref<StateMachine> disabled =
-        Start(R"({"$Type": "WaitForDisableBooster", "BoosterType": "Brush", "FinishEvent": "Met"})");
-    RunFrames(2);
-    EXPECT_EQ(disabled->ActiveStateName(), "Wait");
-    brush->SetEnabled(false, true);
-    RunFrames(1);
-    EXPECT_EQ(disabled->ActiveStateName(), "Done");
+    for (const bool enable : {true, false}) {
+        const Ref<StateMachine> fsm =
+            Start(fmt::format(R"({{"$Type": "{}", "BoosterType": "Brush", "FinishEvent": "Met"}})",
+                              enable ? "WaitForEnableBooster" : "WaitForDisableBooster"));
+        RunFrames(2);
+        EXPECT_EQ(fsm->ActiveStateName(), "Wait") << enable;
+        brush->SetEnabled(enable, true);
+        RunFrames(1);
+        EXPECT_EQ(fsm->ActiveStateName(), "Done") << enable;
+    }
 
     // The brush's charge runs only once it is paid for.
     const Ref<StateMachine> depleted =
