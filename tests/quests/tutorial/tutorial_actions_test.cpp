@@ -296,6 +296,7 @@ TEST_F(TutorialActionsTest, ReportsGoOutAsTheirStatesAreLeftOrEntered) {
             "Transitions": {"Next": "End"}},
         "End": {"Actions": [
             {"$Type": "SendTutorialCompletedEventAction", "Tutorial": "Coloring", "SendOnExit": false},
+            {"$Type": "SendFunnelEventAction", "FunnelId": "foggy_ravine", "StepIdx": 1000, "Context": "Coloring"},
             {"$Type": "SendTutorialStepEventAction", "Tutorial": "Coloring", "Step": "end"}]}})");
     TakeSentEvents();
     RunFrames();
@@ -306,7 +307,9 @@ TEST_F(TutorialActionsTest, ReportsGoOutAsTheirStatesAreLeftOrEntered) {
                                               "TutorialCompleted tutorial_id=Coloring"));
     fsm->Node()->Destroy();
     RunFrames();
-    EXPECT_THAT(TakeSentEvents(), ElementsAre("TutorialStep step_id=end tutorial_id=Coloring"));
+    EXPECT_THAT(TakeSentEvents(),
+                ElementsAre("Funnel funnel_id=foggy_ravine index=1000 step_id=adventure_intro_started context=Coloring",
+                            "TutorialStep step_id=end tutorial_id=Coloring"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -54,11 +54,6 @@ void HeldInputLocks::SetLockedKey(KeyCode key, bool locked) {
     Change(_keyLocks[key], locked, [&] { ServiceLocatorHack::Resolve<IInputService>()->SetLockedKey(key, locked); });
 }
 
-int HeldInputLocks::HeldKeyLocks(KeyCode key) const {
-    const auto found = _keyLocks.find(key);
-    return found == _keyLocks.end() ? 0 : found->second;
-}
-
 void HeldInputLocks::ReleaseAll() {
     const int locks = std::exchange(_locks, 0);
     const std::map<KeyCode, int> keyLocks = std::exchange(_keyLocks, {});

@@ -19,8 +19,6 @@ public:
     /// Adds or removes one lock on all input. An unlock the machine does not hold goes to the input service as it is.
     void SetLocked(bool locked);
     void SetLockedKey(KeyCode key, bool locked);
-    int HeldLocks() const { return _locks; }
-    int HeldKeyLocks(KeyCode key) const;
 
 private:
     DESCRIBED(HeldInputLocks);
