@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphs/state_machine.h"
+#include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "painting/view/pixel_image_placement.h"
+#include "rooms/camera/gallery_camera.h"
 #include "support/painting_test.h"
 
 namespace TansyBrook {
@@ -72,6 +75,33 @@ TEST_F(CameraActionsTest, ThePlayerGetsTheCameraBackOnEveryWayOut) {
     cancelled->Node()->Destroy();
     RunFrames();
     EXPECT_TRUE(PlayerMayMoveTheCamera());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The rooms' camera is placed at once so that the anchor is in the middle of the screen; an unknown anchor moves
+// nothing.
+TEST_F(CameraActionsTest, TheRoomsCameraLooksAtTheAnchorAtOnce) {
+    Screen::SetSize({1080, 1920});
+    const Ref<SceneObject> rooms = Template::Load("Rooms/SlotGallery")->Instantiate();
+    const Ref<GalleryCamera> camera = rooms->Find("Pivot/Rig")->GetComponent<GalleryCamera>();
+    RootContainer().BindInstance(camera);
+    const Ref<SceneObject> anchor = Instantiate(R"({"name": "Anchor", "TweenTarget": {"Id": "Tutorial/Sofa"}})");
+    anchor->SetPosition({3, 0, 7});
+    RunFrames();
+    const Vector3 before = camera->GetWorldPosition();
+
+    const Ref<StateMachine> fsm = Lesson(R"({"Look": {"Actions": [
+        {"$Type": "FocusCameraAction", "TweenTargetId": "Tutorial/Nowhere"},
+        {"$Type": "SetBoolVariableAction", "Variable": "Looked", "Value": true}], "Transitions": {"Next": "Sofa"}},
+        "Sofa": {"Actions": [{"$Type": "FocusCameraAction", "TweenTargetId": "Tutorial/Sofa"}]}})",
+                                         R"({"Looked": false})");
+    RunFrames();
+    EXPECT_TRUE(fsm->GetBool("Looked"));
+    EXPECT_EQ(camera->GetWorldPosition(), before);
+    fsm->SendEvent("Next");
+    const Vector2 middle = camera->WorldToScreenPoint(anchor->Position());
+    EXPECT_NEAR(middle.x, 540, 1);
+    EXPECT_NEAR(middle.y, 960, 1);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
