@@ -75,6 +75,15 @@ TEST_F(GameInput, LocksAreCountedAndAKeyLockLeavesTouchesAlone) {
     input->SetLockedKey(KeyCode::Escape, true);
     EXPECT_EQ(tryBoth(), "tap");
     EXPECT_THROW(input->SetLocked(false), std::logic_error);
+    input->SetLockedKey(KeyCode::Escape, false);
+    EXPECT_THROW(input->SetLockedKey(KeyCode::Escape, false), std::logic_error);
+
+    // A refused unlock leaves the count as it was: the next lock locks.
+    input->SetLocked(true);
+    input->SetLockedKey(KeyCode::Escape, true);
+    EXPECT_EQ(tryBoth(), "");
+    input->SetLocked(false);
+    EXPECT_EQ(tryBoth(), "tap");
 }
 
 TEST_F(GameInput, ASecondFingerTurnsADragIntoAPinch) {

@@ -146,6 +146,7 @@ void StateMachine::OnDisable() {
     Exit();
     _pending.clear();
     _isStarted = false;
+    Stopped.Raise();
 }
 
 void StateMachine::Update() {

@@ -94,6 +94,9 @@ public:
 
     /// The state's name.
     Event<const std::string&> StateEntered;
+    /// The machine stopped, disabled or destroyed, after it left its state: what its run took and held across states
+    /// is given back here.
+    Event<> Stopped;
 
 private:
     void OnCreate() override;

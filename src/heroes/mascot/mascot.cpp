@@ -23,10 +23,6 @@
 
 namespace TansyBrook {
 
-DESCRIBE_ENUM(MascotType, YoungTansy, Tansy, Cat);
-DESCRIBE_ENUM(MascotAnimationType, Clapping, Basic, Joy, Talking);
-DESCRIBE_ENUM(MascotAlignment, Left, Center, LeftQuarter, LeftUp, Right, RightQuarter);
-
 DESCRIBE(MascotPrefabReference) {
     CONVERTER([](const Json& key) { return MascotPrefabReference{.Key = key.AsText()}; });
     FIELD(Key);

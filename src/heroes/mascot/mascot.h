@@ -28,14 +28,6 @@ namespace TansyBrook {
 class MascotBubble;
 class WindowManager;
 
-/// Who appears as the mascot.
-enum class MascotType { YoungTansy = 0, Tansy = 1, Cat = 2 };
-
-enum class MascotAnimationType { Clapping = 0, Basic = 1, Joy = 2, Talking = 3 };
-
-/// Where the mascot stands. The value also tells the character's animator which way to come in.
-enum class MascotAlignment { Left = -1, Center = 0, LeftQuarter = 1, LeftUp = 2, Right = 3, RightQuarter = 4 };
-
 /// A character template of the content by key, loaded when a look of the mascot is first wanted and held until
 /// released.
 struct MascotPrefabReference {
@@ -74,23 +66,23 @@ public:
     };
 
     Task<> ShowAsync(MascotType mascotType, MascotAnimationType animationType, MascotAlignment alignment,
-                     std::optional<bool> mirrorX = {});
+                     std::optional<bool> mirrorX = {}) override;
     void Show(MascotType mascotType, MascotAnimationType animationType, MascotAlignment alignment,
-              std::optional<bool> mirrorX = {});
-    Task<> HideAsync();
+              std::optional<bool> mirrorX = {}) override;
+    Task<> HideAsync() override;
     void Hide() override;
     /// Needs a shown mascot, or one being shown, which it waits for; failures are logged.
     Task<> SayAsync(std::string text, std::optional<bool> mirrorX = {}, Ref<Template> extraContentPrefab = {},
                     CancellationToken token = {});
     /// An empty text stops the speech; otherwise SayAsync. Not waited for.
-    void Say(std::string text, std::optional<bool> mirrorX = {}, Ref<Template> extraContentPrefab = {});
+    void Say(std::string text, std::optional<bool> mirrorX = {}, Ref<Template> extraContentPrefab = {}) override;
     Task<> StopSayingAsync(std::optional<bool> mirrorX = {}, CancellationToken token = {});
     /// The current character plays another animation, once a show under way is done. Fails without a shown mascot.
-    Task<> PlayAnimationAsync(MascotAnimationType animationType, CancellationToken token = {});
+    Task<> PlayAnimationAsync(MascotAnimationType animationType, CancellationToken token = {}) override;
     /// An empty text hides the bubble; otherwise it shows, facing right and with nothing else in it.
     void ShowTextBubble(std::string_view text);
     /// A piece of interface in the mascot's canvas.
-    Ref<SceneObject> CreateWidget(const Ref<Template>& prefab);
+    Ref<SceneObject> CreateWidget(const Ref<Template>& prefab) override;
     /// Nothing without a value; otherwise the character and the bubble face left when mirrored and right when not.
     void SetMirroring(std::optional<bool> mirrorX);
     /// Lets go of every state's template.

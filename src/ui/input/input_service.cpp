@@ -7,17 +7,18 @@
 namespace TansyBrook {
 
 void EngineInputService::SetLocked(bool isLocked) {
-    _locks += isLocked ? 1 : -1;
-    if (_locks < 0)
+    // An unlock without its lock changes nothing, so that the next lock still locks.
+    if (!isLocked && _locks == 0)
         throw std::logic_error("Количество анлоков превышает количество локов");
+    _locks += isLocked ? 1 : -1;
     EventSystem::Current().SetEnabled(!IsLocked());
 }
 
 void EngineInputService::SetLockedKey(KeyCode key, bool isLocked) {
     int& locks = _keyLocks[key];
-    locks += isLocked ? 1 : -1;
-    if (locks < 0)
+    if (!isLocked && locks == 0)
         throw std::logic_error("Количество анлоков ключа превышает количество локов");
+    locks += isLocked ? 1 : -1;
 }
 
 void EngineInputService::AddKeyHandler(KeyCode key, const Ref<Object>& owner, Callback<KeyPressResult()> handler) {
