@@ -18,7 +18,7 @@ DESCRIBE(FocusCameraAction, FsmStateAction) {
     FIELD(TweenTargetId);
 }
 
-DESCRIBE(FocusOnPixelAction, FsmStateAction) {
+DESCRIBE(FocusOnPixelAction, TutorialAction) {
     FIELD(PixelId);
     FIELD(Distance);
 }
@@ -61,7 +61,7 @@ void FocusCameraAction::OnEnter() {
 }
 
 void FocusOnPixelAction::OnEnter() {
-    const uint64_t visit = _visit.Begin();
+    const CancellationToken visit = BeginVisit();
     Ref<Pixel> cell;
     try {
         cell = OpenPicture()->GetFragment(PixelId);
@@ -69,10 +69,7 @@ void FocusOnPixelAction::OnEnter() {
         throw std::out_of_range("The open picture has no cell " + std::to_string(PixelId));
     }
     CoreCameraTweenOptions options;
-    options.OnComplete = Callback<void()>(this, [this, visit] {
-        if (_visit.Lasts(visit))
-            Finish();
-    });
+    options.OnComplete = Callback<void()>(this, [this, visit] { FinishVisit(visit); });
     OpenPlacement()->FocusOnAsync(cell, Distance, {}, std::move(options));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/graphs/fsm_variables.h"
-#include "quests/tutorial/actions/state_visit.h"
+#include "quests/tutorial/actions/tutorial_action.h"
 
 namespace TansyBrook {
 
@@ -22,16 +22,13 @@ public:
 
 /// Moves the painting's camera over the cell of that id, at that distance (half the view's height, in cells), and
 /// finishes when the move has ended, unless the state was left meanwhile.
-class FocusOnPixelAction final : public FsmStateAction {
+class FocusOnPixelAction final : public TutorialAction {
 public:
     void OnEnter() override;
-    void OnExit() override { _visit.End(); }
+    void OnExit() override { EndVisit(); }
 
     int PixelId = 0;
     float Distance = 10;
-
-private:
-    StateVisit _visit;
 };
 
 /// Moves the painting's camera back to the whole picture in `Duration` seconds. It does not finish.

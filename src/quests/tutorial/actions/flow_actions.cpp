@@ -42,10 +42,6 @@ std::string NameOf(const Template& prefab) {
 
 } // namespace
 
-DESCRIBE(TutorialAction, FsmStateAction) {
-    ABSTRACT();
-}
-
 DESCRIBE(LoadSceneAction, TutorialAction) {
     FIELD(SceneId);
 }
@@ -74,18 +70,6 @@ DESCRIBE(PlayQuestAction, FsmStateAction) {}
 DESCRIBE(PurchaseQuestStageAction, FsmStateAction) {
     FIELD(QuestId);
     FIELD(FinishEvent);
-}
-
-void TutorialAction::FinishVisit(const CancellationToken& visit, const std::string& event) {
-    if (!IsVisiting(visit))
-        return;
-    Finish();
-    SendEvent(event);
-}
-
-void TutorialAction::SendVisitEvent(const CancellationToken& visit, const std::string& event) const {
-    if (IsVisiting(visit))
-        SendEvent(event);
 }
 
 void LoadSceneAction::OnEnter() {

@@ -36,7 +36,7 @@ DESCRIBE(SetNextLevelAction, FsmStateAction) {
 DESCRIBE(PlayNextLevelAction, FsmStateAction) {
     FIELD(LevelId);
 }
-DESCRIBE(StartGameAction, FsmStateAction) {}
+DESCRIBE(StartGameAction, TutorialAction) {}
 DESCRIBE(SetNextRouletteLevelAction, FsmStateAction) {
     FIELD(LevelId);
 }
@@ -141,18 +141,11 @@ void StartGameAction::OnEnter() {
         throw std::runtime_error("There is no picture played last to start");
     const Ref<IGameMode> gameMode = _gameModes->Create(level);
     _globalEvents->RaiseEvent(GlobalEventType::MetaEnded);
-    _isEntered = true;
-    _lobby->StartGame(gameMode, {this, [this, visit = ++_visit] { return OnLoaded(visit); }});
-}
-
-void StartGameAction::OnExit() {
-    _isEntered = false;
-}
-
-Task<> StartGameAction::OnLoaded(uint64_t visit) {
-    if (_isEntered && visit == _visit)
-        Finish();
-    return {};
+    // A load that ends after the state was left finishes nothing.
+    _lobby->StartGame(gameMode, {this, [this, visit = BeginVisit()] {
+                                     FinishVisit(visit);
+                                     return Task<>();
+                                 }});
 }
 
 void SetNextRouletteLevelAction::OnEnter() {

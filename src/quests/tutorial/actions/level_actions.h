@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphs/state_machine.h"
+#include "quests/tutorial/actions/tutorial_action.h"
 #include "runtime/tasks/task.h"
 
 namespace TansyBrook {
@@ -57,22 +58,17 @@ public:
 };
 
 /// Starts the picture that was played last, and is done once it has loaded.
-class StartGameAction final : public Engine::FsmStateAction {
+class StartGameAction final : public TutorialAction {
 public:
     void OnInit() override;
     void OnEnter() override;
-    void OnExit() override;
+    void OnExit() override { EndVisit(); }
 
 private:
-    Task<> OnLoaded(uint64_t visit);
-
     Weak<LobbyController> _lobby;
     Weak<StoryGameModeFactory> _gameModes;
     Weak<LobbyData> _lobbyData;
     Weak<IGlobalEventsService> _globalEvents;
-    /// Counts the entries into the state, so that a load that ends after the state was left finishes nothing.
-    uint64_t _visit = 0;
-    bool _isEntered = false;
 };
 
 /// The roulette offers this picture next.

@@ -9,7 +9,7 @@
 
 namespace TansyBrook {
 
-DESCRIBE(MascotVisibleAction, FsmStateAction) {
+DESCRIBE(MascotVisibleAction, TutorialAction) {
     FIELD(IsVisible);
     FIELD(MirrorX);
     FIELD(Type);
@@ -24,7 +24,7 @@ DESCRIBE(MascotSayAction, FsmStateAction) {
     FIELD(ExtraContentPrefab);
 }
 
-DESCRIBE(MascotAnimationAction, FsmStateAction) {
+DESCRIBE(MascotAnimationAction, TutorialAction) {
     FIELD(Animation);
 }
 
@@ -44,7 +44,7 @@ Ref<IMascot> TheMascot() {
 } // namespace
 
 void MascotVisibleAction::OnEnter() {
-    const uint64_t visit = _visit.Begin();
+    const CancellationToken visit = BeginVisit();
     const bool visible = IsVisible.Get(Fsm());
     const bool mirrorX = MirrorX.Get(Fsm());
     if (!FinishEvent.empty()) {
@@ -58,7 +58,7 @@ void MascotVisibleAction::OnEnter() {
     Finish();
 }
 
-Task<> MascotVisibleAction::ShowOrHide(uint64_t visit, bool visible, bool mirrorX) {
+Task<> MascotVisibleAction::ShowOrHide(CancellationToken visit, bool visible, bool mirrorX) {
     try {
         const Ref<IMascot> mascot = TheMascot();
         if (visible) {
@@ -71,10 +71,7 @@ Task<> MascotVisibleAction::ShowOrHide(uint64_t visit, bool visible, bool mirror
         Log::Exception(error);
         co_return;
     }
-    if (!_visit.Lasts(visit))
-        co_return;
-    Finish();
-    SendEvent(FinishEvent);
+    FinishVisit(visit, FinishEvent);
 }
 
 void MascotSayAction::OnEnter() {
@@ -88,18 +85,17 @@ void MascotSayAction::OnEnter() {
 }
 
 void MascotAnimationAction::OnEnter() {
-    Play(_visit.Begin());
+    Play(BeginVisit());
 }
 
 // An animation that cannot be played must not hold the lesson up: it is logged, and the lesson goes on.
-Task<> MascotAnimationAction::Play(uint64_t visit) {
+Task<> MascotAnimationAction::Play(CancellationToken visit) {
     try {
         co_await TheMascot()->PlayAnimationAsync(Animation);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    if (_visit.Lasts(visit))
-        Finish();
+    FinishVisit(visit);
 }
 
 void CreateWidgetAction::OnEnter() {

@@ -6,7 +6,7 @@
 
 #include "engine/graphs/fsm_variables.h"
 #include "model/heroes/mascot_interface.h"
-#include "quests/tutorial/actions/state_visit.h"
+#include "quests/tutorial/actions/tutorial_action.h"
 
 namespace Engine {
 class Template;
@@ -17,10 +17,10 @@ namespace TansyBrook {
 /// Without `FinishEvent` it shows or hides the mascot without waiting, and finishes at once. With it, it waits for the
 /// mascot to have come in and then one second of real time, or for it to have gone, then finishes and sends the event;
 /// unless the state was left meanwhile, when it sends nothing. A failure on the way is logged.
-class MascotVisibleAction final : public FsmStateAction {
+class MascotVisibleAction final : public TutorialAction {
 public:
     void OnEnter() override;
-    void OnExit() override { _visit.End(); }
+    void OnExit() override { EndVisit(); }
 
     FsmBool IsVisible;
     FsmBool MirrorX;
@@ -30,9 +30,7 @@ public:
     std::string FinishEvent;
 
 private:
-    Task<> ShowOrHide(uint64_t visit, bool visible, bool mirrorX);
-
-    StateVisit _visit;
+    Task<> ShowOrHide(CancellationToken visit, bool visible, bool mirrorX);
 };
 
 /// The mascot says the line of that key, with the extra content when there is a template, and the action finishes.
@@ -48,17 +46,15 @@ public:
 
 /// The mascot plays the animation; the action finishes when it has played, or when it could not be played, which is
 /// logged. Nothing once the state was left.
-class MascotAnimationAction final : public FsmStateAction {
+class MascotAnimationAction final : public TutorialAction {
 public:
     void OnEnter() override;
-    void OnExit() override { _visit.End(); }
+    void OnExit() override { EndVisit(); }
 
     MascotAnimationType Animation = MascotAnimationType::Basic;
 
 private:
-    Task<> Play(uint64_t visit);
-
-    StateVisit _visit;
+    Task<> Play(CancellationToken visit);
 };
 
 /// While its state lasts, a piece of interface made from the template stands in the mascot's canvas; leaving the state
