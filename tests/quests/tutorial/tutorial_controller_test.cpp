@@ -1,14 +1,21 @@
+#include "analytics/analytics_service.h"
 #include "defs/game_def.h"
+#include "defs/quests/quests_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "engine/graphs/state_machine.h"
+#include "model/quests/quests_data.h"
 #include "model/quests/tutorials_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
+#include "quests/progress/quests_controller.h"
+#include "quests/scenarios/quest_player.h"
 #include "quests/tutorial/play_tutorial_task.h"
 #include "quests/tutorial/tutorial.h"
 #include "quests/tutorial/tutorial_controller.h"
+#include "quests/tutorial/tutorial_events.h"
 #include "runtime/types/serializer.h"
 #include "support/model_test.h"
+#include "support/sent_events.h"
 
 namespace TansyBrook {
 namespace {
@@ -238,6 +245,44 @@ TEST_F(TutorialControllerTest, RestrictionsTellWhichTutorialPlays) {
     Send("Finish");
     EXPECT_TRUE(passes("TutorialCompletedRestrictionDef"));
     EXPECT_FALSE(passes("TutorialNotCompletedRestrictionDef"));
+}
+
+/// Keeps the stages it is given instead of playing them.
+class StageRecorder final : public IQuestPlayer {
+public:
+    bool IsPlaying() const override { return false; }
+    Task<bool> UntilEnded() const override { return TaskFromResult(false); }
+    bool IsScheduled(const Ref<QuestData>&) const override { return false; }
+    IQuestPlayer& Enqueue(Ref<QuestData>) override { return *this; }
+    void EnqueuePrehistory(Ref<QuestData>) override {}
+    void EnqueueScenario(Ref<QuestData> quest, Ref<QuestScenarioDef>) override { Stages.push_back(quest->Def->Id); }
+
+    std::vector<std::string> Stages;
+};
+
+// The quest step of the queues leaves a bought stage to the lesson that plays, and starts it otherwise.
+TEST_F(TutorialControllerTest, ABoughtStageWaitsForThePlayingTutorial) {
+    Define(R"([{"Id": "A", "Fsm": "Tutorials/Test/Hold"}])");
+    const auto player = New<StageRecorder>();
+    RootContainer().BindInstance(player).As<IQuestPlayer>();
+    const Ref<QuestsController> quests = Resolve<QuestsController>();
+    quests->UpdateNewQuests();
+    const Ref<QuestData> first = Resolve<QuestsData>()->ActiveQuests->Items().front();
+    quests->EndPrehistory(first);
+    quests->PurchaseQuestStage(first);
+
+    Controller()->TryFindAndStartTutorial(All);
+    Await(RootContainer().Create<InitQuestTask>()->RunAsync({}, {}));
+    EXPECT_THAT(player->Stages, ElementsAre());
+    Send("Cancel");
+    Await(RootContainer().Create<InitQuestTask>()->RunAsync({}, {}));
+    EXPECT_THAT(player->Stages, ElementsAre(first->Def->Id));
+}
+
+TEST_F(TutorialControllerTest, TheCompletedEventNamesItsTutorial) {
+    Resolve<IAnalyticsService>()->SendEvent<TutorialCompletedEvent>("A");
+    EXPECT_THAT(TakeSentEvents("TutorialCompleted"), ElementsAre("TutorialCompleted tutorial_id=A"));
+    EXPECT_THROW(New<TutorialCompletedEvent>(""), std::invalid_argument);
 }
 
 } // namespace
