@@ -1,3 +1,4 @@
+#include "analytics/analytics_event.h"
 #include "analytics/analytics_service.h"
 #include "defs/game_def.h"
 #include "defs/quests/quests_def.h"
@@ -279,7 +280,17 @@ TEST_F(TutorialControllerTest, ABoughtStageWaitsForThePlayingTutorial) {
     EXPECT_THAT(player->Stages, ElementsAre(first->Def->Id));
 }
 
-TEST_F(TutorialControllerTest, TheCompletedEventNamesItsTutorial) {
+TEST_F(TutorialControllerTest, EventsSayWhetherATutorialPlaysAndTheCompletedOneNamesIt) {
+    Define(R"([{"Id": "A", "Fsm": "Tutorials/Test/Hold"}])");
+    const auto isTutor = [] {
+        EventParameters parameters;
+        Resolve<IAnalyticsBaseParametersProvider>()->GetParameters(parameters);
+        const auto found = std::ranges::find(parameters, std::string("is_tutor"), &EventParameter::Key);
+        return found == parameters.end() ? "" : found->Value.value_or("");
+    };
+    EXPECT_EQ(isTutor(), "False");
+    Controller()->TryFindAndStartTutorial(All);
+    EXPECT_EQ(isTutor(), "True");
     Resolve<IAnalyticsService>()->SendEvent<TutorialCompletedEvent>("A");
     EXPECT_THAT(TakeSentEvents("TutorialCompleted"), ElementsAre("TutorialCompleted tutorial_id=A"));
     EXPECT_THROW(New<TutorialCompletedEvent>(""), std::invalid_argument);
