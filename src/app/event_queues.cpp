@@ -147,16 +147,17 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
 /// A run of cutscenes has ended.
 Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
+    queue->Add<UpdateResourceAvailabilityTask>();
     queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add<PlayScenariosTask>(StoryScenarios());
-    queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
+    queue->Add<TryDisplayStoryPopups>();
     queue->Add<UpdateEventsTask>();
     queue->Add<PlayTutorialTask>(TutorialPlacement::QuestQuit);
-    queue->Add<TryDisplayStoryPopups>();
     queue->AddConditional<TryDisplayDailyBonus>({this, &Application::IsNoTutorialPlaying});
     queue->AddConditional<TryScheduleDailyBonusNotification>({this, &Application::IsNoTutorialPlaying});
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<TryDisplayRateUsWindowTask>();
+    queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
     return queue;
 }
 

@@ -415,10 +415,10 @@ TEST_F(QueueTest, QuitCoreWindows) {
 
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
-                 "PlayTutorialTask", "TryDisplayStoryPopups", "Conditional [TryDisplayDailyBonus]",
+                {"UpdateResourceAvailabilityTask", "Update Heroes Visibility", "PlayScenariosTask",
+                 "TryDisplayStoryPopups", "UpdateEventsTask", "PlayTutorialTask", "Conditional [TryDisplayDailyBonus]",
                  "Conditional [TryScheduleDailyBonusNotification]", "TryStartHappyHoursTask",
-                 "TryDisplayRateUsWindowTask"});
+                 "TryDisplayRateUsWindowTask", "Update New Quests"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
