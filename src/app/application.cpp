@@ -82,6 +82,7 @@ Task<> Application::Initialize() {
     _quitCore = CreateQuitCoreQueue();
     _quitQuest = CreateQuitQuestQueue();
     _questEnded = CreateQuestEndedQueue();
+    _tutorialsFinished = CreateTutorialsFinishedQueue();
 
     co_await initialization->RunAsync();
     ApplicationState::MarkInitComplete();

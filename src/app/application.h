@@ -23,6 +23,7 @@ class IAnalyticsService;
 class IFunnelAnalyticsService;
 class IGameStateController;
 class IGlobalEventsService;
+class IHappyHoursController;
 class ILocalizationLoader;
 class IMapPinsController;
 class InAppsController;
@@ -42,6 +43,7 @@ class QuestsController;
 class QuestsData;
 class SceneVisibilityManager;
 class SlotsController;
+class TutorialController;
 class WindowBackgroundResolver;
 class WindowManager;
 class WorldView;
@@ -67,6 +69,7 @@ public:
     Queue CreateQuitCoreWindowsQueue();
     Queue CreateQuitQuestQueue();
     Queue CreateQuestEndedQueue();
+    Queue CreateTutorialsFinishedQueue();
     Queue CreateCancelConsentQueue();
 
 private:
@@ -86,6 +89,8 @@ private:
     /// The application's own scenarios controller, made on first use.
     Ref<IScenariosController> StoryScenarios();
     bool IsNoQuestPlaying();
+    bool IsNoTutorialPlaying();
+    bool IsNoTutorialNorQuestPlaying();
 
     /// Reports steps of the onboarding funnel that come before the main screen.
     void Funnel(std::initializer_list<FunnelEventKey> steps) const;
@@ -133,6 +138,8 @@ private:
     LazyInject<QuestsData> _quests;
     LazyInject<InAppsController> _inApps;
     LazyInject<IQuestPlayer> _questPlayer;
+    LazyInject<TutorialController> _tutorials;
+    LazyInject<IHappyHoursController> _happyHours;
     LazyInject<AutoOfferPopupController> _autoOfferPopups;
     LazyInject<SceneVisibilityManager> _sceneVisibility;
     /// The application's own, for the steps that play the story's scenarios.
@@ -147,6 +154,7 @@ private:
     Queue _quitCore;
     Queue _quitQuest;
     Queue _questEnded;
+    Queue _tutorialsFinished;
     /// Only while it runs.
     Queue _cancelConsentQueue;
     /// Taken at the head of a queue of windows, so that a later step can tell whether any was shown.

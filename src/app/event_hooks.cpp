@@ -9,11 +9,13 @@
 #include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/map_pins.h"
+#include "model/happy_hours/happy_hours_data.h"
 #include "model/quests/quests_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "persistence/game_state_controller.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
+#include "quests/tutorial/tutorial_controller.h"
 #include "rooms/visibility/scene_visibility.h"
 #include "rooms/world/world_view.h"
 #include "settings/gdpr_controller.h"
@@ -40,7 +42,13 @@ void Application::SubscribeToGameEvents() {
         _heroes->UpdateVisibility();
         _questsController->UpdateNewQuests();
     });
-    // TODO(quests/tutorial): the hooks of the tutorials, also at the end of happy hours.
+    _tutorials->NoNextTutorialAvailable.Subscribe(this, [this] {
+        if (_tutorialsFinished)
+            _tutorialsFinished->Run();
+    });
+    _happyHours->HappyHoursEndedEvent.Subscribe(this, [this](const Ref<HappyHoursInstanceData>&) {
+        _tutorials->TryFindAndStartTutorial(TutorialPlacement::HappyHoursEnd);
+    });
     SubscribeToLobby();
     _windowManager->FullscreenWindowsVisibleChanged.Subscribe(
         this, [this](bool covered) { _worldView->SetCovered(covered); });

@@ -31,6 +31,8 @@
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
 #include "quests/scenarios/scenarios_controller.h"
+#include "quests/tutorial/play_tutorial_task.h"
+#include "quests/tutorial/tutorial_controller.h"
 #include "rooms/story/story_steps.h"
 #include "tracking/day_targets.h"
 #include "ui/windows/window_resolver.h"
@@ -74,7 +76,7 @@ Application::Queue Application::CreatePlayCoreQueue() {
 Application::Queue Application::CreateStartCoreQueue() {
     const Queue queue = NewQueue("Start Core");
     queue->Add(this, [this] { _autoOfferPopups->SetEnabled(false); }, "Disable Auto Offer Popups");
-    // TODO(quests/tutorial): PlayTutorialTask(CoreStart).
+    queue->Add<PlayTutorialTask>(TutorialPlacement::CoreStart);
     return queue;
 }
 
@@ -96,6 +98,14 @@ bool Application::IsNoQuestPlaying() {
     return !_questPlayer->IsPlaying();
 }
 
+bool Application::IsNoTutorialPlaying() {
+    return !_tutorials->IsPlaying();
+}
+
+bool Application::IsNoTutorialNorQuestPlaying() {
+    return IsNoTutorialPlaying() && IsNoQuestPlaying();
+}
+
 /// The player is back from a picture; the argument is the EndGameResult.
 Application::Queue Application::CreateQuitCoreQueue() {
     const Queue queue = NewQueue("Quit Core");
@@ -107,11 +117,10 @@ Application::Queue Application::CreateQuitCoreQueue() {
         this, [this] { _container->Resolve<IdfaController>()->ReduceIdfaCoreExitsAmount(); },
         "IdfaController.ReduceIdfaCoreExitsAmount");
     queue->Add<PlayScenariosTask>(StoryScenarios());
-    // TODO(quests/tutorial): PlayTutorialTask(CoreQuit).
+    queue->Add<PlayTutorialTask>(TutorialPlacement::CoreQuit);
     queue->Add<InitQuestTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
-    // TODO(quests/tutorial): only while no tutorial plays.
-    queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateQuitCoreWindowsQueue());
+    queue->AddConditional({this, &Application::IsNoTutorialNorQuestPlaying}, CreateQuitCoreWindowsQueue());
     queue->Add(this, [this] { _autoOfferPopups->SetEnabled(true); }, "Enable Auto Offer Popups");
     queue->Add(this, [this] { Raise(GlobalEventType::MetaStarted); }, "Raise GlobalEvent meta_started");
     return queue;
@@ -143,10 +152,9 @@ Application::Queue Application::CreateQuitQuestQueue() {
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add<TryDisplayStoryPopups>();
     queue->Add<UpdateEventsTask>();
-    // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
-    // TODO(quests/tutorial): both only while no tutorial plays.
-    queue->Add<TryDisplayDailyBonus>();
-    queue->Add<TryScheduleDailyBonusNotification>();
+    queue->Add<PlayTutorialTask>(TutorialPlacement::QuestQuit);
+    queue->AddConditional<TryDisplayDailyBonus>({this, &Application::IsNoTutorialPlaying});
+    queue->AddConditional<TryScheduleDailyBonusNotification>({this, &Application::IsNoTutorialPlaying});
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
@@ -161,8 +169,13 @@ Application::Queue Application::CreateQuestEndedQueue() {
     return queue;
 }
 
-// TODO(quests/tutorial): the queue "Tutorials Finished", with TryDisplayDailyBonus, then
-// TryScheduleDailyBonusNotification.
+/// The last tutorial has finished, and no other follows it.
+Application::Queue Application::CreateTutorialsFinishedQueue() {
+    const Queue queue = NewQueue("Tutorials Finished");
+    queue->Add<TryDisplayDailyBonus>();
+    queue->Add<TryScheduleDailyBonusNotification>();
+    return queue;
+}
 
 /// The player has withdrawn consent and is back on the launch screen.
 Application::Queue Application::CreateCancelConsentQueue() {

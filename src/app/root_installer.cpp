@@ -42,6 +42,7 @@
 #include "quests/dashboard/dashboard_window.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/scenarios_installer.h"
+#include "quests/tutorial/tutorials_installer.h"
 #include "rooms/slots_controller.h"
 #include "runtime/types/container.h"
 #include "services/advertising/advertising_id.h"
@@ -110,6 +111,7 @@ void InstallGame(Container& container) {
     InstallRooms(container);
     InstallQuests(container);
     InstallScenarioServices(container);
+    InstallTutorials(container);
     InstallHeroes(container);
     InstallWardrobe(container);
     InstallMascot(container);

@@ -42,6 +42,7 @@
 #include "persistence/steps/persistence_steps.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/scenarios_controller.h"
+#include "quests/tutorial/play_tutorial_task.h"
 #include "rooms/slots_controller.h"
 #include "rooms/story/story_steps.h"
 #include "rooms/world/location_tasks.h"
@@ -186,9 +187,8 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
     queue->Add<UpdateCurrentDayTask>();
-    // TODO(quests/tutorial): PlayTutorialTask.
-    // TODO(quests/tutorial): only while no tutorial plays.
-    queue->AddConditional({this, &Application::IsNoQuestPlaying}, CreateStartWindowsQueue());
+    queue->AddConditional<PlayTutorialTask>({this, &Application::IsNoQuestPlaying}, TutorialPlacement::PrepareQueue);
+    queue->AddConditional({this, &Application::IsNoTutorialNorQuestPlaying}, CreateStartWindowsQueue());
     queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();

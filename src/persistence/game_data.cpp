@@ -32,6 +32,7 @@
 #include "model/player/settings_data.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/scenarios_data.h"
+#include "model/quests/tutorials_data.h"
 #include "model/rate_us/rate_us_data.h"
 #include "model/remote_push/remote_push_data.h"
 #include "model/resources/resources_data.h"
@@ -103,7 +104,7 @@ const std::vector<Part>& Parts() {
         Saved<BoostersData>("Boosters", &BoostersData::Initialize),
         Saved<CoreMechanicsData>("CoreMechanics", &CoreMechanicsData::Initialize),
         Saved<SubscriptionData>("Subscription"),
-        // TODO(quests/tutorial): Tutorials
+        Saved<TutorialsData>("Tutorials"),
         Saved<ScenariosData>("Scenarios"),
         Saved<SlotsData>("Slots", &SlotsData::Initialize),
         Unsaved<PreloadedBundlesData>(),

@@ -14,6 +14,7 @@
 #include "model/player/player_controller.h"
 #include "model/player/player_data.h"
 #include "model/quests/quests_data.h"
+#include "model/quests/tutorials_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
 #include "services/sessions/session_watcher.h"
@@ -47,7 +48,7 @@ void AddDevice(EventParameters& parameters) {
 
 void BasicAnalyticsBaseParametersProvider::GetParameters(EventParameters& parameters) {
     parameters.emplace_back("event_id", _sentEvents->GetSentEventsCountSinceAppStart());
-    // TODO(quests/tutorial): "is_tutor", whether a tutorial is playing
+    parameters.emplace_back("is_tutor", _tutorials->PlayingTutorial != nullptr);
     AddLevels(parameters);
     AddPictures(parameters);
     AddDevice(parameters);

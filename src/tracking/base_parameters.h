@@ -17,6 +17,7 @@ class PlayerAnalyticsData;
 class PlayerController;
 class PlayerData;
 class QuestsData;
+class TutorialsData;
 class GameplayEnergyData;
 class ISubscriptionController;
 class ResourcesData;
@@ -48,6 +49,7 @@ private:
     Inject<IGameStateController> _gameState;
     Inject<CoreMechanicsData> _mechanics;
     Inject<QuestsData> _quests;
+    Inject<TutorialsData> _tutorials;
     LazyInject<ISubscriptionController> _subscription;
 };
 

@@ -15,7 +15,7 @@ using testing::ElementsAreArray;
 using testing::MatchesRegex;
 
 const std::vector<std::string> BaseKeys = Split(
-    "event_id is_meta current_level_name current_level_size current_level_is_saved current_level_saved_times "
+    "event_id is_tutor is_meta current_level_name current_level_size current_level_is_saved current_level_saved_times "
     "last_level_name levels_completed balance_saved_pictures balance_locked_pictures balance_pictures device_name "
     "device_os_name device_os_version device_gpu device_cpu device_storage_available device_total_ram "
     "device_total_gpu_ram device_memory_total_allocated device_memory_total_reserved device_memory_mono_used "

@@ -344,6 +344,7 @@ TEST_F(QueueTest, Prepare) {
                          "PlayScenariosTask",
                          "InitQuestTask",
                          "UpdateCurrentDayTask",
+                         "Conditional [PlayTutorialTask]",
                          "Conditional [InitializationQueue]", // Start Windows
                          "Enable MapPins",
                          "FadeOutTask",
@@ -374,7 +375,7 @@ TEST_F(QueueTest, PlayCore) {
 }
 
 TEST_F(QueueTest, StartCore) {
-    ExpectSteps(&Application::CreateStartCoreQueue, {"Disable Auto Offer Popups"});
+    ExpectSteps(&Application::CreateStartCoreQueue, {"Disable Auto Offer Popups", "PlayTutorialTask"});
 }
 
 TEST_F(QueueTest, EndCore) {
@@ -388,6 +389,7 @@ TEST_F(QueueTest, QuitCore) {
                          "UpdatePiggyBankAvailabilityTask",
                          "IdfaController.ReduceIdfaCoreExitsAmount",
                          "PlayScenariosTask",
+                         "PlayTutorialTask",
                          "InitQuestTask",
                          "UpdateResourceAvailabilityTask",
                          "Conditional [InitializationQueue]", // Quit Core Windows
@@ -414,14 +416,19 @@ TEST_F(QueueTest, QuitCoreWindows) {
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
                 {"UpdateResourceAvailabilityTask", "Update Heroes Visibility", "PlayScenariosTask",
-                 "TryDisplayStoryPopups", "UpdateEventsTask", "TryDisplayDailyBonus",
-                 "TryScheduleDailyBonusNotification", "TryStartHappyHoursTask", "TryDisplayRateUsWindowTask",
-                 "Update New Quests"});
+                 "TryDisplayStoryPopups", "UpdateEventsTask", "PlayTutorialTask", "Conditional [TryDisplayDailyBonus]",
+                 "Conditional [TryScheduleDailyBonusNotification]", "TryStartHappyHoursTask",
+                 "TryDisplayRateUsWindowTask", "Update New Quests"});
 }
 
 TEST_F(QueueTest, QuestEnded) {
     ExpectSteps(&Application::CreateQuestEndedQueue,
                 {"UpdateStoryLockedStateTask", "CheckNewDayTargetsAchievementsTask"});
+}
+
+TEST_F(QueueTest, TutorialsFinished) {
+    ExpectSteps(&Application::CreateTutorialsFinishedQueue,
+                {"TryDisplayDailyBonus", "TryScheduleDailyBonusNotification"});
 }
 
 TEST_F(QueueTest, CancelConsent) {

@@ -52,6 +52,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Boosters",
                                                  "CoreMechanics",
                                                  "Subscription",
+                                                 "Tutorials",
                                                  "Scenarios",
                                                  "Slots",
                                                  "AbTestsData",

@@ -23,6 +23,10 @@ enum class TutorialPlacement : uint8_t {
     CoreStartWindow,
 };
 
+/// Whether a tutorial with these placements may start at `target`: always when the list is empty or the target is
+/// `All`, else only when the list holds it.
+bool Allows(const std::vector<TutorialPlacement>& placements, TutorialPlacement target);
+
 struct TutorialDef : virtual Object {
     std::string Id;
     /// The template of the state machine that plays it.
@@ -30,6 +34,9 @@ struct TutorialDef : virtual Object {
     RestrictionList Restriction;
     /// Empty means any.
     std::vector<TutorialPlacement> AllowedPlacements;
+
+    /// Every restriction passes, as with none.
+    bool IsPasses() const { return RestrictionDefUtils::IsPasses(Restriction); }
 };
 
 struct TutorialsDef : virtual Object {

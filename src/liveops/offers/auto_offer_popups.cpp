@@ -9,6 +9,7 @@
 #include "liveops/offers/offer_windows.h"
 #include "main_screen/main_screen.h"
 #include "model/liveops/offer_event_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "quests/scenarios/quest_player.h"
 #include "quests/scenarios/scenarios_controller.h"
@@ -109,12 +110,11 @@ void AutoOfferPopupController::UpdateEventsCache() {
 }
 
 bool AutoOfferPopupController::CanForcePopup() const {
-    // TODO(quests/tutorial): and no tutorial plays (TutorialController).
     // TODO(adventures): and AdventureLoader's state is Unloaded.
     // The HUD is no window here, so the bare main screen counts one; what matters is that it is up. A window opened
     // while the store can't sell would show no prices and count a showing for nothing.
     return _inAppsController->IsReady() && !_scenariosController->IsPlaying() && !_questPlayer->IsPlaying() &&
-           _windowManager->GetWindow<MainScreen>();
+           !_tutorials->IsPlaying() && _windowManager->GetWindow<MainScreen>();
 }
 
 void AutoOfferPopupController::OnTick() {

@@ -13,6 +13,7 @@ namespace TansyBrook {
 class IEventsController;
 class IQuestPlayer;
 class IScenariosController;
+class ITutorials;
 class ITimeProvider;
 class IWindowsService;
 class InAppsController;
@@ -82,6 +83,7 @@ private:
     LazyInject<WindowManager> _windowManager;
     Inject<IScenariosController> _scenariosController;
     Inject<IQuestPlayer> _questPlayer;
+    Inject<ITutorials> _tutorials;
     LazyInject<InAppsController> _inAppsController;
     double _delaySeconds;
     std::optional<std::vector<Ref<OfferEventData>>> _eventsCache;

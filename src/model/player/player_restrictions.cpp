@@ -3,6 +3,7 @@
 #include "model/player/in_apps_data.h"
 #include "model/player/player_segmenter.h"
 #include "model/player/session_stats.h"
+#include "model/quests/tutorials_data.h"
 #include "runtime/types/describe.h"
 
 #include <algorithm>
@@ -54,7 +55,20 @@ DESCRIBE(IsPlayerAPayerRestrictionDef, RestrictionDef) {
     FIELD(Inverted);
 }
 
-// TODO(quests/tutorial): the kinds that ask about tutorials.
+struct TutorialCompletedRestrictionDef : RestrictionDef {
+    bool IsPasses() const override { return Resolve<TutorialsData>()->IsCompleted(TutorialId); }
+
+    std::string TutorialId;
+};
+DESCRIBE(TutorialCompletedRestrictionDef, RestrictionDef) {
+    FIELD(TutorialId);
+}
+
+struct TutorialNotCompletedRestrictionDef : TutorialCompletedRestrictionDef {
+    bool IsPasses() const override { return !TutorialCompletedRestrictionDef::IsPasses(); }
+};
+DESCRIBE(TutorialNotCompletedRestrictionDef, TutorialCompletedRestrictionDef) {}
+
 // TODO(adventures): the kinds that ask about items and their converter.
 // TODO(leagues): AreLeaguesAvailableRestrictionDef.
 

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "library/show_levels_feed_window_command.h"
 #include "model/quests/quests_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "monetisation/bank/bank_commands.h"
@@ -170,7 +171,9 @@ Task<> QuestsPage::OnShowingAsync() {
 void QuestsPage::Build() {
     const Ref<DayData> day = _questsData->GetActualDay();
     DayPage->SetValue(day ? Ref<IPageContext>(New<TansyBrook::DayPage>(day->Def->PagePrefab)) : nullptr);
-    // TODO(quests/tutorial): while a tutorial plays, RemoveFinishedQuests first, so that no closing is played.
+    // A tutorial leads the player on, so quests that are over are not listed to play their closing.
+    if (_tutorials->IsPlaying())
+        _questsController->RemoveFinishedQuests();
     QuestItems->Clear();
     std::vector<Ref<QuestItem>> items;
     for (const Ref<QuestData>& quest : _questsData->ActiveQuests->Items()) {

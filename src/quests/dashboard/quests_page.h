@@ -18,6 +18,7 @@ class IAnalyticsService;
 class IFunnelAnalyticsService;
 class IGameStateController;
 class ISupportService;
+class ITutorials;
 class IMainScreenElementsSource;
 class LinksController;
 class QuestData;
@@ -152,6 +153,7 @@ private:
     Inject<Container> _instantiator;
     Inject<QuestsData> _questsData;
     Inject<QuestsController> _questsController;
+    Inject<ITutorials> _tutorials;
     Inject<CommandExecutor> _commands;
     LazyInject<ISupportService> _support;
     Inject<SlotsData> _slotsData;

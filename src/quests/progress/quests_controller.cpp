@@ -174,10 +174,10 @@ InitQuestTask::InitQuestTask(Ref<AsyncInitializationTask> followUp, float delayS
     : _followUp(std::move(followUp)), _delaySeconds(delaySeconds) {}
 
 Task<> InitQuestTask::RunAsync(Any args, ProgressCallback onProgressChanged) {
-    bool started = _controller->UpdateNewQuests();
-    // TODO(quests/tutorial): only while no tutorial plays.
-    started = _controller->TryStartQuests() || started;
-    if (started && _followUp) {
+    const bool updated = _controller->UpdateNewQuests();
+    // While a tutorial plays, quests start only when it says so.
+    const bool started = !_tutorials->IsPlaying() && _controller->TryStartQuests();
+    if ((updated || started) && _followUp) {
         co_await Delay(_delaySeconds);
         co_await _followUp->RunAsync(args, onProgressChanged);
     }

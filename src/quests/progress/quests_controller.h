@@ -5,6 +5,7 @@
 
 #include "core/queues/async_initialization_task.h"
 #include "model/quests/quest_progress.h"
+#include "model/quests/tutorials_interface.h"
 #include "runtime/objects/event.h"
 #include "runtime/types/inject.h"
 
@@ -88,6 +89,7 @@ private:
     Ref<AsyncInitializationTask> _followUp;
     float _delaySeconds = 0;
     Inject<QuestsController> _controller;
+    Inject<ITutorials> _tutorials;
 };
 
 /// Moves the current day on, and repairs the days on record. A failure is logged.

@@ -13,6 +13,7 @@
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "model/scenes/scenes_data.h"
 #include "model/variables/tutorial_step_event.h"
 #include "model/variables/variables_controller.h"
@@ -127,7 +128,7 @@ void GameControlTrack::CheckClip(const Engine::TimelineClip& clip) const {
 void CheckTutorialBehaviour::OnBehaviourPlay(Playable&, const FrameData&) {
     if (std::exchange(_isPlayed, true))
         return;
-    // TODO(quests/tutorial): ask the tutorial controller to find and start a tutorial of the placement All.
+    ServiceLocatorHack::Resolve<ITutorials>()->TryFindAndStartTutorial(TutorialPlacement::All);
 }
 
 void InputNameAsset::Initialize(InputNameBehaviour& behaviour) {

@@ -8,7 +8,9 @@
 #include "model/liveops/offer_event_data.h"
 #include "model/player/in_apps_data.h"
 #include "model/player/time_restrictions.h"
+#include "model/quests/tutorials_data.h"
 #include "persistence/game_state_controller.h"
+#include "quests/tutorial/tutorial.h"
 #include "runtime/types/describe.h"
 #include "support/model_test.h"
 #include "support/store_test.h"
@@ -286,6 +288,17 @@ TEST_F(OffersTest, PopupsOpenOneAtATimeAndKeepTheirRulesAcrossRestarts) {
     RunSeconds(2);
     EXPECT_EQ(Windows.size(), 1u) << "the first reached its maximum of two";
     EXPECT_EQ(Shown("First"), 2);
+}
+
+TEST_F(OffersTest, NoPopupBreaksIntoALesson) {
+    Resolve<TutorialsData>()->PlayingTutorial = RootContainer().Create<Tutorial>(New<TutorialDef>());
+    EXPECT_FALSE(Popups()->CanForcePopup());
+    Popups()->SetEnabled(true);
+    RunSeconds(2);
+    EXPECT_THAT(Opened(), testing::IsEmpty());
+    Resolve<TutorialsData>()->PlayingTutorial = nullptr;
+    RunSeconds(1.1);
+    EXPECT_THAT(Opened(), testing::ElementsAre("First"));
 }
 
 TEST_F(OffersTest, SwitchedOffOrBlockedAPassShowsNothingMore) {

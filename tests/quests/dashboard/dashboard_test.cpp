@@ -7,6 +7,7 @@
 #include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
 #include "model/quests/quests_data.h"
+#include "model/quests/tutorials_data.h"
 #include "model/rooms/slots_data.h"
 #include "notices/downloading_failed_message_window.h"
 #include "persistence/game_state_controller.h"
@@ -15,6 +16,7 @@
 #include "quests/dashboard/quests_page.h"
 #include "quests/progress/quests_controller.h"
 #include "quests/scenarios/quest_player.h"
+#include "quests/tutorial/tutorial.h"
 #include "rewards/reward_window.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/selector/slot_selector_window.h"
@@ -252,6 +254,18 @@ TEST_F(DashboardTest, TheListShowsWhatChangedSinceTheLastLookOnce) {
     TakeSentEvents();
     none->QuestItems->Items()[0].As<NoQuestsItem>()->OnCrossPromoButtonClick();
     EXPECT_THAT(TakeSentEvents(), testing::Contains("CrossPromoClicked"));
+}
+
+// A lesson leads the player on from the dashboard, so a finished quest is put away rather than listed for its closing.
+TEST_F(DashboardTest, DuringALessonAFinishedQuestIsNotListed) {
+    Ready("Walk", true);
+    Ready("Tea", true)->SetState(QuestState::Finished);
+    Resolve<TutorialsData>()->PlayingTutorial = RootContainer().Create<Tutorial>(New<TutorialDef>());
+    const Ref<DashboardWindow> window = Open();
+    ASSERT_EQ(QuestsOf(window)->QuestItems->Count(), 1);
+    EXPECT_EQ(Item(window, 0)->Quest->Def->Id, "Walk");
+    EXPECT_FALSE(Quests()->FindActiveQuest("Tea"));
+    Resolve<TutorialsData>()->PlayingTutorial = nullptr;
 }
 
 // The price is checked first: too few stars close the dashboard for the no-stars window, too little gold for the

@@ -10,6 +10,7 @@
 #include "rooms/weather/weather_def.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
+#include "support/playing_tutorial.h"
 #include "support/sent_events.h"
 #include "support/services_test.h"
 #include "view/scenarios/scenario.h"
@@ -276,6 +277,20 @@ TEST_F(CutsceneTracks, AScenarioEndsWithItsTimelineAndASkipEndsItAtOnce) {
     RunSeconds(0.3);
     EXPECT_TRUE(ran.IsCompleted());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A cutscene's tutorial check offers a lesson of any placement, once however long its clip plays.
+TEST_F(CutsceneTracks, TheTutorialCheckOffersALessonOnce) {
+    const Ref<PlayingTutorial> tutorials = PlayingTutorial::Install();
+    const auto director = Make(R"({"$Type": "GameControlTrack", "Clips": [{"Start": 1, "Duration": 2,
+        "Asset": {"$Type": "CheckTutorialAsset"}}]})",
+                               4);
+    director->Play();
+    RunSeconds(0.5);
+    EXPECT_THAT(tutorials->Asked, IsEmpty());
+    RunSeconds(2);
+    EXPECT_THAT(tutorials->Asked, ElementsAre(TutorialPlacement::All));
+    director->Node()->Destroy();
 }
 
 } // namespace
