@@ -7,7 +7,7 @@ namespace {
 
 const std::string& Required(const std::string& tutorialId) {
     if (tutorialId.empty())
-        throw std::invalid_argument("tutorialId");
+        throw std::invalid_argument("A tutorial's completion needs its tutorialId");
     return tutorialId;
 }
 

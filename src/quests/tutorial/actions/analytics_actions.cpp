@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "analytics/analytics_service.h"
-#include "analytics/events/tutorial_events.h"
 #include "analytics/funnels/funnel_service.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "model/variables/tutorial_step_event.h"
+#include "quests/tutorial/tutorial_events.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
