@@ -80,6 +80,4 @@ Ref<IElementGroup> DestroyGroup(const std::string& id);
 
 } // namespace GroupStorage
 
-// TODO(quests/tutorial): CreateHideGroupAction and DestroyGroupAction, the state-machine actions over GroupStorage.
-
 } // namespace TansyBrook
