@@ -1,6 +1,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "model/quests/tutorials_interface.h"
 #include "runtime/types/container.h"
 #include "support/windows_test.h"
 #include "ui/elements/highlighter.h"
@@ -144,6 +145,35 @@ TEST_F(Highlights, AHighlightTakenBackBeforeItStartsLeavesNothingBehind) {
     EXPECT_EQ(HighlighterFadeScreen::RefCount(), 0);
     EXPECT_EQ(Play->Node()->GetComponent<ButtonHighlighter>(), nullptr);
     EXPECT_EQ(Play->Node()->GetComponent<Canvas>(), nullptr);
+}
+
+class PlayingTutorials final : public ITutorials {
+public:
+    bool IsPlaying() const override { return Playing; }
+    bool CheckTutorialPlaying(std::string_view) const override { return Playing; }
+    bool CheckTutorialPlaying(std::initializer_list<std::string_view>) const override { return Playing; }
+    bool TryFindAndStartTutorial(TutorialPlacement) override { return false; }
+
+    bool Playing = false;
+};
+
+TEST_F(Highlights, ABoosterPointsAnArrowOnlyWhileATutorialPlays) {
+    const auto tutorials = New<PlayingTutorials>();
+    RootContainer().BindInstance(tutorials).As<ITutorials>();
+    const auto booster = Instantiate(R"({"name": "Brush", "size": [120, 120], "Image": {},
+                                        "DynamicBoosterElement": {"Format": "Booster/{0}"}})",
+                                     Play->Node()->Parent())
+                             ->GetComponent<DynamicBoosterElement>();
+    RunFrames();
+    EXPECT_EQ(booster->Id(), "Booster/Brush");
+    for (const bool playing : {false, true}) {
+        tutorials->Playing = playing;
+        booster->SetHighlighted(true, {});
+        RunFrames();
+        EXPECT_EQ(static_cast<bool>(booster->Node()->GetComponent<ButtonHighlighter>()->Arrow()), playing);
+        booster->SetHighlighted(false, {});
+        RunFrames();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -20,12 +21,15 @@
 namespace TansyBrook {
 namespace {
 
-/// Highlights what it takes and lets go of it again. With an arrow pattern, only the elements that match it get the
-/// arrow that the settings ask for.
-class HighlightElementsGroup final : public ElementGroup {
+/// Highlights the elements whose ids have a match and, when asked, locks all the others, and lets go of each again.
+/// With an arrow pattern, only the highlighted elements that match it get the arrow that the settings ask for. One
+/// group does both, so that each element, every cell of a picture among them, is searched once, and what is highlighted
+/// is never locked.
+class FocusGroup final : public ElementGroup {
 public:
-    HighlightElementsGroup(std::string pattern, const HighlightSettings& settings, const std::string& arrowPattern)
-        : ElementGroup(std::move(pattern)), _settings(settings) {
+    FocusGroup(std::string pattern, const HighlightSettings& settings, const std::string& arrowPattern,
+               bool locksOthers)
+        : ElementGroup(std::move(pattern)), _settings(settings), _locksOthers(locksOthers) {
         if (!settings.ShowArrow || IsBlank(arrowPattern))
             return;
         _noArrowSettings = settings;
@@ -33,11 +37,24 @@ public:
         _arrowPattern.emplace(arrowPattern);
     }
 
+    bool IsPass(const IElement& element) const override { return _locksOthers || ElementGroup::IsPass(element); }
     void OnAdd(const Ref<IElement>& element) override {
+        if (!ElementGroup::IsPass(*element)) {
+            if (const auto lockable = element.As<ILockable>())
+                lockable->SetLocked(true);
+            return;
+        }
+        _highlighted.insert(element.Get());
         if (const auto highlightable = element.As<IHighlightable>())
             highlightable->SetHighlighted(true, SettingsFor(*element));
     }
+    // Decided by what was done, since the id may have changed meanwhile.
     void OnRemove(const Ref<IElement>& element) override {
+        if (!_highlighted.erase(element.Get())) {
+            if (const auto lockable = element.As<ILockable>())
+                lockable->SetLocked(false);
+            return;
+        }
         if (const auto highlightable = element.As<IHighlightable>())
             highlightable->SetHighlighted(false, _settings);
     }
@@ -50,29 +67,9 @@ private:
     HighlightSettings _settings;
     std::optional<HighlightSettings> _noArrowSettings;
     std::optional<Pattern> _arrowPattern;
-};
-
-/// Locks every element that the highlight leaves out, until it lets go of it. It needs nobody else to release its
-/// locks.
-class LockOthersGroup final : public ElementGroup {
-public:
-    LockOthersGroup(const std::string& pattern, Ref<IElementGroup> highlight)
-        : ElementGroup("^(?!" + pattern + ").*$"), _highlight(std::move(highlight)) {}
-
-    /// What the highlight takes is never locked: an id in which the pattern matches further on than its start is left
-    /// free as well, or the control pointed at could not be tapped. Asking the highlight costs one search, not two.
-    bool IsPass(const IElement& element) const override { return !_highlight->IsPass(element); }
-    void OnAdd(const Ref<IElement>& element) override {
-        if (const auto lockable = element.As<ILockable>())
-            lockable->SetLocked(true);
-    }
-    void OnRemove(const Ref<IElement>& element) override {
-        if (const auto lockable = element.As<ILockable>())
-            lockable->SetLocked(false);
-    }
-
-private:
-    Ref<IElementGroup> _highlight;
+    bool _locksOthers;
+    /// By identity; the manager hands each back before it goes.
+    std::unordered_set<const Object*> _highlighted;
 };
 
 } // namespace
@@ -105,25 +102,14 @@ DESCRIBE(DestroyGroupAction, FsmStateAction) {
 void HightlightElementAction::OnEnter() {
     const Ref<ElementManager> manager = ServiceLocatorHack::Resolve<ElementManager>();
     _elementManager = manager;
-    const std::string regexp = Regexp.Get(Fsm());
-    _highlightGroup = New<HighlightElementsGroup>(regexp, Settings, ArrowRegexp.Get(Fsm()));
-    manager->RegisterGroup(_highlightGroup);
-    if (LockEverythingElse.Get(Fsm())) {
-        _lockGroup = New<LockOthersGroup>(regexp, _highlightGroup);
-        manager->RegisterGroup(_lockGroup);
-    }
+    _group = New<FocusGroup>(Regexp.Get(Fsm()), Settings, ArrowRegexp.Get(Fsm()), LockEverythingElse.Get(Fsm()));
+    manager->RegisterGroup(_group);
 }
 
 void HightlightElementAction::OnExit() {
     const Ref<ElementManager> manager = std::exchange(_elementManager, nullptr);
-    const Ref<IElementGroup> highlight = std::exchange(_highlightGroup, nullptr);
-    const Ref<IElementGroup> lock = std::exchange(_lockGroup, nullptr);
-    if (!manager)
-        return;
-    if (highlight)
-        manager->UnregisterGroup(highlight);
-    if (lock)
-        manager->UnregisterGroup(lock);
+    if (const Ref<IElementGroup> group = std::exchange(_group, nullptr); group && manager)
+        manager->UnregisterGroup(group);
 }
 
 void ShowTutorialToolOverlayAction::OnEnter() {

@@ -32,8 +32,7 @@ public:
 
 private:
     Weak<ElementManager> _elementManager;
-    Ref<IElementGroup> _highlightGroup;
-    Ref<IElementGroup> _lockGroup;
+    Ref<IElementGroup> _group;
 };
 
 /// Frames a part of the picture and shows a gesture in it, for as long as its state lasts. It never finishes by itself.
