@@ -57,7 +57,7 @@ private:
             return;
         // The column in view, as a lesson names the cells of its own picture.
         if (fsm->ActiveStateName() == "Open")
-            fsm->SetValue("Cells", Vector2(placements.front()->GetFocusedPixelWorldPosition()));
+            fsm->SetValue("Cells", Vector2(placements.front()->GetFocusedPixelWorldPosition()) + 0.5f);
         if (fsm->ActiveStateName() == "Drag")
             Watch->OverlayShown = placements.front()->TutorialToolOverlay()->IsVisible();
     }
