@@ -66,9 +66,14 @@ TEST_F(HighlightActions, AHighlightArrowsOnlyWhatItsArrowPatternNamesAndLocksThe
     RunFrames();
     EXPECT_TRUE(late->GetComponent<ButtonElement>()->IsLocked()) << "what comes meanwhile is locked as well";
 
+    Element("Shop")->Node()->Destroy();
+    RunFrames();
+    EXPECT_EQ(HighlighterFadeScreen::RefCount(), 1) << "a highlighted element that goes releases the dim";
+
     fsm->SendEvent("Next");
     RunFrames();
-    EXPECT_THAT(States(), ElementsAre("Play", "Shop", "Back"));
+    EXPECT_EQ(Element("Play")->IsHighlighted(), false);
+    EXPECT_EQ(Element("Back")->IsLocked(), false);
     EXPECT_FALSE(late->GetComponent<ButtonElement>()->IsLocked());
     EXPECT_EQ(HighlighterFadeScreen::RefCount(), 0);
 }
