@@ -411,7 +411,7 @@ def push_state(folder):
 
 def check_push_kills(program, booted, folder, kills, chance):
     """A pushed gift is being shown and paid when the game is killed; the gold and the inbox must agree: unpaid and
-    still there, or paid and gone. Then it is taken to the end, and paid once in all."""
+    still there, or paid (and gone, or known as paid). Then it is taken to the end, and paid once in all."""
     tally = Counter()
     while tally["kills"] < kills:
         shutil.rmtree(folder, ignore_errors=True)
@@ -430,11 +430,15 @@ def check_push_kills(program, booted, folder, kills, chance):
             run.kill()
         tally["kills"] += 1
         found = push_state(folder)
-        require(found in ((gold, True), (gold + PUSH_GOLD, False)), f"killed, gold and inbox are {found} from {gold}")
-        tally["found paid" if found[0] > gold else "found unpaid"] += 1
+        # Paid with the message still there is the stop between the save and the message's letting go: the save
+        # knows it is paid, so the next start lets it go unpaid.
+        require(found in ((gold, True), (gold + PUSH_GOLD, False), (gold + PUSH_GOLD, True)),
+                f"killed, gold and inbox are {found} from {gold}")
+        paid = found[0] > gold
+        tally[("found paid" if paid else "found unpaid") + (", message kept" if paid and found[1] else "")] += 1
         with Run(program, folder, config=PUSH_CONFIG) as run:
             run.launch()
-            run.play(*(TAKING_PUSH if found[1] else ("wait 5", "expect not RewardWindow")))
+            run.play(*(("wait 5", "expect not RewardWindow") if paid else TAKING_PUSH))
             run.quit()
         require(push_state(folder) == (gold + PUSH_GOLD, False), f"paid as {push_state(folder)} from {gold}")
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))

@@ -138,17 +138,18 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
 /// A run of cutscenes has ended.
 Application::Queue Application::CreateQuitQuestQueue() {
     const Queue queue = NewQueue("Quit Quest");
+    queue->Add<UpdateResourceAvailabilityTask>();
     queue->Add(this, [this] { _heroes->UpdateVisibility(); }, "Update Heroes Visibility");
     queue->Add<PlayScenariosTask>(StoryScenarios());
-    queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
+    queue->Add<TryDisplayStoryPopups>();
     queue->Add<UpdateEventsTask>();
     // TODO(quests/tutorial): PlayTutorialTask(QuestQuit).
-    queue->Add<TryDisplayStoryPopups>();
     // TODO(quests/tutorial): both only while no tutorial plays.
     queue->Add<TryDisplayDailyBonus>();
     queue->Add<TryScheduleDailyBonusNotification>();
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<TryDisplayRateUsWindowTask>();
+    queue->Add(this, [this] { _questsController->UpdateNewQuests(); }, "Update New Quests");
     return queue;
 }
 

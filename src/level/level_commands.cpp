@@ -7,6 +7,7 @@
 #include "level/start/continue_level_popup.h"
 #include "level/start/start_game_window.h"
 #include "level/story_game_mode.h"
+#include "model/quests/tutorials_interface.h"
 #include "monetisation/ads/ads_controller.h"
 #include "services/localization/localization_service.h"
 #include "services/toasts/native_toasts.h"
@@ -17,7 +18,9 @@ namespace TansyBrook {
 Task<> PlayLevelCommand::Execute() {
     try {
         const Ref<IGameMode> gameMode = _gameModes->Create(_level);
-        // TODO(quests/tutorial): offer the tutorial of the placement CoreStartWindow.
+        // Before the window exists, so that a lesson that starts here finds it as it opens.
+        if (_tutorials)
+            _tutorials->TryFindAndStartTutorial(TutorialPlacement::CoreStartWindow);
         const auto window = _windows->GetScreen<StartGameWindow>(gameMode, _level);
         window->WhenPlayed(_onPlay).WhenCancelled(_onCancel);
         co_await window->CreateActivateAndWaitWhileActive();

@@ -11,12 +11,14 @@ class IGameMode;
 class IGlobalEventsService;
 class ILocalizationService;
 class INativeToasts;
+class ITutorials;
 class IWindowsService;
 class LevelData;
 class LobbyController;
 class StoryGameModeFactory;
 
-/// Opens the start window of a picture, and ends when that closes. It never fails: an error is logged.
+/// Offers the lesson of the start window, opens the start window of a picture, and ends when that closes. It never
+/// fails: an error is logged.
 class PlayLevelCommand final : public IExecutableAsyncCommand {
 public:
     explicit PlayLevelCommand(Ref<LevelData> level, Callback<void()> onPlay = {}, Callback<void()> onCancel = {})
@@ -29,6 +31,8 @@ private:
     Inject<StoryGameModeFactory> _gameModes;
     LazyInject<INativeToasts> _toasts;
     LazyInject<ILocalizationService> _localization;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Ref<LevelData> _level;
     Callback<void()> _onPlay;
     Callback<void()> _onCancel;

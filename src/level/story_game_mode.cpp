@@ -4,9 +4,11 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/time/time_provider.h"
+#include "defs/quests/tutorial_names.h"
 #include "model/happy_hours/happy_hours_data.h"
 #include "model/piggy_bank/piggy_bank_access.h"
 #include "model/piggy_bank/piggy_bank_gold_reward.h"
+#include "model/quests/tutorials_interface.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
@@ -20,6 +22,8 @@
 
 namespace TansyBrook {
 namespace {
+
+constexpr int LessonStars = 4;
 
 AdditionalOperationInfo BonusFrom(const std::string& source) {
     return {ResourceChangeReasons::LevelCompleted, source, {{"bonus_source", source}}};
@@ -110,7 +114,15 @@ EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultipl
     paid.insert(paid.end(), rewards.BuffRewards.begin(), rewards.BuffRewards.end());
     if (const Ref<RewardDef> total = FindResourceReward(RewardDefUtils::Group(paid), ResourceType::Gold))
         rewards.BaseRewards.push_back(_piggyBank->CalculateReward(total->Amount()));
-    // TODO(quests/tutorial): while the tutorial "TimerOnboarding_2_Rocket" plays, the stars are 4 and come last.
+    // The rockets' lesson pays four stars, shown last.
+    if (_tutorials && _tutorials->CheckTutorialPlaying(TutorialNames::Timer_2_Rocket)) {
+        if (const Ref<RewardDef> stars = FindResourceReward(rewards.BaseRewards, ResourceType::Star)) {
+            const Ref<RewardDef> four = stars->Clone();
+            four->SetAmount(LessonStars);
+            std::erase(rewards.BaseRewards, stars);
+            rewards.BaseRewards.push_back(four);
+        }
+    }
     return rewards;
 }
 

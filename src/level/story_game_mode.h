@@ -13,6 +13,7 @@ class ILocalizationService;
 class IHappyHoursController;
 class IPiggyBankController;
 class ITimeProvider;
+class ITutorials;
 class LobbyData;
 class RewardsController;
 
@@ -52,6 +53,8 @@ private:
     Inject<IHappyHoursController> _happyHours;
     LazyInject<IGameStateController> _state;
     LazyInject<ICoreGameplayController> _gameplay;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Ref<LevelData> _level;
 };
 

@@ -5,6 +5,7 @@
 #include "defs/catalogue/levels_collection_def.h"
 #include "library/feed_filter.h"
 #include "library/no_paintings_window.h"
+#include "model/quests/tutorials_interface.h"
 #include "persistence/storage/key_value_storage.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
@@ -80,7 +81,9 @@ Task<> EmptyLevelsFeedStateHandler::Present(CancellationToken token) {
         ShowLevelsSetOfferProperty->SetValue(CanOfferLevelsSet());
         if (ShowLevelsSetOfferProperty->GetValue() && _storage->GetBool(ColdStartSaveKey).value_or(true)) {
             co_await DelayRealtime(_collections->Def()->EmptyCollectionFeatureDef->ShowDelay, token);
-            // TODO(quests/tutorial): stop here while a tutorial is playing.
+            // A lesson is not interrupted, and the flag stays set, so a later visit shows the window.
+            if (_tutorials && _tutorials->IsPlaying())
+                co_return;
             _windows->GetScreen<NoPaintingsWindow>()->Activate();
             _storage->SetBool(ColdStartSaveKey, false);
             co_return;

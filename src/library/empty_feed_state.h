@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class IKeyValueStorage;
 class ILevelsCollectionController;
+class ITutorials;
 class IWindowsService;
 class LevelsCollectionData;
 class LevelsFeedFilterBaseContext;
@@ -73,6 +74,8 @@ private:
     Inject<LevelsCollectionData> _collections;
     Inject<IKeyValueStorage> _storage;
     Inject<IWindowsService> _windows;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
 };
 
 } // namespace TansyBrook

@@ -10,6 +10,7 @@
 #include "core/commands/command_executor.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/quests/tutorial_names.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/level_commands.h"
 #include "level/start/payment.h"
@@ -19,8 +20,10 @@
 #include "library/levels_feed_window.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/liveops/subscription_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
+#include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_ids.h"
 #include "ui/windows/sound_player.h"
@@ -37,6 +40,11 @@ bool HasRarity(const Ref<LevelData>& level, RarityState rarity) {
 bool IsPremium(const Ref<LevelData>& level) {
     return HasRarity(level, RarityState::Premium);
 }
+
+/// Shared by every page of the run, and not saved.
+struct RollsSeen {
+    bool IsPictureRolled = false;
+};
 
 uint32_t DropSoundOf(const Ref<LevelData>& level) {
     using namespace SoundIds::EVENTS;
@@ -63,6 +71,7 @@ DESCRIBE(DefaultCollectionSetRoulettePage, LevelsFeedWindowPage) {
     PROPERTY(HasEnoughGameplayEnergyToRollProperty);
     PROPERTY(ShowRollHintProperty);
     PROPERTY(ShowSubscribeProperty);
+    PROPERTY(ExtendedRollingProperty);
     COMMAND(OnRollPaintButtonClick);
     COMMAND(OnStartButtonClick);
     COMMAND(OnSubscriptionButtonClick);
@@ -120,16 +129,18 @@ void DefaultCollectionSetRoulettePage::FillStrip() {
     const LevelList strip = _controller->GetLevelsToShow();
     const int middle = static_cast<int>(strip.size()) / 2;
     _offer = strip.empty() ? nullptr : strip[middle];
-    // A subscriber has nothing locked.
-    // TODO(quests/tutorial): nor the offer in a tutorial other than "Energy_5_Gift_Energy"; ExtendedRolling, which is
-    // true in "Energy_2_Bed_Decoring".
+    // A subscriber has nothing locked, and a lesson's offer is not locked either, but in the lesson of the gift.
     const bool isSubscriber = _subscription->HasSubscription();
-    ShowSubscribeProperty->SetValue(IsPremium(_offer) && !isSubscriber);
+    const bool isTutorial = _tutorials && _tutorials->IsPlaying();
+    const bool tutorialAllows = !isTutorial || _tutorials->CheckTutorialPlaying(TutorialNames::Energy_5_Gift_Energy);
+    ShowSubscribeProperty->SetValue(tutorialAllows && IsPremium(_offer) && !isSubscriber);
+    ExtendedRollingProperty->SetValue(isTutorial &&
+                                      _tutorials->CheckTutorialPlaying(TutorialNames::Energy_2_Bed_Decoring));
     if (!_offer)
         return ClearTiles(*Levels);
 
     for (const Ref<LevelData>& level : strip) {
-        level->IsPremiumLocked = IsPremium(level) && !isSubscriber;
+        level->IsPremiumLocked = IsPremium(level) && !isSubscriber && (level != _offer || tutorialAllows);
         level->IsSelectedLevel = level == _offer;
     }
     if (Levels->HasItems()) {
@@ -176,6 +187,7 @@ Task<> DefaultCollectionSetRoulettePage::OnRollPaintButtonClick() {
     CanBeRolledProperty->SetValue(false);
     RollInProgressProperty->SetValue(true);
     co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, "LevelsFeedWindow/RollPaintButton");
+    GameLocal<RollsSeen>().IsPictureRolled = true;
 
     // The odds of a premium picture go by the energy that the player has before paying.
     _controller->ResetCurrentLevel();
@@ -197,9 +209,9 @@ Task<> DefaultCollectionSetRoulettePage::OnStartButtonClick() {
         !CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))
         co_return;
     _isStarted = true;
-    // TODO(quests/tutorial): in the tutorial "Energy_5_Gift_Energy", the funnel step
-    // FirstIndependentPictureStartWithChange if there has been a roll in this run, and else
-    // FirstIndependentPictureStartWithNoChange.
+    if (_tutorials && _tutorials->CheckTutorialPlaying(TutorialNames::Energy_5_Gift_Energy))
+        _funnels->Send(GameLocal<RollsSeen>().IsPictureRolled ? FtueNewMeta::FirstIndependentPictureStartWithChange
+                                                              : FtueNewMeta::FirstIndependentPictureStartWithNoChange);
     _data->ConsecutivePicturesViews = 0;
     co_await FlyToButton(_container, ResourceType::GameplayEnergy, price, "LevelsFeedWindow/StartButton");
 

@@ -16,6 +16,7 @@ class ILevelsCollectionController;
 class ISoundPlayer;
 class ISubscriptionController;
 class ISubscriptionWindows;
+class ITutorials;
 class LevelData;
 class LevelItem;
 class LevelItemFactory;
@@ -55,6 +56,8 @@ public:
     const Ref<Property<bool>> ShowRollHintProperty = New<Property<bool>>();
     /// The offer is for subscribers only.
     const Ref<Property<bool>> ShowSubscribeProperty = New<Property<bool>>();
+    /// The lesson of the bed's decoration plays, which rolls the strip further.
+    const Ref<Property<bool>> ExtendedRollingProperty = New<Property<bool>>();
 
 private:
     void Setup() override;
@@ -84,6 +87,8 @@ private:
     Inject<ISubscriptionController> _subscription;
     Inject<ISubscriptionWindows> _subscriptionWindows;
     Inject<StoryGameModeFactory> _gameModes;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Ref<LevelItemsCollectionFilter> _filter;
     Ref<EmptyLevelsFeedStateHandler> _emptyState;
     /// None while there is nothing to offer.

@@ -413,9 +413,10 @@ TEST_F(QueueTest, QuitCoreWindows) {
 
 TEST_F(QueueTest, QuitQuest) {
     ExpectSteps(&Application::CreateQuitQuestQueue,
-                {"Update Heroes Visibility", "PlayScenariosTask", "Update New Quests", "UpdateEventsTask",
-                 "TryDisplayStoryPopups", "TryDisplayDailyBonus", "TryScheduleDailyBonusNotification",
-                 "TryStartHappyHoursTask", "TryDisplayRateUsWindowTask"});
+                {"UpdateResourceAvailabilityTask", "Update Heroes Visibility", "PlayScenariosTask",
+                 "TryDisplayStoryPopups", "UpdateEventsTask", "TryDisplayDailyBonus",
+                 "TryScheduleDailyBonusNotification", "TryStartHappyHoursTask", "TryDisplayRateUsWindowTask",
+                 "Update New Quests"});
 }
 
 TEST_F(QueueTest, QuestEnded) {

@@ -1,11 +1,14 @@
 #include "catalogue/pictures/levels_data.h"
+#include "defs/quests/tutorial_names.h"
 #include "level/retry/game_retry_window.h"
 #include "model/level/win_loose_streak_data.h"
+#include "model/resources/resources_data.h"
 #include "painting/heat/dynamic_balance.h"
 #include "painting/heat/heat_progress_controller.h"
 #include "painting/screen/toolbar.h"
 #include "painting/tools/pixel_search_tool.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
 #include "support/sent_events.h"
 #include "ui/windows/window_manager.h"
 
@@ -109,6 +112,24 @@ TEST_F(HeatMeterTest, AFailureCountsOnceAndALastCellPaintedBehindTheWindowWaitsF
     RetryWindow()->OnContinueButtonClick();
     RunSeconds(1);
     EXPECT_EQ(Finishes().size(), 1u);
+}
+
+TEST_F(HeatMeterTest, AHeatLessonsContinuesAreFreeAndDoNotRaiseThePrice) {
+    PlayingTutorial::Install()->Id = TutorialNames::Timer_6_HeatMeter;
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    gold->SetAmount(1000);
+    const Ref<LevelData> picture = OpenHalves();
+    for (int failure = 0; failure < 2; ++failure) {
+        for (int id = failure * 10; id < failure * 10 + 10; ++id)
+            View()->Paint(id, true, true, {Source::PixelPointTool}, Color::Black());
+        RunSeconds(1);
+        ASSERT_TRUE(RetryWindow());
+        RetryWindow()->OnContinueButtonClick();
+        RunUntil([] { return !RetryWindow(); });
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(gold->Amount(), 1000);
+    EXPECT_EQ(picture->RetryCount, 0);
 }
 
 TEST_F(HeatMeterTest, TheEndOfAPictureMovesTheDifficultyUnlessARuleRefuses) {

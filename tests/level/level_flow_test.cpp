@@ -7,6 +7,7 @@
 #include "defs/catalogue/level_mutators.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/quests/tutorial_names.h"
 #include "launch/loading_screen.h"
 #include "level/complete/game_complete_screen.h"
 #include "level/complete/game_reward_item.h"
@@ -32,6 +33,7 @@
 #include "rewards/reward_window.h"
 #include "runtime/data/files.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
 #include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -216,6 +218,25 @@ TEST_F(LevelFlowTest, DuringHappyHoursEveryRewardButTheStarsComesTwice) {
     const Ref<PiggyBankGoldRewardDef> share = FindPiggyBankReward(result->Rewards);
     ASSERT_TRUE(share);
     EXPECT_EQ(share->Amount(), 25);
+}
+
+TEST_F(LevelFlowTest, TheRocketsLessonPaysFourStarsShownLast) {
+    PlayingTutorial::Install()->Id = TutorialNames::Timer_2_Rocket;
+    const Ref<LevelData> level = Picture();
+    Start(level);
+    const auto reward = New<CollectionRewardDef>();
+    reward->Rewards = {TaggedReward(ResourceType::Star, 2), TaggedReward(ResourceType::Gold, 10)};
+    level->Def->Reward = reward;
+    const int stars = Resolve<ResourcesData>()->Star()->Amount();
+
+    const Ref<EndGameResult> result = Lobby()->EndGame(true, false);
+    std::vector<std::pair<ResourceType, int>> resources;
+    for (const Ref<RewardDef>& reward : result->Rewards) {
+        if (const auto resource = reward.As<ResourceRewardDef>())
+            resources.emplace_back(resource->ResourceType, resource->Amount());
+    }
+    EXPECT_THAT(resources, testing::ElementsAre(std::pair(ResourceType::Gold, 10), std::pair(ResourceType::Star, 4)));
+    EXPECT_EQ(Resolve<ResourcesData>()->Star()->Amount(), stars + 4);
 }
 
 TEST_F(LevelFlowTest, DuringHappyHoursTheGoldLineCountsUpFromTheBonusToTheWhole) {

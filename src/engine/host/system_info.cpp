@@ -52,6 +52,12 @@ const std::string& ProcessorType() {
     return processor;
 }
 
+const std::string& GraphicsDeviceType() {
+    // The window and the offscreen device both draw with OpenGL ES 3, and nothing else.
+    static const std::string api = "OpenGLES3";
+    return api;
+}
+
 int TotalMemoryMegabytes() {
     return PagesToMegabytes(sysconf(_SC_PHYS_PAGES));
 }

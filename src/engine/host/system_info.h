@@ -14,6 +14,8 @@ struct MemoryUse {
 const std::string& DeviceModel();
 const std::string& OperatingSystem();
 const std::string& ProcessorType();
+/// The graphics interface the engine draws with, by its usual short name.
+const std::string& GraphicsDeviceType();
 int TotalMemoryMegabytes();
 /// On the disk that holds the data folder.
 int FreeStorageMegabytes();

@@ -1,11 +1,14 @@
 #include "features/lucky_painting/lucky_painting_window.h"
 
+#include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/rewards/picture_rewards.h"
 #include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
+#include "defs/catalogue/level_mutators.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "model/rewards/reward_def_utils.h"
 #include "model/rewards/rewards_controller.h"
 #include "monetisation/ads/ads_controller.h"
@@ -112,7 +115,7 @@ void LuckyPaintingWindow::BuildDeck() {
     for (const Ref<RewardDef>& reward : _drop) {
         const auto pictures = reward.As<LevelsCollectionRewardDef>();
         if (!pictures) {
-            Log::Error(Format("Wrong reward type: {0}", reward->ClassName()));
+            Log::Error(Format("Wrong reward type: {0}", reward ? reward->ClassName() : std::string("null")));
             continue;
         }
         pictures->Context = RewardsContext();
@@ -122,6 +125,9 @@ void LuckyPaintingWindow::BuildDeck() {
         });
         if (level == levels.end())
             continue;
+        // A card's face shows the picture as the albums pay it, though the player does not own it yet.
+        if (const Ref<LevelDataMutatorDef> mutator = _collections->Def()->LevelsDataMutator)
+            mutator->Apply(*level);
         const auto card = New<LuckyPaintingItem>(*level, _tiles->Create(*level));
         card->OnClickEvent.Subscribe(this, &LuckyPaintingWindow::OnCardClick);
         Items->Add(card);
@@ -219,6 +225,7 @@ Task<> LuckyPaintingWindow::TakeOne() {
         co_return;
     try {
         OnTakeOne();
+        Leave();
         const Ref<LuckyPaintingItem> picked = Items->At(_selected);
         float delay = 0;
         for (const Ref<LuckyPaintingItem>& card : Items->Items()) {
@@ -256,6 +263,7 @@ Task<> LuckyPaintingWindow::TakeAll() {
                 _rewards->Apply(_drop[index], {AdsResourceChangeReason(), RewardsContext()});
         }
         _state->Save(false);
+        Leave();
         std::vector<Ref<LuckyPaintingItem>> cards{Items->At(_selected)};
         for (const Ref<LuckyPaintingItem>& card : Items->Items()) {
             if (card != cards.front())
@@ -268,10 +276,13 @@ Task<> LuckyPaintingWindow::TakeAll() {
     Destroy();
 }
 
-Task<> LuckyPaintingWindow::FlyAway(std::vector<Ref<LuckyPaintingItem>> cards) {
+void LuckyPaintingWindow::Leave() {
     SetFullscreen(false);
     IsLeavingProperty->SetValue(true);
     BackgroundHiding->Animate();
+}
+
+Task<> LuckyPaintingWindow::FlyAway(std::vector<Ref<LuckyPaintingItem>> cards) {
     std::vector<Task<>> flights;
     std::vector<Ref<LevelItem>> tiles;
     for (int index = 0; index < std::ssize(cards); ++index) {

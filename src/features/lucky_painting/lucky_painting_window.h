@@ -16,6 +16,7 @@ class IGameStateController;
 class LevelData;
 class LevelItem;
 class LevelItemFactory;
+class LevelsCollectionData;
 class LevelsData;
 class RewardsController;
 
@@ -100,6 +101,8 @@ private:
     Task<> Open();
     void OnCardClick(const Ref<LuckyPaintingItem>& card);
     Task<> Pick(Ref<LuckyPaintingItem> card);
+    /// Out of full-screen, with the dark background fading.
+    void Leave();
     Task<> FlyAway(std::vector<Ref<LuckyPaintingItem>> cards);
     /// As its picture leaves it.
     void HideCard(const std::string& id);
@@ -109,6 +112,7 @@ private:
 
     Inject<Container> _container;
     Inject<LevelsData> _levels;
+    Inject<LevelsCollectionData> _collections;
     Inject<RewardsController> _rewards;
     Inject<LevelItemFactory> _tiles;
     Inject<IAdsController> _ads;

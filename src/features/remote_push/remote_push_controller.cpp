@@ -1,5 +1,7 @@
 #include "features/remote_push/remote_push_controller.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -57,12 +59,17 @@ private:
     }
 };
 
-/// Every part of the reward must be there, as the gift window and the payment take each; and an icon is the key of an
-/// asset, so it too must be one of the content's.
+/// Every part of the reward must be there and pay something, as the gift window shows and the payment takes each; and
+/// an icon is the key of an asset, so it too must be one of the content's.
 void CheckParts(const Ref<RewardDef>& reward) {
-    for (const Ref<RewardDef>& single : RewardDefUtils::Unpack(reward)) {
+    const RewardList singles = RewardDefUtils::Unpack(reward);
+    if (singles.empty())
+        throw JsonError("the reward is empty");
+    for (const Ref<RewardDef>& single : singles) {
         if (!single)
             throw JsonError("a part of the reward is empty");
+        if (single->Amount() <= 0)
+            throw JsonError(fmt::format("a part of the reward pays nothing: {}", single->ToString()));
         const std::string& icon = single->Icon;
         if (!icon.empty() && (!IsSafeRelativePath(icon) || Assets::Current().Locations(icon).empty()))
             throw JsonError(fmt::format("the icon '{}' is no asset of the content", icon));
@@ -96,7 +103,12 @@ void RemotePushController::CompleteOnceSaved(const std::string& messageId) {
 
 void RemotePushController::CompleteSaved() {
     for (const std::string& id : std::exchange(_paidMessages, {}))
-        _service->Complete(id);
+        LetGo(id);
+}
+
+void RemotePushController::LetGo(const std::string& messageId) {
+    _service->Complete(messageId);
+    std::erase(_data->PaidMessages, messageId);
 }
 
 void RemotePushController::Initialize() {
@@ -111,6 +123,12 @@ void RemotePushController::SetEnabled(bool isEnabled) {
 }
 
 void RemotePushController::OnMessageReceived(const RemotePushMessage& message) {
+    if (std::ranges::find(_data->PaidMessages, message.Id) != _data->PaidMessages.end()) {
+        // Paid and saved, but the game stopped before the message was let go.
+        Log::Trace(fmt::format("[RemotePushController] {} is paid already", message.Id));
+        LetGo(message.Id);
+        return;
+    }
     const auto reward = message.Parameters.find(RewardKey);
     if (reward == message.Parameters.end()) {
         std::vector<std::string> pairs;
@@ -139,7 +157,9 @@ Task<> ShowRemoteRewardsTask::RunAsync(Any, ProgressCallback) {
             co_await window->CreateActivateAndWaitWhileVisible();
             _rewards->Apply(next.Reward, {EnumName(ResourceChangeReason::RemotePush), ""});
             pending.erase(pending.begin());
-            // On disk before the message is let go: a stop in between pays it at the next start, never twice.
+            // On disk before the message is let go, and saved as paid: a stop in between lets it go at the next
+            // start, unpaid again.
+            _data->PaidMessages.push_back(next.MessageId);
             _controller->CompleteOnceSaved(next.MessageId);
             _gameState->Save(true, "RemotePush");
         }

@@ -38,6 +38,8 @@ private:
     void OnMessageReceived(const RemotePushMessage& message);
 
     void CompleteSaved();
+    /// Lets the service forget a paid message, and the saved state forget that it was paid.
+    void LetGo(const std::string& messageId);
 
     Inject<RemotePushData> _data;
     Inject<IRemotePushService> _service;

@@ -8,11 +8,13 @@
 #include "catalogue/pictures/level_data.h"
 #include "core/commands/command_executor.h"
 #include "core/logging/log.h"
+#include "defs/quests/tutorial_names.h"
 #include "level/core_gameplay_loader.h"
 #include "level/retry/game_retry_window.h"
 #include "level/start/start_game_window.h"
 #include "level/story_game_mode.h"
 #include "model/painting/core_mechanics_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/rewards_controller.h"
@@ -36,9 +38,10 @@ AdditionalOperationInfo ForRetry() {
 
 Task<GameRetryResult> ShowGameRetryWindowCommand::Execute() {
     try {
-        // TODO(quests/tutorial): true while "TimerOnboarding_6_HeatMeter", "TimerOnboarding_7_PaintMistake" or
-        // "TimerOnboarding_8_GameRetry" is playing.
-        const bool isTutorial = false;
+        // The heat lessons let the player go on for free, at the first price.
+        using namespace TutorialNames;
+        const bool isTutorial =
+            _tutorials && _tutorials->CheckTutorialPlaying({Timer_6_HeatMeter, Timer_7_Mistake, Timer_8_Retry});
         const std::vector<Ref<CoreMechanicRetryDef>>& retries = _coreMechanicsData->Def()->Retries;
         const int offer = isTutorial ? 0 : std::min(_levelData->RetryCount, static_cast<int>(retries.size()) - 1);
         co_return co_await Ask(CheckedAt(retries, std::max(offer, 0)), isTutorial);

@@ -14,6 +14,7 @@ class ICoreGameplayLoader;
 class IFunnelAnalyticsService;
 class IGameStateController;
 class IImagePlacement;
+class ITutorials;
 class IWindowsService;
 class LevelData;
 class ResourcesData;
@@ -44,6 +45,8 @@ private:
     Inject<IFunnelAnalyticsService> _funnel;
     Inject<IAnalyticsService> _analytics;
     LazyInject<IGameStateController> _gameStateController;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     const Ref<LevelData> _levelData;
 };
 

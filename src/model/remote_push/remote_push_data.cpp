@@ -6,6 +6,7 @@ namespace TansyBrook {
 
 DESCRIBE(RemotePushSave) {
     FIELD(IsEnabled);
+    FIELD(PaidMessages);
 }
 
 DESCRIBE(RemotePushData) {}

@@ -16,6 +16,7 @@
 #include "defs/remote/remote_value_def.h"
 #include "engine/input/input.h"
 #include "model/level/win_loose_streak_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "notices/simple_notices.h"
 #include "painting/buffs/painting_buffs.h"
 #include "painting/features/drop_gold_feature.h"
@@ -437,8 +438,8 @@ void CoreGameplayController::ContinueOnRetry(bool increaseRetryCount) {
     _level.HasFailed = false;
     SoundEngine::PostEvent(SoundIds::EVENTS::UI_HEAT_DECREASE, PixelImageView()->Node());
     _coloring->SetProgressState(ProgressStateType::InProgress);
-    // TODO(quests/tutorial): not while a tutorial is playing
-    _coloring->RetryCount += increaseRetryCount;
+    // A lesson's continues are free, so they do not raise the price of the next one.
+    _coloring->RetryCount += increaseRetryCount && !(_tutorials && _tutorials->IsPlaying());
     _coloring->HeatProgress = 0;
     // Unconditionally, or the file would stay at Failed.
     SaveColoringProgress();

@@ -15,6 +15,7 @@ class IGlobalEventsService;
 class ILevelFlow;
 class ImagePaintFeature;
 class IReplayRecorder;
+class ITutorials;
 class IWindowsService;
 class PaintingBuffFactory;
 class PixelScreen;
@@ -108,6 +109,8 @@ private:
     Inject<IAnalyticsService> _analytics;
     Inject<GameDef> _gameDef;
     Inject<WinLooseStreakData> _streaks;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
 
     Level _level;
     Ref<LevelData> _coloring;

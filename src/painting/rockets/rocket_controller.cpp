@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/analytics_core_collector.h"
 #include "camera/effects/effects_service.h"
+#include "defs/quests/tutorial_names.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "model/painting/core_mechanics_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "painting/effects/booster_effects.h"
 #include "painting/rockets/rocket_flight.h"
 #include "painting/rockets/rocket_indicator.h"
@@ -117,8 +121,23 @@ void TargetRocketBoostersController::OnPainted(const PixelList& pixels, PaintCon
         _indicator->SetStage(IsPaused() ? Indicator::NoStage : StageIndex());
         if (!wasReady && _userPaintedPixels >= _minPixelsToLaunch)
             OnBoostersReady.Raise();
-        // TODO(quests/tutorial): in the rockets' tutorial, a funnel step for each new stage, and RocketsFly in TakeOff
+        SendStageStep();
     }
+}
+
+bool TargetRocketBoostersController::IsRocketLessonPlaying() const {
+    return _tutorials && _tutorials->CheckTutorialPlaying(TutorialNames::Timer_2_Rocket);
+}
+
+void TargetRocketBoostersController::SendStageStep() {
+    using namespace FunnelShortcuts::OnboardingTimer;
+    static constexpr FunnelEventKey Steps[] = {RocketsBonusLvl1Active, RocketsBonusLvl2Active, RocketsBonusLvl3Active};
+    const int stage = StageIndex();
+    if (!IsRocketLessonPlaying() || stage == Indicator::NoStage || stage == _reportedStage)
+        return;
+    _reportedStage = stage;
+    if (stage < std::ssize(Steps))
+        _funnels->Send(Steps[stage]);
 }
 
 bool TargetRocketBoostersController::IsDragging() const {
@@ -150,6 +169,7 @@ int TargetRocketBoostersController::StageIndex() const {
 void TargetRocketBoostersController::EndStroke() {
     _userPaintedPixels = 0;
     _paintPixelsDowntimer = 0;
+    _reportedStage = Indicator::NoStage;
     if (_indicator)
         _indicator->SetStage(Indicator::NoStage);
 }
@@ -178,6 +198,8 @@ void TargetRocketBoostersController::UpdatePendingLaunches() {
 }
 
 void TargetRocketBoostersController::TakeOff(const PendingLaunch& launch) {
+    if (IsRocketLessonPlaying())
+        _funnels->Send(FunnelShortcuts::OnboardingTimer::RocketsFly);
     const PixelImageController& input = *Screen()->Controller();
     const IImagePlacement& placement = *Screen()->Placement();
     const auto [viewCenter, viewExtents] = input.GetVisiblePixelsBounds();

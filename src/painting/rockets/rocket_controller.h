@@ -10,6 +10,8 @@
 namespace TansyBrook {
 
 class IEffectsService;
+class IFunnelAnalyticsService;
+class ITutorials;
 class TargetRocketFlyView;
 class TargetRocketStateIndicatorPresenter;
 struct TargetRocketBoostersConfig;
@@ -50,6 +52,9 @@ private:
     int StageIndex() const;
     void EndStroke();
     void UpdateInfoText();
+    bool IsRocketLessonPlaying() const;
+    /// In the rockets' lesson, a step for each stage that the stroke reaches.
+    void SendStageStep();
 
     void UpdatePendingLaunches();
     void TakeOff(const PendingLaunch& launch);
@@ -58,6 +63,9 @@ private:
 
     Inject<IEffectsService> _effects;
     Inject<TargetRocketBoostersConfig> _flightConfig;
+    LazyInject<IFunnelAnalyticsService> _funnels;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Ref<TargetRocketConfigDef> _config;
     int _minPixelsToLaunch = 0;
     int _maxPixelsToLaunch = 0;
@@ -72,6 +80,8 @@ private:
     int _userPaintedPixels = 0;
     /// The seconds left for a tap to continue it.
     float _paintPixelsDowntimer = 0;
+    /// The stage of the stroke that the lesson's step was last sent for.
+    int _reportedStage = -1;
     Vector2Int _lastInputPosition{0, 0};
 };
 

@@ -1,8 +1,12 @@
 #include "painting/screen/color_palette.h"
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "camera/effects/effects_service.h"
 #include "core/logging/log.h"
 #include "core/utils/color_utils.h"
+#include "defs/quests/tutorial_names.h"
+#include "model/quests/tutorials_interface.h"
 #include "painting/effects/color_over_effect.h"
 #include "painting/surface/pixel_image_view.h"
 #include "runtime/types/container.h"
@@ -98,14 +102,26 @@ void ColorPalette::Complete(const Ref<ColorItem>& item) {
     if (item == SelectedItem() && Items->HasItems())
         SelectItem(Items->At(std::min(index, Items->Count() - 1)), false);
 
-    // TODO(quests/tutorial): send the funnel step of the first of these tutorials that is playing.
-    //   Energy_3_Stove_Brush            FtueNewMeta::BoosterBrushPixelTypeColored_3
-    //   Energy_4_Floor_Search           FtueNewMeta::BoosterSearchPixelTypeColored_2
-    //   TimerOnboarding_2_Rocket        OnboardingTimer::BoosterBrushPixelTypeColored
-    //   TimerOnboarding_4_Floor_Brush   OnboardingTimer::BoosterBrushPixelTypeColored_2
-    //   TimerOnboarding_5_Walls_Search  OnboardingTimer::BoosterSearchPixelTypeColored
-    //   TimerOnboarding_6_HeatMeter     OnboardingTimer::CatPictureScreenType1Colour
+    SendCompletedColorStep();
     OnDecreasedColor.Raise(item);
+}
+
+void ColorPalette::SendCompletedColorStep() {
+    if (!_tutorials || !_tutorials->IsPlaying())
+        return;
+    using namespace FunnelShortcuts;
+    static constexpr std::pair<std::string_view, FunnelEventKey> Steps[] = {
+        {TutorialNames::Energy_3_Stove_Brush, FtueNewMeta::BoosterBrushPixelTypeColored_3},
+        {TutorialNames::Energy_4_Floor_Search, FtueNewMeta::BoosterSearchPixelTypeColored_2},
+        {TutorialNames::Timer_2_Rocket, OnboardingTimer::BoosterBrushPixelTypeColored},
+        {TutorialNames::Timer_4_Brush, OnboardingTimer::BoosterBrushPixelTypeColored_2},
+        {TutorialNames::Timer_5_Search, OnboardingTimer::BoosterSearchPixelTypeColored},
+        {TutorialNames::Timer_6_HeatMeter, OnboardingTimer::CatPictureScreenType1Colour},
+    };
+    const auto playing =
+        std::ranges::find_if(Steps, [this](const auto& step) { return _tutorials->CheckTutorialPlaying(step.first); });
+    if (playing != std::end(Steps))
+        _funnels->Send(playing->second);
 }
 
 void ColorPalette::SelectItem(Ref<ColorItem> item, bool isUserInput) {

@@ -11,7 +11,9 @@
 namespace TansyBrook {
 
 class IEffectsService;
+class IFunnelAnalyticsService;
 class IHapticsService;
+class ITutorials;
 class PixelImageView;
 struct PixelGroup;
 
@@ -92,9 +94,14 @@ public:
 
 private:
     void Complete(const Ref<ColorItem>& item);
+    /// The step of the lesson that plays, of those that count finished colours.
+    void SendCompletedColorStep();
 
     Inject<IHapticsService> _haptics;
     Inject<IEffectsService> _effects;
+    LazyInject<IFunnelAnalyticsService> _funnels;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     const bool _forceColorOverEffect;
     std::map<int, Ref<ColorItem>> _itemsById;
 };

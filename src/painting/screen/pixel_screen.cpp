@@ -13,6 +13,7 @@
 #include "model/painting/core_mechanics_data.h"
 #include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "painting/gameplay/level_flow.h"
 #include "painting/screen/color_palette.h"
 #include "painting/screen/controls_clear_area.h"
@@ -171,8 +172,9 @@ void PixelScreen::SetPaused(bool isEnabled, bool affectPauseMenu) {
 }
 
 void PixelScreen::OnApplicationFocused(bool isFocused) {
-    // TODO(quests/tutorial): not while TutorialController::IsPlaying
-    if (!isFocused && !Paused() && !Image()->IsFinished() && _lobby->CurrentColoring)
+    // A lesson keeps the screen as it is: the panel would cover what the lesson points at.
+    const bool isTutorial = _tutorials && _tutorials->IsPlaying();
+    if (!isFocused && !Paused() && !Image()->IsFinished() && !isTutorial && _lobby->CurrentColoring)
         SetPaused(true, true);
 }
 

@@ -17,6 +17,7 @@ class IFunnelAnalyticsService;
 class IImagePlacement;
 class ISupportService;
 class ILevelFlow;
+class ITutorials;
 class LevelData;
 class LobbyData;
 class PixelImageController;
@@ -114,6 +115,8 @@ private:
     Inject<SettingsController> _settingsController;
     Inject<IApplicationEventProvider> _application;
     LazyInject<IFunnelAnalyticsService> _funnels;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Ref<StatsCollector> _stats;
     /// By colour number; kept so that a batch allocates nothing.
     std::vector<int> _paintedCounts;

@@ -1,10 +1,14 @@
 #include "painting/tools/pixel_brush_tool.h"
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/analytics_core_collector.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/pictures/level_data.h"
+#include "defs/quests/tutorial_names.h"
 #include "defs/records/booster_def.h"
 #include "defs/remote/remote_value_def.h"
+#include "model/quests/tutorials_interface.h"
 #include "painting/effects/booster_effects.h"
 #include "painting/gameplay/game_events.h"
 #include "painting/screen/booster_item.h"
@@ -76,7 +80,7 @@ PaintEventResult PixelBrushTool::OnPaintEvent(std::span<const int> pixelsId, con
 
     _item->SetShowHint(false);
     if (PaintAround(_image->GetFragment(pixelsId.front())->Position)) {
-        // TODO(quests/tutorial): during the brush's tutorial, the funnel steps of its first cell and of its tenth
+        SendLessonSteps();
         _haptics->Play(HapticPresetKey::PixelPaintedBrush);
         if (IsEnabled()) {
             SetTrailSound(true);
@@ -158,6 +162,22 @@ void PixelBrushTool::SetTrailSound(bool enabled) {
 void PixelBrushTool::StopTrail() {
     if (const Ref<MagicBrushEffect> trail = std::exchange(_trail, nullptr))
         trail->Stop();
+}
+
+void PixelBrushTool::SendLessonSteps() {
+    using namespace TutorialNames;
+    if (!_tutorials || !_tutorials->CheckTutorialPlaying({SB_Brush, Timer_4_Brush, Energy_3_Stove_Brush}))
+        return;
+    using namespace FunnelShortcuts;
+    if (!std::exchange(_isFirstCellSent, true))
+        _funnels->SendOnboarding(Onboarding::BoosterBrushPixelClick, OnboardingTimer::BoosterBrushPixelClick_2,
+                                 FtueNewMeta::BoosterBrushPixelClick_3);
+    if (!_isTenthCellSent && _def->SegmentCount - _pixelsLeft > 9) {
+        _isTenthCellSent = true;
+        _funnels->SendOnboarding(Onboarding::BoosterBrush10PixelsColored,
+                                 OnboardingTimer::BoosterBrush10PixelsColored_2,
+                                 FtueNewMeta::BoosterBrush10PixelsColored_3);
+    }
 }
 
 } // namespace TansyBrook

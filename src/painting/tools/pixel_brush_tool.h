@@ -9,7 +9,9 @@
 namespace TansyBrook {
 
 class IEffectsService;
+class IFunnelAnalyticsService;
 class IHapticsService;
+class ITutorials;
 class MagicBrushEffect;
 class PixelImageController;
 class PixelImageView;
@@ -48,9 +50,14 @@ private:
     void ShowProgress();
     void SetTrailSound(bool enabled);
     void StopTrail();
+    /// In the brush's lessons: the steps of its first cell and of its tenth, once each.
+    void SendLessonSteps();
 
     Inject<IEffectsService> _effects;
     Inject<IHapticsService> _haptics;
+    LazyInject<IFunnelAnalyticsService> _funnels;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     const Ref<ToolsData> _toolsData;
     const Ref<BrushBoosterDef> _def;
     Weak<PixelImageView> _image;
@@ -63,6 +70,8 @@ private:
     /// The charge ran out during the gesture that is under way.
     bool _isDepleted = false;
     bool _isTrailSounding = false;
+    bool _isFirstCellSent = false;
+    bool _isTenthCellSent = false;
 };
 
 } // namespace TansyBrook

@@ -1,9 +1,14 @@
 #include "painting/tools/pixel_point_tool.h"
 
+#include "analytics/funnels/funnel_service.h"
+#include "analytics/funnels/funnel_shortcuts.h"
 #include "analytics/trackers/analytics_core_collector.h"
 #include "camera/effects/effects_service.h"
+#include "defs/ab_tests/ab_tests_data.h"
+#include "defs/quests/tutorial_names.h"
 #include "defs/remote/remote_value_def.h"
 #include "engine/ui/events/event_data.h"
+#include "model/quests/tutorials_interface.h"
 #include "painting/effects/touch_effect.h"
 #include "painting/screen/color_palette.h"
 #include "painting/surface/pixel_image_view.h"
@@ -17,6 +22,10 @@ namespace TansyBrook {
 namespace {
 
 constexpr float TouchEffectScale = 0.4f;
+/// The first lesson's key line: column 15, rows 19 down to 15, of its picture 32 cells wide.
+constexpr int KeyLinePixels[] = {623, 591, 559, 527, 495};
+/// The colour that the search lessons search.
+constexpr int SearchedColorId = 7;
 
 } // namespace
 
@@ -115,14 +124,76 @@ Ref<Pixel> PixelPointTool::GetBestPixelInRadius(int pixelId, Vector2 point, floa
 }
 
 PaintingAttemptResult PixelPointTool::TryPaintPixels(Color color, bool isTap) {
-    // TODO(quests/tutorial): the onboarding funnel steps of an attempt and of painted cells, by the tutorial playing
+    const bool isTutorial = _tutorials && _tutorials->IsPlaying();
+    if (isTutorial && _tutorials->CheckTutorialPlaying(TutorialNames::Timer_2_Rocket))
+        _funnels->Send(FunnelShortcuts::OnboardingTimer::RocketsScreenTap);
     const PaintingAttemptResult result =
         _image->Paint(_pixelsToPaint, true, true, {PaintContext::SourceType::PixelPointTool}, color, false);
+    if (isTutorial && result.IsPainted())
+        SendLessonSteps(result, isTap);
 
     // A second tap with the same wrong colour takes the mark back.
     if (isTap && !result.IsStateChanged() && !_pixelsToPaint.front()->IsPainted)
         _image->TryRemoveError(_pixelsToPaint.front(), color);
     return result;
+}
+
+void PixelPointTool::SendLessonSteps(const PaintingAttemptResult& result, bool isTap) {
+    using namespace FunnelShortcuts;
+    using namespace TutorialNames;
+    const auto isSearchedPainted = [](const Ref<Pixel>& pixel) {
+        return pixel->IsPainted && pixel->ColorId == SearchedColorId;
+    };
+    if (_tutorials->CheckTutorialPlaying(Timer_2_Rocket) && (_rocketTutorPainted += result.NumPainted) > 2)
+        _funnels->Send(OnboardingTimer::RocketsScreenTaphold3pixels);
+    if (_tutorials->CheckTutorialPlaying({SB_Search, Timer_5_Search, Energy_4_Floor_Search}) &&
+        std::ranges::any_of(_pixelsToPaint, isSearchedPainted))
+        _funnels->SendOnboarding(Onboarding::BoosterMagnifierPixelColored, OnboardingTimer::BoosterSearchPixelColored,
+                                 FtueNewMeta::BoosterSearchPixelColored_2);
+    if (_tutorials->CheckTutorialPlaying({Timer_5_Search, Energy_4_Floor_Search}) &&
+        _timerColorSearchPixels.size() <= 2) {
+        for (const Ref<Pixel>& pixel : _pixelsToPaint) {
+            if (isSearchedPainted(pixel) && !std::ranges::count(_timerColorSearchPixels, pixel->Id))
+                _timerColorSearchPixels.push_back(pixel->Id);
+        }
+        if (_timerColorSearchPixels.size() > 2)
+            _funnels->SendOnboarding({}, OnboardingTimer::BoosterSearchPixel3Colored,
+                                     FtueNewMeta::BoosterSearchPixel3Colored_2);
+    }
+    if (_tutorials->CheckTutorialPlaying(Timer_6_HeatMeter) && AbTestsData::TIMER())
+        _funnels->Send(OnboardingTimer::CatPictureScreenPixel1Colour);
+    if (_tutorials->CheckTutorialPlaying({Timer_1_Coloring, SB_Coloring, Energy_1_Enter_Coloring}))
+        SendKeyLineSteps(isTap);
+}
+
+/// Each mode counts the key line's cells that it painted: a step for the first, for the second tap, and for all five.
+void PixelPointTool::SendKeyLineSteps(bool isTap) {
+    using namespace FunnelShortcuts;
+    std::vector<int>& painted = isTap ? _keyLinePixelsTapped : _keyLinePixelsHeld;
+    const size_t before = painted.size();
+    for (const Ref<Pixel>& pixel : _pixelsToPaint) {
+        if (pixel->IsPainted && std::ranges::count(KeyLinePixels, pixel->Id) && !std::ranges::count(painted, pixel->Id))
+            painted.push_back(pixel->Id);
+    }
+    // Several cells of one drag step can pass more than one count at once.
+    const auto reached = [&](size_t count) { return before < count && painted.size() >= count; };
+    if (isTap) {
+        if (reached(1))
+            _funnels->SendOnboarding(Onboarding::Tap1pixel, OnboardingTimer::Tap1pixel_2, FtueNewMeta::Tap1pixel_3);
+        if (reached(2))
+            _funnels->SendOnboarding(Onboarding::Color2pixelByTap, OnboardingTimer::Color2pixelByTap_2,
+                                     FtueNewMeta::Color2pixelByTap_3);
+        if (reached(5))
+            _funnels->SendOnboarding(Onboarding::ColorAll5PixelsByTap, OnboardingTimer::ColorAll5PixelsByTap_2,
+                                     FtueNewMeta::ColorAll5PixelsByTap_3);
+    } else {
+        if (reached(1))
+            _funnels->SendOnboarding(Onboarding::Color1pixelByHold, OnboardingTimer::Color1pixelByHold_2,
+                                     FtueNewMeta::Color1pixelByHold_3);
+        if (reached(5))
+            _funnels->SendOnboarding(Onboarding::ColorAll5PixelsByHold, OnboardingTimer::ColorAll5PixelsByHold_2,
+                                     FtueNewMeta::ColorAll5PixelsByHold_3);
+    }
 }
 
 /// Counts from inside Paint, since the last cell has the level reported before that call returns.

@@ -12,8 +12,10 @@ namespace TansyBrook {
 
 class ColorPalette;
 class IEffectsService;
+class IFunnelAnalyticsService;
 class IHapticsService;
 class IImagePlacement;
+class ITutorials;
 class PixelImageController;
 class PixelImageView;
 
@@ -43,9 +45,15 @@ private:
     Ref<Pixel> GetBestPixelInRadius(int pixelId, Vector2 point, float radius, int colorId) const;
     PaintingAttemptResult TryPaintPixels(Color color, bool isTap);
     void CountPainted(const PixelList& pixels, PaintContext context);
+    /// The funnel steps of the lesson that plays, after an attempt that painted.
+    void SendLessonSteps(const PaintingAttemptResult& result, bool isTap);
+    void SendKeyLineSteps(bool isTap);
 
     Inject<IEffectsService> _effects;
     Inject<IHapticsService> _haptics;
+    LazyInject<IFunnelAnalyticsService> _funnels;
+    /// None where the story's tutorial is not installed.
+    OptionalInject<ITutorials> _tutorials;
     Weak<PixelImageView> _image;
     Weak<IImagePlacement> _placement;
     Weak<PixelImageController> _controller;
@@ -55,6 +63,13 @@ private:
     const float _detectionRadiusLimit;
     std::optional<LineDrawingCacheData> _lineDrawingCache;
     PixelList _pixelsToPaint;
+    /// Cells painted while the rockets' lesson plays.
+    int _rocketTutorPainted = 0;
+    /// The key line's cells, painted in the first lesson by taps and by a held drag.
+    std::vector<int> _keyLinePixelsTapped;
+    std::vector<int> _keyLinePixelsHeld;
+    /// Cells of the searched colour painted in the search lessons, up to three.
+    std::vector<int> _timerColorSearchPixels;
 };
 
 } // namespace TansyBrook

@@ -54,6 +54,7 @@ public:
     bool IsLocked() const override { return _locks > 0; }
 
     void SetPaintMode(TansyBrook::PaintMode mode);
+    TansyBrook::PaintMode AvailablePaintModes() const { return _availableModes; }
     void SetAvailablePaintModes(TansyBrook::PaintMode modes) { _availableModes = modes; }
     void SetLongTapDuration(float seconds);
     void ResetLongTapDuration() { SetLongTapDuration(LongTapDuration()); }

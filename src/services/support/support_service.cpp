@@ -13,9 +13,6 @@
 namespace TansyBrook {
 namespace {
 
-/// The graphics interface that the engine draws with.
-constexpr char GraphicsApi[] = "OpenGLES3";
-
 /// The desk's own ids, where the setting names none.
 constexpr int64_t DefaultFieldIds[] = {
     360010000001, 360010000002, 360010000003, 360010000004, 360010000005,
@@ -110,7 +107,7 @@ bool IsHelpCenterAvailable() {
 
 std::string GetSystemInfo(bool socialLoggedIn) {
     return "OS: " + SystemInfo::OperatingSystem() + "\n" + "Device: " + SystemInfo::DeviceModel() + "\n" +
-           "CPU: " + SystemInfo::ProcessorType() + "\n" + Format("GPU: {0}\n", GraphicsApi) +
+           "CPU: " + SystemInfo::ProcessorType() + "\n" + Format("GPU: {0}\n", SystemInfo::GraphicsDeviceType()) +
            Format("RAM: {0}\n", SystemInfo::TotalMemoryMegabytes()) +
            Format("FB: {0}\n", socialLoggedIn ? "True" : "False");
 }

@@ -245,10 +245,15 @@ TEST_F(ShippedAlbumsTest, EveryPictureHasItsPlaceAndPaysWhatWasBaked) {
         baked[level->Def->Id] = ToJson(level->Def->Reward);
     data->EnableLevelsMutator();
     EXPECT_FALSE(controller->TryAddCollectionSet("Seaside", {}).empty());
-    // A picture is in an album, a spare, or kept for the lucky day, whose four cards alone ask for its tag.
+    // A picture is in an album, a spare, kept for the lucky day, whose four cards alone ask for its tag, or kept for
+    // the lessons, which alone give theirs by id.
     const LevelList lucky = controller->GetAllNotCollectedLevels({"Lucky"});
     EXPECT_GE(lucky.size(), 4);
-    EXPECT_EQ(data->OwnedLevels().size() + controller->GetAllNotCollectedLevels().size() + lucky.size(), baked.size());
+    const LevelList lessons = controller->GetAllNotCollectedLevels({"Tutorial"});
+    EXPECT_EQ(lessons.size(), 3);
+    EXPECT_EQ(data->OwnedLevels().size() + controller->GetAllNotCollectedLevels().size() + lucky.size() +
+                  lessons.size(),
+              baked.size());
     for (const auto& level : data->OwnedLevels())
         EXPECT_EQ(ToJson(level->Def->Reward).Dump(), baked[level->Def->Id].Dump());
     for (const auto& album : *data->Collections) {

@@ -1,8 +1,11 @@
+#include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/load_paintings_task.h"
 #include "catalogue/rewards/picture_rewards.h"
+#include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
 #include "defs/lucky_painting/lucky_painting_offer_def.h"
 #include "drive/pointer.h"
@@ -62,6 +65,12 @@ TEST_F(LuckyPaintingTest, TheShopsDeckIsPaidInGoldAndItsFirstCardIsFree) {
     EXPECT_EQ(Cards()->TitleLocaleKey, "ui.lootbox.luckypicture");
     RunSeconds(3);
     ASSERT_EQ(Cards()->Items->Count(), 3);
+    // The faces show the stars that the albums pay for such a picture, though none of them is owned yet.
+    for (const Ref<LuckyPaintingItem>& card : Cards()->Items->Items()) {
+        const int stars = Resolve<ILevelsCollectionController>()->GetLevelSizeDef(card->Data)->Stars;
+        EXPECT_GT(stars, 0);
+        EXPECT_EQ(card->Painting->StarsAmount, stars) << card->Id;
+    }
     Pointer::Tap(Cards()->Items->At(1)->SceneObject());
     RunSeconds(2);
     EXPECT_EQ(Owned("clover"), 1);

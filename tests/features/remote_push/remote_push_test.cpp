@@ -74,6 +74,10 @@ TEST_F(RemotePushTest, OnlyARewardKindWithAddressesOfTheContentIsRead) {
              Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 5, "Spare": 1})", "Spare"},
              Case{R"(["Gold"])", "expected an object"},
              Case{R"({"$Type": "CollectionRewardDef", "Rewards": [null]})", "a part of the reward is empty"},
+             Case{R"({"$Type": "ResourceRewardDef", "ResourceType": "Gold"})", "a part of the reward pays nothing"},
+             Case{R"({"$Type": "BoosterRewardDef", "BoosterType": "Brush", "Amount": -3})",
+                  "a part of the reward pays nothing"},
+             Case{R"({"$Type": "CollectionRewardDef", "Rewards": []})", "the reward is empty"},
          }) {
         SCOPED_TRACE(json);
         if (error.empty())
@@ -98,7 +102,7 @@ TEST_F(RemotePushTest, AMessageIsKeptReadOrRefusedWithItsLogLine) {
                                   testing::HasSubstr("[RemotePushController] Can't deserialize message")));
 }
 
-TEST_F(RemotePushTest, OnlyTheSwitchIsSavedAndOffDoesNotStartTheService) {
+TEST_F(RemotePushTest, TheSwitchAndThePaidMessagesAreSavedAndOffDoesNotStartTheService) {
     const auto& service = _service;
     _controller->SetEnabled(false);
     EXPECT_EQ(service->Initialized, 0);
@@ -106,11 +110,29 @@ TEST_F(RemotePushTest, OnlyTheSwitchIsSavedAndOffDoesNotStartTheService) {
     EXPECT_EQ(service->Initialized, 1);
     service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
     const GameSave save = Resolve<GameData>()->Save();
-    EXPECT_EQ(save.Parts.Find("RemotePush")->Dump(), R"({"IsEnabled":true})");
+    EXPECT_EQ(save.Parts.Find("RemotePush")->Dump(), R"({"IsEnabled":true,"PaidMessages":[]})");
     Restart();
     Resolve<GameData>()->Restore(save);
     EXPECT_TRUE(Data()->IsEnabled);
     EXPECT_TRUE(Data()->Rewards.empty());
+}
+
+// The game stopped after the save that paid a message and before the message was let go: the next start lets it go
+// unpaid, and forgets it, so that a later message of the same name is paid.
+TEST_F(RemotePushTest, AMessagePaidButNotLetGoIsLetGoUnpaidAtTheNextStart) {
+    Data()->PaidMessages = {"a"};
+    const GameSave save = Resolve<GameData>()->Save();
+    Restart();
+    Resolve<GameData>()->Restore(save);
+    _controller->SetEnabled(true);
+    _service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
+    _service->MessageReceived.Raise({"b", {{"Reward", std::string(GoldReward)}}});
+    EXPECT_THAT(_service->Completed, testing::ElementsAre("a"));
+    ASSERT_EQ(Data()->Rewards.size(), 1U);
+    EXPECT_EQ(Data()->Rewards[0].MessageId, "b");
+    EXPECT_TRUE(Data()->PaidMessages.empty());
+    _service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
+    EXPECT_EQ(Data()->Rewards.size(), 2U);
 }
 
 TEST_F(RemotePushTest, MessagesComeInTheOrderWrittenAndAnUnreadableFileIsSetAside) {

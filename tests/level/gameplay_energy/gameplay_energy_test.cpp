@@ -6,6 +6,7 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/quests/tutorial_names.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/gameplay_energy/gameplay_energy_shop.h"
 #include "library/levels_feed_window.h"
@@ -17,6 +18,7 @@
 #include "model/liveops/subscription_data.h"
 #include "model/resources/resources_data.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
 #include "support/sent_events.h"
 #include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
@@ -186,6 +188,47 @@ TEST_F(GameplayEnergyTest, TheCentredTileIsTheOfferThroughRollsAndArrivals) {
     ExpectOfferInTheMiddle();
     EXPECT_TRUE(Page()->ShowSubscribeProperty->GetValue());
     Shot("roulette_premium");
+}
+
+TEST_F(GameplayEnergyTest, ALessonsPremiumOfferIsOpenButInTheGiftLesson) {
+    const Ref<PlayingTutorial> tutorial = PlayingTutorial::Install();
+    const auto offerPremium = [this] {
+        Controller()->ForceNextLevel("sun_mandala");
+        Controller()->SetRouletteShown(true);
+        OpenLibrary();
+        RunSeconds(0.6);
+    };
+    tutorial->Id = TutorialNames::Energy_2_Bed_Decoring;
+    offerPremium();
+    EXPECT_FALSE(Page()->ShowSubscribeProperty->GetValue());
+    EXPECT_FALSE(Offer()->IsPremiumLocked);
+    EXPECT_TRUE(Page()->ExtendedRollingProperty->GetValue());
+    Library()->Destroy();
+    RunSeconds(1);
+
+    tutorial->Id = TutorialNames::Energy_5_Gift_Energy;
+    offerPremium();
+    EXPECT_TRUE(Page()->ShowSubscribeProperty->GetValue());
+    EXPECT_TRUE(Offer()->IsPremiumLocked);
+    EXPECT_FALSE(Page()->ExtendedRollingProperty->GetValue());
+}
+
+TEST_F(GameplayEnergyTest, TheGiftLessonReportsWhetherItsFirstStartFollowsARoll) {
+    PlayingTutorial::Install()->Id = TutorialNames::Energy_5_Gift_Energy;
+    const LevelList& levels = Resolve<LevelsData>()->Levels();
+    const auto common = std::ranges::find_if(
+        levels, [](const Ref<LevelData>& level) { return level->Def->Rarity == "Common" && !level->IsPremium; });
+    ASSERT_NE(common, levels.end());
+    Controller()->ForceNextLevel((*common)->Def->Id);
+    Controller()->SetRouletteShown(true);
+    OpenLibrary();
+    RunSeconds(0.6);
+    TakeSentEvents();
+    Await(Page()->OnStartButtonClick());
+    // Nothing was rolled in this run.
+    const std::vector<std::string> steps = TakeSentValues("Funnel", "step_id");
+    EXPECT_THAT(steps, testing::Contains("first_independent_picture_start_with_no_change"));
+    EXPECT_THAT(steps, testing::Not(testing::Contains("first_independent_picture_start_with_change")));
 }
 
 TEST_F(GameplayEnergyTest, ARollCutShortUnlocksInputAndStillLands) {

@@ -1,10 +1,13 @@
 #include "analytics/trackers/analytics_core_collector.h"
 #include "camera/effects/effects_service.h"
+#include "defs/quests/tutorial_names.h"
 #include "engine/ui/graphics/canvas.h"
 #include "painting/effects/booster_effects.h"
 #include "painting/rockets/targets_resolver.h"
 #include "support/game_test.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
+#include "support/sent_events.h"
 
 namespace TansyBrook {
 
@@ -55,6 +58,27 @@ TEST_F(RocketsTest, OnlyAStrokeThatReachesAPriceLaunchesAndAPauseHoldsTheFlight)
     EXPECT_EQ(AnalyticsCoreCollector::GetStat("rockets_R1_used_times"), 1);
     EXPECT_GE(RocketCells(), 3);
     EXPECT_EQ(View()->NumPaintedFragments(), 23 + RocketCells());
+}
+
+TEST_F(RocketsTest, TheRocketsLessonReportsTheStageThatAStrokeReachesAndTheFlight) {
+    PlayingTutorial::Install()->Id = TutorialNames::Timer_2_Rocket;
+    Close();
+    Open("plain");
+    LookAt({16, 16}, 28);
+    TakeSentEvents();
+    const auto steps = [] { return TakeSentValues("Funnel", "step_id"); };
+    Pointer::Press(OnScreen({3, 3}));
+    RunSeconds(0.3);
+    Pointer::MoveTo(OnScreen({3, 3}) + Vector2(3, 0));
+    Pointer::MoveTo(OnScreen({14, 3}), 20);
+    const std::vector<std::string> stroke = steps();
+    ASSERT_FALSE(stroke.empty());
+    EXPECT_EQ(stroke.back(), "rockets_bonus_lvl_1_active");
+    EXPECT_THAT(stroke, testing::Contains("rockets_screen_taphold_3pixels"));
+
+    Pointer::Release();
+    RunSeconds(3);
+    EXPECT_THAT(steps(), testing::Contains("rockets_fly"));
 }
 
 TEST_F(RocketsTest, TheRocketThatPaintsTheLastCellCallsOffTheOthers) {

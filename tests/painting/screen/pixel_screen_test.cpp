@@ -17,6 +17,7 @@
 #include "painting/screen/toolbar.h"
 #include "painting/tools/base_tool.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
 
 namespace TansyBrook {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(PixelScreenTest, ThePauseMenuOpensByButtonBackKeyAndLossOfFocus) {
     }
     Window()->SetPaused(true, false);
     EXPECT_FALSE(Window()->Paused());
+    Resolve<IApplicationEventProvider>()->ApplicationFocused.Raise(false);
+    EXPECT_TRUE(Window()->Paused());
+}
+
+TEST_F(PixelScreenTest, ALossOfFocusOpensNoPauseMenuOverALesson) {
+    const Ref<PlayingTutorial> tutorial = PlayingTutorial::Install();
+    tutorial->Id = "AnyLesson";
+    OpenStripes(10, 2);
+    Resolve<IApplicationEventProvider>()->ApplicationFocused.Raise(false);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Window()->Paused());
+    EXPECT_FALSE(Shows("Resume"));
+
+    tutorial->Id.clear();
     Resolve<IApplicationEventProvider>()->ApplicationFocused.Raise(false);
     EXPECT_TRUE(Window()->Paused());
 }

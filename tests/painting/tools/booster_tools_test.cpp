@@ -1,3 +1,4 @@
+#include "defs/quests/tutorial_names.h"
 #include "defs/records/booster_def.h"
 #include "engine/render/camera.h"
 #include "model/boosters/boosters_data.h"
@@ -5,6 +6,8 @@
 #include "painting/screen/toolbar.h"
 #include "painting/tools/pixel_brush_tool.h"
 #include "support/painting_test.h"
+#include "support/playing_tutorial.h"
+#include "support/sent_events.h"
 
 namespace TansyBrook {
 
@@ -24,6 +27,59 @@ protected:
         Stock(BoosterType::Brush)->SetAmount(1);
     }
 };
+
+TEST_F(BoosterToolsTest, ALessonOfOneBoosterFreesItAndLocksTheOtherAndTheFireplaceLocksBoth) {
+    using enum BaseTool::State;
+    using namespace TutorialNames;
+    const auto stateOf = [](BoosterType type) {
+        const Ref<ITool> tool =
+            Gameplay()->Toolbar()->Items->Find([type](const auto& item) { return item->Type == type; })->Tool;
+        return tool->IsFree() ? Free : tool->IsLocked() ? Locked : Normal;
+    };
+    struct Case {
+        std::string_view Lesson;
+        BaseTool::State Brush;
+        BaseTool::State Search;
+    };
+    const Case cases[] = {
+        {"", Normal, Normal},           {SB_Coloring, Normal, Normal},         {SB_Brush, Free, Locked},
+        {Timer_4_Brush, Free, Locked},  {Energy_3_Stove_Brush, Free, Locked},  {SB_Search, Locked, Free},
+        {Timer_5_Search, Locked, Free}, {Energy_4_Floor_Search, Locked, Free}, {Timer_3_Fireplace, Locked, Locked},
+    };
+    const Ref<PlayingTutorial> tutorial = PlayingTutorial::Install();
+    AddPlainPicture("plain", 8);
+    for (const Case& expected : cases) {
+        tutorial->Id = expected.Lesson;
+        Open("plain");
+        EXPECT_EQ(stateOf(BoosterType::Brush), expected.Brush) << expected.Lesson;
+        EXPECT_EQ(stateOf(BoosterType::Search), expected.Search) << expected.Lesson;
+        Close();
+    }
+}
+
+TEST_F(BoosterToolsTest, TheFirstLessonReportsTheKeyLinesTapsAndItsHeldDrag) {
+    using testing::Contains;
+    using testing::HasSubstr;
+    using testing::IsEmpty;
+    using testing::Not;
+    PlayingTutorial::Install()->Id = TutorialNames::SB_Coloring;
+    AddPlainPicture("first", 32);
+    Open("first");
+    LookAt({15, 17});
+    TakeSentEvents();
+    const auto steps = [] { return TakeSentValues("Funnel", "step_id"); };
+    TapCell({15, 15});
+    EXPECT_THAT(steps(), Contains("tap_1pixel"));
+    TapCell({16, 15});
+    EXPECT_THAT(steps(), IsEmpty());
+    TapCell({15, 16});
+    EXPECT_THAT(steps(), Contains("color_2pixel_by_tap"));
+
+    // The drag paints the rest of the line, but the cells that were tapped do not count for it.
+    PaintStroke({15, 14}, {15, 19});
+    ASSERT_TRUE(View()->GetPixel(15, 19)->IsPainted);
+    EXPECT_THAT(steps(), Not(Contains(HasSubstr("color_all_5_pixels"))));
+}
 
 TEST_F(BoosterToolsTest, TheBrushPaintsCirclesAndADragKeepsItUntilTheFingerLifts) {
     GiveBrush(1, 8);
