@@ -9,6 +9,7 @@
 #include "catalogue/formats/painting_file.h"
 #include "catalogue/pictures/levels_data.h"
 #include "core/commands/command_executor.h"
+#include "defs/records/runtime_core_def.h"
 #include "drive/conditions.h"
 #include "drive/painter.h"
 #include "drive/pointer.h"
@@ -19,6 +20,7 @@
 #include "level/level_commands.h"
 #include "level/story_game_mode.h"
 #include "liveops/events/events_controller.h"
+#include "model/boosters/boosters_data.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
@@ -177,6 +179,15 @@ void BenchGame::OpenStarterPack() {
 void BenchGame::CloseLibrary() {
     Tap("LevelsFeedWindow/Close");
     Until("not LevelsFeedWindow");
+}
+
+Ref<RuntimeCoreDef> BenchGame::PaintingDef() {
+    const auto boosters = RootContainer().Resolve<BoostersData>();
+    const auto def = New<RuntimeCoreDef>();
+    def->Boosters = boosters->Boosters();
+    def->BrushBoosterDef = boosters->GetBooster(BoosterType::Brush)->Def().As<BrushBoosterDef>();
+    def->SearchBoosterDef = boosters->GetBooster(BoosterType::Search)->Def().As<SearchBoosterDef>();
+    return def;
 }
 
 Ref<LevelData> BenchGame::Picture(int side) {

@@ -9,6 +9,7 @@
 namespace TansyBrook {
 
 class LevelData;
+struct RuntimeCoreDef;
 
 /// The whole game, stepped, from its first start to the main screen. Its home folder holds its data and whatever
 /// content was added there beforehand. An error in its log is thrown.
@@ -35,6 +36,8 @@ public:
 
     /// One that AddPicture made.
     static Ref<LevelData> Picture(int side);
+    /// What the painting screen is opened with directly, the player's boosters included.
+    static Ref<RuntimeCoreDef> PaintingDef();
     /// Enters it unpainted, through the lobby, and looks at its middle from near enough to paint.
     void Play(int side);
     void Leave();

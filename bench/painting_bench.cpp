@@ -1,9 +1,7 @@
 #include "../tests/support/temp_folder.h"
 #include "bench_game.h"
 #include "catalogue/pictures/level_data.h"
-#include "defs/records/runtime_core_def.h"
 #include "figures.h"
-#include "model/boosters/boosters_data.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "runtime/types/container.h"
 
@@ -37,11 +35,7 @@ void OpenAndClose(benchmark::State& state) {
         BenchGame::AddPicture(home.Path(), side);
     BenchGame game(home.Path());
     const auto gameplay = RootContainer().Resolve<ICoreGameplayController>();
-    const auto boosters = RootContainer().Resolve<BoostersData>();
-    const auto def = New<RuntimeCoreDef>();
-    def->Boosters = boosters->Boosters();
-    def->BrushBoosterDef = boosters->GetBooster(BoosterType::Brush)->Def().As<BrushBoosterDef>();
-    def->SearchBoosterDef = boosters->GetBooster(BoosterType::Search)->Def().As<SearchBoosterDef>();
+    const auto def = BenchGame::PaintingDef();
 
     const auto perCell = [&](int side) {
         const auto openAndClose = [&] {

@@ -3,6 +3,7 @@
 #include "runtime/text/text.h"
 
 #include <array>
+#include <memory>
 
 #include <fmt/format.h>
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -98,6 +99,18 @@ Pattern::Pattern(std::string_view expression, Case letterCase) {
         throw PatternError(
             fmt::format("Bad regular expression \"{}\" at {}: {}", expression, offset, ErrorText(error)));
     _compiled = std::make_shared<Compiled>(Compiled{std::string(expression), {code, pcre2_code_free}});
+}
+
+bool Pattern::IsMatch(std::string_view text) const {
+    // Room for the whole match alone is enough to learn whether there is one.
+    thread_local const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
+        pcre2_match_data_create(1, nullptr), pcre2_match_data_free);
+    const int result = pcre2_match(_compiled->Code.get(), Units(text), text.size(), 0, 0, data.get(), nullptr);
+    if (result == PCRE2_ERROR_NOMATCH)
+        return false;
+    if (result < 0)
+        throw PatternError(fmt::format("Cannot search for \"{}\": {}", _compiled->Expression, ErrorText(result)));
+    return true;
 }
 
 std::optional<PatternMatch> Pattern::Find(std::string_view text, size_t start) const {

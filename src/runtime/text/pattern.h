@@ -33,8 +33,8 @@ public:
 
     explicit Pattern(std::string_view expression, Case letterCase = Case::Sensitive);
 
-    /// Whether there is a match anywhere in the text.
-    bool IsMatch(std::string_view text) const { return Find(text).has_value(); }
+    /// Whether there is a match anywhere in the text. It copies nothing, so it suits tests of many short texts.
+    bool IsMatch(std::string_view text) const;
     std::optional<PatternMatch> Find(std::string_view text, size_t start = 0) const;
     std::vector<PatternMatch> FindAll(std::string_view text) const;
 

@@ -26,13 +26,36 @@ void SetVisible(const Ref<IElement>& element, bool visible) {
         renderable->SetVisible(visible);
 }
 
+/// The plain text that a pattern anchored at the start demands there: none when it has alternatives, and not the
+/// character that a quantifier follows.
+std::string AnchoredPrefix(std::string_view pattern) {
+    if (!pattern.starts_with('^') || pattern.find('|') != std::string_view::npos)
+        return {};
+    constexpr std::string_view Special = "\\.[](){}*+?|^$";
+    const size_t end = std::min(pattern.find_first_of(Special, 1), pattern.size());
+    std::string prefix(pattern.substr(1, end - 1));
+    if (end < pattern.size() && std::string_view("*+?{").find(pattern[end]) != std::string_view::npos) {
+        // The whole character, however many bytes it takes.
+        while (!prefix.empty() && (static_cast<unsigned char>(prefix.back()) & 0xC0) == 0x80)
+            prefix.pop_back();
+        if (!prefix.empty())
+            prefix.pop_back();
+    }
+    return prefix;
+}
+
 } // namespace
 
 ElementGroup::ElementGroup(std::string pattern, Handler onAdd, Handler onRemove)
-    : _pattern(std::move(pattern)), _regexp(_pattern), _onAdd(std::move(onAdd)), _onRemove(std::move(onRemove)) {}
+    : _pattern(std::move(pattern)),
+      _regexp(_pattern),
+      _prefix(AnchoredPrefix(_pattern)),
+      _onAdd(std::move(onAdd)),
+      _onRemove(std::move(onRemove)) {}
 
 bool ElementGroup::IsPass(const IElement& element) const {
-    return _regexp.IsMatch(element.Id());
+    const std::string id = element.Id();
+    return id.starts_with(_prefix) && _regexp.IsMatch(id);
 }
 
 std::string ElementGroup::ToString() const {

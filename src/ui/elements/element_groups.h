@@ -32,6 +32,9 @@ public:
 private:
     std::string _pattern;
     Pattern _regexp;
+    /// What every id it accepts starts with, as far as the pattern says so plainly; every cell of a picture is an
+    /// element, and most patterns turn them away here without a search.
+    std::string _prefix;
     Handler _onAdd;
     Handler _onRemove;
 };
@@ -79,7 +82,5 @@ void ActivateGroup(const std::string& id, const Ref<IElementGroup>& group);
 Ref<IElementGroup> DestroyGroup(const std::string& id);
 
 } // namespace GroupStorage
-
-// TODO(quests/tutorial): CreateHideGroupAction and DestroyGroupAction, the state-machine actions over GroupStorage.
 
 } // namespace TansyBrook

@@ -4,9 +4,11 @@
 #include "binding/scene/on_click_binding.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/graphics/image.h"
+#include "model/quests/tutorials_interface.h"
 #include "runtime/text/format.h"
 #include "runtime/types/describe.h"
 #include "ui/elements/element_manager.h"
+#include "ui/elements/highlighter.h"
 
 namespace TansyBrook {
 namespace {
@@ -88,9 +90,22 @@ void RenderableElement::SetVisible(bool visible) {
         Show(visible);
 }
 
-void HighlightableElement::SetHighlighted(bool on, const HighlightSettings&) {
-    // TODO(quests/tutorial): on a change, add a ButtonHighlighter with these settings, or destroy it.
-    _isHighlighted = on;
+void HighlightableElement::SetHighlighted(bool on, const HighlightSettings& settings) {
+    if (std::exchange(_isHighlighted, on) == on)
+        return;
+    if (!on) {
+        if (const Ref<ButtonHighlighter> highlighter = std::exchange(_buttonHighlighter, nullptr))
+            highlighter->Remove();
+        return;
+    }
+    if (IsDestroyed())
+        return;
+    const Ref<ButtonHighlighter> highlighter = Node()->AddComponent<ButtonHighlighter>();
+    highlighter->Alignment = settings.ArrowAlignment;
+    highlighter->FadeBackground = settings.FadeBackground;
+    highlighter->ShowArrow = settings.ShowArrow;
+    highlighter->ShowEffect = settings.ShowEffect;
+    _buttonHighlighter = highlighter;
 }
 
 void ButtonElement::OnStarted() {
@@ -163,7 +178,7 @@ void DynamicBoosterElement::OnStarted() {
 
 void DynamicBoosterElement::SetHighlighted(bool on, const HighlightSettings& settings) {
     HighlightSettings shown = settings;
-    shown.ShowArrow = false; // TODO(quests/tutorial): keep the arrow while a tutorial plays.
+    shown.ShowArrow = settings.ShowArrow && _tutorials && _tutorials->IsPlaying();
     ButtonElement::SetHighlighted(on, shown);
 }
 

@@ -14,7 +14,9 @@ class Image;
 
 namespace TansyBrook {
 
+class ButtonHighlighter;
 class ElementManager;
+class ITutorials;
 class ItemDataContext;
 class OnClickBinding;
 
@@ -60,6 +62,8 @@ private:
     bool _isVisible = true;
 };
 
+/// Highlighted, its object is lifted above the tutorial's dim by a ButtonHighlighter, which goes when the highlight
+/// does.
 class HighlightableElement : public RenderableElement, public IHighlightable {
 public:
     void SetHighlighted(bool on, const HighlightSettings& settings) override;
@@ -67,6 +71,7 @@ public:
 
 private:
     bool _isHighlighted = false;
+    Weak<ButtonHighlighter> _buttonHighlighter;
 };
 
 /// Stands for the click binding of its object, which is disabled while the element is locked.
@@ -128,7 +133,7 @@ private:
     Weak<ItemDataContext> _itemDataContext;
 };
 
-/// A booster's button, whose id is `Format` filled with a node's name.
+/// A booster's button, whose id is `Format` filled with a node's name. It shows an arrow only while a tutorial plays.
 class DynamicBoosterElement final : public ButtonElement {
 public:
     void SetHighlighted(bool on, const HighlightSettings& settings) override;
@@ -138,6 +143,8 @@ public:
 
 private:
     void OnStarted() override;
+
+    OptionalInject<ITutorials> _tutorials;
 };
 
 /// A panel whose id is `Format` filled with a node's name.
