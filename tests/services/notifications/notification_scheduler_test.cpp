@@ -180,7 +180,6 @@ TEST_F(NotificationSchedulerTest, AKeySharedBySeveralRecordsKeepsEveryIdForCance
 
 TEST_F(NotificationSchedulerTest, FocusAndPauseScheduleOnceAndCancelOnce) {
     Provider("Key", {At(Today.AddHours(12), "a")});
-    Scheduler()->Cancel();
     const auto application = Resolve<IApplicationEventProvider>();
     application->ApplicationFocused.Raise(false);
     application->ApplicationPaused.Raise(true);
@@ -197,6 +196,23 @@ TEST_F(NotificationSchedulerTest, TheFirstCancelOfARunReachesWhatTheLastRunStore
     Provider("Old", {});
     RootContainer().Create<CancelNotificationTask>()->Run();
     EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "42", "17"}));
+}
+
+// The player puts the game away while it loads: the scheduler, listening from the start, schedules and cancels for the
+// providers registered so far. The start-up's cancel still reaches what the last run left under the later ones.
+TEST_F(NotificationSchedulerTest, AFocusChangeWhileLoadingLeavesTheLastRunsIdsToTheStartUpCancel) {
+    Settings().SetString("Early", "41");
+    Settings().SetString("Late", "17");
+    Provider("Early", {At(Today.AddHours(12), "early")});
+    const auto application = Resolve<IApplicationEventProvider>();
+    application->ApplicationFocused.Raise(false);
+    application->ApplicationFocused.Raise(true);
+    EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "1"}));
+
+    Provider("Late", {});
+    RootContainer().Create<CancelNotificationTask>()->Run();
+    EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "1", "17"}));
+    EXPECT_FALSE(Settings().HasKey("Late"));
 }
 
 TEST_F(NotificationSchedulerTest, WithoutPermissionOnlyThoseThatDoNotWaitForItAreScheduled) {
