@@ -61,8 +61,8 @@ public:
     void Register(Ref<INotificationProvider> provider);
     void Schedule();
     void Cancel();
-    /// The start-up's cancel, after every provider has registered: it reaches what an earlier run stored, even when
-    /// a focus change during loading cancelled before.
+    /// The start-up's cancel, after every provider has registered: it reaches what an earlier run stored, whatever
+    /// was scheduled or cancelled before it in this run.
     void CancelLeftovers();
 
     bool IsScheduled() const { return _isScheduled; }

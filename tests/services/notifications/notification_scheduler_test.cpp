@@ -198,9 +198,9 @@ TEST_F(NotificationSchedulerTest, TheFirstCancelOfARunReachesWhatTheLastRunStore
     EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "42", "17"}));
 }
 
-// The player puts the game away while it loads: the scheduler, listening from the start, schedules and cancels for the
-// providers registered so far. The start-up's cancel still reaches what the last run left under the later ones.
-TEST_F(NotificationSchedulerTest, AFocusChangeWhileLoadingLeavesTheLastRunsIdsToTheStartUpCancel) {
+// A schedule and a cancel before the start-up step, for the providers registered so far, do not keep the step from what
+// the last run left under the later ones.
+TEST_F(NotificationSchedulerTest, AnEarlierCancelLeavesTheLastRunsIdsToTheStartUpStep) {
     Settings().SetString("Early", "41");
     Settings().SetString("Late", "17");
     Provider("Early", {At(Today.AddHours(12), "early")});
