@@ -98,9 +98,11 @@ void NotificationScheduler::ScheduleOne(const NotificationData& record) {
 }
 
 void NotificationScheduler::Cancel() {
-    if (!_isScheduled && _hasCancelled)
-        return;
-    _hasCancelled = true;
+    if (_isScheduled)
+        CancelLeftovers();
+}
+
+void NotificationScheduler::CancelLeftovers() {
     for (const Ref<INotificationProvider>& provider : _providers) {
         const std::string key = provider->NotificationIdPrefsKey();
         const std::string stored = _settings->GetString(key);
@@ -134,7 +136,7 @@ DateTime NotificationProviderTask::ToDeviceTime(int utcTime) const {
 }
 
 Task<> CancelNotificationTask::RunAsync(Any, ProgressCallback) {
-    _scheduler->Cancel();
+    _scheduler->CancelLeftovers();
     co_return;
 }
 

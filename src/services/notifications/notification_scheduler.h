@@ -61,6 +61,9 @@ public:
     void Register(Ref<INotificationProvider> provider);
     void Schedule();
     void Cancel();
+    /// The start-up's cancel, after every provider has registered: it reaches what an earlier run stored, whatever
+    /// was scheduled or cancelled before it in this run.
+    void CancelLeftovers();
 
     bool IsScheduled() const { return _isScheduled; }
     const std::vector<NotificationData>& Collected() const { return _collected; }
@@ -79,7 +82,6 @@ private:
     std::vector<Ref<INotificationProvider>> _providers;
     std::vector<NotificationData> _collected;
     bool _isScheduled = false;
-    bool _hasCancelled = false;
 };
 
 /// A provider that registers itself as a start-up step.

@@ -1,5 +1,7 @@
 #include "standins/support/support_sdk.h"
 
+#include <algorithm>
+
 #include "engine/assets/content_store.h"
 #include "engine/game.h"
 #include "engine/host/host_event.h"
@@ -189,9 +191,15 @@ void SupportSdk::OpenHelpCenter(std::optional<int64_t> onlyCategory) {
     SetText(*screen, "Error", "");
     _categories = LoadHelpCenter();
     if (onlyCategory) {
-        std::erase_if(_categories, [&](const HelpCenterCategory& category) { return category.Id != *onlyCategory; });
-        if (_categories.size() == 1)
+        const auto only = std::ranges::find(_categories, *onlyCategory, &HelpCenterCategory::Id);
+        // A category that the help centre does not have would leave the player an empty page: all of them show.
+        if (only == _categories.end()) {
+            Console::Error("The help centre has no category " + std::to_string(*onlyCategory) +
+                           "; it shows all of them");
+        } else {
+            _categories = {*only};
             return ShowCategory(0);
+        }
     }
     ShowCategories();
 }

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "catalogue/collections/levels_collection_data.h"
 #include "defs/game_def.h"
 #include "defs/rate_us/rate_us_def.h"
 #include "features/rate_us/rate_us_steps.h"
@@ -138,6 +139,50 @@ TEST_F(RateUsTest, TheStepShowsTheWindowOnlyWhileTheDefinitionsPass) {
     Await(first);
     Await(New<TryDisplayRateUsWindowTask>()->RunAsync({}, {}));
     EXPECT_FALSE(Resolve<WindowManager>()->TryGetWindow(window)) << "asked once";
+}
+
+// The game's own definitions: after six pictures, three whole days after the last ask, three asks at most, and never
+// again once rated.
+TEST_F(RateUsTest, TheGameAsksAfterSixPicturesThreeDaysApartAndThreeTimesAtMost) {
+    const auto asks = [this](bool rate = false) {
+        const Task<> step = New<TryDisplayRateUsWindowTask>()->RunAsync({}, {});
+        RunFrames(2);
+        Ref<RateUsWindow> window;
+        if (!Resolve<WindowManager>()->TryGetWindow(window))
+            return Await(step), false;
+        if (rate)
+            Await(window->OnRateButtonClick());
+        else
+            window->OnNotNowButtonClick();
+        Await(step);
+        return true;
+    };
+    Options.Config.Set("Reviews", Json::Parse(R"({"MockProvider": true})"));
+    Restart();
+    Resolve<LevelsCollectionData>()->Stats.Completed = 5;
+    EXPECT_FALSE(asks()) << "five pictures";
+    Resolve<LevelsCollectionData>()->Stats.Completed = 6;
+    EXPECT_TRUE(asks()) << "the sixth";
+    EXPECT_FALSE(asks()) << "at once again";
+    SkipSeconds(3 * 86400 - 1);
+    EXPECT_FALSE(asks()) << "a second short of three days";
+    SkipSeconds(1);
+    EXPECT_TRUE(asks());
+    SaveAndRestart();
+    // The count of pictures is the albums', which this test does not paint.
+    Resolve<LevelsCollectionData>()->Stats.Completed = 6;
+    SkipSeconds(3 * 86400 - 1);
+    EXPECT_FALSE(asks()) << "the spacing outlasts a restart";
+    SkipSeconds(1);
+    EXPECT_TRUE(asks());
+    SkipSeconds(30 * 86400);
+    EXPECT_FALSE(asks()) << "three asks at most";
+    EXPECT_EQ(Data()->RequestsCount, 3);
+
+    Data()->Reset();
+    EXPECT_TRUE(asks(true));
+    SkipSeconds(30 * 86400);
+    EXPECT_FALSE(asks()) << "never again once rated";
 }
 
 } // namespace

@@ -101,6 +101,14 @@ TEST_F(SupportTest, TheHelpCentreListsOneCategoryOrSaysItIsOff) {
     EXPECT_FALSE(Overlay("Back")->ActiveInHierarchy()) << "one category is the top";
     Support()->Sdk()->Close();
 
+    Options.Config.Set("Support", Json::Parse(R"({"HelpCenterCategory": 99})"));
+    Restart();
+    Await(Support()->RunFAQAsync());
+    EXPECT_EQ(TextOf("Heading"), "Help centre") << "a category it does not have lists all of them";
+    EXPECT_TRUE(Overlay("Item3")->ActiveInHierarchy());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"The help centre has no category 99; it shows all of them"});
+    Support()->Sdk()->Close();
+
     Options.Config.Set("Support", Json::Parse(R"({"HelpCenter": false})"));
     Restart();
     EXPECT_FALSE(IsHelpCenterAvailable());

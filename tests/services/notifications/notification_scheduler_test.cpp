@@ -180,7 +180,6 @@ TEST_F(NotificationSchedulerTest, AKeySharedBySeveralRecordsKeepsEveryIdForCance
 
 TEST_F(NotificationSchedulerTest, FocusAndPauseScheduleOnceAndCancelOnce) {
     Provider("Key", {At(Today.AddHours(12), "a")});
-    Scheduler()->Cancel();
     const auto application = Resolve<IApplicationEventProvider>();
     application->ApplicationFocused.Raise(false);
     application->ApplicationPaused.Raise(true);
@@ -197,6 +196,23 @@ TEST_F(NotificationSchedulerTest, TheFirstCancelOfARunReachesWhatTheLastRunStore
     Provider("Old", {});
     RootContainer().Create<CancelNotificationTask>()->Run();
     EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "42", "17"}));
+}
+
+// A schedule and a cancel before the start-up step, for the providers registered so far, do not keep the step from what
+// the last run left under the later ones.
+TEST_F(NotificationSchedulerTest, AnEarlierCancelLeavesTheLastRunsIdsToTheStartUpStep) {
+    Settings().SetString("Early", "41");
+    Settings().SetString("Late", "17");
+    Provider("Early", {At(Today.AddHours(12), "early")});
+    const auto application = Resolve<IApplicationEventProvider>();
+    application->ApplicationFocused.Raise(false);
+    application->ApplicationFocused.Raise(true);
+    EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "1"}));
+
+    Provider("Late", {});
+    RootContainer().Create<CancelNotificationTask>()->Run();
+    EXPECT_EQ(_push->Cancelled, (std::vector<std::string>{"41", "1", "17"}));
+    EXPECT_FALSE(Settings().HasKey("Late"));
 }
 
 TEST_F(NotificationSchedulerTest, WithoutPermissionOnlyThoseThatDoNotWaitForItAreScheduled) {
