@@ -141,10 +141,14 @@ private:
     float _threshold = 0;
 };
 
-/// A wait that needs the picture being painted.
+/// A wait that needs the picture being painted. It takes the painting's controller from the service locator as its
+/// state is entered.
 class WaitForPaintingAction : public WaitForEventAction {
+public:
+    void OnEnter() override;
+
 protected:
-    Inject<ICoreGameplayController> _gameplay;
+    Weak<ICoreGameplayController> _gameplay;
 };
 
 /// A picture set up, or one there already.
