@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "support/windows_test.h"
 #include "ui/elements/element_groups.h"
@@ -176,6 +177,18 @@ TEST_F(ElementRegistry, APanelHidesItsPartsAndAnElementThatNeverStartedLeavesNoT
     panel->SetVisible(true);
     EXPECT_TRUE(panel->Node()->Active());
     EXPECT_TRUE(root->Find("Panel/Child")->Active());
+
+    // A scene object's element switches its collider off while locked; one without a collider locks without harm.
+    const Ref<SceneObject> sofa = Instantiate(R"({"children": [
+        {"name": "Sofa", "BoxCollider": {}, "ColliderElement": {"Id": "Rooms/Sofa"}},
+        {"name": "Bare", "ColliderElement": {"Id": "Rooms/Bare"}}]})");
+    RunFrames();
+    {
+        DisableAllElementsScope scope(Elements());
+        EXPECT_FALSE(sofa->Find("Sofa")->GetComponent<BoxCollider>()->Enabled());
+    }
+    EXPECT_TRUE(sofa->Find("Sofa")->GetComponent<BoxCollider>()->Enabled());
+    sofa->DestroyNow();
 
     EXPECT_EQ(Elements()->FindElement("Idle"), nullptr);
     const Ref<ElementGroup> all = Recording("all", "Idle");
