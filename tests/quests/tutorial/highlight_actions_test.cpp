@@ -143,6 +143,9 @@ TEST_F(HighlightActions, ALessonThatStopsBeforeDestroyingItsHideGroupShowsTheEle
     second->Node()->DestroyNow();
     EXPECT_TRUE(Element("Back")->IsVisible());
     EXPECT_THAT(TakeErrors(), ElementsAre());
+
+    // One still held as the game goes down is let go of quietly.
+    Run(R"({"$Type": "CreateHideGroupAction", "Regexp": "Shop", "GroupId": "shop"})");
 }
 
 TEST_F(HighlightActions, TheToolOverlayNeedsAGesture) {
