@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "binding/context.h"
+#include "binding/scene/data_context.h"
+#include "drive/pointer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "runtime/types/describe.h"
 #include "support/windows_test.h"
 #include "ui/elements/element_groups.h"
 #include "ui/elements/element_manager.h"
 #include "ui/elements/scene_elements.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 namespace {
@@ -52,6 +57,16 @@ TEST_F(ElementGroups, APatternAcceptsTheIdsThatHaveAMatchWhetherOrNotItStartsPla
          }) {
         EXPECT_EQ(New<ElementGroup>(pattern)->IsPass(*New<Named>(id)), passes) << pattern << " on " << id;
     }
+}
+
+/// What a button's command reaches.
+struct Doorbell : Context {
+    void Ring() { ++Rings; }
+
+    int Rings = 0;
+};
+DESCRIBE(Doorbell, Context) {
+    COMMAND(Ring);
 }
 
 class ElementRegistry : public WindowsTest {
@@ -158,6 +173,32 @@ TEST_F(ElementRegistry, FindingIsByTheWholeIdAndStoredGroupsRefuseTakenAndUnknow
     EXPECT_THAT(TakeLog(), ElementsAre("first-Quests/Play"));
     EXPECT_THROW(GroupStorage::DestroyGroup("stored"), std::invalid_argument);
     Elements()->UnregisterElement(play);
+}
+
+TEST_F(ElementRegistry, ALockedButtonIgnoresTapsAndClicksUntilItsLastLockGoes) {
+    const Ref<SceneObject> door = Instantiate(R"({"anchor": "fill", "ItemDataContext": {}, "children": [
+        {"name": "Bell", "size": [300, 120], "Image": {}, "OnClickBinding": {"Path": "Ring"},
+         "ButtonElement": {"Id": "Door/Bell"}}]})",
+                                              Resolve<WindowManager>()->WindowsParent());
+    const Ref<Doorbell> bell = New<Doorbell>();
+    door->GetComponent<ItemDataContext>()->SetContext(bell);
+    RunFrames();
+    const Ref<ButtonElement> button = door->Find("Bell")->GetComponent<ButtonElement>();
+    button->Click();
+    Pointer::Tap(button->Node());
+    EXPECT_EQ(bell->Rings, 2);
+
+    button->SetLocked(true);
+    {
+        DisableAllElementsScope scope(Elements());
+        button->SetLocked(false);
+        button->Click();
+        Pointer::Tap(button->Node());
+        EXPECT_EQ(bell->Rings, 2) << "the scope's lock still holds it";
+    }
+    button->Click();
+    EXPECT_EQ(bell->Rings, 3);
+    door->DestroyNow();
 }
 
 // A panel hides what it lists, its children and itself, once; an element that never started registers nothing and
