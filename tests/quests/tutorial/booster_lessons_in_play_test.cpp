@@ -1,7 +1,11 @@
 #include "app/application.h"
+#include "catalogue/pictures/level_data.h"
+#include "defs/catalogue/level_def.h"
+#include "defs/quests/tutorial_def.h"
 #include "defs/quests/tutorial_names.h"
 #include "engine/graphs/state_machine.h"
 #include "launch/launch_screen.h"
+#include "level/complete/game_complete_screen.h"
 #include "model/quests/tutorials_data.h"
 #include "painting/gameplay/core_gameplay.h"
 #include "painting/screen/booster_item.h"
@@ -89,6 +93,15 @@ protected:
             std::ranges::count_if(pixels, [](const Ref<Pixel>& pixel) { return pixel && pixel->IsPainted; }));
     }
 
+    void PressContinue() {
+        RunUntil([] {
+            const Ref<GameCompleteScreen> screen = Open<GameCompleteScreen>();
+            return screen && screen->CanContinueProperty->GetValue();
+        });
+        Open<GameCompleteScreen>()->OnContinueClick();
+        RunFrames(2);
+    }
+
     static void PaintCells(int count) {
         const Ref<PixelImageView> view = Resolve<ICoreGameplayController>()->PixelImageView();
         for (const Ref<Pixel>& pixel : view->Pixels()) {
@@ -110,7 +123,7 @@ TEST_F(BoosterLessonsInPlayTest, TheBrushLessonFollowsTheFirstAndAKillPlaysItAga
     RunUntilLessonIn(SB_Brush, "TapBrush");
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre(SB_Coloring));
     EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
-    EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Id(), "tutorial_brush");
+    EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Def->Id, "tutorial_brush");
     EXPECT_TRUE(Booster(BoosterType::Brush)->IsFree());
     EXPECT_TRUE(Booster(BoosterType::Search)->IsLocked());
     const Ref<SceneObject> brush = ElementNode("DrawingScreen/Boosters/Brush");
@@ -137,7 +150,7 @@ TEST_F(BoosterLessonsInPlayTest, TheSearchLessonFindsItsSprinkleAndIsDoneWithThe
     UseLessons({SB_Brush});
     PlayToTheCottage();
     RunUntilLessonIn(SB_Search, "ChooseColour");
-    EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Id(), "tutorial_search");
+    EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Def->Id, "tutorial_search");
     EXPECT_TRUE(Booster(BoosterType::Search)->IsFree());
     EXPECT_TRUE(Booster(BoosterType::Brush)->IsLocked());
 
@@ -154,6 +167,11 @@ TEST_F(BoosterLessonsInPlayTest, TheSearchLessonFindsItsSprinkleAndIsDoneWithThe
     RunUntilLessonIn(SB_Search, "FinishPicture");
 
     PaintCells(static_cast<int>(view->Pixels().size()));
+    RunSeconds(3);
+    EXPECT_EQ(LessonState(SB_Search), "LeavePicture") << "the lesson ends only once its rewards are given";
+    // The results, and then the rewards.
+    PressContinue();
+    PressContinue();
     RunUntil([] { return !Resolve<TutorialsData>()->PlayingTutorial; });
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre(SB_Coloring, SB_Brush, SB_Search));
     EXPECT_TRUE(Resolve<IGameStateController>()->IsEnabled());
