@@ -71,9 +71,25 @@ protected:
     }
 
     void RunUntilLessonIn(std::string_view id, std::string_view state) {
-        RunUntil([&] { return LessonState(id) == state; });
+        std::string last;
+        const auto reached = [&] { return (last = LessonState(id)) == state; };
+        try {
+            RunUntil(reached);
+        } catch (const std::runtime_error&) {
+            ADD_FAILURE() << id << " waits for " << state << " in '" << last << "'";
+            throw;
+        }
         RunSeconds(0.5);
     }
+
+    /// The mascot's line is read: a tap anywhere goes on.
+    void ReadTheLine(std::string_view id) {
+        RunUntilLessonIn(id, "Intro");
+        RunSeconds(1.5);
+        Pointer::Tap(ScreenMiddle());
+    }
+
+    static Ref<SceneObject> ScreenMiddle() { return Resolve<WindowManager>()->WindowsParent(); }
 
     static Ref<ITool> Booster(BoosterType type) {
         for (const Ref<BoosterItem>& item : *Resolve<ICoreGameplayController>()->Toolbar()->Items)
@@ -120,25 +136,28 @@ protected:
 TEST_F(BoosterLessonsInPlayTest, TheBrushLessonFollowsTheFirstAndAKillPlaysItAgainFromItsStart) {
     UseLessons({});
     PlayToTheCottage();
+    ReadTheLine(SB_Brush);
     RunUntilLessonIn(SB_Brush, "TapBrush");
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre(SB_Coloring));
     EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
     EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Def->Id, "tutorial_brush");
     EXPECT_TRUE(Booster(BoosterType::Brush)->IsFree());
     EXPECT_TRUE(Booster(BoosterType::Search)->IsLocked());
-    const Ref<SceneObject> brush = ElementNode("DrawingScreen/Boosters/Brush");
-    ASSERT_TRUE(brush);
-    const Ref<ButtonHighlighter> highlight = brush->GetComponent<ButtonHighlighter>();
-    ASSERT_TRUE(highlight);
-    EXPECT_TRUE(highlight->Arrow());
-
-    Pointer::Tap(brush);
+    {
+        const Ref<SceneObject> brush = ElementNode("DrawingScreen/Boosters/Brush");
+        ASSERT_TRUE(brush);
+        const Ref<ButtonHighlighter> highlight = brush->GetComponent<ButtonHighlighter>();
+        ASSERT_TRUE(highlight);
+        EXPECT_TRUE(highlight->Arrow());
+        Pointer::Tap(brush);
+    }
     RunUntilLessonIn(SB_Brush, "Sweep");
     EXPECT_TRUE(Booster(BoosterType::Brush)->IsEnabled());
     PaintCells(40);
 
     Restart();
     PlayToTheCottage();
+    ReadTheLine(SB_Brush);
     RunUntilLessonIn(SB_Brush, "TapBrush");
     EXPECT_EQ(PaintedCells(), 0) << "the picture's file kept what the stopped lesson painted";
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre(SB_Coloring));
@@ -149,6 +168,7 @@ TEST_F(BoosterLessonsInPlayTest, TheBrushLessonFollowsTheFirstAndAKillPlaysItAga
 TEST_F(BoosterLessonsInPlayTest, TheSearchLessonFindsItsSprinkleAndIsDoneWithThePicture) {
     UseLessons({SB_Brush});
     PlayToTheCottage();
+    ReadTheLine(SB_Search);
     RunUntilLessonIn(SB_Search, "ChooseColour");
     EXPECT_EQ(Resolve<ICoreGameplayController>()->Coloring()->Def->Id, "tutorial_search");
     EXPECT_TRUE(Booster(BoosterType::Search)->IsFree());
@@ -159,14 +179,16 @@ TEST_F(BoosterLessonsInPlayTest, TheSearchLessonFindsItsSprinkleAndIsDoneWithThe
     Pointer::Tap(ElementNode("DrawingScreen/Boosters/Search"));
     RunUntilLessonIn(SB_Search, "TapPicture");
     // The magnifier takes any tap on the picture; the screen's middle is on it.
-    Pointer::Tap(Ref<SceneObject>(Resolve<WindowManager>()->WindowsParent()));
+    Pointer::Tap(ScreenMiddle());
     RunUntilLessonIn(SB_Search, "PaintFound");
     EXPECT_EQ(PaintedCells(), 0);
-    const Ref<PixelImageView> view = Resolve<ICoreGameplayController>()->PixelImageView();
-    view->Paint(view->GetFragment(400), false, true, {PaintContext::SourceType::Test}, std::nullopt, true);
+    {
+        const Ref<PixelImageView> view = Resolve<ICoreGameplayController>()->PixelImageView();
+        view->Paint(view->GetFragment(400), false, true, {PaintContext::SourceType::Test}, std::nullopt, true);
+    }
     RunUntilLessonIn(SB_Search, "FinishPicture");
 
-    PaintCells(static_cast<int>(view->Pixels().size()));
+    PaintCells(1024);
     RunSeconds(3);
     EXPECT_EQ(LessonState(SB_Search), "LeavePicture") << "the lesson ends only once its rewards are given";
     // The results, and then the rewards.
@@ -175,6 +197,7 @@ TEST_F(BoosterLessonsInPlayTest, TheSearchLessonFindsItsSprinkleAndIsDoneWithThe
     RunUntil([] { return !Resolve<TutorialsData>()->PlayingTutorial; });
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre(SB_Coloring, SB_Brush, SB_Search));
     EXPECT_TRUE(Resolve<IGameStateController>()->IsEnabled());
+    RunSeconds(3);
 
     Restart();
     PlayToTheCottage();
