@@ -81,7 +81,7 @@ protected:
     void Watch(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
     Ref<ElementGroup> MakeGroup(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
 
-    Inject<ElementManager> _elements;
+    LazyInject<ElementManager> _elements;
     Ref<ElementGroup> _group;
 };
 
@@ -123,7 +123,7 @@ public:
 private:
     Task<> Watch(CancellationToken visit);
 
-    Inject<IInputService> _input;
+    LazyInject<IInputService> _input;
 };
 
 /// The element `Id` scaled past `Threshold` on its x axis.
@@ -136,7 +136,7 @@ public:
     FsmFloat Threshold;
 
 private:
-    Inject<ElementManager> _elements;
+    LazyInject<ElementManager> _elements;
     Weak<SceneObject> _transform;
     float _threshold = 0;
 };
@@ -165,7 +165,7 @@ public:
     void OnExit() override;
 
 private:
-    Inject<LobbyController> _lobby;
+    LazyInject<LobbyController> _lobby;
 };
 
 /// The picture finished; only sends the event.
@@ -291,7 +291,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 /// No quest's cutscene playing.
@@ -300,7 +300,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 } // namespace TansyBrook
