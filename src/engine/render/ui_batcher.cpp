@@ -98,9 +98,11 @@ std::optional<std::pair<UiMesh, UiMesh>> SplitOffMiddle(const UiMesh& mesh, floa
     return std::pair(std::move(rest), std::move(plain));
 }
 
-/// Whether the mesh is one upright quad of one colour, as SplitOffMiddle makes a plain middle.
-bool IsPlainQuad(const UiMesh& mesh) {
-    if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1 || mesh.Paints[0].Type != UiPaint::Kind::Solid ||
+/// Whether the mesh is one upright quad of one colour, solid as SplitOffMiddle makes a plain middle or showing a
+/// texture as a simple image does, whose uv follows its position along each axis.
+bool IsUprightQuad(const UiMesh& mesh) {
+    if (mesh.Vertices.size() != 4 || mesh.Paints.size() != 1 ||
+        (mesh.Paints[0].Type != UiPaint::Kind::Solid && mesh.Paints[0].Type != UiPaint::Kind::Texture) ||
         !std::ranges::equal(mesh.Indices, QuadOrder))
         return false;
     const std::vector<UiVertex>& corners = mesh.Vertices;
@@ -110,8 +112,8 @@ bool IsPlainQuad(const UiMesh& mesh) {
            std::ranges::all_of(corners, [&](const UiVertex& corner) { return corner.Tint == corners[0].Tint; });
 }
 
-/// The plain middle that SplitOffMiddle made, or another plain quad, in up to four strips around the part that `hidden`
-/// (in canvas space) covers. Its placement must be upright.
+/// The plain middle that SplitOffMiddle made, or another upright quad, in up to four strips around the part that
+/// `hidden` (in canvas space) covers, each with the uv that the whole quad has there. Its placement must be upright.
 UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden) {
     const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
     const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
@@ -123,12 +125,15 @@ UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden
         return plain;
     UiMesh rest;
     rest.Paints = plain.Paints;
-    const Vector2 toUv = Vector2(corner.Uv) - Vector2(corner.Position);
+    // Corners 0 and 2 are the lower left and the upper right.
+    const Vector2 uvFrom = corner.Uv, uvPerUnit = (plain.Vertices[2].Uv - corner.Uv) / whole.Size();
     for (const Rect& strip :
          {Rect::Between(whole.Min(), {whole.Max().x, min.y}), Rect::Between({whole.x, max.y}, whole.Max()),
           Rect::Between({whole.x, min.y}, {min.x, max.y}), Rect::Between({max.x, min.y}, {whole.Max().x, max.y})})
-        if (strip.width > 0 && strip.height > 0)
-            rest.AddQuad(strip, corner.Tint, {strip.x + toUv.x, strip.y + toUv.y, strip.width, strip.height});
+        if (strip.width > 0 && strip.height > 0) {
+            const Vector2 uv = uvFrom + (strip.Min() - whole.Min()) * uvPerUnit;
+            rest.AddQuad(strip, corner.Tint, {uv.x, uv.y, strip.width * uvPerUnit.x, strip.height * uvPerUnit.y});
+        }
     for (UiVertex& vertex : rest.Vertices)
         vertex.Position.z = corner.Position.z;
     return rest;
@@ -202,7 +207,7 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
             AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement, true);
         else
             AddRuns(parts->second, placement, true);
-    } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsPlainQuad(mesh)) {
+    } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsUprightQuad(mesh)) {
         AddRuns(LeaveOut(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
     } else {
         AddRuns(mesh, placement, true);

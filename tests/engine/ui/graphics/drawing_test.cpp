@@ -326,6 +326,40 @@ TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
     }
 }
 
+TEST_F(DrawingTest, APictureLeavesOutWhatALaterCardHidesAndKeepsItsTexelsBesideIt) {
+    // The quarters of the texture, and a material that paints the same by its uv.
+    WriteContent("Shaders/UvQuarters.glsl", R"(#include "Graphic"
+        #ifdef FRAGMENT
+        void main() {
+            vec4 top = vUv.x < 0.5 ? vec4(1, 0, 0, 1) : vec4(0, 1, 0, 1);
+            vec4 bottom = vUv.x < 0.5 ? vec4(0, 0, 1, 1) : vec4(1);
+            Output(vUv.y < 0.5 ? top : bottom);
+        }
+        #endif)");
+    const std::string card =
+        R"("size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}})";
+    for (const std::string& picture : {R"({"anchor": "fill", "RawImage": {}})",
+                                       R"({"anchor": "fill", "Image": {"Material": {"Shader": "UvQuarters"}}})"})
+        for (const std::string& later :
+             {"{" + card + "}",
+              R"({"anchor": "fill", "Canvas": {"OverrideSorting": true, "SortingOrder": 1}, "children": [{)" + card +
+                  "}]}"}) {
+            const auto canvas = Show(picture + ", " + later);
+            if (const auto raw = canvas->GetComponentInChildren<RawImage>())
+                raw->SetTexture(Quarters());
+            const auto shape = canvas->GetComponentInChildren<Shape>();
+            const auto capture = [&](bool keepsAlpha) {
+                shape->Material()->KeepsAlpha = keepsAlpha;
+                return Display::Current().Capture().Pixels;
+            };
+            EXPECT_EQ(capture(true), capture(false)) << picture << later;
+            // Each strip round the card shows the quarter of the picture that lies there, also past its corners.
+            EXPECT_EQ(ColorsAt({{50, 50}, {5, 5}, {95, 5}, {5, 95}, {95, 95}, {17, 17}, {83, 83}}), "BRGBWRW")
+                << picture << later;
+            canvas->DestroyNow();
+        }
+}
+
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
     WriteContent("Torn.png", Pixmap::Filled({8, 8}, Red).EncodePng().substr(0, 40));
     EXPECT_THAT([] { Show(R"({"Image": {"Sprite": "Torn"}})"); },
