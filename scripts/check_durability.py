@@ -111,8 +111,8 @@ LESSONS = (
              # A kill after its first cells left them in the picture's file; the lesson starts the picture anew.
              "expect file image_tutorial_coloring.txt at ProgressState = 0"),
             ("paint 2", says("tutorial.coloring.hold_and_drag")),
-            ("drag 640,250 by 0,220 hold 0.4 over 0.8", says("tutorial.coloring.well_done")),
-            ("wait 1.2", "tap 640,360", says("tutorial.coloring.finish")),
+            ("drag 270,384 by 0,190 hold 0.4 over 0.8", says("tutorial.coloring.well_done")),
+            ("wait 1.2", "tap 270,480", says("tutorial.coloring.finish")),
             ("paint 100",),
             ("paint all", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
              "until GameCompleteScreen/Rewards/0", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
