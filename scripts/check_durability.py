@@ -910,12 +910,11 @@ def lesson_figures(folder):
     """What a lesson may give, spend or paint, and the finished lessons, as the game has saved them."""
     state = json.loads(stored_state(folder))
     resources = sorted((item["Type"], item["Amount"]) for item in state["Resources"]["Resources"])
-    pictures = sorted(level["Id"] if isinstance(level, dict) else level
-                      for collection in state["LevelsCollection"]["Collections"]
-                      for level in collection["CurrentLevels"])
-    completed = sorted(level["Id"] for level in state.get("CompletedLevels") or [])
+    pictures = {part: sorted((collection["Id"], level["Id"]) for collection in state["LevelsCollection"]["Collections"]
+                             for level in collection[part])
+                for part in ("CurrentLevels", "InProgressLevels", "CompletedLevels")}
     tutorials = (state.get("Tutorials") or {}).get("CompletedTutorials") or []
-    return {"resources": resources, "pictures": pictures, "completed": completed, "tutorials": tutorials}
+    return {"resources": resources, "boosters": state.get("Boosters"), "pictures": pictures, "tutorials": tutorials}
 
 
 def server_tutorials(folder):
@@ -980,7 +979,7 @@ def check_tutorial_kills(program, work, kills, chance):
                     run.play(*commands)
                 # Inside the step: the game runs ahead of the answers read.
                 run.send(lesson.steps[step])
-                time.sleep(chance.uniform(0, 1.5))
+                time.sleep(chance.uniform(0, 0.5))
                 run.kill()
                 killed = step
             tally.update({"kills": 1, f"{lesson.id} in step {killed + 1}": 1})

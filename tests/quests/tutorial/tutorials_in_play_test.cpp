@@ -57,7 +57,7 @@ protected:
     void TapCell(int cell) {
         const Ref<IImagePlacement> placement = Painting()->Screen()->Placement();
         const Vector2 world = placement->ConvertPixelPositionToWorld(placement->PixelIdToPixelPos(cell));
-        Pointer::Tap(placement->Camera()->WorldToScreenPoint({world, 0}));
+        Pointer::Tap(Vector2(placement->Camera()->WorldToScreenPoint({world, 0})));
         RunSeconds(0.3);
     }
 
