@@ -14,7 +14,8 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<TutorialController> _controller;
+    // Taken as the state is entered: the content check loads lessons where no tutorial runs.
+    LazyInject<TutorialController> _controller;
 };
 
 /// Removes the tutorial without recording it, and lets the game save again. The template is gone afterwards, so no
@@ -24,7 +25,8 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<TutorialController> _controller;
+    // Taken as the state is entered: the content check loads lessons where no tutorial runs.
+    LazyInject<TutorialController> _controller;
 };
 
 } // namespace TansyBrook

@@ -81,7 +81,8 @@ protected:
     void Watch(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
     Ref<ElementGroup> MakeGroup(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
 
-    Inject<ElementManager> _elements;
+    // Taken as the state is entered: the content check loads lessons where no elements are registered.
+    LazyInject<ElementManager> _elements;
     Ref<ElementGroup> _group;
 };
 
@@ -136,7 +137,8 @@ public:
     FsmFloat Threshold;
 
 private:
-    Inject<ElementManager> _elements;
+    // Taken as the state is entered: the content check loads lessons where no elements are registered.
+    LazyInject<ElementManager> _elements;
     Weak<SceneObject> _transform;
     float _threshold = 0;
 };
@@ -144,7 +146,8 @@ private:
 /// A wait that needs the picture being painted.
 class WaitForPaintingAction : public WaitForEventAction {
 protected:
-    Inject<ICoreGameplayController> _gameplay;
+    // Taken as the state is entered, like the element manager.
+    LazyInject<ICoreGameplayController> _gameplay;
 };
 
 /// A picture set up, or one there already.
