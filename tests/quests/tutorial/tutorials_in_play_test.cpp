@@ -1,4 +1,6 @@
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "app/application.h"
 #include "defs/quests/tutorial_names.h"
@@ -99,6 +101,9 @@ TEST_F(TutorialsInPlayTest, AFinishedLessonIsSavedAndDoesNotComeBack) {
 // takes taps. Stopped there, the game comes back to the lesson's start, with nothing recorded and the picture new,
 // though the picture's own file had kept the tapped cells.
 TEST_F(TutorialsInPlayTest, TheFirstLessonStoppedOnItsKeyLineStartsAgainOnANewPicture) {
+    // The tests' content plays no lesson; this one plays the game's own.
+    std::ifstream lessons(ProjectFolder() / "content/Defs/Tutorials.json");
+    WriteContent("Defs/Tutorials.json", std::string(std::istreambuf_iterator<char>(lessons), {}));
     PlayToTheCottage();
     ASSERT_TRUE(Resolve<TutorialController>()->CheckTutorialPlaying(TutorialNames::SB_Coloring));
     EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
