@@ -15,6 +15,7 @@
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
 #include "quests/tutorial/tutorial_controller.h"
+#include "runtime/data/json.h"
 #include "settings/consent_windows.h"
 #include "support/launched_game_test.h"
 #include "ui/elements/element_manager.h"
@@ -61,6 +62,14 @@ protected:
         const Vector2 world = placement->ConvertPixelPositionToWorld(placement->PixelIdToPixelPos(cell));
         Pointer::Tap(Vector2(placement->Camera()->WorldToScreenPoint({world, 0})));
         RunSeconds(0.3);
+    }
+
+    /// The cells that the lesson picture's own file lists.
+    size_t CellsInFile() const {
+        std::ifstream file(Options.DataFolder / "image_tutorial_coloring.txt");
+        if (!file)
+            return 0;
+        return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).At("Pixels").AsArray().size();
     }
 
     static constexpr std::array KeyLine{495, 527, 559, 591, 623};
@@ -112,6 +121,9 @@ TEST_F(TutorialsInPlayTest, TheFirstLessonStoppedOnItsKeyLineStartsAgainOnANewPi
     TapCell(KeyLine[1]);
     EXPECT_TRUE(IsPainted(KeyLine[0]));
     EXPECT_TRUE(IsPainted(KeyLine[1]));
+    // Past the autosave, the picture's own file holds the cells although the game's state is not saved.
+    RunSeconds(6);
+    EXPECT_GE(CellsInFile(), 2U);
 
     Restart();
     PlayToTheCottage();
