@@ -37,12 +37,13 @@ Bounds BoundsOf(std::span<const Vector3> points) {
     return bounds;
 }
 
-/// The panel's divisions along one side, in repeats of its picture: every whole repeat and every segment.
-std::vector<float> Divisions(float repeats, int segments) {
+/// The panel's divisions along one side, in repeats of its picture: every segment, and every whole repeat unless the
+/// picture wraps round by itself.
+std::vector<float> Divisions(float repeats, int segments, bool wraps) {
     std::vector<float> at;
     for (int i = 0; i <= segments; ++i)
         at.push_back(repeats * float(i) / float(segments));
-    for (float whole = 1; whole < repeats; ++whole)
+    for (float whole = 1; whole < repeats && !wraps; ++whole)
         at.push_back(whole);
     std::ranges::sort(at);
     const auto [first, last] = std::ranges::unique(at, [](float a, float b) { return b - a < 1e-4f; });
@@ -50,15 +51,15 @@ std::vector<float> Divisions(float repeats, int segments) {
     return at;
 }
 
-/// Of a panel's divisions along one side, those its triangles need: the ends and every whole repeat, where the
-/// picture starts again, and each line whose light differs on some row from that on the line before or after it. Across
-/// the others the light is the same as without them.
-std::vector<size_t> NeededDivisions(std::span<const float> at, size_t lines,
+/// Of a panel's divisions along one side, those its triangles need: the ends, every whole repeat where the picture
+/// starts again unless it wraps round by itself, and each line whose light differs on some row from that on the line
+/// before or after it. Across the others the light is the same as without them.
+std::vector<size_t> NeededDivisions(std::span<const float> at, size_t lines, bool wraps,
                                     const std::function<Color32(size_t, size_t)>& tint) {
     std::vector<size_t> needed;
     for (size_t division = 0; division < at.size(); ++division) {
-        bool needs =
-            division == 0 || division + 1 == at.size() || std::abs(at[division] - std::round(at[division])) < 1e-4f;
+        bool needs = division == 0 || division + 1 == at.size() ||
+                     (!wraps && std::abs(at[division] - std::round(at[division])) < 1e-4f);
         for (size_t line = 0; line < lines && !needs; ++line) {
             const Color32 here = tint(division, line);
             needs = here != tint(division - 1, line) || here != tint(division + 1, line);
@@ -331,11 +332,41 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
 }
 
 void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
+    const Vector2 repeats = glm::max(Tiling, Vector2(1e-3f));
+    // A picture of its own that repeats a whole number of times wraps round, so that its triangles need not part at
+    // each repeat: every one costs the rasteriser its setup and the pixels along its edges twice. At the panel's sides
+    // the filtering then meets the picture's last texels with its first, as at every seam inside; after a part of a
+    // repeat it would meet texels from the middle. A sprite would wrap onto its neighbours on the atlas page. Those
+    // start again at each repeat.
+    const auto tiles = [](float count) { return count > 1 && std::abs(count - std::round(count)) < 1e-4f; };
+    const bool wraps = Picture() && PictureUv() == WholeUv && (tiles(repeats.x) || tiles(repeats.y)) &&
+                       (repeats.x <= 1 || tiles(repeats.x)) && (repeats.y <= 1 || tiles(repeats.y));
+    if (wraps)
+        Picture()->SetRepeat(repeats.x > 1, repeats.y > 1);
+    // Lighting a panel at all its points is much of the main thread's frame, and the light seldom moves.
+    Makings makings{.Corners = Corners(*Node(), Rect::Between(-Size / 2.0f, Size / 2.0f)),
+                    .Size = Size,
+                    .Tiling = Tiling,
+                    .Segments = Segments,
+                    .Lit = Lit,
+                    .Color = Color,
+                    .Uv = PictureUv(),
+                    .Wraps = wraps,
+                    .Lights = Lit ? SceneLights::Gather() : SceneLights()};
+    if (_made != makings) {
+        _made = std::move(makings);
+        Triangulate();
+    }
+    batcher.AddTriangles({Material ? Material : PaperLook::Current().Opaque, Picture(), &Values}, _vertices, _indices);
+}
+
+void Panel::Triangulate() {
+    const bool wraps = _made->Wraps;
     const int segments = std::clamp(Segments, 1, 64);
     const Vector2 repeats = glm::max(Tiling, Vector2(1e-3f));
-    const std::vector<float> across = Divisions(repeats.x, segments), up = Divisions(repeats.y, segments);
+    const std::vector<float> across = Divisions(repeats.x, segments, wraps), up = Divisions(repeats.y, segments, wraps);
     const Vector3 normal = glm::normalize(Node()->Rotation() * Vector3(0, 0, -1));
-    const SceneLights lights = Lit ? SceneLights::Gather() : SceneLights();
+    const SceneLights& lights = _made->Lights;
     const SceneObject& node = *Node();
     std::vector<Vector3> points;
     std::vector<Color32> tints;
@@ -353,26 +384,27 @@ void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
     // Where no lamp reaches, the light is even, and the panel needs few triangles: each one costs the rasteriser its
     // setup and the pixels along its edges twice.
     const std::vector<size_t> columns =
-        NeededDivisions(across, up.size(), [&](size_t x, size_t y) { return tints[y * row + x]; });
-    const std::vector<size_t> rows = NeededDivisions(up, row, [&](size_t y, size_t x) { return tints[y * row + x]; });
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+        NeededDivisions(across, up.size(), wraps, [&](size_t x, size_t y) { return tints[y * row + x]; });
+    const std::vector<size_t> rows =
+        NeededDivisions(up, row, wraps, [&](size_t y, size_t x) { return tints[y * row + x]; });
+    _vertices.clear();
+    _indices.clear();
     for (size_t y = 0; y + 1 < rows.size(); ++y)
         for (size_t x = 0; x + 1 < columns.size(); ++x) {
-            const float tileU = std::floor(across[columns[x]] + 1e-4f), tileV = std::floor(up[rows[y]] + 1e-4f);
+            const float tileU = wraps ? 0 : std::floor(across[columns[x]] + 1e-4f),
+                        tileV = wraps ? 0 : std::floor(up[rows[y]] + 1e-4f);
             const auto corner = [&](size_t cx, size_t cy) {
                 const size_t at = cy * row + cx;
-                vertices.push_back({points[at], uvAt(across[cx], up[cy], tileU, tileV), tints[at], normal});
+                _vertices.push_back({points[at], uvAt(across[cx], up[cy], tileU, tileV), tints[at], normal});
             };
-            const auto first = uint32_t(vertices.size());
+            const auto first = uint32_t(_vertices.size());
             corner(columns[x], rows[y]);
             corner(columns[x], rows[y + 1]);
             corner(columns[x + 1], rows[y + 1]);
             corner(columns[x + 1], rows[y]);
             for (const uint32_t index : QuadIndices)
-                indices.push_back(first + index);
+                _indices.push_back(first + index);
         }
-    batcher.AddTriangles({Material ? Material : PaperLook::Current().Opaque, Picture(), &Values}, vertices, indices);
 }
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
+#include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -109,6 +111,27 @@ public:
 
 protected:
     void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
+
+private:
+    /// All that its lit triangles are made from.
+    struct Makings {
+        std::array<Vector3, 4> Corners;
+        Vector2 Size, Tiling;
+        int Segments;
+        bool Lit;
+        Engine::Color Color;
+        Rect Uv;
+        bool Wraps;
+        SceneLights Lights;
+        bool operator==(const Makings&) const = default;
+    };
+
+    void Triangulate();
+
+    /// Those of the last draw: while nothing they are made from changes, neither do they.
+    std::optional<Makings> _made;
+    std::vector<MeshVertex> _vertices;
+    std::vector<uint32_t> _indices;
 };
 
 } // namespace Engine

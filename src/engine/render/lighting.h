@@ -81,15 +81,19 @@ public:
     /// The light that falls on a surface at `point` whose front faces `normal`, all of it scaled by the brightness.
     Vector3 At(Vector3 point, Vector3 normal) const;
 
+    bool operator==(const SceneLights&) const = default;
+
 private:
     struct Sun {
         Vector3 Towards;
         Vector3 Color;
+        bool operator==(const Sun&) const = default;
     };
     struct Lamp {
         Vector3 Position;
         float Range;
         Vector3 Color;
+        bool operator==(const Lamp&) const = default;
     };
 
     Vector3 _ambient{1};

@@ -115,8 +115,9 @@ void Texture::SetFilter(TextureFilter filter) {
     _samplingChanged |= std::exchange(_options.Filter, filter) != filter;
 }
 
-void Texture::SetRepeat(bool repeat) {
-    _samplingChanged |= std::exchange(_options.Repeat, repeat) != repeat;
+void Texture::SetRepeat(bool across, bool up) {
+    _samplingChanged |= std::exchange(_options.Repeat, across) != across;
+    _samplingChanged |= std::exchange(_options.RepeatUp, up) != up;
 }
 
 bool Texture::IsOpaque() const {
@@ -331,8 +332,9 @@ void Texture::SendSampling() {
     const GLint filter = _options.Filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _options.MipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : filter);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, _options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, _options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                    _options.RepeatUp.value_or(_options.Repeat) ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 } // namespace Engine

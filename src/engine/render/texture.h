@@ -20,7 +20,10 @@ enum class TextureFilter { Point, Linear };
 struct TextureOptions {
     TextureFormat Format = TextureFormat::Rgba;
     TextureFilter Filter = TextureFilter::Linear;
+    /// Wraps round at its sides rather than stretching the texels at its edges.
     bool Repeat = false;
+    /// Along its height, where that differs from across: a strip that repeats along its length alone.
+    std::optional<bool> RepeatUp;
     /// How many halved copies are kept for drawing it small.
     int MipLevels = 0;
     /// Without this the pixels leave main memory at the first draw, and cannot be read or changed from then on.
@@ -56,7 +59,7 @@ public:
     int Height() const { return _size.y; }
     const TextureOptions& Options() const { return _options; }
     void SetFilter(TextureFilter filter);
-    void SetRepeat(bool repeat);
+    void SetRepeat(bool across, bool up);
     /// Whether every texel is fully opaque; false for a texture that keeps no pixels.
     bool IsOpaque() const;
 

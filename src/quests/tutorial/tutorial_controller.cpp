@@ -112,9 +112,10 @@ void TutorialController::FinishTutorial() {
     TryPlayTutorial(TutorialPlacement::PreviousTutorialEnd);
     if (IsPlaying() || !_data->Queue.empty())
         return;
-    if (const Ref<TutorialDef> next = GetAppropriateTutorial(TutorialPlacement::PreviousTutorialEnd))
-        StartTutorial(next, TutorialPlacement::PreviousTutorialEnd);
-    else
+    // A next one that cannot play (its template missing) follows nothing either: what waits for the last tutorial
+    // still runs.
+    const Ref<TutorialDef> next = GetAppropriateTutorial(TutorialPlacement::PreviousTutorialEnd);
+    if (!next || !StartTutorial(next, TutorialPlacement::PreviousTutorialEnd))
         NoNextTutorialAvailable.Raise();
 }
 

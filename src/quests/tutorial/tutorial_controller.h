@@ -50,7 +50,7 @@ public:
     Event<> TutorialStarted;
     /// After a tutorial was completed and saved.
     Event<> TutorialFinished;
-    /// When a finished tutorial is followed by no other.
+    /// When a finished tutorial is followed by no other, or by one that cannot play.
     Event<> NoNextTutorialAvailable;
 
 private:

@@ -107,4 +107,10 @@ Ref<IElementGroup> GroupStorage::DestroyGroup(const std::string& id) {
     return stored.mapped();
 }
 
+Ref<IElementGroup> GroupStorage::FindGroup(const std::string& id) {
+    const auto& stored = GameLocal<StoredGroups>().ById;
+    const auto found = stored.find(id);
+    return found == stored.end() ? nullptr : found->second;
+}
+
 } // namespace TansyBrook

@@ -80,6 +80,8 @@ namespace GroupStorage {
 void ActivateGroup(const std::string& id, const Ref<IElementGroup>& group);
 /// Throws for an unknown id.
 Ref<IElementGroup> DestroyGroup(const std::string& id);
+/// The group stored under the id; none when there is none.
+Ref<IElementGroup> FindGroup(const std::string& id);
 
 } // namespace GroupStorage
 

@@ -144,8 +144,13 @@ void GenericElement::OnLockChanged(bool isLocked) {
     TansyBrook::SetEnabled(LockableComponents, !isLocked);
 }
 
+void ColliderElement::OnStarted() {
+    _collider = Node()->GetComponent<BoxCollider>();
+}
+
 void ColliderElement::OnLockChanged(bool isLocked) {
-    Node()->GetComponent<BoxCollider>()->SetEnabled(!isLocked);
+    if (_collider)
+        _collider->SetEnabled(!isLocked);
 }
 
 void BrushProgressElement::OnLockChanged(bool isLocked) {

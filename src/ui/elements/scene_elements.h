@@ -9,8 +9,9 @@
 #include "ui/elements/element.h"
 
 namespace Engine {
+class BoxCollider;
 class Image;
-}
+} // namespace Engine
 
 namespace TansyBrook {
 
@@ -167,9 +168,13 @@ private:
     void Apply(const PropertyBase& property) override;
 };
 
-/// Disables the collider of its object while it is locked.
+/// Disables the collider of its object while it is locked, so that taps in the scene no longer hit it.
 class ColliderElement final : public WindowElement, public CountedLockable {
+    void OnStarted() override;
     void OnLockChanged(bool isLocked) override;
+
+    /// Taken from its own object as it starts.
+    Weak<BoxCollider> _collider;
 };
 
 } // namespace TansyBrook

@@ -1,4 +1,7 @@
 #include "catalogue/collections/levels_collection_controller.h"
+
+#include <ranges>
+
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/collections/premium_paintings.h"
 #include "catalogue/pictures/levels_data.h"
@@ -245,14 +248,30 @@ TEST_F(ShippedAlbumsTest, EveryPictureHasItsPlaceAndPaysWhatWasBaked) {
         baked[level->Def->Id] = ToJson(level->Def->Reward);
     data->EnableLevelsMutator();
     EXPECT_FALSE(controller->TryAddCollectionSet("Seaside", {}).empty());
-    // A picture is in an album, a spare, kept for the lucky day, whose four cards alone ask for its tag, or kept for
-    // the lessons, which alone give theirs by id.
+    // A picture is in an album, a spare, kept for the lucky day, whose four cards alone ask for its tag, kept for
+    // the lessons, which alone give theirs by id, or kept for the story book, the special album, the chain album and
+    // the set sold in the shop, which no draw reaches.
     const LevelList lucky = controller->GetAllNotCollectedLevels({"Lucky"});
     EXPECT_GE(lucky.size(), 4);
     const LevelList lessons = controller->GetAllNotCollectedLevels({"Tutorial"});
     EXPECT_EQ(lessons.size(), 3);
+    const LevelList story = controller->GetAllNotCollectedLevels({"StoryBook"});
+    ASSERT_EQ(story.size(), 12);
+    // The book shows its pictures in the order of their indexes, which must be the order of the story.
+    std::map<int, std::string> storyByIndex;
+    for (const Ref<LevelData>& level : story)
+        storyByIndex[level->Idx] = level->Def->Id;
+    EXPECT_TRUE(std::ranges::is_sorted(storyByIndex | std::views::values));
+    EXPECT_EQ(storyByIndex.begin()->second, "story_book_1_01");
+
+    size_t keptBack = 0;
+    const std::pair<std::string, size_t> keptTags[] = {{"SpecialAlbum", 6}, {"ChainAlbum", 5}, {"CollectionSet", 4}};
+    for (const auto& [tag, count] : keptTags) {
+        EXPECT_EQ(controller->GetAllNotCollectedLevels({tag}).size(), count) << tag;
+        keptBack += controller->GetAllNotCollectedLevels({tag}).size();
+    }
     EXPECT_EQ(data->OwnedLevels().size() + controller->GetAllNotCollectedLevels().size() + lucky.size() +
-                  lessons.size(),
+                  lessons.size() + story.size() + keptBack,
               baked.size());
     for (const auto& level : data->OwnedLevels())
         EXPECT_EQ(ToJson(level->Def->Reward).Dump(), baked[level->Def->Id].Dump());

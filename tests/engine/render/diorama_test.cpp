@@ -4,6 +4,7 @@
 #include "engine/render/cut_out.h"
 #include "engine/render/lighting.h"
 #include "engine/render/screen_pass.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -223,26 +224,63 @@ TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
     EXPECT_GT(At(shot, {-1.6f, -0.4f, 5.5f}).r, 30);
 }
 
-// A panel's picture starts again at each repeat however few triangles its even light needs, and a lamp's light still
-// pools on the part it reaches while the rest stays even.
+// A panel's picture starts again at each repeat however few triangles its even light needs, whether it wraps round by
+// itself (a picture of its own, a whole number of times), is a sprite whose neighbours on the page must not show, or
+// stops part of the way through; and a lamp's light still pools on the part it reaches while the rest stays even.
 TEST_F(DioramaTest, APanelRepeatsItsPictureAndPoolsALampsLight) {
     RenderSettings::Current().Ambient = {0.5f, 0.5f, 0.5f, 1};
+    const auto pointTexture = [](const Pixmap& pixels) {
+        return New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point});
+    };
     Pixmap halves = Pixmap::Filled({2, 1}, Red);
     halves.Pixels[1] = Blue;
+    // The same halves with green beside them on a page.
+    Pixmap page = Pixmap::Filled({4, 1}, Color32{0, 255, 0, 255});
+    page.Pixels[1] = Red;
+    page.Pixels[2] = Blue;
+    const struct {
+        const char* Name;
+        std::function<void(Panel&)> Paint;
+        float Repeats;
+    } cases[] = {
+        {"own picture", [&](Panel& panel) { panel.Texture = pointTexture(halves); }, 3},
+        {"sprite", [&](Panel& panel) { panel.Sprite = New<Sprite>(pointTexture(page), Rect{1, 0, 2, 1}); }, 3},
+        {"part of a repeat", [&](Panel& panel) { panel.Texture = pointTexture(halves); }, 2.5f},
+    };
+    for (const auto& [name, paint, repeats] : cases) {
+        // Two world units a repeat.
+        const Ref<SceneObject> panel = Instantiate(
+            fmt::format(R"({{"position": [0, 0, 6], "Panel": {{"Size": [{}, 2], "Tiling": [{}, 1], "Segments": 16}}}})",
+                        2 * repeats, repeats));
+        paint(*panel->GetComponent<Panel>());
+        const Pixmap even = Shot();
+        for (float repeat = 0; repeat < repeats; ++repeat) {
+            const float left = 2 * (repeat - repeats / 2);
+            EXPECT_THAT(At(even, {left + 0.5f, 0, 6}), Near((Color32{128, 0, 0, 255}), 2)) << name << " " << repeat;
+            if (repeat + 1 <= repeats)
+                EXPECT_THAT(At(even, {left + 1.5f, 0, 6}), Near((Color32{0, 0, 128, 255}), 2)) << name << " " << repeat;
+        }
+        panel->DestroyNow();
+    }
     const Ref<SceneObject> back =
         Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [6, 2], "Tiling": [3, 1], "Segments": 16}})");
-    back->GetComponent<Panel>()->Texture = New<Texture>(halves, TextureOptions{.Filter = TextureFilter::Point});
-    const Pixmap even = Shot();
-    for (const float x : {-2.5f, -0.5f, 1.5f}) {
-        EXPECT_THAT(At(even, {x, 0, 6}), Near((Color32{128, 0, 0, 255}), 2)) << x;
-        EXPECT_THAT(At(even, {x + 1, 0, 6}), Near((Color32{0, 0, 128, 255}), 2)) << x;
-    }
-    Instantiate(R"({"position": [1.5, 0, 5.5], "Light": {"Color": "#FFFFFF", "Range": 1.5}})");
+    back->GetComponent<Panel>()->Texture = pointTexture(halves);
+    const Ref<SceneObject> lamp =
+        Instantiate(R"({"position": [1.5, 0, 5.5], "Light": {"Color": "#FFFFFF", "Range": 1.5}})");
     const Pixmap lit = Shot();
     EXPECT_GT(At(lit, {1.5f, 0, 6}).r, At(lit, {1.1f, 0.6f, 6}).r);
     EXPECT_GT(At(lit, {1.1f, 0.6f, 6}).r, 132);
     EXPECT_THAT(At(lit, {-2.5f, 0, 6}), Near((Color32{128, 0, 0, 255}), 2));
     EXPECT_THAT(At(lit, {-1.5f, 0.6f, 6}), Near((Color32{0, 0, 128, 255}), 2));
+    // The panel is lit anew once the lamp, its own colour or its place changes.
+    lamp->SetLocalPosition({-1.5f, 0, 5.5f});
+    const Pixmap moved = Shot();
+    EXPECT_THAT(At(moved, {1.5f, 0, 6}), Near((Color32{128, 0, 0, 255}), 2));
+    EXPECT_GT(At(moved, {-1.5f, 0, 6}).b, 132);
+    back->GetComponent<Panel>()->Color = {0.5f, 0.5f, 0.5f, 1};
+    EXPECT_THAT(At(Shot(), {2.5f, 0, 6}), Near((Color32{0, 0, 64, 255}), 2));
+    back->SetLocalPosition({1, 0, 6});
+    EXPECT_THAT(At(Shot(), {2.5f, 0, 6}), Near((Color32{64, 0, 0, 255}), 2));
 }
 
 // Seen from above, a floor is darker just in front of a cut-out's foot, not beside it, and not when its shadow is off.

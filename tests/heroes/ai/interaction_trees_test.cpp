@@ -43,7 +43,8 @@ protected:
                         const Ref<HeroInteractionBase>& spot) {
         const Ref<SceneObject> hero = New<Template>(std::string(type), Json::Parse(fmt::format(R"({{"name": "{0}",
             "HeroView": {{"Type": "{0}", "Animator": "."}}, "Speaker": {{"SpeechPoint": "."}},
-            "Animator": {{"Parameters": {{"IsWalking": false, "IsSitting": false, "IsTalking": false}}}},
+            "Animator": {{"Parameters": {{"IsWalking": false, "IsSitting": false, "IsTalking": false,
+                "Paint": "Trigger"}}}},
             "NavMeshAgent": {{"Enabled": false, "Speed": 2, "StoppingDistance": 0.05, "UpdateRotation": false}},
             "HeroAgent": {{"Enabled": false, "Repeat": false, "Tree": "{1}"}},
             "HeroSockets": {{"Sockets": [{{"Id": "RightHand", "Point": "RightHand"}}], "ItemsData": "HeroItems/Tansy"}},

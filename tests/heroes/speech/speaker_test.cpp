@@ -295,5 +295,21 @@ TEST_F(SpeakerTest, AWalkingHeroIsHeardInItsRoomOnly) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(SpeakerTest, EachStrokeOfTansysBrushIsHeardOnce) {
+    Instantiate(R"({"name": "Studio", "position": [0, 1, 0], "BoxCollider": {"Size": [6, 2, 4], "IsTrigger": true},
+        "HeroVolume": {"VolumeKey": "Studio"}})");
+    const Ref<SceneObject> tansy = Assets::Current().Instantiate("Heroes/Tansy");
+    const size_t before = Audio::Current().History().size();
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        tansy->GetComponent<Animator>()->SetTrigger("Paint");
+        RunSeconds(1.6);
+    }
+    const auto& history = Audio::Current().History();
+    EXPECT_EQ(std::count_if(history.begin() + static_cast<std::ptrdiff_t>(before), history.end(),
+                            [](const auto& posted) { return posted.Id == SoundIds::EVENTS::CHARACTER_TANSY_BRUSH; }),
+              2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 } // namespace
 } // namespace TansyBrook

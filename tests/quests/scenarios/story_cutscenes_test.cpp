@@ -1,11 +1,21 @@
 // The story's own cutscenes, read as written: whoever speaks in the dialog panel is one of the cottage's characters,
-// whose bust is up when the line comes, and every line has its English and Russian text.
-#include <map>
+// whose bust is up when the line comes, and every line has its English and Russian text; and played: the heroes'
+// themes and props are heard as they come on, and a quest about one hero plays its music.
+#include <fmt/format.h>
 
+#include <map>
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/timeline/playable_director.h"
 #include "runtime/data/csv.h"
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
-#include "support/game_test.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
+#include "support/model_test.h"
 
 namespace TansyBrook {
 namespace {
@@ -39,8 +49,21 @@ std::map<std::string, std::vector<std::string>> StoryTexts() {
     return texts;
 }
 
+/// The cues that the cutscenes' "Sounds" track may name, as the cutscene kit maps them to events.
+std::set<std::string, std::less<>> SoundCues() {
+    std::set<std::string, std::less<>> cues;
+    const Json kit = Json::Parse(ReadFile(ProjectFolder() / "content/Templates/Scenarios/Kit/Cutscene.json"));
+    for (const Json& child : kit.At("children").AsArray())
+        if (const Json* sounds = child.Find("SoundOnAnimation"))
+            for (const Json& event : sounds->At("AnimationEvents").AsArray())
+                cues.insert(event.At("Name").AsText());
+    return cues;
+}
+
 TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
     const auto texts = StoryTexts();
+    const auto cues = SoundCues();
+    int soundCues = 0;
     int lines = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
         if (entry.path().extension() != ".json")
@@ -60,6 +83,13 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
                     busts.emplace_back(clip.Asset->At("Bust").At("DataAsset").AsText(), clip);
                 else if (type == "DialogTrack" && clip.Asset->At("$Type").AsText() == "DialogAsset")
                     dialogs.emplace_back(trackName ? trackName->AsText() : "", clip);
+                else if (type == "AnimationTrack" && trackName && trackName->AsText() == "Sounds")
+                    for (const Json& event : clip.Asset->At("Clip").At("Events").AsArray()) {
+                        ++soundCues;
+                        EXPECT_TRUE(cues.contains(event.AsArray().back().AsText()))
+                            << name << ": the sound at " << clip.Start << " s names the unknown cue "
+                            << event.AsArray().back().AsText();
+                    }
             }
         }
         for (const auto& [speaker, dialog] : dialogs) {
@@ -86,6 +116,62 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
         }
     }
     EXPECT_GT(lines, 60) << "the story's cutscenes were not found";
+    EXPECT_GT(soundCues, 5) << "no cutscene plays a hero's theme";
+}
+
+using PlayedCutscenes = ModelTest;
+
+/// Each cutscene posts its heroes' themes and props in order as it plays, and a cue jumped over by a skip stays silent.
+/// A quest about one hero plays that hero's music while its cutscene is on, and then the music from before.
+TEST_F(PlayedCutscenes, HeroesAreHeardAsTheyComeOnAndTheirQuestsPlayTheirMusic) {
+    using namespace SoundIds;
+    namespace Music = STATES::ST_MUSIC;
+    struct Case {
+        const char* Cutscene;
+        double SkipTo;
+        std::vector<uint32_t> Heard;
+        uint32_t Music;
+    };
+    const std::vector<Case> cases = {
+        {"00_001_Arrival_Prehistory",
+         0,
+         {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_DOG, EVENTS::MUSIC_CAT},
+         Music::STATE::MUS_META},
+        {"00_001_Arrival_Prehistory", 6, {EVENTS::MUSIC_CAT}, Music::STATE::MUS_META},
+        {"00_001_Arrival_1", 0, {EVENTS::MUSIC_CAT}, Music::STATE::MUS_QUEST_CAT},
+        {"01_001_Table_Prehistory", 0, {EVENTS::MUSIC_DOG}, Music::STATE::MUS_QUEST_DOG},
+        {"01_001_Table_2", 0, {}, Music::STATE::MUS_QUEST_DOG},
+        {"02_002_Easel_Prehistory", 0, {EVENTS::MUSIC_TANSY}, Music::STATE::MUS_QUEST_TANSY},
+        {"02_002_Easel_1",
+         0,
+         {EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH, EVENTS::CHARACTER_TANSY_BRUSH},
+         Music::STATE::MUS_QUEST_TANSY},
+    };
+    const std::set<uint32_t> watched = {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT, EVENTS::MUSIC_DOG,
+                                        EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} from {} s", test.Cutscene, test.SkipTo));
+        SoundEngine::SetState(Music::GROUP, Music::STATE::MUS_META);
+        const size_t before = Audio::Current().History().size();
+        const auto director =
+            Template::Load(std::string("Scenarios/") + test.Cutscene)->Instantiate()->GetComponent<PlayableDirector>();
+        director->Play();
+        RunFrames(1);
+        director->SetTime(test.SkipTo);
+        RunSeconds(1.5);
+        EXPECT_EQ(SoundEngine::GetState(Music::GROUP), test.Music);
+        RunSeconds(director->Duration() - test.SkipTo - 1.6);
+        std::vector<uint32_t> heard;
+        const auto& history = Audio::Current().History();
+        for (auto posted = history.begin() + static_cast<std::ptrdiff_t>(before); posted != history.end(); ++posted)
+            if (watched.contains(posted->Id))
+                heard.push_back(posted->Id);
+        EXPECT_EQ(heard, test.Heard);
+        director->Node()->Destroy();
+        RunFrames(1);
+        EXPECT_EQ(SoundEngine::GetState(Music::GROUP), Music::STATE::MUS_META) << "the music from before";
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

@@ -119,6 +119,35 @@ TEST_F(HighlightActions, AHideGroupOutlivesItsStateUntilItIsDestroyed) {
     EXPECT_EQ(again->ActiveStateName(), "After") << "a script's mistake does not stop it";
 }
 
+TEST_F(HighlightActions, ALessonThatStopsBeforeDestroyingItsHideGroupShowsTheElementsAgain) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "disabled, as a cancel does");
+        const auto fsm = Run(R"({"$Type": "CreateHideGroupAction", "Regexp": "Shop", "GroupId": "shop"})");
+        EXPECT_FALSE(Element("Shop")->IsVisible());
+        if (destroyed)
+            fsm->Node()->DestroyNow();
+        else
+            fsm->SetEnabled(false);
+        EXPECT_TRUE(Element("Shop")->IsVisible());
+        EXPECT_TRUE(Element("Shop")->Node()->Active());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre()) << "the id is free again for the lesson's next run";
+
+    // A group that another machine destroyed and stored anew is not this machine's to release.
+    const auto first = Run(R"({"$Type": "CreateHideGroupAction", "Regexp": "Shop", "GroupId": "shop"})");
+    Run(R"({"$Type": "DestroyGroupAction", "GroupId": "shop"})");
+    const auto second = Run(R"({"$Type": "CreateHideGroupAction", "Regexp": "Back", "GroupId": "shop"})");
+    first->Node()->DestroyNow();
+    EXPECT_FALSE(Element("Back")->IsVisible());
+    EXPECT_TRUE(Element("Shop")->IsVisible());
+    second->Node()->DestroyNow();
+    EXPECT_TRUE(Element("Back")->IsVisible());
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+
+    // One still held as the game goes down is let go of quietly.
+    Run(R"({"$Type": "CreateHideGroupAction", "Regexp": "Shop", "GroupId": "shop"})");
+}
+
 TEST_F(HighlightActions, TheToolOverlayNeedsAGesture) {
     const auto fsm = Run(R"({"$Type": "ShowTutorialToolOverlayAction", "Size": [1, 5]})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GesturePrefab must not be null.")));

@@ -216,6 +216,20 @@ TEST_F(TutorialControllerTest, AMissingTemplateIsCancelledAfterItsError) {
     EXPECT_THAT(TakeEvents(), ElementsAre("saved"));
 }
 
+// A next tutorial that cannot play follows nothing: what waits for the last one (the queue "Tutorials Finished") runs.
+TEST_F(TutorialControllerTest, ANextTutorialWhoseTemplateIsMissingLeavesTheFinishedOneTheLast) {
+    Define(R"([{"Id": "A", "Fsm": "Tutorials/Test/Hold"},
+               {"Id": "Broken", "Fsm": "Tutorials/Test/Missing", "AllowedPlacements": ["PreviousTutorialEnd"]}])");
+    Controller()->TryFindAndStartTutorial(All);
+    TakeEvents();
+    Send("Finish");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Resource Tutorials/Test/Missing not found")));
+    EXPECT_EQ(Playing(), "");
+    EXPECT_TRUE(IsSaving());
+    EXPECT_THAT(Data()->CompletedTutorials, ElementsAre("A"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("saved", "finished", "saved", "no next"));
+}
+
 TEST_F(TutorialControllerTest, TheQueueStepStartsTheTutorialOfItsPlacementOnce) {
     Define(R"([{"Id": "A", "Fsm": "Tutorials/Test/Hold", "AllowedPlacements": ["PrepareQueue"]},
                {"Id": "B", "Fsm": "Tutorials/Test/Hold", "AllowedPlacements": ["PrepareQueue"]}])");

@@ -298,3 +298,39 @@ TEST_F(WaitForPaintingTest, ABoosterWaitFollowsItsToolBeingEnabled) {
 
 } // namespace
 } // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+// The waits on the picture's cells and on its end only send their event, every frame the condition holds; they never
+// finish, so a state that holds them is left only by that event.
+TEST_F(WaitForPaintingTest, CellAndPictureWaitsSendWithoutFinishing) {
+    AddPlainPicture("small", 4);
+    Open("small");
+    LookAt({1, 1}, 6);
+    const Ref<StateMachine> cells =
+        Start(R"({"$Type": "WaitForPixelsPaintedAction", "PixelIds": [0, 1], "FinishEvent": "Met"})");
+    TapCell({0, 0});
+    RunFrames(2);
+    EXPECT_EQ(cells->ActiveStateName(), "Wait") << "one of the two cells is not enough";
+    TapCell({1, 0});
+    RunFrames(2);
+    EXPECT_EQ(cells->ActiveStateName(), "Done");
+
+    const Ref<StateMachine> unset = Start(R"({"$Type": "WaitForPixelsPaintedAction", "PixelIds": [0, 1]})");
+    RunFrames(2);
+    EXPECT_EQ(unset->ActiveStateName(), "Wait");
+    EXPECT_FALSE(unset->AllActions().front()->IsFinished());
+
+    const Ref<StateMachine> picture = Start(R"({"$Type": "WaitForImagePaintedAction", "FinishEvent": "Met"})");
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (!View()->GetFragment(y * 4 + x)->IsPainted && !View()->IsFinished())
+                TapCell({x, y});
+    RunFrames(2);
+    ASSERT_TRUE(View()->IsFinished());
+    EXPECT_EQ(picture->ActiveStateName(), "Done");
+}
+
+} // namespace
+} // namespace TansyBrook

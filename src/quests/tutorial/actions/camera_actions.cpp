@@ -56,8 +56,7 @@ void FocusCameraAction::OnEnter() {
     const Ref<SceneObject> anchor = TweenTarget::Get(TweenTargetId);
     if (!anchor)
         return;
-    if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
-        camera->FocusTo(anchor->Position());
+    _camera->FocusTo(anchor->Position());
 }
 
 void FocusOnPixelAction::OnEnter() {

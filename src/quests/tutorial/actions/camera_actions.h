@@ -9,6 +9,7 @@
 
 namespace TansyBrook {
 
+class GalleryCamera;
 class IImagePlacement;
 
 /// Places the rooms' camera at once so that the tween target of that id is in the middle. Nothing when there is no
@@ -18,6 +19,10 @@ public:
     void OnEnter() override;
 
     std::string TweenTargetId;
+
+private:
+    // Looked up as the state is entered, since only the rooms bind it.
+    LazyInject<GalleryCamera> _camera;
 };
 
 /// Moves the painting's camera over the cell of that id, at that distance (half the view's height, in cells), and

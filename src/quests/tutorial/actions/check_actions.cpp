@@ -59,10 +59,6 @@ std::optional<int> GroupOf(const std::string& testId) {
     return group == AbTestsData::NoGroup ? std::nullopt : group;
 }
 
-Ref<LevelsCollectionData> Collections() {
-    return ServiceLocatorHack::Resolve<LevelsCollectionData>();
-}
-
 } // namespace
 
 void AbGroupCondition::OnEnter() {
@@ -78,13 +74,13 @@ void CheckABTestGroupIndexAction::OnEnter() {
 }
 
 void CheckHaveColoringsFromSourceAction::OnEnter() {
-    const bool have = Collections()->HaveLevelFromSource(ColoringSource, true);
+    const bool have = _collections->HaveLevelFromSource(ColoringSource, true);
     Finish();
     SendEvent(have ? OnTrue : OnFalse);
 }
 
 void CheckColoringsFromSourceCountGreaterThanAction::OnEnter() {
-    const bool more = Collections()->LevelFromSourceCount(ColoringSource, true) > Count;
+    const bool more = _collections->LevelFromSourceCount(ColoringSource, true) > Count;
     Finish();
     SendEvent(more ? OnTrue : OnFalse);
 }

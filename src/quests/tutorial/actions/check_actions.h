@@ -8,6 +8,8 @@
 
 namespace TansyBrook {
 
+class LevelsCollectionData;
+
 /// Sends `HaveGroupEvent` when the player is in a group of the test and it is the one of that index, otherwise
 /// `DoNotHaveGroupEvent`. It does not finish: the state is left by the event it sends.
 class AbGroupCondition final : public FsmStateAction {
@@ -41,6 +43,9 @@ public:
     std::string ColoringSource;
     std::string OnTrue;
     std::string OnFalse;
+
+private:
+    Inject<LevelsCollectionData> _collections;
 };
 
 /// Sends `OnTrue` when more than `Count` pictures of the player's albums, being painted or done, came from that reward
@@ -53,6 +58,9 @@ public:
     int Count = 0;
     std::string OnTrue;
     std::string OnFalse;
+
+private:
+    Inject<LevelsCollectionData> _collections;
 };
 
 /// Sends `ElementCreatedEvent` when a registered element's id has a match for the pattern.

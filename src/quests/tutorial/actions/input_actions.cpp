@@ -10,7 +10,7 @@
 
 namespace TansyBrook {
 
-DESCRIBE(HeldInputLocks, Component) {}
+DESCRIBE(HeldInputLocks, MachineLedger) {}
 
 DESCRIBE(LockInputKeyAction, FsmStateAction) {
     FIELD(Key);
@@ -34,17 +34,6 @@ void Change(int& held, bool locked, const std::function<void()>& apply) {
 }
 
 } // namespace
-
-Ref<HeldInputLocks> HeldInputLocks::Of(StateMachine& fsm) {
-    const Ref<SceneObject> node = fsm.Node();
-    for (const Ref<HeldInputLocks>& ledger : node->GetComponents<HeldInputLocks>())
-        if (ledger->_machine == Ref<StateMachine>(&fsm))
-            return ledger;
-    const Ref<HeldInputLocks> ledger = node->AddComponent<HeldInputLocks>();
-    ledger->_machine = Ref<StateMachine>(&fsm);
-    fsm.Stopped.Subscribe(ledger, &HeldInputLocks::ReleaseAll);
-    return ledger;
-}
 
 void HeldInputLocks::SetLocked(bool locked) {
     Change(_locks, locked, [&] { ServiceLocatorHack::Resolve<IInputService>()->SetLocked(locked); });

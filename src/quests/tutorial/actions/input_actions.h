@@ -6,27 +6,23 @@
 
 #include "engine/graphs/state_machine.h"
 #include "engine/input/key_code.h"
+#include "quests/tutorial/actions/tutorial_action.h"
 
 namespace TansyBrook {
 
 /// The input locks that one state machine's actions took and did not give back. When the machine stops (it ends, is
 /// cancelled or destroyed) they are given back, so no lesson leaves the player locked out.
-class HeldInputLocks final : public Component {
+class HeldInputLocks final : public MachineLedger {
 public:
-    /// The ledger of that machine, made on first use on the machine's object.
-    static Ref<HeldInputLocks> Of(StateMachine& fsm);
+    static Ref<HeldInputLocks> Of(StateMachine& fsm) { return MachineLedger::Of<HeldInputLocks>(fsm); }
 
     /// Adds or removes one lock on all input. An unlock the machine does not hold goes to the input service as it is.
     void SetLocked(bool locked);
     void SetLockedKey(KeyCode key, bool locked);
 
 private:
-    DESCRIBED(HeldInputLocks);
+    void ReleaseAll() override;
 
-    void OnDestroy() override { ReleaseAll(); }
-    void ReleaseAll();
-
-    Weak<StateMachine> _machine;
     int _locks = 0;
     std::map<KeyCode, int> _keyLocks;
 };

@@ -8,6 +8,10 @@ DESCRIBE(TutorialAction, FsmStateAction) {
     ABSTRACT();
 }
 
+DESCRIBE(MachineLedger, Component) {
+    ABSTRACT();
+}
+
 void TutorialAction::FinishVisit(const CancellationToken& visit, const std::string& event) {
     if (!IsVisiting(visit))
         return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/graphs/state_machine.h"
+#include "engine/scene/scene_object.h"
 #include "runtime/tasks/cancellation.h"
 
 namespace TansyBrook {
@@ -33,6 +34,34 @@ private:
         source.Cancel();
         return source;
     }
+};
+
+/// What one state machine's actions took and must give back when the machine stops: it ends, is cancelled or its object
+/// is destroyed. It lives on the machine's object, one of each kind for each machine, and gives back what is left then.
+class MachineLedger : public Component {
+public:
+    /// The ledger of that machine, made on first use.
+    template <class T>
+    static Ref<T> Of(StateMachine& fsm) {
+        const Ref<SceneObject> node = fsm.Node();
+        for (const Ref<T>& ledger : node->GetComponents<T>())
+            if (ledger->_machine == Ref<StateMachine>(&fsm))
+                return ledger;
+        const Ref<T> ledger = node->AddComponent<T>();
+        ledger->_machine = Ref<StateMachine>(&fsm);
+        MachineLedger* const base = ledger.Get();
+        fsm.Stopped.Subscribe(ledger, [base] { base->ReleaseAll(); });
+        return ledger;
+    }
+
+protected:
+    /// Gives back everything still held; may run more than once.
+    virtual void ReleaseAll() = 0;
+
+private:
+    void OnDestroy() override { ReleaseAll(); }
+
+    Weak<StateMachine> _machine;
 };
 
 } // namespace TansyBrook

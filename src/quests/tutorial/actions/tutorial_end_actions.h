@@ -14,7 +14,6 @@ public:
     void OnEnter() override;
 
 private:
-    // Taken as the state is entered: the content check loads lessons where no tutorial runs.
     LazyInject<TutorialController> _controller;
 };
 
@@ -25,7 +24,6 @@ public:
     void OnEnter() override;
 
 private:
-    // Taken as the state is entered: the content check loads lessons where no tutorial runs.
     LazyInject<TutorialController> _controller;
 };
 

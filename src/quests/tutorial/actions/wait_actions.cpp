@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/log.h"
+#include "core/service_locator.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "level/lobby_controller.h"
@@ -249,6 +250,11 @@ void WaitForZoomAction::OnEnter() {
 void WaitForZoomAction::OnUpdate() {
     if (const Ref<SceneObject> transform = _transform; transform && transform->LocalScale().x > _threshold)
         Meet();
+}
+
+void WaitForPaintingAction::OnEnter() {
+    WaitForEventAction::OnEnter();
+    _gameplay = ServiceLocatorHack::Resolve<ICoreGameplayController>();
 }
 
 void WaitForCoreGameplayStart::OnEnter() {

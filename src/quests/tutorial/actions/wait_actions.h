@@ -81,7 +81,6 @@ protected:
     void Watch(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
     Ref<ElementGroup> MakeGroup(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
 
-    // Taken as the state is entered: the content check loads lessons where no elements are registered.
     LazyInject<ElementManager> _elements;
     Ref<ElementGroup> _group;
 };
@@ -124,7 +123,7 @@ public:
 private:
     Task<> Watch(CancellationToken visit);
 
-    Inject<IInputService> _input;
+    LazyInject<IInputService> _input;
 };
 
 /// The element `Id` scaled past `Threshold` on its x axis.
@@ -137,17 +136,19 @@ public:
     FsmFloat Threshold;
 
 private:
-    // Taken as the state is entered: the content check loads lessons where no elements are registered.
     LazyInject<ElementManager> _elements;
     Weak<SceneObject> _transform;
     float _threshold = 0;
 };
 
-/// A wait that needs the picture being painted.
+/// A wait that needs the picture being painted. It takes the painting's controller from the service locator as its
+/// state is entered.
 class WaitForPaintingAction : public WaitForEventAction {
+public:
+    void OnEnter() override;
+
 protected:
-    // Taken as the state is entered, like the element manager.
-    LazyInject<ICoreGameplayController> _gameplay;
+    Weak<ICoreGameplayController> _gameplay;
 };
 
 /// A picture set up, or one there already.
@@ -164,7 +165,7 @@ public:
     void OnExit() override;
 
 private:
-    Inject<LobbyController> _lobby;
+    LazyInject<LobbyController> _lobby;
 };
 
 /// The picture finished; only sends the event.
@@ -290,7 +291,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 /// No quest's cutscene playing.
@@ -299,7 +300,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 } // namespace TansyBrook

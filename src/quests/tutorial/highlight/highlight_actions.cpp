@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -90,6 +91,8 @@ DESCRIBE(ShowTutorialToolOverlayAction, FsmStateAction) {
 
 DESCRIBE(FadeScreenAction, FsmStateAction) {}
 
+DESCRIBE(HeldHideGroups, MachineLedger) {}
+
 DESCRIBE(CreateHideGroupAction, FsmStateAction) {
     FIELD(Regexp);
     FIELD(GroupId);
@@ -140,15 +143,33 @@ void FadeScreenAction::OnExit() {
         HighlighterFadeScreen::Unuse();
 }
 
+void HeldHideGroups::Activate(const std::string& id, const Ref<IElementGroup>& group) {
+    GroupStorage::ActivateGroup(id, group);
+    _groups.insert_or_assign(id, group);
+}
+
+void HeldHideGroups::Destroy(const std::string& id) {
+    GroupStorage::DestroyGroup(id);
+    _groups.erase(id);
+}
+
+void HeldHideGroups::ReleaseAll() {
+    // Only what is still stored as this machine left it: another may have destroyed the group and stored its own.
+    for (const auto& [id, group] : std::exchange(_groups, {})) {
+        if (GroupStorage::FindGroup(id) == group)
+            Log::Guard([&] { GroupStorage::DestroyGroup(id); });
+    }
+}
+
 void CreateHideGroupAction::OnEnter() {
     // Done whatever happens: a refused id is an error in the script, and the state goes on.
     Finish();
-    GroupStorage::ActivateGroup(GroupId.Get(Fsm()), New<HideElementsGroup>(Regexp.Get(Fsm())));
+    HeldHideGroups::Of(Fsm())->Activate(GroupId.Get(Fsm()), New<HideElementsGroup>(Regexp.Get(Fsm())));
 }
 
 void DestroyGroupAction::OnEnter() {
     Finish();
-    GroupStorage::DestroyGroup(GroupId.Get(Fsm()));
+    HeldHideGroups::Of(Fsm())->Destroy(GroupId.Get(Fsm()));
 }
 
 } // namespace TansyBrook

@@ -2,9 +2,12 @@
 // and the groups that hide elements.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/graphs/fsm_variables.h"
+#include "engine/graphs/state_machine.h"
+#include "quests/tutorial/actions/tutorial_action.h"
 #include "ui/elements/element.h"
 
 namespace Engine {
@@ -62,8 +65,24 @@ private:
     bool _isUsing = false;
 };
 
+/// The hide groups that one state machine stored and did not destroy. When the machine stops (its lesson ends, is
+/// cancelled or its object goes) they are destroyed, so what they hid shows again and their ids are free for the next
+/// run of the lesson.
+class HeldHideGroups final : public MachineLedger {
+public:
+    static Ref<HeldHideGroups> Of(StateMachine& fsm) { return MachineLedger::Of<HeldHideGroups>(fsm); }
+
+    void Activate(const std::string& id, const Ref<IElementGroup>& group);
+    void Destroy(const std::string& id);
+
+private:
+    void ReleaseAll() override;
+
+    std::map<std::string, Ref<IElementGroup>> _groups;
+};
+
 /// Hides the elements whose ids match until DestroyGroupAction removes the group under that id, in this state or a
-/// later one.
+/// later one, or until its machine stops.
 class CreateHideGroupAction final : public FsmStateAction {
 public:
     void OnEnter() override;
