@@ -91,6 +91,8 @@ class Lesson:
     begun: tuple
     # The lesson's way through to its end and back to the rooms, a kill falls inside one of these at random.
     steps: tuple
+    # From a start of the game after the lesson's end, what holds once it no longer plays (the next lessons may).
+    gone: tuple
 
 
 with open(ROOT / "content/Texts/tutorial.csv", newline="", encoding="utf-8") as texts:
@@ -116,7 +118,8 @@ LESSONS = (
             ("paint 100",),
             ("paint all", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
              "until GameCompleteScreen/Rewards/0", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
-             "until MainScreen/PlayButton", "until not CurtainsLoadingScreen"))),
+             "until MainScreen/PlayButton", "until not CurtainsLoadingScreen")),
+           ("until MainScreen/PlayButton", "wait 3", f'expect not "{LESSON_TEXTS["tutorial.coloring.welcome"]}"')),
 )
 
 
@@ -989,7 +992,7 @@ def check_tutorial_kills(program, work, kills, chance):
                 if lesson.id in lesson_figures(folder)["tutorials"]:
                     # Only the last step runs past the lesson's end.
                     require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
-                    run.play("until MainScreen/PlayButton", "wait 3", "expect not MainScreen/PlayButton/Arrow")
+                    run.play(*lesson.gone)
                     require_finished_once(run, folder, lesson, finished)
                     tally["found finished"] += 1
                     continue
@@ -1003,7 +1006,7 @@ def check_tutorial_kills(program, work, kills, chance):
             # After its end and a restart, the lesson does not come back.
             with Run(program, folder, None) as run:
                 start_story(run)
-                run.play("until MainScreen/PlayButton", "wait 3", "expect not MainScreen/PlayButton/Arrow")
+                run.play(*lesson.gone)
                 require(lesson_figures(folder)["tutorials"].count(lesson.id) == 1, "the lesson was recorded again")
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
