@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
 the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
-the daily gifts, while it sells a skin in the wardrobe, while the heroes walk and while it pays a pushed gift, and fills
-its disk, then looks at what is left."""
+the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift and while
+the lessons of a new player play, and fills its disk, then looks at what is left."""
 
 import argparse
+import csv
 import json
 import random
 import resource
@@ -16,6 +17,7 @@ import tempfile
 import time
 from collections import Counter
 from contextlib import closing
+from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -78,6 +80,49 @@ WALK_ROUNDS = 12
 PLACE_TOLERANCE = 0.05
 
 
+@dataclass(frozen=True)
+class Lesson:
+    """A lesson of a new player's first run, as --tutorial-kills plays it in the game's own content."""
+    id: str
+    # From a fresh data folder, what plays the game up to the start of the lesson's placement; empty when the lesson
+    # follows the prologue of a fresh game.
+    reach: tuple
+    # From a start of the game, what waits for the lesson's first step to show.
+    begun: tuple
+    # The lesson's way through to its end and back to the rooms, a kill falls inside one of these at random.
+    steps: tuple
+    # From a start of the game after the lesson's end, what holds once it no longer plays (the next lessons may).
+    gone: tuple
+
+
+with open(ROOT / "content/Texts/tutorial.csv", newline="", encoding="utf-8") as texts:
+    LESSON_TEXTS = {row["Key"]: row["English"] for row in csv.DictReader(texts)}
+
+
+def says(key):
+    """Waits for the mascot's line in English."""
+    return f'until "{LESSON_TEXTS[key]}"'
+
+
+# In the order a new player meets them; the next lessons add their entries here.
+LESSONS = (
+    Lesson("ShortBeginning_ColoringTutorial", (),
+           ("until MainScreen/PlayButton/Arrow",),
+           (("tap MainScreen/PlayButton", "until StartGameWindow/Arrow"),
+            ("tap StartGameWindow/Start", says("tutorial.coloring.tap_cells"),
+             # A kill after its first cells left them in the picture's file; the lesson starts the picture anew.
+             "expect file image_tutorial_coloring.txt at ProgressState = 0"),
+            ("paint 2", says("tutorial.coloring.hold_and_drag")),
+            ("drag 270,384 by 0,190 hold 0.4 over 0.8", says("tutorial.coloring.well_done")),
+            ("wait 1.2", "tap 270,480", says("tutorial.coloring.finish")),
+            ("paint 100",),
+            ("paint all", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
+             "until GameCompleteScreen/Rewards/0", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
+             "until MainScreen/PlayButton", "until not CurtainsLoadingScreen")),
+           ("until MainScreen/PlayButton", "wait 3", f'expect not "{LESSON_TEXTS["tutorial.coloring.welcome"]}"')),
+)
+
+
 class Failure(Exception):
     pass
 
@@ -91,12 +136,13 @@ class Run:
     """One process of the driven game."""
 
     def __init__(self, program, folder, content=PAINTING_CONTENT, config=None):
+        """With no content, the game's own."""
         self.folder = folder
         self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
         self.process = subprocess.Popen(
-            [program, "--data-dir", folder, "--content-dir", content, "--seed", "1"]
-            + (["--config", config] if config else []),
+            [program, "--data-dir", folder, "--seed", "1"]
+            + (["--content-dir", content] if content else []) + (["--config", config] if config else []),
             cwd=SCENARIOS, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
             restore_signals=False)
 
@@ -863,6 +909,108 @@ def check_walk_kills(program, walking, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; farthest from the save: {farthest:.3f}")
 
 
+def lesson_figures(folder):
+    """What a lesson may give, spend or paint, and the finished lessons, as the game has saved them."""
+    state = json.loads(stored_state(folder))
+    resources = sorted((item["Type"], item["Amount"]) for item in state["Resources"]["Resources"])
+    pictures = {part: sorted((collection["Id"], level["Id"]) for collection in state["LevelsCollection"]["Collections"]
+                             for level in collection[part])
+                for part in ("CurrentLevels", "InProgressLevels", "CompletedLevels")}
+    tutorials = (state.get("Tutorials") or {}).get("CompletedTutorials") or []
+    return {"resources": resources, "boosters": state.get("Boosters"), "pictures": pictures, "tutorials": tutorials}
+
+
+def server_tutorials(folder):
+    """The finished lessons in the save server's copy of the player, none while it has none."""
+    database = folder / "save_server.db"
+    if not database.exists():
+        return []
+    with closing(sqlite3.connect(f"file:{database}?mode=ro", uri=True)) as connection:
+        row = connection.execute("SELECT state FROM players").fetchone()
+    return ((json.loads(row[0]).get("Tutorials") or {}).get("CompletedTutorials") or []) if row and row[0] else []
+
+
+def require_finished_once(run, folder, lesson, finished):
+    require(lesson_figures(folder) == finished,
+            f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+    # The important save of its end reaches the server a moment later.
+    for _ in range(20):
+        if lesson.id in server_tutorials(folder):
+            break
+        run.play("wait 0.5")
+    found = server_tutorials(folder)
+    require(found.count(lesson.id) == 1, f"the save server has the finished lessons {found}")
+
+
+def check_tutorial_kills(program, work, kills, chance):
+    """Each lesson is killed at a random moment inside it. The next start plays it again from its start, from the state
+    saved as it began: what it gave, spent or painted is neither doubled nor half kept, and its picture is new again.
+    Played to its end, it is in "Tutorials"."CompletedTutorials" once, and so it is on the save server; a kill after its
+    end leaves it finished, and no lesson comes back."""
+    tally = Counter()
+    for lesson in LESSONS:
+        reached = work / f"before {lesson.id}"
+        reached.mkdir()
+        if lesson.reach:
+            with Run(program, reached, None) as run:
+                start_story(run)
+                run.play(*lesson.reach)
+                run.quit()
+        # A run with no kill gives the figures of the lesson's start and end.
+        folder = work / "data"
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(reached, folder)
+        with Run(program, folder, None) as run:
+            start_story(run)
+            run.play(*lesson.begun)
+            begun = lesson_figures(folder)
+            require(lesson.id not in begun["tutorials"], f"the lesson {lesson.id} begins finished")
+            for step in lesson.steps:
+                run.play(*step)
+            finished = lesson_figures(folder)
+            require_finished_once(run, folder, lesson, finished)
+        done = 0
+        while done < kills:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(reached, folder)
+            killed = 0
+            with Run(program, folder, None) as run:
+                start_story(run)
+                run.play(*lesson.begun)
+                step = chance.randrange(len(lesson.steps))
+                for commands in lesson.steps[:step]:
+                    run.play(*commands)
+                # Inside the step: the game runs ahead of the answers read.
+                run.send(lesson.steps[step])
+                time.sleep(chance.uniform(0, 0.5))
+                run.kill()
+                killed = step
+            tally.update({"kills": 1, f"{lesson.id} in step {killed + 1}": 1})
+            done += 1
+            with Run(program, folder, None) as run:
+                start_story(run)
+                if lesson.id in lesson_figures(folder)["tutorials"]:
+                    # Only the last step runs past the lesson's end.
+                    require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
+                    run.play(*lesson.gone)
+                    require_finished_once(run, folder, lesson, finished)
+                    tally["found finished"] += 1
+                    continue
+                run.play(*lesson.begun)
+                require(lesson_figures(folder) == begun,
+                        f"after a kill in step {killed + 1} of {lesson.id}: {lesson_figures(folder)}, not {begun}")
+                for commands in lesson.steps:
+                    run.play(*commands)
+                require_finished_once(run, folder, lesson, finished)
+                tally["played again from its start"] += 1
+            # After its end and a restart, the lesson does not come back.
+            with Run(program, folder, None) as run:
+                start_story(run)
+                run.play(*lesson.gone)
+                require(lesson_figures(folder)["tutorials"].count(lesson.id) == 1, "the lesson was recorded again")
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -907,6 +1055,8 @@ def main():
     parser.add_argument("--walk-kills", type=int, default=0, help="how often to kill the game while the heroes walk")
     parser.add_argument("--push-kills", type=int, default=0,
                         help="how often to kill the game as it shows and pays a pushed gift")
+    parser.add_argument("--tutorial-kills", type=int, default=0,
+                        help="how often to kill the game inside each lesson of a new player")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -947,6 +1097,8 @@ def main():
         if arguments.push_kills:
             check_push_kills(program, played("booted for pushes", PAINTING_CONTENT, "include boot.drive"),
                              work / "data", arguments.push_kills, random.Random(arguments.seed))
+        if arguments.tutorial_kills:
+            check_tutorial_kills(program, work, arguments.tutorial_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

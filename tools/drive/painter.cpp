@@ -1,9 +1,12 @@
 #include "drive/painter.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "drive/pointer.h"
 #include "drive/screen_view.h"
+#include "engine/game.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
@@ -149,10 +152,23 @@ void Painter::TapAll(const std::vector<Ref<Pixel>>& targets, int limit) {
             return;
         if (pixel->IsPainted || !CanReach(*pixel))
             continue;
-        Pointer::Tap(OnScreen(*pixel));
+        if (TakesTaps()) {
+            Pointer::Tap(OnScreen(*pixel));
+        } else {
+            // Where only drags paint, as in a lesson's step, a finger held on the cell and nudged paints it.
+            Pointer::Press(OnScreen(*pixel));
+            Pointer::Rest(static_cast<int>(std::ceil(PixelImageController::LongTapDuration() / Game::StepSeconds)) + 2);
+            Pointer::MoveTo(OnScreen(*pixel) + Vector2(3, 0), 2);
+            Pointer::Rest(RestFrames);
+            Pointer::Release();
+        }
         if (_aim == Aim::RightCells && pixel->IsPainted)
             ++_cells;
     }
+}
+
+bool Painter::TakesTaps() const {
+    return (static_cast<int>(_screen->Controller()->AvailablePaintModes()) & static_cast<int>(PaintMode::Click)) != 0;
 }
 
 Vector2 Painter::OnScreen(const Pixel& pixel) const {

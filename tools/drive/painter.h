@@ -46,6 +46,8 @@ private:
     void PickColor(const Ref<ColorItem>& color);
     void TapAll(const std::vector<Ref<Pixel>>& targets, int limit);
 
+    /// Whether a tap paints now; else only a held drag does.
+    bool TakesTaps() const;
     Vector2 OnScreen(const Pixel& pixel) const;
     bool CanReach(const Pixel& pixel) const;
     void ZoomToPaint();
