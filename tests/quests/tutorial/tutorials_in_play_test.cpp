@@ -5,6 +5,7 @@
 #include "drive/pointer.h"
 #include "launch/launch_screen.h"
 #include "main_screen/main_screen.h"
+#include "model/daily_bonus/daily_bonuses_data.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/tutorials_data.h"
 #include "model/resources/resources_data.h"
@@ -26,13 +27,19 @@ using testing::Not;
 class TutorialsInPlayTest : public LaunchedGameTest {
 protected:
     void PlayToTheCottage() {
+        Launch();
+        WaitForTheCottage();
+    }
+
+    /// As far as the game's start, whatever cutscene plays then.
+    void Launch() {
         SceneObject::Create("Application")->AddComponent<Application>();
         RunUntil([] { return Open<AskGdprWindow>() || Open<LaunchScreen>(); });
         RunSeconds(1);
         if (Open<AskGdprWindow>())
             Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        WaitForTheCottage();
+        RunUntil([] { return ApplicationState::IsInitComplete(); });
     }
 
     /// The first-quest lesson as it ships, after the prologue in place of the painting lessons, with their stars.
@@ -47,24 +54,35 @@ protected:
 
     static int Stars() { return Resolve<ResourcesData>()->Get(ResourceType::Star)->Amount(); }
 
+    static bool IsPointedAt(std::string_view id) {
+        const Ref<IElement> element = Resolve<ElementManager>()->FindElement(id);
+        const auto highlightable = element ? element.As<IHighlightable>() : nullptr;
+        return highlightable && highlightable->IsHighlighted();
+    }
+
     /// Waits until the lesson points at the element, and clicks it as the player would.
     void ClickPointedAt(std::string_view id) {
-        Ref<IElement> element;
-        RunUntil([&] {
-            element = Resolve<ElementManager>()->FindElement(id);
-            const auto highlightable = element ? element.As<IHighlightable>() : nullptr;
-            return highlightable && highlightable->IsHighlighted();
-        });
+        RunUntil([&] { return IsPointedAt(id); });
         RunSeconds(0.5);
-        element.As<IClickable>()->Click();
+        Resolve<ElementManager>()->FindElement(id).As<IClickable>()->Click();
         RunFrames(2);
+    }
+
+    /// Taps through the mascot's first words, a tap a second, until the lesson points at the element.
+    void TapUntilPointedAt(std::string_view id) {
+        RunUntil([] { return Resolve<TutorialController>()->IsPlaying(); });
+        RunUntil([&] {
+            if (IsPointedAt(id))
+                return true;
+            RunSeconds(1);
+            Pointer::Tap(Open<MainScreen>()->Node());
+            return false;
+        });
     }
 
     /// Leads the lesson from its first words to the first quest's stage, which it buys.
     void StartTheFirstStage() {
-        RunUntil([] { return Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson); });
-        RunSeconds(3);
-        Pointer::Tap(Open<MainScreen>()->Node());
+        TapUntilPointedAt("MainScreen/QuestsButton");
         ClickPointedAt("MainScreen/QuestsButton");
         ClickPointedAt("Dashboard/Quest/00_001_Arrival/Start");
         RunUntil([] { return Resolve<IQuestPlayer>()->IsPlaying(); });
@@ -123,13 +141,51 @@ TEST_F(TutorialsInPlayTest, TheFirstQuestLessonStopsOnceItsStageIsSaved) {
     // The stage's end, as its cutscene reaches it, and a kill right after its save.
     Resolve<QuestsController>()->FinishQuest(Resolve<QuestsData>()->FindActiveQuest("00_001_Arrival"));
     Restart();
-    PlayToTheCottage();
-    RunSeconds(3);
+    // The stove's opening may play now; no lesson comes with it.
+    Launch();
+    RunSeconds(5);
     EXPECT_FALSE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
     EXPECT_THAT(TakeMessages(), Not(Contains("Tutorial started: Tutorials/QuestTutorial")));
     EXPECT_TRUE(Resolve<QuestsData>()->CompletedQuests.Contains("00_001_Arrival"));
     EXPECT_EQ(Stars(), 2);
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, Not(Contains(QuestLesson)));
+}
+
+// The daily gifts' lesson, here after the prologue: it opens the calendar on day 1 and points at the day and its claim.
+// A kill in the take gives everything back and the lesson comes again; played to its end it is recorded and saved with
+// the day, "Tutorials Finished" runs, and after a restart it does not come back.
+TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
+    WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
+        {"Id": "ShortBeginning_DailyBonusTutorial", "Fsm": "Tutorials/DailyBonusTutorial",
+         "Restriction": [{"$Type": "DailyBonusesTakenRestrictionDef", "Count": 0}],
+         "AllowedPlacements": ["QuestQuit", "PrepareQueue"]}]})");
+    const auto gold = [] { return Resolve<ResourcesData>()->Get(ResourceType::Gold)->Amount(); };
+    const auto taken = [] { return Resolve<DailyBonusesData>()->TakenRewards; };
+    const auto take = [&] {
+        TapUntilPointedAt("DailyBonus/Day/1");
+        ClickPointedAt("DailyBonus/Day/1");
+        ClickPointedAt("DailyBonus/Claim");
+        RunUntil([&] { return gold() == 400 && taken() == 1; });
+    };
+    PlayToTheCottage();
+    take();
+
+    Restart();
+    PlayToTheCottage();
+    EXPECT_EQ(gold(), 300);
+    EXPECT_EQ(taken(), 0);
+    take();
+    RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[Tutorials Finished]")));
+
+    Restart();
+    PlayToTheCottage();
+    RunSeconds(3);
+    EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
+    EXPECT_EQ(gold(), 400);
+    EXPECT_EQ(taken(), 1);
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
 }
 
 } // namespace
