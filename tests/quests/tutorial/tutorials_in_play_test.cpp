@@ -179,6 +179,8 @@ TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
     EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[Tutorials Finished]")));
 
+    // The save server answers the lesson's save first, or the next start would ask which game to keep.
+    RunSeconds(3);
     Restart();
     PlayToTheCottage();
     RunSeconds(3);

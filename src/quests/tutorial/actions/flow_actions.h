@@ -44,8 +44,8 @@ public:
 private:
     Task<> Load(Ref<SceneData> scene, CancellationToken visit);
 
-    Inject<IScenesData> _scenes;
-    Inject<WorldView> _world;
+    LazyInject<IScenesData> _scenes;
+    LazyInject<WorldView> _world;
 };
 
 /// Chooses the look of the loading screen and brings it to the state, in that order.
@@ -60,7 +60,7 @@ public:
 private:
     Task<> Apply(CancellationToken visit);
 
-    Inject<LoadingScreen> _loadingScreen;
+    LazyInject<LoadingScreen> _loadingScreen;
 };
 
 /// Plays a clip made from `Prefab` under the machine's object. While its state is active the sound is muted and the
@@ -76,8 +76,8 @@ public:
 private:
     void OnStopped();
 
-    Inject<WindowManager> _windowManager;
-    Inject<SettingsController> _settings;
+    LazyInject<WindowManager> _windowManager;
+    LazyInject<SettingsController> _settings;
     Weak<MainScreen> _mainScreen;
     Ref<SceneObject> _instance;
     Ref<SettingsController::MuteOperation> _mute;
@@ -95,8 +95,8 @@ public:
     std::string FinishEvent;
 
 private:
-    Inject<IScenariosController> _scenarios;
-    Inject<WindowManager> _windowManager;
+    LazyInject<IScenariosController> _scenarios;
+    LazyInject<WindowManager> _windowManager;
     ChangeVisibilityScope _hidden;
 };
 
@@ -117,7 +117,7 @@ private:
     /// Destroys the last video on screen and forgets this action's template.
     void DestroyLastVideo();
 
-    Inject<Container> _container;
+    LazyInject<Container> _container;
     AssetHandle<Template> _template;
 };
 
@@ -128,8 +128,8 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<QuestsController> _quests;
-    Inject<IQuestPlayer> _player;
+    LazyInject<QuestsController> _quests;
+    LazyInject<IQuestPlayer> _player;
 };
 
 /// Buys the current stage of the active quest `QuestId` and starts it; once its cutscene has played, finishes and sends
@@ -143,10 +143,10 @@ public:
     std::string FinishEvent;
 
 private:
-    Inject<QuestsController> _quests;
-    Inject<QuestsData> _questsData;
-    Inject<ResourcesData> _resources;
-    Inject<IQuestPlayer> _player;
+    LazyInject<QuestsController> _quests;
+    LazyInject<QuestsData> _questsData;
+    LazyInject<ResourcesData> _resources;
+    LazyInject<IQuestPlayer> _player;
     bool _isPurchased = false;
 };
 

@@ -18,7 +18,7 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<HistoryWindowManager> _history;
+    LazyInject<HistoryWindowManager> _history;
 };
 
 /// Shows on the main screen the note of the first active quest that is not finished. Without any active quest it logs
@@ -28,8 +28,8 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<WindowManager> _windowManager;
-    Inject<QuestsData> _quests;
+    LazyInject<WindowManager> _windowManager;
+    LazyInject<QuestsData> _quests;
 };
 
 /// Opens the stars' explanation on the next frame and sends `FinishEvent` once it has closed. It never marks itself
@@ -44,7 +44,7 @@ public:
 private:
     Task<> Show(CancellationToken visit);
 
-    Inject<IWindowsService> _windows;
+    LazyInject<IWindowsService> _windows;
 };
 
 /// Shows only the `Visible` elements of the main screen, and hides the `Invisible` ones, from its state's enter until a
@@ -61,7 +61,7 @@ public:
 private:
     Task<> ReleaseNextFrame(Weak<ElementsController> elements, ElementsVisibilityRequestData request);
 
-    Inject<WindowManager> _windowManager;
+    LazyInject<WindowManager> _windowManager;
     Weak<MainScreen> _mainScreen;
     std::optional<ElementsVisibilityRequestData> _request;
 };

@@ -14,7 +14,7 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<TutorialController> _controller;
+    LazyInject<TutorialController> _controller;
 };
 
 /// Removes the tutorial without recording it, and lets the game save again. The template is gone afterwards, so no
@@ -24,7 +24,7 @@ public:
     void OnEnter() override;
 
 private:
-    Inject<TutorialController> _controller;
+    LazyInject<TutorialController> _controller;
 };
 
 } // namespace TansyBrook

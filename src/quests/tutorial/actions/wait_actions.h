@@ -81,7 +81,7 @@ protected:
     void Watch(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
     Ref<ElementGroup> MakeGroup(std::function<void(Ref<IElement>)> onAdd, std::function<void(Ref<IElement>)> onRemove);
 
-    Inject<ElementManager> _elements;
+    LazyInject<ElementManager> _elements;
     Ref<ElementGroup> _group;
 };
 
@@ -123,7 +123,7 @@ public:
 private:
     Task<> Watch(CancellationToken visit);
 
-    Inject<IInputService> _input;
+    LazyInject<IInputService> _input;
 };
 
 /// The element `Id` scaled past `Threshold` on its x axis.
@@ -136,7 +136,7 @@ public:
     FsmFloat Threshold;
 
 private:
-    Inject<ElementManager> _elements;
+    LazyInject<ElementManager> _elements;
     Weak<SceneObject> _transform;
     float _threshold = 0;
 };
@@ -144,7 +144,7 @@ private:
 /// A wait that needs the picture being painted.
 class WaitForPaintingAction : public WaitForEventAction {
 protected:
-    Inject<ICoreGameplayController> _gameplay;
+    LazyInject<ICoreGameplayController> _gameplay;
 };
 
 /// A picture set up, or one there already.
@@ -161,7 +161,7 @@ public:
     void OnExit() override;
 
 private:
-    Inject<LobbyController> _lobby;
+    LazyInject<LobbyController> _lobby;
 };
 
 /// The picture finished; only sends the event.
@@ -287,7 +287,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 /// No quest's cutscene playing.
@@ -296,7 +296,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Inject<IQuestPlayer> _player;
+    LazyInject<IQuestPlayer> _player;
 };
 
 } // namespace TansyBrook
