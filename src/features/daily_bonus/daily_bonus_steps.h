@@ -54,9 +54,8 @@ private:
     Inject<DailyBonusNotificationProvider> _provider;
 };
 
-/// A state of a tutorial or scenario graph that opens the calendar, the first day's included. It leaves its state to
-/// the graph.
-// TODO(quests/tutorial): the daily-bonus tutorial runs it.
+/// A state of a tutorial or scenario graph that opens the calendar, the first day's included: the daily gifts' lesson
+/// is the only way to the first day. It leaves its state to the graph.
 class ShowDailyBonusesWindowAction final : public Engine::FsmStateAction {
 public:
     void OnEnter() override;

@@ -49,6 +49,7 @@ DESCRIBE(QuestItemBase, Context) {
 
 DESCRIBE(QuestItem, QuestItemBase) {
     PROPERTY(Idx);
+    PROPERTY(QuestId);
     PROPERTY(Icon);
     PROPERTY(Name);
     PROPERTY(StartTextKey);
@@ -123,6 +124,7 @@ QuestItem::QuestItem(int idx, const Ref<QuestData>& quest, StartCallback onStart
       Idx(idx),
       Quest(quest),
       Def(quest->Def),
+      QuestId(quest->Def->Id),
       Icon(quest->Def->Icon),
       Name(quest->Def->Name),
       StartTextKey(GetStartTextKey(quest->GetCurrentScenario())),

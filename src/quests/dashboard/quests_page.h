@@ -78,6 +78,8 @@ public:
     const int Idx;
     const Ref<QuestData> Quest;
     const Ref<QuestDef> Def;
+    /// What the start button's element id is made of, so that it stays the same wherever the card stands.
+    const std::string QuestId;
     const std::string Icon;
     const std::string Name;
     const std::string StartTextKey;

@@ -1,19 +1,25 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "app/application.h"
 #include "defs/quests/tutorial_names.h"
+#include "drive/pointer.h"
 #include "engine/render/camera.h"
 #include "launch/launch_screen.h"
 #include "level/start/start_game_window.h"
 #include "main_screen/main_screen.h"
+#include "model/daily_bonus/daily_bonuses_data.h"
+#include "model/quests/quests_data.h"
 #include "model/quests/tutorials_data.h"
+#include "model/resources/resources_data.h"
 #include "painting/gameplay/core_gameplay_controller.h"
 #include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
+#include "quests/progress/quests_controller.h"
 #include "quests/tutorial/tutorial_controller.h"
 #include "runtime/data/json.h"
 #include "settings/consent_windows.h"
@@ -31,29 +37,31 @@ using testing::Not;
 class TutorialsInPlayTest : public LaunchedGameTest {
 protected:
     void PlayToTheCottage() {
+        Launch();
+        WaitForTheCottage();
+    }
+
+    /// As far as the game's start, whatever cutscene plays then.
+    void Launch() {
         SceneObject::Create("Application")->AddComponent<Application>();
         RunUntil([] { return Open<AskGdprWindow>() || Open<LaunchScreen>(); });
         RunSeconds(1);
         if (Open<AskGdprWindow>())
             Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
-        WaitForTheCottage();
+        RunUntil([] { return ApplicationState::IsInitComplete(); });
     }
 
     /// From the first lesson's pointed play button to its picture, open and focused on the key line.
     void OpenTheLessonsPicture() {
-        RunUntil([] { return IsHighlighted("MainScreen/PlayButton"); });
+        RunUntil([] { return IsPointedAt("MainScreen/PlayButton"); });
         Tap<MainScreen>("PlayButton");
-        RunUntil([] { return IsHighlighted("StartGameWindow/StartButton"); });
+        RunUntil([] { return IsPointedAt("StartGameWindow/StartButton"); });
         Tap<StartGameWindow>("Start");
         RunUntil([] { return Painting()->Screen() && Painting()->PixelImageView(); });
         RunSeconds(3);
     }
 
-    static bool IsHighlighted(std::string_view id) {
-        const Ref<IElement> element = Resolve<ElementManager>()->FindElement(id);
-        return element && element.As<IHighlightable>()->IsHighlighted();
-    }
     static Ref<CoreGameplayController> Painting() { return Resolve<CoreGameplayController>(); }
     static bool IsPainted(int cell) { return Painting()->PixelImageView()->GetFragment(cell)->IsPainted; }
 
@@ -73,6 +81,54 @@ protected:
     }
 
     static constexpr std::array KeyLine{495, 527, 559, 591, 623};
+
+    /// The first-quest lesson as it ships, after the prologue in place of the painting lessons, with their stars.
+    void WriteQuestLessonOverlay() const {
+        for (const char* file : {"Defs/Tutorials.json", "Defs/Resources.json"}) {
+            std::ifstream in(ProjectFolder() / "tests/scenarios/overlays/onboarding_quest" / file);
+            std::stringstream text;
+            text << in.rdbuf();
+            WriteContent(file, text.str());
+        }
+    }
+
+    static int Stars() { return Resolve<ResourcesData>()->Get(ResourceType::Star)->Amount(); }
+
+    static bool IsPointedAt(std::string_view id) {
+        const Ref<IElement> element = Resolve<ElementManager>()->FindElement(id);
+        const auto highlightable = element ? element.As<IHighlightable>() : nullptr;
+        return highlightable && highlightable->IsHighlighted();
+    }
+
+    /// Waits until the lesson points at the element, and clicks it as the player would.
+    void ClickPointedAt(std::string_view id) {
+        RunUntil([&] { return IsPointedAt(id); });
+        RunSeconds(0.5);
+        Resolve<ElementManager>()->FindElement(id).As<IClickable>()->Click();
+        RunFrames(2);
+    }
+
+    /// Taps through the mascot's first words, a tap a second, until the lesson points at the element.
+    void TapUntilPointedAt(std::string_view id) {
+        RunUntil([] { return Resolve<TutorialController>()->IsPlaying(); });
+        RunUntil([&] {
+            if (IsPointedAt(id))
+                return true;
+            RunSeconds(1);
+            Pointer::Tap(Open<MainScreen>()->Node());
+            return false;
+        });
+    }
+
+    /// Leads the lesson from its first words to the first quest's stage, which it buys.
+    void StartTheFirstStage() {
+        TapUntilPointedAt("MainScreen/QuestsButton");
+        ClickPointedAt("MainScreen/QuestsButton");
+        ClickPointedAt("Dashboard/Quest/00_001_Arrival/Start");
+        RunUntil([] { return Resolve<IQuestPlayer>()->IsPlaying(); });
+    }
+
+    static constexpr const char* QuestLesson = "ShortBeginning_FirstQuestTutorial";
 };
 
 // A new player's first run, with a lesson after the prologue whose template is missing: the error is logged where the
@@ -132,7 +188,74 @@ TEST_F(TutorialsInPlayTest, TheFirstLessonStoppedOnItsKeyLineStartsAgainOnANewPi
     OpenTheLessonsPicture();
     for (const int cell : KeyLine)
         EXPECT_FALSE(IsPainted(cell)) << cell;
-}
+
+    // The first-quest lesson buys the first stage with saving off, so a kill while it plays gives the star back and the
+    // lesson comes again; once the stage has ended with its important save, which switches saving on, a kill does not
+    // bring the lesson back to buy the next stage, and the star is spent once.
+    TEST_F(TutorialsInPlayTest, TheFirstQuestLessonStopsOnceItsStageIsSaved) {
+        WriteQuestLessonOverlay();
+        PlayToTheCottage();
+        StartTheFirstStage();
+        EXPECT_EQ(Stars(), 2);
+        EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
+
+        Restart();
+        PlayToTheCottage();
+        EXPECT_THAT(TakeMessages(), Contains("Tutorial started: Tutorials/QuestTutorial"));
+        EXPECT_EQ(Stars(), 3);
+        StartTheFirstStage();
+
+        // The stage's end, as its cutscene reaches it, and a kill right after its save.
+        Resolve<QuestsController>()->FinishQuest(Resolve<QuestsData>()->FindActiveQuest("00_001_Arrival"));
+        Restart();
+        // The stove's opening may play now; no lesson comes with it.
+        Launch();
+        RunSeconds(5);
+        EXPECT_FALSE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
+        EXPECT_THAT(TakeMessages(), Not(Contains("Tutorial started: Tutorials/QuestTutorial")));
+        EXPECT_TRUE(Resolve<QuestsData>()->CompletedQuests.Contains("00_001_Arrival"));
+        EXPECT_EQ(Stars(), 2);
+        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, Not(Contains(QuestLesson)));
+    }
+
+    // The daily gifts' lesson, here after the prologue: it opens the calendar on day 1 and points at the day and its
+    // claim. A kill in the take gives everything back and the lesson comes again; played to its end it is recorded and
+    // saved with the day, "Tutorials Finished" runs, and after a restart it does not come back.
+    TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
+        WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
+        {"Id": "ShortBeginning_DailyBonusTutorial", "Fsm": "Tutorials/DailyBonusTutorial",
+         "Restriction": [{"$Type": "DailyBonusesTakenRestrictionDef", "Count": 0}],
+         "AllowedPlacements": ["QuestQuit", "PrepareQueue"]}]})");
+        const auto gold = [] { return Resolve<ResourcesData>()->Get(ResourceType::Gold)->Amount(); };
+        const auto taken = [] { return Resolve<DailyBonusesData>()->TakenRewards; };
+        const auto take = [&] {
+            TapUntilPointedAt("DailyBonus/Day/1");
+            ClickPointedAt("DailyBonus/Day/1");
+            ClickPointedAt("DailyBonus/Claim");
+            RunUntil([&] { return gold() == 400 && taken() == 1; });
+        };
+        PlayToTheCottage();
+        take();
+
+        Restart();
+        PlayToTheCottage();
+        EXPECT_EQ(gold(), 300);
+        EXPECT_EQ(taken(), 0);
+        take();
+        RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
+        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+        EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[Tutorials Finished]")));
+
+        // The save server answers the lesson's save first, or the next start would ask which game to keep.
+        RunSeconds(3);
+        Restart();
+        PlayToTheCottage();
+        RunSeconds(3);
+        EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
+        EXPECT_EQ(gold(), 400);
+        EXPECT_EQ(taken(), 1);
+        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+    }
 
 } // namespace
 } // namespace TansyBrook
