@@ -188,74 +188,75 @@ TEST_F(TutorialsInPlayTest, TheFirstLessonStoppedOnItsKeyLineStartsAgainOnANewPi
     OpenTheLessonsPicture();
     for (const int cell : KeyLine)
         EXPECT_FALSE(IsPainted(cell)) << cell;
+}
 
-    // The first-quest lesson buys the first stage with saving off, so a kill while it plays gives the star back and the
-    // lesson comes again; once the stage has ended with its important save, which switches saving on, a kill does not
-    // bring the lesson back to buy the next stage, and the star is spent once.
-    TEST_F(TutorialsInPlayTest, TheFirstQuestLessonStopsOnceItsStageIsSaved) {
-        WriteQuestLessonOverlay();
-        PlayToTheCottage();
-        StartTheFirstStage();
-        EXPECT_EQ(Stars(), 2);
-        EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
+// The first-quest lesson buys the first stage with saving off, so a kill while it plays gives the star back and the
+// lesson comes again; once the stage has ended with its important save, which switches saving on, a kill does not
+// bring the lesson back to buy the next stage, and the star is spent once.
+TEST_F(TutorialsInPlayTest, TheFirstQuestLessonStopsOnceItsStageIsSaved) {
+    WriteQuestLessonOverlay();
+    PlayToTheCottage();
+    StartTheFirstStage();
+    EXPECT_EQ(Stars(), 2);
+    EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
 
-        Restart();
-        PlayToTheCottage();
-        EXPECT_THAT(TakeMessages(), Contains("Tutorial started: Tutorials/QuestTutorial"));
-        EXPECT_EQ(Stars(), 3);
-        StartTheFirstStage();
+    Restart();
+    PlayToTheCottage();
+    EXPECT_THAT(TakeMessages(), Contains("Tutorial started: Tutorials/QuestTutorial"));
+    EXPECT_EQ(Stars(), 3);
+    StartTheFirstStage();
 
-        // The stage's end, as its cutscene reaches it, and a kill right after its save.
-        Resolve<QuestsController>()->FinishQuest(Resolve<QuestsData>()->FindActiveQuest("00_001_Arrival"));
-        Restart();
-        // The stove's opening may play now; no lesson comes with it.
-        Launch();
-        RunSeconds(5);
-        EXPECT_FALSE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
-        EXPECT_THAT(TakeMessages(), Not(Contains("Tutorial started: Tutorials/QuestTutorial")));
-        EXPECT_TRUE(Resolve<QuestsData>()->CompletedQuests.Contains("00_001_Arrival"));
-        EXPECT_EQ(Stars(), 2);
-        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, Not(Contains(QuestLesson)));
-    }
+    // The stage's end, as its cutscene reaches it, and a kill right after its save.
+    Resolve<QuestsController>()->FinishQuest(Resolve<QuestsData>()->FindActiveQuest("00_001_Arrival"));
+    Restart();
+    // The stove's opening may play now; no lesson comes with it.
+    Launch();
+    RunSeconds(5);
+    EXPECT_FALSE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
+    EXPECT_THAT(TakeMessages(), Not(Contains("Tutorial started: Tutorials/QuestTutorial")));
+    EXPECT_TRUE(Resolve<QuestsData>()->CompletedQuests.Contains("00_001_Arrival"));
+    EXPECT_EQ(Stars(), 2);
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, Not(Contains(QuestLesson)));
+}
 
-    // The daily gifts' lesson, here after the prologue: it opens the calendar on day 1 and points at the day and its
-    // claim. A kill in the take gives everything back and the lesson comes again; played to its end it is recorded and
-    // saved with the day, "Tutorials Finished" runs, and after a restart it does not come back.
-    TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
-        WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
+// The daily gifts' lesson, here after the prologue: it opens the calendar on day 1 and points at the day and its
+// claim. A kill in the take gives everything back and the lesson comes again; played to its end it is recorded and
+// saved with the day, "Tutorials Finished" runs, and after a restart it does not come back.
+TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
+    WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
         {"Id": "ShortBeginning_DailyBonusTutorial", "Fsm": "Tutorials/DailyBonusTutorial",
          "Restriction": [{"$Type": "DailyBonusesTakenRestrictionDef", "Count": 0}],
          "AllowedPlacements": ["QuestQuit", "PrepareQueue"]}]})");
-        const auto gold = [] { return Resolve<ResourcesData>()->Get(ResourceType::Gold)->Amount(); };
-        const auto taken = [] { return Resolve<DailyBonusesData>()->TakenRewards; };
-        const auto take = [&] {
-            TapUntilPointedAt("DailyBonus/Day/1");
-            ClickPointedAt("DailyBonus/Day/1");
-            ClickPointedAt("DailyBonus/Claim");
-            RunUntil([&] { return gold() == 400 && taken() == 1; });
-        };
-        PlayToTheCottage();
-        take();
+    const auto gold = [] { return Resolve<ResourcesData>()->Get(ResourceType::Gold)->Amount(); };
+    const auto taken = [] { return Resolve<DailyBonusesData>()->TakenRewards; };
+    const auto take = [&] {
+        TapUntilPointedAt("DailyBonus/Day/1");
+        ClickPointedAt("DailyBonus/Day/1");
+        ClickPointedAt("DailyBonus/Claim");
+        RunUntil([&] { return gold() == 400 && taken() == 1; });
+    };
+    PlayToTheCottage();
+    take();
 
-        Restart();
-        PlayToTheCottage();
-        EXPECT_EQ(gold(), 300);
-        EXPECT_EQ(taken(), 0);
-        take();
-        RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
-        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
-        EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[Tutorials Finished]")));
+    Restart();
+    PlayToTheCottage();
+    EXPECT_EQ(gold(), 300);
+    EXPECT_EQ(taken(), 0);
+    take();
+    RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("[Tutorials Finished]")));
 
-        // The save server answers the lesson's save first, or the next start would ask which game to keep.
-        RunSeconds(3);
-        Restart();
-        PlayToTheCottage();
-        RunSeconds(3);
-        EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
-        EXPECT_EQ(gold(), 400);
-        EXPECT_EQ(taken(), 1);
-        EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
-    }
+    // The save server answers the lesson's save first, or the next start would ask which game to keep.
+    RunSeconds(3);
+    Restart();
+    PlayToTheCottage();
+    RunSeconds(3);
+    EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
+    EXPECT_EQ(gold(), 400);
+    EXPECT_EQ(taken(), 1);
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+}
 
 } // namespace
 } // namespace TansyBrook
