@@ -23,6 +23,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 SCENARIOS = ROOT / "tests/scenarios"
 PROGRESS_FILE = "image_toadstool.txt"
+# Under every overlay below, the game without its lessons, as the scenarios that are not about them play it.
+NO_LESSONS = SCENARIOS / "overlays/no_lessons"
 PAINTING_CONTENT = SCENARIOS / "overlays/no_rockets"
 # The first quest's two cutscenes as short walks of a prop that need no taps, so that a kill can fall anywhere in them.
 STORY_CONTENT = SCENARIOS / "overlays/story_kills"
@@ -136,13 +138,14 @@ class Run:
     """One process of the driven game."""
 
     def __init__(self, program, folder, content=PAINTING_CONTENT, config=None):
-        """With no content, the game's own."""
+        """With no content, the game's own, lessons and all; an overlay plays without the lessons, below its own."""
         self.folder = folder
         self.was_asked = False
         # It keeps Python's indifference to SIGXFSZ, so that a write past the size limit fails as on a full disk.
         self.process = subprocess.Popen(
             [program, "--data-dir", folder, "--seed", "1"]
-            + (["--content-dir", content] if content else []) + (["--config", config] if config else []),
+            + (["--content-dir", NO_LESSONS, "--content-dir", content] if content else [])
+            + (["--config", config] if config else []),
             cwd=SCENARIOS, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
             restore_signals=False)
 

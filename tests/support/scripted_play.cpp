@@ -41,6 +41,7 @@ std::stringstream WithShotsPlaced(const std::string& script) {
 }
 
 void Play(const std::string& script, GameOptions options, std::function<void()> launch) {
+    LeaveOutLessons(options);
     options.WindowSize = CommandLine().Options.WindowSize;
     options.PrintConsole = std::getenv("TANSYBROOK_TEST_CONSOLE") != nullptr;
     std::string lastAnswer;
@@ -50,6 +51,10 @@ void Play(const std::string& script, GameOptions options, std::function<void()> 
 }
 
 } // namespace
+
+void LeaveOutLessons(GameOptions& options) {
+    options.ContentOverlays.push_back(ProjectFolder() / "tests/scenarios/overlays/no_lessons");
+}
 
 void PlayScript(const std::string& script, std::function<void()> onMainScreen, Json config) {
     const TempFolder data;

@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "runtime/objects/object_heap.h"
 #include "support/game_test.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace TansyBrook {
@@ -34,6 +35,7 @@ TEST(Leaks, OpeningAndLeavingAPictureAndTheLibraryLeavesNothingBehind) {
     GameOptions options;
     options.DataFolder = data.Path();
     options.PrintConsole = false;
+    LeaveOutLessons(options);
     std::vector<Census> censuses;
     std::string lastAnswer;
     Driver driver(options, LaunchGame, [&](const Json& answer) {

@@ -9,6 +9,7 @@
 #include "level/level_commands.h"
 #include "level/story_game_mode.h"
 #include "support/game_test.h"
+#include "support/scripted_play.h"
 #include "support/temp_folder.h"
 
 namespace TansyBrook {
@@ -30,6 +31,7 @@ TEST(Driver, PaintsAndLeavesAPictureOfTheRealGame) {
     GameOptions options;
     options.DataFolder = data.Path();
     options.PrintConsole = false;
+    LeaveOutLessons(options);
     std::istringstream script(R"(
         include boot.drive
         focus off
