@@ -177,6 +177,14 @@ class Run:
         self.play("quit")
         require(self.process.wait() == 0, f"the game quit with status {self.process.returncode}")
 
+    def kill_after(self, commands, read, chance):
+        """Sends the commands, reads the answers of the first `read`, and kills the game a moment later."""
+        self.send(commands)
+        for _ in range(read):
+            self.answer()
+        time.sleep(chance.uniform(0, 0.02))
+        self.kill()
+
     def kill(self):
         """Returns the answers that had been given but not read."""
         self.process.kill()
@@ -364,11 +372,7 @@ def check_album_kills(program, painted, folder, kills, chance):
             # through many frames in a few milliseconds, the moments of the tap itself are cut fine.
             earliest = commands.index("tap CollectionSetWindow/Claim")
             read = chance.choice((earliest, earliest, earliest + 1, chance.randint(earliest, len(commands) - 1)))
-            run.send(commands)
-            for _ in range(read):
-                run.answer()
-            time.sleep(chance.uniform(0, 0.02))
-            run.kill()
+            run.kill_after(commands, read, chance)
             killed = True
             tally["kills"] += 1
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
@@ -443,11 +447,7 @@ def check_daily_kills(program, booted, folder, kills, chance):
             commands = list(taking_day(day))
             # The game runs ahead of the answers read, so the moments around the taps are cut fine.
             read = chance.choice((0, 1, 2, 3, 4, chance.randint(0, len(commands) - 1)))
-            run.send(commands)
-            for _ in range(read):
-                run.answer()
-            time.sleep(chance.uniform(0, 0.02))
-            run.kill()
+            run.kill_after(commands, read, chance)
             killed = True
             tally["kills"] += 1
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
@@ -471,12 +471,8 @@ def check_push_kills(program, booted, folder, kills, chance):
         gold = push_state(folder)[0]
         with Run(program, folder, config=PUSH_CONFIG) as run:
             run.launch()
-            run.send(TAKING_PUSH)
             read = chance.randint(0, len(TAKING_PUSH) - 1)
-            for _ in range(read):
-                run.answer()
-            time.sleep(chance.uniform(0, 0.02))
-            run.kill()
+            run.kill_after(TAKING_PUSH, read, chance)
         tally["kills"] += 1
         found = push_state(folder)
         # Paid with the message still there is the stop between the save and the message's letting go: the save
@@ -830,11 +826,7 @@ def check_wardrobe_kills(program, booted, folder, kills, chance):
             # From the first press of the buy button, through the price's flight, to the next saves.
             earliest = commands.index(f"tap {SKIN_BUTTON}/Buy")
             read = chance.choice((earliest, earliest + 1, chance.randint(earliest, len(commands) - 1)))
-            run.send(commands)
-            for _ in range(read):
-                run.answer()
-            time.sleep(chance.uniform(0, 0.02))
-            run.kill()
+            run.kill_after(commands, read, chance)
             killed = True
             tally["kills"] += 1
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))

@@ -16,6 +16,7 @@
 #include "quests/scenarios/scenarios_controller.h"
 #include "quests/tutorial/actions/flow_actions.h"
 #include "quests/tutorial/actions/screen_actions.h"
+#include "support/fake_quest_player.h"
 #include "support/main_screen_test.h"
 #include "support/model_test.h"
 #include "view/video/skippable_video_player.h"
@@ -35,26 +36,6 @@ std::string Machine(std::string_view action) {
                        action);
 }
 
-/// Keeps what it is given, as the quests controller's test does: a quest with no prehistory ends it at once.
-class KeepingQuestPlayer final : public IQuestPlayer {
-public:
-    bool IsPlaying() const override { return !Scheduled.empty(); }
-    Task<bool> UntilEnded() const override { return TaskFromResult(false); }
-    bool IsScheduled(const Ref<QuestData>& quest) const override { return Scheduled.contains(quest->Def->Id); }
-    IQuestPlayer& Enqueue(Ref<QuestData> quest) override {
-        Scheduled.insert(quest->Def->Id);
-        return *this;
-    }
-    void EnqueuePrehistory(Ref<QuestData> quest) override { Enqueue(quest); }
-    void EnqueueScenario(Ref<QuestData> quest, Ref<QuestScenarioDef> scenario) override {
-        Scheduled.insert(quest->Def->Id);
-        Stages.push_back(scenario->Path);
-    }
-
-    std::set<std::string> Scheduled;
-    std::vector<std::string> Stages;
-};
-
 constexpr char Quests[] = R"({
     "Days": [{"Id": "00_Prologue", "Quests": ["TwoStages"]}, {"Id": "ComingSoonDay"}],
     "Quests": [
@@ -69,7 +50,7 @@ protected:
     QuestActionsTest() {
         WriteContent("Defs/Quests.json", Quests);
         Restart();
-        const auto player = New<KeepingQuestPlayer>();
+        const auto player = New<FakeQuestPlayer>();
         RootContainer().BindInstance(player).As<IQuestPlayer>();
         _player = player;
         Controller()->QuestStarted.Subscribe(player, [this](const Ref<QuestData>& quest) { _player->Enqueue(quest); });
@@ -87,7 +68,7 @@ protected:
         return _graph->GetComponent<StateMachine>();
     }
 
-    Weak<KeepingQuestPlayer> _player;
+    Weak<FakeQuestPlayer> _player;
     Ref<SceneObject> _graph;
 };
 
