@@ -200,14 +200,18 @@ TEST_F(TutorialsInPlayTest, TheFirstQuestLessonStopsOnceItsStageIsSaved) {
     EXPECT_EQ(Stars(), 2);
     EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
 
+    // The save server answers the prologue's saves first, or the next start would ask which game to keep.
+    RunSeconds(3);
     Restart();
     PlayToTheCottage();
     EXPECT_THAT(TakeMessages(), Contains("Tutorial started: Tutorials/QuestTutorial"));
     EXPECT_EQ(Stars(), 3);
     StartTheFirstStage();
 
-    // The stage's end, as its cutscene reaches it, and a kill right after its save.
+    // The stage's end, as its cutscene reaches it, and a kill after its save, once the save server has answered it (or
+    // the next start would ask which game to keep).
     Resolve<QuestsController>()->FinishQuest(Resolve<QuestsData>()->FindActiveQuest("00_001_Arrival"));
+    RunSeconds(3);
     Restart();
     // The stove's opening may play now; no lesson comes with it.
     Launch();
