@@ -16,6 +16,7 @@
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
+#include "defs/mall/mall_def.h"
 #include "defs/painting/core_background_def.h"
 #include "defs/painting/core_mechanic_def.h"
 #include "defs/piggy_bank/piggy_bank_def.h"
@@ -83,6 +84,7 @@ DESCRIBE(GameDef) {
     FIELD(Subscription);
     FIELD(Quests);
     FIELD(Scenarios);
+    FIELD(Mall);
     FIELD(Wardrobe);
     FIELD(DailyBonuses);
     FIELD(HappyHours);

@@ -27,6 +27,7 @@ struct LevelDef;
 struct LevelsCollectionDef;
 struct InAppsDef;
 struct LootBoxesDef;
+struct MallDef;
 struct NotesDef;
 struct PatchesDef;
 struct IdfaDef;
@@ -91,6 +92,7 @@ public:
     Ref<SubscriptionDef> Subscription;
     Ref<QuestsDef> Quests;
     Ref<ScenariosDef> Scenarios;
+    Ref<MallDef> Mall;
     Ref<WardrobeDef> Wardrobe;
     Ref<DailyBonusesDef> DailyBonuses;
     /// Tried in this order.

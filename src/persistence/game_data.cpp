@@ -23,6 +23,7 @@
 #include "model/liveops/events_data.h"
 #include "model/liveops/subscription_data.h"
 #include "model/loot_boxes/loot_boxes_data.h"
+#include "model/mall/mall_data.h"
 #include "model/painting/core_backgrounds_data.h"
 #include "model/painting/core_mechanics_data.h"
 #include "model/piggy_bank/piggy_bank_data.h"
@@ -122,7 +123,7 @@ const std::vector<Part>& Parts() {
         Saved<PiggyBankData>("PiggyBank", &PiggyBankData::Initialize),
         Saved<CashbackData>("Cashback", &CashbackData::Initialize),
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
-        // TODO(liveops/mall): Mall
+        Saved<MallData>("Mall"),
         Saved<WardrobeData>("Wardrobe"),
         // TODO(adventures): Adventures; Items, initialised
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),
