@@ -30,6 +30,7 @@
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/special_albums/paid_albums_repair.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
@@ -85,7 +86,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<UpdateAbTestsTask>();
     queue->Add<ConfigureCrashReportsTask>();
     queue->Add<FixEmptySubscriptionAlbumsTask>();
-    // TODO(liveops/special_albums): FixMissingPicturesInPaidAlbumsTask.
+    queue->Add<FixMissingPicturesInPaidAlbumsTask>();
     queue->Add(this, [this] { FollowCurrentDay(); }, "Raise GlobalEvent quest-day_changed");
     queue->Add<EnableLevelMutatorFeatureTask>();
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");

@@ -267,6 +267,7 @@ TEST_F(QueueTest, Loading) {
                          "UpdateAbTestsTask",
                          "ConfigureCrashReportsTask",
                          "FixEmptySubscriptionAlbumsTask",
+                         "FixMissingPicturesInPaidAlbumsTask",
                          "Raise GlobalEvent quest-day_changed",
                          "EnableLevelMutatorFeatureTask",
                          "CheckSlotsPrerequisitesTask",

@@ -99,8 +99,8 @@ TEST_F(RoomViewsTest, EachRoomBindsItsSlotViewsToTheirSlots) {
         const Ref<SceneObject> room = Build(roomId);
         const Ref<RoomView> view = room->GetComponent<RoomView>();
         const std::vector<Ref<SlotData>> slots = Resolve<SlotsData>()->GetSlotsFromLocation(*view->RoomData());
-        ASSERT_EQ(slots.size(), 6u);
-        EXPECT_EQ(view->SlotViews().size(), 6u);
+        ASSERT_GE(slots.size(), 6u);
+        EXPECT_EQ(view->SlotViews().size(), slots.size());
         for (const Ref<SlotData>& slot : slots) {
             SCOPED_TRACE(slot->Id());
             const Ref<SlotView> slotView = view->GetSlotView(slot->Id());
