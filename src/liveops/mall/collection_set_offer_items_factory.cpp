@@ -13,8 +13,11 @@
 #include "model/rewards/reward_def_utils.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "monetisation/in_apps/product_metadata_utils.h"
+#include "runtime/types/describe.h"
 
 namespace TansyBrook {
+
+DESCRIBE(CollectionSetOfferItemsFactory) {}
 
 namespace {
 
