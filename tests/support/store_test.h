@@ -64,6 +64,11 @@ protected:
         TakeErrors();
         RunSeconds(1);
     }
+    /// Taps a button of the stand-in store's sheet once it shows.
+    void OnSheet(const std::string& button) {
+        RunUntil([] { return Input::IsDiverted(); });
+        Pointer::Tap(Scene::Current().Roots().back()->Find(button));
+    }
     /// The notice that a failed purchase left open: the no-internet one or the failure window; none when neither is.
     static Ref<Window> FailureNotice() {
         const Ref<WindowManager> windows = Resolve<WindowManager>();

@@ -72,6 +72,19 @@ Task<> OfferEventWindowBase::SendViewWhenDestroyed(Ref<IAnalyticsService> analyt
     analytics->SendEvent(viewEvent);
 }
 
+Task<> ShowOfferPurchaseFailure(Ref<IWindowsService> windows, CompleteEventFailReason reason,
+                                std::string noInternetCode, std::string iconTemplate) {
+    if (reason == CompleteEventFailReason::NoInternet) {
+        const auto notice = windows->GetScreen<NoInternetWindow>(std::move(noInternetCode));
+        notice->Activate();
+        co_await notice->WhileVisible();
+    } else {
+        const auto failed = windows->GetScreen<PurchaseFailedWindow>(New<BasePageContext>(std::move(iconTemplate)));
+        failed->Activate();
+        co_await failed->WhileVisible();
+    }
+}
+
 std::optional<StoreProductMetadata> OfferFakeCostMetadata(const std::optional<StoreProductMetadata>& metadata,
                                                           int discount) {
     if (discount < 0 || discount > 99)
@@ -181,16 +194,7 @@ Task<> GenericOfferEventWindow::OnFail(CompleteEventFailReason reason) {
     _rewards->RemoveTracker(_tracker);
     _viewEvent->SetFailed(_eventData->Def()->ProductId);
     try {
-        if (reason == CompleteEventFailReason::NoInternet) {
-            const auto notice = _windows->GetScreen<NoInternetWindow>(NoInternetCode);
-            notice->Activate();
-            co_await notice->WhileVisible();
-        } else {
-            const auto failed =
-                _windows->GetScreen<PurchaseFailedWindow>(New<BasePageContext>(_eventData->RecordDef()->Icon));
-            failed->Activate();
-            co_await failed->WhileVisible();
-        }
+        co_await ShowOfferPurchaseFailure(_windows.Get(), reason, NoInternetCode, _eventData->RecordDef()->Icon);
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

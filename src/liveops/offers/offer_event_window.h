@@ -58,6 +58,11 @@ private:
     OfferEventWindowStateController _stateController;
 };
 
+/// Tells why an offer's purchase failed: the no-internet notice with the window's code, or the failure window with the
+/// offer's picture (`iconTemplate`). Ends once that is gone.
+Task<> ShowOfferPurchaseFailure(Ref<IWindowsService> windows, CompleteEventFailReason reason,
+                                std::string noInternetCode, std::string iconTemplate);
+
 /// The undiscounted price that an offer window crosses out: the store's price raised by the discount, in percent, to
 /// the next price that ends in .99. Throws unless the discount lies between 0 and 99.
 std::optional<StoreProductMetadata> OfferFakeCostMetadata(const std::optional<StoreProductMetadata>& metadata,

@@ -9,6 +9,8 @@
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "liveops/offers/offer_event_window.h"
+#include "liveops/special_albums/special_album_mall_window.h"
+#include "liveops/special_albums/special_album_offer.h"
 #include "model/liveops/offer_event_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"
@@ -42,8 +44,9 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
     if (offerEvent->Def().Is<NoAdsOfferEventDef>())
         co_return co_await ShowNoAdsOfferWindow(windows, offerEvent, isOpenedAutomatically, context);
     // TODO(liveops/story_books): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically,
-    // context), and a SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer,
-    // isOpenedAutomatically, context), both created and then activated.
+    // context), created and then activated.
+    if (offerEvent->Def().Is<SpecialAlbumOfferEventDef>())
+        co_return co_await ShowSpecialAlbumWindow(windows, offerEvent, isOpenedAutomatically, context);
     if (const OfferEventWindowOpener& opener = GenericWindowOpener())
         co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
     const auto window = windows->GetScreen<GenericOfferEventWindow>(offerEvent, isOpenedAutomatically, context);

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/collections/levels_collection_set_data.h"
+#include "catalogue/pictures/load_paintings_task.h"
+#include "core/time/time_provider.h"
+#include "defs/rooms/slots_def.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "liveops/events/events_controller.h"
+#include "liveops/offers/offer_windows.h"
+#include "liveops/special_albums/special_album_mall_window.h"
+#include "model/liveops/events_data.h"
+#include "model/liveops/offer_event_data.h"
+#include "model/player/in_apps_data.h"
+#include "model/rooms/decor_controller.h"
+#include "model/rooms/room_data.h"
+#include "model/rooms/slots_data.h"
+#include "model/scenes/locations_data.h"
+#include "notices/purchase_result_windows.h"
+#include "notices/simple_notices.h"
+#include "rooms/camera/gallery_camera.h"
+#include "rooms/selector/slot_selector_contexts.h"
+#include "rooms/selector/slot_selector_window.h"
+#include "rooms/selector/slot_upgrade_commands.h"
+#include "rooms/slots_controller.h"
+#include "rooms/views/room_view.h"
+#include "rooms/views/rooms_controller.h"
+#include "rooms/views/slot_view.h"
+#include "rooms/views/slot_view_controller.h"
+#include "support/sent_events.h"
+#include "support/store_test.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char WinterAlbum[] = "WinterAlbumOfferEvent";
+constexpr char SeasonsAlbum[] = "SeasonsAlbumOfferEvent";
+
+/// The garden under the gallery camera, bound as the world binds it, so that its slots can be decorated.
+class BuiltGarden final : public IRoomsController {
+public:
+    std::vector<Ref<RoomView>> GetViews() const override { return {View()}; }
+    bool TryFindView(const std::string& locationId, Ref<RoomView>& view) const override {
+        if (locationId != "Garden")
+            return false;
+        view = View();
+        return true;
+    }
+    Ref<SlotView> FindSlotView(const std::string& slotId) const override { return View()->GetSlotView(slotId); }
+    Ref<RoomView> View() const { return Room->GetComponent<RoomView>(); }
+
+    Weak<SceneObject> Room;
+};
+
+/// Both shipped albums run, on the store's shipped offers, beside the garden.
+class SpecialAlbumWindowTest : public StoreTest {
+protected:
+    ~SpecialAlbumWindowTest() override {
+        if (_garden && _garden->Room)
+            _garden->Room->Destroy();
+        if (_rig)
+            _rig->Destroy();
+    }
+    void Start(std::string_view store = "{}") {
+        StartStore(store);
+        Await(New<LoadPaintingsTask>()->RunAsync({}, {}));
+        BuildGarden();
+        Resolve<LevelsCollectionData>()->Stats.Completed = 10;
+        Resolve<IEventsController>()->UpdateEvents();
+        TakeSentEvents();
+    }
+    /// After the start, since a restart ends all that the game before it made.
+    void BuildGarden() {
+        _garden = New<BuiltGarden>();
+        _rig = Template::Load("Rooms/SelectorRig")->Instantiate();
+        RootContainer().BindInstance(_garden).As<IRoomsController>();
+        RootContainer().BindInstance(Ref<GalleryCamera>(_rig->Find("Pivot/Rig")->GetComponent<GalleryCamera>()));
+        Resolve<SlotsController>()->Initialize();
+        Resolve<DecorController>()->UpdateDecors();
+        const Ref<RoomData> data = Resolve<LocationsData>()->FindLocationDataById("Garden");
+        _garden->Room = Template::Load(data->Def->Prefab)->Instantiate(nullptr, Ref(&RootContainer()));
+        _garden->View()->Initialize(data);
+        _garden->Room->GetComponent<DecorViewController>()->Initialize(data);
+        Await(_garden->Room->AddComponent<SlotViewController>()->InitializeAsync(_garden->Room));
+        RunFrames(2);
+    }
+    static int Now() { return Resolve<ITimeProvider>()->GetUtcTime(); }
+    static Ref<OfferEventData> Offer(const std::string& id) {
+        return Resolve<EventsData>()->FindEvent(id).As<OfferEventData>();
+    }
+    template <class T>
+    static Ref<T> Open() {
+        return Resolve<WindowManager>()->GetWindow<T>();
+    }
+    Ref<IOfferEventWindow> Show(const std::string& id, bool automatically, const std::string& context) {
+        const Ref<IOfferEventWindow> window = Await(
+            OfferEventWindowsHelper::ShowOfferWindow(Offer(id), automatically, context, Resolve<IWindowsService>()));
+        RunSeconds(0.5);
+        return window;
+    }
+    void Close(const Ref<Window>& window) {
+        Await(window->DestroyAsync());
+        RunFrames(2);
+    }
+    static Ref<SpecialAlbumCollectionSetOfferPage> Page(const SpecialAlbumMallWindow& window) {
+        return window.CurrentPage().As<SpecialAlbumCollectionSetOfferPage>();
+    }
+
+private:
+    Ref<BuiltGarden> _garden;
+    Ref<SceneObject> _rig;
+};
+
+TEST_F(SpecialAlbumWindowTest, BuyingDropsTheRewardsAndOffersTheDecorationForItsSlot) {
+    Start();
+    const int gold = Gold()->Amount();
+    const Ref<IOfferEventWindow> shown = Show(WinterAlbum, false, "Widget");
+    const Ref<SpecialAlbumMallWindow> window = shown.As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window && Open<SpecialAlbumMallWindow>() == window);
+    Shot("winter_album");
+    const Ref<SpecialAlbumCollectionSetOfferPage> page = Page(*window);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->TitleKey, "offers.winter_album.title");
+    EXPECT_EQ(page->DescriptionKey, "offers.winter_album.description");
+    EXPECT_EQ(page->DecorIcon(), "Icons/Slots/Garden_Door_Wreath");
+    EXPECT_EQ(page->PrefabPath(), "SpecialAlbum/WinterAlbumPage");
+    EXPECT_EQ(page->Levels->Count(), 6);
+    EXPECT_FALSE(window->ShowLastChance());
+    EXPECT_EQ(window->EndTimeProperty, Offer(WinterAlbum)->EndTimeProperty) << "the offer's own, not a copy";
+
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    page->OnOfferPurchaseButtonClick();
+    OnSheet("Buy");
+    RunUntil([] { return static_cast<bool>(Open<PurchaseSucceedWindow>()); });
+    RunSeconds(0.5);
+    EXPECT_EQ(window->State(), VisibilityState::Hidden) << "hidden under the success";
+    Close(Open<PurchaseSucceedWindow>());
+    // The rewards fly, then the wreath, in its slot at once, is offered there with the paid items shown.
+    RunUntil(
+        [] { return Open<SlotSelectorWindow>() && Open<SlotSelectorWindow>()->State() == VisibilityState::Visible; },
+        10);
+    EXPECT_FALSE(result.IsCompleted()) << "until the decoration is settled";
+    EXPECT_EQ(Open<SlotSelectorWindow>()->Slot->Id(), "Garden_Door");
+    EXPECT_EQ(Open<SlotSelectorWindow>()->Slot->GetSelectedItem()->Id, "Garden_Door_Wreath");
+    Open<SlotSelectorWindow>()->OnBackButtonClick();
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Purchased);
+    RunSeconds(2);
+    EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_EQ(Gold()->Amount(), gold + 500);
+    EXPECT_TRUE(Resolve<LevelsCollectionData>()->GetCollection("WinterAlbum")->IsOwned());
+    EXPECT_TRUE(Resolve<SlotsData>()->GetSlot("Garden_Door")->IsCurrentItem("Garden_Door_Wreath"));
+    EXPECT_FALSE(Offer(WinterAlbum));
+    const std::vector<std::string> views = TakeSentEvents("OfferView");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_THAT(views[0], HasSubstr("result=Successful"));
+    EXPECT_THAT(views[0], HasSubstr("open_type=Manual"));
+    EXPECT_THAT(views[0], HasSubstr("purchase_placement=Widget"));
+}
+
+TEST_F(SpecialAlbumWindowTest, AnAlbumWhoseSetIsOwnedOpensNoWindowAndAnswersClosed) {
+    Start();
+    Resolve<LevelsCollectionData>()->GetCollection("WinterAlbum")->SetIsOwned(true);
+    const Ref<IOfferEventWindow> window = Show(WinterAlbum, true, "auto");
+    ASSERT_TRUE(window);
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Closed);
+    EXPECT_FALSE(Open<SpecialAlbumMallWindow>());
+}
+
+TEST_F(SpecialAlbumWindowTest, AChainAlbumPastItsEndShowsTheLastChanceAndOnlyAConfirmedCloseLetsItGo) {
+    Start();
+    DeviceClock().Advance(Offer(SeasonsAlbum)->EndTime() - Now() + 1);
+    RunFrames(2);
+    ASSERT_EQ(Offer(SeasonsAlbum)->EndTime(), -1);
+    Ref<SpecialAlbumMallWindow> window = Show(SeasonsAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window);
+    Shot("seasons_album_last_chance");
+    EXPECT_TRUE(window->ShowLastChance());
+    EXPECT_EQ(Page(*window)->DecorIcon(), "") << "this album brings no decoration";
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+
+    // Return keeps the window and the album.
+    window->OnCloseButtonClick();
+    RunUntil([] { return static_cast<bool>(Open<LastChanceWindow>()); });
+    Open<LastChanceWindow>()->OnReturnButtonClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Open<LastChanceWindow>());
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_FALSE(result.IsCompleted());
+    EXPECT_TRUE(Offer(SeasonsAlbum));
+
+    // Close lets it go for good.
+    window->OnCloseButtonClick();
+    RunUntil([] { return static_cast<bool>(Open<LastChanceWindow>()); });
+    Open<LastChanceWindow>()->OnCloseButtonClick();
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Closed);
+    RunSeconds(1);
+    EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_FALSE(Offer(SeasonsAlbum));
+    EXPECT_THAT(Resolve<EventsData>()->ExpiredEvents, testing::Contains(SeasonsAlbum));
+    const std::vector<std::string> views = TakeSentEvents("OfferView");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_THAT(views[0], HasSubstr("open_type=Auto"));
+    EXPECT_THAT(views[0], HasSubstr("purchase_placement=alert"));
+    EXPECT_THAT(views[0], HasSubstr("is_duration_expired=1"));
+}
+
+TEST_F(SpecialAlbumWindowTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
+    Start(R"({"Unreachable": true})");
+    const Ref<SpecialAlbumMallWindow> window = Show(WinterAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window);
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    window->NotifyOfferPurchaseButtonClick();
+    RunUntil([] { return static_cast<bool>(Open<NoInternetWindow>()); });
+    EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "SAMW");
+    Close(Open<NoInternetWindow>());
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Failed);
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_TRUE(Offer(WinterAlbum));
+    Close(window);
+    EXPECT_THAT(TakeSentEvents("OfferView"), testing::ElementsAre(HasSubstr("result=Failed")));
+}
+
+} // namespace
+} // namespace TansyBrook
