@@ -263,5 +263,24 @@ TEST_F(LevelsSetTest, TheCancelWindowReturnsToThePicksOrLeavesWithThem) {
     EXPECT_EQ(Resolve<LevelsCollectionData>()->LevelsSetOffer.OfferViewsCount, 1);
 }
 
+TEST_F(LevelsSetTest, AnOfferThatCannotWorkSaysWhyAndShowsNothing) {
+    struct Case {
+        float Discount;
+        int ChooseFromCount;
+        const char* Error;
+    };
+    for (const Case& test : {Case{100, 2, "must be at least 0 and below 100, not 100"},
+                             Case{-5, 2, "must be at least 0 and below 100, not -5"},
+                             Case{40, 0, "needs a size and candidates, not 5 of 0"}}) {
+        Offer()->Discount = test.Discount;
+        Offer()->ChooseFromCount = test.ChooseFromCount;
+        Resolve<CommandExecutor>()->Execute<OpenLevelsSetCreationWindowCommand>(false, "mall");
+        RunSeconds(1);
+        EXPECT_FALSE(OfferWindow()) << test.Error;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(test.Error)));
+    }
+    EXPECT_EQ(Resolve<LevelsCollectionData>()->LevelsSetOffer.OfferViewsCount, 0);
+}
+
 } // namespace
 } // namespace TansyBrook
