@@ -261,6 +261,15 @@ TEST_F(LevelsSetTest, TheCancelWindowReturnsToThePicksOrLeavesWithThem) {
     EXPECT_THAT(events, Contains(AllOf(HasSubstr("PicturesSelected "), HasSubstr("is_purchased=False"),
                                        HasSubstr("pictures_selections={{" + first[0] + ":1," + first[1] + ":0}}"))));
     EXPECT_EQ(Resolve<LevelsCollectionData>()->LevelsSetOffer.OfferViewsCount, 1);
+
+    // Left while a pick is in the air: nothing fills the lists of the window that has gone.
+    Open();
+    OfferWindow()->ChooseItems->At(0)->Select();
+    RunFrames(2);
+    OfferWindow()->Destroy();
+    RunSeconds(3);
+    EXPECT_FALSE(OfferWindow());
+    EXPECT_EQ(Resolve<LevelsCollectionData>()->LevelsSetOffer.OfferViewsCount, 2);
 }
 
 TEST_F(LevelsSetTest, AnOfferThatCannotWorkSaysWhyAndShowsNothing) {

@@ -203,11 +203,15 @@ Task<> LevelsSetOfferWindow::ItemClickEventHandler(Ref<SetChooseLevelItem> picke
     _analyticsEvent->AddSelectionData(std::move(offered), picked->Id(), static_cast<int>(thought.TotalMilliseconds()));
 
     co_await WhenAll(std::exchange(_hideChoosingItemsTasks, {}));
+    // Closed meanwhile: disposal has cleared the lists, and nothing may fill them again.
+    if (IsDestroyed())
+        co_return;
     ClearChooseItems();
     if (TryDropNextSelectionSet())
         co_return;
     co_await drop;
-    PlayPrepurchaseEffects();
+    if (!IsDestroyed())
+        PlayPrepurchaseEffects();
 }
 
 Task<> LevelsSetOfferWindow::PlayDropEffect(Ref<SetChooseLevelItem> picked) {
@@ -228,6 +232,10 @@ Task<> LevelsSetOfferWindow::PlayDropEffect(Ref<SetChooseLevelItem> picked) {
                             }})
         .SetTarget(SelectedLevelsTarget);
     co_await flight->RunAsync();
+    if (IsDestroyed()) {
+        collected->Dispose();
+        co_return;
+    }
     UpdatePickMessage();
     CollectedItems->Add(collected);
     collected->SetIsHidden(false);
@@ -254,6 +262,8 @@ Task<> LevelsSetOfferWindow::PlayPrepurchaseEffects() {
             .SetTarget("PurchasePictures/" + tile->Id())
             .Run();
         co_await DelayRealtime(PrepurchaseFlightsInterval, LifetimeCts().Token());
+        if (IsDestroyed())
+            co_return;
     }
     _hasRewards = true;
     ShowPrepurchasePanelProperty->SetValue(true);
