@@ -33,6 +33,8 @@ public:
     /// Flushes, then reveals the hidden tiles from the top down.
     Task<> UnhideHiddenLevels();
 
+    /// Offers a set of pictures to compose, for when the feed has run out.
+    void OnLevelsSetOfferButtonClick();
     // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
     void SetVisible(bool visible) override;
     void Dispose() override;
