@@ -8,6 +8,7 @@
 #include "library/levels_feed_window.h"
 #include "library/levels_set/open_levels_set_command.h"
 #include "library/no_paintings_window.h"
+#include "main_screen/entry_points.h"
 #include "model/liveops/subscription_data.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
@@ -28,10 +29,15 @@ DESCRIBE(DefaultCollectionSetPage, LevelsFeedWindowPage) {
     PROPERTY(Filter);
     PROPERTY(EmptyState);
     COMMAND(OnLevelsSetOfferButtonClick);
+    COMMAND(OnMallButtonClick);
 }
 
 void DefaultCollectionSetPage::OnLevelsSetOfferButtonClick() {
     _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string(NoPaintingsWindow::OpenContext));
+}
+
+Task<> DefaultCollectionSetPage::OnMallButtonClick() {
+    co_await _mall->Show(IMallWindows::PicturesStorePath);
 }
 
 void DefaultCollectionSetPage::Setup() {

@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class EmptyLevelsFeedStateHandler;
+class IMallWindows;
 class ISubscriptionWindows;
 class LevelItemsCollectionFilter;
 class LevelsCollectionData;
@@ -35,7 +36,8 @@ public:
 
     /// Offers a set of pictures to compose, for when the feed has run out.
     void OnLevelsSetOfferButtonClick();
-    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
+    /// Opens the Mall at its pictures.
+    Task<> OnMallButtonClick();
     void SetVisible(bool visible) override;
     void Dispose() override;
 
@@ -59,6 +61,7 @@ private:
     Inject<LevelsCollectionData> _collections;
     Inject<LevelItemFactory> _tiles;
     Inject<ISubscriptionWindows> _subscription;
+    Inject<IMallWindows> _mall;
 
     Ref<LevelsCollectionSetData> _levelsCollection;
     Ref<LevelItemsCollectionFilter> _filter;
