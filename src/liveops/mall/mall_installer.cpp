@@ -1,5 +1,6 @@
 #include "liveops/mall/mall_installer.h"
 
+#include "liveops/mall/collection_set_offer_items_factory.h"
 #include "liveops/mall/mall_store_page_factory.h"
 #include "liveops/mall/mall_widget.h"
 #include "liveops/mall/mall_window.h"
@@ -35,7 +36,7 @@ void InstallMall(Container& container) {
     // A window makes its own, as it is made.
     container.Bind<MallStorePageFactory>().Transient();
     container.Bind<MallWindows>().As<IMallWindows>();
-    // TODO(liveops/mall): CollectionSetOfferItemsFactory, as a single instance.
+    container.Bind<CollectionSetOfferItemsFactory>();
 }
 
 } // namespace TansyBrook

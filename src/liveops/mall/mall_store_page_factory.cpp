@@ -4,6 +4,7 @@
 #include "heroes/wardrobe/wardrobe_window.h"
 #include "liveops/mall/mall_pages.h"
 #include "liveops/mall/mall_window.h"
+#include "liveops/mall/mall_window_pictures_page.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
@@ -32,10 +33,9 @@ Ref<MallStoreWindowPage> MallStorePageFactory::Create(const Ref<MallStoreDef>& s
     return nullptr;
 }
 
-Ref<MallStoreWindowPage> MallStorePageFactory::CreatePicturesPage(const Ref<PicturesStoreDef>& /*store*/,
-                                                                  const Ref<MallWindow>& /*window*/) {
-    // TODO(liveops/mall): return _container->Create<MallWindowPicturesPage>(store, window);
-    return nullptr;
+Ref<MallStoreWindowPage> MallStorePageFactory::CreatePicturesPage(const Ref<PicturesStoreDef>& store,
+                                                                  const Ref<MallWindow>& window) {
+    return _container->Create<MallWindowPicturesPage>(store, window);
 }
 
 void MallStorePageFactory::OpenNoAdsOfferWindow(const Ref<NoAdsStoreDef>& store) {
