@@ -57,7 +57,7 @@ DESCRIBE(NestedPage, MallWindowBasePage) {}
 DESCRIBE(RecordingPageFactory, MallStorePageFactory) {}
 
 /// Pictures and decor with pages, a placeholder with no path, and a store listed only while the player has less than
-/// 1000 gold.
+/// 1000 gold. Shipped texts stand in for their names.
 constexpr char Stores[] = R"({"Stores": [
     {"$Type": "PicturesStoreDef", "Name": "ui.mall.store.pictures", "Info": "ui.mall.store.pictures.info",
      "ItemPrefab": "Test/MallStore", "PagePrefab": "Test/MallPage", "NavigationPath": "PicturesStore/"},
@@ -142,6 +142,9 @@ TEST_F(MallWindowTest, BackReturnsThroughThePagesOpenedBeforeAndDisposesThoseItL
     const Ref<RecordingStorePage> pictures = Page(window);
     ASSERT_TRUE(pictures);
     EXPECT_THAT(pictures->Paths, ElementsAre(""));
+    // The page's binding makes its template.
+    Await(pictures->WaitForCreation());
+    EXPECT_TRUE(pictures->SceneObject());
 
     // A nested page keeps the title below it and shows its own info.
     const auto nested = RootContainer().Create<NestedPage>(window);
@@ -171,6 +174,13 @@ TEST_F(MallWindowTest, BackReturnsThroughThePagesOpenedBeforeAndDisposesThoseItL
     EXPECT_EQ(Keys(window), TitleInfo("ui.mall.title", "ui.mall.store.wardrobe.hint"));
     Await(window->DestroyAsync());
     EXPECT_TRUE(alone->IsDisposed());
+    // A page that is gone is not waited for.
+    const auto never = RootContainer().Create<NestedPage>(window);
+    const Task<> creation = never->WaitForCreation();
+    RunFrames(2);
+    EXPECT_FALSE(creation.IsCompleted());
+    never->Dispose();
+    Await(creation);
 }
 
 TEST_F(MallWindowTest, AStoreWithoutAPageEmptiesTheHistoryAndTheWindowDisposesEveryPageItHolds) {
@@ -247,6 +257,21 @@ TEST_F(MallWindowTest, TheLibraryOpensTheMallAtAPlace) {
     const auto window = Resolve<WindowManager>()->GetWindow<MallWindow>();
     ASSERT_TRUE(Page(window));
     EXPECT_THAT(Page(window)->Paths, ElementsAre("PicturesStore/Collections"));
+    Await(window->DestroyAsync());
+}
+
+using ShippedMallTest = MainScreenTest;
+
+TEST_F(ShippedMallTest, LeadsTheLibrarysPathsToThePicturesStore) {
+    const Ref<MallWindow> window = Resolve<IWindowsService>()->GetScreen<MallWindow>();
+    Await(window->CreateAndActivateAsync());
+    for (const std::string path : {IMallWindows::PicturesStorePath, IMallWindows::CollectionsPath}) {
+        const Ref<MallStoreItem> first = window->Stores->Find([&path](const Ref<MallStoreItem>& item) {
+            return !item->Def->NavigationPath.empty() && path.starts_with(item->Def->NavigationPath);
+        });
+        ASSERT_TRUE(first) << path;
+        EXPECT_TRUE(first->Def.Is<PicturesStoreDef>()) << path;
+    }
     Await(window->DestroyAsync());
 }
 

@@ -8,6 +8,7 @@
 #include "defs/mall/mall_def.h"
 #include "features/loot_boxes/loot_box_item.h"
 #include "features/lucky_painting/lucky_painting_offer_item.h"
+#include "library/levels_set/open_levels_set_command.h"
 #include "liveops/mall/collection_set_offer_item.h"
 #include "liveops/mall/collection_set_offer_items_factory.h"
 #include "liveops/mall/collection_set_offer_page.h"
@@ -112,7 +113,7 @@ void MallWindowPicturesPage::HandleCollectionSetItemClick(const Ref<CollectionSe
 }
 
 void MallWindowPicturesPage::OnLevelsSetOfferButtonClick() {
-    // TODO(liveops/levels_set): run OpenLevelsSetCreationWindowCommand(false, "mall")
+    _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, "mall");
 }
 
 Task<> MallWindowPicturesPage::OnSubscriptionButtonClick() {

@@ -5,6 +5,7 @@
 #include "catalogue/pictures/load_paintings_task.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
 #include "defs/mall/mall_def.h"
 #include "defs/records/in_apps_def.h"
@@ -19,6 +20,7 @@
 #include "liveops/mall/mall_pages.h"
 #include "liveops/mall/mall_window.h"
 #include "liveops/mall/mall_window_pictures_page.h"
+#include "model/liveops/subscription_data.h"
 #include "model/mall/mall_data.h"
 #include "monetisation/bank/bank_window.h"
 #include "notices/purchase_result_windows.h"
@@ -155,6 +157,20 @@ TEST_F(MallPicturesPageTest, TheLuckyCardFollowsThePicturesItCanDealAndAsksForGo
     const auto controller = Resolve<ILevelsCollectionController>();
     controller->Add(controller->GetAllNotCollectedLevels(), nullptr, {});
     EXPECT_FALSE(lucky->IsAvailableProperty->GetValue());
+    Close(mall);
+}
+
+TEST_F(MallPicturesPageTest, TheClubsBannerFollowsTheSubscription) {
+    Start();
+    // Open to everyone who is no member, without the pictures that the shipped club asks for first.
+    Resolve<GameDef>()->Subscription->Restriction.clear();
+    const Ref<MallWindow> mall = OpenMall();
+    const Ref<MallWindowPicturesPage> page = PicturesPage(mall);
+    EXPECT_TRUE(page->SubscriptionBannerAvailableProperty->GetValue());
+    Resolve<SubscriptionData>()->HasSubscriptionProperty->SetValue(true);
+    EXPECT_FALSE(page->SubscriptionBannerAvailableProperty->GetValue());
+    Resolve<SubscriptionData>()->HasSubscriptionProperty->SetValue(false);
+    EXPECT_TRUE(page->SubscriptionBannerAvailableProperty->GetValue());
     Close(mall);
 }
 
