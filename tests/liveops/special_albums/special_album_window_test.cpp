@@ -161,6 +161,24 @@ TEST_F(SpecialAlbumWindowTest, BuyingDropsTheRewardsAndOffersTheDecorationForIts
     EXPECT_THAT(views[0], HasSubstr("purchase_placement=Widget"));
 }
 
+TEST_F(SpecialAlbumWindowTest, AFaultAfterThePurchaseIsLoggedAndTheWindowStillAnswersPurchased) {
+    // The success window cannot be built, so the sequence after the purchase fails at its first step.
+    WriteContent("Templates/UI/PurchaseSucceedWindow/PurchaseSucceedWindow.json", "{ not a template");
+    Start();
+    const Ref<SpecialAlbumMallWindow> window = Show(WinterAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window);
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    window->NotifyOfferPurchaseButtonClick();
+    OnSheet("Buy");
+    RunUntil([&] { return result.IsCompleted(); });
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Purchased);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("PurchaseSucceedWindow")));
+    RunFrames(2);
+    EXPECT_TRUE(window->IsDestroyed()) << "those who wait for it go on";
+    EXPECT_TRUE(Resolve<LevelsCollectionData>()->GetCollection("WinterAlbum")->IsOwned()) << "bought all the same";
+    EXPECT_FALSE(Offer(WinterAlbum));
+}
+
 TEST_F(SpecialAlbumWindowTest, AnAlbumWhoseSetIsOwnedOpensNoWindowAndAnswersClosed) {
     Start();
     Resolve<LevelsCollectionData>()->GetCollection("WinterAlbum")->SetIsOwned(true);
