@@ -144,6 +144,7 @@ void SpecialAlbumMallWindow::NotifyOfferPurchaseButtonClick() {
 }
 
 Task<> SpecialAlbumMallWindow::OnPurchased() {
+    _isPurchased = true;
     _rewards->RemoveTracker(_tracker);
     _viewEvent->SetSuccessful(_definition->ProductId);
     try {
@@ -220,7 +221,8 @@ void SpecialAlbumMallWindow::Dispose() {
     MallWindow::Dispose();
     if (_offerPage)
         _offerPage->Dispose();
-    _result.SetResult(OfferEventWindowResult::Closed);
+    // Whatever takes the window away after the purchase, such as the flights clearing the windows, it was bought.
+    _result.SetResult(_isPurchased ? OfferEventWindowResult::Purchased : OfferEventWindowResult::Closed);
 }
 
 Task<Ref<IOfferEventWindow>> ShowSpecialAlbumWindow(Ref<IWindowsService> windows, Ref<OfferEventData> offerEvent,

@@ -115,6 +115,7 @@ private:
     Ref<OfferViewEvent> _viewEvent;
     Ref<RewardsTracker> _tracker;
     OfferEventWindowStateController _result;
+    bool _isPurchased = false;
 };
 
 /// Opens the window of a running special or chain album, created and shown. An album whose set the player owns opens
