@@ -31,7 +31,8 @@ DecorItem::DecorItem(Ref<SlotItemDef> itemDef, Ref<SlotData> slot, bool isNew)
 void DecorItem::Setup() {
     Icon->SetValue(ItemDef->Icon);
     _cost = ItemDef->Cost ? static_cast<int>(ItemDef->Cost->Amount) : 0;
-    _isLocked = !RestrictionDefUtils::IsPasses(ItemDef->AvailabilityRestriction);
+    // A slot still waiting for its prerequisites takes no item, and its selector would charge for one it cannot show.
+    _isLocked = _slot->State() == SlotState::Locked || !RestrictionDefUtils::IsPasses(ItemDef->AvailabilityRestriction);
     IsNew->SetValue(_isNewFlag && !_isLocked);
     _unlockDay = FindUnlockDay();
 }

@@ -21,7 +21,7 @@ public:
 
     /// The amount of the item's price; 0 for an item without one.
     int Cost() const { return _cost; }
-    /// The item was not on offer when the card was made.
+    /// The item was not on offer, or its slot was not open yet, when the card was made.
     bool IsLocked() const { return _isLocked; }
     /// The story's day the item opens on, counted from 1; 0 for an item that waits for no day, -1 for one that waits
     /// for a day the story does not have.
