@@ -73,7 +73,8 @@ Task<> MallWindowDecorPage::HandleDecorItemClick(Ref<DecorItem> item) {
 }
 
 void MallWindowDecorPage::OnLevelsSetOfferButtonClick() {
-    // TODO(library/levels_set): run OpenLevelsSetCreationWindowCommand(false, "mall") on the command bus.
+    // TODO(library/levels_set): _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string("mall")), and
+    // the page's button that calls this.
 }
 
 void MallWindowDecorPage::DisposeDecorItems() {
