@@ -57,7 +57,7 @@ DESCRIBE(NestedPage, MallWindowBasePage) {}
 DESCRIBE(RecordingPageFactory, MallStorePageFactory) {}
 
 /// Pictures and decor with pages, a placeholder with no path, and a store listed only while the player has less than
-/// 1000 gold.
+/// 1000 gold. Shipped texts stand in for their names.
 constexpr char Stores[] = R"({"Stores": [
     {"$Type": "PicturesStoreDef", "Name": "ui.mall.store.pictures", "Info": "ui.mall.store.pictures.info",
      "ItemPrefab": "Test/MallStore", "PagePrefab": "Test/MallPage", "NavigationPath": "PicturesStore/"},
@@ -247,6 +247,21 @@ TEST_F(MallWindowTest, TheLibraryOpensTheMallAtAPlace) {
     const auto window = Resolve<WindowManager>()->GetWindow<MallWindow>();
     ASSERT_TRUE(Page(window));
     EXPECT_THAT(Page(window)->Paths, ElementsAre("PicturesStore/Collections"));
+    Await(window->DestroyAsync());
+}
+
+using ShippedMallTest = MainScreenTest;
+
+TEST_F(ShippedMallTest, LeadsTheLibrarysPathsToThePicturesStore) {
+    const Ref<MallWindow> window = Resolve<IWindowsService>()->GetScreen<MallWindow>();
+    Await(window->CreateAndActivateAsync());
+    for (const std::string path : {IMallWindows::PicturesStorePath, IMallWindows::CollectionsPath}) {
+        const Ref<MallStoreItem> first = window->Stores->Find([&path](const Ref<MallStoreItem>& item) {
+            return !item->Def->NavigationPath.empty() && path.starts_with(item->Def->NavigationPath);
+        });
+        ASSERT_TRUE(first) << path;
+        EXPECT_TRUE(first->Def.Is<PicturesStoreDef>()) << path;
+    }
     Await(window->DestroyAsync());
 }
 

@@ -228,7 +228,7 @@ void Driver::Heroes(ScriptLine&, Json& answer) {
 }
 
 void Driver::Wardrobe(ScriptLine&, Json&) {
-    // Nothing in the game opens it until the shop has its page, so the driver opens it as the shop will.
+    // Opens it as the Mall's wardrobe store does, without going through the Mall and its store list.
     const Ref<IWindowsService> windows = RootContainer().TryResolve<IWindowsService>();
     if (!windows)
         throw DriveError("the game has no windows yet");
