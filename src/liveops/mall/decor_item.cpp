@@ -31,10 +31,22 @@ DecorItem::DecorItem(Ref<SlotItemDef> itemDef, Ref<SlotData> slot, bool isNew)
 void DecorItem::Setup() {
     Icon->SetValue(ItemDef->Icon);
     _cost = ItemDef->Cost ? static_cast<int>(ItemDef->Cost->Amount) : 0;
-    // A slot still waiting for its prerequisites takes no item, and its selector would charge for one it cannot show.
-    _isLocked = _slot->State() == SlotState::Locked || !RestrictionDefUtils::IsPasses(ItemDef->AvailabilityRestriction);
-    IsNew->SetValue(_isNewFlag && !_isLocked);
+    _isUnavailable = !RestrictionDefUtils::IsPasses(ItemDef->AvailabilityRestriction);
+    IsLocked->SetValue(ShouldLock());
+    IsNew->SetValue(_isNewFlag && !IsLocked->GetValue());
     _unlockDay = FindUnlockDay();
+}
+
+bool DecorItem::ShouldLock() const {
+    // A slot still waiting for its prerequisites takes no item, and its selector would charge for one it cannot show.
+    return _isUnavailable || _slot->State() == SlotState::Locked;
+}
+
+void DecorItem::UpdateLock() {
+    if (!IsLocked->GetValue() || ShouldLock())
+        return;
+    IsLocked->SetValue(false);
+    IsNew->SetValue(_isNewFlag);
 }
 
 int DecorItem::FindUnlockDay() const {

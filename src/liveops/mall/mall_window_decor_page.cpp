@@ -53,8 +53,12 @@ void MallWindowDecorPage::OnDecorItemsFiltered(const std::vector<Ref<DecorItem>>
 }
 
 void MallWindowDecorPage::OnWindowActiveChanged(bool isActive) {
-    if (isActive && Filter)
-        Filter->Update();
+    if (!isActive || !Filter)
+        return;
+    // An item bought meanwhile may have opened other slots.
+    for (const Ref<DecorItem>& item : _rawDecorItems)
+        item->UpdateLock();
+    Filter->Update();
 }
 
 void MallWindowDecorPage::SetItemViewed(const Ref<DecorItem>& item) {
@@ -63,7 +67,7 @@ void MallWindowDecorPage::SetItemViewed(const Ref<DecorItem>& item) {
 }
 
 Task<> MallWindowDecorPage::HandleDecorItemClick(Ref<DecorItem> item) {
-    if (item->IsLocked())
+    if (item->IsLocked->GetValue())
         co_return;
     const Ref<SlotData> slot = _slots->GetSlotByItemId(item->ItemDef->Id);
     // The selector goes into the windows' history, so the Mall makes way for the room while it is open, and comes back

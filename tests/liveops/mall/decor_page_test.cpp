@@ -118,7 +118,7 @@ TEST_F(DecorPageTest, EveryPricedItemIsListedWithItsPriceDayLockAndNewMark) {
         SCOPED_TRACE(expected.Id);
         EXPECT_EQ(item->Cost(), expected.Cost);
         EXPECT_EQ(item->UnlockDay(), expected.UnlockDay);
-        EXPECT_EQ(item->IsLocked(), expected.IsLocked);
+        EXPECT_EQ(item->IsLocked->GetValue(), expected.IsLocked);
         EXPECT_EQ(item->Location(), expected.Location);
         EXPECT_EQ(item->IsNew->GetValue(), !expected.IsLocked) << "a locked item is never marked new";
     }
@@ -247,7 +247,7 @@ TEST_F(DecorPageTest, TheNewMarkOnceSeenStaysGoneAcrossASave) {
 }
 
 // What the player buys is gone from the list once the Mall is back, under any filter, and the next page neither lists
-// it nor keeps it among the items seen.
+// it nor keeps it among the items seen; a slot it opens unlocks that slot's items.
 TEST_F(DecorPageTest, ABoughtItemLeavesTheList) {
     OpenPage();
     TakeErrors();
@@ -263,10 +263,18 @@ TEST_F(DecorPageTest, ABoughtItemLeavesTheList) {
     EXPECT_THAT(Shown(), ElementsAre("Rug_Blue", "Lamp_Brass", "Porch_Swing", "Rug_Red", "Lamp_Glass"));
     EXPECT_THAT(Resolve<MallData>()->DecorStoreData.ViewedItems(), ElementsAre("Gate_Iron"));
 
+    // The brass lamp opens the porch's slot: its swing is unlocked, and new, once the Mall is back.
+    Resolve<SlotsController>()->InstallSlotItem("Lamp_Brass");
+    Resolve<SlotsController>()->TryUnlockSlots();
+    EXPECT_TRUE(Item("Porch_Swing")->IsLocked->GetValue());
+    _page->OnWindowActiveChanged(true);
+    EXPECT_FALSE(Item("Porch_Swing")->IsLocked->GetValue());
+    EXPECT_TRUE(Item("Porch_Swing")->IsNew->GetValue());
+    EXPECT_THAT(Shown(), ElementsAre("Rug_Blue", "Porch_Swing", "Rug_Red", "Lamp_Glass"));
+
     OpenPage();
     TakeErrors();
-    EXPECT_THAT(Ids(_page->RawDecorItems()),
-                ElementsAre("Lamp_Brass", "Lamp_Glass", "Rug_Red", "Rug_Blue", "Porch_Swing"));
+    EXPECT_THAT(Ids(_page->RawDecorItems()), ElementsAre("Lamp_Glass", "Rug_Red", "Rug_Blue", "Porch_Swing"));
     EXPECT_THAT(Resolve<MallData>()->DecorStoreData.ViewedItems(), IsEmpty());
 }
 
