@@ -29,6 +29,7 @@
 #include "launch/loading_screen.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
+#include "library/levels_set/levels_set_purchases.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/map_pins.h"
@@ -108,6 +109,10 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadAdvertisementIdTask>();
     queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { _gameState->SetEnabled(true); }, "Enabling GameStateController");
+    // A set of pictures bought but not yet delivered gives the picks that were saved with it.
+    queue->Add(
+        this, [this] { _container->Resolve<LevelsSetOfferPurchases>()->RestoreReward(); },
+        "Restore LevelsSetOffer reward");
     // The store delivers unfinished purchases as it starts, and each is finished once it is saved: so only into the
     // state the player keeps, and only once saves are on.
     queue->Add<InitializeInAppServiceTask>();

@@ -6,6 +6,8 @@
 #include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
+#include "library/levels_set/open_levels_set_command.h"
+#include "library/no_paintings_window.h"
 #include "main_screen/entry_points.h"
 #include "model/liveops/subscription_data.h"
 #include "runtime/types/describe.h"
@@ -26,7 +28,12 @@ DESCRIBE(DefaultCollectionSetPage, LevelsFeedWindowPage) {
     PROPERTY(Levels);
     PROPERTY(Filter);
     PROPERTY(EmptyState);
+    COMMAND(OnLevelsSetOfferButtonClick);
     COMMAND(OnMallButtonClick);
+}
+
+void DefaultCollectionSetPage::OnLevelsSetOfferButtonClick() {
+    _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string(NoPaintingsWindow::OpenContext));
 }
 
 Task<> DefaultCollectionSetPage::OnMallButtonClick() {

@@ -34,6 +34,8 @@ public:
     /// Flushes, then reveals the hidden tiles from the top down.
     Task<> UnhideHiddenLevels();
 
+    /// Offers a set of pictures to compose, for when the feed has run out.
+    void OnLevelsSetOfferButtonClick();
     /// Opens the Mall at its pictures.
     Task<> OnMallButtonClick();
     void SetVisible(bool visible) override;

@@ -8,6 +8,7 @@
 #include "library/albums/collections_pages.h"
 #include "library/default_collection_set_page.h"
 #include "library/levels_in_progress_page.h"
+#include "library/levels_set/levels_set_purchases.h"
 #include "library/roulette_page.h"
 #include "runtime/types/describe.h"
 
@@ -133,6 +134,7 @@ void LevelsFeedWindow::UpdateNotifications() {
 
 void InstallLibrary(Container& container) {
     container.Bind<LevelItemFactory>();
+    container.Bind<LevelsSetOfferPurchases>();
 }
 
 } // namespace TansyBrook

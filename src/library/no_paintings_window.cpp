@@ -1,5 +1,7 @@
 #include "library/no_paintings_window.h"
 
+#include "core/commands/command_executor.h"
+#include "library/levels_set/open_levels_set_command.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -10,8 +12,7 @@ DESCRIBE(NoPaintingsWindow, Window) {
 }
 
 void NoPaintingsWindow::OnGetPicturesButtonClick() {
-    // TODO(liveops/levels_set): run OpenLevelsSetCreationWindowCommand(false, "levels_feed"), which shows
-    // LevelsSetOfferWindow.
+    _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string(OpenContext));
     Destroy();
 }
 

@@ -289,6 +289,7 @@ TEST_F(QueueTest, Loading) {
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
+                         "Restore LevelsSetOffer reward",
                          "InitializeInAppServiceTask",
                          "Initialize Remote Pushes",
                          "InitGeneratorTask",

@@ -142,6 +142,9 @@ TEST_F(MallWindowTest, BackReturnsThroughThePagesOpenedBeforeAndDisposesThoseItL
     const Ref<RecordingStorePage> pictures = Page(window);
     ASSERT_TRUE(pictures);
     EXPECT_THAT(pictures->Paths, ElementsAre(""));
+    // The page's binding makes its template.
+    Await(pictures->WaitForCreation());
+    EXPECT_TRUE(pictures->SceneObject());
 
     // A nested page keeps the title below it and shows its own info.
     const auto nested = RootContainer().Create<NestedPage>(window);
@@ -171,6 +174,13 @@ TEST_F(MallWindowTest, BackReturnsThroughThePagesOpenedBeforeAndDisposesThoseItL
     EXPECT_EQ(Keys(window), TitleInfo("ui.mall.title", "ui.mall.store.wardrobe.hint"));
     Await(window->DestroyAsync());
     EXPECT_TRUE(alone->IsDisposed());
+    // A page that is gone is not waited for.
+    const auto never = RootContainer().Create<NestedPage>(window);
+    const Task<> creation = never->WaitForCreation();
+    RunFrames(2);
+    EXPECT_FALSE(creation.IsCompleted());
+    never->Dispose();
+    Await(creation);
 }
 
 TEST_F(MallWindowTest, AStoreWithoutAPageEmptiesTheHistoryAndTheWindowDisposesEveryPageItHolds) {

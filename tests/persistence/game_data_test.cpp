@@ -67,6 +67,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "PiggyBank",
                                                  "Cashback",
                                                  "Roulettes",
+                                                 "Mall",
                                                  "Wardrobe",
                                                  "PlayerAnalytics",
                                                  "WinLooseStreak",

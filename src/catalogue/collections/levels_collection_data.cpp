@@ -95,7 +95,8 @@ int LevelsCollectionData::LevelFromSourceCount(std::string_view source, bool che
 }
 
 LevelsCollectionSave LevelsCollectionData::Save() const {
-    LevelsCollectionSave save{.LevelsSetOffer = LevelsSetOfferSave{LevelsSetOffer.OfferViewsCount}};
+    LevelsCollectionSave save{.LevelsSetOffer =
+                                  LevelsSetOfferSave{LevelsSetOffer.OfferViewsCount, LevelsSetOffer.PendingLevelsIds}};
     for (const Ref<LevelsCollectionSetData>& collection : *Collections)
         save.Collections.push_back(collection->Save());
     return save;
@@ -111,8 +112,10 @@ void LevelsCollectionData::Restore(const LevelsCollectionSave& save) {
         if (collection)
             collection->Restore(entry);
     }
-    if (save.LevelsSetOffer)
+    if (save.LevelsSetOffer) {
         LevelsSetOffer.OfferViewsCount = save.LevelsSetOffer->OfferViewsCount;
+        LevelsSetOffer.PendingLevelsIds = save.LevelsSetOffer->PendingLevelsIds;
+    }
 }
 
 } // namespace TansyBrook

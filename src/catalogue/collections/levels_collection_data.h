@@ -20,6 +20,8 @@ struct LevelsStatsData {
 
 struct LevelsSetOfferData {
     int OfferViewsCount = 0;
+    /// The pictures picked for a purchase that has started and not yet been delivered, in pick order.
+    std::vector<std::string> PendingLevelsIds;
 };
 
 /// All albums of the player.

@@ -23,6 +23,7 @@ DESCRIBE(LevelsCollectionSetSave) {
 
 DESCRIBE(LevelsSetOfferSave) {
     FIELD(OfferViewsCount);
+    FIELD(PendingLevelsIds);
 }
 
 DESCRIBE(LevelsCollectionSave) {

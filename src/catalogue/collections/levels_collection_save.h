@@ -24,6 +24,7 @@ struct LevelsCollectionSetSave {
 
 struct LevelsSetOfferSave {
     int OfferViewsCount = 0;
+    std::vector<std::string> PendingLevelsIds;
 };
 
 struct LevelsCollectionSave {
