@@ -3,6 +3,7 @@
 #include "core/commands/command_executor.h"
 #include "defs/mall/mall_def.h"
 #include "defs/rooms/slots_def.h"
+#include "library/levels_set/open_levels_set_command.h"
 #include "liveops/mall/mall_window.h"
 #include "model/mall/mall_data.h"
 #include "model/rooms/slots_data.h"
@@ -77,8 +78,7 @@ Task<> MallWindowDecorPage::HandleDecorItemClick(Ref<DecorItem> item) {
 }
 
 void MallWindowDecorPage::OnLevelsSetOfferButtonClick() {
-    // TODO(library/levels_set): _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string("mall")), and
-    // the page's button that calls this.
+    _commands->Execute<OpenLevelsSetCreationWindowCommand>(false, std::string("mall"));
 }
 
 void MallWindowDecorPage::DisposeDecorItems() {

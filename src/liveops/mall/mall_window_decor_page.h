@@ -31,6 +31,7 @@ public:
     void SetItemViewed(const Ref<DecorItem>& item);
     /// Opens the selector of the item's slot on the item, unless it is locked; the item is seen whatever comes of it.
     Task<> HandleDecorItemClick(Ref<DecorItem> item);
+    /// Offers a set of pictures that the player composes; the shipped decor page has no button for it.
     void OnLevelsSetOfferButtonClick();
     void Dispose() override;
 
