@@ -270,8 +270,8 @@ Task<> StoryBookWindow::Purchase(int chapterIndex) {
         // TODO(liveops/mall): the result windows show the chapter as the pictures store's collection-set offer with
         // this product, found through MallDef::PicturesStore()->FindCollectionSetOffer and wrapped as a
         // CollectionSetOfferPurchaseItem with the owned sets skipped.
-        const Ref<IPageContext> purchaseItem =
-            _eventData ? Ref<IPageContext>(New<BasePageContext>(_eventData->RecordDef()->Icon)) : nullptr;
+        const std::string icon = _eventData ? _eventData->RecordDef()->Icon : std::string();
+        const Ref<IPageContext> purchaseItem = icon.empty() ? nullptr : Ref<IPageContext>(New<BasePageContext>(icon));
         const PurchaseResult result = co_await _inApps->PurchaseAsync(productId, recordId);
         if (!result.IsSucceeded) {
             if (_viewEvent)
