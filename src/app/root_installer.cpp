@@ -25,6 +25,7 @@
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/mall/mall_installer.h"
 #include "liveops/offers/auto_offer_popups.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
@@ -120,6 +121,7 @@ void InstallGame(Container& container) {
     InstallEvents(container);
     InstallSubscription(container);
     InstallOffers(container);
+    InstallMall(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);
