@@ -4,10 +4,12 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/load_paintings_task.h"
+#include "catalogue/pictures/lobby_data.h"
 #include "defs/liveops/story_book_offer_event_def.h"
 #include "drive/pointer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "level/start/start_game_window.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/story_books/story_book_window.h"
 #include "model/liveops/events_data.h"
@@ -311,6 +313,80 @@ TEST_F(StoryBookTest, ThePaintedBookShowsItsFinalFaceAndClosingItCompletesTheBoo
     Await(window->DestroyAsync());
     EXPECT_EQ(std::ranges::count(Resolve<EventsData>()->CompletedEvents, BookId), 1);
     EXPECT_THAT(Steps(), IsEmpty());
+}
+
+TEST_F(StoryBookTest, APictureStartedFromTheBookIsReportedStartedAndThenEndedOnce) {
+    Album(1)->SetIsOwned(true);
+    Finish(1, 1);
+    const auto startSecond = [this] {
+        const Ref<StoryBookWindow> window = Open();
+        window->Chapters->At(0)->Levels->At(1)->OnLevelClick();
+        RunSeconds(0.5);
+        const Ref<StartGameWindow> start = Resolve<WindowManager>()->GetWindow<StartGameWindow>();
+        EXPECT_NE(start, nullptr);
+        window->Chapters->At(0)->Levels->At(1)->OnLevelClick();
+        RunSeconds(0.5);
+        EXPECT_EQ(Resolve<WindowManager>()->GetWindow<StartGameWindow>(), start) << "one start at a time";
+        // Started from its window, the picture closes the book.
+        start->OnPlayCallback.Raise();
+        RunSeconds(0.5);
+        EXPECT_TRUE(window->IsDestroyed());
+        Await(start->DestroyAsync());
+    };
+
+    const Ref<StoryBookWindow> window = Open();
+    window->Chapters->At(0)->Levels->At(0)->OnLevelClick();
+    RunSeconds(0.5);
+    EXPECT_EQ(Resolve<WindowManager>()->GetWindow<StartGameWindow>(), nullptr) << "a finished picture";
+    Await(window->DestroyAsync());
+    TakeSentEvents();
+
+    // Back from the picture unfinished: no end.
+    startSecond();
+    EXPECT_EQ(StoryBookWindow::StartedLevelName(), "story_book_1_02");
+    EXPECT_THAT(Steps(), ElementsAre("Slot_2_start"));
+    Await(Open("QuitCore")->DestroyAsync());
+    EXPECT_THAT(Steps(), IsEmpty());
+    EXPECT_EQ(StoryBookWindow::StartedLevelName(), "");
+
+    // Finished: its end, once, with the same slot.
+    startSecond();
+    Finish(1, 2);
+    Resolve<LobbyData>()->SetLastCompletedLevel(Chapter(1)[1]);
+    TakeSentEvents();
+    Await(Open("QuitCore")->DestroyAsync());
+    EXPECT_THAT(TakeSentEvents("StoryPictures"),
+                ElementsAre(HasSubstr("step_id=Slot_2_end pack_type=trial current_level_name=story_book_1_02")));
+    Await(Open("QuitCore")->DestroyAsync());
+    EXPECT_THAT(Steps(), IsEmpty());
+}
+
+TEST_F(StoryBookTest, InTheLessonEveryChapterOpensForFreeAndTheTopAndRowsAreRevealed) {
+    const Ref<StoryBookWindow> window =
+        Resolve<IWindowsService>()->GetScreen<StoryBookWindow>(Def(), false, std::string("Tutorial"));
+    const int shown = Book()->PopupCounter();
+    EXPECT_EQ(window->StartTutorial(), window);
+    EXPECT_EQ(Book()->PopupCounter(), shown + 1);
+    EXPECT_FALSE(window->ShowCloseProperty->GetValue());
+    EXPECT_FALSE(window->ShowTimerProperty->GetValue());
+    EXPECT_TRUE(window->PlayHiddenTopAnimationProperty->GetValue());
+    EXPECT_THAT(Locks(*window), ElementsAre("L u ####", "L - ####", "L - ####"));
+    Await(window->CreateAndActivateAsync());
+    window->ShowTopAndChapters();
+    RunSeconds(1);
+    EXPECT_TRUE(window->PlayShowTopAnimationProperty->GetValue());
+    for (const Ref<StoryBookChapterItem>& row : window->Chapters->Items())
+        EXPECT_TRUE(row->PlayShowAnimationProperty->GetValue());
+
+    // The paid chapter opens for free too, with its first picture.
+    window->Chapters->At(1)->OnUnlockClick();
+    RunSeconds(1);
+    EXPECT_TRUE(Album(2)->IsOwned());
+    EXPECT_FALSE(Input::IsDiverted()) << "no store";
+    EXPECT_FALSE(window->Chapters->At(1)->Levels->At(0)->IsLocked());
+    EXPECT_THAT(Steps(), ElementsAre("05_Gift_pack_activated"));
+    Await(window->DestroyAsync());
+    EXPECT_THAT(TakeSentEvents("OfferView"), ElementsAre(HasSubstr("offer_id=StoryBook1OfferEvent")));
 }
 
 } // namespace
