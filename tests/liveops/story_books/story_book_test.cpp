@@ -198,7 +198,8 @@ TEST_F(StoryBookTest, TheFirstChapterOpensForFreeAndTheRowsNumberAndPriceTheChap
     RunFrames(3);
     EXPECT_TRUE(Album(1)->IsOwned());
     EXPECT_FALSE(Album(2)->IsOwned());
-    EXPECT_THAT(Steps(), ElementsAre("02_Activation_by_player"));
+    EXPECT_THAT(TakeSentEvents("StoryPictures"),
+                ElementsAre(HasSubstr("step_id=02_Activation_by_player pack_type=trial")));
     // Unlocked while the window is open, the row plays its unlock and opens its first picture.
     EXPECT_TRUE(first->PlayUnlockAnimationProperty->GetValue());
     RunSeconds(1);
@@ -252,7 +253,8 @@ TEST_F(StoryBookTest, BoughtBeforeTheFirstChapterIsOpenTheBookOpensItForFree) {
     Album(2)->SetIsOwned(true);
     const Ref<StoryBookWindow> window = Open();
     EXPECT_TRUE(Album(1)->IsOwned());
-    EXPECT_THAT(Steps(), ElementsAre("02_Activation_by_player"));
+    EXPECT_THAT(TakeSentEvents("StoryPictures"),
+                ElementsAre(HasSubstr("step_id=02_Activation_by_player pack_type=paid")));
     // The second row was set before the first chapter opened, and owned it needs no unlock.
     EXPECT_THAT(Locks(*window), ElementsAre("- u .###", "- - ####", "L u ####"));
     Await(window->DestroyAsync());
