@@ -249,6 +249,37 @@ TEST_F(StoryBookTest, BuyingAChapterStopsTheBooksTimeAndOpensItOnceTheChapterBef
     EXPECT_NE(Book(), nullptr);
 }
 
+TEST_F(StoryBookTest, AFailedPurchaseTellsWhyAndLeavesTheChapterLockedAndTheTimeRunning) {
+    for (const FailingStore& store : FailingStores) {
+        StartStore(store.Settings);
+        Await(RootContainer().Create<LoadPaintingsTask>()->RunAsync({}, {}));
+        Resolve<IEventsController>()->UpdateEvents();
+        Album(1)->SetIsOwned(true);
+        TakeSentEvents();
+        Ref<StoryBookWindow> window = Open();
+        window->Chapters->At(1)->OnUnlockClick();
+        if (!store.SheetAnswer.empty())
+            AnswerSheet(store.SheetAnswer);
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        EXPECT_EQ(static_cast<bool>(Resolve<WindowManager>()->GetWindow<NoInternetWindow>()), store.IsNoInternet)
+            << store.Settings;
+        if (store.IsNoInternet)
+            EXPECT_EQ(Resolve<WindowManager>()->GetWindow<NoInternetWindow>()->ErrorCode, "SBW");
+        TakeErrors();
+        Await(FailureNotice()->DestroyAsync());
+        RunSeconds(1);
+        EXPECT_FALSE(Album(2)->IsOwned()) << store.Settings;
+        EXPECT_GT(Book()->EndTime(), 0) << store.Settings;
+        EXPECT_TRUE(window->ShowTimerProperty->GetValue()) << store.Settings;
+        EXPECT_TRUE(window->Chapters->At(1)->IsLockedProperty->GetValue()) << store.Settings;
+        EXPECT_FALSE(window->IsDestroyed()) << store.Settings;
+        EXPECT_THAT(Steps(), ElementsAre("03_Click_buy_pack")) << store.Settings;
+        Await(window->DestroyAsync());
+        EXPECT_THAT(TakeSentEvents("OfferView"), ElementsAre(HasSubstr("result=Failed"))) << store.Settings;
+        window = nullptr;
+    }
+}
+
 TEST_F(StoryBookTest, BoughtBeforeTheFirstChapterIsOpenTheBookOpensItForFree) {
     Album(2)->SetIsOwned(true);
     const Ref<StoryBookWindow> window = Open();
