@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "catalogue/pictures/lobby_data.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
+#include "defs/liveops/story_book_offer_event_def.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "liveops/offers/offer_event_window.h"
+#include "liveops/story_books/story_book_window.h"
 #include "model/liveops/offer_event_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"
@@ -41,9 +44,13 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
                                              std::string context, Ref<IWindowsService> windows) {
     if (offerEvent->Def().Is<NoAdsOfferEventDef>())
         co_return co_await ShowNoAdsOfferWindow(windows, offerEvent, isOpenedAutomatically, context);
-    // TODO(liveops/story_books): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically,
-    // context), and a SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer,
-    // isOpenedAutomatically, context), both created and then activated.
+    if (const auto storyBook = offerEvent->Def().As<StoryBookOfferEventDef>()) {
+        const auto window = windows->GetScreen<StoryBookWindow>(storyBook, isOpenedAutomatically, context);
+        co_await window->CreateAndActivateAsync();
+        co_return window;
+    }
+    // TODO(liveops/special_albums): a SpecialAlbumOfferEventDef or a kind of it opens SpecialAlbumMallWindow(offer,
+    // isOpenedAutomatically, context), created and then activated.
     if (const OfferEventWindowOpener& opener = GenericWindowOpener())
         co_return co_await opener(*windows, offerEvent, isOpenedAutomatically, context);
     const auto window = windows->GetScreen<GenericOfferEventWindow>(offerEvent, isOpenedAutomatically, context);
@@ -98,6 +105,9 @@ Task<> ShowOffersWindowTask::ShowDueOffers() {
     for (const Ref<OfferEventData>& offer : _eventsController->GetEvents<OfferEventData>()) {
         if (!offer->CheckPlacement(_offerPlacement))
             continue;
+        // A window before may have started a picture.
+        if (_lobby->CurrentColoring)
+            co_return;
         const int now = _timeProvider->GetUtcTime();
         if (IsOfferPopupDue(*offer, now, true))
             co_await ShowAndWait(offer, now, "auto", _container.Get());
