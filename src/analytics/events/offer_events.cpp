@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
+#include "runtime/types/registry.h"
 #include "runtime/values/numbers.h"
 
 namespace TansyBrook {
@@ -11,6 +14,10 @@ namespace TansyBrook {
 DESCRIBE_ENUM(OfferOpenType, Auto, Manual);
 DESCRIBE_ENUM(OfferResult, None, Successful, Failed, FromAd, FromGold);
 DESCRIBE_ENUM(ActionEvent::StatusType, StartAction, EndAction);
+DESCRIBE_ENUM(StoryPicturesEvent::Step, Unknown, Activation_by_calendar, Activation_by_player, Click_buy_pack,
+              Pack_purchased, Gift_pack_activated, Stories_tab_activated, Stories_button_click, Album_view,
+              Slot_N_start, Slot_N_end);
+DESCRIBE_ENUM(StoryPicturesEvent::Pack, unknown, trial, paid, free_bonus);
 
 namespace {
 
@@ -60,6 +67,32 @@ EventParameters OfferViewEvent::OwnParameters() const {
             {"open_type", _openType},
             {"time_till_action", FloorToInt(Time::Now() - _creationTime)},
             Flag("is_duration_expired", _isDurationExpired)};
+}
+
+StoryPicturesEvent::StoryPicturesEvent(std::string storyId, Step step, Pack pack, int slot, std::string levelName)
+    : AnalyticsEventBase("StoryPictures", {}),
+      _storyId(std::move(storyId)),
+      _step(step),
+      _pack(pack),
+      _slot(slot),
+      _levelName(std::move(levelName)) {}
+
+std::string StoryPicturesEvent::ConvertStep(Step step, int slot) {
+    const int value = static_cast<int>(step);
+    if (value < static_cast<int>(Step::Activation_by_calendar) || value > static_cast<int>(Step::Slot_N_end))
+        throw std::logic_error(fmt::format("Unknown Step [{}]", EnumName(step)));
+    if (step == Step::Slot_N_start)
+        return fmt::format("Slot_{}_start", slot);
+    if (step == Step::Slot_N_end)
+        return fmt::format("Slot_{}_end", slot);
+    return fmt::format("{:02}_{}", value, EnumName(step));
+}
+
+EventParameters StoryPicturesEvent::OwnParameters() const {
+    return {{"story_id", _storyId},
+            {"step_id", ConvertStep(_step, _slot)},
+            {"pack_type", _pack},
+            Optional("current_level_name", _levelName)};
 }
 
 } // namespace TansyBrook

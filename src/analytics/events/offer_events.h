@@ -45,4 +45,40 @@ private:
     OfferResult _result = OfferResult::None;
 };
 
+/// A step of a story book's funnel. `slot` is the 1-based place of the picture `levelName` among the book's pictures (0
+/// when it is not one of them), and -1 for a step that names no picture. A step outside the funnel, `Unknown`
+/// included, fails as the parameters are built.
+class StoryPicturesEvent : public AnalyticsEventBase {
+public:
+    enum class Step {
+        Unknown,
+        Activation_by_calendar,
+        Activation_by_player,
+        Click_buy_pack,
+        Pack_purchased,
+        Gift_pack_activated,
+        Stories_tab_activated,
+        Stories_button_click,
+        Album_view,
+        Slot_N_start,
+        Slot_N_end,
+    };
+    /// How the player came by the chapters, sent by name.
+    enum class Pack { unknown, trial, paid, free_bonus };
+
+    StoryPicturesEvent(std::string storyId, Step step, Pack pack, int slot = -1, std::string levelName = {});
+
+    /// The text sent for the step, such as "04_Pack_purchased" or "Slot_3_start".
+    static std::string ConvertStep(Step step, int slot);
+
+    EventParameters OwnParameters() const override;
+
+private:
+    std::string _storyId;
+    Step _step;
+    Pack _pack;
+    int _slot;
+    std::string _levelName;
+};
+
 } // namespace TansyBrook

@@ -10,6 +10,7 @@
 #include "core/time/time_provider.h"
 #include "core/time/time_scheduler.h"
 #include "defs/game_def.h"
+#include "defs/liveops/story_book_offer_event_def.h"
 #include "defs/records/in_apps_def.h"
 #include "model/liveops/events_data.h"
 #include "monetisation/in_apps/game_reward_applier.h"
@@ -24,6 +25,13 @@ namespace {
 
 bool IsOffer(const IEventData& event) {
     return event.RecordDef()->Event->OfferProductId().has_value();
+}
+
+/// A story book's start and completion are steps of its funnel too.
+void SendStoryStep(IAnalyticsService& analytics, const IEventData& event, StoryPicturesEvent::Step step,
+                   StoryPicturesEvent::Pack pack) {
+    if (const auto storyBook = event.RecordDef()->Event.As<StoryBookOfferEventDef>())
+        analytics.SendEvent<StoryPicturesEvent>(storyBook->AnalyticsId, step, pack);
 }
 
 } // namespace
@@ -148,6 +156,8 @@ void EventsController::AddSpawnedEvent(const Ref<IEventData>& event) {
     SendActive(*event, true);
     event->RecordDef()->Event->OnEventStarted(event);
     SendAction(*event, true);
+    SendStoryStep(*_analytics, *event, StoryPicturesEvent::Step::Activation_by_calendar,
+                  StoryPicturesEvent::Pack::trial);
 }
 
 void EventsController::Expire(const Ref<IEventData>& event) {
@@ -196,6 +206,8 @@ void EventsController::CompleteEvent(const std::string& eventId) {
     event->RecordDef()->Event->OnEventRemoved(event);
     _gameStateController->Save(true);
     SendAction(*event, false);
+    SendStoryStep(*_analytics, *event, StoryPicturesEvent::Step::Stories_tab_activated,
+                  StoryPicturesEvent::Pack::free_bonus);
     UpdateEvents();
 }
 

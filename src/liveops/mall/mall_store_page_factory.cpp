@@ -4,6 +4,7 @@
 #include "heroes/wardrobe/wardrobe_window.h"
 #include "liveops/mall/mall_pages.h"
 #include "liveops/mall/mall_window.h"
+#include "liveops/mall/mall_window_decor_page.h"
 #include "liveops/mall/mall_window_pictures_page.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "runtime/types/container.h"
@@ -47,10 +48,9 @@ Task<> MallStorePageFactory::OpenWardrobeWindow() {
     co_await _windows->GetScreen<WardrobeWindow>()->CreateAndActivateAsync();
 }
 
-Ref<MallStoreWindowPage> MallStorePageFactory::CreateDecorPage(const Ref<DecorStoreDef>& /*store*/,
-                                                               const Ref<MallWindow>& /*window*/) {
-    // TODO(liveops/mall): return _container->Create<MallWindowDecorPage>(store, window);
-    return nullptr;
+Ref<MallStoreWindowPage> MallStorePageFactory::CreateDecorPage(const Ref<DecorStoreDef>& store,
+                                                               const Ref<MallWindow>& window) {
+    return _container->Create<MallWindowDecorPage>(store, window);
 }
 
 } // namespace TansyBrook

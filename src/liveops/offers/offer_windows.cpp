@@ -2,15 +2,18 @@
 
 #include <stdexcept>
 
+#include "catalogue/pictures/lobby_data.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
+#include "defs/liveops/story_book_offer_event_def.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "liveops/offers/offer_event_window.h"
 #include "liveops/special_albums/special_album_mall_window.h"
 #include "liveops/special_albums/special_album_offer.h"
+#include "liveops/story_books/story_book_window.h"
 #include "model/liveops/offer_event_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
 #include "runtime/types/describe.h"
@@ -43,8 +46,11 @@ Task<Ref<IOfferEventWindow>> ShowOfferWindow(Ref<OfferEventData> offerEvent, boo
                                              std::string context, Ref<IWindowsService> windows) {
     if (offerEvent->Def().Is<NoAdsOfferEventDef>())
         co_return co_await ShowNoAdsOfferWindow(windows, offerEvent, isOpenedAutomatically, context);
-    // TODO(liveops/story_books): a StoryBookOfferEventDef opens StoryBookWindow(definition, isOpenedAutomatically,
-    // context), created and then activated.
+    if (const auto storyBook = offerEvent->Def().As<StoryBookOfferEventDef>()) {
+        const auto window = windows->GetScreen<StoryBookWindow>(storyBook, isOpenedAutomatically, context);
+        co_await window->CreateAndActivateAsync();
+        co_return window;
+    }
     if (offerEvent->Def().Is<SpecialAlbumOfferEventDef>())
         co_return co_await ShowSpecialAlbumWindow(windows, offerEvent, isOpenedAutomatically, context);
     if (const OfferEventWindowOpener& opener = GenericWindowOpener())
@@ -101,6 +107,9 @@ Task<> ShowOffersWindowTask::ShowDueOffers() {
     for (const Ref<OfferEventData>& offer : _eventsController->GetEvents<OfferEventData>()) {
         if (!offer->CheckPlacement(_offerPlacement))
             continue;
+        // A window before may have started a picture.
+        if (_lobby->CurrentColoring)
+            co_return;
         const int now = _timeProvider->GetUtcTime();
         if (IsOfferPopupDue(*offer, now, true))
             co_await ShowAndWait(offer, now, "auto", _container.Get());

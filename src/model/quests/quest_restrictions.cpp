@@ -1,3 +1,5 @@
+#include "model/quests/quest_restrictions.h"
+
 #include <stdexcept>
 
 #include "core/service_locator.h"
@@ -139,20 +141,16 @@ struct QuestPlayingRestrictionDef : QuestCompletedRestrictionDef {
 };
 DESCRIBE(QuestPlayingRestrictionDef, QuestCompletedRestrictionDef) {}
 
-struct DayCompletedRestrictionDef : RestrictionDef {
-    bool IsPasses() const override { return Resolve<QuestsData>()->CompletedDays.Contains(DayId); }
-
-    std::string DayId;
-};
+bool DayCompletedRestrictionDef::IsPasses() const {
+    return Resolve<QuestsData>()->CompletedDays.Contains(DayId);
+}
 DESCRIBE(DayCompletedRestrictionDef, RestrictionDef) {
     FIELD(DayId);
 }
 
-struct CompletedDaysCountIsGreaterOrEqualRestrictionDef : RestrictionDef {
-    bool IsPasses() const override { return Resolve<QuestsData>()->CompletedDays.Count() >= Count; }
-
-    int Count = 0;
-};
+bool CompletedDaysCountIsGreaterOrEqualRestrictionDef::IsPasses() const {
+    return Resolve<QuestsData>()->CompletedDays.Count() >= Count;
+}
 DESCRIBE(CompletedDaysCountIsGreaterOrEqualRestrictionDef, RestrictionDef) {
     FIELD(Count);
 }

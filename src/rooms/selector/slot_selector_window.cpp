@@ -159,7 +159,9 @@ Task<std::optional<UpgradeWindowResult>> SlotSelectorWindow::DisplayAsync(Cancel
 Task<> SlotSelectorWindow::SelectNewItem() {
     try {
         co_await DelayRealtime(RandomItemSelectionDelay);
-        Slot->SelectRandom();
+        // The item the selector was opened for (the shop's) stays chosen; a random one is only a suggestion.
+        if (!_context->TargetItemDef)
+            Slot->SelectRandom();
         const Ref<SlotItem> selected = Slot->SelectedSlotItem();
         if (!selected)
             co_return;
@@ -208,8 +210,8 @@ Task<> SlotSelectorWindow::Purchase() {
             resource->ResetDisplayAmount();
         }
     }
-    if (const Ref<SlotItemDef> chosen = Slot->GetSelectedItem())
-        _result = UpgradeWindowResult::Installed(chosen);
+    // The item that was priced and paid for is the one installed, whatever the selection became during the flight.
+    _result = UpgradeWindowResult::Installed(item);
     co_await SetActiveAsync(false);
 }
 

@@ -94,11 +94,12 @@ Task<bool> StartSlotUpgradingCommand::Execute() {
         Task<std::optional<UpgradeWindowResult>> answer = window->DisplayAsync(token);
         _windowManager->NotifyWindowVisibilityChanged(window, VisibilityState::Visible);
         ChangeVisibilityScope elements;
+        // The shop's selector sells items, whose prices fly from the bars of the currencies they are in.
         if (const Ref<ElementsController> mainScreen = _mainScreen->OpenMainScreenElements())
-            elements =
-                _showPaidItems
-                    ? ChangeVisibilityScope(MainScreenElementType::PixelBucks, MainScreenElementType::None, mainScreen)
-                    : ChangeVisibilityScope(MainScreenElementType::None, MainScreenElementType::All, mainScreen);
+            elements = _showPaidItems
+                           ? ChangeVisibilityScope(MainScreenElementType::Gold | MainScreenElementType::PixelBucks,
+                                                   MainScreenElementType::None, mainScreen)
+                           : ChangeVisibilityScope(MainScreenElementType::None, MainScreenElementType::All, mainScreen);
 
         const std::optional<UpgradeWindowResult> result = co_await std::move(answer);
         if (result && result->Type == UpgradeWindowResult::ResultType::Installed) {

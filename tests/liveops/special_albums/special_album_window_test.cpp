@@ -69,7 +69,7 @@ protected:
         StartStore(store);
         Await(New<LoadPaintingsTask>()->RunAsync({}, {}));
         BuildGarden();
-        Resolve<LevelsCollectionData>()->Stats.Completed = 10;
+        Resolve<LevelsCollectionData>()->Stats.Completed = 16;
         Resolve<IEventsController>()->UpdateEvents();
         TakeSentEvents();
     }

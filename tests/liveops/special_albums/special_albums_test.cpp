@@ -23,10 +23,10 @@ constexpr char SeasonsAlbum[] = "SeasonsAlbumOfferEvent";
 
 class SpecialAlbumsTest : public StoreTest {
 protected:
-    /// Both albums of the shipped events run from the tenth finished picture on.
+    /// Both albums of the shipped events run from the sixteenth finished picture on.
     void StartAlbums() {
         StartStore();
-        Resolve<LevelsCollectionData>()->Stats.Completed = 10;
+        Resolve<LevelsCollectionData>()->Stats.Completed = 16;
         Resolve<IEventsController>()->UpdateEvents();
     }
     static int Now() { return Resolve<ITimeProvider>()->GetUtcTime(); }
@@ -92,7 +92,7 @@ TEST_F(SpecialAlbumsTest, TheWidgetFollowsItsOwnAlbumAndReadsItsEndOnlyWhenTheRu
         EXPECT_EQ(widget->EndTimeProperty->GetValue(), -1);
     }
 
-    Resolve<LevelsCollectionData>()->Stats.Completed = 10;
+    Resolve<LevelsCollectionData>()->Stats.Completed = 16;
     Resolve<IEventsController>()->UpdateEvents();
     EXPECT_TRUE(winter->IsEnabledProperty->GetValue());
     EXPECT_EQ(winter->EndTimeProperty->GetValue(), Offer(WinterAlbum)->EndTime());

@@ -279,6 +279,27 @@ TEST_F(SlotSelectorTest, APreviewPutsTheSlotBackHoweverItEnds) {
 
 // The list keeps the items the player owns, at no price; others only while they pass their conditions, and priced or
 // offered ones only for the shop. Hidden items never show.
+// The shop opens the selector on the item the player picked there: a slot that shows only its default item keeps that
+// item chosen rather than a random one, and confirming pays for it and installs it.
+TEST_F(SlotSelectorTest, TheShopsItemStaysChosenAndIsTheOnePaidForAndInstalled) {
+    const Ref<SlotData> shelf = Resolve<SlotsData>()->GetSlot("Kitchen_Shelf");
+    const Ref<SlotItemDef> herbs = Resolve<SlotsData>()->GetItemDef("Kitchen_Shelf_Herbs");
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    gold->Add(1000, false, {});
+    const int before = gold->Amount();
+    const Task<bool> upgrade = Resolve<CommandExecutor>()->ExecuteAsync<StartSlotUpgradingCommand>(shelf, herbs, true);
+    RunUntil([] { return Selector() && Selector()->State() == VisibilityState::Visible; });
+    RunSeconds(1);
+    EXPECT_EQ(Selector()->Slot->GetSelectedItem(), herbs);
+    TapConfirm();
+    EXPECT_TRUE(Await(upgrade));
+    EXPECT_EQ(shelf->ItemId(), "Kitchen_Shelf_Herbs");
+    EXPECT_EQ(gold->Amount(), before - 500);
+    // There is no main screen here to fly the price from.
+    for (const std::string& error : TakeErrors())
+        EXPECT_THAT(error, HasSubstr("ResourceFlowSourceNotFoundException"));
+}
+
 TEST_F(SlotSelectorTest, TheListOffersOwnedItemsAndPaidOnesOnlyForTheShop) {
     const auto ids = [](const Slot& slot) {
         std::vector<std::string> listed;
