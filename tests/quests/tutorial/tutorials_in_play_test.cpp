@@ -7,6 +7,7 @@
 #include "defs/quests/tutorial_names.h"
 #include "drive/pointer.h"
 #include "engine/render/camera.h"
+#include "features/daily_bonus/daily_bonuses_window.h"
 #include "launch/launch_screen.h"
 #include "level/start/start_game_window.h"
 #include "main_screen/main_screen.h"
@@ -259,6 +260,25 @@ TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
     EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
     EXPECT_EQ(gold(), 400);
     EXPECT_EQ(taken(), 1);
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+}
+
+// Should the calendar go before its first day is taken, the daily gifts' lesson opens it again rather than point at a
+// day no longer there with everything else locked.
+TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOpensTheCalendarAgainWhenItGoes) {
+    WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
+        {"Id": "ShortBeginning_DailyBonusTutorial", "Fsm": "Tutorials/DailyBonusTutorial",
+         "Restriction": [{"$Type": "DailyBonusesTakenRestrictionDef", "Count": 0}],
+         "AllowedPlacements": ["QuestQuit", "PrepareQueue"]}]})");
+    PlayToTheCottage();
+    TapUntilPointedAt("DailyBonus/Day/1");
+    Open<DailyBonusesWindow>()->Destroy();
+    RunUntil([] { return !Open<DailyBonusesWindow>(); });
+    RunUntil([] { return IsPointedAt("DailyBonus/Day/1"); });
+    ClickPointedAt("DailyBonus/Day/1");
+    ClickPointedAt("DailyBonus/Claim");
+    RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
+    EXPECT_EQ(Resolve<DailyBonusesData>()->TakenRewards, 1);
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
 }
 
