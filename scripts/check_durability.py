@@ -1032,13 +1032,15 @@ def check_tutorial_kills(program, work, kills, chance):
     end leaves it finished, and no lesson comes back. A kill after the end of a quest stage played inside a lesson,
     which saves, finds that stage's state and leaves the lesson out."""
     tally = Counter()
+    # The folder that each lesson starts from: a fresh one for the first, then what the lesson before it left.
     reached = work / "fresh"
     reached.mkdir()
     folder = work / "data"
     for index, lesson in enumerate(LESSONS):
+        start = reached
         # A run with no kill gives the figures of the lesson's start and end, and of the saves on its way.
         shutil.rmtree(folder, ignore_errors=True)
-        shutil.copytree(reached, folder)
+        shutil.copytree(start, folder)
         with Run(program, folder, None) as run:
             start_story(run)
             run.play(*lesson.begun)
@@ -1060,7 +1062,7 @@ def check_tutorial_kills(program, work, kills, chance):
             shutil.copytree(folder, reached)
         for _ in range(kills):
             shutil.rmtree(folder, ignore_errors=True)
-            shutil.copytree(work / ("fresh" if index == 0 else f"before {lesson.id}"), folder)
+            shutil.copytree(start, folder)
             with Run(program, folder, None) as run:
                 start_story(run)
                 run.play(*lesson.begun)
