@@ -84,17 +84,20 @@ PLACE_TOLERANCE = 0.05
 
 @dataclass(frozen=True)
 class Lesson:
-    """A lesson of a new player's first run, as --tutorial-kills plays it in the game's own content."""
+    """A lesson of a new player's first run, as --tutorial-kills plays it in the game's own content. Each lesson
+    begins where the one before it ends (the first after the prologue of a fresh game)."""
     id: str
-    # From a fresh data folder, what plays the game up to the start of the lesson's placement; empty when the lesson
-    # follows the prologue of a fresh game.
-    reach: tuple
     # From a start of the game, what waits for the lesson's first step to show.
     begun: tuple
     # The lesson's way through to its end and back to the rooms, a kill falls inside one of these at random.
     steps: tuple
     # From a start of the game after the lesson's end, what holds once it no longer plays (the next lessons may).
     gone: tuple
+    # The first step whose kill may fall after a save that the lesson lets through: the end of a quest stage it plays
+    # saves as important. The next start finds that quest completed and leaves the lesson out, rather than have it buy
+    # the next stage, and `left_out` holds. None for a lesson that saves nothing before its end.
+    saved_from: int = None
+    left_out: tuple = ()
 
 
 with open(ROOT / "content/Texts/tutorial.csv", newline="", encoding="utf-8") as texts:
@@ -106,9 +109,25 @@ def says(key):
     return f'until "{LESSON_TEXTS[key]}"'
 
 
-# In the order a new player meets them; the next lessons add their entries here.
+def does_not_say(key):
+    return f'expect not "{LESSON_TEXTS[key]}"'
+
+
+def finishing_lesson_picture(lessons_done):
+    """From a finished picture of a lesson through its end screens, until the lesson is recorded as done."""
+    return ("until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue", "until GameCompleteScreen/Rewards/0",
+            "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
+            f"until setting stateSaver.localState at Tutorials.CompletedTutorials.# = {lessons_done} within 20")
+
+
+def skipping(cutscene):
+    """Waits for the cutscene, skips it and waits for its end."""
+    return f"until {cutscene}", "until QuestScreen/Skip", "tap QuestScreen/Skip", f"until not {cutscene}"
+
+
+# In the order a new player meets them.
 LESSONS = (
-    Lesson("ShortBeginning_ColoringTutorial", (),
+    Lesson("ShortBeginning_ColoringTutorial",
            ("until MainScreen/PlayButton/Arrow",),
            (("tap MainScreen/PlayButton", "until StartGameWindow/Arrow"),
             ("tap StartGameWindow/Start", says("tutorial.coloring.tap_cells"),
@@ -121,7 +140,58 @@ LESSONS = (
             ("paint all", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
              "until GameCompleteScreen/Rewards/0", "until GameCompleteScreen/Continue", "tap GameCompleteScreen/Continue",
              "until MainScreen/PlayButton", "until not CurtainsLoadingScreen")),
-           ("until MainScreen/PlayButton", "wait 3", f'expect not "{LESSON_TEXTS["tutorial.coloring.welcome"]}"')),
+           ("until MainScreen/PlayButton", "wait 3", does_not_say("tutorial.coloring.welcome"))),
+    Lesson("ShortBeginning_BoosterBrushTutorial",
+           (says("tutorial.brush.intro"),),
+           (("wait 1.5", "tap 270,300", "until DrawingScreen/Boosters/0/Button/Arrow",
+             # A kill after its first cells left them in the picture's file, which the lesson's reset deletes.
+             "expect not file image_tutorial_brush.txt"),
+            ("tap DrawingScreen/Boosters/0/Button", "until TutorialToolOverlay/DragGestureWidget"),
+            ("drag 490,380 215,380 hold 0.3 over 0.8 rest 0.2", "drag 490,450 215,450 hold 0.3 over 0.8 rest 0.2",
+             "drag 490,520 215,520 hold 0.3 over 0.8 rest 0.2", says("tutorial.brush.well_done")),
+            ("wait 1", "tap 270,300", "paint 150"),
+            ("paint all", *finishing_lesson_picture(2))),
+           (says("tutorial.search.cant_find"), does_not_say("tutorial.brush.intro"))),
+    Lesson("ShortBeginning_BoosterSearchTutorial",
+           (says("tutorial.search.cant_find"),),
+           (("wait 1.5", "tap 270,300", "until DrawingScreen/Colors/6/Arrow",
+             # A kill after its first cells left them in the picture's file, which the lesson's reset deletes.
+             "expect not file image_tutorial_search.txt"),
+            ("tap DrawingScreen/Colors/6", "until DrawingScreen/Boosters/1/Button/Arrow"),
+            ("tap DrawingScreen/Boosters/1/Button", says("tutorial.search.tap_picture")),
+            ("tap 270,480", says("tutorial.search.found")),
+            ("tap 270,480", f'until not "{LESSON_TEXTS["tutorial.search.found"]}"', "paint 300"),
+            ("paint all", *finishing_lesson_picture(3))),
+           (says("tutorial.quest.back"), does_not_say("tutorial.search.cant_find"))),
+    Lesson("ShortBeginning_FirstQuestTutorial",
+           (says("tutorial.quest.back"),),
+           (("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.quest.back"]}"', says("tutorial.quest.open_quests"),
+             "until MainScreen/QuestsButton"),
+            ("tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", says("tutorial.quest.start_stage")),
+            ("tap QuestItems/0/Card/StartButton", "until 00_001_Arrival_1", "until QuestScreen/Skip",
+             "tap QuestScreen/Skip", "until InputNameWindow/Field", "tap InputNameWindow/Field", "type Pumpkin",
+             "tap InputNameWindow/Done", "until not InputNameWindow"),
+            # The first stage's end saves as important.
+            ("until QuestScreen/Skip", "tap QuestScreen/Skip", "until QuestScreen/Skip", "tap QuestScreen/Skip",
+             "until not 00_001_Arrival_1"),
+            (*skipping("00_002_Stove_Prehistory"), says("tutorial.quest.open_quests"), "until MainScreen/QuestsButton"),
+            ("tap MainScreen/QuestsButton", says("tutorial.quest.start_stage"), "until QuestItems/0/Card/StartButton",
+             "tap QuestItems/0/Card/StartButton", says("tutorial.quest.choose")),
+            ("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.quest.choose"]}"',
+             "until SlotSelectorWindow/Sheet/Scroll/Items/0", "tap SlotSelectorWindow/Sheet/Scroll/Items/0",
+             "tap SlotSelectorWindow/Sheet/Confirm", "until 00_002_Stove_1"),
+            ("until QuestScreen/Skip", "tap QuestScreen/Skip", "until not 00_002_Stove_1",
+             "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 4 within 20")),
+           (says("tutorial.daily_bonus.gift"), does_not_say("tutorial.quest.back")),
+           saved_from=3, left_out=("wait 5", does_not_say("tutorial.quest.back"))),
+    Lesson("ShortBeginning_DailyBonusTutorial",
+           (says("tutorial.daily_bonus.gift"),),
+           (("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.daily_bonus.gift"]}"', says("tutorial.daily_bonus.take_day1"),
+             "until DailyBonusWindow/Content/0/Card"),
+            ("tap DailyBonusWindow/Content/0/Card", "until Claim"),
+            ("tap Claim", "until not DailyBonusWindow",
+             "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 5 within 20")),
+           ("until MainScreen/PlayButton", "wait 3", does_not_say("tutorial.daily_bonus.gift"))),
 )
 
 
@@ -905,14 +975,17 @@ def check_walk_kills(program, walking, folder, kills, chance):
 
 
 def lesson_figures(folder):
-    """What a lesson may give, spend or paint, and the finished lessons, as the game has saved them."""
+    """What a lesson may give, spend or paint, and the finished lessons and quests, as the game has saved them."""
     state = json.loads(stored_state(folder))
     resources = sorted((item["Type"], item["Amount"]) for item in state["Resources"]["Resources"])
     pictures = {part: sorted((collection["Id"], level["Id"]) for collection in state["LevelsCollection"]["Collections"]
                              for level in collection[part])
                 for part in ("CurrentLevels", "InProgressLevels", "CompletedLevels")}
     tutorials = (state.get("Tutorials") or {}).get("CompletedTutorials") or []
-    return {"resources": resources, "boosters": state.get("Boosters"), "pictures": pictures, "tutorials": tutorials}
+    quests = (state.get("Quests") or {}).get("CompletedQuests") or []
+    days = (state.get("DailyBonuses") or {}).get("TakenRewards", 0)
+    return {"resources": resources, "boosters": state.get("Boosters"), "pictures": pictures, "tutorials": tutorials,
+            "quests": quests, "days taken": days}
 
 
 def server_tutorials(folder):
@@ -937,72 +1010,99 @@ def require_finished_once(run, folder, lesson, finished):
     require(found.count(lesson.id) == 1, f"the save server has the finished lessons {found}")
 
 
+def require_saved_inside(lesson, killed, figures, begun, saves):
+    """After a kill past a save that the lesson let through, the game holds one of the states saved on its way,
+    neither a lesson's record nor a payment more."""
+    require(lesson.saved_from is not None and killed >= lesson.saved_from,
+            f"after a kill in step {killed + 1} of {lesson.id} its quest is saved as completed: {figures}")
+    require(lesson.id not in figures["tutorials"] and figures["tutorials"] == begun["tutorials"],
+            f"after a kill in step {killed + 1} of {lesson.id} the lessons are saved as {figures['tutorials']}")
+    # The last save on the way may be that of the stage at the lesson's end, just before the lesson's own.
+    def unrecorded(state):
+        return {**state, "tutorials": begun["tutorials"]}
+
+    require(figures in [unrecorded(save) for save in saves],
+            f"after a kill in step {killed + 1} of {lesson.id}: {figures}, not one of the states saved on the way {saves}")
+
+
 def check_tutorial_kills(program, work, kills, chance):
     """Each lesson is killed at a random moment inside it. The next start plays it again from its start, from the state
     saved as it began: what it gave, spent or painted is neither doubled nor half kept, and its picture is new again.
     Played to its end, it is in "Tutorials"."CompletedTutorials" once, and so it is on the save server; a kill after its
-    end leaves it finished, and no lesson comes back."""
+    end leaves it finished, and no lesson comes back. A kill after the end of a quest stage played inside a lesson,
+    which saves, finds that stage's state and leaves the lesson out."""
     tally = Counter()
-    for lesson in LESSONS:
-        reached = work / f"before {lesson.id}"
-        reached.mkdir()
-        if lesson.reach:
-            with Run(program, reached, None) as run:
-                start_story(run)
-                run.play(*lesson.reach)
-                run.quit()
-        # A run with no kill gives the figures of the lesson's start and end.
-        folder = work / "data"
+    # The folder that each lesson starts from: a fresh one for the first, then what the lesson before it left.
+    reached = work / "fresh"
+    reached.mkdir()
+    folder = work / "data"
+    for index, lesson in enumerate(LESSONS):
+        start = reached
+        # A run with no kill gives the figures of the lesson's start and end, and of the saves on its way.
         shutil.rmtree(folder, ignore_errors=True)
-        shutil.copytree(reached, folder)
+        shutil.copytree(start, folder)
         with Run(program, folder, None) as run:
             start_story(run)
             run.play(*lesson.begun)
             begun = lesson_figures(folder)
             require(lesson.id not in begun["tutorials"], f"the lesson {lesson.id} begins finished")
-            for step in lesson.steps:
-                run.play(*step)
+            saves = []
+            for commands in lesson.steps:
+                run.play(*commands)
+                if lesson.saved_from is not None and lesson_figures(folder) not in [begun, *saves]:
+                    saves.append(lesson_figures(folder))
             finished = lesson_figures(folder)
             require_finished_once(run, folder, lesson, finished)
-        done = 0
-        while done < kills:
+            # The next lesson follows: the state saved as it begins is where its own kills start from.
+            if index + 1 < len(LESSONS):
+                run.play(*LESSONS[index + 1].begun)
+                run.quit()
+        if index + 1 < len(LESSONS):
+            reached = work / f"before {LESSONS[index + 1].id}"
+            shutil.copytree(folder, reached)
+        for _ in range(kills):
             shutil.rmtree(folder, ignore_errors=True)
-            shutil.copytree(reached, folder)
-            killed = 0
+            shutil.copytree(start, folder)
             with Run(program, folder, None) as run:
                 start_story(run)
                 run.play(*lesson.begun)
-                step = chance.randrange(len(lesson.steps))
-                for commands in lesson.steps[:step]:
+                killed = chance.randrange(len(lesson.steps))
+                for commands in lesson.steps[:killed]:
                     run.play(*commands)
                 # Inside the step: the game runs ahead of the answers read.
-                run.send(lesson.steps[step])
+                run.send(lesson.steps[killed])
                 time.sleep(chance.uniform(0, 0.5))
                 run.kill()
-                killed = step
             tally.update({"kills": 1, f"{lesson.id} in step {killed + 1}": 1})
-            done += 1
             with Run(program, folder, None) as run:
                 start_story(run)
-                if lesson.id in lesson_figures(folder)["tutorials"]:
+                figures = lesson_figures(folder)
+                if lesson.id in figures["tutorials"]:
                     # Only the last step runs past the lesson's end.
                     require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
                     run.play(*lesson.gone)
                     require_finished_once(run, folder, lesson, finished)
                     tally["found finished"] += 1
-                    continue
-                run.play(*lesson.begun)
-                require(lesson_figures(folder) == begun,
-                        f"after a kill in step {killed + 1} of {lesson.id}: {lesson_figures(folder)}, not {begun}")
-                for commands in lesson.steps:
-                    run.play(*commands)
-                require_finished_once(run, folder, lesson, finished)
-                tally["played again from its start"] += 1
-            # After its end and a restart, the lesson does not come back.
+                elif figures["quests"] != begun["quests"]:
+                    require_saved_inside(lesson, killed, figures, begun, saves)
+                    run.play(*lesson.left_out)
+                    tally["found past a stage it played"] += 1
+                else:
+                    run.play(*lesson.begun)
+                    require(lesson_figures(folder) == begun,
+                            f"after a kill in step {killed + 1} of {lesson.id}: {lesson_figures(folder)}, not {begun}")
+                    for commands in lesson.steps:
+                        run.play(*commands)
+                    require_finished_once(run, folder, lesson, finished)
+                    tally["played again from its start"] += 1
+            # After its end, or once it was left out, and a restart, the lesson does not come back.
             with Run(program, folder, None) as run:
                 start_story(run)
-                run.play(*lesson.gone)
-                require(lesson_figures(folder)["tutorials"].count(lesson.id) == 1, "the lesson was recorded again")
+                if lesson.id in lesson_figures(folder)["tutorials"]:
+                    run.play(*lesson.gone)
+                    require(lesson_figures(folder)["tutorials"].count(lesson.id) == 1, "the lesson was recorded again")
+                else:
+                    run.play(*lesson.left_out)
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 

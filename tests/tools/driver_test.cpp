@@ -8,6 +8,7 @@
 #include "engine/physics/collider_raycaster.h"
 #include "engine/scene/template.h"
 #include "engine/ui/events/handlers.h"
+#include "runtime/data/json.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
@@ -143,6 +144,12 @@ TEST(Driver, SeesTheObjectsOfTheWorldThatTakeThePointer) {
                 testing::StartsWith("ok "));
     EXPECT_THAT(Drive("wait 0.1\ntap Hidden", LaunchWorld), HasSubstr("is not in sight"));
     EXPECT_THAT(Drive("monkey 600\nexpect setting Chest.clicks > 0", LaunchWorld), testing::StartsWith("ok "));
+    // Played until its goal holds, it stops then; a goal it does not reach fails, naming the seed.
+    const std::string reached = Drive("monkey 6000 until setting Chest.clicks > 0\nframes", LaunchWorld);
+    ASSERT_THAT(reached, testing::StartsWith("ok "));
+    EXPECT_LT(Json::Parse(reached.substr(3)).At("frames").AsInt(), 6000);
+    EXPECT_THAT(Drive("monkey 60 until setting Chest.clicks > 100000", LaunchWorld),
+                testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr("after 60 frames"), HasSubstr("(seed ")));
 }
 
 TEST(Launching, RefusesWhatItCannotUse) {

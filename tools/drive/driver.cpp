@@ -210,8 +210,16 @@ void Driver::Mispaint(ScriptLine& line, Json& answer) {
 
 void Driver::RunMonkey(ScriptLine& line, Json& answer) {
     const int frames = TakeCount(line, "frames");
-    line.RequireEnd();
-    const Monkey::Tally tally = Monkey(_game).Play(frames);
+    Monkey monkey(_game);
+    Monkey::Tally tally;
+    if (line.TakeIf("until")) {
+        const Condition goal = ReadCondition(line, _game, false);
+        line.RequireEnd();
+        tally = monkey.PlayUntil(goal, frames);
+    } else {
+        line.RequireEnd();
+        tally = monkey.Play(frames);
+    }
     answer.Set("frames", tally.Frames);
     answer.Set("controls", tally.Controls);
     answer.Set("cells", tally.Cells);

@@ -39,14 +39,34 @@ void SetAway(bool isAway, bool minimised) {
 Monkey::Monkey(DrivenGame& game) : _game(game), _chance(game.Options().Seed + (game.Frames() << 32)) {}
 
 Monkey::Tally Monkey::Play(int frames) {
+    _lastFrame = _game.Frames() + frames;
+    return PlayWhile([&] { return _game.Frames() < _lastFrame; });
+}
+
+Monkey::Tally Monkey::PlayUntil(const Condition& goal, int frames) {
+    _lastFrame = _game.Frames() + frames;
+    std::optional<std::string> instead = goal();
+    return PlayWhile([&] {
+        // Looked at as often as the checks that it is not stuck, since some conditions read the saved state.
+        if (instead && _game.Frames() >= _nextGoalFrame) {
+            _nextGoalFrame = _game.Frames() + FramesBetweenChecks;
+            instead = goal();
+        }
+        if (instead && _game.Frames() >= _lastFrame)
+            throw DriveError(fmt::format("after {} frames, {}", frames, *instead));
+        return instead.has_value();
+    });
+}
+
+Monkey::Tally Monkey::PlayWhile(const std::function<bool()>& goOn) {
     const int64_t firstFrame = _game.Frames();
-    _lastFrame = firstFrame + frames;
+    const uint32_t seed = _game.Options().Seed;
     // The store's sheet is answered at random too, and a purchase the player cancels or declines is logged as failed.
     _game.TolerateError("Purchase Failed");
     // Restoring the purchases brings back a non-consumable already applied, which the game logs as an error and leaves.
     _game.TolerateError("Can't apply non consumable product twice");
     try {
-        while (_game.Frames() < _lastFrame) {
+        while (goOn()) {
             Move();
             _game.RunFrame();
             if (!_game.IsRunning()) // It has found the way out.
@@ -54,8 +74,8 @@ Monkey::Tally Monkey::Play(int frames) {
             CheckNotStuck();
         }
     } catch (const std::exception& error) {
-        throw DriveError(
-            fmt::format("{} (at frame {}, after: {})", error.what(), _game.Frames(), fmt::join(_lastMoves, "; ")));
+        throw DriveError(fmt::format("{} (seed {}, at frame {}, after: {})", error.what(), seed, _game.Frames(),
+                                     fmt::join(_lastMoves, "; ")));
     }
     _tally.Frames = _game.Frames() - firstFrame;
     _tally.Controls = static_cast<int>(_tapsByPath.size());

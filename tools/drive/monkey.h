@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/conditions.h"
 #include "drive/screen_view.h"
 #include "runtime/values/random.h"
 
@@ -27,11 +28,15 @@ public:
 
     explicit Monkey(DrivenGame& game);
 
-    /// Plays at least that many frames. Throws DriveError, naming its last moves, for whatever DrivenGame does not let
-    /// pass, and when the game takes no input for long.
+    /// Plays at least that many frames. Throws DriveError, naming its seed and last moves, for whatever DrivenGame does
+    /// not let pass, and when the game takes no input for long.
     Tally Play(int frames);
+    /// Plays until the goal holds, looked at between moves; throws DriveError as Play does, and when it still does not
+    /// hold after that many frames.
+    Tally PlayUntil(const Condition& goal, int frames);
 
 private:
+    Tally PlayWhile(const std::function<bool()>& goOn);
     void Move();
     void CheckNotStuck();
     void Note(const std::string& move);
@@ -62,6 +67,7 @@ private:
     Tally _tally;
     int64_t _lastFrame = 0;
     int64_t _nextCheckFrame = 0;
+    int64_t _nextGoalFrame = 0;
     /// The frame of the first of the checks in a row that found the player held up.
     std::optional<int64_t> _heldUpSince;
     std::map<std::string, int> _tapsByPath;

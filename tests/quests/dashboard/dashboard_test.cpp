@@ -29,6 +29,7 @@
 #include "support/rooms.h"
 #include "support/sent_events.h"
 #include "support/temp_folder.h"
+#include "ui/elements/element_groups.h"
 #include "ui/messages/message_windows.h"
 
 namespace TansyBrook {
@@ -512,7 +513,7 @@ TEST_F(DashboardTest, TheNewsOfTheStoryOpenAgainShowsTheDashboardUntilItCloses) 
 // The quests button is badged while an active quest has not been seen; it clears the quest notes away and opens the
 // dashboard, which follows a change of the current day while it is open.
 TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
-    const Ref<SceneObject> badge = Main()->Node()->Find("Quests/Badge");
+    const Ref<SceneObject> badge = Main()->Node()->Find("Quests/QuestsButton/Badge");
     RunFrames(2);
     EXPECT_FALSE(badge->Active());
     Ready("Walk", false);
@@ -528,6 +529,20 @@ TEST_F(DashboardTest, TheMainScreensQuestsButtonOpensTheDashboard) {
     Quests()->SetCurrentDay(New<DayData>(Quests()->Def()->Days[1], 1));
     EXPECT_EQ(window->CurrentDayVariableContext->Value()->Id(), "01_Day");
     EXPECT_EQ(window->GetDayProgressBar()->DayProgressLimitProperty->GetValue(), 1);
+}
+
+// A lesson that hides the quests button hides its badge with it, and shows both again as it lets the button go.
+TEST_F(DashboardTest, TheQuestsButtonsBadgeGoesWithTheButton) {
+    const Ref<SceneObject> button = Main()->Node()->Find("Quests/QuestsButton");
+    const Ref<SceneObject> badge = Main()->Node()->Find("Quests/QuestsButton/Badge");
+    Ready("Walk", false);
+    RunFrames(2);
+    ASSERT_TRUE(badge->ActiveInHierarchy());
+    GroupStorage::ActivateGroup("lesson", New<HideElementsGroup>("^MainScreen/QuestsButton$"));
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_FALSE(badge->ActiveInHierarchy());
+    GroupStorage::DestroyGroup("lesson");
+    EXPECT_TRUE(badge->ActiveInHierarchy());
 }
 
 // When the day turns under the open dashboard, the bar's fill follows the new day's count as soon as that shows.

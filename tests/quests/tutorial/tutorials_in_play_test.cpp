@@ -7,6 +7,7 @@
 #include "defs/quests/tutorial_names.h"
 #include "drive/pointer.h"
 #include "engine/render/camera.h"
+#include "features/daily_bonus/daily_bonuses_window.h"
 #include "launch/launch_screen.h"
 #include "level/start/start_game_window.h"
 #include "main_screen/main_screen.h"
@@ -14,13 +15,16 @@
 #include "model/quests/quests_data.h"
 #include "model/quests/tutorials_data.h"
 #include "model/resources/resources_data.h"
+#include "notices/input_name_window.h"
 #include "painting/gameplay/core_gameplay_controller.h"
 #include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "persistence/game_state_controller.h"
 #include "quests/progress/quests_controller.h"
+#include "quests/screens/quest_screens.h"
 #include "quests/tutorial/tutorial_controller.h"
+#include "rooms/selector/slot_selector_window.h"
 #include "runtime/data/json.h"
 #include "settings/consent_windows.h"
 #include "support/launched_game_test.h"
@@ -259,6 +263,64 @@ TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOffersTheFirstDayOnce) {
     EXPECT_FALSE(Resolve<TutorialController>()->IsPlaying());
     EXPECT_EQ(gold(), 400);
     EXPECT_EQ(taken(), 1);
+    EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
+}
+
+// Should the slot selector go without its confirm, the first-quest lesson leads back to the quests button rather than
+// wait on a choice no longer there, and the stove's stage is not bought meanwhile.
+TEST_F(TutorialsInPlayTest, TheFirstQuestLessonLeadsBackWhenTheSelectorGoes) {
+    WriteQuestLessonOverlay();
+    PlayToTheCottage();
+    StartTheFirstStage();
+    // Through the first stage, which asks for the cat's name, and the stove's opening, each skipped.
+    RunUntil(
+        [&] {
+            if (const Ref<InputNameWindow> name = Open<InputNameWindow>()) {
+                name->Input->SetValue("Pumpkin");
+                name->OnDoneButtonClick();
+            } else if (const Ref<QuestScreen> screen = Open<QuestScreen>();
+                       screen && screen->CanSkipProperty->GetValue()) {
+                screen->OnSkipButtonClick();
+            }
+            RunSeconds(0.5);
+            return IsPointedAt("MainScreen/QuestsButton");
+        },
+        120);
+    ClickPointedAt("MainScreen/QuestsButton");
+    ClickPointedAt("Dashboard/Quest/00_002_Stove/Start");
+    // A tap a second moves the mascot's words over the selector on to its choices.
+    RunUntil([&] {
+        if (IsPointedAt("SlotSelector/Confirm"))
+            return true;
+        RunSeconds(1);
+        Pointer::Tap(Open<MainScreen>()->Node());
+        return false;
+    });
+    const int stars = Stars();
+
+    Open<SlotSelectorWindow>()->Destroy();
+    RunUntil([] { return IsPointedAt("MainScreen/QuestsButton"); });
+    EXPECT_EQ(Stars(), stars);
+    EXPECT_FALSE(Resolve<IQuestPlayer>()->IsPlaying());
+    EXPECT_TRUE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
+}
+
+// Should the calendar go before its first day is taken, the daily gifts' lesson opens it again rather than point at a
+// day no longer there with everything else locked.
+TEST_F(TutorialsInPlayTest, TheDailyGiftLessonOpensTheCalendarAgainWhenItGoes) {
+    WriteContent("Defs/Tutorials.json", R"({"Tutorials": [
+        {"Id": "ShortBeginning_DailyBonusTutorial", "Fsm": "Tutorials/DailyBonusTutorial",
+         "Restriction": [{"$Type": "DailyBonusesTakenRestrictionDef", "Count": 0}],
+         "AllowedPlacements": ["QuestQuit", "PrepareQueue"]}]})");
+    PlayToTheCottage();
+    TapUntilPointedAt("DailyBonus/Day/1");
+    Open<DailyBonusesWindow>()->Destroy();
+    RunUntil([] { return !Open<DailyBonusesWindow>(); });
+    RunUntil([] { return IsPointedAt("DailyBonus/Day/1"); });
+    ClickPointedAt("DailyBonus/Day/1");
+    ClickPointedAt("DailyBonus/Claim");
+    RunUntil([] { return !Resolve<TutorialController>()->IsPlaying(); });
+    EXPECT_EQ(Resolve<DailyBonusesData>()->TakenRewards, 1);
     EXPECT_THAT(Resolve<TutorialsData>()->CompletedTutorials, ElementsAre("ShortBeginning_DailyBonusTutorial"));
 }
 
