@@ -26,6 +26,7 @@
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/offers/auto_offer_popups.h"
+#include "liveops/story_books/story_book_tasks.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
@@ -120,6 +121,7 @@ void InstallGame(Container& container) {
     InstallEvents(container);
     InstallSubscription(container);
     InstallOffers(container);
+    InstallStoryBookWays(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);
