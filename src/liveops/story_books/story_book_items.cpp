@@ -27,6 +27,7 @@ DESCRIBE(StoryBookLevelItem, Context) {
 DESCRIBE(StoryBookChapterItem, Context) {
     PROPERTY(IsLockedProperty);
     PROPERTY(IsUnlockAvailableProperty);
+    PROPERTY(AlbumId);
     PROPERTY(IsLast);
     PROPERTY(ChapterIndex);
     PROPERTY(ShowNextLabel);
@@ -91,6 +92,7 @@ std::string StoryBookChapterItem::TemplatePath() const {
 void StoryBookChapterItem::Setup() {
     const LevelList& levels = StoryBookChapterLevels(*_def, _index, *_collections, *_levels);
     const StoryBookChapterDef& chapter = _def->Chapters[_index];
+    AlbumId = chapter.LevelsCollectionSetId;
     ChapterIndex = _index + 1;
     ShowNextLabel = _index > 0;
     IsLast = _index == static_cast<int>(_def->Chapters.size()) - 1;

@@ -22,14 +22,16 @@ class LevelsData;
 struct StoryBookOfferEventDef;
 
 /// One picture of a chapter: its tile, its number in the book, and whether it may be played yet.
-class StoryBookLevelItem final : public Context, public virtual ISceneObjectLinkedContext {
+class StoryBookLevelItem final : public Context, public virtual IPageContext {
     DESCRIBED(StoryBookLevelItem);
 
 public:
-    static constexpr char TemplatePath[] = "UI/StoryBook/StoryBookLevelItem";
+    static constexpr char Template[] = "UI/StoryBook/StoryBookLevelItem";
 
     /// `number` counts from 1 over all the chapters of the book.
     StoryBookLevelItem(Ref<LevelData> level, int number);
+
+    std::string TemplatePath() const override { return Template; }
 
     Ref<LevelItem> Level() const;
     void SetLevel(const Ref<LevelItem>& level);
@@ -84,6 +86,8 @@ public:
 
     const Ref<Property<bool>> IsLockedProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsUnlockAvailableProperty = New<Property<bool>>();
+    /// The chapter's collection set, whose texts name and tell the chapter.
+    std::string AlbumId;
     bool IsLast = false;
     /// Shown, from 1.
     int ChapterIndex = 0;

@@ -34,6 +34,7 @@
 namespace TansyBrook {
 
 DESCRIBE(StoryBookWindow, Window) {
+    COMPUTED("TitleKey", self.Def()->TitleKey);
     PROPERTY(AlbumIdProperty);
     PROPERTY(ShowCloseProperty);
     PROPERTY(ShowMascotProperty);

@@ -255,7 +255,12 @@ TEST_F(ShippedAlbumsTest, EveryPictureHasItsPlaceAndPaysWhatWasBaked) {
     EXPECT_GE(lucky.size(), 4);
     const LevelList lessons = controller->GetAllNotCollectedLevels({"Tutorial"});
     EXPECT_EQ(lessons.size(), 3);
-    const LevelList story = controller->GetAllNotCollectedLevels({"StoryBook"});
+    LevelList story;
+    for (const std::string tag : {"StoryBook1Chapter1", "StoryBook1Chapter2", "StoryBook1Chapter3"}) {
+        const LevelList chapter = controller->GetAllNotCollectedLevels({tag});
+        EXPECT_EQ(chapter.size(), 4) << tag;
+        story.insert(story.end(), chapter.begin(), chapter.end());
+    }
     ASSERT_EQ(story.size(), 12);
     // The book shows its pictures in the order of their indexes, which must be the order of the story.
     std::map<int, std::string> storyByIndex;
