@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "catalogue/collections/levels_collection_data.h"
 #include "core/commands/command_executor.h"
@@ -22,16 +22,15 @@ struct DerivedStoryBookOfferEventDef final : StoryBookOfferEventDef {};
 DESCRIBE(DerivedStoryBookOfferEventDef, StoryBookOfferEventDef) {}
 
 std::string Book(const std::string& id, const std::string& type, const std::string& chapters) {
-    return R"({"Id": ")" + id + R"(", "GroupId": "Default", "Schedule": {"$Type": "ForeverScheduleDef"},
-        "Event": {"$Type": ")" +
-           type + R"(", "ProductId": "story_book_1_chapter_2", "WidgetId": "StoryBook",
-                  "Chapters": [)" +
-           chapters + "]}}";
+    return fmt::format(R"({{"Id": "{}", "GroupId": "Default", "Schedule": {{"$Type": "ForeverScheduleDef"}},
+        "Event": {{"$Type": "{}", "ProductId": "offer_spring_fair", "WidgetId": "StoryBook",
+                   "TitleKey": "ui.story_book.1.title", "Chapters": [{}]}}}})",
+                       id, type, chapters);
 }
 
-constexpr char Chapters[] = R"({"LevelsCollectionSetId": "StoryBook1Chapter1"},
-    {"ProductId": "story_book_1_chapter_2", "LevelsCollectionSetId": "StoryBook1Chapter2"},
-    {"ProductId": "story_book_1_chapter_3", "LevelsCollectionSetId": "StoryBook1Chapter3"})";
+constexpr char Chapters[] = R"({"LevelsCollectionSetId": "Garden"},
+    {"ProductId": "offer_spring_fair", "LevelsCollectionSetId": "Woodland"},
+    {"ProductId": "offer_weekend_chest", "LevelsCollectionSetId": "Teatime"})";
 
 /// In definition order: a book, a kind made from it, a record without an event, a book still to be read, and a short
 /// book whose second chapter names no album.
@@ -46,8 +45,8 @@ protected:
                                                  "Schedule": {"$Type": "ForeverScheduleDef"}},)" +
                                              Book("Unread", "StoryBookOfferEventDef", Chapters) + "," +
                                              Book("Short", "StoryBookOfferEventDef",
-                                                  R"({"LevelsCollectionSetId": "StoryBook1Chapter2"},
-                                                     {"ProductId": "story_book_1_chapter_3",
+                                                  R"({"LevelsCollectionSetId": "Woodland"},
+                                                     {"ProductId": "offer_weekend_chest",
                                                       "LevelsCollectionSetId": "NoSuchAlbum"})") +
                                              "]}");
         Restart();
@@ -109,12 +108,11 @@ TEST_F(StoriesPageTest, ThePageListsTheCompletedBooksInDefinitionOrderAndATapOpe
     RunSeconds(0.6);
     const Ref<LevelsStoriesPage> page = Library()->GetPage<LevelsStoriesPage>();
     ASSERT_TRUE(page);
-    EXPECT_THAT(Cards(*page),
-                ElementsAre("StoryBook1Chapter1 StoryBook1Chapter2 StoryBook1Chapter3", "StoryBook1Chapter2 -"))
+    EXPECT_THAT(Cards(*page), ElementsAre("Garden Woodland Teatime", "Woodland -"))
         << "not in the order of completion, once each, and neither the derived kind nor the bare record";
 
     const Ref<StoryBookSetItem> shortBook = page->Collections->At(1);
-    EXPECT_EQ(shortBook->Name(), "ui.collection.StoryBook1Chapter2");
+    EXPECT_EQ(shortBook->Name(), "ui.collection.Woodland");
     EXPECT_FALSE(shortBook->CoverTexture(1)) << "the missing album leaves its cover empty";
     EXPECT_FALSE(shortBook->CoverTexture(2)) << "so does the chapter the book lacks";
 

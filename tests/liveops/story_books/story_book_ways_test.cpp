@@ -1,10 +1,8 @@
 #include <fmt/format.h>
 
-#include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/lobby_data.h"
-#include "defs/catalogue/levels_collection_def.h"
 #include "defs/records/widgets_def.h"
 #include "engine/graphs/state_machine.h"
 #include "library/levels_feed_window.h"
@@ -15,6 +13,7 @@
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
 #include "quests/dashboard/dashboard_window.h"
+#include "support/pictures.h"
 #include "support/sent_events.h"
 #include "support/store_test.h"
 
@@ -33,10 +32,10 @@ Ref<WidgetDef> Widget(std::string id) {
 std::string Book(const std::string& id) {
     return fmt::format(R"({{"Id": "{}", "GroupId": "Default", "Schedule": {{"$Type": "FixedTimeScheduleDef",
         "Duration": 3600}}, "Placements": ["Meta"], "Event": {{"$Type": "StoryBookOfferEventDef",
-        "ProductId": "story_book_1_chapter_2", "WidgetId": "StoryBook", "TitleKey": "ui.story_book.1.title",
-        "Chapters": [{{"LevelsCollectionSetId": "StoryBook1Chapter1"}},
-            {{"ProductId": "story_book_1_chapter_2", "LevelsCollectionSetId": "StoryBook1Chapter2"}},
-            {{"ProductId": "story_book_1_chapter_3", "LevelsCollectionSetId": "StoryBook1Chapter3"}}]}}}})",
+        "ProductId": "offer_spring_fair", "WidgetId": "StoryBook", "TitleKey": "ui.story_book.1.title",
+        "Chapters": [{{"LevelsCollectionSetId": "Garden"}},
+            {{"ProductId": "offer_spring_fair", "LevelsCollectionSetId": "Woodland"}},
+            {{"ProductId": "offer_weekend_chest", "LevelsCollectionSetId": "Teatime"}}]}}}})",
                        id);
 }
 
@@ -56,18 +55,14 @@ protected:
         return Resolve<EventsData>()->FindEvent(id).As<OfferEventData>();
     }
     static Ref<StoryBookWindow> OpenBook() { return Resolve<WindowManager>()->GetWindow<StoryBookWindow>(); }
-    /// Back from a picture of that album, none for one that is in no album.
+    /// Back from a new picture of that album, or of none.
     static void PlayedIn(const std::string& albumId) {
-        const Ref<LevelsCollectionData> albums = Resolve<LevelsCollectionData>();
-        const Ref<LevelsCollectionSetData> album = albumId.empty() ? nullptr : albums->GetCollection(albumId);
-        const LevelList spares = Resolve<ILevelsCollectionController>()->GetAllNotCollectedLevels();
-        ASSERT_FALSE(spares.empty());
-        Ref<LevelData> level = spares.front();
-        if (album) {
-            Resolve<ILevelsCollectionController>()->Add(
-                Resolve<LevelsData>()->GetLevelsWithTag(album->Def->InitialLevelsTag), album, {"Test", "Test"});
-            level = album->GetFirstLevel();
-        }
+        const auto catalogue = Resolve<LevelsData>();
+        const std::string id = "picture" + std::to_string(catalogue->Levels().size());
+        catalogue->Add(catalogue->Levels().size(), TestPictures::Def(id), TestPictures::File({2, 2}));
+        const Ref<LevelData> level = catalogue->GetLevel(id);
+        if (!albumId.empty())
+            Resolve<LevelsCollectionData>()->GetCollection(albumId)->CurrentLevels->Add(level);
         Resolve<LobbyData>()->SetLastPlayedLevel(level);
     }
     void RunAfterPicture() {
@@ -93,7 +88,7 @@ protected:
 };
 
 TEST_F(StoryBookWaysTest, BackFromAChapterOfARunningBookShowsTheFirstSuchBookOnce) {
-    PlayedIn("StoryBook1Chapter2");
+    PlayedIn("Woodland");
     RunAfterPicture();
     const Ref<StoryBookWindow> window = OpenBook();
     ASSERT_TRUE(window);
@@ -109,7 +104,7 @@ TEST_F(StoryBookWaysTest, BackFromAPictureOfNoRunningBookShowsNothing) {
         const char* Album;
         bool BooksRun;
     };
-    for (const Case& c : {Case{"", true}, Case{"StoryBook1Chapter2", false}}) {
+    for (const Case& c : {Case{"", true}, Case{"Starter", true}, Case{"Woodland", false}}) {
         if (!c.BooksRun) {
             Resolve<IEventsController>()->ExpireEvent("First");
             Resolve<IEventsController>()->ExpireEvent("Second");
