@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/pictures/lobby_data.h"
 #include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "liveops/events/events_controller.h"
@@ -113,8 +114,10 @@ bool AutoOfferPopupController::CanForcePopup() const {
     // TODO(adventures): and AdventureLoader's state is Unloaded.
     // The HUD is no window here, so the bare main screen counts one; what matters is that it is up. A window opened
     // while the store can't sell would show no prices and count a showing for nothing.
+    // A picture started from an offer's window while a queue still waited for that window leaves the rest of the
+    // queue, which switches the pop-ups on, to run over the painting.
     return _inAppsController->IsReady() && !_scenariosController->IsPlaying() && !_questPlayer->IsPlaying() &&
-           !_tutorials->IsPlaying() && _windowManager->GetWindow<MainScreen>();
+           !_tutorials->IsPlaying() && _windowManager->GetWindow<MainScreen>() && !_lobby->CurrentColoring;
 }
 
 void AutoOfferPopupController::OnTick() {

@@ -17,6 +17,7 @@ class ITutorials;
 class ITimeProvider;
 class IWindowsService;
 class InAppsController;
+class LobbyData;
 class OfferEventData;
 class WindowManager;
 
@@ -85,6 +86,7 @@ private:
     Inject<IQuestPlayer> _questPlayer;
     Inject<ITutorials> _tutorials;
     LazyInject<InAppsController> _inAppsController;
+    Inject<LobbyData> _lobby;
     double _delaySeconds;
     std::optional<std::vector<Ref<OfferEventData>>> _eventsCache;
     Ref<LoopedTask> _loopedTask;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/pictures/lobby_data.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "core/time/time_provider.h"
@@ -104,6 +105,9 @@ Task<> ShowOffersWindowTask::ShowDueOffers() {
     for (const Ref<OfferEventData>& offer : _eventsController->GetEvents<OfferEventData>()) {
         if (!offer->CheckPlacement(_offerPlacement))
             continue;
+        // A window before may have started a picture.
+        if (_lobby->CurrentColoring)
+            co_return;
         const int now = _timeProvider->GetUtcTime();
         if (IsOfferPopupDue(*offer, now, true))
             co_await ShowAndWait(offer, now, "auto", _container.Get());

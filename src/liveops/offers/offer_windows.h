@@ -16,6 +16,7 @@ class IEventsController;
 class ITimeProvider;
 class IWindowsService;
 class InAppsController;
+class LobbyData;
 class OfferEventData;
 
 enum class OfferEventWindowResult { Unknown = 0, Closed = 1, Purchased = 2, Failed = 3 };
@@ -66,6 +67,7 @@ private:
     Inject<IEventsController> _eventsController;
     Inject<InAppsController> _inAppsController;
     Inject<ITimeProvider> _timeProvider;
+    Inject<LobbyData> _lobby;
     Inject<Container> _container;
 };
 
