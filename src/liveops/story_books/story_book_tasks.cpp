@@ -80,6 +80,9 @@ Ref<OfferEventData> TryAutoShowStoryBookAfterCoreTask::FindStoryBook(const Event
 }
 
 Task<> TryAutoShowStoryBookAfterCoreTask::RunAsync(Any, ProgressCallback) {
+    // A window earlier in the queue may have started a picture, which the book would cover.
+    if (_lobby->CurrentColoring)
+        co_return;
     const Ref<LevelData> level = _lobby->LastPlayedLevel();
     const Ref<LevelsCollectionSetData> album = level ? _collections->GetCollectionData(level) : nullptr;
     if (!album)

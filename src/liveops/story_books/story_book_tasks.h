@@ -17,7 +17,8 @@ class LobbyData;
 class OfferEventData;
 
 /// Back from a picture, shows the first running story book that has a chapter of the picture's album, counting the
-/// showing, and ends once its window is up. Nothing when the picture is in no album or no running book has its album.
+/// showing, and ends once its window is up. Nothing when the picture is in no album or no running book has its album,
+/// nor while a picture is being painted, which a window earlier in the queue may have started.
 class TryAutoShowStoryBookAfterCoreTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;

@@ -3,6 +3,7 @@
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/lobby_data.h"
+#include "catalogue/pictures/playing_level_data.h"
 #include "defs/records/widgets_def.h"
 #include "engine/graphs/state_machine.h"
 #include "library/levels_feed_window.h"
@@ -116,6 +117,15 @@ TEST_F(StoryBookWaysTest, BackFromAPictureOfNoRunningBookShowsNothing) {
     Resolve<LobbyData>()->SetLastPlayedLevel(nullptr);
     RunAfterPicture();
     EXPECT_FALSE(OpenBook()) << "no picture played yet";
+}
+
+TEST_F(StoryBookWaysTest, APictureStartedEarlierInTheQueueIsNotCoveredByTheBook) {
+    PlayedIn("Woodland");
+    Resolve<LobbyData>()->CurrentColoring = New<PlayingLevelData>();
+    RunAfterPicture();
+    EXPECT_FALSE(OpenBook());
+    EXPECT_EQ(Offer("First")->PopupCounter(), 0);
+    Resolve<LobbyData>()->CurrentColoring = nullptr;
 }
 
 TEST_F(StoryBookWaysTest, TheWidgetFollowsItsBooksEndAndOpensItUntilItIsCompleted) {
