@@ -60,12 +60,8 @@ Ref<OfferEventData> FindFirstStoryBook(const EventsData& events) {
     return nullptr;
 }
 
-} // namespace
-
-DESCRIBE(StoryBookWindows) {}
-
-Ref<OfferEventData> TryAutoShowStoryBookAfterCoreTask::FindStoryBook(const EventsData& events,
-                                                                     const std::string& collectionSetId) {
+/// The first running book that has a chapter of that album, or none.
+Ref<OfferEventData> FindStoryBook(const EventsData& events, const std::string& collectionSetId) {
     for (const Ref<IEventData>& event : *events.Events) {
         const Ref<OfferEventData> offer = event.As<OfferEventData>();
         const Ref<StoryBookOfferEventDef> book = offer ? offer->Def().As<StoryBookOfferEventDef>() : nullptr;
@@ -78,6 +74,10 @@ Ref<OfferEventData> TryAutoShowStoryBookAfterCoreTask::FindStoryBook(const Event
     }
     return nullptr;
 }
+
+} // namespace
+
+DESCRIBE(StoryBookWindows) {}
 
 Task<> TryAutoShowStoryBookAfterCoreTask::RunAsync(Any, ProgressCallback) {
     // A window earlier in the queue may have started a picture, which the book would cover.

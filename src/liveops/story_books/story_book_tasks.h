@@ -14,7 +14,6 @@ class EventsData;
 class ILevelsCollectionController;
 class ITimeProvider;
 class LobbyData;
-class OfferEventData;
 
 /// Back from a picture, shows the first running story book that has a chapter of the picture's album, counting the
 /// showing, and ends once its window is up. Nothing when the picture is in no album or no running book has its album,
@@ -22,9 +21,6 @@ class OfferEventData;
 class TryAutoShowStoryBookAfterCoreTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
-
-    /// The running book that has a chapter of that album, or none.
-    static Ref<OfferEventData> FindStoryBook(const EventsData& events, const std::string& collectionSetId);
 
 private:
     Inject<Container> _container;
