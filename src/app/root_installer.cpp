@@ -25,6 +25,7 @@
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/mall/mall_installer.h"
 #include "liveops/offers/auto_offer_popups.h"
 #include "liveops/story_books/story_book_tasks.h"
 #include "liveops/subscription/subscription_controller.h"
@@ -122,6 +123,7 @@ void InstallGame(Container& container) {
     InstallSubscription(container);
     InstallOffers(container);
     InstallStoryBookWays(container);
+    InstallMall(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallSessions(container);

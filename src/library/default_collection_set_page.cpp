@@ -6,6 +6,7 @@
 #include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
+#include "main_screen/entry_points.h"
 #include "model/liveops/subscription_data.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
@@ -25,6 +26,11 @@ DESCRIBE(DefaultCollectionSetPage, LevelsFeedWindowPage) {
     PROPERTY(Levels);
     PROPERTY(Filter);
     PROPERTY(EmptyState);
+    COMMAND(OnMallButtonClick);
+}
+
+Task<> DefaultCollectionSetPage::OnMallButtonClick() {
+    co_await _mall->Show(IMallWindows::PicturesStorePath);
 }
 
 void DefaultCollectionSetPage::Setup() {

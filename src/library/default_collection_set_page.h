@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class EmptyLevelsFeedStateHandler;
+class IMallWindows;
 class ISubscriptionWindows;
 class LevelItemsCollectionFilter;
 class LevelsCollectionData;
@@ -33,7 +34,8 @@ public:
     /// Flushes, then reveals the hidden tiles from the top down.
     Task<> UnhideHiddenLevels();
 
-    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
+    /// Opens the Mall at its pictures.
+    Task<> OnMallButtonClick();
     void SetVisible(bool visible) override;
     void Dispose() override;
 
@@ -57,6 +59,7 @@ private:
     Inject<LevelsCollectionData> _collections;
     Inject<LevelItemFactory> _tiles;
     Inject<ISubscriptionWindows> _subscription;
+    Inject<IMallWindows> _mall;
 
     Ref<LevelsCollectionSetData> _levelsCollection;
     Ref<LevelItemsCollectionFilter> _filter;

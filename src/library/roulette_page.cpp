@@ -18,6 +18,7 @@
 #include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
+#include "main_screen/entry_points.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/liveops/subscription_data.h"
 #include "model/quests/tutorials_interface.h"
@@ -76,6 +77,7 @@ DESCRIBE(DefaultCollectionSetRoulettePage, LevelsFeedWindowPage) {
     COMMAND(OnStartButtonClick);
     COMMAND(OnSubscriptionButtonClick);
     COMMAND(OnRouletteDragEnding);
+    COMMAND(OnMallButtonClick);
 }
 
 DefaultCollectionSetRoulettePage::DefaultCollectionSetRoulettePage(const Ref<LevelsFeedWindow>& window)
@@ -227,6 +229,10 @@ Task<> DefaultCollectionSetRoulettePage::OnSubscriptionButtonClick() {
     _funnels->Send(FtueNewMeta::PremiumPictureCrownButtonTap);
     co_await _subscriptionWindows->ShowWindow("levels_feed");
     _funnels->Send(FtueNewMeta::PremiumPictureSubscriptionWindowView);
+}
+
+Task<> DefaultCollectionSetRoulettePage::OnMallButtonClick() {
+    co_await _mall->Show(IMallWindows::PicturesStorePath);
 }
 
 void DefaultCollectionSetRoulettePage::ShowRollHint() {

@@ -15,6 +15,7 @@ class IFunnelAnalyticsService;
 class ILevelsCollectionController;
 class ISoundPlayer;
 class ISubscriptionController;
+class IMallWindows;
 class ISubscriptionWindows;
 class ITutorials;
 class LevelData;
@@ -40,7 +41,8 @@ public:
     /// Opens the subscription's window for the feed.
     Task<> OnSubscriptionButtonClick();
     void OnRouletteDragEnding() { ShowRollHint(); }
-    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/", and its button.
+    /// Opens the Mall at its pictures.
+    Task<> OnMallButtonClick();
 
     void SetVisible(bool visible) override;
     void Dispose() override;
@@ -86,6 +88,7 @@ private:
     Inject<ResourcesData> _resources;
     Inject<ISubscriptionController> _subscription;
     Inject<ISubscriptionWindows> _subscriptionWindows;
+    Inject<IMallWindows> _mall;
     Inject<StoryGameModeFactory> _gameModes;
     /// None where the story's tutorial is not installed.
     OptionalInject<ITutorials> _tutorials;

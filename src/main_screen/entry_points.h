@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/objects/object.h"
+#include "runtime/tasks/task.h"
 
 namespace Engine {
 class Container;
@@ -10,6 +11,7 @@ class Container;
 
 namespace TansyBrook {
 
+class Context;
 class LevelData;
 class Window;
 class WidgetBase;
@@ -41,6 +43,19 @@ class IDashboardWindows : public virtual Object {
 public:
     /// A new dashboard, to create and activate.
     virtual Ref<Window> GetDashboard() = 0;
+};
+
+/// The Mall, which the main screen's button and the library's shop buttons open; the Mall binds it.
+class IMallWindows : public virtual Object {
+public:
+    static constexpr char PicturesStorePath[] = "PicturesStore/";
+    static constexpr char CollectionsPath[] = "PicturesStore/Collections";
+
+    /// The main screen's button into the Mall.
+    virtual Ref<Context> CreateWidget() = 0;
+    /// Opens the Mall and takes it to the place the path names ("PicturesStore/": the pictures store); ends once it
+    /// has opened. An empty path leaves it at its store list.
+    virtual Task<> Show(std::string navigationPath) = 0;
 };
 
 /// Sells energy; the shop binds it.

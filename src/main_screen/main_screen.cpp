@@ -37,6 +37,7 @@ DESCRIBE(QuestNotificationItem, Context) {
 DESCRIBE(MainScreen, Window) {
     PROPERTY(Elements);
     PROPERTY(ResourceBar);
+    PROPERTY(MallWidgetVariableContext);
     PROPERTY(QuestNotifications);
     PROPERTY(LeftWidgets);
     PROPERTY(RightWidgets);
@@ -62,7 +63,7 @@ void MainScreen::Setup() {
     Window::Setup();
     _elements = New<ElementsController>();
     _resourceBar = _container->Create<ResourceBarComponent>();
-    // TODO(liveops/mall): MallWidget
+    MallWidgetVariableContext->SetValue(_mall->CreateWidget());
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenLeftWidgets)
         LeftWidgets->Add(WidgetBase::Create(*_container, definition));
     for (const Ref<WidgetDef>& definition : _gameDef->Widgets->MainScreenRightWidgets)
@@ -80,6 +81,7 @@ void MainScreen::Dispose() {
         widgets->Clear();
     }
     _elements->Dispose();
+    MallWidgetVariableContext->SetValue(nullptr);
     SetCurrentLevel(nullptr);
     Window::Dispose();
 }

@@ -13,6 +13,7 @@ class GameDef;
 class IWindowsService;
 class IDashboardWindows;
 class IMainScreenLevels;
+class IMallWindows;
 class LevelItem;
 class LevelItemFactory;
 class LobbyData;
@@ -62,6 +63,8 @@ public:
 
     void Dispose() override;
 
+    /// The Mall's button.
+    const Ref<VariableContext<Context>> MallWidgetVariableContext = New<VariableContext<Context>>();
     const Ref<Collection<QuestNotificationItem>> QuestNotifications = New<Collection<QuestNotificationItem>>();
     const Ref<Collection<WidgetBase>> LeftWidgets = New<Collection<WidgetBase>>();
     const Ref<Collection<WidgetBase>> RightWidgets = New<Collection<WidgetBase>>();
@@ -86,6 +89,7 @@ private:
     Inject<LevelItemFactory> _tiles;
     Inject<IMainScreenLevels> _levels;
     Inject<IDashboardWindows> _dashboard;
+    Inject<IMallWindows> _mall;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;

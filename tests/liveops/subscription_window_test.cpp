@@ -203,13 +203,7 @@ TEST_F(SubscriptionWindowTest, ADeclinedUnreachableOrStalledStoreTellsWhyAndLock
         TakeSentEvents();
         const auto window = OpenWindow();
         window->SubscriptionOffers->At(0)->OnButtonClick();
-        if (!store.SheetAnswer.empty()) {
-            RunUntil([] { return Input::IsDiverted(); });
-            Pointer::Tap(Scene::Current().Roots().back()->Find(store.SheetAnswer));
-        }
-        RunUntil([] { return static_cast<bool>(FailureNotice()); });
-        TakeErrors();
-        RunSeconds(1);
+        FailPurchase(store);
         EXPECT_EQ(static_cast<bool>(Open<NoInternetWindow>()), store.IsNoInternet) << store.Settings;
         if (store.IsNoInternet)
             EXPECT_EQ(Open<NoInternetWindow>()->ErrorCode, "LSO");

@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/pointer.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "monetisation/in_apps/in_app_service.h"
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
@@ -49,6 +52,17 @@ protected:
     }
     void WriteReceipts(const StoreReceipts& receipts) const {
         WriteFileAtomically(Options.DataFolder / "store_receipts.json", ToJson(receipts).Dump());
+    }
+    /// Plays the store's part in a failing purchase that has just begun: taps the answer on its sheet, where one shows,
+    /// and waits for the notice of the failure, whose logged errors it takes.
+    void FailPurchase(const FailingStore& store) {
+        if (!store.SheetAnswer.empty()) {
+            RunUntil([] { return Input::IsDiverted(); });
+            Pointer::Tap(Scene::Current().Roots().back()->Find(store.SheetAnswer));
+        }
+        RunUntil([] { return static_cast<bool>(FailureNotice()); });
+        TakeErrors();
+        RunSeconds(1);
     }
     /// The notice that a failed purchase left open: the no-internet one or the failure window; none when neither is.
     static Ref<Window> FailureNotice() {

@@ -20,8 +20,8 @@ class LootBoxItem;
 class LootBoxesController;
 class ResourcesData;
 
-/// Marks the shop's window. A box opened while it tops the history swaps it for the library, where the pictures land.
-// TODO(liveops/mall): MallWindow implements this, and its pictures page shows a LootBoxItem for each box.
+/// Marks the shop's window, the Mall, whose pictures store shows a LootBoxItem for each box. A box opened while it tops
+/// the history swaps it for the library, where the pictures land.
 class ILootBoxShop : public virtual Object {};
 
 /// What every opening does.

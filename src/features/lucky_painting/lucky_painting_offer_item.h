@@ -11,9 +11,7 @@ class CommandExecutor;
 struct LuckyPaintingOfferDef;
 
 /// The card of the lucky painting in the shop's pictures store. It follows no change by itself: its page calls
-/// UpdateAvailability when the player's pictures change.
-// TODO(liveops/mall): the pictures page makes one for the first LuckyPaintingOfferDef among its store's offers, with
-// the context "MallPicturesStore", and updates it with its loot boxes.
+/// UpdateAvailability, with its loot boxes', when the player's pictures change.
 class LuckyPaintingOfferItem final : public Context {
     DESCRIBED(LuckyPaintingOfferItem);
 

@@ -6,6 +6,7 @@
 #include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
+#include "main_screen/entry_points.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
 
@@ -15,9 +16,14 @@ DESCRIBE(LevelsCollectionsPage, LevelsFeedWindowPage) {
     PROPERTY(Collections);
     PROPERTY(Filter);
     PROPERTY(EmptyState);
+    COMMAND(OnMallButtonClick);
 }
 
 DESCRIBE(LevelsCollectionsRoulettePage, LevelsCollectionsPage) {}
+
+Task<> LevelsCollectionsPage::OnMallButtonClick() {
+    co_await _mall->Show(IMallWindows::CollectionsPath);
+}
 
 DESCRIBE(CollectionSetPage, LevelsFeedWindowPage) {
     PROPERTY(Levels);

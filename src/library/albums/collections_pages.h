@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class AlbumTiles;
 class EmptyCollectionsFeedStateHandler;
+class IMallWindows;
 class LevelItem;
 class LevelsCollectionData;
 class LevelsCollectionSetsFilter;
@@ -22,9 +23,11 @@ public:
     const Ref<LevelsCollectionSetsFilter>& Filter() const { return _filter; }
     const Ref<EmptyCollectionsFeedStateHandler>& EmptyState() const { return _emptyState; }
 
-    // TODO(liveops/mall): OnMallButtonClick, which opens MallWindow at "PicturesStore/Collections";
-    // OnSubscriptionButtonClick, which opens SubscriptionWindow(false, "levels_feed"); and ShowSubscriptionOffer, true
-    // while the list is not empty and SubscriptionController::IsSubscriptionMallBannerAvailable.
+    /// Opens the Mall at its picture sets.
+    Task<> OnMallButtonClick();
+    // TODO(liveops/mall): OnSubscriptionButtonClick, which opens SubscriptionWindow(false, "levels_feed"); and
+    // ShowSubscriptionOffer, true while the list is not empty and
+    // SubscriptionController::IsSubscriptionMallBannerAvailable.
     void SetVisible(bool visible) override;
     void Dispose() override;
 
@@ -39,6 +42,7 @@ private:
     Task<> HandleCollectionSetItemClick(Ref<CollectionSetItem> item);
 
     Inject<Container> _container;
+    Inject<IMallWindows> _mall;
     Ref<LevelsCollectionSetsFilter> _filter;
     Ref<EmptyCollectionsFeedStateHandler> _emptyState;
     Ref<LevelsCollectionSetData> _openedUnpaidAlbum;

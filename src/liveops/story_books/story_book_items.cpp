@@ -115,7 +115,8 @@ void StoryBookChapterItem::SetState(bool available, bool unlockAvailable, bool l
     for (const Ref<StoryBookLevelItem>& tile : *Levels) {
         tile->SetLocked(!(available && previousFinished));
         const Ref<LevelData> level = _levels->GetLevel(tile->LevelData()->Def->Id);
-        previousFinished = level && level->IsFinished();
+        // Where an earlier chapter's last picture waits, a picture painted out of turn opens none after it.
+        previousFinished = levelsAvailable && level && level->IsFinished();
     }
 }
 
@@ -125,12 +126,15 @@ void StoryBookChapterItem::ShowUnlock(bool levelsAvailable) {
 
 Task<> StoryBookChapterItem::PlayUnlock(bool levelsAvailable) {
     try {
+        const CancellationToken lifetime = _lifetime.Token();
         PlayUnlockAnimationProperty->SetValue(true);
         if (!levelsAvailable || !Levels->HasItems())
             co_return;
-        co_await Delay(UnlockStepDelay);
+        if (co_await WasCancelled(Delay(UnlockStepDelay, lifetime)))
+            co_return;
         Levels->At(0)->PlayUnlockAnimationProperty->SetValue(true);
-        co_await Delay(UnlockStepDelay);
+        if (co_await WasCancelled(Delay(UnlockStepDelay, lifetime)))
+            co_return;
         Levels->At(0)->SetLocked(false);
     } catch (const std::exception& error) {
         Log::Exception(error);
@@ -146,6 +150,7 @@ void StoryBookChapterItem::OnLevelClick(const Ref<StoryBookLevelItem>& tile) {
 }
 
 void StoryBookChapterItem::Dispose() {
+    _lifetime.Cancel();
     for (const Ref<StoryBookLevelItem>& tile : *Levels)
         tile->Dispose();
     Levels->Clear();

@@ -118,6 +118,8 @@ private:
     const int _index;
     const int _levelIndex;
     const bool _showCompleted;
+    /// Ends the unlock when the row goes.
+    CancellationSource _lifetime;
 };
 
 /// The pictures of a chapter: those with its collection set's initial-levels tag, in the order of their indexes.

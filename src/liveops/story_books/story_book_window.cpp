@@ -14,10 +14,14 @@
 #include "core/operation_info.h"
 #include "core/time/time_provider.h"
 #include "core/time/time_scheduler.h"
+#include "defs/game_def.h"
 #include "defs/liveops/story_book_offer_event_def.h"
+#include "defs/mall/mall_def.h"
 #include "level/level_commands.h"
 #include "library/levels_feed_window.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/mall/collection_set_offer_items_factory.h"
+#include "liveops/mall/collection_set_offer_page.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/offer_event_data.h"
 #include "model/rewards/rewards_controller.h"
@@ -267,11 +271,7 @@ Task<> StoryBookWindow::Purchase(int chapterIndex) {
         const std::string productId = _def->Chapters.at(chapterIndex).ProductId;
         SendStep(StoryPicturesEvent::Step::Click_buy_pack);
         const std::string recordId = _eventData ? _eventData->RecordDef()->Id : std::string();
-        // TODO(liveops/mall): the result windows show the chapter as the pictures store's collection-set offer with
-        // this product, found through MallDef::PicturesStore()->FindCollectionSetOffer and wrapped as a
-        // CollectionSetOfferPurchaseItem with the owned sets skipped.
-        const Ref<IPageContext> purchaseItem =
-            _eventData ? Ref<IPageContext>(New<BasePageContext>(_eventData->RecordDef()->Icon)) : nullptr;
+        const Ref<IPageContext> purchaseItem = ChapterPurchaseItem(productId);
         const PurchaseResult result = co_await _inApps->PurchaseAsync(productId, recordId);
         if (!result.IsSucceeded) {
             if (_viewEvent)
@@ -303,6 +303,17 @@ Task<> StoryBookWindow::Purchase(int chapterIndex) {
         Log::Exception(error);
         SetException(std::current_exception());
     }
+}
+
+Ref<IPageContext> StoryBookWindow::ChapterPurchaseItem(const std::string& productId) const {
+    const Ref<PicturesStoreDef> store = _gameDef->Mall ? _gameDef->Mall->PicturesStore() : nullptr;
+    const Ref<CollectionSetOfferDef> offer = store ? store->FindCollectionSetOffer(productId) : nullptr;
+    if (!offer) {
+        Log::Error("[StoryBook] The pictures store has no set offer of the chapter product " + productId);
+        return nullptr;
+    }
+    const Ref<CollectionSetOfferItem> item = _offerItems->Create(offer, true);
+    return item ? Ref<IPageContext>(New<CollectionSetOfferPurchaseItem>(item)) : nullptr;
 }
 
 Task<> StoryBookWindow::OnLevelClick(Ref<LevelData> level) {

@@ -12,7 +12,9 @@
 
 namespace TansyBrook {
 
+class CollectionSetOfferItemsFactory;
 class CommandExecutor;
+class GameDef;
 class CoroutineTimeScheduler;
 class IAnalyticsService;
 class IEventsController;
@@ -95,6 +97,8 @@ private:
     void SendStep(StoryPicturesEvent::Step step, const std::string& levelId = {});
     /// The chapter's pictures, in order.
     const LevelList& ChapterLevels(int chapterIndex) const;
+    /// What the purchase windows show of a chapter: its set's card from the pictures store, by its product.
+    Ref<IPageContext> ChapterPurchaseItem(const std::string& productId) const;
     Ref<LevelsCollectionSetData> ChapterSet(int chapterIndex) const;
 
     Inject<InAppsController> _inApps;
@@ -109,6 +113,8 @@ private:
     Inject<LevelsCollectionData> _collections;
     Inject<LobbyData> _lobby;
     Inject<Container> _container;
+    Inject<GameDef> _gameDef;
+    Inject<CollectionSetOfferItemsFactory> _offerItems;
     const Ref<StoryBookOfferEventDef> _def;
     const bool _isOpenedAutomatically;
     const std::string _context;
