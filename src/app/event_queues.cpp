@@ -23,6 +23,7 @@
 #include "liveops/events/events_controller.h"
 #include "liveops/offers/auto_offer_popups.h"
 #include "liveops/offers/offer_windows.h"
+#include "liveops/story_books/story_book_tasks.h"
 #include "liveops/subscription/subscription_offer_tasks.h"
 #include "main_screen/map_pins.h"
 #include "model/model_tasks.h"
@@ -139,7 +140,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));
-    // TODO(liveops/story_books): TryAutoShowStoryBookAfterCoreTask.
+    queue->Add<TryAutoShowStoryBookAfterCoreTask>();
     queue->AddConditional<TryStartCashbackTask>({this, &Application::IsWindowsVisibilityMarkSame});
     return queue;
 }

@@ -28,6 +28,7 @@
 #include "liveops/mall/mall_installer.h"
 #include "liveops/offers/auto_offer_popups.h"
 #include "liveops/special_albums/special_albums_installer.h"
+#include "liveops/story_books/story_book_tasks.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
 #include "model/model_installer.h"
@@ -122,6 +123,7 @@ void InstallGame(Container& container) {
     InstallEvents(container);
     InstallSubscription(container);
     InstallOffers(container);
+    InstallStoryBookWays(container);
     InstallMall(container);
     InstallSpecialAlbums(container);
     InstallStability(container);

@@ -10,6 +10,8 @@
 #include "library/levels_in_progress_page.h"
 #include "library/levels_set/levels_set_purchases.h"
 #include "library/roulette_page.h"
+#include "library/stories/levels_stories_page.h"
+#include "model/liveops/events_data.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -34,7 +36,8 @@ Task<> LevelsFeedWindow::OnCreateAsync() {
     Tabs->OnSelectionChange.Subscribe(this, &LevelsFeedWindow::HandleTabSelection);
     Tabs->Add(_container->Create<DefaultCollectionSetTabItem>(Tabs, !AbTestsData::ENERGY()));
     Tabs->Add(_container->Create<LevelsCollectionTabItem>(Tabs));
-    // TODO(liveops/story_books): StoryBooksTabItem, once the player has completed a story-book event.
+    if (LevelsStoriesPage::HasStories(*_events))
+        Tabs->Add(_container->Create<StoryBooksTabItem>(Tabs));
     Tabs->Add(_container->Create<LevelsInProgressTabItem>(Tabs));
     Tabs->SelectItem(0);
     return {};
@@ -51,7 +54,7 @@ Ref<LevelsFeedWindowPage> LevelsFeedWindow::CreatePage(LevelsFeedWindowTabType t
             return _container->Create<LevelsCollectionsRoulettePage>(this);
         return _container->Create<LevelsCollectionsPage>(this);
     case LevelsFeedWindowTabType::LevelsInProgressFeed: return _container->Create<LevelsInProgressPage>(this);
-    // TODO(liveops/story_books): LevelsStoriesPage.
+    case LevelsFeedWindowTabType::StoriesFeed: return _container->Create<LevelsStoriesPage>(this);
     default: return nullptr;
     }
 }

@@ -7,6 +7,7 @@
 
 namespace TansyBrook {
 
+class EventsData;
 class GameplayEnergyController;
 
 /// The picture library: a row of tabs, each with a page that is made when the tab is first selected (docs/library.md).
@@ -62,6 +63,7 @@ private:
 
     Inject<Container> _container;
     LazyInject<GameplayEnergyController> _gameplayEnergy;
+    Inject<EventsData> _events;
     /// Lags behind the selected page while it is leaving.
     Weak<LevelsFeedWindowPage> _shownPage;
     Weak<LevelsFeedWindowPage> _lastPage;

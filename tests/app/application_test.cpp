@@ -411,6 +411,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "ShowSubscriptionOfferOnCoreQuitTask",
                          "TryProgressCashbackTask",
                          "ShowOffersWindowTask",
+                         "TryAutoShowStoryBookAfterCoreTask",
                          "Conditional [TryStartCashbackTask]"};
     ExpectSteps(&Application::CreateQuitCoreWindowsQueue, steps);
 }

@@ -20,7 +20,6 @@ DESCRIBE(WidgetGroup, WidgetBase) {}
 Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& definition) {
     switch (definition->WidgetType) {
     case WidgetType::Group: return container.Create<WidgetGroup>(definition);
-    // TODO(liveops/story_books): StoryBook
     // TODO(leagues): Leagues
     // TODO(adventures): Adventures
     default: break;
