@@ -9,7 +9,7 @@ namespace TansyBrook {
 DESCRIBE_ENUM(TutorialPlacement, All, Any, PreviousTutorialEnd, CoreQuit, HappyHoursEnd, GameResults, PrepareQueue,
               QuestQuit, CoreStart, Adventure, CoreStartWindow);
 
-bool Allows(const std::vector<TutorialPlacement>& placements, TutorialPlacement target) {
+bool TutorialPlacementExtensions::Allows(const std::vector<TutorialPlacement>& placements, TutorialPlacement target) {
     return target == TutorialPlacement::All || placements.empty() ||
            std::ranges::find(placements, target) != placements.end();
 }

@@ -23,9 +23,13 @@ enum class TutorialPlacement : uint8_t {
     CoreStartWindow,
 };
 
+namespace TutorialPlacementExtensions {
+
 /// Whether a tutorial with these placements may start at `target`: always when the list is empty or the target is
 /// `All`, else only when the list holds it.
 bool Allows(const std::vector<TutorialPlacement>& placements, TutorialPlacement target);
+
+} // namespace TutorialPlacementExtensions
 
 struct TutorialDef : virtual Object {
     std::string Id;

@@ -20,7 +20,9 @@ public:
     /// leaves nothing behind.
     void Play();
     /// Its placements allow `placement`.
-    bool CanBePlayed(TutorialPlacement placement) const { return Allows(Def->AllowedPlacements, placement); }
+    bool CanBePlayed(TutorialPlacement placement) const {
+        return TutorialPlacementExtensions::Allows(Def->AllowedPlacements, placement);
+    }
     /// Destroys what Play made at once, so that no later action of the template runs.
     void Dispose() override;
 

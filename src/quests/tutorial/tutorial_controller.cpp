@@ -56,7 +56,7 @@ Ref<TutorialDef> TutorialController::GetAppropriateTutorial(TutorialPlacement pl
     const TutorialDef* playing = IsPlaying() ? _data->PlayingTutorial->Def.Get() : nullptr;
     for (const Ref<TutorialDef>& def : _gameDef->Tutorials->Tutorials) {
         if (def && def.Get() != playing && !IsPlayed(*def) && def->IsPasses() &&
-            Allows(def->AllowedPlacements, placement))
+            TutorialPlacementExtensions::Allows(def->AllowedPlacements, placement))
             return def;
     }
     return nullptr;

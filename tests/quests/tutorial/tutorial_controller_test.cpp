@@ -91,6 +91,7 @@ private:
 };
 
 TEST(TutorialPlacementTest, AnEmptyListOrTheTargetAllAllows) {
+    using TutorialPlacementExtensions::Allows;
     const std::vector<TutorialPlacement> some = {CoreQuit, QuestQuit};
     EXPECT_TRUE(Allows({}, PrepareQueue));
     EXPECT_TRUE(Allows(some, All));
