@@ -4,15 +4,20 @@
 #include "core/commands/command_executor.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/catalogue/levels_collection_def.h"
+#include "defs/game_def.h"
+#include "defs/liveops/subscription_def.h"
 #include "engine/host/screen.h"
 #include "library/albums/collection_set_window.h"
 #include "library/albums/collections_pages.h"
+#include "library/empty_feed_state.h"
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
 #include "library/levels_in_progress_page.h"
 #include "library/no_paintings_window.h"
 #include "library/picture_strip.h"
 #include "library/show_levels_feed_window_command.h"
+#include "model/liveops/subscription_data.h"
+#include "monetisation/in_apps/in_app_service.h"
 #include "notices/downloading_failed_message_window.h"
 #include "rewards/reward_drop_commands.h"
 #include "rooms/touch_progress_menu.h"
@@ -65,6 +70,47 @@ TEST_F(AlbumScreensTest, SubscriptionAlbumsComeFirstAndTheDefaultOneNever) {
     Shot("subscription_album");
     EXPECT_TRUE(Resolve<WindowManager>()->GetWindow<CollectionSetWindow>()->Path().ends_with(
         "/SubscriptionCollectionSetWindow"));
+}
+
+TEST_F(AlbumScreensTest, TheClubsBannerStandsOverAListOfAlbumsForThoseItMayBeOfferedTo) {
+    Resolve<IInAppService>()->Initialize();
+    RunFrames(3);
+    // Open to everyone who is no member, without the pictures that the shipped club asks for first.
+    const RestrictionList shipped = std::exchange(Resolve<GameDef>()->Subscription->Restriction, {});
+    const auto page = Open(LevelsFeedWindowTabType::CollectionsFeed)->GetPage<LevelsCollectionsPage>();
+    ASSERT_TRUE(page->Collections->HasItems());
+    Shot("club_banner");
+    EXPECT_TRUE(page->SceneObject()->Find("Subscription")->ActiveInHierarchy());
+
+    // Each change of the subscription counts at once.
+    const auto subscription = Resolve<SubscriptionData>();
+    struct Case {
+        bool Member;
+        bool Canceled;
+        bool Shown;
+    };
+    for (const auto [member, canceled, shown] :
+         {Case{true, false, false}, {true, true, false}, {false, true, true}, {false, false, true}}) {
+        subscription->HasSubscriptionProperty->SetValue(member);
+        subscription->SubscriptionCanceledProperty->SetValue(canceled);
+        EXPECT_EQ(page->ShowSubscriptionOffer(), shown) << "member " << member << ", canceled " << canceled;
+    }
+
+    Resolve<GameDef>()->Subscription->Restriction = shipped;
+    page->UpdateSubscriptionOfferVisibilityState();
+    EXPECT_FALSE(page->ShowSubscriptionOffer()) << "the club is closed to a new player";
+    Resolve<GameDef>()->Subscription->Restriction.clear();
+
+    // With every album done the list is empty, and the banner goes with it.
+    for (const Ref<LevelsCollectionSetData>& album : *Resolve<LevelsCollectionData>()->Collections)
+        album->SetIsOwned(false);
+    page->Filter()->Update();
+    page->EmptyState()->ScheduleStateUpdate();
+    RunSeconds(0.5);
+    ASSERT_TRUE(page->EmptyState()->CurrentEmptyState());
+    EXPECT_FALSE(page->ShowSubscriptionOffer());
+    RunFrames();
+    EXPECT_FALSE(page->SceneObject()->Find("Subscription")->ActiveInHierarchy());
 }
 
 TEST_F(AlbumScreensTest, ALongStripIsOrderedByProgressAndSnapsToAnyOfItsPictures) {

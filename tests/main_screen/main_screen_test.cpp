@@ -36,9 +36,9 @@ bool IsOnMainScreen(const Ref<MainScreen>& screen, std::string_view name) {
 TEST_F(MainScreenTest, ANewPlayerSeesOnlyWhatLeadsSomewhere) {
     RunSeconds(8);
     Shot("main");
-    for (const char* name : {"Gold", "Stars", "Settings", "Play"})
+    for (const char* name : {"Gold", "Stars", "PixelBucks", "Settings", "Play"})
         EXPECT_TRUE(IsOnMainScreen(Main(), name)) << name;
-    for (const char* name : {"GameplayEnergy", "PixelBucks", "Continue"})
+    for (const char* name : {"GameplayEnergy", "Continue"})
         EXPECT_FALSE(IsOnMainScreen(Main(), name)) << name;
     EXPECT_EQ(TweenTarget::Get("ResourceBar/Stars/Icon"), TweenTarget::Get("ResourceBar/Star/Icon"));
 }

@@ -7,6 +7,7 @@
 #include "library/feed_filter.h"
 #include "library/levels_feed_window.h"
 #include "main_screen/entry_points.h"
+#include "model/liveops/subscription_data.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
 
@@ -16,13 +17,19 @@ DESCRIBE(LevelsCollectionsPage, LevelsFeedWindowPage) {
     PROPERTY(Collections);
     PROPERTY(Filter);
     PROPERTY(EmptyState);
+    PROPERTY(ShowSubscriptionOfferProperty);
     COMMAND(OnMallButtonClick);
+    COMMAND(OnSubscriptionButtonClick);
 }
 
 DESCRIBE(LevelsCollectionsRoulettePage, LevelsCollectionsPage) {}
 
 Task<> LevelsCollectionsPage::OnMallButtonClick() {
     co_await _mall->Show(IMallWindows::CollectionsPath);
+}
+
+Task<> LevelsCollectionsPage::OnSubscriptionButtonClick() {
+    co_await _subscriptionWindows->ShowWindow("levels_feed");
 }
 
 DESCRIBE(CollectionSetPage, LevelsFeedWindowPage) {
@@ -37,11 +44,26 @@ void LevelsCollectionsPage::Setup() {
         _albums, LevelsCollectionSetsFilter::ResultCallback(this, &LevelsCollectionsPage::OnCollectionFiltered));
     _filter->Update();
     _emptyState = _container->Create<EmptyCollectionsFeedStateHandler>(Collections, _filter);
+    UpdateSubscriptionOfferVisibilityState();
+    _emptyState->CurrentEmptyStateProperty->OnChange.Subscribe(
+        this, &LevelsCollectionsPage::UpdateSubscriptionOfferVisibilityState);
+    _subscriptionData->HasSubscriptionProperty->OnChange.Subscribe(
+        this, &LevelsCollectionsPage::UpdateSubscriptionOfferVisibilityState);
+    _subscriptionData->SubscriptionCanceledProperty->OnChange.Subscribe(
+        this, &LevelsCollectionsPage::UpdateSubscriptionOfferVisibilityState);
 }
 
 void LevelsCollectionsPage::Dispose() {
+    _emptyState->CurrentEmptyStateProperty->OnChange.UnsubscribeAll(this);
+    _subscriptionData->HasSubscriptionProperty->OnChange.UnsubscribeAll(this);
+    _subscriptionData->SubscriptionCanceledProperty->OnChange.UnsubscribeAll(this);
     _filter->Dispose();
     _emptyState->Dispose();
+}
+
+void LevelsCollectionsPage::UpdateSubscriptionOfferVisibilityState() {
+    ShowSubscriptionOfferProperty->SetValue(!_emptyState->CurrentEmptyState() &&
+                                            _subscription->IsSubscriptionMallBannerAvailable());
 }
 
 void LevelsCollectionsPage::SetVisible(bool visible) {

@@ -9,9 +9,12 @@ namespace TansyBrook {
 class AlbumTiles;
 class EmptyCollectionsFeedStateHandler;
 class IMallWindows;
+class ISubscriptionController;
+class ISubscriptionWindows;
 class LevelItem;
 class LevelsCollectionData;
 class LevelsCollectionSetsFilter;
+class SubscriptionData;
 
 /// The albums that the player owns, the default one apart and those of the subscription first.
 class LevelsCollectionsPage : public LevelsFeedWindowPage {
@@ -25,13 +28,16 @@ public:
 
     /// Opens the Mall at its picture sets.
     Task<> OnMallButtonClick();
-    // TODO(liveops/mall): OnSubscriptionButtonClick, which opens SubscriptionWindow(false, "levels_feed"); and
-    // ShowSubscriptionOffer, true while the list is not empty and
-    // SubscriptionController::IsSubscriptionMallBannerAvailable.
+    /// Opens the subscription's window for the library.
+    Task<> OnSubscriptionButtonClick();
+    /// The subscription's banner shows while the list has albums and the subscription may be advertised there.
+    void UpdateSubscriptionOfferVisibilityState();
+    bool ShowSubscriptionOffer() const { return ShowSubscriptionOfferProperty->GetValue(); }
     void SetVisible(bool visible) override;
     void Dispose() override;
 
     const Ref<Collection<CollectionSetItem>> Collections = New<Collection<CollectionSetItem>>();
+    const Ref<Property<bool>> ShowSubscriptionOfferProperty = New<Property<bool>>();
 
 protected:
     Inject<LevelsCollectionData> _albums;
@@ -43,6 +49,9 @@ private:
 
     Inject<Container> _container;
     Inject<IMallWindows> _mall;
+    Inject<SubscriptionData> _subscriptionData;
+    Inject<ISubscriptionController> _subscription;
+    Inject<ISubscriptionWindows> _subscriptionWindows;
     Ref<LevelsCollectionSetsFilter> _filter;
     Ref<EmptyCollectionsFeedStateHandler> _emptyState;
     Ref<LevelsCollectionSetData> _openedUnpaidAlbum;

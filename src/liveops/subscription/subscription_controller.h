@@ -41,7 +41,7 @@ public:
     bool IsSubscriptionAvailable() const;
     bool IsSubscriptionStartGameOfferAvailable() const;
     bool IsSubscriptionCoreQuitOfferAvailable() const;
-    bool IsSubscriptionMallBannerAvailable() const;
+    bool IsSubscriptionMallBannerAvailable() const override;
     bool IsSubscriptionMainScreenWidgetAvailable() const;
     bool HasSubscription() const override { return _data->HasSubscription(); }
     bool SubscriptionCanceled() const { return _data->SubscriptionCanceled(); }

@@ -60,6 +60,8 @@ public:
     virtual bool ContinueSubscription(const std::string& productId, int expireTime, bool canceled) = 0;
     /// "inactive", "canceled" or "active".
     virtual std::string GetAnalyticsStatus() const = 0;
+    /// Whether the shops and the library may show the subscription's banner.
+    virtual bool IsSubscriptionMallBannerAvailable() const = 0;
 
     /// After every report.
     Event<Ref<SubscriptionData>> OnSubscriptionContinued;

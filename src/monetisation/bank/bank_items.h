@@ -107,9 +107,8 @@ private:
     Callback<void()> _action;
 };
 
-/// Leads to the subscription from a shop's list. No list of the bank shows it.
-// TODO(liveops/mall): the Mall, which lists this item, passes an action that opens the subscription window through
-// ISubscriptionWindows, where its purchase starts.
+/// A shop's tile that leads to the subscription; its action opens the subscription's window. No list fills it at
+/// present: the bank has no place for it, and the Mall's pictures store and the library show a banner of their own.
 class SubscriptionPackItem final : public BasePageContext {
 public:
     explicit SubscriptionPackItem(Callback<void()> action,
