@@ -21,6 +21,7 @@
 #include "notices/purchase_result_windows.h"
 #include "notices/simple_notices.h"
 #include "rooms/camera/gallery_camera.h"
+#include "rooms/selector/slot_preview_window.h"
 #include "rooms/selector/slot_selector_contexts.h"
 #include "rooms/selector/slot_selector_window.h"
 #include "rooms/selector/slot_upgrade_commands.h"
@@ -161,6 +162,34 @@ TEST_F(SpecialAlbumWindowTest, BuyingDropsTheRewardsAndOffersTheDecorationForIts
     EXPECT_THAT(views[0], HasSubstr("purchase_placement=Widget"));
 }
 
+// The wreath is tried on its door with the album out of the way, which comes back once the preview is closed; an album
+// that brings no decoration has nothing to try on.
+TEST_F(SpecialAlbumWindowTest, ThePreviewPutsTheAlbumAwayUntilTheDecorationHasBeenSeen) {
+    Start();
+    const Ref<SpecialAlbumMallWindow> window = Show(WinterAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window);
+    const Task<> preview = window->NotifyPreviewDecor();
+    RunUntil([] { return Open<SlotPreviewWindow>() && Open<SlotPreviewWindow>()->IsActive(); }, 10);
+    EXPECT_EQ(window->State(), VisibilityState::Hidden);
+    EXPECT_FALSE(preview.IsCompleted());
+    Open<SlotPreviewWindow>()->OnClose();
+    Await(preview);
+    RunSeconds(0.5);
+    EXPECT_EQ(window->State(), VisibilityState::Visible);
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_FALSE(Resolve<SlotsData>()->GetSlot("Garden_Door")->IsCurrentItem("Garden_Door_Wreath")) << "only tried on";
+    Close(window);
+
+    const Ref<SpecialAlbumMallWindow> chain = Show(SeasonsAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(chain);
+    EXPECT_FALSE(chain->SlotItemReward());
+    const Task<> none = chain->NotifyPreviewDecor();
+    EXPECT_TRUE(none.IsCompleted());
+    RunFrames(2);
+    EXPECT_FALSE(Open<SlotPreviewWindow>());
+    EXPECT_EQ(chain->State(), VisibilityState::Visible);
+}
+
 TEST_F(SpecialAlbumWindowTest, AFaultAfterThePurchaseIsLoggedAndTheWindowStillAnswersPurchased) {
     // The success window cannot be built, so the sequence after the purchase fails at its first step.
     WriteContent("Templates/UI/PurchaseSucceedWindow/PurchaseSucceedWindow.json", "{ not a template");
@@ -242,6 +271,27 @@ TEST_F(SpecialAlbumWindowTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
     EXPECT_TRUE(Offer(WinterAlbum));
     Close(window);
     EXPECT_THAT(TakeSentEvents("OfferView"), testing::ElementsAre(HasSubstr("result=Failed")));
+}
+
+// Any other failure shows the failure window with the album's icon, and answers only once that window is gone.
+TEST_F(SpecialAlbumWindowTest, ACancelledPurchaseShowsTheFailureWithTheAlbumsIconAndStaysOpen) {
+    Start();
+    const Ref<SpecialAlbumMallWindow> window = Show(WinterAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(window);
+    const Task<OfferEventWindowResult> result = window->UntilResult();
+    window->NotifyOfferPurchaseButtonClick();
+    OnSheet("Cancel");
+    TakeErrors();
+    RunUntil([] { return static_cast<bool>(Open<PurchaseFailedWindow>()); });
+    const Ref<IPageContext> icon = Open<PurchaseFailedWindow>()->ProductProperty->GetValue();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->TemplatePath(), "SpecialAlbum/WinterAlbumIcon");
+    EXPECT_FALSE(result.IsCompleted()) << "until the failure window is gone";
+    Close(Open<PurchaseFailedWindow>());
+    EXPECT_EQ(Await(result), OfferEventWindowResult::Failed);
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_TRUE(Offer(WinterAlbum));
+    EXPECT_FALSE(Resolve<LevelsCollectionData>()->GetCollection("WinterAlbum")->IsOwned());
 }
 
 } // namespace
