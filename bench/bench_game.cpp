@@ -137,6 +137,10 @@ void BenchGame::TurnRocketsOff(const fs::path& home) {
     WriteFileAtomically(Added(home, File), definitions.Dump());
 }
 
+void BenchGame::TurnLessonsOff(const fs::path& home) {
+    WriteFileAtomically(Added(home, "Defs/Tutorials.json"), R"({"Tutorials": []})");
+}
+
 BenchGame::BenchGame(const fs::path& home, Drawing drawing) : _game(OptionsAt(home), Launcher(drawing)) {
     _game.RunFrame();
     Tap("AskGdprWindow/Accept");

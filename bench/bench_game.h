@@ -24,6 +24,9 @@ public:
     static void GrowCatalogue(const std::filesystem::path& home, int pictures, int owned);
     /// Leaves every other mechanic as it is shipped.
     static void TurnRocketsOff(const std::filesystem::path& home);
+    /// No lessons: a fresh game's first ones hold back the gold counter, the library's pictures and the painting
+    /// screen's controls that the frames are reached through.
+    static void TurnLessonsOff(const std::filesystem::path& home);
 
     explicit BenchGame(const std::filesystem::path& home, Drawing drawing = Drawing::Off);
 

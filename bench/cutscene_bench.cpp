@@ -52,6 +52,7 @@ constexpr std::string_view Cutscene = R"({
 })";
 
 const std::filesystem::path& WithCutscene(const std::filesystem::path& home) {
+    BenchGame::TurnLessonsOff(home);
     WriteFileAtomically(home / "content/Templates" / (std::string(CutsceneKey) + ".json"), std::string(Cutscene));
     return home;
 }

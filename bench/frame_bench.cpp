@@ -14,6 +14,7 @@ void PaintingFrame(benchmark::State& state) {
     const TempFolder home;
     BenchGame::AddPicture(home.Path(), 100);
     BenchGame::TurnRocketsOff(home.Path());
+    BenchGame::TurnLessonsOff(home.Path());
     BenchGame game(home.Path(), BenchGame::Drawing::On);
     game.Play(100);
     FramesAgainstFill frames;
@@ -25,6 +26,7 @@ void PaintingFrame(benchmark::State& state) {
 /// A finger drags the pictures up and down over half of the screen.
 void LibraryFrame(benchmark::State& state) {
     const TempFolder home;
+    BenchGame::TurnLessonsOff(home.Path());
     BenchGame game(home.Path(), BenchGame::Drawing::On);
     game.OpenLibrary();
     const Vector2 size = Screen::Size();
@@ -39,6 +41,7 @@ void LibraryFrame(benchmark::State& state) {
 /// The open bank over the main screen, its packs scrolled up and down by a finger.
 void BankFrame(benchmark::State& state) {
     const TempFolder home;
+    BenchGame::TurnLessonsOff(home.Path());
     BenchGame game(home.Path(), BenchGame::Drawing::On);
     game.OpenBank();
     const Vector2 size = Screen::Size();
@@ -53,6 +56,7 @@ void BankFrame(benchmark::State& state) {
 /// The starter pack's window over the main screen, counting down.
 void OfferFrame(benchmark::State& state) {
     const TempFolder home;
+    BenchGame::TurnLessonsOff(home.Path());
     BenchGame game(home.Path(), BenchGame::Drawing::On);
     game.OpenStarterPack();
     FramesAgainstFill frames;

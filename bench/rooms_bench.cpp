@@ -76,6 +76,7 @@ void DecorateEverySlot() {
 void RoomsFrame(benchmark::State& state) {
     const TempFolder home;
     BringEveryHero(home.Path());
+    BenchGame::TurnLessonsOff(home.Path());
     BenchGame game(home.Path(), BenchGame::Drawing::On);
     DecorateEverySlot();
     for (int i = 0; i < 30; ++i)
