@@ -40,6 +40,8 @@ constexpr double PatienceSeconds = 60;
 constexpr const char* OwnedTag = "Starter";
 /// Past the indexes of the shipped pictures.
 constexpr int FirstAddedIdx = 100'000;
+/// Past those of the copies that grow the catalogue.
+constexpr int FirstSetPictureIdx = 200'000;
 constexpr int StrokeSide = 10;
 constexpr int PatchSide = StrokeSide + 4;
 
@@ -68,6 +70,34 @@ std::set<std::string> TagsOwnedFromTheStart() {
         if (const Json* owned = album.Find("IsOwnedByDefault"); owned && owned->AsBool())
             tags.insert(album.At("InitialLevelsTag").AsText());
     return tags;
+}
+
+using ShippedPicture = std::pair<PaintingMetadata, CellImage>;
+
+std::vector<ShippedPicture> ShippedPictures() {
+    std::vector<ShippedPicture> pictures;
+    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(Shipped("Paintings")), {})) {
+        if (file.extension() != ".bytes")
+            continue;
+        const std::string bytes = ReadFile(file);
+        pictures.emplace_back(BinaryPaintingDeserializer::TryDeserializeMetadata(bytes).value(),
+                              BinaryPaintingDeserializer::TryDeserializeTexture(bytes).value());
+    }
+    return pictures;
+}
+
+/// The shipped definitions of the file, changed by `change` and written over them in the home's content.
+void ChangeDefinitions(const fs::path& home, const fs::path& file, const std::function<void(Json&)>& change) {
+    Json definitions = Json::Parse(ReadFile(Shipped(file)));
+    change(definitions);
+    WriteFileAtomically(Added(home, file), definitions.Dump());
+}
+
+Json::Items& ArrayIn(Json& definitions, std::string_view name) {
+    Json* array = definitions.Find(name);
+    if (!array || !array->IsArray())
+        throw std::runtime_error(fmt::format("The shipped definitions have no {}", name));
+    return array->AsArray();
 }
 
 std::function<void()> Launcher(BenchGame::Drawing drawing) {
@@ -112,15 +142,9 @@ void BenchGame::AddPicture(const fs::path& home, int side) {
 
 void BenchGame::GrowCatalogue(const fs::path& home, int pictures, int owned) {
     const std::set<std::string> ownedTags = TagsOwnedFromTheStart();
-    std::vector<std::pair<PaintingMetadata, CellImage>> shipped;
-    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(Shipped("Paintings")), {})) {
-        if (file.extension() != ".bytes")
-            continue;
-        const std::string bytes = ReadFile(file);
-        shipped.emplace_back(BinaryPaintingDeserializer::TryDeserializeMetadata(bytes).value(),
-                             BinaryPaintingDeserializer::TryDeserializeTexture(bytes).value());
-        owned -= ownedTags.contains(shipped.back().first.Tag);
-    }
+    std::vector<ShippedPicture> shipped = ShippedPictures();
+    for (const auto& [metadata, image] : shipped)
+        owned -= ownedTags.contains(metadata.Tag);
     for (int copy = 0; copy < pictures - std::ssize(shipped); ++copy) {
         auto& [metadata, image] = shipped[copy % shipped.size()];
         metadata.Idx = FirstAddedIdx + copy;
@@ -130,11 +154,65 @@ void BenchGame::GrowCatalogue(const fs::path& home, int pictures, int owned) {
 }
 
 void BenchGame::TurnRocketsOff(const fs::path& home) {
-    constexpr const char* File = "Defs/CoreMechanics.json";
-    Json definitions = Json::Parse(ReadFile(Shipped(File)));
-    std::erase_if(definitions.Find("Mechanics")->AsArray(),
-                  [](const Json& mechanic) { return mechanic.At("$Type").AsText() == "TargetRocketCoreMechanicDef"; });
-    WriteFileAtomically(Added(home, File), definitions.Dump());
+    ChangeDefinitions(home, "Defs/CoreMechanics.json", [](Json& definitions) {
+        std::erase_if(ArrayIn(definitions, "Mechanics"), [](const Json& mechanic) {
+            return mechanic.At("$Type").AsText() == "TargetRocketCoreMechanicDef";
+        });
+    });
+}
+
+void BenchGame::AddSetOffers(const fs::path& home, int sets, int pictures) {
+    const std::vector<ShippedPicture> shipped = ShippedPictures();
+    const auto id = [](int set) { return fmt::format("BenchSet{}", set); };
+    const auto product = [](int set) { return fmt::format("collection_set_bench_{}", set); };
+    const auto picture = [](int set, int place) { return fmt::format("bench_set_{}_{}", set, place); };
+    std::string texts;
+    for (int set = 0; set < sets; ++set) {
+        for (int place = 0; place < pictures; ++place) {
+            auto [metadata, image] = shipped[(set * pictures + place) % shipped.size()];
+            metadata.Idx = FirstSetPictureIdx + set * pictures + place;
+            metadata.Tag = id(set);
+            WritePicture(home, picture(set, place), metadata, image);
+        }
+        texts += fmt::format("ui.collection.{0},Set {1},Набор {1}\nui.collection.desc.{0},Pictures of set {1}.,Картины "
+                             "набора {1}.\n",
+                             id(set), set + 1);
+    }
+    // The game's tables of texts, each with the sets' names at its end.
+    for (const char* table : {"Localization/Texts.csv", "Localization/AddressablessFallback/Texts.csv"})
+        WriteFileAtomically(Added(home, table), ReadFile(Shipped(table)) + texts);
+    ChangeDefinitions(home, "Defs/LevelsCollection.json", [&](Json& definitions) {
+        for (int set = 0; set < sets; ++set)
+            ArrayIn(definitions, "CollectionsSetsDefs")
+                .push_back(Json::Parse(fmt::format(
+                    R"({{"$Type": "DefaultLevelsCollectionSetDef", "Id": "{0}", "InitialLevelsTag": "{0}",
+                        "IsOwnedByDefault": false, "CoverLevelId": "{1}",
+                        "Rewards": [{{"$Type": "ResourceRewardDef", "ResourceType": "PixelBucks", "Amount": 5}}]}})",
+                    id(set), picture(set, 0))));
+    });
+    ChangeDefinitions(home, "Defs/InApps.json", [&](Json& definitions) {
+        for (int set = 0; set < sets; ++set)
+            ArrayIn(definitions, "Products")
+                .push_back(Json::Parse(fmt::format(
+                    R"({{"Id": "{0}", "Type": "NonConsumable", "Cost": 299, "Sku": {{"Android": [{{"Sku": "{0}"}}]}},
+                        "Rewards": [{{"$Type": "LevelsCollectionSetRewardDef", "Id": "{1}", "Amount": 1,
+                                      "Context": "MallCollectionSet", "Icon": "Icons/Album"}},
+                                    {{"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 500,
+                                      "Tags": ["Bonus"]}}]}})",
+                    product(set), id(set))));
+    });
+    ChangeDefinitions(home, "Defs/Mall.json", [&](Json& definitions) {
+        for (Json& store : ArrayIn(definitions, "Stores")) {
+            if (store.At("$Type").AsText() != "PicturesStoreDef")
+                continue;
+            for (int set = 0; set < sets; ++set)
+                ArrayIn(store, "Offers")
+                    .push_back(Json::Parse(fmt::format(
+                        R"({{"$Type": "CollectionSetOfferDef", "ProductId": "{}", "Discount": 40}})", product(set))));
+            return;
+        }
+        throw std::runtime_error("The Mall has no pictures store");
+    });
 }
 
 void BenchGame::TurnLessonsOff(const fs::path& home) {
@@ -178,6 +256,23 @@ void BenchGame::OpenStarterPack() {
     Tap("MainScreen/StarterPackWidget");
     Until("StarterPackOfferWindow/Buy");
     _game.RunSeconds(1);
+}
+
+void BenchGame::OpenMall() {
+    Tap("MainScreen/MallButton");
+    Until("MallWindow/Stores/List/1");
+    _game.RunSeconds(1);
+}
+
+void BenchGame::OpenMallStore(int place, std::string_view shown) {
+    Tap(fmt::format("MallWindow/Stores/List/{}", place));
+    Until(shown);
+}
+
+void BenchGame::BackToMallStores() {
+    Tap("MallWindow/Back");
+    Until("MallWindow/Stores/List/1");
+    _game.RunSeconds(0.5);
 }
 
 void BenchGame::CloseLibrary() {

@@ -27,6 +27,9 @@ public:
     /// No lessons: a fresh game's first ones hold back the gold counter, the library's pictures and the painting
     /// screen's controls that the frames are reached through.
     static void TurnLessonsOff(const std::filesystem::path& home);
+    /// Puts that many picture sets on sale in the Mall's pictures store after the shipped ones, each a product of its
+    /// own that gives an album of its own: that many copies of shipped pictures, under a tag that no draw reaches.
+    static void AddSetOffers(const std::filesystem::path& home, int sets, int pictures);
 
     explicit BenchGame(const std::filesystem::path& home, Drawing drawing = Drawing::Off);
 
@@ -36,6 +39,12 @@ public:
     void OpenBank();
     /// The starter pack, as its widget opens it once three pictures are done.
     void OpenStarterPack();
+    /// From the main screen's button, to the Mall's list of stores.
+    void OpenMall();
+    /// Taps the card of the Mall's store at that place of the list, and runs frames until `shown` is in sight.
+    void OpenMallStore(int place, std::string_view shown);
+    /// Back from a store's page to the Mall's list of stores.
+    void BackToMallStores();
 
     /// One that AddPicture made.
     static Ref<LevelData> Picture(int side);
