@@ -73,6 +73,7 @@ DESCRIBE(DefaultCollectionSetRoulettePage, LevelsFeedWindowPage) {
     PROPERTY(ShowRollHintProperty);
     PROPERTY(ShowSubscribeProperty);
     PROPERTY(ExtendedRollingProperty);
+    PROPERTY(PlaySlideAnimationProperty);
     COMMAND(OnRollPaintButtonClick);
     COMMAND(OnStartButtonClick);
     COMMAND(OnSubscriptionButtonClick);

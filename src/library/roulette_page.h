@@ -60,6 +60,8 @@ public:
     const Ref<Property<bool>> ShowSubscribeProperty = New<Property<bool>>();
     /// The lesson of the bed's decoration plays, which rolls the strip further.
     const Ref<Property<bool>> ExtendedRollingProperty = New<Property<bool>>();
+    /// Slides the offer in as the page shows; a lesson sets it to bring the library in with a flourish.
+    const Ref<Property<bool>> PlaySlideAnimationProperty = New<Property<bool>>();
 
 private:
     void Setup() override;

@@ -8,6 +8,7 @@
 #include "defs/liveops/story_book_offer_event_def.h"
 #include "defs/records/widgets_def.h"
 #include "library/levels_feed_window.h"
+#include "library/roulette_page.h"
 #include "library/stories/levels_stories_page.h"
 #include "liveops/offers/offer_windows.h"
 #include "liveops/story_books/story_book_widget.h"
@@ -162,6 +163,8 @@ Task<> OpenLevelsFeedWindowAction::Open(CancellationToken visit) {
         const Ref<IWindowsService> windows = ServiceLocatorHack::Resolve<IWindowsService>();
         const Ref<LevelsFeedWindow> window = windows->GetScreen<LevelsFeedWindow>();
         co_await window->CreateAsync();
+        if (const Ref<DefaultCollectionSetRoulettePage> roulette = window->GetPage<DefaultCollectionSetRoulettePage>())
+            roulette->PlaySlideAnimationProperty->SetValue(true);
         co_await window->SetActiveAsync(true);
     } catch (const OperationCancelled&) {
         co_return;

@@ -265,6 +265,8 @@ void StoryBookWindow::UnlockForFree(int chapterIndex) {
 Task<> StoryBookWindow::Purchase(int chapterIndex) {
     if (_isPurchasing)
         co_return;
+    // The book's end can close the window while the store is busy; the purchase still finishes its steps.
+    const Ref<StoryBookWindow> self(this);
     _isPurchasing = true;
     const Finally done([this] { _isPurchasing = false; });
     try {
@@ -319,6 +321,7 @@ Ref<IPageContext> StoryBookWindow::ChapterPurchaseItem(const std::string& produc
 Task<> StoryBookWindow::OnLevelClick(Ref<LevelData> level) {
     if (level->IsFinished() || _isPlaying)
         co_return;
+    const Ref<StoryBookWindow> self(this);
     _isPlaying = true;
     const Finally done([this] { _isPlaying = false; });
     try {
@@ -341,6 +344,7 @@ void StoryBookWindow::OnCloseButtonClick() {
 }
 
 Task<> StoryBookWindow::OnShowButtonClick() {
+    const Ref<StoryBookWindow> self(this);
     try {
         Destroy();
         CompleteIfDue();
@@ -387,6 +391,7 @@ void StoryBookWindow::Dispose() {
     for (const Ref<StoryBookChapterItem>& row : *Chapters)
         row->Dispose();
     Chapters->Clear();
+    SetResult(OfferEventWindowResult::Closed);
 }
 
 } // namespace TansyBrook

@@ -1,6 +1,7 @@
 // The window of a story book: its chapters to unlock or buy, their pictures to play in order, and the book's end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analytics/events/offer_events.h"
@@ -83,6 +84,8 @@ public:
 
 private:
     void Setup() override;
+    /// The window answers `Closed` only once its book is completed and its view is sent.
+    std::optional<OfferEventWindowResult> ResultOnDispose() const override { return std::nullopt; }
     void UpdateState();
     Task<> NavigateTo(std::string path);
     Task<> RevealChapters();

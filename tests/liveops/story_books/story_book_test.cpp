@@ -86,6 +86,12 @@ TEST_F(StoryPicturesEventTest, SendsTheStepTextAndThePackByName) {
     }
 }
 
+/// Notes, as the window answers, whether its book is completed by then.
+Task<> NoteCompletionOnAnswer(Ref<StoryBookWindow> window, Ref<EventsData> events, Ref<Property<bool>> completed) {
+    co_await window->UntilResult();
+    completed->SetValue(std::ranges::count(events->CompletedEvents, BookId) == 1);
+}
+
 class StoryBookTest : public StoreTest {
 protected:
     explicit StoryBookTest(int duration = 600) {
@@ -310,6 +316,22 @@ TEST_F(ShortStoryBookTest, AnOpenWindowClosesAtTheBooksEnd) {
     EXPECT_EQ(window->UntilResult().Result(), OfferEventWindowResult::Closed);
 }
 
+TEST_F(ShortStoryBookTest, ABookEndingWhileAChapterIsBoughtStillFinishesThePurchase) {
+    Album(1)->SetIsOwned(true);
+    Open()->Chapters->At(1)->OnUnlockClick();
+    RunSeconds(31);
+    EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<StoryBookWindow>()) << "closed at the book's end";
+    AnswerSheet("Buy");
+    RunUntil([] { return static_cast<bool>(Resolve<WindowManager>()->GetWindow<PurchaseSucceedWindow>()); });
+    EXPECT_TRUE(Album(2)->IsOwned());
+    Await(Resolve<WindowManager>()->GetWindow<PurchaseSucceedWindow>()->DestroyAsync());
+    RunSeconds(1);
+    TakeErrors();
+    Resolve<IEventsController>()->UpdateEvents();
+    ASSERT_NE(Book(), nullptr) << "a bought chapter keeps the book";
+    EXPECT_EQ(Book()->EndTime(), 0);
+}
+
 class EndlessStoryBookTest : public StoryBookTest {
 protected:
     EndlessStoryBookTest() : StoryBookTest(-1) {}
@@ -333,9 +355,12 @@ TEST_F(StoryBookTest, ThePaintedBookShowsItsFinalFaceAndClosingItCompletesTheBoo
     EXPECT_EQ(window->Chapters->At(0)->TemplatePath(), StoryBookChapterItem::CompletedTemplate);
     EXPECT_TRUE(window->Chapters->At(0)->IsCompleted);
     TakeSentEvents();
+    const auto completedWhenAnswered = New<Property<bool>>();
+    const Task<> answer = NoteCompletionOnAnswer(window, Resolve<EventsData>(), completedWhenAnswered);
     Await(window->DestroyAsync());
     EXPECT_EQ(Book(), nullptr);
     EXPECT_EQ(std::ranges::count(Resolve<EventsData>()->CompletedEvents, BookId), 1);
+    EXPECT_TRUE(completedWhenAnswered->GetValue()) << "whoever waits for the window finds the book completed";
     EXPECT_THAT(Steps(), ElementsAre("06_Stories_tab_activated"));
 
     // From the stories the book opens done, and closing it completes nothing.

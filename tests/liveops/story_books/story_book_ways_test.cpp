@@ -4,9 +4,11 @@
 #include "catalogue/pictures/levels_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "catalogue/pictures/playing_level_data.h"
+#include "defs/ab_tests/ab_tests_data.h"
 #include "defs/records/widgets_def.h"
 #include "engine/graphs/state_machine.h"
 #include "library/levels_feed_window.h"
+#include "library/roulette_page.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/story_books/story_book_tasks.h"
 #include "liveops/story_books/story_book_widget.h"
@@ -186,6 +188,18 @@ TEST_F(StoryBookWaysTest, TheTutorialOpensTheDashboardAndTheLibraryAndLeadsOn) {
     RunUntil([&] { return library->ActiveStateName() == "Done"; });
     const Ref<LevelsFeedWindow> window = Resolve<WindowManager>()->GetWindow<LevelsFeedWindow>();
     ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsActive());
+}
+
+TEST_F(StoryBookWaysTest, TheTutorialSlidesTheRoulettesOfferIntoTheLibrary) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    const Ref<StateMachine> library = Play(R"({"$Type": "OpenLevelsFeedWindowAction", "FinishEvent": "Met"})");
+    RunUntil([&] { return library->ActiveStateName() == "Done"; });
+    const Ref<LevelsFeedWindow> window = Resolve<WindowManager>()->GetWindow<LevelsFeedWindow>();
+    ASSERT_TRUE(window);
+    const Ref<DefaultCollectionSetRoulettePage> roulette = window->GetPage<DefaultCollectionSetRoulettePage>();
+    ASSERT_TRUE(roulette);
+    EXPECT_TRUE(roulette->PlaySlideAnimationProperty->GetValue());
     EXPECT_TRUE(window->IsActive());
 }
 
