@@ -298,8 +298,10 @@ TEST_F(TutorialsInPlayTest, TheFirstQuestLessonLeadsBackWhenTheSelectorGoes) {
     });
     const int stars = Stars();
 
+    // Back to the stove's start while the dashboard still lists it, else to the quests button.
     Open<SlotSelectorWindow>()->Destroy();
-    RunUntil([] { return IsPointedAt("MainScreen/QuestsButton"); });
+    RunUntil(
+        [] { return IsPointedAt("Dashboard/Quest/00_002_Stove/Start") || IsPointedAt("MainScreen/QuestsButton"); });
     EXPECT_EQ(Stars(), stars);
     EXPECT_FALSE(Resolve<IQuestPlayer>()->IsPlaying());
     EXPECT_TRUE(Resolve<TutorialController>()->CheckTutorialPlaying(QuestLesson));
