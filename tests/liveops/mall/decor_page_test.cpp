@@ -1,5 +1,6 @@
 #include "liveops/mall/mall_window_decor_page.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,23 +185,24 @@ TEST_F(DecorPageTest, ThePanelEditsTheFilterAndOpensOnOnePartAtATime) {
     EXPECT_THAT(selected(panel->PriceSort), ElementsAre(false, false));
     EXPECT_THAT(selected(panel->AgeSort), ElementsAre(true, false));
 
-    int changes = 0;
-    int refills = 0;
-    filter->Changed.Subscribe(filter, [&](const std::string&, DecorItemsOrderType) { ++changes; });
-    _page->Decor->OnItemsClear.Subscribe(_page, [&] { ++refills; });
+    // The counts outlive the test's body, as the page clears its items again when the fixture disposes it.
+    const auto changes = std::make_shared<int>(0);
+    const auto refills = std::make_shared<int>(0);
+    filter->Changed.Subscribe(filter, [changes](const std::string&, DecorItemsOrderType) { ++*changes; });
+    _page->Decor->OnItemsClear.Subscribe(_page, [refills] { ++*refills; });
     rooms->At(2)->OnClick();
     EXPECT_EQ(filter->Filter(), "Yard");
     EXPECT_THAT(Shown(), ElementsAre("Gate_Iron", "Porch_Swing"));
     EXPECT_THAT(selected(rooms), ElementsAre(false, false, true));
     rooms->At(2)->OnClick();
     filter->SetOrder(DecorItemsOrderType::NewestFirst);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(*changes, 1);
+    EXPECT_EQ(*refills, 1);
     panel->PriceSort->At(0)->OnClick();
     EXPECT_EQ(filter->Order(), DecorItemsOrderType::PriceAscending);
     EXPECT_THAT(selected(panel->PriceSort), ElementsAre(true, false));
     EXPECT_THAT(selected(panel->AgeSort), ElementsAre(false, false));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(*changes, 2);
 
     const auto parts = [&] {
         return std::vector<bool>{panel->IsVisible->GetValue(), panel->FilterIsVisible->GetValue(),
