@@ -998,16 +998,19 @@ def server_tutorials(folder):
     return ((json.loads(row[0]).get("Tutorials") or {}).get("CompletedTutorials") or []) if row and row[0] else []
 
 
-def require_finished_once(run, folder, lesson, finished):
+def require_finished_once(run, folder, lesson, finished, on_server):
+    """`on_server` are the lessons that must have reached the save server by now. The lesson that follows another at
+    once switches saving off as it begins, which may hold back the upload of the other's end until it ends itself."""
     require(lesson_figures(folder) == finished,
             f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
     # The important save of its end reaches the server a moment later.
     for _ in range(20):
-        if lesson.id in server_tutorials(folder):
+        if all(id in server_tutorials(folder) for id in on_server):
             break
         run.play("wait 0.5")
     found = server_tutorials(folder)
-    require(found.count(lesson.id) == 1, f"the save server has the finished lessons {found}")
+    require(all(found.count(id) == 1 for id in on_server), f"the save server has the finished lessons {found}")
+    require(found.count(lesson.id) <= 1, f"the save server has the finished lessons {found}")
 
 
 def require_saved_inside(lesson, killed, figures, begun, saves):
@@ -1028,7 +1031,8 @@ def require_saved_inside(lesson, killed, figures, begun, saves):
 def check_tutorial_kills(program, work, kills, chance):
     """Each lesson is killed at a random moment inside it. The next start plays it again from its start, from the state
     saved as it began: what it gave, spent or painted is neither doubled nor half kept, and its picture is new again.
-    Played to its end, it is in "Tutorials"."CompletedTutorials" once, and so it is on the save server; a kill after its
+    Played to its end, it is in "Tutorials"."CompletedTutorials" once, and it reaches the save server by the end of the
+    last lesson, which uploads what a lesson that followed another at once held back; a kill after its
     end leaves it finished, and no lesson comes back. A kill after the end of a quest stage played inside a lesson,
     which saves, finds that stage's state and leaves the lesson out."""
     tally = Counter()
@@ -1052,7 +1056,8 @@ def check_tutorial_kills(program, work, kills, chance):
                 if lesson.saved_from is not None and lesson_figures(folder) not in [begun, *saves]:
                     saves.append(lesson_figures(folder))
             finished = lesson_figures(folder)
-            require_finished_once(run, folder, lesson, finished)
+            last = index + 1 == len(LESSONS)
+            require_finished_once(run, folder, lesson, finished, finished["tutorials"] if last else [])
             # The next lesson follows: the state saved as it begins is where its own kills start from.
             if index + 1 < len(LESSONS):
                 run.play(*LESSONS[index + 1].begun)
@@ -1081,7 +1086,7 @@ def check_tutorial_kills(program, work, kills, chance):
                     # Only the last step runs past the lesson's end.
                     require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
                     run.play(*lesson.gone)
-                    require_finished_once(run, folder, lesson, finished)
+                    require_finished_once(run, folder, lesson, finished, finished["tutorials"] if last else [])
                     tally["found finished"] += 1
                 elif figures["quests"] != begun["quests"]:
                     require_saved_inside(lesson, killed, figures, begun, saves)
@@ -1093,7 +1098,7 @@ def check_tutorial_kills(program, work, kills, chance):
                             f"after a kill in step {killed + 1} of {lesson.id}: {lesson_figures(folder)}, not {begun}")
                     for commands in lesson.steps:
                         run.play(*commands)
-                    require_finished_once(run, folder, lesson, finished)
+                    require_finished_once(run, folder, lesson, finished, finished["tutorials"] if last else [])
                     tally["played again from its start"] += 1
             # After its end, or once it was left out, and a restart, the lesson does not come back.
             with Run(program, folder, None) as run:
