@@ -1,6 +1,7 @@
 #include "app/root_installer.h"
 
 #include "adventures/controller/adventure_installer.h"
+#include "adventures/items_installer.h"
 #include "analytics/analytics_installer.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
@@ -120,6 +121,7 @@ void InstallGame(Container& container) {
     InstallWardrobe(container);
     InstallMascot(container);
     InstallAdventureSystem(container);
+    InstallItems(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);
