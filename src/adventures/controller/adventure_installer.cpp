@@ -6,6 +6,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -124,6 +125,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
     // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
+    InstallAdventureItems(levelContainer);
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
