@@ -14,6 +14,7 @@ namespace TansyBrook {
 class EventsData;
 class GameDef;
 class GameRewardApplier;
+class IAdventureEventsController;
 class IAnalyticsService;
 class IEventData;
 class IGameStateController;
@@ -95,6 +96,7 @@ public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
 
 private:
+    Inject<IAdventureEventsController> _adventureEventsController;
     Inject<IEventsController> _eventsController;
 };
 
