@@ -1,5 +1,6 @@
 #include "app/root_installer.h"
 
+#include "adventures/items_installer.h"
 #include "analytics/analytics_installer.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
@@ -118,6 +119,7 @@ void InstallGame(Container& container) {
     InstallHeroes(container);
     InstallWardrobe(container);
     InstallMascot(container);
+    InstallItems(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);

@@ -2,6 +2,8 @@
 
 #include "defs/ab_tests/ab_tests_def.h"
 #include "defs/ad_continue/ad_continue_def.h"
+#include "defs/adventures/adventures_def.h"
+#include "defs/adventures/items_def.h"
 #include "defs/cashback/cashback_def.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/catalogue/levels_collection_def.h"
@@ -89,6 +91,8 @@ DESCRIBE(GameDef) {
     FIELD(DailyBonuses);
     FIELD(HappyHours);
     FIELD(Idfa);
+    FIELD(Adventures);
+    FIELD(Items);
 }
 
 void GameDef::Setup() {

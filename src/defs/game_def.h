@@ -9,6 +9,7 @@ namespace TansyBrook {
 
 struct AbTestsDef;
 struct AdContinueDef;
+struct AdventuresDef;
 struct AdsDef;
 struct CashbackDef;
 struct BoosterDef;
@@ -31,6 +32,7 @@ struct MallDef;
 struct NotesDef;
 struct PatchesDef;
 struct IdfaDef;
+struct ItemsDef;
 struct PiggyBankDef;
 struct RateUsDef;
 struct PreloadedBundlesDef;
@@ -98,6 +100,8 @@ public:
     /// Tried in this order.
     std::vector<Ref<HappyHoursDef>> HappyHours;
     Ref<IdfaDef> Idfa;
+    Ref<AdventuresDef> Adventures;
+    Ref<ItemsDef> Items;
 
 private:
     void Setup() override;

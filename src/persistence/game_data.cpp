@@ -10,6 +10,8 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "model/ad_continue/ad_continue_data.h"
 #include "model/ads/ads_data.h"
+#include "model/adventures/adventures_data.h"
+#include "model/adventures/items_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/cashback/cashback_data.h"
 #include "model/daily_bonus/daily_bonuses_data.h"
@@ -125,7 +127,8 @@ const std::vector<Part>& Parts() {
         Saved<RouletteCollectionData>("Roulettes", &RouletteCollectionData::Initialize),
         Saved<MallData>("Mall"),
         Saved<WardrobeData>("Wardrobe"),
-        // TODO(adventures): Adventures; Items, initialised
+        Saved<AdventuresData>("Adventures"),
+        Saved<ItemsData>("Items", &ItemsData::Initialize),
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),
         Saved<WinLooseStreakData>("WinLooseStreak"),
         Saved<AdContinueData>("AdContinueSave"),

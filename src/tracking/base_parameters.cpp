@@ -3,8 +3,10 @@
 #include "analytics/multiple_analytics_service.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "defs/ab_tests/ab_tests_data.h"
+#include "defs/adventures/adventures_def.h"
 #include "engine/host/system_info.h"
 #include "model/ads/ads_data.h"
+#include "model/adventures/adventures_data.h"
 #include "model/boosters/boosters_data.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/liveops/subscription_data.h"
@@ -55,7 +57,7 @@ void BasicAnalyticsBaseParametersProvider::GetParameters(EventParameters& parame
     parameters.push_back(
         EventParameter::Optional("app_version_install", _player->FirstLaunchVersion.ToString(), "unknown"));
     AddQuests(parameters);
-    // TODO(adventures): "last_adventure" (optional), "quests_completed_adventure", "last_quest_adventure" (optional)
+    AddAdventures(parameters);
     AddBalances(parameters);
     AddPlayer(parameters);
 }
@@ -95,6 +97,22 @@ void BasicAnalyticsBaseParametersProvider::AddQuests(EventParameters& parameters
     parameters.emplace_back("quests_completed_meta_main", completed.Count());
     parameters.push_back(
         EventParameter::Optional("last_quest_meta_main", completed.Count() > 0 ? completed.Items().back() : ""));
+}
+
+void BasicAnalyticsBaseParametersProvider::AddAdventures(EventParameters& parameters) const {
+    const Ref<AdventureData> current = _adventures->CurrentAdventure();
+    const std::vector<std::string>& completed = _adventures->CompletedAdventures.Items();
+    std::string last = current ? current->Def->Id : std::string();
+    if (last.empty() && !completed.empty())
+        last = completed.back();
+    parameters.push_back(EventParameter::Optional("last_adventure", last));
+    int questsCompleted = 0;
+    if (current) {
+        for (const Ref<AdventureQuestData>& quest : *current->Quests)
+            questsCompleted += quest->State() == AdventureQuestState::Completed ? 1 : 0;
+    }
+    parameters.emplace_back("quests_completed_adventure", questsCompleted);
+    parameters.push_back(EventParameter::Optional("last_quest_adventure", _adventures->LastCompletedQuest));
 }
 
 void BasicAnalyticsBaseParametersProvider::AddBalances(EventParameters& parameters) const {

@@ -6,6 +6,7 @@ namespace TansyBrook {
 
 class AbTestsData;
 class AdsData;
+class AdventuresData;
 class BoostersData;
 class CoreMechanicsData;
 class IGameStateController;
@@ -31,6 +32,7 @@ private:
     void AddLevels(EventParameters& parameters) const;
     void AddPictures(EventParameters& parameters) const;
     void AddQuests(EventParameters& parameters) const;
+    void AddAdventures(EventParameters& parameters) const;
     void AddBalances(EventParameters& parameters) const;
     void AddPlayer(EventParameters& parameters) const;
 
@@ -49,6 +51,7 @@ private:
     Inject<IGameStateController> _gameState;
     Inject<CoreMechanicsData> _mechanics;
     Inject<QuestsData> _quests;
+    Inject<AdventuresData> _adventures;
     Inject<TutorialsData> _tutorials;
     LazyInject<ISubscriptionController> _subscription;
 };

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
+#include "model/adventures/items_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resource_data.h"
 
@@ -17,7 +18,7 @@ bool IsIgnored(const AdditionalOperationInfo& info) {
 
 void ResourceChangeAnalyticsController::Setup() {
     ResourceData::OnResourceChangedEvent().Subscribe(this, &ResourceChangeAnalyticsController::OnResourceChanged);
-    // TODO(adventures): the same handler for the changes of items
+    ItemData::OnItemChangedEvent().Subscribe(this, &ResourceChangeAnalyticsController::OnResourceChanged);
     ResourceData::OnResourceBoundsEvent().Subscribe(this, &ResourceChangeAnalyticsController::OnResourceBounds);
 }
 

@@ -69,6 +69,8 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "Roulettes",
                                                  "Mall",
                                                  "Wardrobe",
+                                                 "Adventures",
+                                                 "Items",
                                                  "PlayerAnalytics",
                                                  "WinLooseStreak",
                                                  "AdContinueSave",

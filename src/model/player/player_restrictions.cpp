@@ -69,7 +69,6 @@ struct TutorialNotCompletedRestrictionDef : TutorialCompletedRestrictionDef {
 };
 DESCRIBE(TutorialNotCompletedRestrictionDef, TutorialCompletedRestrictionDef) {}
 
-// TODO(adventures): the kinds that ask about items and their converter.
 // TODO(leagues): AreLeaguesAvailableRestrictionDef.
 
 } // namespace TansyBrook
