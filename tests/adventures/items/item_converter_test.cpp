@@ -99,6 +99,7 @@ protected:
             << "the items window closes once its items have flown";
         const Ref<ChestWindow> chest = Open<ChestWindow>();
         RunSeconds(1);
+        Shot("chest_closed");
         Pointer::Tap(chest->Node()->Find("Tap"));
         RunUntil([&] { return chest->IsDropFinished(); });
         EXPECT_EQ(chest->DroppedItems->Count(), 1);
