@@ -16,6 +16,7 @@
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/rewards/picture_reward_results.h"
+#include "catalogue/rewards/picture_rewards.h"
 #include "core/application_state.h"
 #include "defs/adventures/adventures_def.h"
 #include "defs/catalogue/level_def.h"
@@ -27,6 +28,7 @@
 #include "launch/launch_screen.h"
 #include "model/adventures/items_controller.h"
 #include "model/rewards/reward_results.h"
+#include "model/rewards/rewards_controller.h"
 #include "runtime/types/registry.h"
 #include "runtime/types/serializer.h"
 #include "settings/consent_windows.h"
@@ -37,6 +39,7 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -240,6 +243,50 @@ TEST_F(ItemConverterTest, AConversionCutShortSpendsNothingAndGivesNothing) {
 
     Converter()->Cancel();
     EXPECT_FALSE(Converter()->IsAnimating()) << "cancelling with nothing running only tells the window";
+}
+
+// A cell for each item shown at 1 or more: one that runs out loses it, and one given again gets a new one at the end.
+// A tap names the item, and a tap on another moves the name there.
+TEST_F(ItemConverterTest, TheItemsWindowFollowsTheShownAmounts) {
+    Give(ItemType::Wood, 2);
+    Give(ItemType::Stone, 1);
+    const Ref<ItemsWindow> window = OpenItemsWindow();
+    const auto cells = [&] {
+        std::vector<std::string> types;
+        for (const Ref<ItemElement>& cell : *window->Items())
+            types.push_back(EnumName(cell->Item()->Def->Type));
+        return types;
+    };
+    EXPECT_THAT(cells(), ElementsAre("Wood", "Stone"));
+    Pointer::Tap(window->Items()->At(0)->SceneObject());
+    Pointer::Tap(window->Items()->At(1)->SceneObject());
+    EXPECT_EQ(window->ItemTooltip()->ItemType(), "Stone");
+    EXPECT_FALSE(window->Items()->At(0)->IsSelected());
+    EXPECT_TRUE(window->Items()->At(1)->IsSelected());
+
+    EXPECT_TRUE(Items()->TrySpend(ItemType::Wood, 2, {"Cheat", "Test"}));
+    EXPECT_THAT(cells(), ElementsAre("Stone"));
+    Give(ItemType::Wood, 1);
+    EXPECT_THAT(cells(), ElementsAre("Stone", "Wood"));
+    window->OnClose();
+    RunUntil([] { return !Open<ItemsWindow>(); });
+}
+
+// When every picture is the player's already, a conversion spends nothing, says so, and leaves the converter free.
+TEST_F(ItemConverterTest, WithNoPictureLeftAConversionSpendsNothing) {
+    const auto all = New<LevelsCollectionRewardDef>();
+    for (const Ref<LevelData>& picture : Resolve<ILevelsCollectionController>()->GetAllNotCollectedLevels())
+        all->LevelsIds.push_back(picture->Def->Id);
+    Resolve<RewardsController>()->Apply(all, {"Cheat", "Test"});
+    ASSERT_EQ(FreePictures(), 0);
+    Give(ItemType::Stone, 2);
+
+    Pointer::Tap(OpenItemsWindow()->Node()->Find("Convert"));
+    RunUntil([this] { return !Converter()->IsAnimating(); });
+    RunSeconds(1);
+    EXPECT_FALSE(Open<ChestWindow>());
+    EXPECT_EQ(Held(ItemType::Stone), std::pair(2, 2));
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("No picture is left to give")));
 }
 
 // The chest drops the last reward first, into the middle of its row, so that the picture that went in first ends up
