@@ -57,13 +57,6 @@ void ItemConverter::Payment::Add(const Ref<ItemData>& item, int count) {
     Items[item] += count;
 }
 
-float ItemConverter::Payment::TotalProfit() const {
-    float total = 0;
-    for (const auto& [item, count] : Items)
-        total += item->Def->ConvertProfit * static_cast<float>(count);
-    return total;
-}
-
 void ItemConverter::ReservedItems::AddReserve(const Ref<ItemData>& item, int count) {
     item->SetDisplayAmount(item->DisplayAmount() - count);
     _totalCost += item->Def->ConvertProfit * static_cast<float>(count);
@@ -205,7 +198,8 @@ Task<> ItemConverter::RunConversion(Ref<Run> run, Payment payment) {
                 spent.emplace_back(item->Def->Type, count);
         }
         if (!_items->TrySpend(spent, AdditionalOperationInfo(SpendReason, InventoryContext))) {
-            Log::Warning(fmt::format("[ItemConverter] The payment of {} items can no longer be spent.", spent.size()));
+            Log::Warning(
+                fmt::format("[ItemConverter] {} kinds can no longer be paid in full; nothing is spent.", spent.size()));
             Cancel();
             co_return;
         }
