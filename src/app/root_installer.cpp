@@ -1,5 +1,6 @@
 #include "app/root_installer.h"
 
+#include "adventures/controller/adventure_installer.h"
 #include "adventures/items_installer.h"
 #include "analytics/analytics_installer.h"
 #include "camera/effects/effects_service.h"
@@ -119,6 +120,7 @@ void InstallGame(Container& container) {
     InstallHeroes(container);
     InstallWardrobe(container);
     InstallMascot(container);
+    InstallAdventureSystem(container);
     InstallItems(container);
     InstallIdfa(container);
     InstallDashboard(container);

@@ -75,6 +75,13 @@ DESCRIBE(Vector2Int) {
     CONVERTER([](const Json& json) { return Vector2Int(ReadVector<2>(json)); });
 }
 
+DESCRIBE(Vector3Int) {
+    FIELD(x);
+    FIELD(y);
+    FIELD(z);
+    CONVERTER([](const Json& json) { return Vector3Int(ReadVector<3>(json)); });
+}
+
 DESCRIBE(Quaternion) {
     FIELD(x);
     FIELD(y);
