@@ -5,6 +5,7 @@
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
+#include "adventures/events/adventure_event_finisher.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "core/commands/command_executor.h"
@@ -23,7 +24,6 @@ void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().Eager();
     // TODO(adventures/loading): AdventureLoader, single and made at once.
     // TODO(adventures): AdventuresData, from the factory that hands over GameData's.
-    // TODO(adventures/windows): the factories of AdventuresScreen and AdventureElement.
 }
 
 namespace {
@@ -64,7 +64,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/hints): ObjectiveHintSystem.
     // TODO(adventures/navigation): NavigationController.
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
-    // Row of the adventure event: IAdventureFinisher to AdventureEventFinisher, single and made at once.
+    levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
     // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
     levelContainer.Bind<TutorialFactory>();
