@@ -60,7 +60,7 @@ Ref<IChestItemContext> CustomChestItemsFactory::Create(const Ref<IRewardResult>&
 
 Ref<ResourceFlowOperation> ChestItemFlowOperationFactory::Create(const Ref<IChestItemContext>& tile) const {
     const auto flight = _container->Create<ResourceFlowOperation>();
-    flight->SetEffectKey(Effect).SetContext(tile);
+    flight->SetEffectKey(tile.Is<LevelItem>() ? PictureEffect : RewardEffect).SetContext(tile);
     return flight;
 }
 

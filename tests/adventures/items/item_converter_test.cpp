@@ -1,0 +1,224 @@
+// Adventure items turning into pictures, in the running game, with the converter's services in a container of their
+// own as a loaded adventure has them.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "adventures/items/adventure_items_installer.h"
+#include "adventures/items/chest_window.h"
+#include "adventures/items/item_converter.h"
+#include "adventures/items/item_converter_appraiser.h"
+#include "adventures/items/items_window.h"
+#include "app/application.h"
+#include "catalogue/collections/levels_collection_controller.h"
+#include "catalogue/pictures/level_data.h"
+#include "catalogue/rewards/picture_reward_results.h"
+#include "core/application_state.h"
+#include "defs/adventures/adventures_def.h"
+#include "defs/catalogue/level_def.h"
+#include "defs/game_def.h"
+#include "launch/launch_screen.h"
+#include "model/adventures/items_controller.h"
+#include "model/rewards/reward_results.h"
+#include "runtime/types/registry.h"
+#include "settings/consent_windows.h"
+#include "support/launched_game_test.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Wood is worth 2, stone 10, grass 1 and fuel nothing; a picture costs 11.
+class ItemConverterTest : public LaunchedGameTest {
+protected:
+    ItemConverterTest() {
+        WriteContent("Defs/Items.json", R"({"Items": [
+            {"Type": "Grass", "Tags": 1, "Icon": "Icons/Star", "ConvertProfit": 1},
+            {"Type": "Wood", "Tags": 1, "Icon": "Icons/Gold", "ConvertProfit": 2},
+            {"Type": "Stone", "Tags": 1, "Icon": "Icons/Energy", "ConvertProfit": 10},
+            {"Type": "Fuel", "Tags": 1, "Icon": "Icons/Gift", "ConvertProfit": 0}]})");
+        WriteContent("Defs/Adventures.json", R"({"ItemConverterDef": {"PaintingPrice": 11, "MaxBatchSize": 2}})");
+        Restart();
+        SceneObject::Create("Application")->AddComponent<Application>();
+        RunUntil([] { return ApplicationState::IsInitComplete() || Open<AskGdprWindow>(); });
+        RunSeconds(1);
+        if (Open<AskGdprWindow>())
+            Tap<AskGdprWindow>("Accept");
+        Tap<LaunchScreen>("Start");
+        WaitForTheCottage();
+        // What the level's container holds, the windows service included, so that the chest finds its factories.
+        _level = RootContainer().CreateChild();
+        InstallAdventureItems(*_level);
+        _level->Bind<WindowsService>().As<IWindowsService>();
+        _level->CreateEagerInstances();
+    }
+    ~ItemConverterTest() override {
+        if (_level)
+            _level->Dispose();
+    }
+
+    static Ref<IAdventureItemsController> Items() { return Resolve<IAdventureItemsController>(); }
+    static Ref<ItemData> Item(ItemType type) { return Items()->GetItemData(type); }
+    static void Give(ItemType type, int amount) { Items()->Add(type, amount, {"Cheat", "Test"}); }
+    /// The real and the shown amount.
+    static std::pair<int, int> Held(ItemType type) { return {Item(type)->Amount(), Item(type)->DisplayAmount()}; }
+    static int FreePictures() {
+        return static_cast<int>(Resolve<ILevelsCollectionController>()->GetAllNotCollectedLevels().size());
+    }
+    Ref<ItemConverter> Converter() const { return _level->Resolve<ItemConverter>(); }
+    Ref<ItemConverterAppraiser> Appraiser() const { return _level->Resolve<ItemConverterAppraiser>(); }
+
+    Ref<ItemsWindow> OpenItemsWindow() {
+        Await(_level->Create<ShowItemsWindowCommand>()->Execute());
+        RunSeconds(0.5); // As a player would look before tapping.
+        return Open<ItemsWindow>();
+    }
+    /// Taps the convert button, waits for the chest, and empties it tap by tap.
+    void ConvertThroughTheChest() {
+        Pointer::Tap(OpenItemsWindow()->Node()->Find("Convert"));
+        RunUntil([] { return static_cast<bool>(Open<ChestWindow>()); });
+        EXPECT_TRUE(!Open<ItemsWindow>() || Open<ItemsWindow>()->IsDestroyed())
+            << "the items window closes once its items have flown";
+        const Ref<ChestWindow> chest = Open<ChestWindow>();
+        RunSeconds(1);
+        Pointer::Tap(chest->Node()->Find("Tap"));
+        RunUntil([&] { return chest->IsDropFinished(); });
+        EXPECT_EQ(chest->DroppedItems->Count(), 1);
+        RunSeconds(0.5);
+        Pointer::Tap(chest->Node()->Find("Tap"));
+        RunUntil([] { return !Open<ChestWindow>(); });
+        RunUntil([this] { return !Converter()->IsAnimating(); });
+    }
+
+    Ref<Container> _level;
+};
+
+TEST_F(ItemConverterTest, APaymentCoversThePriceWithTheCheapestMixAndAGreedyRemainder) {
+    const struct {
+        const char* Case;
+        std::vector<std::pair<ItemType, int>> Held;
+        int Price;
+        std::string Paid;
+    } cases[] = {
+        {"the price is not a sum of equal rounds", {{ItemType::Wood, 5}, {ItemType::Stone, 1}}, 11, "Wood 1, Stone 1"},
+        {"equal rounds pay it exactly", {{ItemType::Grass, 3}, {ItemType::Wood, 3}}, 6, "Grass 2, Wood 2"},
+        {"a kind worth nothing is never taken", {{ItemType::Wood, 2}, {ItemType::Fuel, 5}}, 4, "Wood 2"},
+        {"an overpayment gives the cheaper kind back", {{ItemType::Grass, 1}, {ItemType::Wood, 6}}, 12, "Wood 6"},
+    };
+    for (const auto& [name, held, price, paid] : cases) {
+        SCOPED_TRACE(name);
+        Resolve<GameDef>()->Adventures->ItemConverterDef->PaintingPrice = price;
+        for (const Ref<ItemData>& item : *Resolve<ItemsData>()->Items)
+            item->SetAmount(0);
+        for (const auto& [type, amount] : held)
+            Give(type, amount);
+        EXPECT_TRUE(Appraiser()->CanConvert());
+
+        std::vector<std::string> taken;
+        for (const auto& [item, count] : Appraiser()->CollectPayment(true).Items) {
+            if (count > 0)
+                taken.push_back(EnumName(item->Def->Type) + " " + std::to_string(count));
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(taken, ", ")), paid);
+    }
+}
+
+// Done when: price 11, five items worth 2 and one worth 10. Converting spends one of each; with stock for two, two
+// conversions in a row each drop one picture through the chest window.
+TEST_F(ItemConverterTest, AConversionSpendsItsPaymentAndDropsOnePicture) {
+    Give(ItemType::Wood, 5);
+    Give(ItemType::Stone, 1);
+    const int free = FreePictures();
+    EXPECT_EQ(Appraiser()->TotalProfit(), 20);
+
+    const Ref<ItemsWindow> window = OpenItemsWindow();
+    EXPECT_EQ(window->Items()->Count(), 2);
+    EXPECT_TRUE(Converter()->CanConvert());
+    EXPECT_EQ(Converter()->Collected(), 11);
+    Pointer::Tap(window->Node()->Find("Convert"));
+    EXPECT_TRUE(Converter()->IsAnimating());
+    window->OnClose();
+    RunFrames(2);
+    EXPECT_TRUE(Open<ItemsWindow>()) << "the window stays while its items fly";
+    RunUntil([] { return !Open<ItemsWindow>(); });
+    RunUntil([] { return static_cast<bool>(Open<ChestWindow>()); });
+    EXPECT_EQ(Held(ItemType::Wood), std::pair(4, 4));
+    EXPECT_EQ(Held(ItemType::Stone), std::pair(0, 0));
+    EXPECT_EQ(FreePictures(), free - 1) << "the picture is given before the chest shows it";
+    EXPECT_TRUE(Converter()->IsAnimating()) << "until the chest has been emptied";
+    Converter()->Cancel();
+    RunUntil([] { return !Open<ChestWindow>(); });
+    EXPECT_FALSE(Converter()->IsAnimating());
+
+    Give(ItemType::Wood, 6);
+    Give(ItemType::Stone, 2);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ConvertThroughTheChest();
+    }
+    EXPECT_EQ(Held(ItemType::Wood), std::pair(8, 8));
+    EXPECT_EQ(Held(ItemType::Stone), std::pair(0, 0));
+    EXPECT_EQ(FreePictures(), free - 3);
+    EXPECT_EQ(Appraiser()->TotalProfit(), 16);
+}
+
+TEST_F(ItemConverterTest, AConversionCutShortSpendsNothingAndGivesNothing) {
+    Give(ItemType::Wood, 8);
+    const int free = FreePictures();
+    const Ref<ItemsWindow> window = OpenItemsWindow();
+    ASSERT_TRUE(window->ItemContainer()->TryGetItem(Item(ItemType::Wood)));
+    ASSERT_TRUE(window->ItemContainer()->TryGetItem(Item(ItemType::Wood))->SceneObject());
+    Converter()->Convert(window->ItemContainer());
+    RunUntil([] { return Item(ItemType::Wood)->DisplayAmount() < 8; });
+    EXPECT_LT(Converter()->Progress(), 1) << "the bar drains as the items fly";
+    Converter()->Cancel();
+    RunUntil([] { return !Open<ItemsWindow>(); });
+    RunSeconds(1);
+    EXPECT_FALSE(Open<ChestWindow>());
+    EXPECT_FALSE(Converter()->IsAnimating());
+    EXPECT_EQ(Held(ItemType::Wood), std::pair(8, 8));
+    EXPECT_EQ(FreePictures(), free);
+    EXPECT_EQ(Converter()->Progress(), 1);
+
+    Converter()->Cancel();
+    EXPECT_FALSE(Converter()->IsAnimating()) << "cancelling with nothing running only tells the window";
+}
+
+// The chest drops the last reward first, into the middle of its row; a reward that is no picture gets a plain tile; a
+// chest with nothing in it is finished already.
+TEST_F(ItemConverterTest, TheChestDropsFromTheEndOfItsListIntoTheMiddleOfTheRow) {
+    const LevelList pictures = Resolve<ILevelsCollectionController>()->GetNextRandomLevels(2);
+    ASSERT_EQ(pictures.size(), 2u);
+    const RewardResultList rewards = {New<ResourceRewardResult>(ResourceType::Gold, 5),
+                                      New<LevelRewardResult>(pictures[0]), New<LevelRewardResult>(pictures[1])};
+    const auto chest = _level->Resolve<IWindowsService>()->GetScreen<ChestWindow>(rewards);
+    chest->Activate();
+    RunSeconds(1);
+    for (int tap = 0; tap < 3; ++tap) {
+        Pointer::Tap(chest->Node()->Find("Tap"));
+        RunUntil([&] { return chest->NeedToDropCount() == 2 - tap; });
+        RunSeconds(0.8);
+    }
+    std::vector<std::string> row;
+    for (const Ref<IChestItemContext>& tile : *chest->DroppedItems)
+        row.push_back(tile->Id());
+    EXPECT_THAT(row, ElementsAre(pictures[1]->Def->Id, "", pictures[0]->Def->Id));
+    RunUntil([&] { return chest->IsDropFinished(); });
+    Pointer::Tap(chest->Node()->Find("Tap"));
+    RunUntil([&] { return chest->IsDestroyed(); });
+
+    const auto empty = _level->Resolve<IWindowsService>()->GetScreen<ChestWindow>(RewardResultList{});
+    empty->Activate();
+    RunSeconds(1);
+    EXPECT_TRUE(empty->IsDropFinished());
+    Pointer::Tap(empty->Node()->Find("Tap"));
+    RunUntil([&] { return empty->IsDestroyed(); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nothing to drop to levels collection."),
+                                          HasSubstr("Items not dropped, but trying to make flows.")));
+}
+
+} // namespace
+} // namespace TansyBrook
