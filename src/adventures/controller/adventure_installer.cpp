@@ -6,8 +6,10 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
+#include "adventures/screen/adventure_screen.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "quests/tutorial/tutorial.h"
@@ -77,11 +79,17 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
     // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
+    InstallAdventureScreenFactories(levelContainer);
+    // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
+    // TODO(adventures/drops): ItemsDropVisualizer.
+    InstallAdventureItems(levelContainer);
     InstallCommandExecutor(levelContainer);
     // TODO(adventures): AdventureAnalyticsController, by its interfaces, made at once.
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
     levelContainer.CreateEagerInstances();
+    // Before the first look at the quests, so that the quests it starts are announced.
+    levelContainer.Resolve<AdventureInstaller>()->KeepAdventureScreen(ShowAdventureScreen(levelContainer));
 
     // The level is injected: it collects its objects and becomes current.
     level->Construct(levelContainer.Resolve<AdventureLevelAreas>());

@@ -1,5 +1,6 @@
 #include "adventures/screen/objective_item.h"
 
+#include "adventures/windows/adventure_commands.h"
 #include "core/commands/command_executor.h"
 #include "defs/adventures/adventures_def.h"
 #include "defs/restrictions/requirable_amount.h"
@@ -52,7 +53,7 @@ ObjectiveItem::ObjectiveItem(Ref<ObjectiveData> objective, const Ref<IRequireble
 
 void ObjectiveItem::OnHint() {
     _commands->Execute<DestroyWindowsHistoryCommand>();
-    // TODO(adventures/hints): HintObjectiveCommand with the level's ObjectiveHintSystem and this objective.
+    _commands->Execute<HintObjectiveCommand>(Objective);
 }
 
 Ref<ObjectiveItem> ObjectiveItemFactory::Create(const Ref<ObjectiveData>& objective) {
