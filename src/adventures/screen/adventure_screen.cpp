@@ -130,7 +130,7 @@ void AdventureScreen::OnHomeButtonClick() {
 }
 
 void AdventureScreen::OnBackButtonClick() {
-    _windows->GetScreen<ExitAdventureWindow>()->Activate();
+    _windows->GetScreen<ExitAdventureWindow>()->CreateAndActivateAsync();
 }
 
 void InstallAdventureScreenFactories(Container& level) {

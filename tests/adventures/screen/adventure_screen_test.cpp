@@ -9,6 +9,7 @@
 #include "adventures/screen/hint_screen.h"
 #include "adventures/screen/objective_item.h"
 #include "adventures/screen/quest_windows.h"
+#include "adventures/windows/adventure_windows.h"
 #include "core/time/time_provider.h"
 #include "defs/adventures/adventures_def.h"
 #include "model/adventures/adventures_data.h"
@@ -147,6 +148,33 @@ TEST_F(AdventureScreenTest, TheQuestsButtonListsWaitingRewardsFirstThenOpenQuest
     EXPECT_THAT(Ids(*list->Quests), ElementsAre("Gather", "Bridge"));
     EXPECT_FALSE(screen->HasQuestNotificationProperty->GetValue());
     Shot("adventure_quests");
+}
+
+TEST_F(AdventureScreenTest, WithEveryQuestDoneTheQuestsButtonSaysSoAndClearsTheBadge) {
+    Quest("Bridge")->SetState(AdventureQuestState::Completed);
+    const Ref<AdventureScreen> screen = Screen();
+
+    screen->OnQuestsButtonClick();
+    RunSeconds(1);
+    EXPECT_TRUE(Open<AdventureNoQuestsWindow>());
+    EXPECT_FALSE(Open<QuestsWindow>());
+    EXPECT_FALSE(screen->HasQuestNotificationProperty->GetValue());
+}
+
+TEST_F(AdventureScreenTest, TheBackKeyClosesTheWindowOnTopThenAsksWhetherToLeave) {
+    Screen()->OnQuestsButtonClick();
+    RunSeconds(1);
+    ASSERT_TRUE(Open<QuestsWindow>());
+
+    Pointer::PressKey(KeyCode::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(Open<QuestsWindow>());
+    EXPECT_FALSE(Open<ExitAdventureWindow>());
+
+    Pointer::PressKey(KeyCode::Escape);
+    RunSeconds(1);
+    EXPECT_TRUE(Open<ExitAdventureWindow>());
+    Shot("adventure_exit");
 }
 
 TEST_F(AdventureScreenTest, AQuestsRewardIsPaidOnceAndOnlyWhenItIsDone) {
