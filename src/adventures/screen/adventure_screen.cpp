@@ -43,8 +43,9 @@ DESCRIBE(AdventureScreen, Window) {
 }
 
 void AdventureScreen::Setup() {
-    Window::Setup();
+    // Before the template binds it.
     CanConvertProperty = _converter->CanConvertProperty;
+    Window::Setup();
     _resourceBar = _instantiator->Create<ResourceBarComponent>();
     EventBarVariableContext->SetValue(_eventBars->CreateEventBar(EventBarPlacement));
     // A reward that waited from an earlier visit is worth the badge; this never takes the badge away.

@@ -99,7 +99,8 @@ class QuestObjectWindow final : public Window {
 public:
     using Action = std::function<void()>;
 
-    // TODO(adventures/quest_objects): the interaction hands over its ActivatableQuestObject, whose data this is.
+    // TODO(adventures/interactions): the quest-object interaction hands over its ActivatableQuestObject, whose data
+    // this is.
     QuestObjectWindow(Ref<QuestObjectData> questObject, Action activate);
 
     /// Runs the action and closes the window once every objective is done; before that, nothing.
