@@ -1,5 +1,6 @@
 #include "adventures/items_installer.h"
 
+#include "adventures/items/item_element.h"
 #include "model/adventures/item_reward.h"
 #include "model/adventures/items_controller.h"
 
@@ -8,7 +9,7 @@ namespace TansyBrook {
 void InstallItems(Container& container) {
     container.Bind<ItemsController>().As<IAdventureItemsController>().Eager();
     container.Bind<ItemRewardApplier>().As<IRewardApplier>();
-    // TODO(adventures/items): ItemElement.Factory, for the items window's grid.
+    container.Bind<ItemElement::Factory>();
 }
 
 } // namespace TansyBrook

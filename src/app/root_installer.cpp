@@ -1,6 +1,7 @@
 #include "app/root_installer.h"
 
 #include "adventures/controller/adventure_installer.h"
+#include "adventures/events/adventure_events_installer.h"
 #include "adventures/items_installer.h"
 #include "analytics/analytics_installer.h"
 #include "camera/effects/effects_service.h"
@@ -122,6 +123,7 @@ void InstallGame(Container& container) {
     InstallMascot(container);
     InstallAdventureSystem(container);
     InstallItems(container);
+    InstallAdventureEvents(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);

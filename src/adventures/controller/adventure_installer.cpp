@@ -6,6 +6,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/events/adventure_event_finisher.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -27,8 +28,8 @@ namespace TansyBrook {
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
     // TODO(adventures/loading): AdventureLoader, single and made at once.
-    // AdventuresData is bound with the rest of the player's model.
-    // TODO(adventures/windows): the factories of AdventuresScreen and AdventureElement.
+    // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
+    // the windows service, and need no factory of their own.
 }
 
 namespace {
@@ -111,7 +112,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/hints): ObjectiveHintSystem.
     // TODO(adventures/navigation): NavigationController.
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
-    // Row of the adventure event: IAdventureFinisher to AdventureEventFinisher, single and made at once.
+    levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
     // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
     levelContainer.Bind<TutorialFactory>();

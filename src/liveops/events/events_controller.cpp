@@ -12,6 +12,7 @@
 #include "defs/game_def.h"
 #include "defs/liveops/story_book_offer_event_def.h"
 #include "defs/records/in_apps_def.h"
+#include "liveops/events/adventure_events_controller.h"
 #include "model/liveops/events_data.h"
 #include "monetisation/in_apps/game_reward_applier.h"
 #include "monetisation/in_apps/in_app_service.h"
@@ -333,14 +334,15 @@ void EventsController::SendAction(const IEventData& event, bool isStart) {
 }
 
 Task<> UpdateEventsTask::RunAsync(Any, ProgressCallback) {
-    // TODO(adventures): AdventureEventsController::UpdateEvents first, which stops an adventure event without a
-    // consolation reward from going on.
+    // First, so that an adventure event without a consolation to pay ends with its time.
+    _adventureEventsController->UpdateEvents();
     _eventsController->UpdateEvents();
     co_return;
 }
 
 void InstallEvents(Container& container) {
     container.Bind<EventsController>().As<IEventsController>().Eager();
+    container.Bind<AdventureEventsController>().As<IAdventureEventsController>();
 }
 
 } // namespace TansyBrook

@@ -21,7 +21,6 @@ Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& d
     switch (definition->WidgetType) {
     case WidgetType::Group: return container.Create<WidgetGroup>(definition);
     // TODO(leagues): Leagues
-    // TODO(adventures): Adventures
     default: break;
     }
     for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {

@@ -1,0 +1,13 @@
+#include "adventures/events/adventure_events_installer.h"
+
+#include "adventures/windows/adventures_widget.h"
+#include "defs/records/widgets_def.h"
+#include "runtime/types/container.h"
+
+namespace TansyBrook {
+
+void InstallAdventureEvents(Container& container) {
+    container.Bind<WidgetFactoryOf<AdventuresWidget, WidgetType::Adventures>>().As<IWidgetFactory>();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class Container;
+}
+
+namespace TansyBrook {
+
+/// Binds the adventure event's widget for the main screen.
+void InstallAdventureEvents(Engine::Container& container);
+
+} // namespace TansyBrook

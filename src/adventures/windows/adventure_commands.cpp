@@ -1,0 +1,69 @@
+#include "adventures/windows/adventure_commands.h"
+
+#include "adventures/items/item_converter.h"
+#include "adventures/windows/adventures_screen.h"
+#include "catalogue/pictures/level_item.h"
+#include "catalogue/rewards/picture_reward_results.h"
+#include "core/commands/command_executor.h"
+#include "core/logging/log.h"
+#include "core/scene/tween_targets.h"
+#include "persistence/game_state_controller.h"
+#include "ui/flow/resource_flow_operation.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+void CancelAdventureInteractionsCommand::Execute() {
+    try {
+        // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
+        // interaction.
+        // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
+        _itemConverter->Cancel();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> ClaimChestDropCommand::Execute() {
+    try {
+        std::vector<Task<>> flights;
+        for (size_t index = 0; index < _rewardResults.size(); ++index) {
+            const auto picture = _rewardResults[index].As<LevelRewardResult>();
+            if (!picture)
+                continue;
+            const auto flight = _instantiator->Create<ResourceFlowOperation>();
+            flight->Initialize()
+                .SetContext(_levelItemsFactory->Create(picture->Level))
+                .SetEffectKey(EffectKey)
+                .SetSource("LootBoxWindow/" + picture->Level->Def->Id)
+                .SetTarget(TweenTargets::PlayButton)
+                .AddFallbackTarget(ScreenPosition::TopRight)
+                .SetDuration(FlightSeconds)
+                .AddDelay(static_cast<float>(index) * DelayBetweenDrops);
+            flights.push_back(flight->RunAsync());
+        }
+        co_await WhenAll(std::move(flights));
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+void HintObjectiveCommand::Execute() {
+    // TODO(adventures/hints): ObjectiveHintSystem::Hint with _objectiveData.
+}
+
+void ShowAdventuresScreenCommand::Execute() {
+    _windows->GetScreen<AdventuresScreen>()->Activate();
+}
+
+void UnloadAdventureCommand::Execute() {
+    try {
+        _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
+        _gameStateSaver->Save(true);
+        // TODO(adventures/loading): start AdventureLoader::UnloadAsync and wait for it in the background.
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,22 @@
+#include "liveops/events/adventure_events_controller.h"
+
+#include "adventures/controller/adventure_controller.h"
+#include "defs/adventures/adventures_def.h"
+#include "model/adventures/adventure_event_data.h"
+#include "model/adventures/adventures_data.h"
+#include "model/liveops/events_data.h"
+
+namespace TansyBrook {
+
+void AdventureEventsController::UpdateEvents() {
+    for (const Ref<IEventData>& event : *_eventsData->Events) {
+        const auto adventureEvent = event.As<AdventureEventData>();
+        if (!adventureEvent)
+            continue;
+        const Ref<AdventureData> adventure = _adventures->InitAdventure(adventureEvent->Def()->AdventureId);
+        if (adventure->Def->ConsolationReward.empty())
+            adventureEvent->SetCanBeContinued(false);
+    }
+}
+
+} // namespace TansyBrook
