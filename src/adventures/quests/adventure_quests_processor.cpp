@@ -1,6 +1,7 @@
 #include "adventures/quests/adventure_quests_processor.h"
 
 #include "adventures/controller/adventure_level.h"
+#include "adventures/events/adventure_event_finisher.h"
 #include "adventures/interactions/interactable.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "core/logging/log.h"
@@ -112,7 +113,7 @@ Task<> AdventureQuestsProcessor::UpdateRecursivelyAsync() {
             break;
     }
     TryStartNewQuests();
-    // TODO(adventures/events): IAdventureFinisher::TryComplete with the adventure.
+    _adventureFinisher->TryComplete(_adventureData.Get());
     co_await NextFrame();
 }
 
