@@ -56,6 +56,25 @@ TEST_F(DefinitionAuthoringTest, QuestsAndStoryScenariosNameCutscenesThatExist) {
                                         "Scenarios.Scenarios.0.Path: there is no Template 'Scenarios/Nowhere'"));
 }
 
+TEST_F(DefinitionAuthoringTest, AdventureQuestsObjectivesAndQuestObjectsNameTextsArtAndCutscenesThatExist) {
+    WriteContent("Templates/Scenarios/Here.json", "{}");
+    WriteContent("Defs/Adventures.json", R"({"Adventures": [{"Id": "Brook",
+        "QuestObjects": [{"Id": "Gate", "Name": "ui.common.ok", "ActionName": "no.action", "Icon": "No/Gate",
+            "Objectives": [{"Id": "Open", "Name": "no.objective"}]}],
+        "Quests": [{"Id": "First", "Name": "ui.common.ok", "Description": "no.description",
+            "StartCutscene": "Scenarios/Here", "EndCutscene": "Scenarios/Gone",
+            "Objectives": [{"Id": "Wood", "Icon": "No/Wood", "Cutscene": "Scenarios/Lost"}]}]}]})");
+    EXPECT_THAT(CheckDefinitions(),
+                testing::UnorderedElementsAre(
+                    "Adventures.Adventures.0.QuestObjects.0.ActionName: there is no text 'no.action'",
+                    "Adventures.Adventures.0.QuestObjects.0.Icon: there is no Sprite 'No/Gate'",
+                    "Adventures.Adventures.0.QuestObjects.0.Objectives.0.Name: there is no text 'no.objective'",
+                    "Adventures.Adventures.0.Quests.0.Description: there is no text 'no.description'",
+                    "Adventures.Adventures.0.Quests.0.EndCutscene: there is no Template 'Scenarios/Gone'",
+                    "Adventures.Adventures.0.Quests.0.Objectives.0.Icon: there is no Sprite 'No/Wood'",
+                    "Adventures.Adventures.0.Quests.0.Objectives.0.Cutscene: there is no Template 'Scenarios/Lost'"));
+}
+
 TEST_F(DefinitionAuthoringTest, SubscriptionsSellSubscriptionProductsAndPayAfterASecondAtTheLeast) {
     WriteContent("Defs/Subscription.json", R"({"DefaultVariant": "Gone", "Variants": [
         {"Id": "Club", "PeriodicReward": {"Period": 0}, "Durations": [

@@ -1,28 +1,34 @@
 #include "adventures/controller/adventure_controller.h"
 
 #include "adventures/controller/adventure_level.h"
+#include "defs/adventures/adventures_def.h"
+#include "model/adventures/adventures_data.h"
 
 namespace TansyBrook {
 
 Ref<AdventureData> AdventureController::InitAdventure(const std::string& adventureId) {
-    // TODO(adventures): AdventuresData::GetActiveAdventure, else a new AdventureData from AdventuresDef::FirstOrDefault
-    // added to the active ones; it becomes current.
-    (void)adventureId;
-    return nullptr;
+    Ref<AdventureData> adventure = _adventuresData->GetActiveAdventure(adventureId);
+    if (!adventure) {
+        adventure = New<AdventureData>(_adventuresData->Def()->FirstOrDefault(adventureId));
+        _adventuresData->ActiveAdventures->Add(adventure);
+    }
+    _adventuresData->SetCurrentAdventure(adventure);
+    return adventure;
 }
 
 void AdventureController::CompleteAdventure(const Ref<AdventureData>& adventure) {
-    // TODO(adventures): add the definition's id to AdventuresData::CompletedAdventures.
-    (void)adventure;
+    if (adventure && !_adventuresData->CompletedAdventures.Contains(adventure->Def->Id))
+        _adventuresData->CompletedAdventures.Add(adventure->Def->Id);
 }
 
 void AdventureController::ReleaseAdventureIfNeeded() {
-    // TODO(adventures): clear the current adventure when its id is among the completed ones.
+    const Ref<AdventureData> current = _adventuresData->CurrentAdventure();
+    if (current && _adventuresData->CompletedAdventures.Contains(current->Def->Id))
+        _adventuresData->SetCurrentAdventure(nullptr);
 }
 
 Ref<AdventureData> AdventureController::CurrentAdventure() const {
-    // TODO(adventures): AdventuresData::CurrentAdventure.
-    return nullptr;
+    return _adventuresData->CurrentAdventure();
 }
 
 } // namespace TansyBrook

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/adventures/adventure_level_presence.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -11,7 +12,7 @@ class AdventureData;
 class AdventureLevel;
 class AdventuresData;
 
-class AdventureController final : public virtual Object {
+class AdventureController final : public IAdventureLevelPresence {
 public:
     /// Makes the adventure current: its record among the active ones, or a new one from its definition (an unknown id
     /// gets a definition that carries only the id). Returns it.
@@ -24,7 +25,7 @@ public:
     Ref<AdventureData> CurrentAdventure() const;
     /// The level installed last; none once it has gone with its scene.
     Ref<AdventureLevel> CurrentLevel() const { return _currentLevel; }
-    bool IsAdventureLoaded() const { return static_cast<bool>(_currentLevel); }
+    bool IsAdventureLoaded() const override { return static_cast<bool>(_currentLevel); }
 
     /// Called by the level's container when it is built.
     void SetCurrentLevel(const Ref<AdventureLevel>& level) { _currentLevel = level; }

@@ -5,13 +5,18 @@
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
+#include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "adventures/screen/adventure_screen.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
+#include "defs/adventures/adventures_def.h"
+#include "model/adventures/adventure_restrictions.h"
+#include "model/adventures/adventures_data.h"
 #include "quests/tutorial/tutorial.h"
 #include "quests/tutorial/tutorial_controller.h"
 #include "rooms/camera/gallery_camera.h"
@@ -23,9 +28,10 @@
 namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
-    container.Bind<AdventureController>().Eager();
+    container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
     // TODO(adventures/loading): AdventureLoader, single and made at once.
-    // TODO(adventures): AdventuresData, from the factory that hands over GameData's.
+    // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
+    // the windows service, and need no factory of their own.
 }
 
 namespace {
@@ -41,6 +47,45 @@ void BindFoundInHierarchy(Container& container, const std::vector<Ref<SceneObjec
     }
 }
 
+void InjectRestriction(Container& levelContainer, const Ref<RestrictionDef>& restriction) {
+    if (const Ref<IAdventureLevelRestriction> levelRestriction = restriction.As<IAdventureLevelRestriction>())
+        levelRestriction->InjectLevel(levelContainer);
+}
+
+/// A composite hands the level to its members, to any depth.
+void ResolveRestriction(Container& levelContainer, const Ref<RestrictionDef>& restriction) {
+    if (!restriction)
+        return;
+    if (const Ref<CompositeObjectiveRestrictionDef> composite = restriction.As<CompositeObjectiveRestrictionDef>()) {
+        for (const Ref<RestrictionDef>& member : composite->Objectives)
+            ResolveRestriction(levelContainer, member);
+        return;
+    }
+    InjectRestriction(levelContainer, restriction);
+}
+
+/// The adventure's conditions are records of the definitions: those that read the level get its objects here, anew
+/// at each load.
+void ResolveAdventureData(Container& levelContainer, const Ref<AdventureData>& adventure) {
+    if (!adventure || !adventure->Def)
+        return;
+    for (const Ref<AdventureQuestDef>& quest : adventure->Def->Quests) {
+        for (const Ref<RestrictionDef>& restriction : quest->Restriction)
+            InjectRestriction(levelContainer, restriction);
+        for (const Ref<ObjectiveDef>& objective : quest->Objectives) {
+            for (const Ref<RestrictionDef>& restriction : objective->Condition)
+                ResolveRestriction(levelContainer, restriction);
+        }
+    }
+    // The objectives of quest objects too reach the members of their composites, which would otherwise never pass.
+    for (const Ref<QuestObjectDef>& questObject : adventure->Def->QuestObjects) {
+        for (const Ref<ObjectiveDef>& objective : questObject->Objectives.value_or(std::vector<Ref<ObjectiveDef>>())) {
+            for (const Ref<RestrictionDef>& restriction : objective->Condition)
+                ResolveRestriction(levelContainer, restriction);
+        }
+    }
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -48,9 +93,12 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     if (!level)
         throw std::runtime_error("The level scene has no AdventureLevel on its root objects");
     const Ref<AdventureController> controller = levelContainer.Resolve<AdventureController>();
+    const Ref<AdventureData> adventure = controller->CurrentAdventure();
+    if (!adventure)
+        throw std::runtime_error("A level scene was loaded with no current adventure");
 
     levelContainer.Bind<AdventureInstaller>().Eager();
-    // TODO(adventures): the current adventure's AdventureData, as an instance.
+    levelContainer.BindInstance(adventure);
     // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
     // saving also when nothing is marked changed.
     // TODO(adventures/character): the AdventureCharacterController found in the scene.
@@ -77,14 +125,13 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
-    // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
-    // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
+    InstallAdventureItems(levelContainer);
+    // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
     // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
     // TODO(adventures/drops): ItemsDropVisualizer.
-    InstallAdventureItems(levelContainer);
     InstallCommandExecutor(levelContainer);
-    // TODO(adventures): AdventureAnalyticsController, by its interfaces, made at once.
+    levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
     levelContainer.CreateEagerInstances();
@@ -94,8 +141,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // The level is injected: it collects its objects and becomes current.
     level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
     controller->SetCurrentLevel(level);
-    // TODO(adventures): ResolveAdventureData, which hands the level's services to the current adventure's
-    // restrictions.
+    ResolveAdventureData(levelContainer, adventure);
 
     // Those with an initialise operation, in binding order.
     levelContainer.Resolve<AdventureLevelAreas>()->Initialize();

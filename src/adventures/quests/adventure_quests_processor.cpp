@@ -1,13 +1,16 @@
 #include "adventures/quests/adventure_quests_processor.h"
 
 #include "adventures/controller/adventure_level.h"
+#include "adventures/events/adventure_event_finisher.h"
 #include "adventures/interactions/interactable.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "core/logging/log.h"
+#include "defs/adventures/adventures_def.h"
+#include "defs/restriction_def.h"
+#include "model/adventures/adventures_data.h"
+#include "model/adventures/items_controller.h"
+#include "model/adventures/items_data.h"
 #include "quests/tutorial/tutorial_controller.h"
-
-// TODO(adventures): the quest and objective records of the adventure data land here, and with them the bodies that
-// read them.
 
 namespace TansyBrook {
 
@@ -24,18 +27,31 @@ CompletedObjectiveData CompletedObjectiveData::OfQuestObject(Ref<TansyBrook::Que
 }
 
 std::string CompletedObjectiveData::ToString() const {
-    return {};
+    const std::string objectiveId = ObjectiveData ? ObjectiveData->Def->Id : std::string();
+    if (IsQuestObjective)
+        return "[Completed Quest Objective. QuestId: " + (QuestData ? QuestData->Def->Id : std::string()) +
+               ", ObjectiveId: " + objectiveId + "]";
+    return "[Completed QuestObject Objective. QuestObjectId: " +
+           (QuestObjectData ? QuestObjectData->Def->Id : std::string()) + ", ObjectiveId: " + objectiveId + "]";
 }
 
 void AdventureQuestsProcessor::Initialize() {
     RunUpdateTask(0);
+    for (const Ref<AdventureQuestData>& quest : _adventureData->Quests->Items()) {
+        if (quest->State() == AdventureQuestState::Pending)
+            CompleteQuest(quest);
+    }
+    // TODO(adventures/areas): listen to LockStateChanged of every area of _levelAreas with OnChanged.
     for (const Ref<IInteractable>& object : _level->InteractableObjects())
         object->Interacted.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
+    _items->ItemChanged.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
     _tutorialController->TutorialFinished.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
 }
 
 void AdventureQuestsProcessor::Dispose() {
     _isDisposed = true;
+    if (const Ref<IAdventureItemsController> items = _items.Get())
+        items->ItemChanged.UnsubscribeAll(this);
     if (const Ref<TutorialController> tutorials = _tutorialController.Get())
         tutorials->TutorialFinished.UnsubscribeAll(this);
 }
@@ -50,11 +66,15 @@ void AdventureQuestsProcessor::RunUpdateTask(double delay) {
     _updateTask = UpdateQuestsAsync(delay);
 }
 
-bool AdventureQuestsProcessor::CanStartQuest(const Ref<AdventureQuestDef>&) const {
-    return false;
+bool AdventureQuestsProcessor::CanStartQuest(const Ref<AdventureQuestDef>& quest) const {
+    return !IsQuestStarted(quest->Id) && RestrictionDefUtils::IsPasses(quest->Restriction);
 }
 
-bool AdventureQuestsProcessor::IsQuestStarted(const std::string&) const {
+bool AdventureQuestsProcessor::IsQuestStarted(const std::string& questId) const {
+    for (const Ref<AdventureQuestData>& quest : _adventureData->Quests->Items()) {
+        if (quest->Def->Id == questId)
+            return true;
+    }
     return false;
 }
 
@@ -93,33 +113,96 @@ Task<> AdventureQuestsProcessor::UpdateRecursivelyAsync() {
             break;
     }
     TryStartNewQuests();
+    _adventureFinisher->TryComplete(_adventureData.Get());
     co_await NextFrame();
 }
 
 bool AdventureQuestsProcessor::CheckQuestObjects() {
-    return false;
+    bool changed = false;
+    for (const Ref<QuestObjectData>& questObject : _adventureData->QuestObjects->Data->Items()) {
+        if (questObject->IsCompleted() || !questObject->Objectives)
+            continue;
+        bool allDone = true;
+        for (const Ref<ObjectiveData>& objective : questObject->Objectives->Items()) {
+            if (!objective->IsCompleted() && RestrictionDefUtils::IsPasses(objective->Def->Condition)) {
+                objective->SetIsCompleted(true);
+                changed = true;
+                ObjectiveCompleted.Raise(CompletedObjectiveData::OfQuestObject(questObject, objective));
+            }
+            allDone = allDone && objective->IsCompleted();
+        }
+        if (allDone) {
+            questObject->SetIsCompleted(true);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 bool AdventureQuestsProcessor::CheckQuestsCompletion() {
-    return false;
+    bool changed = false;
+    // By index, reading the count each time: a quest that completes at once can start others on the way.
+    for (int index = 0; index < _adventureData->Quests->Count(); ++index) {
+        const Ref<AdventureQuestData> quest = _adventureData->Quests->At(index);
+        if (quest->State() != AdventureQuestState::New)
+            continue;
+        bool allDone = true;
+        for (const Ref<ObjectiveData>& objective : quest->Objectives->Items()) {
+            if (objective->IsCompleted())
+                continue;
+            if (RestrictionDefUtils::IsPasses(objective->Def->Condition)) {
+                CompleteObjective(quest, objective);
+                changed = true;
+            } else {
+                allDone = false;
+            }
+        }
+        if (allDone) {
+            CompleteQuest(quest);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
-void AdventureQuestsProcessor::CompleteObjective(const Ref<AdventureQuestData>&,
-                                                 const Ref<TansyBrook::ObjectiveData>&) {}
+void AdventureQuestsProcessor::CompleteObjective(const Ref<AdventureQuestData>& quest,
+                                                 const Ref<TansyBrook::ObjectiveData>& objective) {
+    objective->SetIsCompleted(true);
+    _scenarioPlayer->PlayQueued(objective->Def->Cutscene);
+    Log::Guard([&] { ObjectiveCompleted.Raise(CompletedObjectiveData::OfQuest(quest, objective)); });
+}
 
-void AdventureQuestsProcessor::CompleteQuest(Ref<AdventureQuestData>) {}
+void AdventureQuestsProcessor::CompleteQuest(Ref<AdventureQuestData> quest) {
+    quest->SetState(AdventureQuestState::Pending);
+    CompleteAfterCutscene(_scenarioPlayer->PlayQueued(quest->Def->EndCutscene), std::move(quest));
+}
 
-Task<> AdventureQuestsProcessor::CompleteAfterCutscene(Task<> cutscene, Ref<AdventureQuestData>) {
+Task<> AdventureQuestsProcessor::CompleteAfterCutscene(Task<> cutscene, Ref<AdventureQuestData> quest) {
+    // A failed cutscene leaves the quest Pending, for the next load of the level to try again.
     co_await cutscene;
+    quest->SetState(AdventureQuestState::Completed);
+    _adventuresData->LastCompletedQuest = quest->Def->Id;
+    QuestCompleted.Raise(quest);
     UpdateRecursively();
 }
 
-void AdventureQuestsProcessor::TryStartNewQuests() {}
+void AdventureQuestsProcessor::TryStartNewQuests() {
+    for (const Ref<AdventureQuestDef>& def : _adventureData->Def->Quests) {
+        if (CanStartQuest(def))
+            StartNewQuest(def);
+    }
+}
 
-void AdventureQuestsProcessor::StartNewQuest(Ref<AdventureQuestDef>) {}
+void AdventureQuestsProcessor::StartNewQuest(Ref<AdventureQuestDef> def) {
+    const auto quest = New<AdventureQuestData>(def);
+    _adventureData->Quests->Add(quest);
+    QuestBecameActive.Raise(quest);
+    StartAfterCutscene(_scenarioPlayer->PlayQueued(def->StartCutscene), quest);
+}
 
-Task<> AdventureQuestsProcessor::StartAfterCutscene(Task<> cutscene, Ref<AdventureQuestData>) {
+Task<> AdventureQuestsProcessor::StartAfterCutscene(Task<> cutscene, Ref<AdventureQuestData> quest) {
     co_await cutscene;
+    QuestStarted.Raise(quest);
     RunUpdateTask(0);
 }
 

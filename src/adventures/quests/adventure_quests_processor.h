@@ -16,6 +16,7 @@ class AdventureLevelAreas;
 class AdventureQuestData;
 class AdventureScenarioPlayer;
 class AdventuresData;
+class IAdventureFinisher;
 class IAdventureItemsController;
 class ObjectiveData;
 class QuestObjectData;
@@ -88,8 +89,8 @@ private:
     Inject<AdventureLevelAreas> _levelAreas;
     Inject<AdventureLevel> _level;
     Inject<TutorialController> _tutorialController;
-    // TODO(adventures/events): the level's IAdventureFinisher, asked at the end of every pass whether the adventure is
-    // over.
+    /// Asked at the end of every pass whether the adventure is over.
+    Inject<IAdventureFinisher> _adventureFinisher;
     Task<> _updateTask;
     bool _isDisposed = false;
 };

@@ -94,7 +94,18 @@ constexpr Rule Rules[] = {
     {"OfferEventDef", "Window", RequirePath<Template>},
     {"OfferEventDef", "TitleKey", ContentCheck::RequireText},
     {"WidgetDef", "PrefabPath", RequirePath<Template>},
-    // TODO(adventures): the icons, texts and cutscenes of quests, objectives and quest objects.
+    {"AdventureQuestDef", "Name", ContentCheck::RequireText},
+    {"AdventureQuestDef", "Description", ContentCheck::RequireText},
+    {"AdventureQuestDef", "Icon", RequirePath<Sprite>},
+    {"AdventureQuestDef", "StartCutscene", RequirePath<Template>},
+    {"AdventureQuestDef", "EndCutscene", RequirePath<Template>},
+    {"ObjectiveDef", "Name", ContentCheck::RequireText},
+    {"ObjectiveDef", "Icon", RequirePath<Sprite>},
+    {"ObjectiveDef", "Cutscene", RequirePath<Template>},
+    {"QuestObjectDef", "Name", ContentCheck::RequireText},
+    {"QuestObjectDef", "ActionName", ContentCheck::RequireText},
+    {"QuestObjectDef", "Description", ContentCheck::RequireText},
+    {"QuestObjectDef", "Icon", RequirePath<Sprite>},
 };
 
 /// Every cutscene a quest plays must exist; the fault names the quest.

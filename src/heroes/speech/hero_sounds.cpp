@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "heroes/volumes/hero_volume_manager.h"
+#include "model/adventures/adventure_level_presence.h"
 #include "runtime/types/describe.h"
 #include "services/sound/sound_engine.h"
 
@@ -31,8 +32,8 @@ bool HeroSounds::CheckSoundsMustBeIgnored() const {
     const Ref<HeroVolumeManager> volumes = VolumeManager.Get();
     if (volumes && volumes->GetVolume(Node()->Position()))
         return false;
-    // TODO(adventures): heard everywhere while an adventure level is loaded (AdventureController.IsAdventureLoaded).
-    return true;
+    // An adventure's characters are heard wherever they walk.
+    return !(_adventures && _adventures->IsAdventureLoaded());
 }
 
 } // namespace TansyBrook

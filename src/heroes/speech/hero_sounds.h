@@ -11,6 +11,7 @@
 namespace TansyBrook {
 
 class HeroVolumeManager;
+class IAdventureLevelPresence;
 
 /// The event an animation's action makes heard.
 struct ActionSound {
@@ -29,6 +30,9 @@ public:
 
     std::vector<ActionSound> actionSounds;
     OptionalInject<HeroVolumeManager> VolumeManager;
+
+private:
+    OptionalInject<IAdventureLevelPresence> _adventures;
 };
 
 } // namespace TansyBrook
