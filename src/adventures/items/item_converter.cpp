@@ -7,6 +7,7 @@
 #include "adventures/items/chest_window.h"
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/items/items_window.h"
+#include "adventures/quests/adventure_quests_processor.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/collections/levels_collection_controller.h"
@@ -96,13 +97,15 @@ void ItemConverter::Setup() {
     _effects->PreheatAsync(FlightEffect, 1);
     _items->ItemChanged.Subscribe(this, &ItemConverter::OnItemChanged);
     _appraiser->CanConvertProperty->OnChange.Subscribe(this, &ItemConverter::UpdateCanConvert);
-    // TODO(adventures/quests): UpdateAvailability on AdventureQuestsProcessor's QuestCompleted, so that a converter
-    // that a quest opens shows as available at once.
+    // A quest may be what makes the converter available.
+    _quests->QuestCompleted.Subscribe(this, [this](const Ref<AdventureQuestData>&) { UpdateAvailability(); });
 }
 
 void ItemConverter::Dispose() {
     _items->ItemChanged.UnsubscribeAll(this);
     _appraiser->CanConvertProperty->OnChange.UnsubscribeAll(this);
+    if (const Ref<AdventureQuestsProcessor> quests = _quests.Get())
+        quests->QuestCompleted.UnsubscribeAll(this);
     Cancel();
     Context::Dispose();
 }

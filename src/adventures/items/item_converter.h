@@ -131,6 +131,7 @@ private:
 
     Inject<GameDef> _gameDef;
     Inject<ItemConverterAppraiser> _appraiser;
+    Inject<AdventureQuestsProcessor> _quests;
     Inject<IAdventureItemsController> _items;
     Inject<IEffectsService> _effects;
     Inject<ILevelsCollectionController> _collections;

@@ -1,10 +1,11 @@
-// Adventure items turning into pictures, in the running game, with the converter's services in a container of their
-// own as a loaded adventure has them.
+// Adventure items turning into pictures, in the running game, with the services of a level built without its scene.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include "adventures/items/adventure_items_installer.h"
+#include "adventures/controller/adventure_controller.h"
+#include "adventures/controller/adventure_installer.h"
+#include "adventures/controller/adventure_level.h"
 #include "adventures/items/chest_window.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/items/item_converter_appraiser.h"
@@ -17,6 +18,7 @@
 #include "defs/adventures/adventures_def.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/game_def.h"
+#include "engine/host/display.h"
 #include "launch/launch_screen.h"
 #include "model/adventures/items_controller.h"
 #include "model/rewards/reward_results.h"
@@ -49,15 +51,16 @@ protected:
             Tap<AskGdprWindow>("Accept");
         Tap<LaunchScreen>("Start");
         WaitForTheCottage();
-        // What the level's container holds, the windows service included, so that the chest finds its factories.
+        // A level without a scene: its root alone, in a container of its own.
+        Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
+        _levelRoot = SceneObject::Create("Level");
+        _levelRoot->AddComponent<AdventureLevel>();
         _level = RootContainer().CreateChild();
-        InstallAdventureItems(*_level);
-        _level->Bind<WindowsService>().As<IWindowsService>();
-        _level->CreateEagerInstances();
+        InstallAdventureLevel(*_level, {_levelRoot});
     }
     ~ItemConverterTest() override {
         if (_level)
-            _level->Dispose();
+            TearDownAdventureLevel(*_level);
     }
 
     static Ref<IAdventureItemsController> Items() { return Resolve<IAdventureItemsController>(); }
@@ -67,6 +70,11 @@ protected:
     static std::pair<int, int> Held(ItemType type) { return {Item(type)->Amount(), Item(type)->DisplayAmount()}; }
     static int FreePictures() {
         return static_cast<int>(Resolve<ILevelsCollectionController>()->GetAllNotCollectedLevels().size());
+    }
+    /// Saves the screen as <name>.png in the folder that TANSYBROOK_SHOTS names.
+    static void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("TANSYBROOK_SHOTS"))
+            Display::Current().SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
     }
     Ref<ItemConverter> Converter() const { return _level->Resolve<ItemConverter>(); }
     Ref<ItemConverterAppraiser> Appraiser() const { return _level->Resolve<ItemConverterAppraiser>(); }
@@ -87,12 +95,14 @@ protected:
         Pointer::Tap(chest->Node()->Find("Tap"));
         RunUntil([&] { return chest->IsDropFinished(); });
         EXPECT_EQ(chest->DroppedItems->Count(), 1);
+        Shot("chest_dropped");
         RunSeconds(0.5);
         Pointer::Tap(chest->Node()->Find("Tap"));
         RunUntil([] { return !Open<ChestWindow>(); });
         RunUntil([this] { return !Converter()->IsAnimating(); });
     }
 
+    Ref<SceneObject> _levelRoot;
     Ref<Container> _level;
 };
 
@@ -135,6 +145,11 @@ TEST_F(ItemConverterTest, AConversionSpendsItsPaymentAndDropsOnePicture) {
     EXPECT_EQ(Appraiser()->TotalProfit(), 20);
 
     const Ref<ItemsWindow> window = OpenItemsWindow();
+    Pointer::Tap(window->Items()->At(0)->SceneObject());
+    RunSeconds(0.3);
+    Shot("items_window");
+    EXPECT_TRUE(window->ItemTooltip()->IsVisible());
+    EXPECT_EQ(window->ItemTooltip()->ItemType(), "Wood");
     EXPECT_EQ(window->Items()->Count(), 2);
     EXPECT_TRUE(Converter()->CanConvert());
     EXPECT_EQ(Converter()->Collected(), 11);
