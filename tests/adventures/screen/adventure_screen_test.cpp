@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_installer.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/screen/activation_object_bubble.h"
@@ -86,9 +87,8 @@ protected:
                                       Saved("Bridge", AdventureQuestState::New),
                                       Saved("Dusk", AdventureQuestState::Completed),
                                       Saved("Taken", AdventureQuestState::Completed, true)}};
-        Adventure = New<AdventureData>(adventures->Def()->FirstOrDefault("Meadow"), save);
-        adventures->ActiveAdventures->Add(Adventure);
-        adventures->SetCurrentAdventure(Adventure);
+        adventures->ActiveAdventures->Add(New<AdventureData>(adventures->Def()->FirstOrDefault("Meadow"), save));
+        Adventure = Resolve<AdventureController>()->InitAdventure("Meadow");
         LoadLevel();
     }
 
@@ -101,8 +101,6 @@ protected:
     void LoadLevel() {
         _root = Instantiate(R"({ "name": "Level", "AdventureLevel": {} })");
         Level = RootContainer().CreateChild();
-        // TODO(adventures): the level's installer binds the current adventure itself.
-        Level->BindInstance(Adventure);
         InstallAdventureLevel(*Level, {_root});
         RunSeconds(1);
     }
@@ -217,9 +215,10 @@ TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUn
     const Ref<AdventureScreen> screen = Screen();
     screen->HasQuestNotificationProperty->SetValue(false);
 
-    const auto door = New<AdventureQuestData>(Adventure->Def->GetQuestDef("Door"));
-    Adventure->Quests->Add(door);
-    Level->Resolve<AdventureQuestsProcessor>()->QuestStarted.Raise(door);
+    // The key starts Door at the quests' next look.
+    Level->Resolve<IAdventureItemsController>()->Add(ItemType::Key, 1, {ResourceChangeReasons::Adventure, {}});
+    RunUntil([&] { return Quest("Door") != nullptr; });
+    const Ref<AdventureQuestData> door = Quest("Door");
     EXPECT_EQ(screen->QuestNotifications->Count(), 0) << "it shows half a second later";
     RunSeconds(AdventureScreen::NewQuestNotificationDelay + 0.1);
     ASSERT_EQ(screen->QuestNotifications->Count(), 1);
