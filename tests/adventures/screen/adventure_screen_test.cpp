@@ -146,6 +146,17 @@ TEST_F(AdventureScreenTest, TheQuestsButtonListsWaitingRewardsFirstThenOpenQuest
     EXPECT_THAT(Ids(*list->Quests), ElementsAre("Gather", "Bridge"));
     EXPECT_FALSE(screen->HasQuestNotificationProperty->GetValue());
     Shot("adventure_quests");
+
+    // An objective's hint clears the quest windows away and leaves the screen.
+    list->Quests->At(1)->OnClick();
+    RunSeconds(0.5);
+    const Ref<QuestWindow> bridge = Open<QuestWindow>();
+    ASSERT_TRUE(bridge);
+    bridge->Objectives->At(0)->OnHint();
+    RunSeconds(1);
+    EXPECT_FALSE(Open<QuestWindow>());
+    EXPECT_FALSE(Open<QuestsWindow>());
+    EXPECT_TRUE(Screen());
 }
 
 TEST_F(AdventureScreenTest, WithEveryQuestDoneTheQuestsButtonSaysSoAndClearsTheBadge) {
