@@ -289,6 +289,7 @@ TEST_F(AdventureScreenTest, AQuestObjectIsUsedOnlyOnceItsObjectivesAreDone) {
     window->Activate();
     RunSeconds(0.5);
     EXPECT_EQ(window->Objectives->Count(), 1);
+    Shot("adventure_quest_object");
 
     window->OnActivate();
     RunFrames();
@@ -329,6 +330,7 @@ TEST_F(AdventureScreenTest, TheHintScreenFactoryClosesTheScreenItMadeLast) {
     const Ref<HintScreen> second = factory->Create();
     RunSeconds(0.5);
     EXPECT_TRUE(second->IsActive());
+    Shot("adventure_hint");
 
     factory->CloseActive();
     factory->CloseActive();
