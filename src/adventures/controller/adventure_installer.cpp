@@ -131,16 +131,22 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
-    levelContainer.CreateEagerInstances();
+    try {
+        levelContainer.CreateEagerInstances();
 
-    // The level is injected: it collects its objects and becomes current.
-    level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
-    controller->SetCurrentLevel(level);
-    ResolveAdventureData(levelContainer, adventure);
+        // The level is injected: it collects its objects and becomes current.
+        level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        controller->SetCurrentLevel(level);
+        ResolveAdventureData(levelContainer, adventure);
 
-    // Those with an initialise operation, in binding order.
-    levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-    levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+    } catch (...) {
+        // The loader disposes a level that failed to come up; until then the application answers again.
+        ServiceLocatorHack::OverrideContainer(nullptr);
+        throw;
+    }
 }
 
 void TearDownAdventureLevel(Container& levelContainer) {
