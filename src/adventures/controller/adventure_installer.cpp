@@ -134,18 +134,24 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
-    levelContainer.CreateEagerInstances();
-    // Before the first look at the quests, so that the quests it starts are announced.
-    levelContainer.Resolve<AdventureInstaller>()->KeepAdventureScreen(ShowAdventureScreen(levelContainer));
+    try {
+        levelContainer.CreateEagerInstances();
+        // Before the first look at the quests, so that the quests it starts are announced.
+        levelContainer.Resolve<AdventureInstaller>()->KeepAdventureScreen(ShowAdventureScreen(levelContainer));
 
-    // The level is injected: it collects its objects and becomes current.
-    level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
-    controller->SetCurrentLevel(level);
-    ResolveAdventureData(levelContainer, adventure);
+        // The level is injected: it collects its objects and becomes current.
+        level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        controller->SetCurrentLevel(level);
+        ResolveAdventureData(levelContainer, adventure);
 
-    // Those with an initialise operation, in binding order.
-    levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-    levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+    } catch (...) {
+        // The loader disposes a level that failed to come up; until then the application answers again.
+        ServiceLocatorHack::OverrideContainer(nullptr);
+        throw;
+    }
 }
 
 void TearDownAdventureLevel(Container& levelContainer) {
