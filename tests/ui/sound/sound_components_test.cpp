@@ -127,7 +127,7 @@ TEST_F(SoundComponentsTest, AQuestGivesBackTheMusicItFound) {
     EXPECT_EQ(SoundEngine::GetState(GROUP), STATE::MUS_META);
 }
 
-TEST_F(SoundComponentsTest, MusicFollowsThePlayerFromTheGardenToAPictureAndBack) {
+TEST_F(SoundComponentsTest, MusicFollowsThePlayerFromTheGardenToAPictureOrAnAdventureAndBack) {
     RootContainer().Bind<GlobalEventsService>().As<IGlobalEventsService>();
     const auto events = RootContainer().Resolve<IGlobalEventsService>();
     const auto heardAfter = [&](std::string_view key) {
@@ -140,6 +140,9 @@ TEST_F(SoundComponentsTest, MusicFollowsThePlayerFromTheGardenToAPictureAndBack)
     EXPECT_THAT(heardAfter(GlobalEventType::CoreStarted), ElementsAre(Key("Music/Painting")));
     EXPECT_THAT(heardAfter(GlobalEventType::DrawingFinished), IsEmpty());
     EXPECT_THAT(heardAfter(GlobalEventType::CoreEnded), ElementsAre(Key("Music/Meta")));
+    EXPECT_THAT(heardAfter(GlobalEventType::AdventureStarted),
+                ElementsAre(Key("Music/Adventure"), Key("Music/Ravine")));
+    EXPECT_THAT(heardAfter(GlobalEventType::AdventureEnded), ElementsAre(Key("Music/Garden"), Key("Music/Meta")));
 
     events->RaiseEvent(GlobalEventType::InGameTimeChanged, New<FloatGlobalEventData>(15));
     events->RaiseEvent(GlobalEventType::InGameTimeChanged);
