@@ -18,7 +18,8 @@ void CancelAdventureInteractionsCommand::Execute() {
         // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
         // interaction.
         // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
-        _itemConverter->Cancel();
+        if (_itemConverter)
+            _itemConverter->Cancel();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
