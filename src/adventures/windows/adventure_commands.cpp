@@ -37,6 +37,8 @@ Task<> ClaimChestDropCommand::Execute() {
                 .SetContext(_levelItemsFactory->Create(picture->Level))
                 .SetEffectKey(EffectKey)
                 .SetSource("LootBoxWindow/" + picture->Level->Def->Id)
+                // The chest's tile is gone once its window has closed; the picture then leaves from the middle.
+                .AddFallbackSource(ScreenPosition::Center)
                 .SetTarget(TweenTargets::PlayButton)
                 .AddFallbackTarget(ScreenPosition::TopRight)
                 .SetDuration(FlightSeconds)

@@ -5,6 +5,9 @@
 #include "adventures/windows/adventure_loading_screen.h"
 #include "adventures/windows/adventure_windows.h"
 #include "adventures/windows/adventures_screen.h"
+#include "catalogue/pictures/levels_data.h"
+#include "catalogue/pictures/load_paintings_task.h"
+#include "catalogue/rewards/picture_reward_results.h"
 #include "core/commands/command_executor.h"
 #include "model/adventures/adventures_data.h"
 #include "persistence/game_state_controller.h"
@@ -123,6 +126,26 @@ TEST_F(AdventureWindowsTest, LeavingTheAdventureSavesFirstAndStayingDoesNothing)
     EXPECT_TRUE(leave->IsDestroyed());
     EXPECT_THAT(stored(), testing::HasSubstr("\"CurrentAdventureId\":\"FoggyRavine_1\""));
     RunFrames(2);
+}
+
+// A chest's pictures fly to the play button one after another, counted by their place in the list, whatever came
+// before them; a chest without pictures has nothing to wait for.
+TEST_F(AdventureWindowsTest, AChestsPicturesFlyInTurnByTheirPlaceAmongItsResults) {
+    Await(New<LoadPaintingsTask>()->RunAsync({}, {}));
+    const LevelList& pictures = Resolve<LevelsData>()->Levels();
+    ASSERT_GE(pictures.size(), 2u);
+    const Ref<IRewardResult> gold = New<ResourceRewardResult>(ResourceType::Gold, 10);
+
+    const Task<> none = Resolve<CommandExecutor>()->ExecuteAsync<ClaimChestDropCommand>(RewardResultList{gold});
+    EXPECT_TRUE(none.IsCompleted());
+
+    const Task<> two = Resolve<CommandExecutor>()->ExecuteAsync<ClaimChestDropCommand>(
+        RewardResultList{gold, New<LevelRewardResult>(pictures[0]), New<LevelRewardResult>(pictures[1])});
+    // The last leaves after two delays and flies for its time.
+    const double last = 2 * ClaimChestDropCommand::DelayBetweenDrops + ClaimChestDropCommand::FlightSeconds;
+    RunSeconds(last - 0.1);
+    EXPECT_FALSE(two.IsCompleted());
+    RunUntil([&] { return two.IsCompleted(); }, 2);
 }
 
 } // namespace
