@@ -10,7 +10,9 @@
 #include "adventures/items/item_converter.h"
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/items/items_window.h"
+#include "adventures/items/reward_drop_effects.h"
 #include "app/application.h"
+#include "catalogue/assets/addressables_utils.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -18,13 +20,18 @@
 #include "defs/adventures/adventures_def.h"
 #include "defs/catalogue/level_def.h"
 #include "defs/game_def.h"
+#include "defs/restriction_def.h"
 #include "engine/host/display.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "launch/launch_screen.h"
 #include "model/adventures/items_controller.h"
 #include "model/rewards/reward_results.h"
 #include "runtime/types/registry.h"
+#include "runtime/types/serializer.h"
 #include "settings/consent_windows.h"
 #include "support/launched_game_test.h"
+#include "ui/flow/resource_moving_effect.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -92,6 +99,7 @@ protected:
             << "the items window closes once its items have flown";
         const Ref<ChestWindow> chest = Open<ChestWindow>();
         RunSeconds(1);
+        Shot("chest_closed");
         Pointer::Tap(chest->Node()->Find("Tap"));
         RunUntil([&] { return chest->IsDropFinished(); });
         EXPECT_EQ(chest->DroppedItems->Count(), 1);
@@ -134,6 +142,38 @@ TEST_F(ItemConverterTest, APaymentCoversThePriceWithTheCheapestMixAndAGreedyRema
         }
         EXPECT_EQ(fmt::format("{}", fmt::join(taken, ", ")), paid);
     }
+}
+
+// The converter's condition asks the loaded level's appraiser each time; without a level it fails.
+TEST_F(ItemConverterTest, TheConverterIsReadyOnceTheItemsAreWorthThePriceOfALoadedLevel) {
+    const auto ready = FromJson<Ref<RestrictionDef>>(Json::Parse(R"({"$Type": "ItemsConverterReadyRestrictionDef"})"));
+    Give(ItemType::Wood, 5);
+    EXPECT_FALSE(ready->IsPasses()) << "10 is short of 11";
+    Give(ItemType::Grass, 1);
+    EXPECT_TRUE(ready->IsPasses()) << "exactly the price";
+    TearDownAdventureLevel(*std::exchange(_level, nullptr));
+    RunFrames(2);
+    EXPECT_FALSE(ready->IsPasses()) << "no level is loaded";
+}
+
+// A resource with an effect of its own drops with it, anything else with the generic one; an icon of the reward's own
+// goes with the generic effect, unless no sprite has that key.
+TEST_F(ItemConverterTest, ARewardDropsWithTheEffectOfItsResourceOrWithItsOwnIcon) {
+    using Factory = ResourceRewardDropEffectsFactory;
+    EXPECT_EQ(Factory::EffectKey(ResourceType::Gold, false), "ResourceEffects/Coin");
+    EXPECT_EQ(Factory::EffectKey(ResourceType::Energy, false), "ResourceEffects/Energy");
+    EXPECT_EQ(Factory::EffectKey(ResourceType::Dynamite, false), "ResourceEffects/Dynamite");
+    EXPECT_EQ(Factory::EffectKey(ResourceType::Star, false), Factory::GenericEffect);
+    EXPECT_EQ(Factory::EffectKey(ResourceType::Gold, true), Factory::GenericEffect);
+
+    const Ref<Factory> factory = _level->Resolve<Factory>();
+    const auto keyOf = [](const Ref<ResourceRewardDropEffect>& effect) { return effect->Node()->Name(); };
+    EXPECT_EQ(keyOf(factory->Create(ResourceType::Gold, "")), "Coin");
+    EXPECT_EQ(keyOf(factory->Create(ResourceType::Gold, "No/SuchSprite")), "Coin");
+    const Ref<ResourceRewardDropEffect> own = factory->Create(ResourceType::Star, "Icons/Gold");
+    EXPECT_EQ(keyOf(own), "RewardDrop");
+    EXPECT_EQ(own->Icon->Sprite(), AddressablesUtils::Load<Sprite>("Icons/Gold"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 // Done when: price 11, five items worth 2 and one worth 10. Converting spends one of each; with stock for two, two
@@ -202,13 +242,15 @@ TEST_F(ItemConverterTest, AConversionCutShortSpendsNothingAndGivesNothing) {
     EXPECT_FALSE(Converter()->IsAnimating()) << "cancelling with nothing running only tells the window";
 }
 
-// The chest drops the last reward first, into the middle of its row; a reward that is no picture gets a plain tile; a
-// chest with nothing in it is finished already.
+// The chest drops the last reward first, into the middle of its row, so that the picture that went in first ends up
+// between the two others; a reward that is no picture gets a plain tile; a chest with nothing in it is finished
+// already.
 TEST_F(ItemConverterTest, TheChestDropsFromTheEndOfItsListIntoTheMiddleOfTheRow) {
-    const LevelList pictures = Resolve<ILevelsCollectionController>()->GetNextRandomLevels(2);
-    ASSERT_EQ(pictures.size(), 2u);
-    const RewardResultList rewards = {New<ResourceRewardResult>(ResourceType::Gold, 5),
-                                      New<LevelRewardResult>(pictures[0]), New<LevelRewardResult>(pictures[1])};
+    const LevelList pictures = Resolve<ILevelsCollectionController>()->GetNextRandomLevels(1);
+    ASSERT_EQ(pictures.size(), 1u);
+    const RewardResultList rewards = {New<LevelRewardResult>(pictures[0]),
+                                      New<ResourceRewardResult>(ResourceType::Gold, 5),
+                                      New<BoosterRewardResult>(BoosterType::Brush, 1)};
     const auto chest = _level->Resolve<IWindowsService>()->GetScreen<ChestWindow>(rewards);
     chest->Activate();
     RunSeconds(1);
@@ -220,7 +262,7 @@ TEST_F(ItemConverterTest, TheChestDropsFromTheEndOfItsListIntoTheMiddleOfTheRow)
     std::vector<std::string> row;
     for (const Ref<IChestItemContext>& tile : *chest->DroppedItems)
         row.push_back(tile->Id());
-    EXPECT_THAT(row, ElementsAre(pictures[1]->Def->Id, "", pictures[0]->Def->Id));
+    EXPECT_THAT(row, ElementsAre("", pictures[0]->Def->Id, ""));
     RunUntil([&] { return chest->IsDropFinished(); });
     Pointer::Tap(chest->Node()->Find("Tap"));
     RunUntil([&] { return chest->IsDestroyed(); });
