@@ -27,6 +27,7 @@ public:
     void Click() override;
     /// Destroys the bubble without running the action.
     void Close();
+    /// The same as Close: it takes the whole bubble with it, not only this component.
     void Destroy() { Close(); }
 
     /// Locks nest: each true needs its own false.
