@@ -58,6 +58,14 @@ public:
     virtual Task<> Show(std::string navigationPath) = 0;
 };
 
+/// The bar of the running events' items that a screen shows for its placement; the events bind it.
+class IEventBars : public virtual Object {
+public:
+    /// A new bar that follows the running events whose records allow the placement; the screen that shows it disposes
+    /// it.
+    virtual Ref<Context> CreateEventBar(std::string placementId) = 0;
+};
+
 /// Sells energy; the shop binds it.
 class IEnergyShop : public IResourceShop {};
 /// Sells gameplay energy; the level binds it.

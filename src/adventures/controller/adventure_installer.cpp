@@ -11,6 +11,7 @@
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
+#include "adventures/screen/adventure_screen.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -124,23 +125,33 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
-    // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
-    // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
     InstallAdventureItems(levelContainer);
+    // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
+    InstallAdventureScreenFactories(levelContainer);
+    // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
+    // TODO(adventures/drops): ItemsDropVisualizer.
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
-    levelContainer.CreateEagerInstances();
+    try {
+        levelContainer.CreateEagerInstances();
+        // Before the first look at the quests, so that the quests it starts are announced.
+        levelContainer.Resolve<AdventureInstaller>()->KeepAdventureScreen(ShowAdventureScreen(levelContainer));
 
-    // The level is injected: it collects its objects and becomes current.
-    level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
-    controller->SetCurrentLevel(level);
-    ResolveAdventureData(levelContainer, adventure);
+        // The level is injected: it collects its objects and becomes current.
+        level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        controller->SetCurrentLevel(level);
+        ResolveAdventureData(levelContainer, adventure);
 
-    // Those with an initialise operation, in binding order.
-    levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-    levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+    } catch (...) {
+        // The loader disposes a level that failed to come up; until then the application answers again.
+        ServiceLocatorHack::OverrideContainer(nullptr);
+        throw;
+    }
 }
 
 void TearDownAdventureLevel(Container& levelContainer) {

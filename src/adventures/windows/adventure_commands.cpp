@@ -18,7 +18,8 @@ void CancelAdventureInteractionsCommand::Execute() {
         // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
         // interaction.
         // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
-        _itemConverter->Cancel();
+        if (_itemConverter)
+            _itemConverter->Cancel();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -36,6 +37,8 @@ Task<> ClaimChestDropCommand::Execute() {
                 .SetContext(_levelItemsFactory->Create(picture->Level))
                 .SetEffectKey(EffectKey)
                 .SetSource("LootBoxWindow/" + picture->Level->Def->Id)
+                // The chest's tile is gone once its window has closed; the picture then leaves from the middle.
+                .AddFallbackSource(ScreenPosition::Center)
                 .SetTarget(TweenTargets::PlayButton)
                 .AddFallbackTarget(ScreenPosition::TopRight)
                 .SetDuration(FlightSeconds)

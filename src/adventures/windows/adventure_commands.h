@@ -22,7 +22,8 @@ public:
     void Execute() override;
 
 private:
-    Inject<ItemConverter> _itemConverter;
+    /// Only a loaded level has one.
+    OptionalInject<ItemConverter> _itemConverter;
 };
 
 /// Flies the pictures that a chest gave to the main screen's play button, one after another, and ends once all have

@@ -19,6 +19,10 @@ namespace TansyBrook {
 
 namespace {
 
+std::string IconOf(const Ref<AdventureData>& adventure) {
+    return adventure && adventure->Def ? adventure->Def->Icon : std::string();
+}
+
 std::string KeyOf(const Ref<AdventureData>& adventure, std::string_view prefix) {
     if (!adventure || !adventure->Def)
         return {};
@@ -30,6 +34,7 @@ std::string KeyOf(const Ref<AdventureData>& adventure, std::string_view prefix) 
 DESCRIBE(AdventureEventStartWindow, Window) {
     PROPERTY(Name);
     PROPERTY(Description);
+    PROPERTY(Icon);
     PROPERTY(Rewards);
     PROPERTY(EventEndTime);
     PROPERTY(IsRewardAcquired);
@@ -39,6 +44,7 @@ DESCRIBE(AdventureEventStartWindow, Window) {
 
 DESCRIBE(AdventureEventEndWindow, Window) {
     PROPERTY(Name);
+    PROPERTY(Icon);
     PROPERTY(EventEndTime);
     PROPERTY(IsRewardAcquired);
     COMMAND(OnContinueButtonClick);
@@ -75,6 +81,10 @@ std::string AdventureEventStartWindow::Name() const {
 
 std::string AdventureEventStartWindow::Description() const {
     return KeyOf(_adventure, "adventures.description.");
+}
+
+std::string AdventureEventStartWindow::Icon() const {
+    return IconOf(_adventure);
 }
 
 int AdventureEventStartWindow::EventEndTime() const {
@@ -130,6 +140,10 @@ AdventureEventEndWindow::AdventureEventEndWindow(Ref<AdventureEventData> eventDa
 
 std::string AdventureEventEndWindow::Name() const {
     return KeyOf(_adventure, "adventures.name.");
+}
+
+std::string AdventureEventEndWindow::Icon() const {
+    return IconOf(_adventure);
 }
 
 int AdventureEventEndWindow::EventEndTime() const {

@@ -29,6 +29,8 @@ public:
 
     std::string Name() const;
     std::string Description() const;
+    /// The adventure's picture; empty without data or definition.
+    std::string Icon() const;
     int EventEndTime() const;
     bool IsRewardAcquired() const;
 
@@ -62,6 +64,7 @@ public:
     AdventureEventEndWindow(Ref<AdventureEventData> eventData, Ref<AdventureData> adventure);
 
     std::string Name() const;
+    std::string Icon() const;
     int EventEndTime() const;
     bool IsRewardAcquired() const;
 

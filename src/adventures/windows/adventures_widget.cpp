@@ -5,6 +5,7 @@
 #include "adventures/windows/adventure_event_windows.h"
 #include "core/commands/command_executor.h"
 #include "core/logging/log.h"
+#include "defs/adventures/adventures_def.h"
 #include "model/adventures/adventure_event_data.h"
 #include "model/adventures/adventures_data.h"
 #include "model/liveops/events_data.h"
@@ -17,6 +18,7 @@ namespace TansyBrook {
 DESCRIBE(AdventuresWidget, EventWidgetBase) {
     PROPERTY(EnergyVariableContext);
     PROPERTY(IsEndedProperty);
+    PROPERTY(IconProperty);
 }
 
 void AdventuresWidget::Setup() {
@@ -42,6 +44,7 @@ void AdventuresWidget::Follow(const Ref<AdventureEventData>& eventData) {
             _current->EndTimeProperty->OnChange.Subscribe(this, &AdventuresWidget::OnEndTimeChanged);
     }
     IsEnabledProperty->SetValue(_current != nullptr);
+    IconProperty->SetValue(_current ? _adventuresData->Def()->FirstOrDefault(_current->Def()->AdventureId)->Icon : "");
     OnEndTimeChanged();
 }
 

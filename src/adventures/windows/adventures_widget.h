@@ -9,6 +9,7 @@ namespace TansyBrook {
 
 class AdventureController;
 class AdventureEventData;
+class AdventuresData;
 class CommandExecutor;
 class IWindowsService;
 class ResourceData;
@@ -29,6 +30,8 @@ public:
     const Ref<VariableContext<ResourceData>> EnergyVariableContext = New<VariableContext<ResourceData>>();
     /// The event's time ran out and it waits for the player to end it.
     const Ref<Property<bool>> IsEndedProperty = New<Property<bool>>();
+    /// The picture of the event's adventure; empty while no event runs.
+    const Ref<Property<std::string>> IconProperty = New<Property<std::string>>();
 
 private:
     void Setup() override;
@@ -39,6 +42,7 @@ private:
     Task<> OpenWindow(Ref<AdventureEventData> eventData);
 
     Inject<AdventureController> _adventures;
+    Inject<AdventuresData> _adventuresData;
     Inject<CommandExecutor> _commands;
     Inject<IWindowsService> _windows;
     Inject<ResourcesData> _resources;

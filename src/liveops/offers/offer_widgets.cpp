@@ -33,6 +33,8 @@ DESCRIBE(EventBarComponent, Context) {
     PROPERTY(Items);
 }
 
+DESCRIBE(EventBars) {}
+
 DESCRIBE(StarterPackWidget, EventWidgetBase) {}
 DESCRIBE(StarterPackWidgetFactory) {}
 
@@ -104,6 +106,10 @@ void EventBarComponent::Dispose() {
     Context::Dispose();
 }
 
+Ref<Context> EventBars::CreateEventBar(std::string placementId) {
+    return _instantiator->Create<EventBarComponent>(std::move(placementId));
+}
+
 Ref<OfferEventData> StarterPackWidget::FindStarterPack() const {
     for (const Ref<IEventData>& event : *_eventsData->Events) {
         const Ref<OfferEventData> offer = event.As<OfferEventData>();
@@ -130,6 +136,7 @@ void StarterPackWidget::OnClickEvent() {
 
 void InstallOfferScreens(Container& container) {
     container.Bind<StarterPackWidgetFactory>().As<IWidgetFactory>();
+    container.Bind<EventBars>().As<IEventBars>();
 }
 
 } // namespace TansyBrook

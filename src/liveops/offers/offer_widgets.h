@@ -7,6 +7,7 @@
 
 #include "binding/collection.h"
 #include "binding/linked_context.h"
+#include "main_screen/entry_points.h"
 #include "main_screen/widgets/event_widget_base.h"
 
 namespace TansyBrook {
@@ -66,6 +67,15 @@ private:
     Inject<EventsData> _eventsData;
     Inject<Container> _instantiator;
     std::map<const Object*, Ref<OfferEventItem>> _eventToItemMap;
+};
+
+/// Makes the event bars of the screens that come after the events.
+class EventBars final : public IEventBars {
+public:
+    Ref<Context> CreateEventBar(std::string placementId) override;
+
+private:
+    Inject<Container> _instantiator;
 };
 
 /// Lit while the starter pack runs, with its countdown; a tap opens its window.

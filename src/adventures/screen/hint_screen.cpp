@@ -1,0 +1,35 @@
+#include "adventures/screen/hint_screen.h"
+
+#include "runtime/types/describe.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+DESCRIBE(HintScreen, Window) {
+    COMMAND(OnClose);
+    COMMAND(Close);
+}
+
+DESCRIBE(DynamiteToolScreen, Window) {
+    PROPERTY(DynamiteTool);
+}
+
+void HintScreen::OnClose() {
+    // TODO(adventures/hints): ObjectiveHintSystem::Cancel, which also closes this screen through the factory.
+    Destroy();
+}
+
+Ref<HintScreen> HintScreenFactory::Create() {
+    const Ref<HintScreen> screen = _windows->GetScreen<HintScreen>();
+    screen->Activate();
+    _active = screen;
+    return screen;
+}
+
+void HintScreenFactory::CloseActive() {
+    if (const Ref<HintScreen> screen = _active)
+        screen->Destroy();
+    _active = nullptr;
+}
+
+} // namespace TansyBrook
