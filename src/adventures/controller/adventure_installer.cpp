@@ -124,9 +124,9 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
+    // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
+    // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
     InstallAdventureItems(levelContainer);
-    // Rows of the adventure screen: the factories of the screen's items, bubbles and drops; then the adventure screen,
-    // kept by AdventureInstaller.
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 

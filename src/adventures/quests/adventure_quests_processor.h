@@ -90,7 +90,7 @@ private:
     Inject<AdventureLevel> _level;
     Inject<TutorialController> _tutorialController;
     /// Asked at the end of every pass whether the adventure is over.
-    Inject<IAdventureFinisher> _adventureFinisher;
+    Inject<IAdventureFinisher> _finisher;
     Task<> _updateTask;
     bool _isDisposed = false;
 };
