@@ -125,6 +125,8 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
+    // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
+    // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
     InstallAdventureItems(levelContainer);
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
