@@ -1,6 +1,7 @@
 #include "catalogue/pictures/levels_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
+#include "model/adventures/adventures_data.h"
 #include "persistence/intro.h"
 #include "persistence/migrations/migration_runner.h"
 #include "persistence/migrations/migrations.h"
@@ -138,6 +139,18 @@ TEST_F(MigrationsTest, TheFirstAdventureIsResetAndItsEnergyRefunded) {
         "Items":{"Items":[]},"Tutorials":{"CompletedTutorials":["Zoom"]}})")
                                               .Dump());
     EXPECT_EQ(Storage()->GetInt("1.24_compensation_size"), 52);
+}
+
+// The rework clears the last adventure quest with an empty list; the state must still load whole.
+TEST_F(MigrationsTest, AStateWhoseFirstAdventureWasReworkedLoads) {
+    State()->OverrideLocalState(R"({"Version":27,"Resources":{"Resources":[{"Type":1,"Amount":40}]},
+        "Adventures":{"ActiveAdventures":[{"Id":"FoggyRavine_1"}],"CompletedAdventures":[],"LastCompletedQuest":"q"},
+        "Events":{"CompletedEvents":["AdventureEvent_1"]}})");
+    Load();
+    EXPECT_EQ(Gold(), 40);
+    const auto adventures = Resolve<AdventuresData>();
+    EXPECT_EQ(adventures->CompletedAdventures.Items(), std::vector<std::string>{"FoggyRavine_1"});
+    EXPECT_EQ(adventures->LastCompletedQuest, "");
 }
 
 TEST_F(MigrationsTest, TheOldestStateComesThroughWithItsProgressFiles) {

@@ -210,7 +210,7 @@ void AdventuresData::Restore(const AdventuresSave& save) {
         ActiveAdventures->Add(New<AdventureData>(Def()->FirstOrDefault(adventure.Id), adventure));
     if (save.CurrentAdventureId)
         SetCurrentAdventure(GetActiveAdventure(*save.CurrentAdventureId));
-    LastCompletedQuest = save.LastCompletedQuest;
+    LastCompletedQuest = save.LastCompletedQuest.IsText() ? save.LastCompletedQuest.AsText() : std::string();
 }
 
 void AdventuresData::Reset() {

@@ -10,6 +10,7 @@
 #include "binding/context.h"
 #include "binding/property.h"
 #include "core/collections/sorted_hash_set.h"
+#include "runtime/data/json.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -69,7 +70,8 @@ struct AdventuresSave {
     std::vector<AdventureSave> ActiveAdventures;
     /// Absent in a save that leaves the current adventure as it is; empty for none.
     std::optional<std::string> CurrentAdventureId;
-    std::string LastCompletedQuest;
+    /// A quest id, empty for none. Kept as JSON because an older layout, once migrated, holds an empty list here.
+    Json LastCompletedQuest = "";
 };
 
 /// An objective of a quest or of a quest object; it is done once and stays done.

@@ -1,5 +1,7 @@
 #include "model/adventures/items_controller.h"
 
+#include <stdexcept>
+
 #include "runtime/types/describe.h"
 #include "runtime/values/ordered_map.h"
 
@@ -70,9 +72,13 @@ bool ItemsController::TrySpend(ItemType itemType, int amount, const AdditionalOp
 
 bool ItemsController::TrySpend(const std::vector<ItemValue>& items, const AdditionalOperationInfo& additionalInfo) {
     // A kind listed twice must be held in the sum of its amounts, or the second spend would fail after the first.
+    // A negative amount is refused before anything is spent, so that the error leaves the items as they were.
     OrderedMap<ItemType, int> totals;
-    for (const ItemValue& item : items)
+    for (const ItemValue& item : items) {
+        if (item.Amount < 0)
+            throw std::invalid_argument("Value must be positive");
         totals[item.Type] += item.Amount;
+    }
     for (const auto& [type, amount] : totals) {
         if (!Have(type, amount))
             return false;

@@ -132,5 +132,15 @@ TEST_F(AdventuresDataTest, TheCurrentAdventureFollowsTheSavedIdOnlyWhenThereIsOn
     EXPECT_EQ(Data()->ActiveAdventures->Count(), 0);
 }
 
+// An older save, once migrated, names no current adventure and clears the last quest with an empty list.
+TEST_F(AdventuresDataTest, AMigratedOlderSaveRestores) {
+    Restore(R"({"ActiveAdventures": [], "CurrentAdventureId": null, "LastCompletedQuest": [],
+                "CompletedAdventures": ["Ravine"]})");
+    EXPECT_EQ(Data()->CompletedAdventures.Items(), std::vector<std::string>{"Ravine"});
+    EXPECT_EQ(Data()->LastCompletedQuest, "");
+    EXPECT_FALSE(Data()->CurrentAdventure());
+    EXPECT_EQ(ToJson(Data()->Save()).At("LastCompletedQuest").AsText(), "");
+}
+
 } // namespace
 } // namespace TansyBrook

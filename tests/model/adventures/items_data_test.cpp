@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "defs/config_deserializer.h"
 #include "defs/restriction_def.h"
 #include "model/adventures/items_controller.h"
+#include "model/rewards/rewards_controller.h"
 #include "runtime/types/serializer.h"
 #include "support/model_test.h"
+#include "support/sent_events.h"
 
 namespace TansyBrook {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr char Items[] = R"({"Items": [
     {"Type": "Wood", "Tags": 1, "ConvertProfit": 2},
@@ -77,6 +82,9 @@ TEST_F(ItemsDataTest, AListIsSpentWholeOrNotAtAll) {
     EXPECT_FALSE(Controller()->TrySpend(twiceWood, _info)) << "a kind listed twice needs the sum of its amounts";
     EXPECT_TRUE(TakeChanges().empty());
     EXPECT_EQ(Amount(ItemType::Wood), 3);
+    EXPECT_THROW(Controller()->TrySpend(std::vector<ItemValue>{{ItemType::Wood, 1}, {ItemType::Stone, -1}}, _info),
+                 std::invalid_argument);
+    EXPECT_TRUE(TakeChanges().empty()) << "a negative amount is refused before anything is spent";
 
     EXPECT_TRUE(Controller()->TrySpend(std::vector<ItemValueDef>{{ItemType::Wood, 1}, {ItemType::Stone, 1}}, _info));
     EXPECT_EQ(TakeChanges(), (std::vector<std::string>{"item_Wood -1 Adventure", "item_Stone -1 Adventure"}));
@@ -109,6 +117,22 @@ TEST_F(ItemsDataTest, SavesWhatIsHeldAndRestoresQuestItemsOnlyWhenSaved) {
     EXPECT_EQ(Amount(ItemType::Stone), 0);
     EXPECT_EQ(Amount(ItemType::Wood), 2);
     EXPECT_EQ(Amount(ItemType::Corn), -1) << "a saved kind without a definition";
+}
+
+TEST_F(ItemsDataTest, AnItemRewardGivesItemsAndTheChangesAreReportedAsResources) {
+    const auto reward = ConfigDeserializer::Deserialize<Ref<RewardDef>>(
+        R"({"$Type": "ItemRewardDef", "ItemType": "Stone", "Amount": 3})");
+    EXPECT_EQ(reward->ToString(), "[Type=ItemRewardDef, ItemType=Stone, Amount=3]");
+    TakeSentEvents();
+    Resolve<RewardsController>()->Apply(reward, _info);
+    EXPECT_EQ(Amount(ItemType::Stone), 3);
+    EXPECT_TRUE(Controller()->TrySpend(ItemType::Stone, 1, _info));
+    Data()->Restore(FromJson<ItemsSave>(Json::Parse(R"({"Items": [{"Type": 4, "Amount": 1}]})")));
+    EXPECT_EQ(Amount(ItemType::Key), 1);
+    EXPECT_THAT(TakeSentEvents(),
+                ElementsAre("ResourceReceived resource=item_Stone amount=3 reason=Adventure context=area_Main_0",
+                            "ResourceSpend resource=item_Stone amount=1 reason=Adventure context=area_Main_0"))
+        << "a quest item restored from the save is an initialisation, which is not reported";
 }
 
 // Items are worth Wood 2 and Stone 10; the kinds ask the items when checked.
