@@ -7,6 +7,7 @@
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -123,22 +124,29 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
-    // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
-    // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
+    InstallAdventureItems(levelContainer);
+    // Rows of the adventure screen: the factories of the screen's items, bubbles and drops; then the adventure screen,
+    // kept by AdventureInstaller.
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
-    levelContainer.CreateEagerInstances();
+    try {
+        levelContainer.CreateEagerInstances();
 
-    // The level is injected: it collects its objects and becomes current.
-    level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
-    controller->SetCurrentLevel(level);
-    ResolveAdventureData(levelContainer, adventure);
+        // The level is injected: it collects its objects and becomes current.
+        level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        controller->SetCurrentLevel(level);
+        ResolveAdventureData(levelContainer, adventure);
 
-    // Those with an initialise operation, in binding order.
-    levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-    levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+    } catch (...) {
+        // The loader disposes a level that failed to come up; until then the application answers again.
+        ServiceLocatorHack::OverrideContainer(nullptr);
+        throw;
+    }
 }
 
 void TearDownAdventureLevel(Container& levelContainer) {

@@ -113,7 +113,7 @@ Task<> AdventureQuestsProcessor::UpdateRecursivelyAsync() {
             break;
     }
     TryStartNewQuests();
-    _finisher->TryComplete(_adventureData.Get());
+    _adventureFinisher->TryComplete(_adventureData.Get());
     co_await NextFrame();
 }
 

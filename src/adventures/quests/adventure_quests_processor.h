@@ -90,7 +90,7 @@ private:
     Inject<AdventureLevel> _level;
     Inject<TutorialController> _tutorialController;
     /// Asked at the end of every pass whether the adventure is over.
-    Inject<IAdventureFinisher> _finisher;
+    Inject<IAdventureFinisher> _adventureFinisher;
     Task<> _updateTask;
     bool _isDisposed = false;
 };

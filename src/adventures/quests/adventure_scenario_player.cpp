@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "adventures/windows/adventure_commands.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "core/commands/command_executor.h"
 #include "core/events/global_events.h"
@@ -75,8 +76,7 @@ void AdventureScenarioPlayer::SetAdventureScreenVisible(bool isVisible) {
 void AdventureScenarioPlayer::OnPlay() {
     // TODO(adventures/heroes): AdventureHeroesController::SetAIActivity(false).
     SetAdventureScreenVisible(false);
-    // TODO(adventures/events): run CancelAdventureInteractionsCommand on _commandExecutor, which stops the character's
-    // interaction, the objective hint and the item conversion.
+    _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
     // TODO(adventures/heroes): AdventureHeroesController::ClearSockets().
     // TODO(adventures/bubbles): IPermanentBubblesController::HideAllBubbles(this).
     _historyWindowManager->DestroyHistoryUntil<IMainScreen>();

@@ -24,6 +24,7 @@ namespace TansyBrook {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -189,6 +190,36 @@ TEST_F(AdventureQuestsTest, TheLevelsServicesStopWithTheLevel) {
     RunSeconds(2);
     EXPECT_EQ(StateOf("First"), AdventureQuestState::New);
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+// The queue on its own: a request without cutscene settles at once and frames nothing; one whose cutscene cannot be
+// loaded fails, and the queue goes on with the next.
+TEST_F(AdventureQuestsTest, ACutsceneThatCannotBeLoadedFailsItsRequestAndTheQueueGoesOn) {
+    Resolve<AdventureController>()->InitAdventure("Brook");
+    LoadLevel();
+    RunUntilIdle();
+    TakeLog();
+    const Ref<AdventureScenarioPlayer> player = Player();
+    EXPECT_TRUE(player->WhilePlaying().IsCompleted());
+    EXPECT_EQ(player->PlayQueued(" ").Status(), TaskStatus::Succeeded);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    const Task<> wood = player->PlayQueued("Scenarios/Adventure/Wood");
+    const Task<> missing = player->PlayQueued("Scenarios/Adventure/Missing");
+    const Task<> stone = player->PlayQueued("Scenarios/Adventure/Stone");
+    const Task<> whilePlaying = player->WhilePlaying();
+    RunUntil([&] { return missing.IsCompleted(); });
+    EXPECT_EQ(missing.Status(), TaskStatus::Failed);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to load scenario 'Scenarios/Adventure/Missing'.")));
+    EXPECT_FALSE(whilePlaying.IsCompleted());
+    RunUntilIdle();
+    TakeErrors();
+    EXPECT_EQ(wood.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(stone.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(whilePlaying.IsCompleted());
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("quest_started", "+Wood", "-Wood", "+Missing", "+Stone", "-Stone", "quest_ended"));
 }
 
 } // namespace
