@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "adventures/windows/adventure_commands.h"
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -60,7 +61,7 @@ Ref<IChestItemContext> CustomChestItemsFactory::Create(const Ref<IRewardResult>&
 
 Ref<ResourceFlowOperation> ChestItemFlowOperationFactory::Create(const Ref<IChestItemContext>& tile) const {
     const auto flight = _container->Create<ResourceFlowOperation>();
-    flight->SetEffectKey(Effect).SetContext(tile);
+    flight->SetEffectKey(tile.Is<LevelItem>() ? PictureEffect : RewardEffect).SetContext(tile);
     return flight;
 }
 
@@ -165,11 +166,11 @@ Task<> ChestWindow::DropToCollectionAsync() {
             Log::Error(
                 fmt::format("Items not dropped, but trying to make flows.\ndropLevels count: {}\n", _rewards.size()),
                 LogMessageImportance::Low);
-        // TODO(adventures/events): create ClaimChestDropCommand with _rewards through _commands here, and run it
-        // once the window is hidden, so that the pictures fly on to the play button.
+        const Ref<ClaimChestDropCommand> claim = _commands->Create<ClaimChestDropCommand>(_rewards);
         SetActive(false);
         for (const Ref<IChestItemContext>& tile : *DroppedItems)
             tile->SetIsHidden(true);
+        co_await claim->Execute();
         co_await DestroyAsync();
     } catch (const OperationCancelled&) {
     } catch (const std::exception& error) {

@@ -75,10 +75,12 @@ private:
     Inject<LevelsChestItemsFactory> _levels;
 };
 
-/// The flight of a tile from the chest to its place.
+/// The flight of a tile from the chest to its place: a picture's card, or a gift for any other reward, since the
+/// card's effect draws the picture of its context.
 class ChestItemFlowOperationFactory final : public virtual Object {
 public:
-    static constexpr char Effect[] = "ResourceEffects/Picture";
+    static constexpr char PictureEffect[] = "ResourceEffects/Picture";
+    static constexpr char RewardEffect[] = "ResourceEffects/RewardDrop";
 
     Ref<ResourceFlowOperation> Create(const Ref<IChestItemContext>& tile) const;
 

@@ -7,6 +7,7 @@
 #include "adventures/items/chest_window.h"
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/items/items_window.h"
+#include "adventures/quests/adventure_quests_processor.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "catalogue/collections/levels_collection_controller.h"
@@ -56,13 +57,6 @@ void ItemConverter::Payment::Add(const Ref<ItemData>& item, int count) {
     Items[item] += count;
 }
 
-float ItemConverter::Payment::TotalProfit() const {
-    float total = 0;
-    for (const auto& [item, count] : Items)
-        total += item->Def->ConvertProfit * static_cast<float>(count);
-    return total;
-}
-
 void ItemConverter::ReservedItems::AddReserve(const Ref<ItemData>& item, int count) {
     item->SetDisplayAmount(item->DisplayAmount() - count);
     _totalCost += item->Def->ConvertProfit * static_cast<float>(count);
@@ -96,13 +90,15 @@ void ItemConverter::Setup() {
     _effects->PreheatAsync(FlightEffect, 1);
     _items->ItemChanged.Subscribe(this, &ItemConverter::OnItemChanged);
     _appraiser->CanConvertProperty->OnChange.Subscribe(this, &ItemConverter::UpdateCanConvert);
-    // TODO(adventures/quests): UpdateAvailability on AdventureQuestsProcessor's QuestCompleted, so that a converter
-    // that a quest opens shows as available at once.
+    // A quest may be what makes the converter available.
+    _quests->QuestCompleted.Subscribe(this, [this](const Ref<AdventureQuestData>&) { UpdateAvailability(); });
 }
 
 void ItemConverter::Dispose() {
     _items->ItemChanged.UnsubscribeAll(this);
     _appraiser->CanConvertProperty->OnChange.UnsubscribeAll(this);
+    if (const Ref<AdventureQuestsProcessor> quests = _quests.Get())
+        quests->QuestCompleted.UnsubscribeAll(this);
     Cancel();
     Context::Dispose();
 }
@@ -202,7 +198,8 @@ Task<> ItemConverter::RunConversion(Ref<Run> run, Payment payment) {
                 spent.emplace_back(item->Def->Type, count);
         }
         if (!_items->TrySpend(spent, AdditionalOperationInfo(SpendReason, InventoryContext))) {
-            Log::Warning(fmt::format("[ItemConverter] The payment of {} items can no longer be spent.", spent.size()));
+            Log::Warning(
+                fmt::format("[ItemConverter] {} kinds can no longer be paid in full; nothing is spent.", spent.size()));
             Cancel();
             co_return;
         }

@@ -47,8 +47,6 @@ public:
     /// What a conversion takes: a count a kind, in the order the kinds were chosen. A count may be 0.
     struct Payment {
         void Add(const Ref<ItemData>& item, int count);
-        /// What the counts are worth together.
-        float TotalProfit() const;
 
         OrderedMap<Ref<ItemData>, int> Items;
     };
@@ -66,7 +64,6 @@ public:
         /// Gives every reserved count back to its item's shown amount. It may be called again.
         void Dispose();
         float TotalCost() const { return _totalCost; }
-        int ReservedCount(const Ref<ItemData>& item) const { return _items.GetOr(item, 0); }
 
     private:
         float _totalCost = 0;
@@ -131,6 +128,7 @@ private:
 
     Inject<GameDef> _gameDef;
     Inject<ItemConverterAppraiser> _appraiser;
+    Inject<AdventureQuestsProcessor> _quests;
     Inject<IAdventureItemsController> _items;
     Inject<IEffectsService> _effects;
     Inject<ILevelsCollectionController> _collections;
