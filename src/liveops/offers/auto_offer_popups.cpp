@@ -80,7 +80,7 @@ Task<> LoopedTask::Loop(CancellationToken token) {
 void AutoOfferPopupController::Setup() {
     _loopedTask = New<LoopedTask>(_delaySeconds, true, Callback<void()>(this, &AutoOfferPopupController::OnTick));
     _eventsController->OnEventsUpdatedEvent.Subscribe(this, &AutoOfferPopupController::UpdateEventsCache);
-    // TODO(adventures): check at once when AdventureLoader's LoadStateProperty turns Unloaded.
+    // TODO(adventures/loading): check at once when AdventureLoader's LoadStateProperty turns Unloaded.
 }
 
 void AutoOfferPopupController::Dispose() {
@@ -111,7 +111,7 @@ void AutoOfferPopupController::UpdateEventsCache() {
 }
 
 bool AutoOfferPopupController::CanForcePopup() const {
-    // TODO(adventures): and AdventureLoader's state is Unloaded.
+    // TODO(adventures/loading): and AdventureLoader's state is Unloaded.
     // The HUD is no window here, so the bare main screen counts one; what matters is that it is up. A window opened
     // while the store can't sell would show no prices and count a showing for nothing.
     // A picture started from an offer's window while a queue still waited for that window leaves the rest of the
