@@ -59,7 +59,7 @@ TEST_F(BakerTest, SharesCostlyResultsAndSurvivesADamagedCache) {
     Source("Art/Common/Icons/Dot.svg", SquareSvg(8, R"(data-border="1 2 3 4")"));
     EXPECT_EQ(Run().Baked, 1);
     EXPECT_EQ(Json::Parse(Baked("Atlas/Common.atlas")).At("Sprites").At("Icons/Dot").Dump(),
-              R"({"Page":0,"Rect":[4,4,8,8],"Border":[1,2,3,4]})");
+              R"({"Page":0,"Rect":[4,4,8,8],"Border":[1,2,3,4],"Opaque":[6,6,4,4]})");
     EXPECT_EQ(Catalogue().WithKey("Icons/Dot").at(0).Container, "Atlas/Common");
 
     EXPECT_EQ(Run("second").FromCache, 1);
@@ -68,6 +68,24 @@ TEST_F(BakerTest, SharesCostlyResultsAndSurvivesADamagedCache) {
     const fs::path entry = FilesBelow(folder / "cache").at(0);
     fs::resize_file(entry, fs::file_size(entry) - 5);
     EXPECT_EQ(Run("third").Baked, 1);
+}
+
+// Of a bar along the top and a taller block at the left, the block is the larger opaque rectangle; a sprite with no
+// opaque pixel has none.
+TEST_F(BakerTest, NotesTheLargestOpaqueRectangleOfEachSprite) {
+    Source("Art/Common/Icons/Ell.svg",
+           R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+           R"(<rect width="10" height="2" fill="#f00"/><rect width="4" height="8" fill="#f00"/>)"
+           R"(<rect x="6" y="6" width="4" height="4" fill="#f00" fill-opacity="0.5"/></svg>)");
+    Source("Art/Common/Icons/Faint.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="6">)"
+                                         R"(<rect width="6" height="6" fill="#f00" fill-opacity="0.9"/></svg>)");
+    Run();
+    const Json sprites = Json::Parse(Baked("Atlas/Common.atlas")).At("Sprites");
+    const Json& ell = sprites.At("Icons/Ell");
+    const Json& place = ell.At("Rect");
+    EXPECT_EQ(ell.At("Opaque").Dump(),
+              fmt::format("[{},{},4,8]", place.AsArray()[0].AsInt(), place.AsArray()[1].AsInt()));
+    EXPECT_EQ(sprites.At("Icons/Faint").Find("Opaque"), nullptr);
 }
 
 TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {

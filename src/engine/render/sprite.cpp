@@ -11,6 +11,15 @@ namespace {
 
 /// The gaps between the sprites of a page keep them apart down to this level.
 constexpr int AtlasMipLevels = 2;
+/// How far, in texels, the halved copies and the filtering of the smallest carry a texel that is not opaque: a texel of
+/// that copy stands for a square of 4 x 4, and filtering reads one and a half of them to either side.
+constexpr float OpaqueMargin = 2 << AtlasMipLevels;
+
+/// A rectangle of the atlas file, from the page's top left, in texels from its lower left.
+Rect FromTop(const Json& rect, const Texture& page) {
+    const auto fromTop = FromJson<Vector4>(rect);
+    return {fromTop.x, float(page.Height()) - fromTop.y - fromTop.w, fromTop.z, fromTop.w};
+}
 
 Ref<Object> LoadSprite(const AssetSource& source) {
     if (!source.Container.empty()) {
@@ -37,11 +46,10 @@ Ref<Object> LoadAtlas(const AssetSource& source) {
     SpriteAtlas::Entries entries;
     for (const auto& [key, sprite] : json.At("Sprites").AsObject()) {
         const Ref<Texture>& page = pages.at(sprite.At("Page").AsInt());
-        const auto fromTop = FromJson<Vector4>(sprite.At("Rect"));
         const Json* border = sprite.Find("Border");
-        entries[key] = {page,
-                        {fromTop.x, page->Height() - fromTop.y - fromTop.w, fromTop.z, fromTop.w},
-                        border ? FromJson<Vector4>(*border) : Vector4()};
+        const Json* opaque = sprite.Find("Opaque");
+        entries[key] = {page, FromTop(sprite.At("Rect"), *page), border ? FromJson<Vector4>(*border) : Vector4(),
+                        opaque ? FromTop(*opaque, *page) : Rect()};
     }
     return New<SpriteAtlas>(json.At("Name").AsText(), std::move(entries));
 }
@@ -73,6 +81,15 @@ Rect Sprite::Uv() const {
     return Rect::Between(_region.Min() / size, _region.Max() / size);
 }
 
+Rect Sprite::OpaqueUv() const {
+    const Vector2 min = glm::max(OpaqueRegion.Min(), _region.Min()) + OpaqueMargin;
+    const Vector2 max = glm::min(OpaqueRegion.Max(), _region.Max()) - OpaqueMargin;
+    if (OpaqueRegion.width <= 0 || OpaqueRegion.height <= 0 || max.x <= min.x || max.y <= min.y)
+        return {};
+    const Vector2 size = _texture->Size();
+    return Rect::Between(min / size, max / size);
+}
+
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {
     const auto found = _entries.find(key);
     if (found == _entries.end())
@@ -83,6 +100,7 @@ Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {
     auto sprite = New<Sprite>(entry.Page, entry.Region);
     sprite->Name = key;
     sprite->Border = entry.Border;
+    sprite->OpaqueRegion = entry.Opaque;
     sprite->_atlas = this;
     entry.Made = sprite;
     return sprite;

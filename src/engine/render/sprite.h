@@ -27,6 +27,9 @@ public:
     const Rect& Region() const { return _region; }
     Vector2 Size() const { return _region.Size(); }
     Rect Uv() const;
+    /// The part of the texture, in uv, that the sprite paints opaquely however small it is drawn: within its opaque
+    /// region by as much as the halved copies blur. Empty when it has none.
+    Rect OpaqueUv() const;
 
     std::string Name;
     /// The texels at the left, bottom, right and top that slicing does not stretch.
@@ -34,6 +37,9 @@ public:
     Vector2 Pivot{0.5f, 0.5f};
     /// Texels in a world unit.
     float PixelsPerUnit = StandardPixelsPerUnit;
+    /// The largest upright part of the region, in texels from the texture's lower left corner, whose texels all have
+    /// full alpha; empty when none is known.
+    Rect OpaqueRegion;
 
 private:
     friend class SpriteAtlas;
@@ -50,6 +56,7 @@ public:
         Ref<Texture> Page;
         Rect Region;
         Vector4 Border;
+        Rect Opaque;
         Weak<Sprite> Made;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;

@@ -139,6 +139,30 @@ UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden
     return rest;
 }
 
+/// Any mesh but the part that `hidden` (in canvas space) covers: what lies beside it, above and below it, its
+/// triangles cut along its sides. Its placement must be upright.
+UiMesh LeaveOutOfAny(const UiMesh& mesh, const Matrix4& toCanvas, const Rect& hidden) {
+    const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
+    const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
+    const Vector2 min = glm::min(from, to), max = glm::max(from, to);
+    const Rect bounds = mesh.Bounds();
+    if (max.x <= bounds.x || min.x >= bounds.Max().x || max.y <= bounds.y || min.y >= bounds.Max().y)
+        return mesh;
+    const auto piece = [&](std::initializer_list<std::pair<Vector2, Vector2>> cuts) {
+        UiMesh part = mesh;
+        for (const auto& [point, normal] : cuts)
+            part.Cut(point, normal);
+        return part.TriangleStream();
+    };
+    std::vector<UiVertex> rest = piece({{min, {-1, 0}}});
+    for (const auto& part : {piece({{max, {1, 0}}}), piece({{min, {1, 0}}, {max, {-1, 0}}, {min, {0, -1}}}),
+                             piece({{min, {1, 0}}, {max, {-1, 0}}, {max, {0, 1}}})})
+        rest.insert(rest.end(), part.begin(), part.end());
+    UiMesh left = mesh;
+    left.SetTriangleStream(std::move(rest));
+    return left;
+}
+
 /// The canvas points at uv (0, 0), (1, 0) and (0, 1), if every vertex lies where they put its uv.
 template <class Vertex>
 std::optional<std::array<Vector3, 3>> UvFrameOf(const std::vector<Vertex>& vertices,
@@ -209,6 +233,9 @@ void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
             AddRuns(parts->second, placement, true);
     } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsUprightQuad(mesh)) {
         AddRuns(LeaveOut(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
+    } else if (placement.Hidden && !_depthTest && placement.IsUpright()) {
+        // Such as a shade cut to its reach: its pieces keep what its triangles had at every point.
+        AddRuns(LeaveOutOfAny(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
     } else {
         AddRuns(mesh, placement, true);
     }

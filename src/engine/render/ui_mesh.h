@@ -44,6 +44,8 @@ struct UiPaint {
     float Blur = 0;
     /// How far a glyph's outline moves outwards, in texels.
     float Thickening = 0;
+    /// For a texture that is not opaque throughout: a part of it, in uv, that is, as a sprite knows it.
+    Rect OpaqueUv;
 };
 
 struct UiVertex {

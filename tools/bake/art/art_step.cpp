@@ -4,7 +4,9 @@
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -40,6 +42,36 @@ Json ReadBorder(std::string_view svg, const Bitmap& sprite) {
     return Json::Array({left, bottom, right, top});
 }
 
+/// The largest upright rectangle of the sprite whose pixels all have full alpha, as x, y, width and height from its top
+/// left; none when it has none. What a picture paints opaquely hides what lies behind it, which is then not drawn.
+std::optional<std::array<int, 4>> OpaqueRect(const Bitmap& sprite) {
+    // Row by row from the top, how many opaque pixels stand in a column down to this row; the largest rectangle ending
+    // on a row is the largest under that histogram.
+    std::vector<int> heights(static_cast<size_t>(sprite.Width) + 1, 0);
+    std::vector<int> rising;
+    int bestArea = 0, bestX = 0, bestY = 0, bestWidth = 0, bestHeight = 0;
+    for (int y = 0; y < sprite.Height; ++y) {
+        for (int x = 0; x < sprite.Width; ++x)
+            heights[x] = sprite.At(x, y).a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= sprite.Width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - from) > bestArea) {
+                    bestArea = height * (x - from);
+                    bestX = from, bestY = y - height + 1, bestWidth = x - from, bestHeight = height;
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (bestArea == 0)
+        return std::nullopt;
+    return std::array{bestX, bestY, bestWidth, bestHeight};
+}
+
 std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spriteFiles) {
     const std::vector<std::pair<std::string, fs::path>> files(spriteFiles.begin(), spriteFiles.end());
     std::vector<Bitmap> bitmaps(files.size());
@@ -72,6 +104,8 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
         Json& sprite = sprites.Set(files[index].first, Json::Object({{"Page", page}, {"Rect", rect}}));
         if (!borders[index].IsNull())
             sprite.Set("Border", borders[index]);
+        if (const auto opaque = OpaqueRect(bitmaps[index]))
+            sprite.Set("Opaque", Json::Array({x + (*opaque)[0], y + (*opaque)[1], (*opaque)[2], (*opaque)[3]}));
     }
     const Json description = Json::Object({{"Name", name}, {"Pages", pages}, {"Sprites", sprites}});
     baked.push_back({fmt::format("Atlas/{}.atlas", name), description.Dump()});

@@ -91,9 +91,31 @@ std::optional<Rect> OpaqueArea(const PlacedGraphic& graphic) {
     };
     const bool opaquePaint = paint.Type == UiPaint::Kind::Solid ||
                              (paint.Type == UiPaint::Kind::Texture && paint.Source && paint.Source->IsOpaque());
-    if (!opaquePaint || local.width <= 0 || local.height <= 0 || !std::ranges::all_of(mesh.Vertices, atCorner))
+    const bool opaquePart =
+        paint.Type == UiPaint::Kind::Texture && paint.Source && paint.OpaqueUv.width > 0 && paint.OpaqueUv.height > 0;
+    if ((!opaquePaint && !opaquePart) || local.width <= 0 || local.height <= 0 ||
+        !std::ranges::all_of(mesh.Vertices, atCorner))
         return std::nullopt;
-    return Hiding(graphic, placement.Bounds);
+    if (opaquePaint)
+        return Hiding(graphic, placement.Bounds);
+    // Only where the picture is opaque: its uv runs along each axis from the lower left corner to the upper right.
+    const auto cornerAt = [&](Vector2 point) {
+        return std::ranges::find_if(mesh.Vertices,
+                                    [&](const UiVertex& vertex) { return Vector2(vertex.Position) == point; });
+    };
+    const auto lowest = cornerAt(local.Min()), highest = cornerAt(local.Max());
+    if (lowest == mesh.Vertices.end() || highest == mesh.Vertices.end() || lowest->Uv.x == highest->Uv.x ||
+        lowest->Uv.y == highest->Uv.y)
+        return std::nullopt;
+    const auto toLocal = [&](Vector2 uv) {
+        return local.Min() + (uv - lowest->Uv) / (highest->Uv - lowest->Uv) * local.Size();
+    };
+    const Vector2 first = toLocal(paint.OpaqueUv.Min()), second = toLocal(paint.OpaqueUv.Max());
+    const Vector2 min = glm::max(glm::min(first, second), local.Min()),
+                  max = glm::min(glm::max(first, second), local.Max());
+    if (max.x <= min.x || max.y <= min.y)
+        return std::nullopt;
+    return Hiding(graphic, Around(Rect::Between(min, max), placement.ToCanvas));
 }
 
 /// Where the plain middle of its shape paints every pixel with nothing showing through, in canvas space, a little

@@ -53,6 +53,18 @@ protected:
         return New<Texture>(Pixmap{{2, 2}, {Red, Green, Blue, White}}, TextureOptions{.Filter = TextureFilter::Point});
     }
 
+    /// A shader "UvQuarters" that paints by its uv what Quarters shows.
+    void WriteUvQuarters() const {
+        WriteContent("Shaders/UvQuarters.glsl", R"(#include "Graphic"
+            #ifdef FRAGMENT
+            void main() {
+                vec4 top = vUv.x < 0.5 ? vec4(1, 0, 0, 1) : vec4(0, 1, 0, 1);
+                vec4 bottom = vUv.x < 0.5 ? vec4(0, 0, 1, 1) : vec4(1);
+                Output(vUv.y < 0.5 ? top : bottom);
+            }
+            #endif)");
+    }
+
     static std::string NamesUnder(Vector2 point) {
         std::string names;
         for (const PlacedGraphic& graphic : GraphicsOnScreen())
@@ -328,14 +340,7 @@ TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
 
 TEST_F(DrawingTest, APictureLeavesOutWhatALaterCardHidesAndKeepsItsTexelsBesideIt) {
     // The quarters of the texture, and a material that paints the same by its uv.
-    WriteContent("Shaders/UvQuarters.glsl", R"(#include "Graphic"
-        #ifdef FRAGMENT
-        void main() {
-            vec4 top = vUv.x < 0.5 ? vec4(1, 0, 0, 1) : vec4(0, 1, 0, 1);
-            vec4 bottom = vUv.x < 0.5 ? vec4(0, 0, 1, 1) : vec4(1);
-            Output(vUv.y < 0.5 ? top : bottom);
-        }
-        #endif)");
+    WriteUvQuarters();
     const std::string card =
         R"("size": 70, "Shape": {"Color": "#0000FF", "Radius": 20, "Material": {"KeepsAlpha": true}})";
     for (const std::string& picture : {R"({"anchor": "fill", "RawImage": {}})",
@@ -358,6 +363,37 @@ TEST_F(DrawingTest, APictureLeavesOutWhatALaterCardHidesAndKeepsItsTexelsBesideI
                 << picture << later;
             canvas->DestroyNow();
         }
+}
+
+TEST_F(DrawingTest, WhatASpriteKnowsToBeOpaqueHidesAShadeCutToItsReach) {
+    WriteUvQuarters();
+    // A disc three quarters round, painted by its uv, under a picture of 64 x 64 texels with a clear frame 20 wide.
+    const auto canvas = Show(R"({"size": 90, "Image": {"Type": "Filled", "FillMethod": "Radial", "FillAmount": 0.75,
+            "Material": {"Shader": "UvQuarters"}}},
+        {"name": "Picture", "size": 64, "Image": {"Material": {"KeepsAlpha": true}}})");
+    Pixmap texels = Pixmap::Filled({64, 64}, Color32{0, 0, 0, 0});
+    for (int y = 20; y < 44; ++y)
+        for (int x = 20; x < 44; ++x)
+            texels.Pixels[texels.IndexOf(x, y)] = Blue;
+    const auto sprite = New<Sprite>(New<Texture>(texels, TextureOptions{.Filter = TextureFilter::Point}));
+    sprite->OpaqueRegion = {20, 20, 24, 24};
+    const auto picture = canvas->Find("Picture")->GetComponent<Image>();
+    picture->SetSprite(sprite);
+    const auto capture = [&](bool keepsAlpha) {
+        picture->Material()->KeepsAlpha = keepsAlpha;
+        return Display::Current().Capture().Pixels;
+    };
+    EXPECT_EQ(capture(true), capture(false));
+    EXPECT_EQ(ColorsAt({{50, 50}, {22, 22}, {78, 22}, {78, 78}, {22, 78}}), "BRGWW");
+
+    // Said to be opaque all over, the picture's clear frame shows where the disc was left out: only within the frame,
+    // by the margin that its halved copies would blur, and the pieces beside it keep their quarters.
+    sprite->OpaqueRegion = {0, 0, 64, 64};
+    picture->SetMeshDirty();
+    capture(true);
+    EXPECT_EQ(ColorsAt({{32, 32}, {68, 32}, {22, 22}, {78, 22}, {22, 78}}), "WWRGW");
+    capture(false);
+    EXPECT_EQ(ColorsAt({{32, 32}, {68, 32}}), "RG");
 }
 
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
