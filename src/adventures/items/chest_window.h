@@ -94,6 +94,8 @@ class ChestWindow final : public Window {
 public:
     explicit ChestWindow(RewardResultList rewards);
 
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+
     bool LootBoxIsOpened() const { return LootBoxIsOpenedProperty->GetValue(); }
     int NeedToDropCount() const { return NeedToDropCountProperty->GetValue(); }
     bool IsDropFinished() const { return IsDropFinishedProperty->GetValue(); }

@@ -151,7 +151,7 @@ Task<> ShowItemsWindowCommand::Execute() {
     const auto tooltip = New<ItemTooltipPanel>();
     const auto container = _container->Create<ItemsContainer>(tooltip);
     const auto window = _windows->GetScreen<ItemsWindow>(tooltip, container);
-    co_await window->CreateAndActivateAsync();
+    co_await window->CreateActivateAndWaitWhileBecameVisible();
 }
 
 } // namespace TansyBrook

@@ -73,6 +73,8 @@ class ItemsWindow final : public Window {
 public:
     ItemsWindow(Ref<ItemTooltipPanel> tooltip, Ref<ItemsContainer> container);
 
+    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
+
     const Ref<Collection<ItemElement>>& Items() const;
     const Ref<ItemTooltipPanel>& ItemTooltip() const { return _tooltip; }
     const Ref<ItemsContainer>& ItemContainer() const { return _container; }

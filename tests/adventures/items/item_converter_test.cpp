@@ -91,6 +91,7 @@ protected:
 
     Ref<ItemsWindow> OpenItemsWindow() {
         Await(_level->Create<ShowItemsWindowCommand>()->Execute());
+        EXPECT_EQ(Open<ItemsWindow>()->State(), VisibilityState::Visible) << "the command ends once the window shows";
         RunSeconds(0.5); // As a player would look before tapping.
         return Open<ItemsWindow>();
     }
