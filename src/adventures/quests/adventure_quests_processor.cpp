@@ -37,15 +37,20 @@ std::string CompletedObjectiveData::ToString() const {
 
 void AdventureQuestsProcessor::Initialize() {
     RunUpdateTask(0);
-    for (const Ref<AdventureQuestData>& quest : _adventureData->Quests->Items()) {
-        if (quest->State() == AdventureQuestState::Pending)
-            CompleteQuest(quest);
-    }
+    InitializeQuests();
     // TODO(adventures/areas): listen to LockStateChanged of every area of _levelAreas with OnChanged.
     for (const Ref<IInteractable>& object : _level->InteractableObjects())
         object->Interacted.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
     _items->ItemChanged.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
     _tutorialController->TutorialFinished.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
+}
+
+void AdventureQuestsProcessor::InitializeQuests() {
+    // A quest whose end cutscene was cut short by the game closing plays it again, and then completes.
+    for (const Ref<AdventureQuestData>& quest : _adventureData->Quests->Items()) {
+        if (quest->State() == AdventureQuestState::Pending)
+            CompleteQuest(quest);
+    }
 }
 
 void AdventureQuestsProcessor::Dispose() {

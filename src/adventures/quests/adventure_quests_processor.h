@@ -67,6 +67,8 @@ public:
     Event<Ref<AdventureQuestData>> QuestCompleted;
 
 private:
+    /// Completes the quests saved as Pending.
+    void InitializeQuests();
     Task<> UpdateQuestsAsync(double delay);
     /// A pass outside the update task, which runs even while another update waits.
     void UpdateRecursively();

@@ -12,12 +12,17 @@
 #include "core/operation_info.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/game.h"
+#include "engine/scene/template.h"
 #include "model/adventures/adventures_data.h"
 #include "model/adventures/items_controller.h"
 #include "model/adventures/items_data.h"
+#include "runtime/data/files.h"
 #include "runtime/data/json.h"
+#include "runtime/text/text.h"
 #include "runtime/types/serializer.h"
 #include "support/main_screen_test.h"
+#include "support/scripted_play.h"
 #include "support/sent_events.h"
 
 namespace TansyBrook {
@@ -220,6 +225,43 @@ TEST_F(AdventureQuestsTest, ACutsceneThatCannotBeLoadedFailsItsRequestAndTheQueu
     EXPECT_TRUE(whilePlaying.IsCompleted());
     EXPECT_THAT(TakeLog(),
                 ElementsAre("quest_started", "+Wood", "-Wood", "+Missing", "+Stone", "-Stone", "quest_ended"));
+}
+
+/// Enters a small adventure in the running game, lets its quest start and complete, and notes the quest statuses that
+/// the product analytics' journal holds by then.
+Task<> PlayAQuest(std::shared_ptr<std::vector<std::string>> statuses) {
+    const Ref<AdventuresData> adventures = ServiceLocatorHack::Resolve<AdventuresData>();
+    const auto adventure = New<AdventureData>(FromJson<Ref<AdventureDef>>(
+        Json::Parse(R"({"Id": "Brook", "Quests": [{"Id": "Paddle", "Objectives": [{"Id": "Look"}]}]})")));
+    adventures->ActiveAdventures->Add(adventure);
+    adventures->SetCurrentAdventure(adventure);
+    const Ref<SceneObject> root = New<Template>("Brook", Json::Parse(R"({"AdventureLevel": {}})"))->Instantiate();
+    const Ref<Container> level = RootContainer().CreateChild();
+    InstallAdventureLevel(*level, {root});
+    // The quest started in the first look; it completes in a look after the one that started it has ended.
+    co_await DelayFrames(3);
+    level->Resolve<AdventureQuestsProcessor>()->RunUpdateTask(0);
+    co_await Delay(1);
+
+    const std::string journal = ReadFile(Game::Current().DataFolder() / "Analytics/events.jsonl");
+    for (const std::string& line : Split(journal, '\n', SplitOptions::RemoveEmpty)) {
+        const Json call = Json::Parse(line);
+        if (call.At("Call").AsText() != "LogEvent" || call.At("Name").AsText() != "QuestStatus")
+            continue;
+        // The story's own quests are there too, with the mode "meta".
+        const Json& parameters = call.At("Parameters");
+        if (parameters.At("quest_id").AsText() == "Paddle")
+            statuses->push_back(parameters.At("status").AsText() + " " + parameters.At("mode").AsText());
+    }
+    TearDownAdventureLevel(*level);
+    root->Destroy();
+}
+
+// With the game's own analytics behind them, the statuses of adventure quests reach the files the game writes.
+TEST(AdventureQuestsInPlayTest, QuestStatusesReachTheAnalyticsJournal) {
+    const auto statuses = std::make_shared<std::vector<std::string>>();
+    PlayScript("include boot.drive\nwait 3", [statuses] { PlayAQuest(statuses); });
+    EXPECT_THAT(*statuses, ElementsAre("Started adventure", "Finished adventure"));
 }
 
 } // namespace
