@@ -220,6 +220,12 @@ TEST_F(AdventureScreenTest, AQuestsRewardIsPaidOnceAndOnlyWhenItIsDone) {
     RunSeconds(1);
     EXPECT_EQ(Gold(), gold + 40);
     EXPECT_FALSE(Quest("Bridge")->IsRewardTaken());
+
+    // A done quest without a reward pays nothing, and its reward counts as taken all the same.
+    Level->Resolve<AdventureQuestItemFactory>()->Create(Quest("Dusk"))->OnTakeReward();
+    RunSeconds(1);
+    EXPECT_EQ(Gold(), gold + 40);
+    EXPECT_TRUE(Quest("Dusk")->IsRewardTaken());
 }
 
 TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUnlessItWasOpened) {
@@ -249,6 +255,18 @@ TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUn
     EXPECT_TRUE(Open<QuestWindow>());
     EXPECT_EQ(screen->QuestNotifications->Count(), 0);
     EXPECT_FALSE(screen->HasQuestNotificationProperty->GetValue());
+
+    // Three notes show at most: a fourth quest sends the oldest away at once and shows half a second later.
+    const Ref<AdventureQuestsProcessor> quests = Level->Resolve<AdventureQuestsProcessor>();
+    for (const char* id : {"Door", "Bridge", "Gather"}) {
+        quests->QuestStarted.Raise(Quest(id));
+        RunSeconds(AdventureScreen::NewQuestNotificationDelay + 0.1);
+    }
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Door", "Bridge", "Gather"));
+    quests->QuestStarted.Raise(Quest("Dusk"));
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Bridge", "Gather"));
+    RunSeconds(AdventureScreen::NewQuestNotificationDelay + 0.1);
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Bridge", "Gather", "Dusk"));
 }
 
 TEST_F(AdventureScreenTest, AnObjectiveShowsItsOwnIconTheItemsOrTheDefault) {
