@@ -159,6 +159,35 @@ TEST_F(AdventureScreenTest, TheQuestsButtonListsWaitingRewardsFirstThenOpenQuest
     EXPECT_TRUE(Screen());
 }
 
+TEST_F(AdventureScreenTest, AQuestWithoutObjectivesIsListedAtTheEndWhileItsRewardWaits) {
+    struct Case {
+        const char* Id;
+        AdventureQuestState State;
+        bool HasReward;
+        bool IsRewardTaken;
+    };
+    for (const Case& c : {Case{"NewRewarded", AdventureQuestState::New, true, false},
+                          Case{"NewBare", AdventureQuestState::New, false, false},
+                          Case{"PendingBare", AdventureQuestState::Pending, false, false},
+                          Case{"PendingTaken", AdventureQuestState::Pending, true, true},
+                          Case{"PendingRewarded", AdventureQuestState::Pending, true, false}}) {
+        const auto def = New<AdventureQuestDef>();
+        def->Id = c.Id;
+        def->Name = "adventures.item.Grass";
+        def->Reward = c.HasReward ? Quest("Taken")->Def->Reward : nullptr;
+        const auto quest = New<AdventureQuestData>(def);
+        quest->SetState(c.State);
+        quest->SetIsRewardTaken(c.IsRewardTaken);
+        Adventure->Quests->Add(quest);
+    }
+
+    Screen()->OnQuestsButtonClick();
+    RunSeconds(1);
+    const Ref<QuestsWindow> list = Open<QuestsWindow>();
+    ASSERT_TRUE(list);
+    EXPECT_THAT(Ids(*list->Quests), ElementsAre("Gather", "Bridge", "NewRewarded", "PendingRewarded"));
+}
+
 TEST_F(AdventureScreenTest, WithEveryQuestDoneTheQuestsButtonSaysSoAndClearsTheBadge) {
     Quest("Bridge")->SetState(AdventureQuestState::Completed);
     const Ref<AdventureScreen> screen = Screen();
