@@ -10,10 +10,6 @@ DESCRIBE(HintScreen, Window) {
     COMMAND(Close);
 }
 
-DESCRIBE(DynamiteToolScreen, Window) {
-    PROPERTY(DynamiteTool);
-}
-
 void HintScreen::OnClose() {
     // TODO(adventures/hints): ObjectiveHintSystem::Cancel, which also closes this screen through the factory.
     Destroy();

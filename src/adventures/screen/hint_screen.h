@@ -1,4 +1,4 @@
-// The windows that stand over an adventure level while one of its tools runs: an objective's hint, the dynamite.
+// The window that stands over an adventure level while a hint shows the way to an objective.
 #pragma once
 
 #include "ui/windows/window.h"
@@ -29,18 +29,6 @@ public:
 private:
     Inject<IWindowsService> _windows;
     Weak<HintScreen> _active;
-};
-
-/// Shown while the dynamite tool is selected; its template binds the tool's flags and its apply and cancel commands.
-class DynamiteToolScreen final : public Window {
-public:
-    // TODO(adventures/dynamite): the tool is a DynamiteTool, which opens and destroys this screen.
-    explicit DynamiteToolScreen(Ref<Context> dynamiteTool)
-        : Window("UI/Adventure/DynamiteToolScreen", true), DynamiteTool(std::move(dynamiteTool)) {}
-
-    AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
-
-    const Ref<Context> DynamiteTool;
 };
 
 } // namespace TansyBrook

@@ -159,6 +159,35 @@ TEST_F(AdventureScreenTest, TheQuestsButtonListsWaitingRewardsFirstThenOpenQuest
     EXPECT_TRUE(Screen());
 }
 
+TEST_F(AdventureScreenTest, AQuestWithoutObjectivesIsListedAtTheEndWhileItsRewardWaits) {
+    struct Case {
+        const char* Id;
+        AdventureQuestState State;
+        bool HasReward;
+        bool IsRewardTaken;
+    };
+    for (const Case& c : {Case{"NewRewarded", AdventureQuestState::New, true, false},
+                          Case{"NewBare", AdventureQuestState::New, false, false},
+                          Case{"PendingBare", AdventureQuestState::Pending, false, false},
+                          Case{"PendingTaken", AdventureQuestState::Pending, true, true},
+                          Case{"PendingRewarded", AdventureQuestState::Pending, true, false}}) {
+        const auto def = New<AdventureQuestDef>();
+        def->Id = c.Id;
+        def->Name = "adventures.item.Grass";
+        def->Reward = c.HasReward ? Quest("Taken")->Def->Reward : nullptr;
+        const auto quest = New<AdventureQuestData>(def);
+        quest->SetState(c.State);
+        quest->SetIsRewardTaken(c.IsRewardTaken);
+        Adventure->Quests->Add(quest);
+    }
+
+    Screen()->OnQuestsButtonClick();
+    RunSeconds(1);
+    const Ref<QuestsWindow> list = Open<QuestsWindow>();
+    ASSERT_TRUE(list);
+    EXPECT_THAT(Ids(*list->Quests), ElementsAre("Gather", "Bridge", "NewRewarded", "PendingRewarded"));
+}
+
 TEST_F(AdventureScreenTest, WithEveryQuestDoneTheQuestsButtonSaysSoAndClearsTheBadge) {
     Quest("Bridge")->SetState(AdventureQuestState::Completed);
     const Ref<AdventureScreen> screen = Screen();
@@ -220,6 +249,12 @@ TEST_F(AdventureScreenTest, AQuestsRewardIsPaidOnceAndOnlyWhenItIsDone) {
     RunSeconds(1);
     EXPECT_EQ(Gold(), gold + 40);
     EXPECT_FALSE(Quest("Bridge")->IsRewardTaken());
+
+    // A done quest without a reward pays nothing, and its reward counts as taken all the same.
+    Level->Resolve<AdventureQuestItemFactory>()->Create(Quest("Dusk"))->OnTakeReward();
+    RunSeconds(1);
+    EXPECT_EQ(Gold(), gold + 40);
+    EXPECT_TRUE(Quest("Dusk")->IsRewardTaken());
 }
 
 TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUnlessItWasOpened) {
@@ -249,6 +284,18 @@ TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUn
     EXPECT_TRUE(Open<QuestWindow>());
     EXPECT_EQ(screen->QuestNotifications->Count(), 0);
     EXPECT_FALSE(screen->HasQuestNotificationProperty->GetValue());
+
+    // Three notes show at most: a fourth quest sends the oldest away at once and shows half a second later.
+    const Ref<AdventureQuestsProcessor> quests = Level->Resolve<AdventureQuestsProcessor>();
+    for (const char* id : {"Door", "Bridge", "Gather"}) {
+        quests->QuestStarted.Raise(Quest(id));
+        RunSeconds(AdventureScreen::NewQuestNotificationDelay + 0.1);
+    }
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Door", "Bridge", "Gather"));
+    quests->QuestStarted.Raise(Quest("Dusk"));
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Bridge", "Gather"));
+    RunSeconds(AdventureScreen::NewQuestNotificationDelay + 0.1);
+    EXPECT_THAT(Ids(*screen->QuestNotifications), ElementsAre("Bridge", "Gather", "Dusk"));
 }
 
 TEST_F(AdventureScreenTest, AnObjectiveShowsItsOwnIconTheItemsOrTheDefault) {

@@ -1,0 +1,11 @@
+#include "adventures/screen/dynamite_tool_screen.h"
+
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+DESCRIBE(DynamiteToolScreen, Window) {
+    PROPERTY(DynamiteTool);
+}
+
+} // namespace TansyBrook
