@@ -6,7 +6,7 @@ class Container;
 
 namespace TansyBrook {
 
-/// Binds the adventure event's widget for the main screen.
+/// Binds the adventure event's widget for the main screen, and the makers of the adventures list.
 void InstallAdventureEvents(Engine::Container& container);
 
 } // namespace TansyBrook

@@ -1,7 +1,6 @@
 #include "adventures/windows/adventure_commands.h"
 
 #include "adventures/items/item_converter.h"
-#include "adventures/windows/adventures_screen.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/commands/command_executor.h"
@@ -9,7 +8,6 @@
 #include "core/scene/tween_targets.h"
 #include "persistence/game_state_controller.h"
 #include "ui/flow/resource_flow_operation.h"
-#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -56,7 +54,7 @@ void HintObjectiveCommand::Execute() {
 }
 
 void ShowAdventuresScreenCommand::Execute() {
-    _windows->GetScreen<AdventuresScreen>()->Activate();
+    _windowFactory->Create()->Activate();
 }
 
 void UnloadAdventureCommand::Execute() {

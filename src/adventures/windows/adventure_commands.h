@@ -3,13 +3,13 @@
 
 #include <vector>
 
+#include "adventures/windows/adventures_screen.h"
 #include "core/commands/command.h"
 
 namespace TansyBrook {
 
 class CommandExecutor;
 class IGameStateController;
-class IWindowsService;
 class ItemConverter;
 class LevelItemFactory;
 class ObjectiveData;
@@ -62,7 +62,7 @@ public:
     void Execute() override;
 
 private:
-    Inject<IWindowsService> _windows;
+    Inject<AdventuresScreen::Factory> _windowFactory;
 };
 
 /// Leaves the adventure: stops what runs in the level, saves to the server and unloads the level in the background.

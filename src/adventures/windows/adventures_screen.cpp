@@ -4,6 +4,7 @@
 #include "defs/restriction_def.h"
 #include "model/adventures/adventures_data.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
@@ -21,6 +22,10 @@ DESCRIBE(AdventuresScreen, Window) {
     COMMAND(Close);
 }
 
+Ref<AdventureElement> AdventureElement::Factory::Create(const Ref<AdventureDef>& def) const {
+    return New<AdventureElement>(def, _adventures.Get());
+}
+
 AdventureElement::AdventureElement(Ref<AdventureDef> def, Ref<AdventuresData> adventures)
     : Def(std::move(def)), _adventures(std::move(adventures)) {}
 
@@ -36,9 +41,10 @@ bool AdventureElement::IsCompleted() const {
     return _adventures->CompletedAdventures.Contains(Def->Id);
 }
 
-void AdventuresScreen::Setup() {
-    Window::Setup();
-    InitAdventures();
+Ref<AdventuresScreen> AdventuresScreen::Factory::Create() const {
+    const auto screen = _windows->GetScreen<AdventuresScreen>();
+    screen->InitAdventures();
+    return screen;
 }
 
 void AdventuresScreen::Dispose() {
@@ -57,7 +63,7 @@ void AdventuresScreen::InitAdventures() {
     for (const Ref<AdventureDef>& def : _adventuresData->Def()->Adventures) {
         if (!RestrictionDefUtils::IsPasses(def->Restriction))
             continue;
-        const auto element = New<AdventureElement>(def, _adventuresData.Get());
+        const Ref<AdventureElement> element = _elements->Create(def);
         element->Clicked.Subscribe(this, &AdventuresScreen::Select);
         Adventures->Add(element);
     }

@@ -8,11 +8,20 @@
 namespace TansyBrook {
 
 class AdventuresData;
+class IWindowsService;
 struct AdventureDef;
 
 /// One adventure of the list: its icon, and whether it was finished.
 class AdventureElement final : public BaseSelectableItemContext<AdventureElement> {
 public:
+    class Factory : public virtual Object {
+    public:
+        Ref<AdventureElement> Create(const Ref<AdventureDef>& def) const;
+
+    private:
+        Inject<AdventuresData> _adventures;
+    };
+
     AdventureElement(Ref<AdventureDef> def, Ref<AdventuresData> adventures);
 
     const std::string& Id() const;
@@ -29,6 +38,15 @@ private:
 /// The adventures whose restrictions pass, in definition order; the current one, or else the first, is selected.
 class AdventuresScreen final : public Window {
 public:
+    /// Makes the list and fills it.
+    class Factory : public virtual Object {
+    public:
+        Ref<AdventuresScreen> Create() const;
+
+    private:
+        Inject<IWindowsService> _windows;
+    };
+
     static constexpr char Template[] = "UI/Adventure/AdventuresScreen";
 
     AdventuresScreen() : Window(Template) {}
@@ -44,11 +62,11 @@ public:
     const Ref<Collection<AdventureElement>> Adventures = New<Collection<AdventureElement>>();
 
 private:
-    void Setup() override;
     void Select(const Ref<AdventureElement>& element);
     void ClearAdventures();
 
     Inject<AdventuresData> _adventuresData;
+    Inject<AdventureElement::Factory> _elements;
 };
 
 } // namespace TansyBrook
