@@ -6,8 +6,8 @@
 namespace TansyBrook::ServiceLocatorHack {
 
 void Setup(const Ref<Container>& container);
-/// Sends every look-up to this container instead, until it is disposed or replaced. A loaded adventure level's container
-/// is one: its own services answer first, and the application's behind them.
+/// Sends every look-up to this container instead, until it is disposed or replaced. A loaded adventure level's
+/// container is one: its own services answer first, and the application's behind them.
 void OverrideContainer(const Ref<Container>& container);
 /// The container that answers; none before Setup.
 Ref<Container> ActiveContainer();
