@@ -87,6 +87,9 @@ TEST_F(HttpTest, TheServerStopsEvenStraightAfterItsStart) {
     for (int run = 0; run < 20; ++run) {
         const std::string url = Resolve<LocalServer>()->Url(LocalServer::TimePath);
         Restart();
+        // The system may hand the freed port straight to the next game's server.
+        if (Resolve<LocalServer>()->Url(LocalServer::TimePath) == url)
+            continue;
         EXPECT_EQ(Await(Http::Send({.Url = url})).Status, 0);
     }
 }
