@@ -6,7 +6,10 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/drops/drop_system.h"
+#include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -109,7 +112,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/interactions): QuestObjectsProcessor.
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     // TODO(adventures/fog): the TileFogSystem found in the scene.
-    // TODO(adventures/heroes): AdventureHeroesController.
+    levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
     // TODO(adventures/navigation): NavigationController.
@@ -123,7 +126,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
-    // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
+    InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
     // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
@@ -131,7 +134,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
     // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
-    // TODO(adventures/drops): ItemsDropVisualizer.
+    levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
@@ -147,6 +150,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         ResolveAdventureData(levelContainer, adventure);
 
         // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {
