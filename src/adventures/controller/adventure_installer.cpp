@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -101,7 +103,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.BindInstance(adventure);
     // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
     // saving also when nothing is marked changed.
-    // TODO(adventures/character): the AdventureCharacterController found in the scene.
+    BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
     // TODO(adventures/input): AdventureInputsProcessor on the level's root, CharacterInputProcessor,
     // InputEffectsProcessor and HighlightSystem.
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
@@ -112,7 +114,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/heroes): AdventureHeroesController.
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
-    // TODO(adventures/navigation): NavigationController.
+    levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
@@ -148,6 +150,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<NavigationController>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
