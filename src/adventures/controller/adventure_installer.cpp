@@ -7,11 +7,15 @@
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "adventures/screen/adventure_screen.h"
+#include "adventures/state/adventure_autosave.h"
+#include "adventures/state/adventure_state_saver.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -99,14 +103,15 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
     levelContainer.Bind<AdventureInstaller>().Eager();
     levelContainer.BindInstance(adventure);
-    // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
-    // saving also when nothing is marked changed.
+    levelContainer.Bind<AdventureStateSaver>().Eager();
+    // While a level is loaded the game is saved each period, whether or not anything was marked changed.
+    levelContainer.Bind<BasicAdventureAutosaveController>(true).As<IAdventureAutosaveController>();
     // TODO(adventures/character): the AdventureCharacterController found in the scene.
     // TODO(adventures/input): AdventureInputsProcessor on the level's root, CharacterInputProcessor,
     // InputEffectsProcessor and HighlightSystem.
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
-    // TODO(adventures/interactions): QuestObjectsProcessor.
+    levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     // TODO(adventures/fog): the TileFogSystem found in the scene.
     // TODO(adventures/heroes): AdventureHeroesController.
@@ -143,10 +148,14 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // The level is injected: it collects its objects and becomes current.
         level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        for (const Ref<ActivatableQuestObject>& questObject :
+             level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
+            questObject->Construct(adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
         // Those with an initialise operation, in binding order.
+        levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {
