@@ -1,0 +1,148 @@
+#include "adventures/interactions/quest_objects_processor.h"
+
+#include "adventures/controller/adventure_level.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/items/chest_window.h"
+#include "adventures/screen/activation_object_bubble.h"
+#include "adventures/screen/quest_windows.h"
+#include "core/logging/log.h"
+#include "core/operation_info.h"
+#include "defs/adventures/adventures_def.h"
+#include "engine/scene/scene_object.h"
+#include "model/adventures/adventures_data.h"
+#include "model/adventures/item_restrictions.h"
+#include "model/adventures/items_controller.h"
+#include "model/resources/resource_change_reason.h"
+#include "model/rewards/rewards_controller.h"
+#include "ui/hud/hud.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// The operation info of what a quest object gives or takes.
+AdditionalOperationInfo OperationInfo(const std::string& context, const std::string& objectName) {
+    return AdditionalOperationInfo(ResourceChangeReasons::Adventure, context,
+                                   {{"source", "QuestObject " + objectName}});
+}
+
+} // namespace
+
+void QuestObjectsProcessor::Cancel() {
+    if (const Ref<ActivationObjectBubble> bubble = std::exchange(_bubble, nullptr))
+        bubble->Close();
+}
+
+bool QuestObjectsProcessor::TryRevoke() {
+    if (!Ref<ActivationObjectBubble>(_bubble))
+        return false;
+    Cancel();
+    return true;
+}
+
+void QuestObjectsProcessor::Dispose() {
+    Cancel();
+}
+
+void QuestObjectsProcessor::Process(const Ref<ActivatableQuestObject>& questObject) {
+    Cancel();
+    if (questObject->IsActivated())
+        return;
+    const Ref<QuestObjectData>& data = questObject->Data();
+    if (data && data->Def && data->Def->Objectives) {
+        const Weak<QuestObjectsProcessor> self(this);
+        const Weak<ActivatableQuestObject> target(questObject);
+        _windows
+            ->GetScreen<QuestObjectWindow>(questObject,
+                                           [self, target] {
+                                               if (const Ref<QuestObjectsProcessor> processor = self)
+                                                   if (const Ref<ActivatableQuestObject> object = target)
+                                                       processor->ProcessAsync(object);
+                                           })
+            ->Activate();
+    } else if (!questObject->IsSkippingHUD()) {
+        const Ref<ActivationObjectBubble> bubble = HUD::Create<ActivationObjectBubble>(BubblePath, Pivot(questObject));
+        _bubble = bubble;
+        const Weak<ActivationObjectBubble> shown(bubble);
+        const Weak<ActivatableQuestObject> target(questObject);
+        bubble->Initialize([this, shown, target] {
+            if (const Ref<ActivatableQuestObject> object = target)
+                ProcessImmediate(object);
+            if (const Ref<ActivationObjectBubble> open = shown)
+                open->Close();
+        });
+    } else {
+        ProcessImmediate(questObject);
+    }
+    if (questObject->IsInteractable())
+        questObject->Clicked.Raise();
+}
+
+Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObject) {
+    // TODO(adventures/character): walk there first with AdventureCharacterController::TryMoveTo(InteractionPoint(),
+    // partial paths too) and wait for the arrival; a walk that fails or is replaced ends here, leaving the object as it
+    // was, and AdventureCharacterAnimator::StopAction follows however the routine ends.
+    co_await ProcessImmediate(std::move(questObject));
+}
+
+Task<> QuestObjectsProcessor::ProcessImmediate(Ref<ActivatableQuestObject> questObject) {
+    if (questObject.Is<ChestObject>())
+        co_await ProcessChest(std::move(questObject));
+    else
+        ProcessDrops(questObject);
+}
+
+void QuestObjectsProcessor::ProcessDrops(const Ref<ActivatableQuestObject>& questObject) {
+    if (questObject->IsInteractable()) {
+        questObject->InteractAction();
+        questObject->Interacted.Raise();
+    }
+    const Ref<QuestObjectData>& data = questObject->Data();
+    if (!data || !data->Def)
+        return;
+    const AdditionalOperationInfo info =
+        OperationInfo(_levelUtility->GetAreaContext(questObject->InteractionPoint()), questObject->Node()->Name());
+    // TODO(adventures/drops): DropSystem::Drop of data->Def->Reward at questObject->Node()->Position() with the info.
+    SpendObjectivesItems(data->Def->Objectives.value_or(std::vector<Ref<ObjectiveDef>>()), info);
+}
+
+void QuestObjectsProcessor::SpendObjectivesItems(const std::vector<Ref<ObjectiveDef>>& objectives,
+                                                 const AdditionalOperationInfo& info) {
+    for (const Ref<ObjectiveDef>& objective : objectives) {
+        if (!objective)
+            continue;
+        for (const Ref<RestrictionDef>& restriction : objective->Condition) {
+            if (const Ref<ItemsRestrictionDef> items = restriction.As<ItemsRestrictionDef>())
+                _items->TrySpend(items->Type, items->Amount, info);
+        }
+    }
+}
+
+Task<> QuestObjectsProcessor::ProcessChest(Ref<ActivatableQuestObject> questObject) {
+    const Ref<QuestObjectData>& data = questObject->Data();
+    if (data && data->Def && data->Def->Reward) {
+        const std::string context = _levelUtility->GetAreaContext(questObject->InteractionPoint());
+        const auto tracker = New<RewardsTracker>();
+        _rewards->AddTracker(tracker);
+        {
+            const Finally detach([this, tracker] { _rewards->RemoveTracker(tracker); });
+            _rewards->Apply(data->Def->Reward, AdditionalOperationInfo(ResourceChangeReasons::Adventure, context));
+        }
+        // From here a save counts the chest as used: the player has what it held, even if the run ends before the
+        // window closes.
+        if (const Ref<ChestObject> chest = questObject.As<ChestObject>())
+            chest->SetRewardApplied();
+        const Ref<ChestWindow> window = _windows->GetScreen<ChestWindow>(tracker->Unpack());
+        window->Activate();
+        co_await window->UntilDestroyed();
+    }
+    questObject->Interact();
+}
+
+Ref<SceneObject> QuestObjectsProcessor::Pivot(const Ref<ActivatableQuestObject>& questObject) {
+    // TODO(adventures/input): the transform that the object's CustomPivot gives, when it has one.
+    return questObject->Node();
+}
+
+} // namespace TansyBrook

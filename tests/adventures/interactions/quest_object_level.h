@@ -1,0 +1,81 @@
+// A small adventure level built without a scene, with the objects the player uses and the savers that keep them: a
+// gate that gives gold and takes a stone, a bridge to mend, a well that is used on the tap, a chest, and a rock that
+// moves. Each placed object has the persistent id the baker would give it.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "adventures/controller/adventure_controller.h"
+#include "adventures/controller/adventure_installer.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "engine/scene/persistent_id.h"
+#include "model/adventures/adventures_data.h"
+#include "persistence/game_state_controller.h"
+#include "support/main_screen_test.h"
+
+namespace TansyBrook {
+
+constexpr std::string_view QuestObjectAdventures = R"({"Adventures": [{"Id": "Brook",
+    "QuestObjects": [
+        {"Id": "Gate", "Name": "adventures.item.Key", "ActionName": "adventures.item.Key",
+         "Description": "adventures.dynamite.description",
+         "Objectives": [{"Id": "stone", "Condition": [{"$Type": "ItemsRestrictionDef", "Type": "Stone", "Amount": 1}]}],
+         "Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 7}},
+        {"Id": "Chest", "Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 50}},
+        {"Id": "Bridge"}]}]})";
+
+class QuestObjectLevelTest : public MainScreenTest {
+protected:
+    QuestObjectLevelTest() {
+        WriteContent("Defs/Adventures.json", QuestObjectAdventures);
+        Restart();
+        Resolve<IGameStateController>()->SetEnabled(true);
+        Resolve<AdventureController>()->InitAdventure("Brook");
+    }
+    ~QuestObjectLevelTest() override { UnloadLevel(); }
+
+    static std::string Id(std::string_view name) { return PersistentId::FromName("Brook", name); }
+
+    /// The level as the loader builds it; the restore of the level state runs inside.
+    void LoadLevel() {
+        _root = Instantiate(fmt::format(R"({{"name": "Brook", "AdventureLevel": {{}}, "children": [
+            {{"name": "Gate", "ActivatableQuestObject": {{}}, "PersistentId": {{"Guid": "{}"}},
+              "ActivatableObjectStateSaver": {{}}}},
+            {{"name": "Bridge", "BuildQuestObject": {{"broken": "Broken", "built": "Built"}},
+              "PersistentId": {{"Guid": "{}"}}, "ActivatableObjectStateSaver": {{}},
+              "children": [{{"name": "Broken"}}, {{"name": "Built"}}]}},
+            {{"name": "Well", "ActivatableQuestObject": {{}}, "SkipActivationHud": {{}},
+              "PersistentId": {{"Guid": "{}"}}, "ActivatableObjectStateSaver": {{}}}},
+            {{"name": "Chest", "ChestObject": {{}}, "PersistentId": {{"Guid": "{}"}},
+              "ActivatableObjectStateSaver": {{}}}},
+            {{"name": "Rock", "position": [1, 2, 0], "PersistentId": {{"Guid": "{}"}}, "TransformStateSaver": {{}}}}]}})",
+                                        Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock")));
+        _level = RootContainer().CreateChild();
+        InstallAdventureLevel(*_level, {_root});
+        RunFrames(2);
+    }
+    void UnloadLevel() {
+        if (!_level)
+            return;
+        TearDownAdventureLevel(*std::exchange(_level, nullptr));
+        std::exchange(_root, nullptr)->Destroy();
+        RunFrames(2);
+    }
+
+    template <class T = ActivatableQuestObject>
+    Ref<T> Object(std::string_view name) const {
+        for (const Ref<SceneObject>& child : _root->Children()) {
+            if (child->Name() == name)
+                return child->GetComponent<T>();
+        }
+        return nullptr;
+    }
+    Ref<SceneObject> Node(std::string_view name) const { return Object<PersistentId>(name)->Node(); }
+    static Ref<AdventureData> Adventure() { return Resolve<AdventuresData>()->CurrentAdventure(); }
+    static void Save() { Resolve<IGameStateController>()->Save(false); }
+
+    Ref<SceneObject> _root;
+    Ref<Container> _level;
+};
+
+} // namespace TansyBrook
