@@ -2,14 +2,17 @@
 
 #include <stdexcept>
 
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/input/adventure_input_installer.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -106,9 +109,8 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureStateSaver>().Eager();
     // While a level is loaded the game is saved each period, whether or not anything was marked changed.
     levelContainer.Bind<BasicAdventureAutosaveController>(true).As<IAdventureAutosaveController>();
-    // TODO(adventures/character): the AdventureCharacterController found in the scene.
-    // TODO(adventures/input): AdventureInputsProcessor on the level's root, CharacterInputProcessor,
-    // InputEffectsProcessor and HighlightSystem.
+    BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
+    InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
@@ -117,7 +119,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/heroes): AdventureHeroesController.
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
-    // TODO(adventures/navigation): NavigationController.
+    levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
@@ -155,8 +157,18 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         ResolveAdventureData(levelContainer, adventure);
 
         // Those with an initialise operation, in binding order.
+        // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
+        ConstructAdventureInput(levelContainer, level->Node(),
+                                nullptr, // TODO(adventures/dynamite): the DynamiteTool.
+                                {
+                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    levelContainer.Resolve<QuestObjectsProcessor>(),
+                                    // TODO(adventures/dynamite): DynamiteObjectProcessor.
+                                });
+
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<NavigationController>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
