@@ -169,7 +169,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
                                 {
                                     // TODO(adventures/obstacles): DestructableObstacleProcessor.
-                                    // TODO(adventures/interactions): QuestObjectsProcessor.
+                                    levelContainer.Resolve<QuestObjectsProcessor>(),
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
 

@@ -1,6 +1,11 @@
 #include "adventures/interactions/quest_objects_processor.h"
 
+#include <fmt/format.h>
+
+#include "adventures/character/adventure_character_animator.h"
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/input/custom_pivot.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/items/chest_window.h"
 #include "adventures/screen/activation_object_bubble.h"
@@ -8,6 +13,7 @@
 #include "core/logging/log.h"
 #include "core/operation_info.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "model/adventures/adventures_data.h"
 #include "model/adventures/item_restrictions.h"
@@ -47,7 +53,8 @@ void QuestObjectsProcessor::Dispose() {
 
 void QuestObjectsProcessor::Process(const Ref<ActivatableQuestObject>& questObject) {
     Cancel();
-    if (questObject->IsActivated())
+    // A chest that has paid counts as used while its window is still open.
+    if (questObject->IsUsed())
         return;
     const Ref<QuestObjectData>& data = questObject->Data();
     if (data && data->Def && data->Def->Objectives) {
@@ -80,13 +87,36 @@ void QuestObjectsProcessor::Process(const Ref<ActivatableQuestObject>& questObje
 }
 
 Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObject) {
-    // TODO(adventures/character): walk there first with AdventureCharacterController::TryMoveTo(InteractionPoint(),
-    // partial paths too) and wait for the arrival; a walk that fails or is replaced ends here, leaving the object as it
-    // was, and AdventureCharacterAnimator::StopAction follows however the routine ends.
+    const Ref<AdventureCharacterController> character = _character.Get();
+    const Finally stopAction([character] {
+        if (const Ref<AdventureCharacterAnimator> animator =
+                character->Node()->GetComponent<AdventureCharacterAnimator>())
+            animator->StopAction();
+    });
+    const Vector3 point = questObject->InteractionPoint();
+    co_await character->TryMoveTo(point, true);
+    if (!HasArrived(*character, point)) {
+        Log::Trace(fmt::format("The character did not reach {}, which stays as it was", questObject->Node()->Name()));
+        co_return;
+    }
     co_await ProcessImmediate(std::move(questObject));
 }
 
+bool QuestObjectsProcessor::HasArrived(const AdventureCharacterController& character, Vector3 point) {
+    // A walk ends at most the reach of an interaction from the point, and the agent halts short of the end by its
+    // stopping distance; a walk that was replaced or stopped halts anywhere on the way.
+    constexpr float Tolerance = 0.1f;
+    const Ref<NavMeshAgent> agent = character.NavAgent;
+    const float reach =
+        AdventureCharacterController::MaxInteractionDistance + (agent ? agent->StoppingDistance : 0) + Tolerance;
+    const Vector3 position = character.Node()->Position();
+    return glm::distance(Vector2(position.x, position.z), Vector2(point.x, point.z)) <= reach;
+}
+
 Task<> QuestObjectsProcessor::ProcessImmediate(Ref<ActivatableQuestObject> questObject) {
+    // Two ways to the same object may both arrive: only the first uses it.
+    if (questObject->IsUsed())
+        co_return;
     if (questObject.Is<ChestObject>())
         co_await ProcessChest(std::move(questObject));
     else
@@ -141,7 +171,8 @@ Task<> QuestObjectsProcessor::ProcessChest(Ref<ActivatableQuestObject> questObje
 }
 
 Ref<SceneObject> QuestObjectsProcessor::Pivot(const Ref<ActivatableQuestObject>& questObject) {
-    // TODO(adventures/input): the transform that the object's CustomPivot gives, when it has one.
+    if (const Ref<CustomPivot> pivot = questObject->Node()->GetComponent<CustomPivot>())
+        return pivot->Transform();
     return questObject->Node();
 }
 

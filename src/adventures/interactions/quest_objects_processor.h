@@ -7,11 +7,13 @@
 #include "adventures/interactions/interaction_processor.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
+#include "runtime/values/math.h"
 
 namespace TansyBrook {
 
 class ActivatableQuestObject;
 class ActivationObjectBubble;
+class AdventureCharacterController;
 class IAdventureItemsController;
 class IAdventureLevelUtility;
 class IWindowsService;
@@ -32,9 +34,10 @@ public:
 
     /// Opens the object's window, when it has objectives; else its bubble, unless it skips that; else uses it at once.
     void Process(const Ref<ActivatableQuestObject>& questObject) override;
-    /// The window's action: the character walks to the object, and only once it is there the object is used.
+    /// The window's action: the character walks to the object, and only once it is there the object is used. A walk
+    /// with no way there fails; one that another walk replaced, or that was stopped, leaves the object as it was.
     Task<> ProcessAsync(Ref<ActivatableQuestObject> questObject);
-    /// A chest opens; any other object is used and drops its reward.
+    /// A chest opens; any other object is used and drops its reward. An object used already gives nothing more.
     Task<> ProcessImmediate(Ref<ActivatableQuestObject> questObject);
     /// Pays the chest's reward, shows what it gave and activates it when the window closes.
     Task<> ProcessChest(Ref<ActivatableQuestObject> questObject);
@@ -46,10 +49,12 @@ public:
 private:
     /// Where the bubble stands over the object.
     static Ref<Engine::SceneObject> Pivot(const Ref<ActivatableQuestObject>& questObject);
+    /// Whether a walk towards the point ended with the character there.
+    static bool HasArrived(const AdventureCharacterController& character, Vector3 point);
 
-    // TODO(adventures/character): AdventureCharacterController and AdventureCharacterAnimator, for the walk to the
-    // object and the action stopped after it.
     // TODO(adventures/drops): DropSystem, which drops the object's reward at its place.
+    /// Found in the level's scene, which has it from the first frame on.
+    LazyInject<AdventureCharacterController> _character;
     Inject<IAdventureItemsController> _items;
     Inject<RewardsController> _rewards;
     Inject<IWindowsService> _windows;

@@ -1,5 +1,6 @@
 // The quest objects of a level, tapped as the input hands them over: the bubble or the window that asks first, the
 // activation, the items the objectives took, and the chest, which pays once however the run ends.
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/interactions/quest_object_level.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/chest_window.h"
@@ -81,22 +82,34 @@ TEST_F(QuestObjectsTest, AnObjectThatSkipsTheBubbleIsUsedOnTheTapItself) {
     EXPECT_EQ(_clicks, 1);
 }
 
-TEST_F(QuestObjectsTest, TheWindowOfAnObjectWithObjectivesUsesItOnceTheyAreDoneAndTakesTheirItems) {
+TEST_F(QuestObjectsTest, TheWindowOfAnObjectWithObjectivesUsesItOnceTheCharacterIsThereAndTakesTheItems) {
     const Ref<ActivatableQuestObject> gate = Object("Gate");
-    Tap(gate);
-    RunSeconds(0.5);
-    Ref<QuestObjectWindow> window = Open<QuestObjectWindow>();
+    const auto openWindow = [&] {
+        Tap(gate);
+        RunSeconds(0.5);
+        return Open<QuestObjectWindow>();
+    };
+    Ref<QuestObjectWindow> window = openWindow();
     ASSERT_TRUE(window);
     window->OnActivate();
-    RunFrames();
-    EXPECT_FALSE(gate->IsActivated());
+    RunSeconds(1);
+    EXPECT_FALSE(gate->IsActivated()) << "its objective is not done";
 
     const Ref<IAdventureItemsController> items = Resolve<IAdventureItemsController>();
     items->Add(ItemType::Stone, 2, AdditionalOperationInfo());
     RunSeconds(AdventureQuestsProcessor::QuestUpdateDelay + 0.1);
+    // A walk that another replaces leaves the object as it was, and takes nothing.
     window->OnActivate();
-    RunFrames();
-    EXPECT_TRUE(gate->IsActivated());
+    RunFrames(2);
+    Object<AdventureCharacterController>("Character")->TryMoveTo({0, 0, 0}, false);
+    RunSeconds(2);
+    EXPECT_FALSE(gate->IsActivated());
+    EXPECT_TRUE(items->Have(ItemType::Stone, 2));
+
+    window = openWindow();
+    window->OnActivate();
+    RunUntil([&] { return gate->IsActivated(); }, 5);
+    EXPECT_LT(glm::distance(Node("Character")->Position(), gate->InteractionPoint()), 1.2f);
     EXPECT_EQ(_uses, 1);
     EXPECT_TRUE(items->Have(ItemType::Stone, 1));
     EXPECT_FALSE(items->Have(ItemType::Stone, 2));
