@@ -15,7 +15,7 @@ namespace TansyBrook {
 class ItemsDropVisualizer;
 class ResourcesData;
 class RewardsController;
-struct RewardDef;
+class RewardDef;
 
 /// Shows one kind of single reward.
 class IDropProcessor : public virtual Object {
