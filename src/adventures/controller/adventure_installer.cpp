@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "adventures/areas/area_conditions.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -86,6 +88,15 @@ void ResolveAdventureData(Container& levelContainer, const Ref<AdventureData>& a
     }
 }
 
+/// The level's components that take their services when the level is injected, before its areas initialise.
+void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level, const Ref<AdventureData>& adventure) {
+    for (const Ref<QuestCompletionCondition>& condition :
+         level->Node()->GetComponentsInChildren<QuestCompletionCondition>(true))
+        condition->Construct(adventure);
+    if (const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>())
+        fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -108,7 +119,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
     // TODO(adventures/interactions): QuestObjectsProcessor.
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
-    // TODO(adventures/fog): the TileFogSystem found in the scene.
+    BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     // TODO(adventures/heroes): AdventureHeroesController.
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
@@ -143,6 +154,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // The level is injected: it collects its objects and becomes current.
         level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        ConstructWorld(levelContainer, level, adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 

@@ -1,7 +1,9 @@
 #include "adventures/controller/level_restrictions.h"
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/interactions/interactable.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -31,10 +33,8 @@ DESCRIBE(AdventureActiveRestrictionDef, RestrictionDef) {
 struct AdventureUnlockAreaRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
     bool IsPasses() const override {
         const Ref<AdventureLevelAreas> areas = _areas;
-        if (!areas || !areas->GetById(Id))
-            return false;
-        // TODO(adventures/areas): pass when the area found is not locked (UnlockableArea::IsLocked).
-        return false;
+        const Ref<UnlockableArea> area = areas ? areas->GetById(Id) : nullptr;
+        return area && !area->IsLocked();
     }
     void InjectLevel(Container& levelContainer) override { _areas = levelContainer.TryResolve<AdventureLevelAreas>(); }
 
@@ -57,19 +57,26 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
             const Ref<SceneObject> node = object->SceneObject();
             if (!node || node->Name() != Id)
                 continue;
-            // TODO(adventures/fog): fail while TileFogSystem::IsPositionInFog(node->Position()).
+            // The fog answers only once it is laid; until then everything counts as fogged.
+            const Ref<TileFogSystem> fog = _fog;
+            if (fog && (!fog->IsInitialized() || fog->IsPositionInFog(node->Position())))
+                return false;
             // TODO(adventures/character): pass exactly when AdventureCharacterController::CanMoveTo(node->Position());
-            // until the fog and the character exist, a level without them fails.
+            // until the character exists, a level without it fails.
             return false;
         }
         return false;
     }
-    void InjectLevel(Container& levelContainer) override { _level = levelContainer.TryResolve<AdventureLevel>(); }
+    void InjectLevel(Container& levelContainer) override {
+        _level = levelContainer.TryResolve<AdventureLevel>();
+        _fog = levelContainer.TryResolve<TileFogSystem>();
+    }
 
     std::string Id;
 
 private:
     Weak<AdventureLevel> _level;
+    Weak<TileFogSystem> _fog;
 };
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);
