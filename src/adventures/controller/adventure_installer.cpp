@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/bubble_conditions.h"
 #include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
@@ -15,6 +16,7 @@
 #include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/input/adventure_input_installer.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
@@ -108,6 +110,18 @@ void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level,
         fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
 }
 
+/// The quest objects' bubbles watch the quests, the fog and their objects once those are injected.
+void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
+    const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>();
+    if (!fog)
+        return;
+    for (const Ref<ShowBubbleWhenReadyToActivate>& bubble :
+         level.Node()->GetComponentsInChildren<ShowBubbleWhenReadyToActivate>(true))
+        bubble->Construct(levelContainer.Resolve<AdventureQuestsProcessor>(),
+                          levelContainer.Resolve<InteractableTargetReadyBubble::Factory>(),
+                          levelContainer.Resolve<CharacterInputProcessor>(), fog);
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -172,6 +186,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
              level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
             questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
+        SetUpReadyBubbles(levelContainer, *level);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
