@@ -7,7 +7,10 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/drops/drop_system.h"
+#include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/input/adventure_input_installer.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
@@ -116,7 +119,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     // TODO(adventures/fog): the TileFogSystem found in the scene.
-    // TODO(adventures/heroes): AdventureHeroesController.
+    levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
     levelContainer.Bind<NavigationController>().Eager();
@@ -130,7 +133,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
-    // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
+    InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
     // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
@@ -138,7 +141,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
     // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
-    // TODO(adventures/drops): ItemsDropVisualizer.
+    levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
@@ -167,6 +170,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                 });
 
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
+        levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
