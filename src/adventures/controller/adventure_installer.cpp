@@ -8,6 +8,8 @@
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/loading/adventure_initializer.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -29,7 +31,8 @@ namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
-    // TODO(adventures/loading): AdventureLoader, single and made at once.
+    container.Bind<AdventureLoader>().Eager();
+    container.Bind<AdventureLoadingAnalytics>().Eager();
     // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
     // the windows service, and need no factory of their own.
 }
@@ -122,7 +125,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
-    // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
+    levelContainer.Bind<AdventureInitializer>().Eager();
     // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
@@ -148,7 +151,8 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // It starts the quests, once, when the player has dismissed the loading screen.
+        levelContainer.Resolve<AdventureInitializer>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);

@@ -8,6 +8,7 @@
 
 namespace TansyBrook {
 
+class AdventureLoader;
 class CommandExecutor;
 class IGameStateController;
 class ItemConverter;
@@ -71,8 +72,11 @@ public:
     void Execute() override;
 
 private:
+    Task<> UnloadInBackground();
+
     Inject<IGameStateController> _gameStateSaver;
     Inject<CommandExecutor> _commandExecutor;
+    Inject<AdventureLoader> _loader;
 };
 
 } // namespace TansyBrook
