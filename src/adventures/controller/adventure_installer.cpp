@@ -8,6 +8,8 @@
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/hints/hint_camera.h"
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
@@ -113,11 +115,12 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/fog): the TileFogSystem found in the scene.
     // TODO(adventures/heroes): AdventureHeroesController.
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
-    // TODO(adventures/hints): ObjectiveHintSystem.
+    levelContainer.Bind<ObjectiveHintSystem>().Eager();
     levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
-    // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
+    InstallHintCamera(levelContainer, level->Node().Get());
+    levelContainer.Bind<RestrictionHintersFactory>();
     // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
     levelContainer.Bind<TutorialFactory>();
     levelContainer.Bind<TutorialController>().As<ITutorials>().Eager();
@@ -150,6 +153,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {

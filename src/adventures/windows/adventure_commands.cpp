@@ -1,5 +1,6 @@
 #include "adventures/windows/adventure_commands.h"
 
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/items/item_converter.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -15,7 +16,8 @@ void CancelAdventureInteractionsCommand::Execute() {
     try {
         // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
         // interaction.
-        // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
+        if (_hintSystem)
+            _hintSystem->Cancel();
         if (_itemConverter)
             _itemConverter->Cancel();
     } catch (const std::exception& error) {
@@ -50,7 +52,7 @@ Task<> ClaimChestDropCommand::Execute() {
 }
 
 void HintObjectiveCommand::Execute() {
-    // TODO(adventures/hints): ObjectiveHintSystem::Hint with _objectiveData.
+    _hintSystem->Hint(_objectiveData);
 }
 
 void ShowAdventuresScreenCommand::Execute() {

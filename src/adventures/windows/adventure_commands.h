@@ -13,6 +13,7 @@ class IGameStateController;
 class ItemConverter;
 class LevelItemFactory;
 class ObjectiveData;
+class ObjectiveHintSystem;
 class IRewardResult;
 
 /// Stops whatever the player is doing in the level: the character's pending interaction, a shown objective hint and a
@@ -22,7 +23,8 @@ public:
     void Execute() override;
 
 private:
-    /// Only a loaded level has one.
+    /// Only a loaded level has these.
+    OptionalInject<ObjectiveHintSystem> _hintSystem;
     OptionalInject<ItemConverter> _itemConverter;
 };
 
@@ -53,6 +55,7 @@ public:
     void Execute() override;
 
 private:
+    Inject<ObjectiveHintSystem> _hintSystem;
     Ref<ObjectiveData> _objectiveData;
 };
 
