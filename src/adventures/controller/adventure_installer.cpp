@@ -10,6 +10,7 @@
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/hints/hint_camera.h"
 #include "adventures/hints/objective_hint_system.h"
+#include "adventures/input/adventure_input_installer.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
@@ -106,8 +107,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
     // saving also when nothing is marked changed.
     BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
-    // TODO(adventures/input): AdventureInputsProcessor on the level's root, CharacterInputProcessor,
-    // InputEffectsProcessor and HighlightSystem.
+    InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
     // TODO(adventures/interactions): QuestObjectsProcessor.
@@ -152,6 +152,15 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         ResolveAdventureData(levelContainer, adventure);
 
         // Those with an initialise operation, in binding order.
+        // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
+        ConstructAdventureInput(levelContainer, level->Node(),
+                                nullptr, // TODO(adventures/dynamite): the DynamiteTool.
+                                {
+                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    // TODO(adventures/interactions): QuestObjectsProcessor.
+                                    // TODO(adventures/dynamite): DynamiteObjectProcessor.
+                                });
+
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();

@@ -1,6 +1,7 @@
 #include "adventures/windows/adventure_commands.h"
 
 #include "adventures/hints/objective_hint_system.h"
+#include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -14,8 +15,8 @@ namespace TansyBrook {
 
 void CancelAdventureInteractionsCommand::Execute() {
     try {
-        // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
-        // interaction.
+        if (const Ref<AdventureInputsProcessor> inputs = _inputs.Get())
+            inputs->CancelInteraction();
         if (_hintSystem)
             _hintSystem->Cancel();
         if (_itemConverter)

@@ -8,6 +8,7 @@
 
 namespace TansyBrook {
 
+class AdventureInputsProcessor;
 class CommandExecutor;
 class IGameStateController;
 class ItemConverter;
@@ -24,6 +25,7 @@ public:
 
 private:
     /// Only a loaded level has these.
+    OptionalInject<AdventureInputsProcessor> _inputs;
     OptionalInject<ObjectiveHintSystem> _hintSystem;
     OptionalInject<ItemConverter> _itemConverter;
 };
