@@ -7,16 +7,23 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/drops/drop_system.h"
+#include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/hints/hint_camera.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "adventures/screen/adventure_screen.h"
+#include "adventures/state/adventure_autosave.h"
+#include "adventures/state/adventure_state_saver.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -104,16 +111,17 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
     levelContainer.Bind<AdventureInstaller>().Eager();
     levelContainer.BindInstance(adventure);
-    // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
-    // saving also when nothing is marked changed.
+    levelContainer.Bind<AdventureStateSaver>().Eager();
+    // While a level is loaded the game is saved each period, whether or not anything was marked changed.
+    levelContainer.Bind<BasicAdventureAutosaveController>(true).As<IAdventureAutosaveController>();
     BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
     InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
-    // TODO(adventures/interactions): QuestObjectsProcessor.
+    levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     // TODO(adventures/fog): the TileFogSystem found in the scene.
-    // TODO(adventures/heroes): AdventureHeroesController.
+    levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     levelContainer.Bind<ObjectiveHintSystem>().Eager();
     levelContainer.Bind<NavigationController>().Eager();
@@ -128,7 +136,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
     // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
-    // TODO(adventures/drops): DropSystem, BoostersDropProcessor, ItemsDropProcessor and ResourcesDropProcessor.
+    InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
     // ItemConverterAppraiser and ItemConverter; then the adventure screen, kept by AdventureInstaller.
@@ -136,7 +144,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
     // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
-    // TODO(adventures/drops): ItemsDropVisualizer.
+    levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
@@ -148,6 +156,9 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // The level is injected: it collects its objects and becomes current.
         level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        for (const Ref<ActivatableQuestObject>& questObject :
+             level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
+            questObject->Construct(adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
@@ -157,10 +168,12 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
                                 {
                                     // TODO(adventures/obstacles): DestructableObstacleProcessor.
-                                    // TODO(adventures/interactions): QuestObjectsProcessor.
+                                    levelContainer.Resolve<QuestObjectsProcessor>(),
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
 
+        levelContainer.Resolve<AdventureStateSaver>()->Initialize();
+        levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();

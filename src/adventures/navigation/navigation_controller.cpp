@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/controller/adventure_level.h"
+#include "adventures/interactions/interaction_objects.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
@@ -22,10 +23,17 @@ void NavigationController::Initialize() {
     // TODO(adventures/areas): every area's LockStateChanged sets _isUpdateRequired.
     // TODO(adventures/obstacles): every DestructableObstacle of the level schedules an update once its destruction
     // promise resolves.
-    // TODO(adventures/interactions): every ActivatableQuestObject of _adventureLevel->InteractableObjects() schedules
-    // an update once its activation promise resolves.
+    for (const Ref<IInteractable>& interactable : _adventureLevel->InteractableObjects()) {
+        if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
+            UpdateOnceActivated(questObject);
+    }
     _isAreasSetUpPerformed = true;
     _isUpdateRequired = true;
+}
+
+Task<> NavigationController::UpdateOnceActivated(Ref<ActivatableQuestObject> questObject) {
+    co_await questObject->IfActivated();
+    ScheduleNavMeshUpdate();
 }
 
 void NavigationController::ScheduleNavMeshUpdate() {

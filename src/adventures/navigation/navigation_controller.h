@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "runtime/tasks/task.h"
 #include "runtime/types/container.h"
 #include "runtime/types/inject.h"
 
@@ -13,6 +14,7 @@ class NavMeshSurface;
 
 namespace TansyBrook {
 
+class ActivatableQuestObject;
 class AdventureLevel;
 class AdventureLevelAreas;
 
@@ -34,6 +36,8 @@ public:
 
 private:
     std::vector<Ref<Engine::NavMeshSurface>> ActiveSurfaces() const;
+    /// A mended bridge opens a way.
+    Task<> UpdateOnceActivated(Ref<ActivatableQuestObject> questObject);
 
     Inject<AdventureLevel> _adventureLevel;
     Inject<AdventureLevelAreas> _adventureLevelAreas;
