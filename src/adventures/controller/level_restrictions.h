@@ -18,6 +18,7 @@ public:
 class AdventureCharacterController;
 class AdventureLevel;
 class AdventureLevelAreas;
+class TileFogSystem;
 
 /// The area with the id is open.
 struct AdventureUnlockAreaRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
@@ -39,6 +40,7 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
 
 private:
     Weak<AdventureLevel> _level;
+    Weak<TileFogSystem> _fog;
     Weak<AdventureCharacterController> _character;
 };
 
