@@ -15,11 +15,15 @@
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
+#include "adventures/hints/hint_camera.h"
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
 #include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/loading/adventure_initializer.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -44,7 +48,8 @@ namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
-    // TODO(adventures/loading): AdventureLoader, single and made at once.
+    container.Bind<AdventureLoader>().Eager();
+    container.Bind<AdventureLoadingAnalytics>().Eager();
     // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
     // the windows service, and need no factory of their own.
 }
@@ -147,11 +152,12 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
-    // TODO(adventures/hints): ObjectiveHintSystem.
+    levelContainer.Bind<ObjectiveHintSystem>().Eager();
     levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
-    // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
+    InstallHintCamera(levelContainer, level->Node().Get());
+    levelContainer.Bind<RestrictionHintersFactory>();
     levelContainer.Bind<PermanentBubblesController>()
         .As<IPermanentBubblesController>()
         .As<IPermanentBubblesRegistrar>()
@@ -161,7 +167,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
-    // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
+    levelContainer.Bind<AdventureInitializer>().Eager();
     InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
@@ -203,8 +209,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
-        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // It starts the quests, once, when the player has dismissed the loading screen.
+        levelContainer.Resolve<AdventureInitializer>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);
