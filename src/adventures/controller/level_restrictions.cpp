@@ -1,5 +1,6 @@
 #include "adventures/controller/level_restrictions.h"
 
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interactable.h"
@@ -58,18 +59,22 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
             if (!node || node->Name() != Id)
                 continue;
             // TODO(adventures/fog): fail while TileFogSystem::IsPositionInFog(node->Position()).
-            // TODO(adventures/character): pass exactly when AdventureCharacterController::CanMoveTo(node->Position());
-            // until the fog and the character exist, a level without them fails.
-            return false;
+            // A level without a character fails.
+            const Ref<AdventureCharacterController> character = _character;
+            return character && character->CanMoveTo(node->Position());
         }
         return false;
     }
-    void InjectLevel(Container& levelContainer) override { _level = levelContainer.TryResolve<AdventureLevel>(); }
+    void InjectLevel(Container& levelContainer) override {
+        _level = levelContainer.TryResolve<AdventureLevel>();
+        _character = levelContainer.TryResolve<AdventureCharacterController>();
+    }
 
     std::string Id;
 
 private:
     Weak<AdventureLevel> _level;
+    Weak<AdventureCharacterController> _character;
 };
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);

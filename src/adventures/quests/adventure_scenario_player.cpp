@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/windows/adventure_commands.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "core/commands/command_executor.h"
@@ -74,16 +75,16 @@ void AdventureScenarioPlayer::SetAdventureScreenVisible(bool isVisible) {
 }
 
 void AdventureScenarioPlayer::OnPlay() {
-    // TODO(adventures/heroes): AdventureHeroesController::SetAIActivity(false).
+    _heroes->SetAIActivity(false);
     SetAdventureScreenVisible(false);
     _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
-    // TODO(adventures/heroes): AdventureHeroesController::ClearSockets().
+    _heroes->ClearSockets();
     // TODO(adventures/bubbles): IPermanentBubblesController::HideAllBubbles(this).
     _historyWindowManager->DestroyHistoryUntil<IMainScreen>();
 }
 
 void AdventureScenarioPlayer::OnStop() {
-    // TODO(adventures/heroes): AdventureHeroesController::SetAIActivity(true).
+    _heroes->SetAIActivity(true);
     _screenInvisibilityScope.Dispose();
     // TODO(adventures/bubbles): IPermanentBubblesController::UnHideAllBubbles(this).
 }

@@ -14,6 +14,7 @@
 
 namespace TansyBrook {
 
+class AdventureHeroesController;
 class CommandExecutor;
 class HistoryWindowManager;
 class IGlobalEventsService;
@@ -56,8 +57,8 @@ private:
     bool _queueIsProcessing = false;
     ChangeVisibilityScope _screenInvisibilityScope;
 
-    // TODO(adventures/heroes): the level's AdventureHeroesController, whose own behaviour stops and whose item
-    // sockets empty while a cutscene plays.
+    /// The level's characters, whose own doings stop and whose hands empty while a cutscene plays.
+    Inject<AdventureHeroesController> _heroes;
     // TODO(adventures/bubbles): the level's IPermanentBubblesController, whose bubbles hide meanwhile.
     Inject<HistoryWindowManager> _historyWindowManager;
     Inject<IGlobalEventsService> _globalEventsService;

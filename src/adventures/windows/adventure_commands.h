@@ -8,6 +8,7 @@
 
 namespace TansyBrook {
 
+class AdventureInputsProcessor;
 class AdventureLoader;
 class CommandExecutor;
 class IGameStateController;
@@ -23,7 +24,8 @@ public:
     void Execute() override;
 
 private:
-    /// Only a loaded level has one.
+    /// Only a loaded level has these.
+    OptionalInject<AdventureInputsProcessor> _inputs;
     OptionalInject<ItemConverter> _itemConverter;
 };
 
