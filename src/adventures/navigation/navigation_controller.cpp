@@ -4,6 +4,7 @@
 
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
@@ -21,8 +22,9 @@ void NavigationController::Initialize() {
         // bounds that both the area's tile map and `walkable` paint: UnlockableArea::MakeWalkable(cell).
     }
     // TODO(adventures/areas): every area's LockStateChanged sets _isUpdateRequired.
-    // TODO(adventures/obstacles): every DestructableObstacle of the level schedules an update once its destruction
-    // promise resolves.
+    // A destroyed obstacle's zone of locked ground goes with its object.
+    for (const Ref<DestructableObstacle>& obstacle : _adventureLevel->DestructableObstacles())
+        UpdateOnceDestroyed(obstacle);
     for (const Ref<IInteractable>& interactable : _adventureLevel->InteractableObjects()) {
         if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
             UpdateOnceActivated(questObject);
@@ -33,6 +35,11 @@ void NavigationController::Initialize() {
 
 Task<> NavigationController::UpdateOnceActivated(Ref<ActivatableQuestObject> questObject) {
     co_await questObject->IfActivated();
+    ScheduleNavMeshUpdate();
+}
+
+Task<> NavigationController::UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle) {
+    co_await obstacle->IfDestroyed();
     ScheduleNavMeshUpdate();
 }
 

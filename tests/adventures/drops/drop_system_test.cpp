@@ -14,15 +14,24 @@
 namespace TansyBrook {
 namespace {
 
-/// A level's drops with the visualizer's events caught, as the adventure screen would hear them.
+/// What the adventure screen would hear of the drops.
+class DropJournal : public virtual Object {
+public:
+    explicit DropJournal(ItemsDropVisualizer& visualizer) {
+        visualizer.OnDrop.Subscribe(this, [this](Ref<DropEventData> dropEvent) { Drops.push_back(dropEvent); });
+    }
+
+    std::vector<Ref<DropEventData>> Drops;
+};
+
+/// A level's drops with the visualizer's events caught.
 class DropSystemTest : public ModelTest {
 protected:
     DropSystemTest() {
         _level = RootContainer().CreateChild();
         InstallDrops(*_level);
         _level->Bind<ItemsDropVisualizer>();
-        _level->Resolve<ItemsDropVisualizer>()->OnDrop.Subscribe(
-            this, [this](Ref<DropEventData> dropEvent) { Drops.push_back(dropEvent); });
+        _journal = New<DropJournal>(*_level->Resolve<ItemsDropVisualizer>());
     }
     ~DropSystemTest() override { _level->Dispose(); }
 
@@ -35,10 +44,11 @@ protected:
         return wood ? wood->Amount() : 0;
     }
 
-    std::vector<Ref<DropEventData>> Drops;
+    std::vector<Ref<DropEventData>>& Drops() const { return _journal->Drops; }
 
 private:
     Ref<Container> _level;
+    Ref<DropJournal> _journal;
 };
 
 TEST_F(DropSystemTest, ACompositeIsGrantedAtOnceAndFliesPartByPart) {
@@ -49,9 +59,9 @@ TEST_F(DropSystemTest, ACompositeIsGrantedAtOnceAndFliesPartByPart) {
 
     EXPECT_EQ(Resource(ResourceType::Gold)->Amount(), gold + 30);
     EXPECT_EQ(Wood(), 2);
-    ASSERT_EQ(Drops.size(), 2u);
+    ASSERT_EQ(Drops().size(), 2u);
 
-    const Ref<ResourceDropEventData> coin = Drops[0].As<ResourceDropEventData>();
+    const Ref<ResourceDropEventData> coin = Drops()[0].As<ResourceDropEventData>();
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->Amount, 1);
     EXPECT_EQ(coin->TweenTarget, "ResourceBar/Gold/Icon");
@@ -63,7 +73,7 @@ TEST_F(DropSystemTest, ACompositeIsGrantedAtOnceAndFliesPartByPart) {
     coin->OnCompleteCallback();
     EXPECT_EQ(Resource(ResourceType::Gold)->DisplayAmount(), gold + 30);
 
-    const Ref<ItemDropEventData> wood = Drops[1].As<ItemDropEventData>();
+    const Ref<ItemDropEventData> wood = Drops()[1].As<ItemDropEventData>();
     ASSERT_TRUE(wood);
     EXPECT_EQ(wood->Amount, 2);
     EXPECT_EQ(wood->IconPath, "Adventures/Items/Wood");
@@ -80,13 +90,13 @@ TEST_F(DropSystemTest, EachResourceFliesToItsOwnPlaceAndOnlyTheCountedOnesAreHel
                           Case{ResourceType::Dynamite, "AdventureScreen/DynamiteButton", true},
                           Case{ResourceType::Star, "ResourceBar/Star/Icon", false},
                           Case{ResourceType::CashbackCoupons, "AdventureScreen/HomeButton", false}}) {
-        Drops.clear();
+        Drops().clear();
         const int before = Resource(c.Type)->DisplayAmount();
         Drop(New<ResourceRewardDef>(c.Type, 2, true));
-        ASSERT_EQ(Drops.size(), 1u);
-        EXPECT_EQ(Drops[0].As<ResourceDropEventData>()->TweenTarget, c.Target);
+        ASSERT_EQ(Drops().size(), 1u);
+        EXPECT_EQ(Drops()[0].As<ResourceDropEventData>()->TweenTarget, c.Target);
         EXPECT_EQ(Resource(c.Type)->DisplayAmount(), c.IsHeldBack ? before : before + 2) << c.Target;
-        EXPECT_EQ(static_cast<bool>(Drops[0]->OnCompleteCallback), c.IsHeldBack) << c.Target;
+        EXPECT_EQ(static_cast<bool>(Drops()[0]->OnCompleteCallback), c.IsHeldBack) << c.Target;
     }
 }
 
@@ -95,7 +105,7 @@ TEST_F(DropSystemTest, ABoosterIsGrantedWithoutAnythingFlying) {
     Drop(New<BoosterRewardDef>(BoosterType::Bomb, 2));
     Drop(nullptr);
     EXPECT_EQ(Resolve<BoostersData>()->GetBoosterAmount(BoosterType::Bomb), boosters + 2);
-    EXPECT_TRUE(Drops.empty());
+    EXPECT_TRUE(Drops().empty());
 }
 
 } // namespace
