@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "adventures/areas/area_conditions.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
@@ -10,6 +11,7 @@
 #include "adventures/drops/drop_system.h"
 #include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/input/adventure_input_installer.h"
 #include "adventures/interactions/interaction_objects.h"
@@ -99,6 +101,15 @@ void ResolveAdventureData(Container& levelContainer, const Ref<AdventureData>& a
     }
 }
 
+/// The level's components that take their services when the level is injected, before its areas initialise.
+void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level, const Ref<AdventureData>& adventure) {
+    for (const Ref<QuestCompletionCondition>& condition :
+         level->Node()->GetComponentsInChildren<QuestCompletionCondition>(true))
+        condition->Construct(adventure);
+    if (const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>())
+        fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -121,7 +132,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
-    // TODO(adventures/fog): the TileFogSystem found in the scene.
+    BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
@@ -159,6 +170,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         for (const Ref<ActivatableQuestObject>& questObject :
              level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
             questObject->Construct(adventure);
+        ConstructWorld(levelContainer, level, adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 

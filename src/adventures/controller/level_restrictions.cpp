@@ -1,8 +1,10 @@
 #include "adventures/controller/level_restrictions.h"
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/interactions/interactable.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -32,10 +34,8 @@ DESCRIBE(AdventureActiveRestrictionDef, RestrictionDef) {
 struct AdventureUnlockAreaRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
     bool IsPasses() const override {
         const Ref<AdventureLevelAreas> areas = _areas;
-        if (!areas || !areas->GetById(Id))
-            return false;
-        // TODO(adventures/areas): pass when the area found is not locked (UnlockableArea::IsLocked).
-        return false;
+        const Ref<UnlockableArea> area = areas ? areas->GetById(Id) : nullptr;
+        return area && !area->IsLocked();
     }
     void InjectLevel(Container& levelContainer) override { _areas = levelContainer.TryResolve<AdventureLevelAreas>(); }
 
@@ -58,7 +58,10 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
             const Ref<SceneObject> node = object->SceneObject();
             if (!node || node->Name() != Id)
                 continue;
-            // TODO(adventures/fog): fail while TileFogSystem::IsPositionInFog(node->Position()).
+            // The fog answers only once it is laid; until then everything counts as fogged.
+            const Ref<TileFogSystem> fog = _fog;
+            if (fog && (!fog->IsInitialized() || fog->IsPositionInFog(node->Position())))
+                return false;
             // A level without a character fails.
             const Ref<AdventureCharacterController> character = _character;
             return character && character->CanMoveTo(node->Position());
@@ -68,6 +71,7 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
     void InjectLevel(Container& levelContainer) override {
         _level = levelContainer.TryResolve<AdventureLevel>();
         _character = levelContainer.TryResolve<AdventureCharacterController>();
+        _fog = levelContainer.TryResolve<TileFogSystem>();
     }
 
     std::string Id;
@@ -75,6 +79,7 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
 private:
     Weak<AdventureLevel> _level;
     Weak<AdventureCharacterController> _character;
+    Weak<TileFogSystem> _fog;
 };
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);
