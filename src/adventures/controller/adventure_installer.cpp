@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
@@ -140,7 +141,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
-    // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
+    levelContainer.Bind<PermanentBubblesController>()
+        .As<IPermanentBubblesController>()
+        .As<IPermanentBubblesRegistrar>()
+        .Eager();
     levelContainer.Bind<TutorialFactory>();
     levelContainer.Bind<TutorialController>().As<ITutorials>().Eager();
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
@@ -154,7 +158,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     InstallAdventureItems(levelContainer);
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
-    // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
+    levelContainer.Bind<InteractableTargetReadyBubble::Factory>();
     levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
