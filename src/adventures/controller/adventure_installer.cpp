@@ -198,6 +198,9 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
             questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
         SetUpReadyBubbles(levelContainer, *level);
+        for (const Ref<DynamiteLevelObject>& dynamite :
+             level->Node()->GetComponentsInChildren<DynamiteLevelObject>(true))
+            dynamite->Construct(levelContainer.Resolve<DynamitesSystem>());
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 

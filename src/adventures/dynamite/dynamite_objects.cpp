@@ -37,6 +37,12 @@ DESCRIBE(DynamiteLevelObject, LevelInteractableObject) {
     FIELD(Price);
 }
 
+Ref<DynamitesSystem> DynamiteLevelObject::Dynamites() const {
+    if (const Ref<DynamitesSystem> dynamites = _dynamitesSystem)
+        return dynamites;
+    throw std::runtime_error("The dynamite " + Node()->Name() + " was not constructed by its level");
+}
+
 void DynamiteLevelObject::SetHighlight(bool highlighted) {
     if (_highlightState == highlighted)
         return;
@@ -44,8 +50,8 @@ void DynamiteLevelObject::SetHighlight(bool highlighted) {
     const Ref<TansyBrook::Dynamite> dynamite = Dynamite;
     if (highlighted) {
         if (!_scope && dynamite) {
-            _scope = _dynamitesSystem->InstantiateScope(dynamite, Radius);
-            _dynamitesSystem->CollectTargets(Node()->Position(), _scope);
+            _scope = Dynamites()->InstantiateScope(dynamite, Radius);
+            Dynamites()->CollectTargets(Node()->Position(), _scope);
             dynamite->SetUpRadiusVisualizer(Radius);
         }
         if (dynamite)
@@ -65,22 +71,22 @@ Task<> DynamiteLevelObject::Light() {
     if (!dynamite)
         throw OperationCancelled();
     if (!_scope) {
-        _scope = _dynamitesSystem->InstantiateScope(dynamite, Radius);
-        _dynamitesSystem->CollectTargets(Node()->Position(), _scope);
+        _scope = Dynamites()->InstantiateScope(dynamite, Radius);
+        Dynamites()->CollectTargets(Node()->Position(), _scope);
     }
     // The charge stays in the level while its object is hidden as used.
     dynamite->Node()->SetParent(Node()->Parent(), true);
     const Ref<DynamiteScope> scope = _scope;
     try {
-        co_await _dynamitesSystem->Light(scope, Timer);
+        co_await Dynamites()->Light(scope, Timer);
     } catch (...) {
-        _dynamitesSystem->CancelScope(scope);
+        Dynamites()->CancelScope(scope);
         _scope = nullptr;
         throw;
     }
     // Activates the object and hides it; the level state keeps it as used.
     Interact();
-    _dynamitesSystem->CancelScope(scope);
+    Dynamites()->CancelScope(scope);
     _scope = nullptr;
 }
 

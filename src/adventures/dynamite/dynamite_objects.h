@@ -30,6 +30,8 @@ class DynamiteLevelObject final : public LevelInteractableObject, public IChildF
     DESCRIBED(DynamiteLevelObject);
 
 public:
+    /// Once, when the level's objects are injected: the scene is made before the level's services.
+    void Construct(const Ref<DynamitesSystem>& dynamitesSystem) { _dynamitesSystem = dynamitesSystem; }
     /// Lights its targets up and shows its reach; the targets are gathered once, the first time.
     void SetHighlight(bool highlighted);
     /// Settles after the explosion; rejected when the dynamite goes first.
@@ -52,8 +54,9 @@ public:
     int Price = 0;
 
 private:
-    // The level's, asked for only once the level's container runs: the scene is made before it.
-    LazyInject<DynamitesSystem> _dynamitesSystem;
+    Ref<DynamitesSystem> Dynamites() const;
+
+    Weak<DynamitesSystem> _dynamitesSystem;
     Ref<DynamiteScope> _scope;
     bool _highlightState = false;
     bool _isLighted = false;
