@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
@@ -17,6 +18,8 @@
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/loading/adventure_initializer.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -41,7 +44,8 @@ namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
-    // TODO(adventures/loading): AdventureLoader, single and made at once.
+    container.Bind<AdventureLoader>().Eager();
+    container.Bind<AdventureLoadingAnalytics>().Eager();
     // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
     // the windows service, and need no factory of their own.
 }
@@ -137,13 +141,16 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
-    // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
+    levelContainer.Bind<PermanentBubblesController>()
+        .As<IPermanentBubblesController>()
+        .As<IPermanentBubblesRegistrar>()
+        .Eager();
     levelContainer.Bind<TutorialFactory>();
     levelContainer.Bind<TutorialController>().As<ITutorials>().Eager();
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
-    // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
+    levelContainer.Bind<AdventureInitializer>().Eager();
     InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
@@ -151,7 +158,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     InstallAdventureItems(levelContainer);
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
-    // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
+    levelContainer.Bind<InteractableTargetReadyBubble::Factory>();
     levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
@@ -185,7 +192,8 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
-        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // It starts the quests, once, when the player has dismissed the loading screen.
+        levelContainer.Resolve<AdventureInitializer>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);

@@ -70,16 +70,16 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
     }
     void InjectLevel(Container& levelContainer) override {
         _level = levelContainer.TryResolve<AdventureLevel>();
-        _fog = levelContainer.TryResolve<TileFogSystem>();
         _character = levelContainer.TryResolve<AdventureCharacterController>();
+        _fog = levelContainer.TryResolve<TileFogSystem>();
     }
 
     std::string Id;
 
 private:
     Weak<AdventureLevel> _level;
-    Weak<TileFogSystem> _fog;
     Weak<AdventureCharacterController> _character;
+    Weak<TileFogSystem> _fog;
 };
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);
