@@ -1,5 +1,6 @@
 #include "adventures/navigation/navigation_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "adventures/areas/unlockable_area.h"
@@ -16,7 +17,29 @@ void NavigationController::Initialize() {
     if (_isAreasSetUpPerformed)
         throw std::logic_error("Areas already setted up");
     const std::vector<Ref<UnlockableArea>> areas = _adventureLevelAreas->Areas();
-    for (const Ref<NavMeshSurface>& surface : ActiveSurfaces()) {
+    for (const Ref<UnlockableArea>& area : areas)
+        area->LockStateChanged.Subscribe(this, [this](const Ref<UnlockableArea>&) { _isUpdateRequired = true; });
+    const Ref<AdventureLevel> level = _adventureLevel.Get();
+    for (const Ref<DestructableObstacle>& obstacle : level->DestructableObstacles())
+        ScheduleUpdateAfter(obstacle->IfDestroyed());
+    for (const Ref<IInteractable>& interactable : level->InteractableObjects())
+        if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
+            ScheduleUpdateAfter(questObject->IfActivated());
+    _isAreasSetUpPerformed = true;
+    _isUpdateRequired = true;
+    _areCellsPending = !TryLayAreaCells();
+}
+
+bool NavigationController::TryLayAreaCells() {
+    // A level's services are made while its scene is still switched off, before its tile maps have made their
+    // tiles' objects, which carry the areas' zones: the cells wait for the scene to run.
+    const std::vector<Ref<UnlockableArea>> areas = _adventureLevelAreas->Areas();
+    const std::vector<Ref<NavMeshSurface>> surfaces = Surfaces(true);
+    const auto running = [](const Ref<Tilemap>& map) { return !map || map->IsRunning(); };
+    if (std::ranges::any_of(surfaces, [](const Ref<NavMeshSurface>& surface) { return !surface->IsRunning(); }) ||
+        std::ranges::any_of(areas, [&](const Ref<UnlockableArea>& area) { return !running(area->GetTilemap()); }))
+        return false;
+    for (const Ref<NavMeshSurface>& surface : surfaces) {
         const Ref<Tilemap> walkable = surface->Node()->GetComponent<Tilemap>();
         if (!walkable)
             continue;
@@ -29,16 +52,7 @@ void NavigationController::Initialize() {
                     area->MakeWalkable(cell);
         }
     }
-    for (const Ref<UnlockableArea>& area : areas)
-        area->LockStateChanged.Subscribe(this, [this](const Ref<UnlockableArea>&) { _isUpdateRequired = true; });
-    const Ref<AdventureLevel> level = _adventureLevel.Get();
-    for (const Ref<DestructableObstacle>& obstacle : level->DestructableObstacles())
-        ScheduleUpdateAfter(obstacle->IfDestroyed());
-    for (const Ref<IInteractable>& interactable : level->InteractableObjects())
-        if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
-            ScheduleUpdateAfter(questObject->IfActivated());
-    _isAreasSetUpPerformed = true;
-    _isUpdateRequired = true;
+    return true;
 }
 
 Task<> NavigationController::ScheduleUpdateAfter(Task<> promise) {
@@ -55,24 +69,26 @@ void NavigationController::ScheduleNavMeshUpdate() {
 }
 
 void NavigationController::Tick() {
-    if (_isUpdateRequired)
+    if (_areCellsPending)
+        _areCellsPending = !TryLayAreaCells();
+    if (_isUpdateRequired && !_areCellsPending)
         _isUpdateRequired = !RunNavMeshUpdate();
 }
 
 bool NavigationController::RunNavMeshUpdate() {
     bool allStarted = true;
-    for (const Ref<NavMeshSurface>& surface : ActiveSurfaces())
+    for (const Ref<NavMeshSurface>& surface : Surfaces(false))
         allStarted = surface->TryStartRebuild() && allStarted;
     return allStarted;
 }
 
-std::vector<Ref<NavMeshSurface>> NavigationController::ActiveSurfaces() const {
+std::vector<Ref<NavMeshSurface>> NavigationController::Surfaces(bool includeInactive) const {
     std::vector<Ref<NavMeshSurface>> surfaces;
     const Ref<AdventureLevel> level = _adventureLevel.Get();
     if (!level || !level->Node())
         return surfaces;
-    for (const Ref<NavMeshSurface>& surface : level->Node()->GetComponentsInChildren<NavMeshSurface>())
-        if (surface->IsRunning())
+    for (const Ref<NavMeshSurface>& surface : level->Node()->GetComponentsInChildren<NavMeshSurface>(includeInactive))
+        if (includeInactive || surface->IsRunning())
             surfaces.push_back(surface);
     return surfaces;
 }

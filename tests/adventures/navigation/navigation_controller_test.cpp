@@ -79,6 +79,18 @@ TEST_F(NavigationControllerTest, AnAreasCellsAreLockedGroundUntilItOpensAndEachC
     }
 }
 
+TEST_F(NavigationControllerTest, AreaCellsSetUpWhileTheSceneIsOffAreLaidOnceItRuns) {
+    _level->Find("Areas")->SetActive(false);
+    Navigation()->Initialize();
+    RunSeconds(1);
+    EXPECT_TRUE(Navigation()->IsUpdateRequired()) << "no rebuild before the cells are laid";
+    EXPECT_TRUE(_level->Find("Areas")->GetComponentsInChildren<NavMeshZone>(true).empty());
+    _level->Find("Areas")->SetActive(true);
+    Rebuilt();
+    EXPECT_EQ(_level->Find("Areas")->GetComponentsInChildren<NavMeshZone>().size(), 6u);
+    EXPECT_FALSE(Controller()->CanMoveTo({11, 0, 0}));
+}
+
 TEST_F(NavigationControllerTest, ARebuildRefusedWhileTheSurfaceBuildsIsAskedAgainUntilItStarts) {
     Navigation()->Initialize();
     RunFrames(1);
