@@ -7,6 +7,7 @@
 #include "adventures/drops/drop_system.h"
 #include "adventures/fog/tile_fog_system.h"
 #include "adventures/input/highlight_system.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "analytics/analytics_service.h"
 #include "analytics/events/resource_events.h"
@@ -290,6 +291,19 @@ void DynamitesSystem::ProcessExplosion(const Dynamite::ExplosionData& explosion)
     _analytics->SendEvent<ResourceSpendEvent>(
         "Energy", energy,
         AdditionalOperationInfo(ResourceChangeReasons::Dynamite, DynamitePositionContext(explosion.Position)));
+}
+
+void DynamitesSystem::Setup() {
+    // A dynamite never outlives the level: whatever burns is dropped as soon as the player heads home.
+    if (const Ref<AdventureLoader> loader = _loader.Get()) {
+        if (const std::optional<Task<>>& unloading = loader->IfUnloadingStarted())
+            DisposeWhenUnloadingStarts(*unloading);
+    }
+}
+
+Task<> DynamitesSystem::DisposeWhenUnloadingStarts(Task<> unloadingStarted) {
+    co_await unloadingStarted;
+    Dispose();
 }
 
 void DynamitesSystem::CancelScope(const Ref<DynamiteScope>& scope) {

@@ -19,6 +19,7 @@ class Template;
 namespace TansyBrook {
 
 class AdventureLevel;
+class AdventureLoader;
 class DestructableObstacle;
 class DropSystem;
 class HighlightSystem;
@@ -123,6 +124,8 @@ public:
     Event<> OnDynamiteExploded;
 
 private:
+    void Setup() override;
+    Task<> DisposeWhenUnloadingStarts(Task<> unloadingStarted);
     void ProcessExplosion(const Dynamite::ExplosionData& explosion);
 
     OptionalInject<TileFogSystem> _fogSystem;
@@ -130,6 +133,7 @@ private:
     Inject<Container> _instantiator;
     Inject<DropSystem> _dropSystem;
     Inject<IAnalyticsService> _analytics;
+    OptionalInject<AdventureLoader> _loader;
     std::vector<Ref<DynamiteScope>> _activeScopes;
     bool _isDisposed = false;
 };
