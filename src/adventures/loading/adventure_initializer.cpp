@@ -1,5 +1,6 @@
 #include "adventures/loading/adventure_initializer.h"
 
+#include "adventures/dynamite/dynamite.h"
 #include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/loading/loading_tasks.h"
@@ -42,7 +43,8 @@ void AdventureInitializer::Initialize() {
     _tutorialController->TutorialStarted.Subscribe(this, &AdventureInitializer::HandleTutorialStart);
     if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
         obstacles->OnQueueProcessed.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
-    // TODO(adventures/dynamite): DynamitesSystem::OnDynamiteExploded calls UpdateOfferTasks.
+    if (const Ref<DynamitesSystem> dynamites = _dynamitesSystem.Get())
+        dynamites->OnDynamiteExploded.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
 
     InitializeAsync();
 }
@@ -63,6 +65,8 @@ void AdventureInitializer::Dispose() {
     }
     if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
         obstacles->OnQueueProcessed.UnsubscribeAll(this);
+    if (const Ref<DynamitesSystem> dynamites = _dynamitesSystem.Get())
+        dynamites->OnDynamiteExploded.UnsubscribeAll(this);
 }
 
 void AdventureInitializer::RunQuestsUpdate() {

@@ -13,6 +13,7 @@ class AdventureInputsProcessor;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
 class DestructableObstacleProcessor;
+class DynamitesSystem;
 class IEventsSteps;
 class InitializationQueue;
 class ItemConverter;
@@ -53,7 +54,8 @@ private:
     LazyInject<AdventureInputsProcessor> _inputsProcessor;
     /// A level may have no obstacles to clear.
     OptionalInject<DestructableObstacleProcessor> _obstacleProcessor;
-    // TODO(adventures/dynamite): DynamitesSystem, whose blasts update the offers.
+    /// Its blasts update the offers too.
+    OptionalInject<DynamitesSystem> _dynamitesSystem;
 
     Ref<InitializationQueue> _initializationQueue;
     Ref<InitializationQueue> _updateQuestsQueue;

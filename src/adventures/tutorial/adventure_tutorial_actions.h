@@ -17,6 +17,7 @@ class AdventureQuestData;
 class AdventureScenarioPlayer;
 class CommandExecutor;
 class Effect;
+class DynamiteTool;
 class IEffectsService;
 class IInteractable;
 class ItemConverterAppraiser;
@@ -108,6 +109,11 @@ class WaitDynamiteCorrectPlacementAction final : public WaitForEventAction {
 public:
     void OnEnter() override;
     void OnExit() override;
+
+private:
+    void Check();
+
+    Weak<DynamiteTool> _tool;
 };
 
 /// Finishes and sends `FinishEvent` once the item converter is not animating, at once when it is idle.
