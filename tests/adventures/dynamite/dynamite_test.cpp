@@ -154,6 +154,17 @@ TEST_F(DynamiteTest, CancellingAPlacedOrBurningDynamiteCostsNothingAndTargetsAre
     EXPECT_FALSE(Rock("Rock_C")->IsDestroyed());
 }
 
+TEST_F(DynamiteTest, ATargetClearedOtherwiseDuringTheFuseIsNeitherExplodedNorCounted) {
+    Have(ResourceType::Dynamite, 1);
+    Place({0, 0, 0});
+    Tool()->OnApply();
+    Rock("Rock_B")->Destroy(true);
+    RunSeconds(1.5);
+    EXPECT_TRUE(Rock("Rock_A")->IsDestroyed());
+    EXPECT_THAT(TakeSentEvents("ResourceSpend"),
+                testing::Contains(AllOf(HasSubstr("resource=Energy"), HasSubstr("amount=3"))));
+}
+
 TEST_F(DynamiteTest, WithoutDynamiteTheButtonOpensTheShopAndASecondPressDeselects) {
     Have(ResourceType::Dynamite, 0);
     Tool()->OnClick();
