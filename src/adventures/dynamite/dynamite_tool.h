@@ -74,7 +74,7 @@ public:
     const Ref<Property<bool>> IsPlacedCorrectlyProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsAvailableProperty = New<Property<bool>>();
     /// The player's dynamite, for the button's counter.
-    Ref<ResourceData> ResourceData;
+    Ref<TansyBrook::ResourceData> ResourceData;
 
 private:
     void Setup() override;

@@ -215,6 +215,7 @@ TEST_F(DynamiteTest, TheGoldDynamiteShowsItsPriceAsGoneWhenLitAndSpendsItAfterTh
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Price(), 30);
     EXPECT_TRUE(window->CanAfford());
+    Shot("dynamite_accept");
     EXPECT_FALSE(processor->Hud());
 
     window->OnAccept();
