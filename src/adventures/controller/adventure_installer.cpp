@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/bubble_conditions.h"
 #include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
@@ -17,9 +18,12 @@
 #include "adventures/hints/hint_camera.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/loading/adventure_initializer.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -44,7 +48,8 @@ namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
-    // TODO(adventures/loading): AdventureLoader, single and made at once.
+    container.Bind<AdventureLoader>().Eager();
+    container.Bind<AdventureLoadingAnalytics>().Eager();
     // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
     // the windows service, and need no factory of their own.
 }
@@ -110,6 +115,18 @@ void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level,
         fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
 }
 
+/// The quest objects' bubbles watch the quests, the fog and their objects once those are injected.
+void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
+    const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>();
+    if (!fog)
+        return;
+    for (const Ref<ShowBubbleWhenReadyToActivate>& bubble :
+         level.Node()->GetComponentsInChildren<ShowBubbleWhenReadyToActivate>(true))
+        bubble->Construct(levelContainer.Resolve<AdventureQuestsProcessor>(),
+                          levelContainer.Resolve<InteractableTargetReadyBubble::Factory>(),
+                          levelContainer.Resolve<CharacterInputProcessor>(), fog);
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -150,7 +167,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
-    // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
+    levelContainer.Bind<AdventureInitializer>().Eager();
     InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
@@ -175,10 +192,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
              level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
             questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
+        SetUpReadyBubbles(levelContainer, *level);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
-        // Those with an initialise operation, in binding order.
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
         ConstructAdventureInput(levelContainer, level->Node(),
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
@@ -188,12 +205,14 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
 
+        // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
         levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
-        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // It starts the quests, once, when the player has dismissed the loading screen.
+        levelContainer.Resolve<AdventureInitializer>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);
