@@ -21,10 +21,8 @@ void AdventureCharacterAnimator::OnCreate() {
     _navMeshAgent = Node()->GetComponent<NavMeshAgent>();
     if (!Sockets)
         Sockets = Node()->GetComponentInChildren<HeroSockets>(true);
-    if (const Ref<SceneObject> puppet = Node()->Find(HeroFacing::PuppetName)) {
-        _puppet = puppet;
-        _puppetRotation = puppet->LocalRotation();
-    }
+    for (const Ref<SceneObject>& child : Node()->Children())
+        _cards.push_back({child, child->LocalRotation()});
 }
 
 void AdventureCharacterAnimator::LateUpdate() {
@@ -36,11 +34,10 @@ void AdventureCharacterAnimator::LateUpdate() {
 }
 
 void AdventureCharacterAnimator::FacePuppet() {
-    const Ref<SceneObject> puppet = _puppet;
-    if (!puppet)
-        return;
     const Quaternion turn = Node()->LocalRotation();
-    puppet->SetLocalRotation(glm::inverse(turn) * _puppetRotation);
+    for (const auto& [card, rotation] : _cards)
+        if (const Ref<SceneObject> alive = card)
+            alive->SetLocalRotation(glm::inverse(turn) * rotation);
     HeroFacing::FaceAlong(*Node(), turn * Vector3(0, 0, 1));
 }
 

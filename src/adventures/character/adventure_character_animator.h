@@ -2,6 +2,7 @@
 // paper puppet kept facing the camera whichever way the character turns.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "adventures/character/character_action.h"
@@ -35,13 +36,14 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
-    /// The puppet child keeps the lean it was made with, facing the camera, and flips to the side the object faces.
+    /// The children (the puppet, its shadow) keep the turn they were made with, facing the camera, whichever way the
+    /// object faces; the puppet flips to that side.
     void FacePuppet();
 
     Weak<Engine::Animator> _animator;
     Weak<Engine::NavMeshAgent> _navMeshAgent;
-    Weak<SceneObject> _puppet;
-    Quaternion _puppetRotation{1, 0, 0, 0};
+    /// The children as made, with their own turns.
+    std::vector<std::pair<Weak<SceneObject>, Quaternion>> _cards;
 };
 
 } // namespace TansyBrook

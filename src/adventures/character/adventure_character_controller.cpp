@@ -100,7 +100,11 @@ Task<> AdventureCharacterController::MoveAsync(Vector3 targetPosition, Cancellat
         co_return;
     }
 
-    agent->SetPath(*_pathCache);
+    // The level's mesh may have come after the agent was enabled, away from every mesh.
+    if (!agent->IsOnNavMesh())
+        agent->Warp(agent->Node()->Position());
+    if (!agent->SetPath(*_pathCache))
+        throw std::runtime_error("The adventure character stands off the navigation mesh");
     while (_pathCache && !token.IsCancelled()) {
         if (agent->RemainingDistance() <= agent->StoppingDistance) {
             // Arrived: turn towards the target, a little more each frame, until within the threshold.

@@ -12,6 +12,9 @@
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/drops/drop_system.h"
 #include "adventures/drops/items_drop_visualizer.h"
+#include "adventures/dynamite/dynamite.h"
+#include "adventures/dynamite/dynamite_objects.h"
+#include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
@@ -145,8 +148,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<BasicAdventureAutosaveController>(true).As<IAdventureAutosaveController>();
     BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
     InstallAdventureInput(levelContainer);
-    // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
+    levelContainer.Bind<DynamiteTool>().As<IAdventureInputProcessor>().Eager();
+    levelContainer.Bind<DynamitesSystem>();
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
+    levelContainer.Bind<DynamiteObjectProcessor>().Eager();
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
@@ -193,16 +198,18 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
             questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
         SetUpReadyBubbles(levelContainer, *level);
+        for (const Ref<DynamiteLevelObject>& dynamite :
+             level->Node()->GetComponentsInChildren<DynamiteLevelObject>(true))
+            dynamite->Construct(levelContainer.Resolve<DynamitesSystem>());
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
-        ConstructAdventureInput(levelContainer, level->Node(),
-                                nullptr, // TODO(adventures/dynamite): the DynamiteTool.
+        ConstructAdventureInput(levelContainer, level->Node(), levelContainer.Resolve<DynamiteTool>(),
                                 {
                                     // TODO(adventures/obstacles): DestructableObstacleProcessor.
                                     levelContainer.Resolve<QuestObjectsProcessor>(),
-                                    // TODO(adventures/dynamite): DynamiteObjectProcessor.
+                                    levelContainer.Resolve<DynamiteObjectProcessor>(),
                                 });
 
         // Those with an initialise operation, in binding order.

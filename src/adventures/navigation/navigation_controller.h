@@ -23,11 +23,13 @@ class AdventureLevelAreas;
 class NavigationController final : public ITickable {
 public:
     /// Once, when the level's services are ready: makes the cells of every area that the ground paints walkable (or
-    /// locked, as the area is) and starts listening for changes. A second call throws std::logic_error.
+    /// locked, as the area is), at once or as soon as the level's scene runs, and starts listening for changes. A
+    /// second call throws std::logic_error.
     void Initialize();
     /// Asks for a rebuild in the next tick.
     void ScheduleNavMeshUpdate();
-    /// Runs a pending rebuild; one that a surface refused is asked again in the next tick.
+    /// Runs a pending rebuild, once the areas' cells are laid; one that a surface refused is asked again in the next
+    /// tick.
     void Tick() override;
     /// Asks every active surface of the level to rebuild; true only when all of them started.
     bool RunNavMeshUpdate();
@@ -36,7 +38,12 @@ public:
     bool IsUpdateRequired() const { return _isUpdateRequired; }
 
 private:
-    std::vector<Ref<Engine::NavMeshSurface>> ActiveSurfaces() const;
+    /// The level's surfaces, only the running ones unless asked.
+    std::vector<Ref<Engine::NavMeshSurface>> Surfaces(bool includeInactive) const;
+    /// Gives each area's cells that the ground paints their zones, once the level's scene runs; false until then.
+    bool TryLayAreaCells();
+    /// Once the promise resolves; one cancelled with the level asks for nothing.
+    Task<> ScheduleUpdateAfter(Task<> promise);
     /// A mended bridge opens a way.
     Task<> UpdateOnceActivated(Ref<ActivatableQuestObject> questObject);
     Task<> UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle);
@@ -45,6 +52,7 @@ private:
     Inject<AdventureLevelAreas> _adventureLevelAreas;
     bool _isAreasSetUpPerformed = false;
     bool _isUpdateRequired = false;
+    bool _areCellsPending = false;
 };
 
 } // namespace TansyBrook

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adventures/drops/items_drop_visualizer.h"
+#include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/items/items_window.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -37,6 +38,7 @@ DESCRIBE(AdventureScreen, Window) {
     PROPERTY(QuestNotifications);
     PROPERTY(HasQuestNotificationProperty);
     PROPERTY(CanConvertProperty);
+    PROPERTY(DynamiteTool);
     PROPERTY(ItemsDropVisualizer);
     COMMAND(OnQuestsButtonClick);
     COMMAND(OnItemsButtonClick);

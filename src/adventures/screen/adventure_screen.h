@@ -15,6 +15,7 @@ class AdventureQuestItem;
 class AdventureQuestItemFactory;
 class AdventureQuestsProcessor;
 class CommandExecutor;
+class DynamiteTool;
 class IEventBars;
 class ItemConverter;
 class ItemsDropVisualizer;
@@ -54,7 +55,8 @@ public:
     Ref<Property<bool>> CanConvertProperty;
     /// The level's, whose drops the screen shows flying to their places.
     Ref<TansyBrook::ItemsDropVisualizer> ItemsDropVisualizer() const { return _itemsDropVisualizer.Get(); }
-    // TODO(adventures/dynamite): DynamiteTool, the level's, by injection; the dynamite button binds it.
+    /// The level's, which the dynamite button binds.
+    Ref<TansyBrook::DynamiteTool> DynamiteTool() const { return _dynamiteTool.Get(); }
 
 private:
     void Setup() override;
@@ -72,6 +74,7 @@ private:
     Inject<IWindowsService> _windows;
     Inject<ItemConverter> _converter;
     Inject<IEventBars> _eventBars;
+    Inject<TansyBrook::DynamiteTool> _dynamiteTool;
     Inject<TansyBrook::ItemsDropVisualizer> _itemsDropVisualizer;
 
     Ref<ResourceBarComponent> _resourceBar;

@@ -5,16 +5,18 @@
 
 namespace TansyBrook {
 
+class DynamiteTool;
+
 /// Shown while the dynamite tool is selected; its template binds the tool's flags and its apply and cancel commands.
+/// The tool opens and destroys it.
 class DynamiteToolScreen final : public Window {
 public:
-    // TODO(adventures/dynamite): the tool is a DynamiteTool, which opens and destroys this screen.
-    explicit DynamiteToolScreen(Ref<Context> dynamiteTool)
+    explicit DynamiteToolScreen(Ref<TansyBrook::DynamiteTool> dynamiteTool)
         : Window("UI/Adventure/DynamiteToolScreen", true), DynamiteTool(std::move(dynamiteTool)) {}
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 
-    const Ref<Context> DynamiteTool;
+    const Ref<TansyBrook::DynamiteTool> DynamiteTool;
 };
 
 } // namespace TansyBrook

@@ -135,6 +135,7 @@ TEST_F(AdventureCharacterControllerTest,
     RunSeconds(0.5);
     EXPECT_GT(animator->GetFloat("Speed"), 0.5f);
     EXPECT_TRUE(HeroFacing::FacesLeft(*Character())) << "walking west, the puppet shows its left";
+    EXPECT_GT(glm::dot(Forward(), Vector3(-1, 0, 0)), 0.99f) << "the agent turns the object west";
     EXPECT_GT(std::abs(glm::dot(Character()->Find("Puppet")->Rotation(), lean)), 0.9999f)
         << "the cards keep their lean towards the camera however the character turns";
     Await(move);

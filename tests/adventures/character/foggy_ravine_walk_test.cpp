@@ -28,10 +28,6 @@ TEST_F(FoggyRavineWalkTest, TheCharacterStandsOnTheGroundAndReachesEveryCellOfTh
     EXPECT_TRUE(character->GetComponent<AdventureCharacterAnimator>());
     EXPECT_TRUE(character->GetComponentInChildren<Speaker>()) << "it can say where it cannot go";
     RunFrames(1);
-    const Ref<NavMeshAgent> agent = character->GetComponent<NavMeshAgent>();
-    agent->SetEnabled(false);
-    agent->SetEnabled(true);
-    ASSERT_TRUE(agent->IsOnNavMesh());
 
     const Ref<Tilemap> start = level->Find("Areas/Main_0")->GetComponent<Tilemap>();
     ASSERT_GT(start->TileCount(), 0);
@@ -43,6 +39,7 @@ TEST_F(FoggyRavineWalkTest, TheCharacterStandsOnTheGroundAndReachesEveryCellOfTh
             farthest = centre;
     }
     Await(controller->TryMoveTo(farthest, true));
+    EXPECT_TRUE(character->GetComponent<NavMeshAgent>()->IsOnNavMesh());
     EXPECT_LT(glm::distance(character->Position(), farthest), 1.0f) << "a walk across the area arrives";
     level->Destroy();
 }

@@ -38,10 +38,8 @@ protected:
              "children": [{"name": "Puppet", "rotation": [-26, 0, 0], "children": [
                 {"name": "Body", "CutOut": {}}, {"name": "Head", "CutOut": {}}, {"name": "Hand"}]}]}]})");
         const Ref<NavMeshSurface> surface = _level->GetComponentInChildren<NavMeshSurface>();
+        // The agent was enabled before there was a mesh, as in a level coming up: its first move places it.
         Base::RunUntil([surface] { return !surface->IsBuilding(); });
-        // Placed on the mesh once there is one.
-        Agent()->SetEnabled(false);
-        Agent()->SetEnabled(true);
     }
 
     Ref<SceneObject> Character() const { return _level->Find("Character"); }

@@ -141,7 +141,8 @@ TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
     QuestObject("BrokenBridge_1")->SetActivated();
     QuestObject("Chest_1")->SetActivated();
     Resolve<IGameStateController>()->Save(false);
-    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size());
+    // The gold dynamite is kept beside the quest objects, so that a used one never sells again.
+    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size() + 1);
     Unload();
 
     Load();
