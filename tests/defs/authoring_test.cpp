@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "defs/authoring/definition_check.h"
 #include "defs/authoring/variable_config_patcher.h"
 #include "support/game_test.h"
@@ -127,6 +129,16 @@ TEST_F(DefinitionAuthoringTest, OffersNameWindowsWidgetsAndTextsThatExistAndDisc
                                               "Events.Records.1: the discount must lie between 0 and 99, not 100",
                                               "Widgets.MainScreenLeftWidgets.0.PrefabPath: there is no Template "
                                               "'Offers/NoWidget'"));
+}
+
+TEST_F(DefinitionAuthoringTest, TheAdventureAutosaveWaitsAMillisecondAtTheLeast) {
+    for (const auto& [period, isFault] : {std::pair{"0.001", false}, {"0.0009", true}, {"0", true}, {"-1", true}}) {
+        WriteContent("Defs/Common.json", fmt::format(R"({{"AdventureAutosavePeriodSeconds": {}}})", period));
+        if (isFault)
+            EXPECT_THAT(CheckDefinitions(), ElementsAre(HasSubstr("Common.AdventureAutosavePeriodSeconds"))) << period;
+        else
+            EXPECT_THAT(CheckDefinitions(), testing::IsEmpty()) << period;
+    }
 }
 
 TEST_F(DefinitionAuthoringTest, ThePatcherReplacesButNeverAdds) {

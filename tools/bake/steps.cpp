@@ -1,5 +1,6 @@
 #include "bake/steps.h"
 
+#include "bake/adventure_level_step.h"
 #include "bake/art/art_step.h"
 #include "bake/navigation_step.h"
 #include "bake/pictures/picture_baker.h"
@@ -36,6 +37,7 @@ BakePlan PlanContent(const std::filesystem::path& source) {
     PlanSounds(plan);
     PlanTexts(plan);
     PlanNavigation(plan);
+    PlanAdventureLevels(plan);
     PlanPlainData(plan);
     return plan;
 }

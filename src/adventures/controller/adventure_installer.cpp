@@ -3,17 +3,24 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/fog/tile_fog_system.h"
+#include "adventures/input/adventure_input_installer.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/navigation/navigation_controller.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "adventures/screen/adventure_screen.h"
+#include "adventures/state/adventure_autosave.h"
+#include "adventures/state/adventure_state_saver.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -110,20 +117,20 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
     levelContainer.Bind<AdventureInstaller>().Eager();
     levelContainer.BindInstance(adventure);
-    // TODO(adventures/state): AdventureStateSaver, and IAdventureAutosaveController to BasicAdventureAutosaveController
-    // saving also when nothing is marked changed.
-    // TODO(adventures/character): the AdventureCharacterController found in the scene.
-    // TODO(adventures/input): AdventureInputsProcessor on the level's root, CharacterInputProcessor,
-    // InputEffectsProcessor and HighlightSystem.
+    levelContainer.Bind<AdventureStateSaver>().Eager();
+    // While a level is loaded the game is saved each period, whether or not anything was marked changed.
+    levelContainer.Bind<BasicAdventureAutosaveController>(true).As<IAdventureAutosaveController>();
+    BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
+    InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
     // TODO(adventures/obstacles): DestructableObstacleProcessor.
-    // TODO(adventures/interactions): QuestObjectsProcessor.
+    levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     // TODO(adventures/heroes): AdventureHeroesController.
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
     // TODO(adventures/hints): ObjectiveHintSystem.
-    // TODO(adventures/navigation): NavigationController.
+    levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
     // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
@@ -154,12 +161,26 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 
         // The level is injected: it collects its objects and becomes current.
         level->Construct(levelContainer.Resolve<AdventureLevelAreas>());
+        for (const Ref<ActivatableQuestObject>& questObject :
+             level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
+            questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
         // Those with an initialise operation, in binding order.
+        // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
+        ConstructAdventureInput(levelContainer, level->Node(),
+                                nullptr, // TODO(adventures/dynamite): the DynamiteTool.
+                                {
+                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    levelContainer.Resolve<QuestObjectsProcessor>(),
+                                    // TODO(adventures/dynamite): DynamiteObjectProcessor.
+                                });
+
+        levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<NavigationController>()->Initialize();
         levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.

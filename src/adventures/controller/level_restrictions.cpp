@@ -1,6 +1,7 @@
 #include "adventures/controller/level_restrictions.h"
 
 #include "adventures/areas/unlockable_area.h"
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/fog/tile_fog_system.h"
@@ -61,15 +62,16 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
             const Ref<TileFogSystem> fog = _fog;
             if (fog && (!fog->IsInitialized() || fog->IsPositionInFog(node->Position())))
                 return false;
-            // TODO(adventures/character): pass exactly when AdventureCharacterController::CanMoveTo(node->Position());
-            // until the character exists, a level without it fails.
-            return false;
+            // A level without a character fails.
+            const Ref<AdventureCharacterController> character = _character;
+            return character && character->CanMoveTo(node->Position());
         }
         return false;
     }
     void InjectLevel(Container& levelContainer) override {
         _level = levelContainer.TryResolve<AdventureLevel>();
         _fog = levelContainer.TryResolve<TileFogSystem>();
+        _character = levelContainer.TryResolve<AdventureCharacterController>();
     }
 
     std::string Id;
@@ -77,6 +79,7 @@ struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRest
 private:
     Weak<AdventureLevel> _level;
     Weak<TileFogSystem> _fog;
+    Weak<AdventureCharacterController> _character;
 };
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);

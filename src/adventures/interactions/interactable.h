@@ -37,6 +37,9 @@ public:
     virtual bool IsActivated() const = 0;
     /// Activating twice is the same as once.
     virtual void SetActivated() = 0;
+    /// Whether a save counts the object as used: activated, or already paid out and only waiting to be activated, so
+    /// that a run cut short in between cannot pay it again.
+    virtual bool IsUsed() const { return IsActivated(); }
 };
 
 } // namespace TansyBrook

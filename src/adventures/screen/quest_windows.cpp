@@ -1,5 +1,6 @@
 #include "adventures/screen/quest_windows.h"
 
+#include "adventures/interactions/interaction_objects.h"
 #include "adventures/items/reward_drop_effects.h"
 #include "adventures/screen/adventure_quest_item.h"
 #include "adventures/screen/objective_item.h"
@@ -174,9 +175,9 @@ void QuestWindow::Dispose() {
     Window::Dispose();
 }
 
-QuestObjectWindow::QuestObjectWindow(Ref<QuestObjectData> questObject, Action activate)
+QuestObjectWindow::QuestObjectWindow(const Ref<ActivatableQuestObject>& questObject, Action activate)
     : Window("UI/Adventure/Quests/QuestObjectWindow"),
-      QuestObject(std::move(questObject)),
+      QuestObject(questObject->Data()),
       Icon(QuestObject->Def->Icon),
       Name(QuestObject->Def->Name),
       ActionName(QuestObject->Def->ActionName),

@@ -11,6 +11,7 @@
 
 namespace TansyBrook {
 
+class ActivatableQuestObject;
 class AdventureData;
 class AdventureQuestData;
 class AdventureQuestItem;
@@ -99,9 +100,8 @@ class QuestObjectWindow final : public Window {
 public:
     using Action = std::function<void()>;
 
-    // TODO(adventures/interactions): the quest-object interaction hands over its ActivatableQuestObject, whose data
-    // this is.
-    QuestObjectWindow(Ref<QuestObjectData> questObject, Action activate);
+    /// For a quest object of the level that has its data.
+    QuestObjectWindow(const Ref<ActivatableQuestObject>& questObject, Action activate);
 
     /// Runs the action and closes the window once every objective is done; before that, nothing.
     void OnActivate();

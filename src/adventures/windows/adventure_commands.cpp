@@ -1,5 +1,6 @@
 #include "adventures/windows/adventure_commands.h"
 
+#include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
@@ -13,8 +14,8 @@ namespace TansyBrook {
 
 void CancelAdventureInteractionsCommand::Execute() {
     try {
-        // TODO(adventures/input): first AdventureInputsProcessor::CancelInteraction, the character's pending
-        // interaction.
+        if (const Ref<AdventureInputsProcessor> inputs = _inputs.Get())
+            inputs->CancelInteraction();
         // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
         if (_itemConverter)
             _itemConverter->Cancel();

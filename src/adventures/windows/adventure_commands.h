@@ -8,6 +8,7 @@
 
 namespace TansyBrook {
 
+class AdventureInputsProcessor;
 class CommandExecutor;
 class IGameStateController;
 class ItemConverter;
@@ -22,7 +23,8 @@ public:
     void Execute() override;
 
 private:
-    /// Only a loaded level has one.
+    /// Only a loaded level has these.
+    OptionalInject<AdventureInputsProcessor> _inputs;
     OptionalInject<ItemConverter> _itemConverter;
 };
 

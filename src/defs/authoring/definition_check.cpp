@@ -11,6 +11,7 @@
 #include "defs/liveops/offer_event_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/quests/quests_def.h"
+#include "defs/records/common_def.h"
 #include "defs/records/in_apps_def.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
@@ -217,6 +218,14 @@ void CheckEvents(const GameDef& defs, std::vector<std::string>& faults) {
     }
 }
 
+/// The adventure's autosave waits whole milliseconds: a shorter period would never wait at all.
+void CheckCommon(const GameDef& defs, std::vector<std::string>& faults) {
+    const float period = defs.Common->AdventureAutosavePeriodSeconds.Get();
+    if (!(period * 1000 >= 1))
+        faults.push_back(
+            fmt::format("Common.AdventureAutosavePeriodSeconds: it must be a millisecond or more, not {}", period));
+}
+
 } // namespace
 
 std::vector<std::string> CheckDefinitions() {
@@ -243,6 +252,7 @@ std::vector<std::string> CheckDefinitions() {
             }
         }
     });
+    CheckCommon(*defs, faults);
     CheckSlots(*defs, faults);
     CheckSubscription(*defs, faults);
     CheckEvents(*defs, faults);

@@ -4,6 +4,7 @@
 
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_installer.h"
+#include "adventures/interactions/interaction_objects.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/screen/activation_object_bubble.h"
 #include "adventures/screen/adventure_quest_item.h"
@@ -36,6 +37,12 @@ constexpr char Adventures[] = R"({
   "ItemConverterDef": { "PaintingPrice": 30, "MaxBatchSize": 5 },
   "Adventures": [{
     "Id": "Meadow",
+    "QuestObjects": [
+      { "Id": "Well", "Name": "adventures.item.Rope", "ActionName": "adventures.item.Rope",
+        "Description": "adventures.dynamite.description",
+        "Objectives": [
+          { "Id": "rope", "Name": "adventures.item.Rope",
+            "Condition": [{ "$Type": "ItemsRestrictionDef", "Type": "Stone", "Amount": 99 }] } ] } ],
     "Quests": [
       { "Id": "Gather", "Icon": "Adventures/Items/Wood", "Name": "adventures.name.FoggyRavine_1",
         "Description": "adventures.description.FoggyRavine_1",
@@ -323,16 +330,13 @@ TEST_F(AdventureScreenTest, AnObjectiveShowsItsOwnIconTheItemsOrTheDefault) {
 }
 
 TEST_F(AdventureScreenTest, AQuestObjectIsUsedOnlyOnceItsObjectivesAreDone) {
-    const auto def = New<QuestObjectDef>();
-    def->Id = "Well";
-    def->Name = "adventures.item.Rope";
-    def->ActionName = "adventures.item.Rope";
-    def->Description = "adventures.dynamite.description";
-    def->Objectives = std::vector<Ref<ObjectiveDef>>{Quest("Dusk")->Def->Objectives.at(0)};
-    const auto well = New<QuestObjectData>(def);
+    const Ref<ActivatableQuestObject> object =
+        Instantiate(R"({ "name": "Well", "ActivatableQuestObject": {} })")->GetComponent<ActivatableQuestObject>();
+    object->Construct(Adventure);
+    const Ref<QuestObjectData> well = object->Data();
     int used = 0;
     const Ref<QuestObjectWindow> window =
-        Level->Resolve<IWindowsService>()->GetScreen<QuestObjectWindow>(well, [&used] { ++used; });
+        Level->Resolve<IWindowsService>()->GetScreen<QuestObjectWindow>(object, [&used] { ++used; });
     window->Activate();
     RunSeconds(0.5);
     EXPECT_EQ(window->Objectives->Count(), 1);
