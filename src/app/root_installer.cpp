@@ -34,6 +34,7 @@
 #include "liveops/story_books/story_book_tasks.h"
 #include "liveops/subscription/subscription_controller.h"
 #include "main_screen/main_screen.h"
+#include "model/generators/energy_notification_controller.h"
 #include "model/model_installer.h"
 #include "model/player/settings_controller.h"
 #include "monetisation/ads/ads_installer.h"
@@ -134,6 +135,7 @@ void InstallGame(Container& container) {
     InstallSpecialAlbums(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
+    InstallEnergyNotification(container);
     InstallSessions(container);
     InstallNotices(container);
 

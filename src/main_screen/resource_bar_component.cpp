@@ -7,6 +7,7 @@
 #include "main_screen/stars_info.h"
 #include "main_screen/widgets/social_icons_widget.h"
 #include "model/generators/generator_data.h"
+#include "model/resources/resource_reserves.h"
 #include "model/resources/resources_data.h"
 #include "notices/meta_notices.h"
 #include "runtime/tasks/time.h"
@@ -33,6 +34,8 @@ DESCRIBE(ResourceBarComponent, Context) {
     PROPERTY(GameplayEnergy);
     PROPERTY(EnergyGenerator);
     PROPERTY(GameplayEnergyGenerator);
+    PROPERTY(EnergyReserve);
+    PROPERTY(GameplayEnergyReserve);
     PROPERTY(SocialIconsWidget);
     PROPERTY(GameplayEnergyTimerShowing);
     PROPERTY(GameplayEnergyTimerHiding);
@@ -52,6 +55,8 @@ void ResourceBarComponent::Setup() {
     GameplayEnergy = _resources->GameplayEnergy();
     EnergyGenerator = _energyGenerator;
     GameplayEnergyGenerator = _gameplayEnergyGenerator;
+    EnergyReserve = _energyReserve;
+    GameplayEnergyReserve = _gameplayEnergyReserve;
     SocialIconsWidget = _container->Create<TansyBrook::SocialIconsWidget>();
 
     UpdateGameplayEnergyTimer();

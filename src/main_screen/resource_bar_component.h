@@ -8,6 +8,8 @@
 namespace TansyBrook {
 
 class CommandExecutor;
+class EnergyReserve;
+class GameplayEnergyReserve;
 class GameplayEnergyGeneratorData;
 class GeneratorData;
 class HistoryWindowManager;
@@ -45,6 +47,9 @@ public:
     Ref<ResourceData> GameplayEnergy;
     Ref<GeneratorData> EnergyGenerator;
     Ref<GameplayEnergyGeneratorData> GameplayEnergyGenerator;
+    /// What the energy counters show: the amounts less what a payment under way holds back.
+    Ref<TansyBrook::EnergyReserve> EnergyReserve;
+    Ref<TansyBrook::GameplayEnergyReserve> GameplayEnergyReserve;
     Ref<TansyBrook::SocialIconsWidget> SocialIconsWidget;
     const Ref<AnimationTriggerController> GameplayEnergyTimerShowing = New<AnimationTriggerController>(0.5f);
     const Ref<AnimationTriggerController> GameplayEnergyTimerHiding = New<AnimationTriggerController>(0.5f);
@@ -67,6 +72,8 @@ private:
     Inject<ITimeProvider> _time;
     Inject<GeneratorData> _energyGenerator;
     Inject<GameplayEnergyGeneratorData> _gameplayEnergyGenerator;
+    Inject<TansyBrook::EnergyReserve> _energyReserve;
+    Inject<TansyBrook::GameplayEnergyReserve> _gameplayEnergyReserve;
     const Ref<ITimeScheduler> _scheduler = New<CoroutineTimeScheduler>();
 
     double _lastPressTime = 0;

@@ -4,6 +4,7 @@
 #include "model/player/player_controller.h"
 #include "model/player/player_segmenter.h"
 #include "model/player/session_stats.h"
+#include "model/resources/resource_reserves.h"
 #include "model/resources/resources_controller.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
@@ -22,6 +23,8 @@ void InstallModel(Container& container) {
     container.Bind<VariablesController>();
     container.Bind<GeneratorController>();
     container.Bind<GameplayEnergyGeneratorController>();
+    container.Bind<EnergyReserve>();
+    container.Bind<GameplayEnergyReserve>();
 
     container.Bind<RewardsController>();
     container.Bind<BoosterRewardApplier>().As<IRewardApplier>();

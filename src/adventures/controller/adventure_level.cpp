@@ -5,6 +5,7 @@
 #include "adventures/areas/tilemap_utils.h"
 #include "adventures/areas/unlockable_area.h"
 #include "adventures/interactions/interactable.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
 #include "runtime/types/describe.h"
@@ -62,11 +63,27 @@ std::vector<Ref<IInteractable>> AdventureLevel::InteractableObjects() const {
     return objects;
 }
 
+std::vector<Ref<DestructableObstacle>> AdventureLevel::DestructableObstacles() const {
+    std::vector<Ref<DestructableObstacle>> obstacles;
+    for (const Weak<DestructableObstacle>& obstacle : _destructableObstacles) {
+        if (const Ref<DestructableObstacle> alive = obstacle)
+            obstacles.push_back(alive);
+    }
+    return obstacles;
+}
+
+std::vector<Ref<DestructableObstacle>> AdventureLevel::GetDestructables() const {
+    return Node()->GetComponentsInChildren<DestructableObstacle>();
+}
+
 void AdventureLevel::Construct(Ref<AdventureLevelAreas> areas) {
     _areas = std::move(areas);
     _interactableObjects.clear();
     for (const Ref<IInteractable>& object : Node()->GetComponentsInChildren<IInteractable>(true))
         _interactableObjects.emplace_back(object);
+    _destructableObstacles.clear();
+    for (const Ref<DestructableObstacle>& obstacle : GetDestructables())
+        _destructableObstacles.emplace_back(obstacle);
 }
 
 DESCRIBE(AdventureLevel, Component) {}

@@ -10,6 +10,7 @@
 
 namespace TansyBrook {
 
+class DestructableObstacle;
 class IInteractable;
 class UnlockableArea;
 
@@ -52,10 +53,15 @@ public:
     /// Collects the objects and takes the level's areas, which the level's container calls once.
     void Construct(Ref<AdventureLevelAreas> areas);
 
-    // TODO(adventures/obstacles): DestructableObstacles, collected in Construct, and GetDestructables.
+    /// The obstacles of the level's active objects as the level was when injected, in hierarchy order; those destroyed
+    /// since are left out.
+    std::vector<Ref<DestructableObstacle>> DestructableObstacles() const;
+    /// The obstacles of the level's active objects now, collected anew.
+    std::vector<Ref<DestructableObstacle>> GetDestructables() const;
 
 private:
     std::vector<Weak<IInteractable>> _interactableObjects;
+    std::vector<Weak<DestructableObstacle>> _destructableObstacles;
     Ref<AdventureLevelAreas> _areas;
 };
 

@@ -1,5 +1,6 @@
 #include "adventures/interactions/quest_object_behaviours.h"
 
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "heroes/speech/speaker.h"
+#include "heroes/view/hero_view.h"
 #include "model/adventures/adventures_data.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/random.h"
@@ -58,8 +60,11 @@ void AdventureQuestRestrictionRandomSpeak::OnStart() {
         if (key.starts_with(Key))
             _phrases.push_back(key);
     }
-    // TODO(adventures/heroes): the Speaker of AdventureHeroesController::GetHero(HeroType), the level's first hero of
-    // that kind; until then no hero of the level speaks.
+    // The level's first hero of that kind speaks; without one, none does.
+    if (const Ref<HeroView> hero = ServiceLocatorHack::Resolve<AdventureHeroesController>()->GetHero(HeroType)) {
+        const Ref<Speaker> own = hero->SpeakerData;
+        _speaker = own ? own : hero->Node()->GetComponentInChildren<Speaker>(true);
+    }
     if (!Ref<Speaker>(_speaker))
         return;
     const Ref<AdventureQuestsProcessor> quests = ServiceLocatorHack::Resolve<AdventureQuestsProcessor>();

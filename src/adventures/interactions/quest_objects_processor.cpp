@@ -5,6 +5,7 @@
 #include "adventures/character/adventure_character_animator.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/drops/drop_system.h"
 #include "adventures/input/custom_pivot.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/items/chest_window.h"
@@ -133,7 +134,7 @@ void QuestObjectsProcessor::ProcessDrops(const Ref<ActivatableQuestObject>& ques
         return;
     const AdditionalOperationInfo info =
         OperationInfo(_levelUtility->GetAreaContext(questObject->InteractionPoint()), questObject->Node()->Name());
-    // TODO(adventures/drops): DropSystem::Drop of data->Def->Reward at questObject->Node()->Position() with the info.
+    _dropSystem->Drop(data->Def->Reward, questObject->Node()->Position(), info);
     SpendObjectivesItems(data->Def->Objectives.value_or(std::vector<Ref<ObjectiveDef>>()), info);
 }
 

@@ -14,6 +14,7 @@ namespace TansyBrook {
 class ActivatableQuestObject;
 class ActivationObjectBubble;
 class AdventureCharacterController;
+class DropSystem;
 class IAdventureItemsController;
 class IAdventureLevelUtility;
 class IWindowsService;
@@ -52,9 +53,10 @@ private:
     /// Whether a walk towards the point ended with the character there.
     static bool HasArrived(const AdventureCharacterController& character, Vector3 point);
 
-    // TODO(adventures/drops): DropSystem, which drops the object's reward at its place.
     /// Found in the level's scene, which has it from the first frame on.
     LazyInject<AdventureCharacterController> _character;
+    /// Drops the object's reward at its place.
+    Inject<DropSystem> _dropSystem;
     Inject<IAdventureItemsController> _items;
     Inject<RewardsController> _rewards;
     Inject<IWindowsService> _windows;

@@ -5,6 +5,7 @@
 #include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
@@ -30,8 +31,9 @@ void NavigationController::Initialize() {
     }
     for (const Ref<UnlockableArea>& area : _adventureLevelAreas->Areas())
         area->LockStateChanged.Subscribe(this, &NavigationController::ScheduleNavMeshUpdate);
-    // TODO(adventures/obstacles): every DestructableObstacle of the level schedules an update once its destruction
-    // promise resolves.
+    // A destroyed obstacle's zone of locked ground goes with its object.
+    for (const Ref<DestructableObstacle>& obstacle : _adventureLevel->DestructableObstacles())
+        UpdateOnceDestroyed(obstacle);
     for (const Ref<IInteractable>& interactable : _adventureLevel->InteractableObjects()) {
         if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
             UpdateOnceActivated(questObject);
@@ -42,6 +44,11 @@ void NavigationController::Initialize() {
 
 Task<> NavigationController::UpdateOnceActivated(Ref<ActivatableQuestObject> questObject) {
     co_await questObject->IfActivated();
+    ScheduleNavMeshUpdate();
+}
+
+Task<> NavigationController::UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle) {
+    co_await obstacle->IfDestroyed();
     ScheduleNavMeshUpdate();
 }
 

@@ -15,6 +15,7 @@ class NavMeshSurface;
 namespace TansyBrook {
 
 class ActivatableQuestObject;
+class DestructableObstacle;
 class AdventureLevel;
 class AdventureLevelAreas;
 
@@ -38,6 +39,7 @@ private:
     std::vector<Ref<Engine::NavMeshSurface>> ActiveSurfaces() const;
     /// A mended bridge opens a way.
     Task<> UpdateOnceActivated(Ref<ActivatableQuestObject> questObject);
+    Task<> UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle);
 
     Inject<AdventureLevel> _adventureLevel;
     Inject<AdventureLevelAreas> _adventureLevelAreas;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "adventures/bubbles/permanent_bubbles.h"
+#include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/windows/adventure_commands.h"
 #include "catalogue/assets/addressables_utils.h"
 #include "core/commands/command_executor.h"
@@ -74,18 +76,18 @@ void AdventureScenarioPlayer::SetAdventureScreenVisible(bool isVisible) {
 }
 
 void AdventureScenarioPlayer::OnPlay() {
-    // TODO(adventures/heroes): AdventureHeroesController::SetAIActivity(false).
+    _heroes->SetAIActivity(false);
     SetAdventureScreenVisible(false);
     _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
-    // TODO(adventures/heroes): AdventureHeroesController::ClearSockets().
-    // TODO(adventures/bubbles): IPermanentBubblesController::HideAllBubbles(this).
+    _heroes->ClearSockets();
+    _permanentBubbles->HideAllBubbles(this);
     _historyWindowManager->DestroyHistoryUntil<IMainScreen>();
 }
 
 void AdventureScenarioPlayer::OnStop() {
-    // TODO(adventures/heroes): AdventureHeroesController::SetAIActivity(true).
+    _heroes->SetAIActivity(true);
     _screenInvisibilityScope.Dispose();
-    // TODO(adventures/bubbles): IPermanentBubblesController::UnHideAllBubbles(this).
+    _permanentBubbles->UnHideAllBubbles(this);
 }
 
 void AdventureScenarioPlayer::Dispose() {

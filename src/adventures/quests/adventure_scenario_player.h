@@ -14,9 +14,11 @@
 
 namespace TansyBrook {
 
+class AdventureHeroesController;
 class CommandExecutor;
 class HistoryWindowManager;
 class IGlobalEventsService;
+class IPermanentBubblesController;
 class WindowManager;
 
 /// One instance a loaded level. "quest_started" and "quest_ended" frame a whole run of cutscenes, not each of them.
@@ -56,9 +58,10 @@ private:
     bool _queueIsProcessing = false;
     ChangeVisibilityScope _screenInvisibilityScope;
 
-    // TODO(adventures/heroes): the level's AdventureHeroesController, whose own behaviour stops and whose item
-    // sockets empty while a cutscene plays.
-    // TODO(adventures/bubbles): the level's IPermanentBubblesController, whose bubbles hide meanwhile.
+    /// The level's characters, whose own doings stop and whose hands empty while a cutscene plays.
+    Inject<AdventureHeroesController> _heroes;
+    /// The level's bubbles hide while a cutscene plays.
+    Inject<IPermanentBubblesController> _permanentBubbles;
     Inject<HistoryWindowManager> _historyWindowManager;
     Inject<IGlobalEventsService> _globalEventsService;
     Inject<WindowManager> _windowManager;

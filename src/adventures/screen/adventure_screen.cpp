@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/items/items_window.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -36,6 +37,7 @@ DESCRIBE(AdventureScreen, Window) {
     PROPERTY(QuestNotifications);
     PROPERTY(HasQuestNotificationProperty);
     PROPERTY(CanConvertProperty);
+    PROPERTY(ItemsDropVisualizer);
     COMMAND(OnQuestsButtonClick);
     COMMAND(OnItemsButtonClick);
     COMMAND(OnHomeButtonClick);

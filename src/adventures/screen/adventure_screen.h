@@ -17,6 +17,7 @@ class AdventureQuestsProcessor;
 class CommandExecutor;
 class IEventBars;
 class ItemConverter;
+class ItemsDropVisualizer;
 class IWindowsService;
 class ResourceBarComponent;
 struct CompletedObjectiveData;
@@ -51,7 +52,8 @@ public:
     const Ref<Property<bool>> HasQuestNotificationProperty = New<Property<bool>>();
     /// The converter's own.
     Ref<Property<bool>> CanConvertProperty;
-    // TODO(adventures/drops): ItemsDropVisualizer, the level's, by injection.
+    /// The level's, whose drops the screen shows flying to their places.
+    Ref<TansyBrook::ItemsDropVisualizer> ItemsDropVisualizer() const { return _itemsDropVisualizer.Get(); }
     // TODO(adventures/dynamite): DynamiteTool, the level's, by injection; the dynamite button binds it.
 
 private:
@@ -70,6 +72,7 @@ private:
     Inject<IWindowsService> _windows;
     Inject<ItemConverter> _converter;
     Inject<IEventBars> _eventBars;
+    Inject<TansyBrook::ItemsDropVisualizer> _itemsDropVisualizer;
 
     Ref<ResourceBarComponent> _resourceBar;
     bool _isQuestsButtonBusy = false;

@@ -2,6 +2,7 @@
 
 #include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
+#include "adventures/loading/adventure_loader.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/commands/command_executor.h"
@@ -62,7 +63,17 @@ void UnloadAdventureCommand::Execute() {
     try {
         _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
         _gameStateSaver->Save(true);
-        // TODO(adventures/loading): start AdventureLoader::UnloadAsync and wait for it in the background.
+        UnloadInBackground();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> UnloadAdventureCommand::UnloadInBackground() {
+    try {
+        co_await _loader->UnloadAsync();
+    } catch (const OperationCancelled&) {
+        // Made in the level's container, the command goes with the level; the unload itself goes on.
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

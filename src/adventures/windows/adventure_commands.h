@@ -9,6 +9,7 @@
 namespace TansyBrook {
 
 class AdventureInputsProcessor;
+class AdventureLoader;
 class CommandExecutor;
 class IGameStateController;
 class ItemConverter;
@@ -73,8 +74,11 @@ public:
     void Execute() override;
 
 private:
+    Task<> UnloadInBackground();
+
     Inject<IGameStateController> _gameStateSaver;
     Inject<CommandExecutor> _commandExecutor;
+    Inject<AdventureLoader> _loader;
 };
 
 } // namespace TansyBrook
