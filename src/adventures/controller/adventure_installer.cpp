@@ -14,6 +14,8 @@
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
+#include "adventures/hints/hint_camera.h"
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
@@ -136,11 +138,12 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
-    // TODO(adventures/hints): ObjectiveHintSystem.
+    levelContainer.Bind<ObjectiveHintSystem>().Eager();
     levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
-    // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
+    InstallHintCamera(levelContainer, level->Node().Get());
+    levelContainer.Bind<RestrictionHintersFactory>();
     levelContainer.Bind<PermanentBubblesController>()
         .As<IPermanentBubblesController>()
         .As<IPermanentBubblesRegistrar>()
@@ -191,6 +194,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
         // It starts the quests, once, when the player has dismissed the loading screen.
         levelContainer.Resolve<AdventureInitializer>()->Initialize();

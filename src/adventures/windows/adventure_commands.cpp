@@ -1,5 +1,6 @@
 #include "adventures/windows/adventure_commands.h"
 
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/loading/adventure_loader.h"
@@ -17,7 +18,8 @@ void CancelAdventureInteractionsCommand::Execute() {
     try {
         if (const Ref<AdventureInputsProcessor> inputs = _inputs.Get())
             inputs->CancelInteraction();
-        // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
+        if (_hintSystem)
+            _hintSystem->Cancel();
         if (_itemConverter)
             _itemConverter->Cancel();
     } catch (const std::exception& error) {
@@ -52,7 +54,7 @@ Task<> ClaimChestDropCommand::Execute() {
 }
 
 void HintObjectiveCommand::Execute() {
-    // TODO(adventures/hints): ObjectiveHintSystem::Hint with _objectiveData.
+    _hintSystem->Hint(_objectiveData);
 }
 
 void ShowAdventuresScreenCommand::Execute() {

@@ -15,6 +15,7 @@ class IGameStateController;
 class ItemConverter;
 class LevelItemFactory;
 class ObjectiveData;
+class ObjectiveHintSystem;
 class IRewardResult;
 
 /// Stops whatever the player is doing in the level: the character's pending interaction, a shown objective hint and a
@@ -26,6 +27,7 @@ public:
 private:
     /// Only a loaded level has these.
     OptionalInject<AdventureInputsProcessor> _inputs;
+    OptionalInject<ObjectiveHintSystem> _hintSystem;
     OptionalInject<ItemConverter> _itemConverter;
 };
 
@@ -56,6 +58,7 @@ public:
     void Execute() override;
 
 private:
+    Inject<ObjectiveHintSystem> _hintSystem;
     Ref<ObjectiveData> _objectiveData;
 };
 
