@@ -19,7 +19,10 @@ DESCRIBE(BuildQuestObject, ActivatableQuestObject) {
     FIELD(broken);
     FIELD(built);
 }
-DESCRIBE(ChestObject, ActivatableQuestObject) {}
+DESCRIBE(ChestObject, ActivatableQuestObject) {
+    FIELD(closed);
+    FIELD(opened);
+}
 DESCRIBE(LevelInteractableObject, Component) {
     ABSTRACT();
 }
@@ -96,6 +99,23 @@ void BuildQuestObject::InteractAction() {
             effect->Play();
     }
     SetActivated();
+}
+
+void ChestObject::SetActivated() {
+    ActivatableQuestObject::SetActivated();
+    ShowOpened(true);
+}
+
+void ChestObject::OnCreate() {
+    if (!IsActivated())
+        ShowOpened(false);
+}
+
+void ChestObject::ShowOpened(bool isOpened) {
+    if (const Ref<Engine::SceneObject> openedObject = opened)
+        openedObject->SetActive(isOpened);
+    if (const Ref<Engine::SceneObject> closedObject = closed)
+        closedObject->SetActive(!isOpened);
 }
 
 Ref<SceneObject> LevelInteractableObject::SceneObject() const {

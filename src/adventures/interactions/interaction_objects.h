@@ -88,14 +88,24 @@ private:
 };
 
 /// A quest object that opens as a chest: its reward shows in the chest window, and it is activated once that closes.
+/// Its closed look gives way to the open one when it is activated, also when that comes back from a save.
 class ChestObject final : public ActivatableQuestObject {
+    DESCRIBED(ChestObject);
+
 public:
     /// Its reward has been paid; it is counted as used from now on, though it is activated only when its window
     /// closes.
     void SetRewardApplied() { _isRewardApplied = true; }
     bool IsUsed() const override { return IsActivated() || _isRewardApplied; }
+    void SetActivated() override;
 
 private:
+    void ShowOpened(bool isOpened);
+    void OnCreate() override;
+
+    /// Either may be missing.
+    Weak<Engine::SceneObject> closed;
+    Weak<Engine::SceneObject> opened;
     bool _isRewardApplied = false;
 };
 

@@ -56,8 +56,8 @@ protected:
               "children": [{{"name": "Broken"}}, {{"name": "Built"}}]}},
             {{"name": "Well", "ActivatableQuestObject": {{}}, "SkipActivationHud": {{}},
               "PersistentId": {{"Guid": "{}"}}, "ActivatableObjectStateSaver": {{}}}},
-            {{"name": "Chest", "ChestObject": {{}}, "PersistentId": {{"Guid": "{}"}},
-              "ActivatableObjectStateSaver": {{}}}},
+            {{"name": "Chest", "ChestObject": {{"closed": "Closed", "opened": "Open"}}, "PersistentId": {{"Guid": "{}"}},
+              "ActivatableObjectStateSaver": {{}}, "children": [{{"name": "Closed"}}, {{"name": "Open"}}]}},
             {{"name": "Rock", "position": [1, 2, 0], "PersistentId": {{"Guid": "{}"}}, "TransformStateSaver": {{}}}}]}})",
                                         cells, Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock")));
         _level = RootContainer().CreateChild();

@@ -136,6 +136,8 @@ TEST_F(QuestObjectsTest, AChestPaysOnceEvenWhenTheRunEndsWhileItsWindowIsOpen) {
     LoadLevel();
     const Ref<ActivatableQuestObject> restored = Object("Chest");
     EXPECT_TRUE(restored->IsActivated());
+    EXPECT_TRUE(Node("Chest")->Find("Open")->Active());
+    EXPECT_FALSE(Node("Chest")->Find("Closed")->Active());
     Tap(restored);
     RunSeconds(0.5);
     EXPECT_FALSE(Bubble());
@@ -148,9 +150,11 @@ TEST_F(QuestObjectsTest, AChestIsActivatedWhenItsWindowCloses) {
     Tap(chest);
     Bubble()->Click();
     RunSeconds(0.5);
+    EXPECT_TRUE(Node("Chest")->Find("Closed")->Active());
     Open<ChestWindow>()->Destroy();
     RunSeconds(0.5);
     EXPECT_TRUE(chest->IsActivated());
+    EXPECT_TRUE(Node("Chest")->Find("Open")->Active());
     EXPECT_EQ(_uses, 1);
 }
 

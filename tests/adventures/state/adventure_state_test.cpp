@@ -1,5 +1,6 @@
 // The level state of an adventure: every save of the game writes each saver's state into the adventure's record, and
-// the next build of the level gives it back, object by object; the autosave saves each period while a level is loaded.
+// the next build of the level gives it back, object by object, the shipped level too; the autosave saves each period
+// while a level is loaded.
 #include "adventures/interactions/quest_object_level.h"
 #include "adventures/state/adventure_state_saver.h"
 #include "runtime/data/json.h"
@@ -94,6 +95,61 @@ TEST_F(AdventureStateTest, TheAutosaveSavesEachPeriodOnlyWhileALevelIsLoaded) {
     LoadLevel();
     RunSeconds(15.5);
     EXPECT_TRUE(Adventure()->LevelState.has_value());
+}
+
+/// The shipped level, built as the loader builds it.
+class ShippedLevelStateTest : public MainScreenTest {
+protected:
+    ShippedLevelStateTest() {
+        Resolve<IGameStateController>()->SetEnabled(true);
+        Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
+    }
+    ~ShippedLevelStateTest() override { Unload(); }
+
+    void Load() {
+        _root = Instantiate(R"({"include": "FoggyRavine_1"})");
+        _level = RootContainer().CreateChild();
+        InstallAdventureLevel(*_level, {_root});
+        RunFrames(2);
+    }
+    void Unload() {
+        if (!_level)
+            return;
+        TearDownAdventureLevel(*std::exchange(_level, nullptr));
+        std::exchange(_root, nullptr)->Destroy();
+        RunFrames(2);
+    }
+    Ref<ActivatableQuestObject> QuestObject(std::string_view name) const {
+        for (const Ref<ActivatableQuestObject>& object : _root->GetComponentsInChildren<ActivatableQuestObject>(true)) {
+            if (object->Id() == name)
+                return object;
+        }
+        return nullptr;
+    }
+
+    Ref<SceneObject> _root;
+    Ref<Container> _level;
+};
+
+TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
+    Load();
+    const std::vector<std::string> names = {"Signpost_1", "BrokenBridge_1", "Lantern_1", "Chest_1"};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(QuestObject(name)) << name;
+        EXPECT_TRUE(QuestObject(name)->Data()) << name;
+    }
+    QuestObject("BrokenBridge_1")->SetActivated();
+    QuestObject("Chest_1")->SetActivated();
+    Resolve<IGameStateController>()->Save(false);
+    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size());
+    Unload();
+
+    Load();
+    EXPECT_FALSE(QuestObject("Signpost_1")->IsActivated());
+    EXPECT_TRUE(QuestObject("BrokenBridge_1")->IsActivated());
+    EXPECT_TRUE(QuestObject("BrokenBridge_1")->Node()->Find("After")->Active());
+    EXPECT_TRUE(QuestObject("Chest_1")->IsActivated());
+    EXPECT_TRUE(QuestObject("Chest_1")->Node()->Find("Open")->Active());
 }
 
 } // namespace
