@@ -23,6 +23,7 @@
 #include "adventures/loading/adventure_initializer.h"
 #include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -132,7 +133,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
     InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
-    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+    levelContainer.Bind<DestructableObstacleProcessor>().Eager();
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
     BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
@@ -186,7 +187,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         ConstructAdventureInput(levelContainer, level->Node(),
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
                                 {
-                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    levelContainer.Resolve<DestructableObstacleProcessor>(),
                                     levelContainer.Resolve<QuestObjectsProcessor>(),
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
