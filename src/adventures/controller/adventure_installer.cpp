@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/bubble_conditions.h"
 #include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
@@ -17,6 +18,7 @@
 #include "adventures/hints/hint_camera.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
@@ -114,6 +116,18 @@ void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level,
         fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
 }
 
+/// The quest objects' bubbles watch the quests, the fog and their objects once those are injected.
+void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
+    const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>();
+    if (!fog)
+        return;
+    for (const Ref<ShowBubbleWhenReadyToActivate>& bubble :
+         level.Node()->GetComponentsInChildren<ShowBubbleWhenReadyToActivate>(true))
+        bubble->Construct(levelContainer.Resolve<AdventureQuestsProcessor>(),
+                          levelContainer.Resolve<InteractableTargetReadyBubble::Factory>(),
+                          levelContainer.Resolve<CharacterInputProcessor>(), fog);
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -179,10 +193,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
              level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
             questObject->Construct(adventure);
         ConstructWorld(levelContainer, level, adventure);
+        SetUpReadyBubbles(levelContainer, *level);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
-        // Those with an initialise operation, in binding order.
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
         ConstructAdventureInput(levelContainer, level->Node(),
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
@@ -192,6 +206,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
 
+        // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
