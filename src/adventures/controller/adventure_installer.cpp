@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "adventures/areas/area_conditions.h"
+#include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
@@ -10,12 +12,18 @@
 #include "adventures/drops/drop_system.h"
 #include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/events/adventure_event_finisher.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
+#include "adventures/hints/hint_camera.h"
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_input_installer.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/interactions/quest_objects_processor.h"
 #include "adventures/items/adventure_items_installer.h"
+#include "adventures/loading/adventure_initializer.h"
+#include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -39,7 +47,8 @@ namespace TansyBrook {
 
 void InstallAdventureSystem(Container& container) {
     container.Bind<AdventureController>().As<IAdventureLevelPresence>().Eager();
-    // TODO(adventures/loading): AdventureLoader, single and made at once.
+    container.Bind<AdventureLoader>().Eager();
+    container.Bind<AdventureLoadingAnalytics>().Eager();
     // AdventuresData is bound with the rest of the player's model. The adventures list and its elements are made by
     // the windows service, and need no factory of their own.
 }
@@ -96,6 +105,15 @@ void ResolveAdventureData(Container& levelContainer, const Ref<AdventureData>& a
     }
 }
 
+/// The level's components that take their services when the level is injected, before its areas initialise.
+void ConstructWorld(Container& levelContainer, const Ref<AdventureLevel>& level, const Ref<AdventureData>& adventure) {
+    for (const Ref<QuestCompletionCondition>& condition :
+         level->Node()->GetComponentsInChildren<QuestCompletionCondition>(true))
+        condition->Construct(adventure);
+    if (const Ref<TileFogSystem> fog = levelContainer.TryResolve<TileFogSystem>())
+        fog->Construct(level, levelContainer.Resolve<AdventureLevelAreas>());
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -115,24 +133,28 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     BindFoundInHierarchy<AdventureCharacterController>(levelContainer, sceneRoots);
     InstallAdventureInput(levelContainer);
     // TODO(adventures/dynamite): DynamiteTool, DynamitesSystem and DynamiteObjectProcessor.
-    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+    levelContainer.Bind<DestructableObstacleProcessor>().Eager();
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
-    // TODO(adventures/fog): the TileFogSystem found in the scene.
+    BindFoundInHierarchy<TileFogSystem>(levelContainer, sceneRoots);
     levelContainer.Bind<AdventureHeroesController>().As<IHeroesController>().Eager();
     levelContainer.Bind<AdventureLevelAreas>(level->Node().Get()).Eager();
-    // TODO(adventures/hints): ObjectiveHintSystem.
+    levelContainer.Bind<ObjectiveHintSystem>().Eager();
     levelContainer.Bind<NavigationController>().Eager();
     levelContainer.Bind<AdventureQuestsProcessor>().Eager();
     levelContainer.Bind<AdventureEventFinisher>().As<IAdventureFinisher>().Eager();
-    // TODO(adventures/hints): HintCamera from the installer's HintCameraResource, and RestrictionHintersFactory.
-    // TODO(adventures/bubbles): PermanentBubblesController, by its interfaces.
+    InstallHintCamera(levelContainer, level->Node().Get());
+    levelContainer.Bind<RestrictionHintersFactory>();
+    levelContainer.Bind<PermanentBubblesController>()
+        .As<IPermanentBubblesController>()
+        .As<IPermanentBubblesRegistrar>()
+        .Eager();
     levelContainer.Bind<TutorialFactory>();
     levelContainer.Bind<TutorialController>().As<ITutorials>().Eager();
     levelContainer.Bind<WindowsService>().As<IWindowsService>();
     BindFoundInHierarchy<GalleryCameraController>(levelContainer, sceneRoots);
     BindFoundInHierarchy<GalleryCamera>(levelContainer, sceneRoots);
-    // TODO(adventures/loading): AdventureInitializer, by its interfaces, made at once.
+    levelContainer.Bind<AdventureInitializer>().Eager();
     InstallDrops(levelContainer);
     levelContainer.BindInstance(level).As<IAdventureLevelUtility>();
     // Rows of the items and the adventure screen: the factories of the screen's items, bubbles and drops;
@@ -140,7 +162,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     InstallAdventureItems(levelContainer);
     // The factories of the adventure screen's items and hints; the screen itself comes once the level's services exist.
     InstallAdventureScreenFactories(levelContainer);
-    // TODO(adventures/bubbles): InteractableTargetReadyBubble's factory.
+    levelContainer.Bind<InteractableTargetReadyBubble::Factory>();
     levelContainer.Bind<ItemsDropVisualizer>();
     InstallCommandExecutor(levelContainer);
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
@@ -156,6 +178,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         for (const Ref<ActivatableQuestObject>& questObject :
              level->Node()->GetComponentsInChildren<ActivatableQuestObject>(true))
             questObject->Construct(adventure);
+        ConstructWorld(levelContainer, level, adventure);
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
@@ -164,7 +187,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         ConstructAdventureInput(levelContainer, level->Node(),
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
                                 {
-                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    levelContainer.Resolve<DestructableObstacleProcessor>(),
                                     levelContainer.Resolve<QuestObjectsProcessor>(),
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
@@ -172,8 +195,10 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
+        levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
-        levelContainer.Resolve<AdventureQuestsProcessor>()->Initialize();
+        // It starts the quests, once, when the player has dismissed the loading screen.
+        levelContainer.Resolve<AdventureInitializer>()->Initialize();
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);

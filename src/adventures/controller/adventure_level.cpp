@@ -2,20 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/interactions/interactable.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tilemaps/tilemap.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
 
 AdventureLevelAreas::AdventureLevelAreas(Ref<SceneObject> levelRoot) {
-    // TODO(adventures/areas): collect the UnlockableArea components of levelRoot's active objects, in hierarchy order.
-    (void)levelRoot;
+    for (const Ref<UnlockableArea>& area : levelRoot->GetComponentsInChildren<UnlockableArea>())
+        _areas.emplace_back(area);
 }
 
 void AdventureLevelAreas::Initialize() {
-    // TODO(adventures/areas): UnlockableArea::Initialize of every area, in order.
+    for (const Ref<UnlockableArea>& area : Areas())
+        area->Initialize();
 }
 
 std::vector<Ref<UnlockableArea>> AdventureLevelAreas::Areas() const {
@@ -28,19 +32,25 @@ std::vector<Ref<UnlockableArea>> AdventureLevelAreas::Areas() const {
 }
 
 Ref<UnlockableArea> AdventureLevelAreas::GetById(const std::string& id) const {
-    // TODO(adventures/areas): the first area whose object's name equals the id.
-    (void)id;
+    for (const Ref<UnlockableArea>& area : Areas()) {
+        if (area->Id() == id)
+            return area;
+    }
     return nullptr;
 }
 
 Ref<UnlockableArea> AdventureLevelAreas::GetByPoint(Vector3 position) const {
-    // TODO(adventures/areas): the first area whose tile map has a tile in the cell that holds the position.
-    (void)position;
+    for (const Ref<UnlockableArea>& area : Areas()) {
+        const Ref<Tilemap> tilemap = area->GetTilemap();
+        if (tilemap && TilemapUtils::IsOverlap(*tilemap, position))
+            return area;
+    }
     return nullptr;
 }
 
 std::string AdventureLevel::GetAreaContext(Vector3 position) const {
-    // TODO(adventures/areas): "area_" followed by the id of _areas->GetByPoint(position), when there is one.
+    if (const Ref<UnlockableArea> area = _areas ? _areas->GetByPoint(position) : nullptr)
+        return "area_" + area->Id();
     return fmt::format("pos_({:.1f};{:.1f})", position.x, position.z);
 }
 

@@ -1,8 +1,10 @@
 #include "adventures/controller/level_restrictions.h"
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/interactions/interactable.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -28,78 +30,62 @@ DESCRIBE(AdventureActiveRestrictionDef, RestrictionDef) {
     FIELD(Id);
 }
 
-/// The area with the id is open.
-struct AdventureUnlockAreaRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
-    bool IsPasses() const override {
-        const Ref<AdventureLevelAreas> areas = _areas;
-        if (!areas || !areas->GetById(Id))
-            return false;
-        // TODO(adventures/areas): pass when the area found is not locked (UnlockableArea::IsLocked).
-        return false;
-    }
-    void InjectLevel(Container& levelContainer) override { _areas = levelContainer.TryResolve<AdventureLevelAreas>(); }
+bool AdventureUnlockAreaRestrictionDef::IsPasses() const {
+    const Ref<AdventureLevelAreas> areas = _areas;
+    const Ref<UnlockableArea> area = areas ? areas->GetById(Id) : nullptr;
+    return area && !area->IsLocked();
+}
 
-    std::string Id;
-
-private:
-    Weak<AdventureLevelAreas> _areas;
-};
+void AdventureUnlockAreaRestrictionDef::InjectLevel(Container& levelContainer) {
+    _areas = levelContainer.TryResolve<AdventureLevelAreas>();
+}
 DESCRIBE(AdventureUnlockAreaRestrictionDef, RestrictionDef) {
     FIELD(Id);
 }
 
-/// The first interactable object named so is out of the fog and within the character's reach.
-struct AdventureUnlockObjectRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
-    bool IsPasses() const override {
-        const Ref<AdventureLevel> level = _level;
-        if (!level)
-            return false;
-        for (const Ref<IInteractable>& object : level->InteractableObjects()) {
-            const Ref<SceneObject> node = object->SceneObject();
-            if (!node || node->Name() != Id)
-                continue;
-            // TODO(adventures/fog): fail while TileFogSystem::IsPositionInFog(node->Position()).
-            // A level without a character fails.
-            const Ref<AdventureCharacterController> character = _character;
-            return character && character->CanMoveTo(node->Position());
-        }
+bool AdventureUnlockObjectRestrictionDef::IsPasses() const {
+    const Ref<AdventureLevel> level = _level;
+    if (!level)
         return false;
+    for (const Ref<IInteractable>& object : level->InteractableObjects()) {
+        const Ref<SceneObject> node = object->SceneObject();
+        if (!node || node->Name() != Id)
+            continue;
+        // The fog answers only once it is laid; until then everything counts as fogged.
+        const Ref<TileFogSystem> fog = _fog;
+        if (fog && (!fog->IsInitialized() || fog->IsPositionInFog(node->Position())))
+            return false;
+        // A level without a character fails.
+        const Ref<AdventureCharacterController> character = _character;
+        return character && character->CanMoveTo(node->Position());
     }
-    void InjectLevel(Container& levelContainer) override {
-        _level = levelContainer.TryResolve<AdventureLevel>();
-        _character = levelContainer.TryResolve<AdventureCharacterController>();
-    }
+    return false;
+}
 
-    std::string Id;
-
-private:
-    Weak<AdventureLevel> _level;
-    Weak<AdventureCharacterController> _character;
-};
+void AdventureUnlockObjectRestrictionDef::InjectLevel(Container& levelContainer) {
+    _level = levelContainer.TryResolve<AdventureLevel>();
+    _fog = levelContainer.TryResolve<TileFogSystem>();
+    _character = levelContainer.TryResolve<AdventureCharacterController>();
+}
 DESCRIBE(AdventureUnlockObjectRestrictionDef, RestrictionDef) {
     FIELD(Id);
 }
 
-/// The first activatable object of the level with the id has been activated; none with it fails.
-struct InteractRestrictionDef : RestrictionDef, IAdventureLevelRestriction {
-    bool IsPasses() const override {
-        const Ref<AdventureLevel> level = _level;
-        if (!level)
-            return false;
-        for (const Ref<IInteractable>& object : level->InteractableObjects()) {
-            const Ref<IActivatable> activatable = object.As<IActivatable>();
-            if (activatable && activatable->Id() == Id)
-                return activatable->IsActivated();
-        }
+bool InteractRestrictionDef::IsPasses() const {
+    const Ref<AdventureLevel> level = _level;
+    if (!level)
         return false;
+    for (const Ref<IInteractable>& object : level->InteractableObjects()) {
+        const Ref<IActivatable> activatable = object.As<IActivatable>();
+        if (activatable && activatable->Id() == Id)
+            return activatable->IsActivated();
     }
-    void InjectLevel(Container& levelContainer) override { _level = levelContainer.TryResolve<AdventureLevel>(); }
+    return false;
+}
 
-    std::string Id;
-
-private:
-    Weak<AdventureLevel> _level;
-};
+void InteractRestrictionDef::InjectLevel(Container& levelContainer) {
+    _level = levelContainer.TryResolve<AdventureLevel>();
+}
 DESCRIBE(InteractRestrictionDef, RestrictionDef) {
     FIELD(Id);
 }

@@ -21,6 +21,8 @@
 #include "rooms/world_ui/action_bubbles.h"
 #include "runtime/tasks/time.h"
 #include "services/localization/localization_service.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 #include "ui/hud/hud.h"
 
 namespace TansyBrook {
@@ -249,6 +251,7 @@ Task<> DestructableObstacleProcessor::Interact(Ref<DestructableObstacle> obstacl
 
             // The reward drops once, as the destruction is decided: a destroy clip may still be playing.
             if (!wasDestroyed && obstacle->IsDestroyed()) {
+                SoundEngine::PostEvent(SoundIds::EVENTS::OBJ_ENERGY_DESTRUCT, obstacle->Node());
                 if (const Ref<RewardDataBehaviour> reward = obstacle->Node()->GetComponent<RewardDataBehaviour>()) {
                     const AdditionalOperationInfo info("Adventure", _adventureLevelUtility->GetAreaContext(point),
                                                        {{"source", "Obstacle " + obstacle->Node()->Name()}});

@@ -1,29 +1,80 @@
 // What the player does inside a loaded adventure, reported to the analytics.
 #pragma once
 
+#include <string>
+
 #include "runtime/types/inject.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace TansyBrook {
 
+class AdventureController;
+class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
+class AdventureScenarioPlayer;
 class IAnalyticsService;
+class IFunnelAnalyticsService;
+struct CompletedObjectiveData;
 
 /// One a loaded level; it owns no game state. Every quest of the adventure is reported as started when it becomes
-/// active and as finished when it completes, with the mode "adventure".
+/// active and as finished when it completes, with the mode "adventure"; the way through the first adventure is
+/// reported as the steps of the funnel "foggy_ravine", which the funnel service sends once each.
 class AdventureAnalyticsController final : public virtual Object {
 public:
+    static constexpr char FirstQuestId[] = "A1L1Quest001";
+    static constexpr char SecondQuestId[] = "A1L1Quest002";
+    static constexpr char ThirdQuestId[] = "A1L1Quest003";
+    static constexpr char FourthQuestId[] = "A1L1Quest004";
+    static constexpr char FifthQuestId[] = "A1L1Quest005";
+    static constexpr char BridgeQuestObjectId[] = "BrokenBridge_1";
+    static constexpr char BridgeCutsceneId[] = "Quests/Adventures/A1FoggyRavine/A1L1Quest002/Prehistory";
+    static constexpr char OwlCutsceneId[] = "Quests/Adventures/A1FoggyRavine/A1L1Quest005/Quest";
+    /// The areas whose opening is a step.
+    static constexpr char AreaFilter[] = "^Main_(1|3|4|5)$";
+
     void Dispose() override;
+
+    /// An area of the filter changed its lock: its opening may be a step.
+    void OnAreaLockChanged(const std::string& areaId, bool isUnlocked);
+    /// An obstacle was used: chopping the bridge's wood is a step while the bridge quest runs.
+    void OnObstacleInteracted(const Ref<SceneObject>& obstacle);
 
 private:
     void Setup() override;
     void OnQuestBecameActive(const Ref<AdventureQuestData>& quest);
     void OnQuestCompleted(const Ref<AdventureQuestData>& quest);
+    void OnObjectiveCompleted(const CompletedObjectiveData& objective);
+    void OnCutsceneEnded(const std::string& cutsceneId);
+    void SendWoodChopped(const Ref<SceneObject>& obstacle);
 
-    // TODO(adventures/analytics): the steps of the "foggy_ravine" funnel, which follow the loader, the areas, the
-    // obstacles and the cutscenes of the first adventure.
     Inject<IAnalyticsService> _analytics;
+    Inject<IFunnelAnalyticsService> _funnels;
     Inject<AdventureQuestsProcessor> _questsProcessor;
+    Inject<AdventureScenarioPlayer> _scenarioPlayer;
+    Inject<AdventureController> _adventureController;
+    // TODO(adventures/areas): subscribe to LockStateChanged of every UnlockableArea whose id matches AreaFilter,
+    // calling OnAreaLockChanged, and unsubscribe them in Dispose.
+    // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
+    // OnObstacleInteracted with the obstacle's object.
+};
+
+/// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only
+/// after its load has started, so they cannot hear the start.
+class AdventureLoadingAnalytics final : public virtual Object {
+public:
+    void Dispose() override;
+
+private:
+    void Setup() override;
+    void OnAdventureLoadingStarted();
+    void OnAdventureLoadingEnded();
+
+    Inject<IFunnelAnalyticsService> _funnels;
+    Inject<AdventureLoader> _loader;
 };
 
 } // namespace TansyBrook

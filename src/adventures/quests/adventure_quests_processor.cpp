@@ -1,5 +1,6 @@
 #include "adventures/quests/adventure_quests_processor.h"
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/events/adventure_event_finisher.h"
 #include "adventures/interactions/interactable.h"
@@ -38,7 +39,8 @@ std::string CompletedObjectiveData::ToString() const {
 void AdventureQuestsProcessor::Initialize() {
     RunUpdateTask(0);
     InitializeQuests();
-    // TODO(adventures/areas): listen to LockStateChanged of every area of _levelAreas with OnChanged.
+    for (const Ref<UnlockableArea>& area : _levelAreas->Areas())
+        area->LockStateChanged.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
     for (const Ref<IInteractable>& object : _level->InteractableObjects())
         object->Interacted.Subscribe(this, &AdventureQuestsProcessor::OnChanged);
     _items->ItemChanged.Subscribe(this, &AdventureQuestsProcessor::OnChanged);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "adventures/bubbles/permanent_bubbles.h"
 #include "adventures/heroes/adventure_heroes_controller.h"
 #include "adventures/windows/adventure_commands.h"
 #include "catalogue/assets/addressables_utils.h"
@@ -79,14 +80,14 @@ void AdventureScenarioPlayer::OnPlay() {
     SetAdventureScreenVisible(false);
     _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
     _heroes->ClearSockets();
-    // TODO(adventures/bubbles): IPermanentBubblesController::HideAllBubbles(this).
+    _permanentBubbles->HideAllBubbles(this);
     _historyWindowManager->DestroyHistoryUntil<IMainScreen>();
 }
 
 void AdventureScenarioPlayer::OnStop() {
     _heroes->SetAIActivity(true);
     _screenInvisibilityScope.Dispose();
-    // TODO(adventures/bubbles): IPermanentBubblesController::UnHideAllBubbles(this).
+    _permanentBubbles->UnHideAllBubbles(this);
 }
 
 void AdventureScenarioPlayer::Dispose() {

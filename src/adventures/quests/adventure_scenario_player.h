@@ -18,6 +18,7 @@ class AdventureHeroesController;
 class CommandExecutor;
 class HistoryWindowManager;
 class IGlobalEventsService;
+class IPermanentBubblesController;
 class WindowManager;
 
 /// One instance a loaded level. "quest_started" and "quest_ended" frame a whole run of cutscenes, not each of them.
@@ -59,7 +60,8 @@ private:
 
     /// The level's characters, whose own doings stop and whose hands empty while a cutscene plays.
     Inject<AdventureHeroesController> _heroes;
-    // TODO(adventures/bubbles): the level's IPermanentBubblesController, whose bubbles hide meanwhile.
+    /// The level's bubbles hide while a cutscene plays.
+    Inject<IPermanentBubblesController> _permanentBubbles;
     Inject<HistoryWindowManager> _historyWindowManager;
     Inject<IGlobalEventsService> _globalEventsService;
     Inject<WindowManager> _windowManager;

@@ -1,5 +1,6 @@
 #include "adventures/screen/hint_screen.h"
 
+#include "adventures/hints/objective_hint_system.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
 
@@ -11,7 +12,7 @@ DESCRIBE(HintScreen, Window) {
 }
 
 void HintScreen::OnClose() {
-    // TODO(adventures/hints): ObjectiveHintSystem::Cancel, which also closes this screen through the factory.
+    _hintSystem->Cancel();
     Destroy();
 }
 

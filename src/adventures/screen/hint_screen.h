@@ -6,6 +6,7 @@
 namespace TansyBrook {
 
 class IWindowsService;
+class ObjectiveHintSystem;
 
 /// Shown while a hint leads the player to an objective; closing it ends the hint.
 class HintScreen final : public Window {
@@ -16,6 +17,9 @@ public:
     void OnClose();
     /// Destroys the screen alone, as the ending hint does.
     void Close() { Destroy(); }
+
+private:
+    Inject<ObjectiveHintSystem> _hintSystem;
 };
 
 /// Makes the hint screen and keeps the last one, so that the hint that ends closes it.

@@ -1,7 +1,9 @@
 #include "adventures/windows/adventure_commands.h"
 
+#include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
+#include "adventures/loading/adventure_loader.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/rewards/picture_reward_results.h"
 #include "core/commands/command_executor.h"
@@ -16,7 +18,8 @@ void CancelAdventureInteractionsCommand::Execute() {
     try {
         if (const Ref<AdventureInputsProcessor> inputs = _inputs.Get())
             inputs->CancelInteraction();
-        // TODO(adventures/hints): then ObjectiveHintSystem::Cancel, a shown objective hint.
+        if (_hintSystem)
+            _hintSystem->Cancel();
         if (_itemConverter)
             _itemConverter->Cancel();
     } catch (const std::exception& error) {
@@ -51,7 +54,7 @@ Task<> ClaimChestDropCommand::Execute() {
 }
 
 void HintObjectiveCommand::Execute() {
-    // TODO(adventures/hints): ObjectiveHintSystem::Hint with _objectiveData.
+    _hintSystem->Hint(_objectiveData);
 }
 
 void ShowAdventuresScreenCommand::Execute() {
@@ -62,7 +65,17 @@ void UnloadAdventureCommand::Execute() {
     try {
         _commandExecutor->Execute<CancelAdventureInteractionsCommand>();
         _gameStateSaver->Save(true);
-        // TODO(adventures/loading): start AdventureLoader::UnloadAsync and wait for it in the background.
+        UnloadInBackground();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
+Task<> UnloadAdventureCommand::UnloadInBackground() {
+    try {
+        co_await _loader->UnloadAsync();
+    } catch (const OperationCancelled&) {
+        // Made in the level's container, the command goes with the level; the unload itself goes on.
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

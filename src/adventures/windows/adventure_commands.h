@@ -9,11 +9,13 @@
 namespace TansyBrook {
 
 class AdventureInputsProcessor;
+class AdventureLoader;
 class CommandExecutor;
 class IGameStateController;
 class ItemConverter;
 class LevelItemFactory;
 class ObjectiveData;
+class ObjectiveHintSystem;
 class IRewardResult;
 
 /// Stops whatever the player is doing in the level: the character's pending interaction, a shown objective hint and a
@@ -25,6 +27,7 @@ public:
 private:
     /// Only a loaded level has these.
     OptionalInject<AdventureInputsProcessor> _inputs;
+    OptionalInject<ObjectiveHintSystem> _hintSystem;
     OptionalInject<ItemConverter> _itemConverter;
 };
 
@@ -55,6 +58,7 @@ public:
     void Execute() override;
 
 private:
+    Inject<ObjectiveHintSystem> _hintSystem;
     Ref<ObjectiveData> _objectiveData;
 };
 
@@ -73,8 +77,11 @@ public:
     void Execute() override;
 
 private:
+    Task<> UnloadInBackground();
+
     Inject<IGameStateController> _gameStateSaver;
     Inject<CommandExecutor> _commandExecutor;
+    Inject<AdventureLoader> _loader;
 };
 
 } // namespace TansyBrook

@@ -4,6 +4,7 @@
 
 #include "adventures/events/adventure_event_commands.h"
 #include "adventures/items/picture_rewards_filter.h"
+#include "adventures/loading/adventure_loader.h"
 #include "core/commands/command_executor.h"
 #include "core/logging/log.h"
 #include "defs/adventures/adventures_def.h"
@@ -130,8 +131,8 @@ Task<> AdventureEventStartWindow::ReplaceWithEndWindow() {
 void AdventureEventStartWindow::OnLoadAdventureButtonClick() {
     if (!_adventure || !_adventure->Def)
         return;
-    // TODO(adventures/loading): AdventureLoader::LoadAsync with the adventure's id, not awaited; it shows the loading
-    // screen.
+    // The loader shows its own loading screen, and closes whatever else is open.
+    _loader->LoadAsync(_adventure->Def->Id);
     Destroy();
 }
 

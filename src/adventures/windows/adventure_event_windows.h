@@ -10,6 +10,7 @@
 namespace TansyBrook {
 
 class AdventureData;
+class AdventureLoader;
 class AdventureEventData;
 class CommandExecutor;
 class EventsData;
@@ -50,6 +51,7 @@ private:
 
     Inject<EventsData> _eventsData;
     Inject<IWindowsService> _windows;
+    Inject<AdventureLoader> _loader;
     Ref<AdventureEventData> _eventData;
     Ref<AdventureData> _adventure;
     bool _isReplaced = false;

@@ -1,5 +1,6 @@
 #include "adventures/windows/adventures_screen.h"
 
+#include "adventures/loading/adventure_loader.h"
 #include "defs/adventures/adventures_def.h"
 #include "defs/restriction_def.h"
 #include "model/adventures/adventures_data.h"
@@ -85,7 +86,7 @@ void AdventuresScreen::Select(const Ref<AdventureElement>& element) {
 
 void AdventuresScreen::OnLoadAdventureButtonClick() {
     if (const Ref<AdventureElement> selected = Adventures->SelectedItem()) {
-        // TODO(adventures/loading): AdventureLoader::LoadAsync with selected->Id(), not awaited.
+        _loader->LoadAsync(selected->Id());
     }
     Destroy();
 }

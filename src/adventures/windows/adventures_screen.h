@@ -7,6 +7,7 @@
 
 namespace TansyBrook {
 
+class AdventureLoader;
 class AdventuresData;
 class IWindowsService;
 struct AdventureDef;
@@ -67,6 +68,7 @@ private:
 
     Inject<AdventuresData> _adventuresData;
     Inject<AdventureElement::Factory> _elements;
+    Inject<AdventureLoader> _loader;
 };
 
 } // namespace TansyBrook

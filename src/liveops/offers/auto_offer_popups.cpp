@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventures/loading/adventure_loader.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/logging/log.h"
 #include "core/time/time_provider.h"
@@ -9,6 +10,7 @@
 #include "liveops/offers/offer_widgets.h"
 #include "liveops/offers/offer_windows.h"
 #include "main_screen/main_screen.h"
+#include "model/liveops/events_steps.h"
 #include "model/liveops/offer_event_data.h"
 #include "model/quests/tutorials_interface.h"
 #include "monetisation/in_apps/in_apps_controller.h"
@@ -80,12 +82,15 @@ Task<> LoopedTask::Loop(CancellationToken token) {
 void AutoOfferPopupController::Setup() {
     _loopedTask = New<LoopedTask>(_delaySeconds, true, Callback<void()>(this, &AutoOfferPopupController::OnTick));
     _eventsController->OnEventsUpdatedEvent.Subscribe(this, &AutoOfferPopupController::UpdateEventsCache);
-    // TODO(adventures/loading): check at once when AdventureLoader's LoadStateProperty turns Unloaded.
+    _adventureLoader->LoadStateProperty->OnChange.Subscribe(this,
+                                                            &AutoOfferPopupController::OnAdventureLoadStateChanged);
 }
 
 void AutoOfferPopupController::Dispose() {
     _loopedTask->Dispose();
     _eventsController->OnEventsUpdatedEvent.UnsubscribeAll(this);
+    if (const Ref<AdventureLoader> loader = _adventureLoader.Get())
+        loader->LoadStateProperty->OnChange.UnsubscribeAll(this);
 }
 
 bool AutoOfferPopupController::IsEnabled() const {
@@ -111,17 +116,23 @@ void AutoOfferPopupController::UpdateEventsCache() {
 }
 
 bool AutoOfferPopupController::CanForcePopup() const {
-    // TODO(adventures/loading): and AdventureLoader's state is Unloaded.
     // The HUD is no window here, so the bare main screen counts one; what matters is that it is up. A window opened
     // while the store can't sell would show no prices and count a showing for nothing.
     // A picture started from an offer's window while a queue still waited for that window leaves the rest of the
     // queue, which switches the pop-ups on, to run over the painting.
     return _inAppsController->IsReady() && !_scenariosController->IsPlaying() && !_questPlayer->IsPlaying() &&
-           !_tutorials->IsPlaying() && _windowManager->GetWindow<MainScreen>() && !_lobby->CurrentColoring;
+           !_tutorials->IsPlaying() && _windowManager->GetWindow<MainScreen>() && !_lobby->CurrentColoring &&
+           _adventureLoader->LoadState() == AdventureLoadState::Unloaded;
 }
 
 void AutoOfferPopupController::OnTick() {
     Check();
+}
+
+void AutoOfferPopupController::OnAdventureLoadStateChanged() {
+    // Back from an adventure, the offers that fell due while it ran may show.
+    if (_adventureLoader->LoadState() == AdventureLoadState::Unloaded)
+        Check();
 }
 
 Task<> AutoOfferPopupController::Check() {
@@ -168,8 +179,23 @@ Task<bool> AutoOfferPopupController::ShowPopups(std::vector<Ref<OfferEventData>>
     co_return isShown;
 }
 
+namespace {
+
+class EventsSteps final : public IEventsSteps {
+public:
+    Ref<AsyncInitializationTask> UpdateEvents(Container& container) const override {
+        return container.Create<UpdateEventsTask>();
+    }
+    Ref<AsyncInitializationTask> ShowOffers(Container& container, std::string placement) const override {
+        return container.Create<ShowOffersWindowTask>(std::move(placement));
+    }
+};
+
+} // namespace
+
 void InstallOffers(Container& container) {
     container.Bind<AutoOfferPopupController>();
+    container.Bind<EventsSteps>().As<IEventsSteps>();
     InstallOfferScreens(container);
 }
 

@@ -10,6 +10,7 @@
 
 namespace TansyBrook {
 
+class AdventureLoader;
 class IEventsController;
 class IQuestPlayer;
 class IScenariosController;
@@ -73,6 +74,7 @@ private:
     void Setup() override;
     void UpdateEventsCache();
     void OnTick();
+    void OnAdventureLoadStateChanged();
     Task<> Check();
     /// Whether any window was shown.
     Task<bool> ShowPopups(std::vector<Ref<OfferEventData>> offerEvents);
@@ -87,6 +89,7 @@ private:
     Inject<ITutorials> _tutorials;
     LazyInject<InAppsController> _inAppsController;
     Inject<LobbyData> _lobby;
+    Inject<AdventureLoader> _adventureLoader;
     double _delaySeconds;
     std::optional<std::vector<Ref<OfferEventData>>> _eventsCache;
     Ref<LoopedTask> _loopedTask;

@@ -99,14 +99,10 @@ DESCRIBE(AdventureObjectiveCompletedRestrictionDef, RestrictionDef) {
     FIELD(ObjectiveId);
 }
 
-struct AdventureQuestCompletedRestrictionDef : RestrictionDef {
-    bool IsPasses() const override {
-        const Ref<AdventureQuestData> quest = CurrentQuest(QuestId);
-        return quest && quest->State() == AdventureQuestState::Completed;
-    }
-
-    std::string QuestId;
-};
+bool AdventureQuestCompletedRestrictionDef::IsPasses() const {
+    const Ref<AdventureQuestData> quest = CurrentQuest(QuestId);
+    return quest && quest->State() == AdventureQuestState::Completed;
+}
 DESCRIBE(AdventureQuestCompletedRestrictionDef, RestrictionDef) {
     FIELD(QuestId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "binding/property.h"
 #include "defs/restriction_def.h"
 #include "defs/restrictions/requirable_amount.h"
@@ -17,6 +19,13 @@ struct CompositeObjectiveRestrictionDef : RestrictionDef, IRequirebleAmount {
 
 private:
     const Ref<Property<int>> _currentAmount = New<Property<int>>();
+};
+
+/// The current adventure's quest with the id is completed.
+struct AdventureQuestCompletedRestrictionDef : RestrictionDef {
+    bool IsPasses() const override;
+
+    std::string QuestId;
 };
 
 } // namespace TansyBrook

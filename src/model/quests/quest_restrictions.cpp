@@ -28,11 +28,9 @@ bool IsDecoring(const std::string& questId) {
 
 } // namespace
 
-struct QuestCompletedRestrictionDef : RestrictionDef {
-    bool IsPasses() const override { return IsCompleted(QuestId); }
-
-    std::string QuestId;
-};
+bool QuestCompletedRestrictionDef::IsPasses() const {
+    return IsCompleted(QuestId);
+}
 DESCRIBE(QuestCompletedRestrictionDef, RestrictionDef) {
     FIELD(QuestId);
 }

@@ -1,5 +1,5 @@
-// The restriction kinds of the story's days that other code reads besides testing them: the decor store sorts its items
-// by the day they open on.
+// The restriction kinds of the story that other code reads besides testing them: the decor store sorts its items by
+// the day they open on, and the adventures' hints follow a quest's condition to its objectives.
 #pragma once
 
 #include <string>
@@ -7,6 +7,13 @@
 #include "defs/restriction_def.h"
 
 namespace TansyBrook {
+
+/// Passes once the quest is among the completed.
+struct QuestCompletedRestrictionDef : RestrictionDef {
+    bool IsPasses() const override;
+
+    std::string QuestId;
+};
 
 /// Passes once that day of the story is completed.
 struct DayCompletedRestrictionDef : RestrictionDef {

@@ -6,14 +6,22 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
+#include "view/effects/material_effectors.h"
 
 namespace TansyBrook {
+
+namespace {
+
+constexpr std::string_view OpacityProperty = "_Opacity";
+
+} // namespace
 
 DESCRIBE(FadeEffect, Component) {
     FIELD(Speed);
     FIELD(Dithered);
     FIELD(DitherDuration);
     FIELD(DisableWhenTransparent);
+    FIELD(WholeObject);
     COMMAND(Show);
     COMMAND(Hide);
 }
@@ -21,11 +29,19 @@ DESCRIBE(FadeEffect, Component) {
 void FadeEffect::Initialize() {
     if (_isInitialized)
         return;
+    if (WholeObject) {
+        _renderers = RenderersUnder(*Node());
+        if (_renderers.empty())
+            throw std::logic_error("FadeEffect on '" + Node()->Name() + "' has no renderer to fade.");
+        _originalAlpha = 1;
+        _isInitialized = true;
+        return;
+    }
     _renderer = Node()->GetComponent<Renderer>();
     if (!_renderer)
         throw std::logic_error("FadeEffect on '" + Node()->Name() + "' has no renderer to fade.");
     // A dithered fade looks for its renderer again on every call.
-    if (Dithered)
+    if (IsDithered())
         return;
     _originalAlpha = Alpha();
     _isInitialized = true;
@@ -40,10 +56,23 @@ Color FadeEffect::CurrentColor() const {
 }
 
 float FadeEffect::Alpha() const {
+    if (WholeObject) {
+        for (const Weak<Renderer>& renderer : _renderers)
+            if (renderer)
+                return renderer->Values.Floats.contains(OpacityProperty) ? renderer->Values.GetFloat(OpacityProperty)
+                                                                         : 1;
+        return 1;
+    }
     return CurrentColor().a;
 }
 
 void FadeEffect::SetAlpha(float alpha) {
+    if (WholeObject) {
+        for (const Weak<Renderer>& renderer : _renderers)
+            if (renderer)
+                renderer->Values.SetFloat(std::string(OpacityProperty), alpha);
+        return;
+    }
     _renderer->Values.SetColor("_Color", CurrentColor().WithAlpha(alpha));
 }
 
@@ -59,7 +88,7 @@ void FadeEffect::SetVisible(bool visible) {
     if (visible) {
         if (DisableWhenTransparent)
             Node()->SetActive(true);
-        if (Dithered)
+        if (IsDithered())
             _tweener = Tweens::Value(this, _renderer->Values.GetFloat("_Progress"), 0, DitherDuration,
                                      &FadeEffect::SetProgress);
         else
@@ -67,7 +96,7 @@ void FadeEffect::SetVisible(bool visible) {
                                      &FadeEffect::SetAlpha);
         return;
     }
-    if (Dithered)
+    if (IsDithered())
         _tweener = Tweens::Value(this, _renderer->Values.GetFloat("_Progress"), 1.01f, DitherDuration,
                                  &FadeEffect::SetProgress);
     else

@@ -54,13 +54,7 @@ protected:
             {"Type": "Fuel", "Tags": 1, "Icon": "Icons/Gift", "ConvertProfit": 0}]})");
         WriteContent("Defs/Adventures.json", R"({"ItemConverterDef": {"PaintingPrice": 11, "MaxBatchSize": 2}})");
         Restart();
-        SceneObject::Create("Application")->AddComponent<Application>();
-        RunUntil([] { return ApplicationState::IsInitComplete() || Open<AskGdprWindow>(); });
-        RunSeconds(1);
-        if (Open<AskGdprWindow>())
-            Tap<AskGdprWindow>("Accept");
-        Tap<LaunchScreen>("Start");
-        WaitForTheCottage();
+        LaunchToTheCottage();
         // A level without a scene: its root alone, in a container of its own.
         Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
         _levelRoot = SceneObject::Create("Level");

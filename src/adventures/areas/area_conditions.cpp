@@ -1,0 +1,185 @@
+#include "adventures/areas/area_conditions.h"
+
+#include <algorithm>
+
+#include "defs/adventures/adventures_def.h"
+#include "model/adventures/adventures_data.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+namespace {
+
+Task<> Cancelled() {
+    const TaskSource<> source;
+    source.SetCancelled();
+    return source.GetTask();
+}
+
+/// Ends with the first of the tasks to end, and as it did.
+Task<> FirstToSettle(std::vector<Task<>> tasks) {
+    const int first = co_await WhenAny(tasks);
+    co_await tasks[static_cast<size_t>(first)];
+}
+
+} // namespace
+
+DESCRIBE_ENUM(ConditionType, Any, All);
+
+std::vector<Task<>> ConditionsExtensions::ToPromises(const std::vector<Weak<AbstractConditionBehaviour>>& conditions) {
+    std::vector<Task<>> promises;
+    for (const Weak<AbstractConditionBehaviour>& member : conditions) {
+        if (const Ref<AbstractConditionBehaviour> condition = member)
+            promises.push_back(condition->IfSatisfied());
+    }
+    return promises;
+}
+
+bool Condition::AllSatisfied() const {
+    return std::ranges::all_of(Conditions, [](const Weak<AbstractConditionBehaviour>& member) {
+        const Ref<AbstractConditionBehaviour> condition = member;
+        return condition && condition->IsSatisfied();
+    });
+}
+
+bool Condition::AnySatisfied() const {
+    return std::ranges::any_of(Conditions, [](const Weak<AbstractConditionBehaviour>& member) {
+        const Ref<AbstractConditionBehaviour> condition = member;
+        return condition && condition->IsSatisfied();
+    });
+}
+
+bool Condition::IsSatisfied() const {
+    switch (Type) {
+    case ConditionType::All: return AllSatisfied();
+    case ConditionType::Any: return AnySatisfied();
+    }
+    return false;
+}
+
+Task<> Condition::IfSatisfied() const {
+    if (IsEmpty())
+        return Cancelled();
+    std::vector<Task<>> promises = ConditionsExtensions::ToPromises(Conditions);
+    switch (Type) {
+    case ConditionType::All: return WhenAll(std::move(promises));
+    case ConditionType::Any: return promises.empty() ? Cancelled() : FirstToSettle(std::move(promises));
+    }
+    return Cancelled();
+}
+
+DESCRIBE(Condition) {
+    FIELD(Type);
+    FIELD(Conditions);
+}
+
+DESCRIBE(AbstractConditionBehaviour, Component) {}
+
+const TaskSource<>& BaseConditionBehaviour::ConditionPromise() {
+    if (!_conditionPromise)
+        _conditionPromise.emplace();
+    return *_conditionPromise;
+}
+
+bool BaseConditionBehaviour::IsSatisfied() const {
+    return _conditionPromise && _conditionPromise->GetTask().Status() == TaskStatus::Succeeded;
+}
+
+Task<> BaseConditionBehaviour::IfSatisfied() {
+    return ConditionPromise().GetTask();
+}
+
+void BaseConditionBehaviour::Resolve() {
+    ConditionPromise().SetResult();
+}
+
+DESCRIBE(BaseConditionBehaviour, AbstractConditionBehaviour) {}
+
+void AnyCountCondition::OnCreate() {
+    for (const Weak<AbstractConditionBehaviour>& member : Conditions) {
+        if (const Ref<AbstractConditionBehaviour> condition = member)
+            condition->IfSatisfied().ContinueWith({this, [this] { Check(); }});
+    }
+}
+
+void AnyCountCondition::Check() {
+    int satisfied = 0;
+    for (const Weak<AbstractConditionBehaviour>& member : Conditions) {
+        const Ref<AbstractConditionBehaviour> condition = member;
+        if (condition && condition->IsSatisfied())
+            ++satisfied;
+    }
+    if (satisfied >= ReqCount || satisfied == static_cast<int>(Conditions.size()))
+        Resolve();
+}
+
+DESCRIBE(AnyCountCondition, BaseConditionBehaviour) {
+    FIELD(ReqCount);
+    FIELD(Conditions);
+}
+
+Task<> QuestCompletionCondition::IfSatisfied() {
+    return _activationPromise.GetTask();
+}
+
+void QuestCompletionCondition::Construct(Ref<AdventureData> adventureData) {
+    if (std::exchange(_isConstructed, true) || !adventureData)
+        return;
+    _adventureData = adventureData;
+    if (!TryFindTargetQuest())
+        adventureData->Quests->OnItemInsert.Subscribe(this, &QuestCompletionCondition::OnQuestInserted);
+}
+
+bool QuestCompletionCondition::TryFindTargetQuest() {
+    const Ref<AdventureData> adventure = _adventureData;
+    if (!adventure)
+        return false;
+    for (const Ref<AdventureQuestData>& quest : adventure->Quests->Items()) {
+        if (quest->Def->Id == QuestId) {
+            Target(quest);
+            return true;
+        }
+    }
+    return false;
+}
+
+void QuestCompletionCondition::Target(const Ref<AdventureQuestData>& quest) {
+    _targetQuest = quest;
+    if (!TryCompleteCondition(quest))
+        quest->StateProperty->OnChange.Subscribe(this, &QuestCompletionCondition::OnTargetStateChanged);
+}
+
+void QuestCompletionCondition::OnQuestInserted(int, Ref<IContext> item) {
+    // Told before the quest is in the list, so it is taken from the event.
+    const Ref<AdventureQuestData> quest = item.As<AdventureQuestData>();
+    if (!quest || quest->Def->Id != QuestId)
+        return;
+    if (const Ref<AdventureData> adventure = _adventureData)
+        adventure->Quests->OnItemInsert.UnsubscribeAll(this);
+    Target(quest);
+}
+
+void QuestCompletionCondition::OnTargetStateChanged() {
+    if (const Ref<AdventureQuestData> quest = _targetQuest)
+        TryCompleteCondition(quest);
+}
+
+bool QuestCompletionCondition::TryCompleteCondition(const Ref<AdventureQuestData>& quest) {
+    if (!quest || quest->State() != AdventureQuestState::Completed)
+        return false;
+    _activationPromise.SetResult();
+    return true;
+}
+
+void QuestCompletionCondition::OnDestroy() {
+    if (const Ref<AdventureQuestData> quest = _targetQuest)
+        quest->StateProperty->OnChange.UnsubscribeAll(this);
+    if (const Ref<AdventureData> adventure = _adventureData)
+        adventure->Quests->OnItemInsert.UnsubscribeAll(this);
+}
+
+DESCRIBE(QuestCompletionCondition, AbstractConditionBehaviour) {
+    FIELD(QuestId);
+}
+
+} // namespace TansyBrook

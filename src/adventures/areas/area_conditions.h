@@ -1,0 +1,107 @@
+// What opens an area: a combination of condition components on level objects. Each hands out a promise that resolves
+// once, when it first holds, and is never reset; nothing here is saved, since each is rebuilt at load from the state of
+// the objects it watches.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "runtime/tasks/task.h"
+
+namespace TansyBrook {
+
+class AdventureData;
+class IContext;
+class AdventureQuestData;
+
+enum class ConditionType { Any = 0, All = 1 };
+
+/// A condition that can be asked at any time, and that promises to tell when it first holds.
+class IPromiseCondition : public virtual Object {
+public:
+    virtual bool IsSatisfied() const = 0;
+    /// Resolves once the condition holds; a condition that can never hold hands out a cancelled one.
+    virtual Task<> IfSatisfied() = 0;
+};
+
+/// A condition component on a level object.
+class AbstractConditionBehaviour : public Component, public IPromiseCondition {};
+
+namespace ConditionsExtensions {
+
+/// The promises of the members, in order, empty entries skipped.
+std::vector<Task<>> ToPromises(const std::vector<Weak<AbstractConditionBehaviour>>& conditions);
+
+} // namespace ConditionsExtensions
+
+/// Members combined by any or all, as an area's unlock condition is written.
+struct Condition {
+    /// Every member, or some; any other value never holds.
+    bool IsSatisfied() const;
+    /// Cancelled at once without members or with an unknown type.
+    Task<> IfSatisfied() const;
+    bool IsEmpty() const { return Conditions.empty(); }
+    void Init(std::vector<Weak<AbstractConditionBehaviour>> conditions) { Conditions = std::move(conditions); }
+    bool AllSatisfied() const;
+    bool AnySatisfied() const;
+
+    ConditionType Type = ConditionType::All;
+    std::vector<Weak<AbstractConditionBehaviour>> Conditions;
+};
+
+/// A condition that resolves a promise of its own when a check of it finds it true.
+class BaseConditionBehaviour : public AbstractConditionBehaviour {
+public:
+    bool IsSatisfied() const override;
+    Task<> IfSatisfied() override;
+
+protected:
+    /// Resolves the promise while it is pending; a later call changes nothing.
+    void Resolve();
+
+private:
+    const TaskSource<>& ConditionPromise();
+
+    std::optional<TaskSource<>> _conditionPromise;
+};
+
+/// Holds once enough of its members hold, or all of them when there are fewer.
+class AnyCountCondition final : public BaseConditionBehaviour {
+public:
+    int ReqCount = 1;
+    std::vector<Weak<AbstractConditionBehaviour>> Conditions;
+
+private:
+    void OnCreate() override;
+    void Check();
+};
+
+/// Holds once the adventure's quest with the definition id is completed, also one that starts later.
+class QuestCompletionCondition final : public AbstractConditionBehaviour {
+public:
+    bool IsSatisfied() const override { return _activationPromise.IsCompleted(); }
+    Task<> IfSatisfied() override;
+
+    /// Starts watching the adventure; the level's installer calls it once the adventure is known.
+    void Construct(Ref<AdventureData> adventureData);
+    /// Resolves when the quest is completed; tells whether it did.
+    bool TryCompleteCondition(const Ref<AdventureQuestData>& quest);
+
+    std::string QuestId;
+
+private:
+    void OnDestroy() override;
+    bool TryFindTargetQuest();
+    void Target(const Ref<AdventureQuestData>& quest);
+    void OnQuestInserted(int index, Ref<IContext> quest);
+    void OnTargetStateChanged();
+
+    TaskSource<> _activationPromise;
+    Weak<AdventureData> _adventureData;
+    Weak<AdventureQuestData> _targetQuest;
+    bool _isConstructed = false;
+};
+
+} // namespace TansyBrook

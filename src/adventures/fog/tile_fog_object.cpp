@@ -1,0 +1,113 @@
+#include "adventures/fog/tile_fog_object.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/logging/log.h"
+#include "engine/scene/scene_object.h"
+#include "runtime/tasks/time.h"
+#include "runtime/types/describe.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
+
+namespace TansyBrook {
+
+DESCRIBE(TileFogObject, Component) {
+    FIELD(AppearTime);
+    FIELD(DisappearTime);
+    FIELD(TopOpacityEffector);
+    FIELD(SideOpacityEffector);
+    FIELD(OpacityEffector);
+}
+
+void TileFogObject::OnStart() {
+    // A tile that the fog already animated or forced before its first frame keeps what it was given.
+    if (_animationCts)
+        return;
+    if (const Ref<MaterialPropertyEffector> side = SideOpacityEffector)
+        side->SetValue(0);
+    if (const Ref<MaterialPropertyEffector> top = TopOpacityEffector)
+        top->SetValue(1);
+    AppearAsync();
+}
+
+void TileFogObject::OnDisable() {
+    if (_animationCts)
+        _animationCts->Cancel();
+    _animationCts.reset();
+}
+
+CancellationToken TileFogObject::Restart() {
+    if (_animationCts)
+        _animationCts->Cancel();
+    _animationCts.emplace();
+    return _animationCts->Token();
+}
+
+Task<> TileFogObject::AppearAsync() {
+    co_await AnimateAsync(true, Restart());
+}
+
+Task<> TileFogObject::DisappearAsync() {
+    SoundEngine::PostEvent(SoundIds::EVENTS::STINGER_FOGDISAPPEAR, Node());
+    co_await AnimateAsync(false, Restart());
+    Destroy();
+}
+
+Task<> TileFogObject::AnimateAsync(bool appear, CancellationToken token) {
+    try {
+        const float target = appear ? 1.0f : 0.0f;
+        const float duration = appear ? AppearTime : DisappearTime;
+        const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
+        const Ref<MaterialPropertyEffector> side = SideOpacityEffector;
+        const float missing = appear ? 0.0f : 1.0f;
+        const float topStart = top ? top->Value() : missing;
+        const float sideStart = side ? side->Value() : missing;
+        float progress = 0;
+        while (progress <= 1 && !token.IsCancelled()) {
+            // A time of zero or less ends at the first step.
+            progress = duration > 0 ? progress + Time::Delta() / duration : 2.0f;
+            co_await NextFrame(token);
+            const float step = std::clamp(progress, 0.0f, 1.0f);
+            if (const Ref<MaterialPropertyEffector> alive = TopOpacityEffector)
+                alive->SetValue(std::clamp(topStart + (target - topStart) * step, 0.0f, 1.0f));
+            if (const Ref<MaterialPropertyEffector> alive = SideOpacityEffector)
+                alive->SetValue(std::clamp(sideStart + (target - sideStart) * step, 0.0f, 1.0f));
+        }
+    } catch (const OperationCancelled&) {
+        // A newer fade took over, or the tile went.
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("[TileFogObject] The fog tile's fade stopped: {}", error.what()));
+    }
+}
+
+void TileFogObject::ForceUpdateOpacity(float value) {
+    Restart();
+    if (const Ref<MaterialPropertyEffector> top = TopOpacityEffector)
+        top->SetValue(value);
+    if (const Ref<MaterialPropertyEffector> side = SideOpacityEffector)
+        side->SetValue(value);
+}
+
+void TileFogObject::UpdateOpacityMultiplier(float value) {
+    if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
+        opacity->SetValue(value);
+}
+
+Ref<TileFogObject> TileFogObject::Clone() {
+    const Ref<SceneObject> node = Node();
+    const Ref<SceneObject> copy = node->Clone(node->Parent());
+    const Ref<TileFogObject> fog = copy->GetComponent<TileFogObject>();
+    if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
+        fog->UpdateOpacityMultiplier(opacity->Value());
+    return fog;
+}
+
+void TileFogObject::Destroy() {
+    if (const Ref<SceneObject> node = Node())
+        node->Destroy();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,184 @@
+#include "adventures/fog/tile_fog_system.h"
+
+#include <stdexcept>
+
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/areas/unlockable_area.h"
+#include "adventures/controller/adventure_level.h"
+#include "adventures/controller/adventure_utilities.h"
+#include "adventures/fog/fog_lock_handlers.h"
+#include "adventures/fog/tile_fog_object.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tilemaps/tilemap.h"
+#include "runtime/types/describe.h"
+
+namespace TansyBrook {
+
+namespace {
+
+Ref<TileFogObject> FogObjectAt(const Tilemap& fogMap, Vector3Int cell) {
+    const Ref<SceneObject> object = fogMap.GetInstantiatedObject(cell);
+    return object ? object->GetComponent<TileFogObject>() : nullptr;
+}
+
+} // namespace
+
+DESCRIBE(TileFogSystem, Component) {
+    FIELD(FogMap);
+    FIELD(FogTile);
+    FIELD(GridInformation);
+    PROPERTY(IsInitialized);
+}
+
+void TileFogSystem::Validate() const {
+    if (!FogMap)
+        throw std::invalid_argument("TileFogSystem needs its FogMap");
+    if (!GridInformation)
+        throw std::invalid_argument("TileFogSystem needs the level's GridInformation");
+}
+
+void TileFogSystem::Construct(Ref<AdventureLevel> level, Ref<AdventureLevelAreas> levelAreas) {
+    _levelAreas = levelAreas;
+    // A fog map written with one tile needs it named only once.
+    if (const Ref<Tilemap> fogMap = FogMap; !FogTile && fogMap && !fogMap->Palette.empty())
+        FogTile = fogMap->Palette.front();
+    _fogHideObjects.clear();
+    for (const Ref<IFogLockHandler>& handler : level->Node()->GetComponentsInChildren<IFogLockHandler>())
+        _fogHideObjects.emplace_back(handler);
+    _initialization = InitializeAsync();
+}
+
+Task<> TileFogSystem::InitializeAsync() {
+    co_await NextFrame(DestroyToken());
+    const Ref<Tilemap> fogMap = FogMap;
+    const Ref<Engine::GridInformation> grid = GridInformation;
+    for (const Vector3Int& cell : fogMap->GetCellBounds().AllPositions()) {
+        if (!fogMap->HasTile(cell))
+            continue;
+        grid->SetPositionProperty(cell, FogPropertyKey, static_cast<int>(FogState::Enabled));
+        if (const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell))
+            fog->ForceUpdateOpacity(1);
+    }
+    std::vector<Task<>> areas;
+    if (const Ref<AdventureLevelAreas> levelAreas = _levelAreas) {
+        for (const Ref<UnlockableArea>& area : levelAreas->Areas())
+            areas.push_back(ApplyAreaWhenInitialized(area));
+    }
+    co_await WhenAll(std::move(areas));
+    _isInitialized = true;
+    _initializedPromise.SetResult();
+}
+
+Task<> TileFogSystem::ApplyAreaWhenInitialized(Ref<UnlockableArea> area) {
+    co_await area->IfInitialized();
+    UpdateArea(area, false);
+    area->LockStateChanged.Subscribe(this, &TileFogSystem::OnAreaLockChanged);
+}
+
+void TileFogSystem::OnAreaLockChanged(Ref<UnlockableArea> area) {
+    UpdateArea(area, true);
+}
+
+bool TileFogSystem::IsPositionInFog(Vector3 position) const {
+    if (!_isInitialized)
+        throw NotInitializedException();
+    const Ref<Tilemap> fogMap = FogMap;
+    return FogValue(TilemapUtils::WorldToCellFlat(*fogMap, position)) == static_cast<int>(FogState::Enabled);
+}
+
+int TileFogSystem::FogValue(Vector3Int cell) const {
+    const Ref<Engine::GridInformation> grid = GridInformation;
+    return grid ? grid->GetPositionProperty(cell, FogPropertyKey, static_cast<int>(FogState::None))
+                : static_cast<int>(FogState::None);
+}
+
+bool TileFogSystem::IsFogableTile(Vector3Int cell) const {
+    return FogValue(cell) != static_cast<int>(FogState::None);
+}
+
+void TileFogSystem::SetTileFogable(Vector3Int cell, bool fogable) {
+    const Ref<Engine::GridInformation> grid = GridInformation;
+    grid->SetPositionProperty(cell, FogPropertyKey, static_cast<int>(fogable ? FogState::Enabled : FogState::Disabled));
+}
+
+void TileFogSystem::EnableTileFog(Vector3Int cell, bool enable, bool animate) {
+    if (animate) {
+        EnableTileFogAsync(cell, enable);
+        return;
+    }
+    // Painting a cell makes its object anew, so it needs no refresh of its own; a cell that has the fog already keeps
+    // its tile as it stands.
+    const Ref<Tilemap> fogMap = FogMap;
+    const Ref<Tile> tile = enable ? FogTile : nullptr;
+    if (fogMap->GetTile(cell) != tile)
+        fogMap->SetTile(cell, tile);
+}
+
+Task<> TileFogSystem::EnableTileFogAsync(Vector3Int cell, bool enable) {
+    const Ref<Tilemap> fogMap = FogMap;
+    if (enable) {
+        fogMap->SetTile(cell, FogTile);
+        if (const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell))
+            co_await fog->AppearAsync();
+        co_return;
+    }
+    // The map's own tile goes at once, so that the cell is clear from now on; a copy of it plays the fading.
+    const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
+    const Ref<TileFogObject> copy = fog ? fog->Clone() : nullptr;
+    fogMap->RemoveTile(cell);
+    if (copy) {
+        copy->ForceUpdateOpacity(1);
+        co_await copy->DisappearAsync();
+    }
+}
+
+void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
+    const Ref<Tilemap> areaMap = area->GetTilemap();
+    if (!areaMap)
+        return;
+    const bool locked = area->IsLocked();
+    for (const Vector3Int& cell : areaMap->GetCellBounds().AllPositions()) {
+        if (!areaMap->HasTile(cell) || !IsFogableTile(cell))
+            continue;
+        SetTileFogable(cell, locked);
+        EnableTileFog(cell, locked, animate);
+    }
+    UpdateFogTilesOpacity(*areaMap, area->Unfog);
+    for (const Weak<IFogLockHandler>& weak : _fogHideObjects) {
+        const Ref<IFogLockHandler> handler = weak;
+        if (!handler || !TilemapUtils::IsOverlap(*areaMap, handler->Position()))
+            continue;
+        if (locked)
+            handler->Hide();
+        else
+            handler->Show();
+    }
+}
+
+void TileFogSystem::UpdateFogTilesOpacity(const Tilemap& areaMap, bool force) {
+    const Ref<Tilemap> fogMap = FogMap;
+    for (const Vector3Int& cell : areaMap.GetCellBounds().AllPositions()) {
+        if (!fogMap->HasTile(cell))
+            continue;
+        bool isLowered = false;
+        for (int x = cell.x - 1; x <= cell.x + 1 && !isLowered; ++x) {
+            for (int y = cell.y - 1; y <= cell.y + 1 && !isLowered; ++y) {
+                const Vector3Int neighbour(x, y, 0);
+                if (!IsFogableTile(neighbour))
+                    continue;
+                const bool qualifies =
+                    (force && areaMap.HasTile(cell)) ||
+                    (TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) && !fogMap->HasTile(neighbour));
+                if (!qualifies)
+                    continue;
+                const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
+                if (!fog)
+                    continue;
+                fog->UpdateOpacityMultiplier(NearCellOpacityMultiplier);
+                isLowered = true;
+            }
+        }
+    }
+}
+
+} // namespace TansyBrook

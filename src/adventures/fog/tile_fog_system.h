@@ -1,0 +1,73 @@
+// The fog over an adventure level: one fog tile on each cell of a locked area, kept in a tile map of its own, and a
+// value per cell of the grid that tells whether the cell is in fog. None of it is saved: each load lays it anew from
+// the areas' locks.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
+
+namespace Engine {
+class GridInformation;
+class Tile;
+class Tilemap;
+} // namespace Engine
+
+namespace TansyBrook {
+
+class AdventureLevel;
+class AdventureLevelAreas;
+class IFogLockHandler;
+class UnlockableArea;
+
+/// The level's fog; one per level.
+class TileFogSystem final : public Component {
+public:
+    /// The values of a cell under FogPropertyKey.
+    enum class FogState { None = 0, Disabled = 1, Enabled = 2 };
+
+    static constexpr const char* FogPropertyKey = "Fog";
+    /// The opacity of a fog tile beside cleared ground.
+    static constexpr float NearCellOpacityMultiplier = 0.8f;
+
+    /// Collects the objects the fog hides and starts laying the fog, which follows the areas as they initialise.
+    void Construct(Ref<AdventureLevel> level, Ref<AdventureLevelAreas> levelAreas);
+
+    /// The cell under the point is in fog; throws NotInitializedException until the fog is laid.
+    bool IsPositionInFog(Vector3 position) const;
+    bool IsInitialized() const { return _isInitialized; }
+    /// Resolves once every area has been applied.
+    Task<> InitializedPromise() const { return _initializedPromise.GetTask(); }
+
+    /// The cell had fog when the level was laid.
+    bool IsFogableTile(Vector3Int cell) const;
+    void SetTileFogable(Vector3Int cell, bool fogable);
+    /// Lays or lifts the cell's fog tile, fading it when animated.
+    void EnableTileFog(Vector3Int cell, bool enable, bool animate);
+
+    Weak<Engine::Tilemap> FogMap;
+    Weak<Engine::GridInformation> GridInformation;
+    /// None: the first tile of the fog map's palette.
+    Ref<Engine::Tile> FogTile;
+
+    void Validate() const override;
+
+private:
+    Task<> InitializeAsync();
+    Task<> ApplyAreaWhenInitialized(Ref<UnlockableArea> area);
+    void OnAreaLockChanged(Ref<UnlockableArea> area);
+    void UpdateArea(const Ref<UnlockableArea>& area, bool animate);
+    Task<> EnableTileFogAsync(Vector3Int cell, bool enable);
+    void UpdateFogTilesOpacity(const Engine::Tilemap& areaTilemap, bool force);
+    int FogValue(Vector3Int cell) const;
+
+    Weak<AdventureLevelAreas> _levelAreas;
+    std::vector<Weak<IFogLockHandler>> _fogHideObjects;
+    TaskSource<> _initializedPromise;
+    Task<> _initialization;
+    bool _isInitialized = false;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,340 @@
+#include "adventures/tutorial/adventure_tutorial_actions.h"
+
+#include <stdexcept>
+
+#include "adventures/controller/adventure_controller.h"
+#include "adventures/controller/adventure_level.h"
+#include "adventures/hints/objective_hint_system.h"
+#include "adventures/interactions/interactable.h"
+#include "adventures/items/item_converter_appraiser.h"
+#include "adventures/quests/adventure_scenario_player.h"
+#include "adventures/windows/adventure_commands.h"
+#include "camera/effects/effects_service.h"
+#include "core/commands/command_executor.h"
+#include "core/service_locator.h"
+#include "engine/scene/scene_object.h"
+#include "model/adventures/adventures_data.h"
+#include "rooms/world_ui/bubbles.h"
+#include "runtime/types/describe.h"
+#include "ui/flow/tween_target.h"
+#include "ui/hud/hud.h"
+#include "view/effects/material_effectors.h"
+
+namespace TansyBrook {
+
+DESCRIBE(CheckAdventureObjectExistsAction, FsmStateAction) {
+    FIELD(ObjectName);
+    FIELD(OnExists);
+    FIELD(OnNotExists);
+}
+
+DESCRIBE(WaitAdventureObjectEventAction, WaitForEventAction) {
+    ABSTRACT();
+    FIELD(ObjectName);
+}
+
+DESCRIBE(WaitAdventureObjectClickAction, WaitAdventureObjectEventAction) {}
+
+DESCRIBE(WaitAdventureObjectInterractionAction, WaitAdventureObjectEventAction) {}
+
+DESCRIBE(WaitQuestObjectObjectivesCompletion, WaitForEventAction) {
+    FIELD(ObjectId);
+}
+
+DESCRIBE(WaitQuestCompletionAction, WaitForEventAction) {
+    FIELD(QuestId);
+}
+
+DESCRIBE(WaitAdventureCutsceneAction, WaitForEventAction) {}
+
+DESCRIBE(WaitDynamiteCorrectPlacementAction, WaitForEventAction) {}
+
+DESCRIBE(WaitForConverterAnimated, WaitForEventAction) {}
+
+DESCRIBE(SetDynamiteTargetAction, FsmStateAction) {
+    FIELD(DestructableObjectName);
+}
+
+DESCRIBE(SetCharacterInteractionFilterAction, FsmStateAction) {
+    FIELD(Regexp);
+    FIELD(LockCancel);
+}
+
+DESCRIBE(HintInteractionObjectAction, FsmStateAction) {
+    FIELD(ObjectName);
+    FIELD(Focus);
+    FIELD(ShowPointer);
+    FIELD(LockCancel);
+}
+
+DESCRIBE(AdventureHintQuestAction, FsmStateAction) {}
+
+DESCRIBE(HighlightAdventureObjectAction, FsmStateAction) {
+    FIELD(ObjectName);
+}
+
+DESCRIBE(WorldParticleAction, FsmStateAction) {
+    FIELD(TweenTargetId);
+    FIELD(ParticlesName);
+    FIELD(Offset);
+}
+
+DESCRIBE(WorldPointerAction, FsmStateAction) {
+    FIELD(TweenTargetId);
+    FIELD(Offset);
+}
+
+namespace {
+
+template <class T>
+Ref<T> Find() {
+    return ServiceLocatorHack::TryResolve<T>();
+}
+
+Ref<AdventureData> CurrentAdventure() {
+    const Ref<AdventureController> adventures = Find<AdventureController>();
+    return adventures ? adventures->CurrentAdventure() : nullptr;
+}
+
+} // namespace
+
+Ref<IInteractable> FindAdventureObject(const std::string& name) {
+    const Ref<AdventureController> adventures = Find<AdventureController>();
+    const Ref<AdventureLevel> level = adventures ? adventures->CurrentLevel() : nullptr;
+    if (!level)
+        return nullptr;
+    for (const Ref<IInteractable>& object : level->InteractableObjects()) {
+        const Ref<SceneObject> node = object->SceneObject();
+        if (node && node->Name() == name)
+            return object;
+    }
+    return nullptr;
+}
+
+void CheckAdventureObjectExistsAction::OnEnter() {
+    const Ref<IInteractable> object = FindAdventureObject(ObjectName);
+    // TODO(adventures/interactions): nor an ActivatableQuestObject that is activated already.
+    const bool exists = object && object->IsInteractable();
+    Finish();
+    SendEvent(exists ? OnExists : OnNotExists);
+}
+
+void WaitAdventureObjectEventAction::OnEnter() {
+    WaitForEventAction::OnEnter();
+    if (const Ref<IInteractable> object = FindAdventureObject(ObjectName)) {
+        _object = object;
+        ObjectEvent(*object).Subscribe(this, [this] { Meet(); });
+    }
+}
+
+void WaitAdventureObjectEventAction::OnExit() {
+    if (const Ref<IInteractable> object = std::exchange(_object, nullptr))
+        ObjectEvent(*object).UnsubscribeAll(this);
+    WaitForEventAction::OnExit();
+}
+
+Event<>& WaitAdventureObjectClickAction::ObjectEvent(IInteractable& object) const {
+    return object.Clicked;
+}
+
+Event<>& WaitAdventureObjectInterractionAction::ObjectEvent(IInteractable& object) const {
+    return object.Interacted;
+}
+
+void WaitQuestObjectObjectivesCompletion::OnEnter() {
+    WaitForEventAction::OnEnter();
+    // TODO(adventures/interactions): the first interactable object that is an ActivatableQuestObject whose data's
+    // definition id is ObjectId; its data's IsCompletedProperty is what the action follows.
+    if (const Ref<Property<bool>> completion = _completion) {
+        completion->OnChange.Subscribe(this, &WaitQuestObjectObjectivesCompletion::Check);
+        Check();
+    }
+}
+
+void WaitQuestObjectObjectivesCompletion::OnExit() {
+    if (const Ref<Property<bool>> completion = std::exchange(_completion, nullptr))
+        completion->OnChange.Unsubscribe(this, &WaitQuestObjectObjectivesCompletion::Check);
+    WaitForEventAction::OnExit();
+}
+
+void WaitQuestObjectObjectivesCompletion::Check() {
+    const Ref<Property<bool>> completion = _completion;
+    if (completion && completion->GetValue())
+        Meet();
+}
+
+void WaitQuestCompletionAction::OnEnter() {
+    WaitForEventAction::OnEnter();
+    const Ref<AdventureData> adventure = CurrentAdventure();
+    const Ref<AdventureQuestData> quest = adventure ? adventure->FindQuest(QuestId) : nullptr;
+    if (!quest)
+        return;
+    _quest = quest;
+    quest->StateProperty->OnChange.Subscribe(this, &WaitQuestCompletionAction::Check);
+    Check();
+}
+
+void WaitQuestCompletionAction::OnExit() {
+    if (const Ref<AdventureQuestData> quest = std::exchange(_quest, nullptr))
+        quest->StateProperty->OnChange.Unsubscribe(this, &WaitQuestCompletionAction::Check);
+    WaitForEventAction::OnExit();
+}
+
+void WaitQuestCompletionAction::Check() {
+    const Ref<AdventureQuestData> quest = _quest;
+    if (quest && quest->State() == AdventureQuestState::Completed)
+        Meet();
+}
+
+void WaitAdventureCutsceneAction::OnEnter() {
+    WaitForEventAction::OnEnter();
+    if (const Ref<AdventureScenarioPlayer> scenarios = Find<AdventureScenarioPlayer>())
+        WaitAsync(scenarios, Visit());
+}
+
+Task<> WaitAdventureCutsceneAction::WaitAsync(Ref<AdventureScenarioPlayer> scenarios, CancellationToken visit) {
+    co_await scenarios->WhilePlaying();
+    FinishVisit(visit, FinishEvent);
+}
+
+void WaitDynamiteCorrectPlacementAction::OnEnter() {
+    WaitForEventAction::OnEnter();
+    // TODO(adventures/dynamite): follow DynamiteTool's IsPlacedCorrectly and meet the wait when it is, or becomes,
+    // true.
+}
+
+void WaitDynamiteCorrectPlacementAction::OnExit() {
+    // TODO(adventures/dynamite): stop following DynamiteTool's IsPlacedCorrectly.
+    WaitForEventAction::OnExit();
+}
+
+void WaitForConverterAnimated::OnEnter() {
+    WaitForEventAction::OnEnter();
+    const Ref<ItemConverterAppraiser> appraiser = Find<ItemConverterAppraiser>();
+    if (!appraiser)
+        return;
+    _appraiser = appraiser;
+    appraiser->IsAnimatingProperty->OnChange.Subscribe(this, &WaitForConverterAnimated::Check);
+    Check();
+}
+
+void WaitForConverterAnimated::OnExit() {
+    if (const Ref<ItemConverterAppraiser> appraiser = std::exchange(_appraiser, nullptr))
+        appraiser->IsAnimatingProperty->OnChange.Unsubscribe(this, &WaitForConverterAnimated::Check);
+    WaitForEventAction::OnExit();
+}
+
+void WaitForConverterAnimated::Check() {
+    const Ref<ItemConverterAppraiser> appraiser = _appraiser;
+    if (appraiser && !appraiser->IsAnimating())
+        Meet();
+}
+
+void SetDynamiteTargetAction::OnEnter() {
+    // TODO(adventures/dynamite): clear DynamiteTool's TutorialTarget and IsPlacedCorrectly, then make the first
+    // destructible obstacle of the level named DestructableObjectName (TODO(adventures/obstacles)) its TutorialTarget.
+}
+
+void SetDynamiteTargetAction::OnExit() {
+    // TODO(adventures/dynamite): clear DynamiteTool's TutorialTarget.
+}
+
+void SetCharacterInteractionFilterAction::OnEnter() {
+    // TODO(adventures/input): CharacterInputProcessor ignores the objects whose names do not match Regexp, and takes
+    // LockCancel.
+    const Ref<ObjectiveHintSystem> hints = Find<ObjectiveHintSystem>();
+    _hintSystem = hints;
+    if (hints)
+        hints->LockCancel = LockCancel;
+}
+
+void SetCharacterInteractionFilterAction::OnExit() {
+    // TODO(adventures/input): CharacterInputProcessor without a filter, and its LockCancel false.
+    if (const Ref<ObjectiveHintSystem> hints = std::exchange(_hintSystem, nullptr))
+        hints->LockCancel = false;
+}
+
+void HintInteractionObjectAction::OnEnter() {
+    const Ref<ObjectiveHintSystem> hints = Find<ObjectiveHintSystem>();
+    _hintSystem = hints;
+    if (!hints)
+        return;
+    if (!ObjectName.empty()) {
+        if (const Ref<IInteractable> object = FindAdventureObject(ObjectName))
+            hints->Hint(HintData(BaseRestrictionHint::GetObjectHintPoint(object->SceneObject()), Focus, ShowPointer));
+    }
+    hints->LockCancel = LockCancel;
+}
+
+void HintInteractionObjectAction::OnExit() {
+    const Ref<ObjectiveHintSystem> hints = std::exchange(_hintSystem, nullptr);
+    if (!hints)
+        return;
+    hints->LockCancel = false;
+    hints->Cancel();
+}
+
+void AdventureHintQuestAction::OnEnter() {
+    const Ref<AdventureData> adventure = CurrentAdventure();
+    const Ref<CommandExecutor> commands = Find<CommandExecutor>();
+    if (!adventure || !commands || !Find<ObjectiveHintSystem>())
+        return;
+    Ref<ObjectiveData> objective;
+    if (adventure->Quests->Count() > 0) {
+        const Ref<AdventureQuestData> quest = adventure->Quests->At(0);
+        if (quest->Objectives->Count() > 0)
+            objective = quest->Objectives->At(0);
+    }
+    commands->Execute<HintObjectiveCommand>(objective);
+}
+
+void HighlightAdventureObjectAction::OnEnter() {
+    _highlighted.clear();
+    const Ref<IInteractable> object = FindAdventureObject(ObjectName);
+    if (!object)
+        return;
+    for (const Ref<MaterialBrightnessChanger>& changer :
+         object->SceneObject()->GetComponentsInChildren<MaterialBrightnessChanger>(true)) {
+        changer->StartHighlighting();
+        _highlighted.push_back(changer);
+    }
+}
+
+void HighlightAdventureObjectAction::OnExit() {
+    for (const Weak<MaterialBrightnessChanger>& held : std::exchange(_highlighted, {})) {
+        const Ref<MaterialBrightnessChanger> changer = held;
+        if (changer)
+            changer->EndHighlighting();
+    }
+}
+
+void WorldParticleAction::OnEnter() {
+    const Ref<SceneObject> anchor = TweenTarget::Get(TweenTargetId);
+    if (!anchor)
+        throw std::logic_error("No tween target '" + TweenTargetId + "' to play " + ParticlesName + " at");
+    const Ref<Effect> effect = ServiceLocatorHack::Resolve<IEffectsService>()->Get(ParticlesName);
+    effect->Node()->SetPosition(anchor->Position() + Offset);
+    _effect = effect;
+}
+
+void WorldParticleAction::OnExit() {
+    if (const Ref<Effect> effect = std::exchange(_effect, nullptr))
+        effect->Remove(FadeSeconds);
+}
+
+void WorldPointerAction::OnEnter() {
+    Ref<SceneObject> anchor = TweenTarget::Get(TweenTargetId);
+    if (!anchor)
+        return;
+    anchor = BaseRestrictionHint::GetObjectHintPoint(anchor);
+    const Ref<PointerBubble> pointer = HUD::Create<PointerBubble>(PointerBubble::ResourcePath, anchor);
+    pointer->SetOffset(Offset);
+    _pointer = pointer;
+}
+
+void WorldPointerAction::OnExit() {
+    if (const Ref<PointerBubble> pointer = std::exchange(_pointer, nullptr))
+        pointer->Close();
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,288 @@
+// The areas of an adventure level, the conditions that open them, and the geometry of their tile maps.
+#include <gmock/gmock.h>
+
+#include "adventures/areas/area_conditions.h"
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/areas/unlockable_area.h"
+#include "adventures/controller/adventure_level.h"
+#include "adventures/interactions/interactable.h"
+#include "defs/adventures/adventures_def.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tilemaps/tilemap.h"
+#include "model/adventures/adventures_data.h"
+#include "runtime/types/describe.h"
+#include "support/game_test.h"
+
+namespace TansyBrook {
+
+/// A condition that the test satisfies by hand.
+class SwitchCondition final : public BaseConditionBehaviour {
+public:
+    void Satisfy() { Resolve(); }
+};
+DESCRIBE(SwitchCondition, BaseConditionBehaviour) {}
+
+/// A level object that only remembers whether it may be used.
+class Lever final : public Component, public IInteractable {
+public:
+    Ref<Engine::SceneObject> SceneObject() const override { return Node(); }
+    bool RequiresProximity() const override { return false; }
+    bool IsInteractable() const override { return _isInteractable; }
+    void SetIsInteractable(bool isInteractable) override { _isInteractable = isInteractable; }
+    void Interact() override { Interacted.Raise(); }
+    void OnClick() override { Clicked.Raise(); }
+
+private:
+    bool _isInteractable = true;
+};
+DESCRIBE(Lever, Component) {}
+
+namespace {
+
+using testing::ElementsAre;
+
+// Cells 2 wide and 2 high: row y lies 1.5 further along z, odd rows 1 further along x.
+constexpr std::string_view Level = R"({"name": "Brook", "AdventureLevel": {}, "children": [
+    {"name": "Areas", "children": [
+        {"name": "Main_0", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{"Prefab": {"name": "Cell"}}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]},
+         "UnlockableArea": {"UnlockCondition": {"Type": "All", "Conditions": ["Open"]},
+             "ObstacleConfiguration": {"Radius": 1.1}},
+         "children": [{"name": "Open", "SwitchCondition": {}}, {"name": "Lever", "Lever": {}}]},
+        {"name": "Main_1", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 2, 0], "Tile": 0}]},
+         "UnlockableArea": {}, "SwitchCondition": {}, "SwitchCondition#2": {}},
+        {"name": "Main_2", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [5, 5, 0], "Tile": 0}]},
+         "UnlockableArea": {}}
+    ]}]})";
+
+class AreasTest : public GameTest {
+protected:
+    AreasTest() : _root(Instantiate(Level)) {
+        RunFrames(1);
+        _areas = New<AdventureLevelAreas>(_root);
+        _root->GetComponent<AdventureLevel>()->Construct(_areas);
+    }
+
+    Ref<UnlockableArea> Area(const std::string& id) const { return _areas->GetById(id); }
+    Ref<SwitchCondition> Switch(const std::string& path) const {
+        return _root->Find(path)->GetComponent<SwitchCondition>();
+    }
+
+    Ref<SceneObject> _root;
+    Ref<AdventureLevelAreas> _areas;
+};
+
+TEST_F(AreasTest, AreasAreFoundByNameAndByPoint) {
+    std::vector<std::string> ids;
+    for (const Ref<UnlockableArea>& area : _areas->Areas())
+        ids.push_back(area->Id());
+    EXPECT_THAT(ids, ElementsAre("Main_0", "Main_1", "Main_2"));
+    EXPECT_FALSE(_areas->GetById("main_0")) << "names match exactly";
+
+    EXPECT_EQ(_areas->GetByPoint({2.3f, 0, 0.2f}), Area("Main_0"));
+    EXPECT_EQ(_areas->GetByPoint({0, 4, 3}), Area("Main_1")) << "height does not matter";
+    EXPECT_FALSE(_areas->GetByPoint({-3, 0, 0}));
+    const Ref<AdventureLevel> level = _root->GetComponent<AdventureLevel>();
+    EXPECT_EQ(level->GetAreaContext({2.3f, 0, 0.2f}), "area_Main_0");
+    EXPECT_EQ(level->GetAreaContext({-3, 0, 0}), "pos_(-3.0;0.0)");
+}
+
+TEST_F(AreasTest, AnAreaOpensOnceItsConditionHoldsAndItsGroundAndObjectsFollow) {
+    const Ref<UnlockableArea> area = Area("Main_0");
+    EXPECT_TRUE(area->IsLocked()) << "locked before it initialises";
+    area->MakeWalkable({0, 0, 0});
+    area->MakeWalkable({1, 0, 0});
+    area->MakeWalkable({4, 4, 0});
+    std::vector<bool> seen;
+    area->LockStateChanged.Subscribe(_root, [&](const Ref<UnlockableArea>& changed) {
+        EXPECT_EQ(changed, area);
+        seen.push_back(changed->IsLocked());
+    });
+
+    _areas->Initialize();
+    EXPECT_TRUE(area->IfInitialized().IsCompleted());
+    EXPECT_THAT(seen, ElementsAre(true));
+    const Ref<IInteractable> lever = _root->Find("Areas/Main_0/Lever")->GetComponent<Lever>();
+    EXPECT_FALSE(lever->IsInteractable());
+    const std::vector<Ref<NavMeshZone>> zones = _root->Find("Areas/Main_0")->GetComponentsInChildren<NavMeshZone>();
+    ASSERT_EQ(zones.size(), 2u) << "a zone on each tile object, none beside them";
+    for (const Ref<NavMeshZone>& zone : zones) {
+        EXPECT_EQ(zone->Area, UnlockableArea::LockedNavigationArea);
+        EXPECT_FLOAT_EQ(zone->Radius, 1.1f);
+    }
+
+    Switch("Areas/Main_0/Open")->Satisfy();
+    EXPECT_THAT(seen, ElementsAre(true, false));
+    EXPECT_FALSE(area->IsLocked());
+    EXPECT_TRUE(lever->IsInteractable());
+    for (const Ref<NavMeshZone>& zone : zones)
+        EXPECT_EQ(zone->Area, UnlockableArea::UnlockedNavigationArea);
+    area->MakeWalkable({0, 0, 0});
+    EXPECT_EQ(_root->Find("Areas/Main_0")->GetComponentsInChildren<NavMeshZone>().back()->Area,
+              UnlockableArea::UnlockedNavigationArea)
+        << "a zone laid after the opening is open too";
+}
+
+TEST_F(AreasTest, AnAreaWhoseConditionAlreadyHoldsOpensWhileItInitialises) {
+    const Ref<UnlockableArea> area = Area("Main_1");
+    Switch("Areas/Main_1")->Satisfy();
+    std::vector<bool> seen;
+    area->LockStateChanged.Subscribe(_root,
+                                     [&](const Ref<UnlockableArea>& changed) { seen.push_back(changed->IsLocked()); });
+    bool lockedWhenInitialized = true;
+    area->IfInitialized().ContinueWith({_root, [&] { lockedWhenInitialized = area->IsLocked(); }});
+
+    area->Initialize();
+    EXPECT_TRUE(area->IsLocked()) << "with its own components, all of which must hold";
+    for (const Ref<SwitchCondition>& condition : _root->Find("Areas/Main_1")->GetComponents<SwitchCondition>())
+        condition->Satisfy();
+    EXPECT_FALSE(area->IsLocked());
+
+    // Anew, with both holding before it starts.
+    seen.clear();
+    area->Initialize();
+    EXPECT_THAT(seen, ElementsAre(true, false)) << "locked, then opened, before it reports itself ready";
+    EXPECT_TRUE(lockedWhenInitialized) << "the first initialisation came before the opening";
+}
+
+TEST_F(AreasTest, AnAreaWithoutAnyConditionStaysLockedButInitialises) {
+    const Ref<UnlockableArea> area = Area("Main_2");
+    area->Initialize();
+    RunFrames(2);
+    EXPECT_TRUE(area->IsLocked());
+    EXPECT_TRUE(area->IfInitialized().IsCompleted());
+    EXPECT_EQ(area->UnlockCondition.IfSatisfied().Status(), TaskStatus::Cancelled);
+}
+
+using ConditionsTest = GameTest;
+
+TEST_F(ConditionsTest, CombinationsAndCountsResolveOnceAndStay) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Conditions", "children": [
+        {"name": "A", "SwitchCondition": {}}, {"name": "B", "SwitchCondition": {}}, {"name": "C", "SwitchCondition": {}},
+        {"name": "Two", "AnyCountCondition": {"ReqCount": 2, "Conditions": ["A", "B", "C"]}},
+        {"name": "Five", "AnyCountCondition": {"ReqCount": 5, "Conditions": ["A", "B", "C"]}}]})");
+    RunFrames(1);
+    const auto get = [&](const char* name) { return root->Find(name)->GetComponent<AbstractConditionBehaviour>(); };
+    const Ref<SwitchCondition> a = get("A").As<SwitchCondition>();
+    const Ref<SwitchCondition> b = get("B").As<SwitchCondition>();
+    const Ref<SwitchCondition> c = get("C").As<SwitchCondition>();
+    Condition all{.Type = ConditionType::All, .Conditions = {a, b}};
+    Condition any{.Type = ConditionType::Any, .Conditions = {a, b}};
+    const Task<> allPromise = all.IfSatisfied();
+    const Task<> anyPromise = any.IfSatisfied();
+    EXPECT_TRUE(all.IsSatisfied() == false && any.IsSatisfied() == false);
+
+    a->Satisfy();
+    EXPECT_FALSE(get("Two")->IsSatisfied());
+    EXPECT_TRUE(anyPromise.IsCompleted());
+    EXPECT_TRUE(any.IsSatisfied());
+    EXPECT_FALSE(allPromise.IsCompleted());
+    b->Satisfy();
+    a->Satisfy();
+    EXPECT_EQ(allPromise.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(get("Two")->IsSatisfied()) << "the second of three is enough for two";
+    EXPECT_FALSE(get("Five")->IsSatisfied());
+    c->Satisfy();
+    EXPECT_TRUE(get("Five")->IsSatisfied()) << "more than there are members asks for all of them";
+
+    Condition unknown{.Type = static_cast<ConditionType>(7), .Conditions = {a}};
+    EXPECT_EQ(unknown.IfSatisfied().Status(), TaskStatus::Cancelled);
+    EXPECT_FALSE(unknown.IsSatisfied());
+    EXPECT_TRUE(Condition{}.IsSatisfied()) << "all of none";
+    EXPECT_EQ(Condition{}.IfSatisfied().Status(), TaskStatus::Cancelled) << "but nothing to wait for";
+}
+
+TEST_F(ConditionsTest, AQuestConditionWaitsForItsQuestToStartAndComplete) {
+    const auto def = New<AdventureDef>("Brook");
+    const auto first = New<AdventureQuestDef>();
+    first->Id = "First";
+    const auto second = New<AdventureQuestDef>();
+    second->Id = "Second";
+    const auto adventure = New<AdventureData>(def);
+    const auto done = New<AdventureQuestData>(first);
+    done->SetState(AdventureQuestState::Completed);
+    adventure->Quests->Add(done);
+
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Quests", "children": [
+        {"name": "First", "QuestCompletionCondition": {"QuestId": "First"}},
+        {"name": "Second", "QuestCompletionCondition": {"QuestId": "Second"}}]})");
+    RunFrames(1);
+    const Ref<QuestCompletionCondition> onFirst = root->Find("First")->GetComponent<QuestCompletionCondition>();
+    const Ref<QuestCompletionCondition> onSecond = root->Find("Second")->GetComponent<QuestCompletionCondition>();
+    onFirst->Construct(adventure);
+    onSecond->Construct(adventure);
+    EXPECT_TRUE(onFirst->IsSatisfied()) << "already completed at load";
+    EXPECT_FALSE(onSecond->IsSatisfied());
+
+    const auto later = New<AdventureQuestData>(second);
+    adventure->Quests->Add(later);
+    EXPECT_FALSE(onSecond->IsSatisfied());
+    later->SetState(AdventureQuestState::Pending);
+    EXPECT_FALSE(onSecond->IsSatisfied());
+    later->SetState(AdventureQuestState::Completed);
+    EXPECT_EQ(onSecond->IfSatisfied().Status(), TaskStatus::Succeeded);
+    later->SetState(AdventureQuestState::New);
+    EXPECT_TRUE(onSecond->IsSatisfied()) << "once satisfied, for the rest of the level";
+}
+
+TEST(TilemapUtilsTest, HexDistancesFollowTheRowsParity) {
+    const auto ring = [](Vector3Int centre) {
+        std::vector<Vector3Int> cells;
+        for (int y = centre.y - 2; y <= centre.y + 2; ++y) {
+            for (int x = centre.x - 2; x <= centre.x + 2; ++x) {
+                if (TilemapUtils::IsCellsNear(centre, {x, y, 0}, 0, 1))
+                    cells.emplace_back(x, y, 0);
+            }
+        }
+        return cells;
+    };
+    EXPECT_THAT(ring({2, 4, 0}), ElementsAre(Vector3Int(1, 3, 0), Vector3Int(2, 3, 0), Vector3Int(1, 4, 0),
+                                             Vector3Int(3, 4, 0), Vector3Int(1, 5, 0), Vector3Int(2, 5, 0)));
+    EXPECT_THAT(ring({2, 5, 0}), ElementsAre(Vector3Int(2, 4, 0), Vector3Int(3, 4, 0), Vector3Int(1, 5, 0),
+                                             Vector3Int(3, 5, 0), Vector3Int(2, 6, 0), Vector3Int(3, 6, 0)));
+    EXPECT_EQ(TilemapUtils::GetHexDistance({2, 4, 0}, {3, 5, 0}), 2);
+    EXPECT_EQ(TilemapUtils::GetHexDistance({0, 0, 0}, {2, 0, 0}), 2);
+    EXPECT_EQ(TilemapUtils::GetHexDistance({0, 0, 0}, {0, 2, 0}), 2);
+    EXPECT_FALSE(TilemapUtils::IsCellsNear({2, 4, 0}, {2, 4, 0}, 0, 1)) << "a cell is not its own neighbour";
+    for (int y = -4; y <= 4; ++y) {
+        for (int x = -4; x <= 4; ++x) {
+            EXPECT_EQ(TilemapUtils::GetHexDistance({0, 1, 0}, {x, y, 0}), HexLayout::Distance({0, 1, 0}, {x, y, 0}))
+                << "the grid's own steps, to " << x << "," << y;
+        }
+    }
+}
+
+using TilemapGeometryTest = GameTest;
+
+TEST_F(TilemapGeometryTest, NearestCellsAndDistancesOverAMap) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Map", "Tilemap": {"Layout": {"CellSize": [2, 2]},
+        "Palette": [{}], "Cells": [{"Cell": [3, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]}})");
+    const Ref<SceneObject> empty = Instantiate(R"({"name": "Empty", "Tilemap": {"Layout": {"CellSize": [2, 2]}}})");
+    RunFrames(1);
+    const Tilemap& map = *root->GetComponent<Tilemap>();
+    const Tilemap& none = *empty->GetComponent<Tilemap>();
+
+    Vector3Int cell;
+    ASSERT_TRUE(TilemapUtils::TryGetNearestCell(map, {4, 0, 0}, cell));
+    EXPECT_EQ(cell, Vector3Int(1, 0, 0)) << "of two as near, the first in the walk over the bounds";
+    ASSERT_TRUE(TilemapUtils::TryGetNearestCell(map, {5, 0, 0}, cell));
+    EXPECT_EQ(cell, Vector3Int(3, 0, 0));
+    EXPECT_TRUE(TilemapUtils::IsOverlap(map, {6.5f, 3, 0.5f}));
+    EXPECT_FALSE(TilemapUtils::IsOverlap(map, {4, 0, 0}));
+    EXPECT_FLOAT_EQ(TilemapUtils::GetCellRadius(map), 1);
+    EXPECT_EQ(TilemapUtils::GetCellDistanceTo(map, Vector3(12, 0, 0)), 3);
+    EXPECT_EQ(TilemapUtils::GetCellDistanceTo(map, Vector3Int(6, 0, 0)), 3);
+    EXPECT_FLOAT_EQ(TilemapUtils::GetRawCellDistanceTo(map, {12, 0, 0}), 3);
+    EXPECT_FLOAT_EQ(TilemapUtils::GetDistanceTo(map, {9, 0, 4}), 5);
+
+    EXPECT_FALSE(TilemapUtils::TryGetNearestCell(none, {0, 0, 0}, cell));
+    EXPECT_EQ(TilemapUtils::GetCellDistanceTo(none, Vector3(0, 0, 0)), TilemapUtils::NoCellDistance);
+    EXPECT_EQ(TilemapUtils::GetRawCellDistanceTo(none, {0, 0, 0}), TilemapUtils::NoRawCellDistance);
+    EXPECT_EQ(TilemapUtils::GetDistanceTo(none, {0, 0, 0}), TilemapUtils::NoDistance);
+}
+
+} // namespace
+} // namespace TansyBrook

@@ -1,0 +1,92 @@
+#include "engine/assets/assets.h"
+#include "engine/host/display.h"
+#include "engine/render/camera.h"
+#include "engine/scene/persistent_id.h"
+#include "engine/tilemaps/tilemap.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "support/services_test.h"
+
+#include <cstdlib>
+#include <set>
+
+#include <fmt/format.h>
+
+#include <gmock/gmock.h>
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Every "Id" of the definitions' conditions of that kind, at any depth.
+void CollectIds(const Json& json, std::string_view type, std::set<std::string>& ids) {
+    if (json.IsArray()) {
+        for (const Json& item : json.AsArray())
+            CollectIds(item, type, ids);
+    } else if (json.IsObject()) {
+        if (const Json* kind = json.Find("$Type"); kind && kind->IsText() && kind->AsText() == type)
+            ids.insert(json.At("Id").AsText());
+        for (const auto& [name, member] : json.AsObject())
+            CollectIds(member, type, ids);
+    }
+}
+
+class FoggyRavineTest : public ServicesTest {};
+
+TEST_F(FoggyRavineTest, TheShippedLevelLoadsWithItsAreasObjectsAndTheObjectsItsQuestsName) {
+    const Ref<SceneObject> level = Assets::Current().Instantiate("FoggyRavine_1");
+    RunFrames(2);
+
+    std::vector<std::string> areaNames;
+    std::set<std::string> objects;
+    for (const Ref<SceneObject>& area : level->Find("Areas")->Children()) {
+        areaNames.push_back(area->Name());
+        EXPECT_FALSE(area->GetComponent<Tilemap>()->PaintedCells().empty()) << area->Name();
+        // Beside the objects placed in it, an area holds the empty objects of its cells.
+        for (const Ref<SceneObject>& object : area->Children()) {
+            if (const Ref<PersistentId> id = object->GetComponent<PersistentId>()) {
+                EXPECT_EQ(id->Guid, PersistentId::FromName("FoggyRavine_1", object->Name()));
+                EXPECT_TRUE(objects.insert(object->Name()).second) << object->Name();
+            }
+        }
+    }
+    EXPECT_THAT(areaNames, ElementsAre("Main_0", "Main_1", "Main_2", "Main_3", "Main_4", "Main_5"));
+    const std::set<std::string> notObstacles{"Signpost_1", "BrokenBridge_1", "Lantern_1", "Chest_1", "GoldDynamite_1"};
+    for (const std::string& name : notObstacles)
+        EXPECT_TRUE(objects.contains(name)) << name;
+    EXPECT_EQ(objects.size() - notObstacles.size(), 25u);
+
+    // The ground shows a tile on each of its cells, and the character stands on the start.
+    const Ref<Tilemap> ground = level->Find("Ground")->GetComponent<Tilemap>();
+    EXPECT_GT(ground->PaintedCells().size(), 80u);
+    for (const Vector3Int& cell : ground->PaintedCells())
+        EXPECT_TRUE(ground->GetInstantiatedObject(cell)) << cell.x << ", " << cell.y;
+    EXPECT_EQ(ground->WorldToCell(level->Find("Character")->Position()), Vector3Int(5, 0, 0));
+
+    // Every object a quest or a quest object asks to be used is in the level.
+    std::set<std::string> named;
+    CollectIds(Json::Parse(ReadFile(ProjectFolder() / "content/Defs/Adventures.json")), "InteractRestrictionDef",
+               named);
+    for (const std::string& id : named)
+        EXPECT_TRUE(objects.contains(id)) << id;
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The level as its own camera shows it at the start, under its fog but for nothing yet; TANSYBROOK_TEST_SHOTS=<folder>
+// keeps the picture. The start's cell is ground, and the ravine beyond lies white.
+TEST_F(FoggyRavineTest, TheLevelIsDrawnFromItsCamera) {
+    const Ref<SceneObject> level = Assets::Current().Instantiate("FoggyRavine_1");
+    RunFrames(2);
+    const Ref<Camera> camera = level->Find("Cameras/Pivot/AdventureCamera")->GetComponent<Camera>();
+    const Vector3 start = camera->WorldToScreenPoint(level->Find("Character")->Position());
+    const Pixmap shot = Display::Current().Capture();
+    if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
+        Display::Current().SaveScreenshot(fmt::format("{}/adventure_FoggyRavine_1.png", folder));
+    EXPECT_NE(shot.At(int(start.x), int(start.y)), Color32(0x8F, 0xB9, 0x8A, 0xFF));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace TansyBrook
