@@ -1,13 +1,19 @@
 #include "adventures/hints/restriction_hints.h"
 
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/custom_pivot.h"
 #include "adventures/interactions/interactable.h"
+#include "adventures/interactions/interaction_objects.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tilemaps/tilemap.h"
 #include "model/adventures/adventure_restrictions.h"
 #include "model/adventures/adventures_data.h"
 #include "model/adventures/item_restrictions.h"
@@ -65,12 +71,18 @@ std::optional<HintData> InteractHint::FindHintTarget(const Ref<RestrictionDef>& 
 }
 
 bool InteractHint::IsReadyQuestObject(const Ref<IInteractable>& object) const {
-    // TODO(adventures/interactions): an ActivatableQuestObject whose quest-object data is completed or whose
-    // definition has no objectives, and which does not skip its activation bubble (IsSkippingHUD).
-    // TODO(adventures/fog): whose position is out of the fog (TileFogSystem::IsPositionInFog).
-    // and which the character can walk to (AdventureCharacterController::CanMoveTo).
-    (void)object;
-    return false;
+    const Ref<ActivatableQuestObject> questObject = object.As<ActivatableQuestObject>();
+    if (!questObject || questObject->IsSkippingHUD())
+        return false;
+    const Ref<QuestObjectData>& data = questObject->Data();
+    if (data && data->HasObjectives() && !data->IsCompleted())
+        return false;
+    const Vector3 position = questObject->Node()->Position();
+    // The fog answers only once it is laid; until then the object counts as unseen.
+    if (const Ref<TileFogSystem> fog = _fog.Get(); fog && (!fog->IsInitialized() || fog->IsPositionInFog(position)))
+        return false;
+    const Ref<AdventureCharacterController> character = _character.Get();
+    return character && character->CanMoveTo(position);
 }
 
 std::optional<HintData> AdventureItemsHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
@@ -90,9 +102,16 @@ std::optional<HintData> UnlockAreaHint::FindHintTarget(const Ref<RestrictionDef>
     const auto unlock = restriction.As<AdventureUnlockAreaRestrictionDef>();
     if (!unlock)
         return std::nullopt;
-    // TODO(adventures/areas): the object the area's tile map made in the cell nearest to the character
-    // (TilemapUtils::TryGetNearestCell, UnlockableArea::Id), else the area's own object.
-    return std::nullopt;
+    const Ref<UnlockableArea> area = _areas->GetById(unlock->Id);
+    if (!area)
+        return std::nullopt;
+    Ref<SceneObject> target;
+    const Ref<Tilemap> tilemap = area->GetTilemap();
+    const Ref<AdventureCharacterController> character = _character.Get();
+    Vector3Int cell;
+    if (tilemap && character && TilemapUtils::TryGetNearestCell(*tilemap, character->Node()->Position(), cell))
+        target = tilemap->GetInstantiatedObject(cell);
+    return HintAt(target ? target : area->Node().Get());
 }
 
 std::optional<HintData> UnlockObjectHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {

@@ -14,6 +14,7 @@ class AdventureLevel;
 class AdventureLevelAreas;
 class IInteractable;
 class ObjectiveHintSystem;
+class TileFogSystem;
 
 /// A point of the level to show, and how.
 struct HintData {
@@ -61,7 +62,7 @@ private:
     Inject<AdventureLevel> _level;
     OptionalInject<AdventureCharacterController> _character;
     // TODO(adventures/input): the CharacterInputProcessor, whose ProcessInteractableObject taps the object.
-    // TODO(adventures/fog): the TileFogSystem, whose IsPositionInFog keeps an object in fog untapped.
+    OptionalInject<TileFogSystem> _fog;
 };
 
 /// The best object whose reward gives the item the condition asks for.

@@ -27,6 +27,7 @@ class IAdventureLevelUtility;
 class ILocalizationService;
 class ResourcesData;
 class Speaker;
+class TileFogSystem;
 
 class DestructableObstacleProcessor final : public BaseInteractionProcessor<DestructableObstacle> {
 public:
@@ -105,6 +106,7 @@ private:
     Inject<ILocalizationService> _localization;
     Inject<EnergyReserve> _energyData;
     Inject<IAdventureLevelUtility> _adventureLevelUtility;
+    OptionalInject<TileFogSystem> _fog;
 
     std::optional<CancellationSource> _interactionCts;
     float _currentInteractionDuration = InteractionMaxTime;

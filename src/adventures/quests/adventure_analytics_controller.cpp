@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_controller.h"
+#include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/loading/adventure_loader.h"
 #include "adventures/quests/adventure_quests_processor.h"
@@ -40,6 +42,14 @@ void AdventureAnalyticsController::Setup() {
     _questsProcessor->QuestCompleted.Subscribe(this, &AdventureAnalyticsController::OnQuestCompleted);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureAnalyticsController::OnObjectiveCompleted);
     _scenarioPlayer->OnCutsceneEnded.Subscribe(this, &AdventureAnalyticsController::OnCutsceneEnded);
+    for (const Ref<UnlockableArea>& area : _levelAreas->Areas()) {
+        if (Pattern(AreaFilter).IsMatch(area->Id()))
+            area->LockStateChanged.Subscribe(this, &AdventureAnalyticsController::OnAreaChanged);
+    }
+}
+
+void AdventureAnalyticsController::OnAreaChanged(const Ref<UnlockableArea>& area) {
+    OnAreaLockChanged(area->Id(), !area->IsLocked());
 }
 
 void AdventureAnalyticsController::Dispose() {
@@ -50,6 +60,10 @@ void AdventureAnalyticsController::Dispose() {
     }
     if (const Ref<AdventureScenarioPlayer> player = _scenarioPlayer.Get())
         player->OnCutsceneEnded.UnsubscribeAll(this);
+    if (const Ref<AdventureLevelAreas> areas = _levelAreas.Get()) {
+        for (const Ref<UnlockableArea>& area : areas->Areas())
+            area->LockStateChanged.UnsubscribeAll(this);
+    }
 }
 
 void AdventureAnalyticsController::OnQuestBecameActive(const Ref<AdventureQuestData>& quest) {

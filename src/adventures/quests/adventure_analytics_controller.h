@@ -12,11 +12,13 @@ class SceneObject;
 namespace TansyBrook {
 
 class AdventureController;
+class AdventureLevelAreas;
 class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
 class IAnalyticsService;
+class UnlockableArea;
 class IFunnelAnalyticsService;
 struct CompletedObjectiveData;
 
@@ -50,14 +52,14 @@ private:
     void OnObjectiveCompleted(const CompletedObjectiveData& objective);
     void OnCutsceneEnded(const std::string& cutsceneId);
     void SendWoodChopped(const Ref<SceneObject>& obstacle);
+    void OnAreaChanged(const Ref<UnlockableArea>& area);
 
     Inject<IAnalyticsService> _analytics;
     Inject<IFunnelAnalyticsService> _funnels;
     Inject<AdventureQuestsProcessor> _questsProcessor;
     Inject<AdventureScenarioPlayer> _scenarioPlayer;
     Inject<AdventureController> _adventureController;
-    // TODO(adventures/areas): subscribe to LockStateChanged of every UnlockableArea whose id matches AreaFilter,
-    // calling OnAreaLockChanged, and unsubscribe them in Dispose.
+    Inject<AdventureLevelAreas> _levelAreas;
     // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
     // OnObstacleInteracted with the obstacle's object.
 };
