@@ -58,8 +58,8 @@ bool DestructableObstacleProcessor::IsInQueue(const DestructableObstacle& obstac
 bool DestructableObstacleProcessor::CanProcess(const DestructableObstacle& obstacle) const {
     if (obstacle.IsDestroyed() || !obstacle.IsInteractable() || obstacle.ActionType == CharacterAction::Type::None)
         return false;
-    // The fog answers only once it is laid; an obstacle in it is out of reach.
-    if (const Ref<TileFogSystem> fog = _fog.Get();
+    // The fog answers only once laid; until then everything counts as in it. A level without fog hides nothing.
+    if (const Ref<TileFogSystem> fog = _fogSystem.Get();
         fog && (!fog->IsInitialized() || fog->IsPositionInFog(obstacle.InteractionPoint())))
         return false;
     return !IsInQueue(obstacle);

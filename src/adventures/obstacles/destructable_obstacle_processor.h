@@ -98,15 +98,17 @@ private:
     Ref<AdventureCharacterAnimator> CharacterAnimator() const;
     Ref<Speaker> CharacterSpeaker() const;
 
-    Inject<AdventureCharacterController> _character;
+    /// Found in the level's scene.
+    LazyInject<AdventureCharacterController> _character;
     Inject<ResourcesData> _resources;
     Inject<AdventureLevel> _level;
+    /// Found in the level's scene.
+    OptionalInject<TileFogSystem> _fogSystem;
     Inject<DropSystem> _dropSystem;
     Inject<CommandExecutor> _commandExecutor;
     Inject<ILocalizationService> _localization;
     Inject<EnergyReserve> _energyData;
     Inject<IAdventureLevelUtility> _adventureLevelUtility;
-    OptionalInject<TileFogSystem> _fog;
 
     std::optional<CancellationSource> _interactionCts;
     float _currentInteractionDuration = InteractionMaxTime;

@@ -7,6 +7,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/loading/adventure_loader.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "analytics/analytics_service.h"
@@ -42,6 +43,8 @@ void AdventureAnalyticsController::Setup() {
     _questsProcessor->QuestCompleted.Subscribe(this, &AdventureAnalyticsController::OnQuestCompleted);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureAnalyticsController::OnObjectiveCompleted);
     _scenarioPlayer->OnCutsceneEnded.Subscribe(this, &AdventureAnalyticsController::OnCutsceneEnded);
+    _obstacles->ObstacleInteracted.Subscribe(
+        this, [this](const Ref<DestructableObstacle>& obstacle) { OnObstacleInteracted(obstacle->Node()); });
     for (const Ref<UnlockableArea>& area : _levelAreas->Areas()) {
         if (Pattern(AreaFilter).IsMatch(area->Id()))
             area->LockStateChanged.Subscribe(this, &AdventureAnalyticsController::OnAreaChanged);
@@ -64,6 +67,8 @@ void AdventureAnalyticsController::Dispose() {
         for (const Ref<UnlockableArea>& area : areas->Areas())
             area->LockStateChanged.UnsubscribeAll(this);
     }
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacles.Get())
+        obstacles->ObstacleInteracted.UnsubscribeAll(this);
 }
 
 void AdventureAnalyticsController::OnQuestBecameActive(const Ref<AdventureQuestData>& quest) {

@@ -17,6 +17,7 @@ class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
+class DestructableObstacleProcessor;
 class IAnalyticsService;
 class UnlockableArea;
 class IFunnelAnalyticsService;
@@ -60,8 +61,8 @@ private:
     Inject<AdventureScenarioPlayer> _scenarioPlayer;
     Inject<AdventureController> _adventureController;
     Inject<AdventureLevelAreas> _levelAreas;
-    // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
-    // OnObstacleInteracted with the obstacle's object.
+    /// Each obstacle worked on counts as wood chopped.
+    Inject<DestructableObstacleProcessor> _obstacles;
 };
 
 /// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only
