@@ -10,11 +10,12 @@ namespace TansyBrook {
 
 class AdventureCharacterController;
 class AdventureData;
+class CharacterInputProcessor;
+class TileFogSystem;
 class AdventureLevel;
 class AdventureLevelAreas;
 class IInteractable;
 class ObjectiveHintSystem;
-class TileFogSystem;
 
 /// A point of the level to show, and how.
 struct HintData {
@@ -48,6 +49,8 @@ public:
 
     /// The object's custom pivot when it has one, else the object itself.
     static Ref<SceneObject> GetObjectHintPoint(const Ref<SceneObject>& object);
+    /// The position is fogged, or the fog is not laid yet; never without fog.
+    static bool IsInFog(const Ref<TileFogSystem>& fog, Vector3 position);
 };
 
 /// An activatable object with the condition's id; a quest object that is ready is also tapped for the player.
@@ -61,7 +64,7 @@ private:
 
     Inject<AdventureLevel> _level;
     OptionalInject<AdventureCharacterController> _character;
-    // TODO(adventures/input): the CharacterInputProcessor, whose ProcessInteractableObject taps the object.
+    OptionalInject<CharacterInputProcessor> _input;
     OptionalInject<TileFogSystem> _fog;
 };
 
@@ -73,8 +76,8 @@ public:
 private:
     Inject<AdventureLevel> _level;
     OptionalInject<AdventureCharacterController> _character;
-    // TODO(adventures/input): the CharacterInputProcessor, whose ProcessInteractableObject taps the chosen object.
-    // TODO(adventures/fog): the TileFogSystem, whose IsPositionInFog ranks what the player sees first.
+    OptionalInject<CharacterInputProcessor> _input;
+    OptionalInject<TileFogSystem> _fog;
 };
 
 /// The tile of the condition's area nearest to the character.

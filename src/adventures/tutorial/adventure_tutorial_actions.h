@@ -15,6 +15,7 @@ namespace TansyBrook {
 class AdventureController;
 class AdventureQuestData;
 class AdventureScenarioPlayer;
+class CharacterInputProcessor;
 class CommandExecutor;
 class Effect;
 class IEffectsService;
@@ -142,6 +143,7 @@ public:
     bool LockCancel = false;
 
 private:
+    Weak<CharacterInputProcessor> _input;
     Weak<ObjectiveHintSystem> _hintSystem;
 };
 
