@@ -1,5 +1,6 @@
 #include "adventures/loading/adventure_initializer.h"
 
+#include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/loading/loading_tasks.h"
 #include "adventures/obstacles/destructable_obstacle_processor.h"
@@ -39,7 +40,8 @@ void AdventureInitializer::Initialize() {
     _questsProcessor->QuestStarted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _tutorialController->TutorialStarted.Subscribe(this, &AdventureInitializer::HandleTutorialStart);
-    _obstacles->OnQueueProcessed.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->OnQueueProcessed.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
     // TODO(adventures/dynamite): DynamitesSystem::OnDynamiteExploded calls UpdateOfferTasks.
 
     InitializeAsync();
@@ -54,13 +56,13 @@ Task<> AdventureInitializer::InitializeAsync() {
 void AdventureInitializer::Dispose() {
     if (const Ref<TutorialController> tutorials = _tutorialController.Get())
         tutorials->TutorialStarted.UnsubscribeAll(this);
-    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacles.Get())
-        obstacles->OnQueueProcessed.UnsubscribeAll(this);
     if (const Ref<AdventureQuestsProcessor> quests = _questsProcessor.Get()) {
         quests->QuestCompleted.UnsubscribeAll(this);
         quests->QuestStarted.UnsubscribeAll(this);
         quests->ObjectiveCompleted.UnsubscribeAll(this);
     }
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->OnQueueProcessed.UnsubscribeAll(this);
 }
 
 void AdventureInitializer::RunQuestsUpdate() {
@@ -100,7 +102,7 @@ Task<> AdventureInitializer::UpdateOfferTasksAsync() {
 }
 
 void AdventureInitializer::HandleTutorialStart() {
-    // TODO(adventures/input): AdventureInputsProcessor::CancelInteraction.
+    _inputsProcessor->CancelInteraction();
     _itemConverter->Cancel();
 }
 

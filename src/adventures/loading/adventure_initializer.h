@@ -9,6 +9,7 @@
 
 namespace TansyBrook {
 
+class AdventureInputsProcessor;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
 class DestructableObstacleProcessor;
@@ -48,9 +49,10 @@ private:
     Inject<TutorialController> _tutorialController;
     Inject<ItemConverter> _itemConverter;
     Inject<IEventsSteps> _eventsSteps;
-    // TODO(adventures/input): AdventureInputsProcessor, whose interactions a starting tutorial cancels.
-    /// Whose processed queue updates the offers.
-    Inject<DestructableObstacleProcessor> _obstacles;
+    /// Bound only once the level's root carries it, after this is made.
+    LazyInject<AdventureInputsProcessor> _inputsProcessor;
+    /// A level may have no obstacles to clear.
+    OptionalInject<DestructableObstacleProcessor> _obstacleProcessor;
     // TODO(adventures/dynamite): DynamitesSystem, whose blasts update the offers.
 
     Ref<InitializationQueue> _initializationQueue;

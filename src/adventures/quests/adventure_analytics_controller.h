@@ -2,24 +2,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/types/inject.h"
-
-namespace Engine {
-class SceneObject;
-}
 
 namespace TansyBrook {
 
 class AdventureController;
-class AdventureLevelAreas;
 class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
+class AdventureLevelAreas;
 class AdventureScenarioPlayer;
+class DestructableObstacle;
 class DestructableObstacleProcessor;
-class IAnalyticsService;
 class UnlockableArea;
+class IAnalyticsService;
 class IFunnelAnalyticsService;
 struct CompletedObjectiveData;
 
@@ -41,28 +39,27 @@ public:
 
     void Dispose() override;
 
-    /// An area of the filter changed its lock: its opening may be a step.
-    void OnAreaLockChanged(const std::string& areaId, bool isUnlocked);
-    /// An obstacle was used: chopping the bridge's wood is a step while the bridge quest runs.
-    void OnObstacleInteracted(const Ref<SceneObject>& obstacle);
-
 private:
     void Setup() override;
     void OnQuestBecameActive(const Ref<AdventureQuestData>& quest);
     void OnQuestCompleted(const Ref<AdventureQuestData>& quest);
     void OnObjectiveCompleted(const CompletedObjectiveData& objective);
     void OnCutsceneEnded(const std::string& cutsceneId);
-    void SendWoodChopped(const Ref<SceneObject>& obstacle);
-    void OnAreaChanged(const Ref<UnlockableArea>& area);
+    /// Opening an area of the filter may be a step.
+    void OnAreaLockChanged(const Ref<UnlockableArea>& area);
+    /// Chopping the bridge's wood is a step while the bridge quest runs.
+    void OnObstacleInteracted(const Ref<DestructableObstacle>& obstacle);
+    void SendWoodChopped(const Ref<DestructableObstacle>& obstacle);
 
     Inject<IAnalyticsService> _analytics;
     Inject<IFunnelAnalyticsService> _funnels;
     Inject<AdventureQuestsProcessor> _questsProcessor;
     Inject<AdventureScenarioPlayer> _scenarioPlayer;
+    Inject<AdventureLevelAreas> _areas;
     Inject<AdventureController> _adventureController;
-    Inject<AdventureLevelAreas> _levelAreas;
-    /// Each obstacle worked on counts as wood chopped.
-    Inject<DestructableObstacleProcessor> _obstacles;
+    /// A level may have no obstacles to clear.
+    OptionalInject<DestructableObstacleProcessor> _obstacleProcessor;
+    std::vector<Weak<UnlockableArea>> _subscribedAreas;
 };
 
 /// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only
