@@ -4,11 +4,13 @@
 
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interactable.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/items/item_converter_appraiser.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "adventures/windows/adventure_commands.h"
 #include "camera/effects/effects_service.h"
@@ -210,13 +212,24 @@ Task<> WaitAdventureCutsceneAction::WaitAsync(Ref<AdventureScenarioPlayer> scena
 
 void WaitDynamiteCorrectPlacementAction::OnEnter() {
     WaitForEventAction::OnEnter();
-    // TODO(adventures/dynamite): follow DynamiteTool's IsPlacedCorrectly and meet the wait when it is, or becomes,
-    // true.
+    const Ref<DynamiteTool> tool = Find<DynamiteTool>();
+    if (!tool)
+        return;
+    _tool = tool;
+    tool->IsPlacedCorrectlyProperty->OnChange.Subscribe(this, &WaitDynamiteCorrectPlacementAction::Check);
+    Check();
 }
 
 void WaitDynamiteCorrectPlacementAction::OnExit() {
-    // TODO(adventures/dynamite): stop following DynamiteTool's IsPlacedCorrectly.
+    if (const Ref<DynamiteTool> tool = std::exchange(_tool, nullptr))
+        tool->IsPlacedCorrectlyProperty->OnChange.Unsubscribe(this, &WaitDynamiteCorrectPlacementAction::Check);
     WaitForEventAction::OnExit();
+}
+
+void WaitDynamiteCorrectPlacementAction::Check() {
+    const Ref<DynamiteTool> tool = _tool;
+    if (tool && tool->IsPlacedCorrectly())
+        Meet();
 }
 
 void WaitForConverterAnimated::OnEnter() {
@@ -242,12 +255,25 @@ void WaitForConverterAnimated::Check() {
 }
 
 void SetDynamiteTargetAction::OnEnter() {
-    // TODO(adventures/dynamite): clear DynamiteTool's TutorialTarget and IsPlacedCorrectly, then make the first of
-    // the level's DestructableObstacles whose object is named DestructableObjectName its TutorialTarget.
+    const Ref<DynamiteTool> tool = Find<DynamiteTool>();
+    const Ref<AdventureController> adventures = Find<AdventureController>();
+    const Ref<AdventureLevel> level = adventures ? adventures->CurrentLevel() : nullptr;
+    if (!tool || !level)
+        return;
+    _tool = tool;
+    tool->SetTutorialTarget(nullptr);
+    tool->SetIsPlacedCorrectly(false);
+    for (const Ref<DestructableObstacle>& obstacle : level->DestructableObstacles()) {
+        if (obstacle->Node()->Name() == DestructableObjectName) {
+            tool->SetTutorialTarget(obstacle);
+            return;
+        }
+    }
 }
 
 void SetDynamiteTargetAction::OnExit() {
-    // TODO(adventures/dynamite): clear DynamiteTool's TutorialTarget.
+    if (const Ref<DynamiteTool> tool = std::exchange(_tool, nullptr))
+        tool->SetTutorialTarget(nullptr);
 }
 
 void SetCharacterInteractionFilterAction::OnEnter() {

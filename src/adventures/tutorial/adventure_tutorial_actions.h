@@ -17,6 +17,7 @@ class AdventureQuestData;
 class AdventureScenarioPlayer;
 class CharacterInputProcessor;
 class CommandExecutor;
+class DynamiteTool;
 class Effect;
 class IEffectsService;
 class IInteractable;
@@ -109,6 +110,11 @@ class WaitDynamiteCorrectPlacementAction final : public WaitForEventAction {
 public:
     void OnEnter() override;
     void OnExit() override;
+
+private:
+    void Check();
+
+    Weak<DynamiteTool> _tool;
 };
 
 /// Finishes and sends `FinishEvent` once the item converter is not animating, at once when it is idle.
@@ -130,6 +136,9 @@ public:
     void OnExit() override;
 
     std::string DestructableObjectName;
+
+private:
+    Weak<DynamiteTool> _tool;
 };
 
 /// While its state lasts the character's taps reach only the objects whose names match `Regexp`; with `LockCancel`
