@@ -27,7 +27,7 @@ layout(location = 2) in vec4 aColor;
 #ifdef SHADES_TEXELS
 uniform vec4 _Color, _FogColor;
 uniform float _Snow;
-uniform float _Brightness, _Opacity; // 1 unless a renderer's values dim it
+uniform float _Brightness, _Opacity, _WholeOpacity; // 1 unless a renderer's values dim it
 
 // The vertex colours carry the light at 127/255 of its value, so that a lamp can brighten it.
 const float Headroom = 255.0 / 127.0;
@@ -43,7 +43,7 @@ void main() {
 #ifdef SHADES_TEXELS
     // mix(texel * _Color, white, _Snow) * light, then into the fog: a glow, drawn additively, only fades in it.
     vec3 light = aColor.rgb * (Headroom * _Brightness) * (1.0 - vFog);
-    vScale = vec4(_Color.rgb * (1.0 - _Snow) * light, _Color.a * aColor.a * _Opacity);
+    vScale = vec4(_Color.rgb * (1.0 - _Snow) * light, _Color.a * aColor.a * _Opacity * _WholeOpacity);
     vOffset = _Snow * light;
 #ifndef GLOW
     vOffset += _FogColor.rgb * vFog;

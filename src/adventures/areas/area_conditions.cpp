@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "adventures/interactions/interaction_objects.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/scene/scene_object.h"
 #include "model/adventures/adventures_data.h"
 #include "runtime/types/describe.h"
 
@@ -100,6 +102,8 @@ void AnyCountCondition::OnCreate() {
         if (const Ref<AbstractConditionBehaviour> condition = member)
             condition->IfSatisfied().ContinueWith({this, [this] { Check(); }});
     }
+    // Members that hold already have been counted by now; with none, it holds at once.
+    Check();
 }
 
 void AnyCountCondition::Check() {
@@ -116,6 +120,47 @@ void AnyCountCondition::Check() {
 DESCRIBE(AnyCountCondition, BaseConditionBehaviour) {
     FIELD(ReqCount);
     FIELD(Conditions);
+}
+
+void ActivationCondition::OnEnable() {
+    if (const Ref<ActivatableQuestObject> object = ActivationObject)
+        object->Interacted.Subscribe(this, &ActivationCondition::Check);
+}
+
+void ActivationCondition::OnDisable() {
+    if (const Ref<ActivatableQuestObject> object = ActivationObject)
+        object->Interacted.Unsubscribe(this, &ActivationCondition::Check);
+}
+
+void ActivationCondition::Check() {
+    const Ref<ActivatableQuestObject> object = ActivationObject;
+    if (object && object->IsActivated())
+        Resolve();
+}
+
+DESCRIBE(ActivationCondition, BaseConditionBehaviour) {
+    FIELD(ActivationObject);
+}
+
+Ref<ActivatableQuestObject> ObjectActivationCondition::Target() const {
+    if (const Ref<ActivatableQuestObject> named = ActivatableObject)
+        return named;
+    const Ref<SceneObject> node = Node();
+    return node ? node->GetComponent<ActivatableQuestObject>() : nullptr;
+}
+
+bool ObjectActivationCondition::IsSatisfied() const {
+    const Ref<ActivatableQuestObject> object = Target();
+    return object && object->IsActivated();
+}
+
+Task<> ObjectActivationCondition::IfSatisfied() {
+    const Ref<ActivatableQuestObject> object = Target();
+    return object ? object->IfActivated() : Cancelled();
+}
+
+DESCRIBE(ObjectActivationCondition, AbstractConditionBehaviour) {
+    FIELD(ActivatableObject);
 }
 
 Task<> QuestCompletionCondition::IfSatisfied() {

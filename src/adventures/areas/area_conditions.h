@@ -12,6 +12,7 @@
 
 namespace TansyBrook {
 
+class ActivatableQuestObject;
 class AdventureData;
 class IContext;
 class AdventureQuestData;
@@ -67,7 +68,8 @@ private:
     std::optional<TaskSource<>> _conditionPromise;
 };
 
-/// Holds once enough of its members hold, or all of them when there are fewer.
+/// Holds once enough of its members hold, or all of them when there are fewer; so one without members holds from the
+/// start.
 class AnyCountCondition final : public BaseConditionBehaviour {
 public:
     int ReqCount = 1;
@@ -76,6 +78,31 @@ public:
 private:
     void OnCreate() override;
     void Check();
+};
+
+/// Holds once the quest object is activated, looked at when it starts and each time the object is used.
+class ActivationCondition final : public BaseConditionBehaviour {
+public:
+    Weak<ActivatableQuestObject> ActivationObject;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { Check(); }
+    void Check();
+};
+
+/// Holds exactly when the quest object is activated: the one it names, or else the one on its own object.
+class ObjectActivationCondition final : public AbstractConditionBehaviour {
+public:
+    bool IsSatisfied() const override;
+    /// The object's own promise; cancelled without an object.
+    Task<> IfSatisfied() override;
+
+    Weak<ActivatableQuestObject> ActivatableObject;
+
+private:
+    Ref<ActivatableQuestObject> Target() const;
 };
 
 /// Holds once the adventure's quest with the definition id is completed, also one that starts later.

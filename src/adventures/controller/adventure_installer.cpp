@@ -28,6 +28,7 @@
 #include "adventures/loading/adventure_initializer.h"
 #include "adventures/loading/adventure_loader.h"
 #include "adventures/navigation/navigation_controller.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_analytics_controller.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -150,7 +151,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     InstallAdventureInput(levelContainer);
     levelContainer.Bind<DynamiteTool>().As<IAdventureInputProcessor>().Eager();
     levelContainer.Bind<DynamitesSystem>();
-    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+    levelContainer.Bind<DestructableObstacleProcessor>().Eager();
     levelContainer.Bind<DynamiteObjectProcessor>().Eager();
     levelContainer.Bind<QuestObjectsProcessor>().Eager();
     levelContainer.Bind<AdventureScenarioPlayer>().Eager();
@@ -207,7 +208,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
         ConstructAdventureInput(levelContainer, level->Node(), levelContainer.Resolve<DynamiteTool>(),
                                 {
-                                    // TODO(adventures/obstacles): DestructableObstacleProcessor.
+                                    levelContainer.Resolve<DestructableObstacleProcessor>(),
                                     levelContainer.Resolve<QuestObjectsProcessor>(),
                                     levelContainer.Resolve<DynamiteObjectProcessor>(),
                                 });

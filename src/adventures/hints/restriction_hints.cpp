@@ -1,13 +1,22 @@
 #include "adventures/hints/restriction_hints.h"
 
+#include <limits>
+
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/character/adventure_character_controller.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/hints/objective_hint_system.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/input/custom_pivot.h"
 #include "adventures/interactions/interactable.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/tilemaps/tilemap.h"
 #include "model/adventures/adventure_restrictions.h"
 #include "model/adventures/adventures_data.h"
 #include "model/adventures/item_restrictions.h"
@@ -47,6 +56,10 @@ Ref<SceneObject> BaseRestrictionHint::GetObjectHintPoint(const Ref<SceneObject>&
     return pivot ? pivot->Transform() : object;
 }
 
+bool BaseRestrictionHint::IsInFog(const Ref<TileFogSystem>& fog, Vector3 position) {
+    return fog && (!fog->IsInitialized() || fog->IsPositionInFog(position));
+}
+
 std::optional<HintData> InteractHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto interact = restriction.As<InteractRestrictionDef>();
     if (!interact)
@@ -57,42 +70,98 @@ std::optional<HintData> InteractHint::FindHintTarget(const Ref<RestrictionDef>& 
     });
     if (!found)
         return std::nullopt;
-    if (IsReadyQuestObject(found)) {
-        // TODO(adventures/input): CharacterInputProcessor::ProcessInteractableObject(found), as if the player had
-        // tapped it.
-    }
+    if (_input && IsReadyQuestObject(found))
+        _input->ProcessInteractableObject(found);
     return HintAt(found->SceneObject());
 }
 
 bool InteractHint::IsReadyQuestObject(const Ref<IInteractable>& object) const {
-    // TODO(adventures/interactions): an ActivatableQuestObject whose quest-object data is completed or whose
-    // definition has no objectives, and which does not skip its activation bubble (IsSkippingHUD).
-    // TODO(adventures/fog): whose position is out of the fog (TileFogSystem::IsPositionInFog).
-    // and which the character can walk to (AdventureCharacterController::CanMoveTo).
-    (void)object;
-    return false;
+    const auto questObject = object.As<ActivatableQuestObject>();
+    if (!questObject)
+        return false;
+    const Ref<QuestObjectData>& data = questObject->Data();
+    if (data && !data->IsCompleted() && data->HasObjectives())
+        return false;
+    const Vector3 position = questObject->Node()->Position();
+    return !IsInFog(_fog.Get(), position) && !questObject->IsSkippingHUD() && _character &&
+           _character->CanMoveTo(position);
 }
+
+namespace {
+
+/// The reward an item source gives: its own reward holder's, else its quest object's definition's.
+Ref<RewardDef> SourceReward(const Ref<IInteractable>& object) {
+    if (const Ref<RewardDataBehaviour> holder = object->SceneObject()->GetComponent<RewardDataBehaviour>())
+        return holder->Reward;
+    const auto questObject = object.As<ActivatableQuestObject>();
+    return questObject && questObject->Data() ? questObject->Data()->Def->Reward : nullptr;
+}
+
+/// An obstacle not destroyed yet, or a quest object not used yet, whose reward is the item itself.
+bool GivesItem(const Ref<IInteractable>& object, ItemType type) {
+    if (const auto obstacle = object.As<DestructableObstacle>()) {
+        if (obstacle->IsDestroyed())
+            return false;
+    } else if (const auto questObject = object.As<ActivatableQuestObject>()) {
+        if (questObject->IsActivated())
+            return false;
+    } else {
+        return false;
+    }
+    const auto reward = SourceReward(object).As<ItemRewardDef>();
+    return reward && reward->ItemType == type;
+}
+
+} // namespace
 
 std::optional<HintData> AdventureItemsHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto items = restriction.As<ItemsRestrictionDef>();
     if (!items)
         return std::nullopt;
-    // TODO(adventures/obstacles): candidates are the destructible obstacles not destroyed (DestructableObstacle)
-    // and, with TODO(adventures/interactions), the ActivatableQuestObjects not activated; the reward is the
-    // object's RewardDataBehaviour's, else its quest-object definition's Reward, and it must be an ItemRewardDef
-    // of the condition's Type. The first qualifying one is the fallback; among the interactable ones the nearest
-    // to the character wins, or one out of the fog over one in it (TODO(adventures/fog)); the chosen one is tapped
-    // for the player when the character can walk to it (TODO(adventures/character)).
-    return std::nullopt;
+    const Vector3 from = _character ? _character->Node()->Position() : Vector3(0);
+    Ref<IInteractable> fallback;
+    Ref<IInteractable> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    bool isBestVisible = false;
+    for (const Ref<IInteractable>& object : _level->InteractableObjects()) {
+        if (!GivesItem(object, items->Type))
+            continue;
+        if (!fallback)
+            fallback = object;
+        if (!object->IsInteractable())
+            continue;
+        const Vector3 position = object->SceneObject()->Position();
+        const float distance = glm::distance(from, position);
+        const bool isVisible = !IsInFog(_fog.Get(), position);
+        // A nearer one wins even in fog; one in sight wins over a best that is not.
+        if (distance < bestDistance || (isVisible && !isBestVisible)) {
+            best = object;
+            bestDistance = distance;
+            isBestVisible = isVisible;
+        }
+    }
+    const Ref<IInteractable> chosen = best ? best : fallback;
+    if (!chosen)
+        return std::nullopt;
+    if (_input && _character && _character->CanMoveTo(chosen->SceneObject()->Position()))
+        _input->ProcessInteractableObject(chosen);
+    return HintAt(chosen->SceneObject());
 }
 
 std::optional<HintData> UnlockAreaHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto unlock = restriction.As<AdventureUnlockAreaRestrictionDef>();
     if (!unlock)
         return std::nullopt;
-    // TODO(adventures/areas): the object the area's tile map made in the cell nearest to the character
-    // (TilemapUtils::TryGetNearestCell, UnlockableArea::Id), else the area's own object.
-    return std::nullopt;
+    const Ref<UnlockableArea> area = _areas->GetById(unlock->Id);
+    if (!area)
+        return std::nullopt;
+    Ref<SceneObject> target;
+    const Ref<Tilemap> tilemap = area->GetTilemap();
+    Vector3Int cell{0};
+    const Vector3 from = _character ? _character->Node()->Position() : Vector3(0);
+    if (tilemap && TilemapUtils::TryGetNearestCell(*tilemap, from, cell))
+        target = tilemap->GetInstantiatedObject(cell);
+    return HintAt(target ? target : area->Node().Get());
 }
 
 std::optional<HintData> UnlockObjectHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {

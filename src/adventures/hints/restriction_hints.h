@@ -10,6 +10,8 @@ namespace TansyBrook {
 
 class AdventureCharacterController;
 class AdventureData;
+class CharacterInputProcessor;
+class TileFogSystem;
 class AdventureLevel;
 class AdventureLevelAreas;
 class IInteractable;
@@ -47,6 +49,8 @@ public:
 
     /// The object's custom pivot when it has one, else the object itself.
     static Ref<SceneObject> GetObjectHintPoint(const Ref<SceneObject>& object);
+    /// The position is fogged, or the fog is not laid yet; never without fog.
+    static bool IsInFog(const Ref<TileFogSystem>& fog, Vector3 position);
 };
 
 /// An activatable object with the condition's id; a quest object that is ready is also tapped for the player.
@@ -60,8 +64,8 @@ private:
 
     Inject<AdventureLevel> _level;
     OptionalInject<AdventureCharacterController> _character;
-    // TODO(adventures/input): the CharacterInputProcessor, whose ProcessInteractableObject taps the object.
-    // TODO(adventures/fog): the TileFogSystem, whose IsPositionInFog keeps an object in fog untapped.
+    OptionalInject<CharacterInputProcessor> _input;
+    OptionalInject<TileFogSystem> _fog;
 };
 
 /// The best object whose reward gives the item the condition asks for.
@@ -72,8 +76,8 @@ public:
 private:
     Inject<AdventureLevel> _level;
     OptionalInject<AdventureCharacterController> _character;
-    // TODO(adventures/input): the CharacterInputProcessor, whose ProcessInteractableObject taps the chosen object.
-    // TODO(adventures/fog): the TileFogSystem, whose IsPositionInFog ranks what the player sees first.
+    OptionalInject<CharacterInputProcessor> _input;
+    OptionalInject<TileFogSystem> _fog;
 };
 
 /// The tile of the condition's area nearest to the character.

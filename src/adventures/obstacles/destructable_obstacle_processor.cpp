@@ -7,6 +7,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/drops/drop_system.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/input/custom_pivot.h"
 #include "adventures/input/interaction_effects.h"
 #include "core/commands/command_executor.h"
@@ -21,6 +22,8 @@
 #include "rooms/world_ui/action_bubbles.h"
 #include "runtime/tasks/time.h"
 #include "services/localization/localization_service.h"
+#include "services/sound/sound_engine.h"
+#include "services/sound/sound_ids.h"
 #include "ui/hud/hud.h"
 
 namespace TansyBrook {
@@ -55,7 +58,10 @@ bool DestructableObstacleProcessor::IsInQueue(const DestructableObstacle& obstac
 bool DestructableObstacleProcessor::CanProcess(const DestructableObstacle& obstacle) const {
     if (obstacle.IsDestroyed() || !obstacle.IsInteractable() || obstacle.ActionType == CharacterAction::Type::None)
         return false;
-    // TODO(adventures/fog): false while TileFogSystem is not initialised, or IsPositionInFog of the interaction point.
+    // The fog answers only once laid; until then everything counts as in it. A level without fog hides nothing.
+    if (const Ref<TileFogSystem> fog = _fogSystem.Get();
+        fog && (!fog->IsInitialized() || fog->IsPositionInFog(obstacle.InteractionPoint())))
+        return false;
     return !IsInQueue(obstacle);
 }
 
@@ -249,6 +255,7 @@ Task<> DestructableObstacleProcessor::Interact(Ref<DestructableObstacle> obstacl
 
             // The reward drops once, as the destruction is decided: a destroy clip may still be playing.
             if (!wasDestroyed && obstacle->IsDestroyed()) {
+                SoundEngine::PostEvent(SoundIds::EVENTS::OBJ_ENERGY_DESTRUCT, obstacle->Node());
                 if (const Ref<RewardDataBehaviour> reward = obstacle->Node()->GetComponent<RewardDataBehaviour>()) {
                     const AdditionalOperationInfo info("Adventure", _adventureLevelUtility->GetAreaContext(point),
                                                        {{"source", "Obstacle " + obstacle->Node()->Name()}});

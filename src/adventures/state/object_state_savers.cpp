@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "adventures/interactions/interactable.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "core/logging/log.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -15,6 +16,9 @@ namespace TansyBrook {
 
 DESCRIBE(InteractableObjectStateData) {
     FIELD(IsActivated);
+}
+DESCRIBE(DestructableObstacleStateData) {
+    FIELD(Burned);
 }
 DESCRIBE(TransformStateData) {
     FIELD(x);
@@ -33,6 +37,7 @@ DESCRIBE(ObjectStateSaver, Component) {
     ABSTRACT();
 }
 DESCRIBE(ActivatableObjectStateSaver, ObjectStateSaver) {}
+DESCRIBE(DestructableObstacleStateSaver, ObjectStateSaver) {}
 DESCRIBE(TransformStateSaver, ObjectStateSaver) {}
 DESCRIBE(VirtualCameraStateSaver, ObjectStateSaver) {}
 
@@ -79,6 +84,31 @@ void ActivatableObjectStateSaver::DeserializeState(const std::string& state) {
         return;
     if (const Ref<IActivatable> activatable = Activatable())
         activatable->SetActivated();
+}
+
+Ref<DestructableObstacle> DestructableObstacleStateSaver::Obstacle() {
+    if (!Ref<DestructableObstacle>(_obstacle))
+        _obstacle = Node()->GetComponent<DestructableObstacle>();
+    return _obstacle;
+}
+
+std::optional<std::string> DestructableObstacleStateSaver::SerializeState() {
+    const Ref<DestructableObstacle> obstacle = Obstacle();
+    if (!obstacle)
+        return std::nullopt;
+    // Destroyed from the moment that is decided, though a destroy clip may still be playing.
+    return Write(DestructableObstacleStateData{.Burned = obstacle->IsDestroyed() ? -1 : obstacle->EnergyBurned()});
+}
+
+void DestructableObstacleStateSaver::DeserializeState(const std::string& state) {
+    const auto record = Read<DestructableObstacleStateData>(state);
+    const Ref<DestructableObstacle> obstacle = Obstacle();
+    if (!obstacle)
+        return;
+    if (record.Burned < 0)
+        obstacle->Destroy(true);
+    else
+        obstacle->SetEnergyBurned(record.Burned);
 }
 
 std::optional<std::string> TransformStateSaver::SerializeState() {

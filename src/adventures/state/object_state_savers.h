@@ -2,6 +2,8 @@
 // camera's position.
 #pragma once
 
+#include <cstdint>
+
 #include "adventures/state/savable.h"
 #include "engine/scene/component.h"
 #include "runtime/values/math.h"
@@ -12,10 +14,16 @@ class VirtualCamera;
 
 namespace TansyBrook {
 
+class DestructableObstacle;
 class IActivatable;
 
 struct InteractableObjectStateData {
     bool IsActivated = false;
+};
+
+struct DestructableObstacleStateData {
+    /// -1 for an obstacle destroyed, otherwise the energy burned into it so far.
+    int32_t Burned = 0;
 };
 
 struct TransformStateData {
@@ -50,6 +58,19 @@ private:
     Ref<IActivatable> Activatable();
 
     Weak<IActivatable> _activatable;
+};
+
+/// How much energy was burned into the obstacle, or that it is destroyed; a destroyed one comes back gone at once,
+/// without its destruction played.
+class DestructableObstacleStateSaver final : public ObjectStateSaver {
+public:
+    std::optional<std::string> SerializeState() override;
+    void DeserializeState(const std::string& state) override;
+
+private:
+    Ref<DestructableObstacle> Obstacle();
+
+    Weak<DestructableObstacle> _obstacle;
 };
 
 /// The object's world position and rotation. A walking agent on it is switched off while it is moved.

@@ -6,7 +6,9 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/hints/objective_hint_system.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/interactions/interactable.h"
+#include "adventures/interactions/interaction_objects.h"
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/quests/adventure_scenario_player.h"
@@ -14,6 +16,7 @@
 #include "camera/effects/effects_service.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
+#include "defs/adventures/adventures_def.h"
 #include "engine/scene/scene_object.h"
 #include "model/adventures/adventures_data.h"
 #include "rooms/world_ui/bubbles.h"
@@ -115,8 +118,8 @@ Ref<IInteractable> FindAdventureObject(const std::string& name) {
 
 void CheckAdventureObjectExistsAction::OnEnter() {
     const Ref<IInteractable> object = FindAdventureObject(ObjectName);
-    // TODO(adventures/interactions): nor an ActivatableQuestObject that is activated already.
-    const bool exists = object && object->IsInteractable();
+    const auto questObject = object.As<ActivatableQuestObject>();
+    const bool exists = object && object->IsInteractable() && !(questObject && questObject->IsActivated());
     Finish();
     SendEvent(exists ? OnExists : OnNotExists);
 }
@@ -145,11 +148,19 @@ Event<>& WaitAdventureObjectInterractionAction::ObjectEvent(IInteractable& objec
 
 void WaitQuestObjectObjectivesCompletion::OnEnter() {
     WaitForEventAction::OnEnter();
-    // TODO(adventures/interactions): the first interactable object that is an ActivatableQuestObject whose data's
-    // definition id is ObjectId; its data's IsCompletedProperty is what the action follows.
-    if (const Ref<Property<bool>> completion = _completion) {
+    const Ref<AdventureController> adventures = Find<AdventureController>();
+    const Ref<AdventureLevel> level = adventures ? adventures->CurrentLevel() : nullptr;
+    if (!level)
+        return;
+    for (const Ref<IInteractable>& object : level->InteractableObjects()) {
+        const auto questObject = object.As<ActivatableQuestObject>();
+        if (!questObject || !questObject->Data() || questObject->Data()->Def->Id != ObjectId)
+            continue;
+        const Ref<Property<bool>> completion = questObject->Data()->IsCompletedProperty;
+        _completion = completion;
         completion->OnChange.Subscribe(this, &WaitQuestObjectObjectivesCompletion::Check);
         Check();
+        return;
     }
 }
 
@@ -245,14 +256,13 @@ void WaitForConverterAnimated::Check() {
 
 void SetDynamiteTargetAction::OnEnter() {
     const Ref<DynamiteTool> tool = Find<DynamiteTool>();
-    if (!tool)
-        return;
-    tool->SetTutorialTarget(nullptr);
-    tool->SetIsPlacedCorrectly(false);
     const Ref<AdventureController> adventures = Find<AdventureController>();
     const Ref<AdventureLevel> level = adventures ? adventures->CurrentLevel() : nullptr;
-    if (!level)
+    if (!tool || !level)
         return;
+    _tool = tool;
+    tool->SetTutorialTarget(nullptr);
+    tool->SetIsPlacedCorrectly(false);
     for (const Ref<DestructableObstacle>& obstacle : level->DestructableObstacles()) {
         if (obstacle->Node()->Name() == DestructableObjectName) {
             tool->SetTutorialTarget(obstacle);
@@ -262,13 +272,16 @@ void SetDynamiteTargetAction::OnEnter() {
 }
 
 void SetDynamiteTargetAction::OnExit() {
-    if (const Ref<DynamiteTool> tool = Find<DynamiteTool>())
+    if (const Ref<DynamiteTool> tool = std::exchange(_tool, nullptr))
         tool->SetTutorialTarget(nullptr);
 }
 
 void SetCharacterInteractionFilterAction::OnEnter() {
-    // TODO(adventures/input): CharacterInputProcessor ignores the objects whose names do not match Regexp, and takes
-    // LockCancel.
+    if (const Ref<CharacterInputProcessor> input = Find<CharacterInputProcessor>()) {
+        _input = input;
+        input->Filter = std::regex(Regexp);
+        input->LockCancel = LockCancel;
+    }
     const Ref<ObjectiveHintSystem> hints = Find<ObjectiveHintSystem>();
     _hintSystem = hints;
     if (hints)
@@ -276,7 +289,10 @@ void SetCharacterInteractionFilterAction::OnEnter() {
 }
 
 void SetCharacterInteractionFilterAction::OnExit() {
-    // TODO(adventures/input): CharacterInputProcessor without a filter, and its LockCancel false.
+    if (const Ref<CharacterInputProcessor> input = std::exchange(_input, nullptr)) {
+        input->Filter.reset();
+        input->LockCancel = false;
+    }
     if (const Ref<ObjectiveHintSystem> hints = std::exchange(_hintSystem, nullptr))
         hints->LockCancel = false;
 }

@@ -15,7 +15,9 @@ namespace TansyBrook {
 class AdventureController;
 class AdventureQuestData;
 class AdventureScenarioPlayer;
+class CharacterInputProcessor;
 class CommandExecutor;
+class DynamiteTool;
 class Effect;
 class DynamiteTool;
 class IEffectsService;
@@ -135,6 +137,9 @@ public:
     void OnExit() override;
 
     std::string DestructableObjectName;
+
+private:
+    Weak<DynamiteTool> _tool;
 };
 
 /// While its state lasts the character's taps reach only the objects whose names match `Regexp`; with `LockCancel`
@@ -148,6 +153,7 @@ public:
     bool LockCancel = false;
 
 private:
+    Weak<CharacterInputProcessor> _input;
     Weak<ObjectiveHintSystem> _hintSystem;
 };
 

@@ -47,7 +47,7 @@ auto FindValue(const DrawCall& call, Find find) {
 
 Vector4 BuiltInValue(std::string_view name) {
     // A renderer's colour, brightness and opacity are whole unless something dims them.
-    const bool isWhole = name == "_Color" || name == "_Brightness" || name == "_Opacity";
+    const bool isWhole = name == "_Color" || name == "_Brightness" || name == "_Opacity" || name == "_WholeOpacity";
     return Vector4(isWhole ? 1 : name == "_Time" ? float(Time::Now()) : 0);
 }
 

@@ -1,6 +1,7 @@
 // Components that change how the renderers under their object look by one float of their values, so that the shared
-// materials stay untouched. The paper shader reads "_Brightness" (1 unless set) as a multiplier of its colour and
-// "_Opacity" (1 unless set) of its alpha.
+// materials stay untouched. The paper shader reads "_Brightness" (1 unless set) as a multiplier of its colour, and
+// "_Opacity" and "_WholeOpacity" (1 unless set) of its alpha, so that the parts of an object can fade apart under one
+// that fades them all.
 #pragma once
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interactable.h"
+#include "adventures/interactions/interaction_objects.h"
 #include "defs/adventures/adventures_def.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
@@ -193,6 +194,43 @@ TEST_F(ConditionsTest, CombinationsAndCountsResolveOnceAndStay) {
     EXPECT_FALSE(unknown.IsSatisfied());
     EXPECT_TRUE(Condition{}.IsSatisfied()) << "all of none";
     EXPECT_EQ(Condition{}.IfSatisfied().Status(), TaskStatus::Cancelled) << "but nothing to wait for";
+}
+
+TEST_F(ConditionsTest, ActivationConditionsFollowTheirQuestObject) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Objects", "children": [
+        {"name": "Signpost", "ActivatableQuestObject": {}, "ObjectActivationCondition": {}},
+        {"name": "Watch", "ActivationCondition": {"ActivationObject": "Signpost"}},
+        {"name": "Nothing", "ObjectActivationCondition": {}},
+        {"name": "None", "AnyCountCondition": {"ReqCount": 0}}]})");
+    RunFrames(1);
+    const Ref<ActivatableQuestObject> signpost = root->Find("Signpost")->GetComponent<ActivatableQuestObject>();
+    const Ref<AbstractConditionBehaviour> own = root->Find("Signpost")->GetComponent<ObjectActivationCondition>();
+    const Ref<AbstractConditionBehaviour> watch = root->Find("Watch")->GetComponent<ActivationCondition>();
+    const Task<> promise = own->IfSatisfied();
+    EXPECT_FALSE(own->IsSatisfied() || watch->IsSatisfied());
+    EXPECT_EQ(root->Find("Nothing")->GetComponent<ObjectActivationCondition>()->IfSatisfied().Status(),
+              TaskStatus::Cancelled)
+        << "no object to wait for";
+    EXPECT_TRUE(root->Find("None")->GetComponent<AnyCountCondition>()->IsSatisfied()) << "all of no members";
+
+    signpost->Interact();
+    EXPECT_TRUE(signpost->IsActivated());
+    EXPECT_EQ(promise.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(own->IsSatisfied());
+    EXPECT_TRUE(watch->IsSatisfied()) << "told by the object's use";
+}
+
+TEST_F(ConditionsTest, AnActivationConditionFindsAnObjectActivatedBeforeItStarted) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Objects", "children": [
+        {"name": "Signpost", "ActivatableQuestObject": {}},
+        {"name": "Watch", "active": false, "ActivationCondition": {"ActivationObject": "Signpost"}}]})");
+    RunFrames(1);
+    root->Find("Signpost")->GetComponent<ActivatableQuestObject>()->SetActivated();
+    const Ref<AbstractConditionBehaviour> watch = root->Find("Watch")->GetComponent<ActivationCondition>();
+    EXPECT_FALSE(watch->IsSatisfied());
+    root->Find("Watch")->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(watch->IsSatisfied()) << "as restored from a save";
 }
 
 TEST_F(ConditionsTest, AQuestConditionWaitsForItsQuestToStartAndComplete) {

@@ -6,13 +6,18 @@
 
 #include <gmock/gmock.h>
 
+#include "adventures/controller/level_restrictions.h"
 #include "adventures/hints/hint_camera.h"
+#include "adventures/input/custom_pivot.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/screen/hint_screen.h"
 #include "defs/adventures/adventures_def.h"
 #include "engine/cameras/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/tilemaps/tilemap.h"
 #include "model/adventures/adventures_data.h"
+#include "model/adventures/item_restrictions.h"
 #include "rooms/world_ui/bubbles.h"
 #include "support/adventure_level_test.h"
 #include "ui/windows/window_manager.h"
@@ -174,6 +179,65 @@ TEST_F(ObjectiveHintSystemTest, TheCameraFliesAlongTheRouteEvenlyAndHoldsAtItsEn
     ASSERT_TRUE(tooShort.IsCompleted());
     EXPECT_THROW(tooShort.Result(), std::invalid_argument);
     EXPECT_FALSE(Camera->IsActive());
+}
+
+// Wood comes from two logs, the far one first in the level; a stone and an apple crate, whose hint point is up on
+// its pivot; the area Main_1 has two tiles, the one at the origin nearest to where a character would start.
+constexpr char SourcesTree[] = R"({"name": "Brook", "AdventureLevel": {}, "children": [
+    {"name": "FarLog", "position": [9, 0, 0], "DestructableObstacle": {"energyCost": 1},
+     "RewardDataBehaviour": {"Reward": {"$Type": "ItemRewardDef", "ItemType": "Wood", "Amount": 1}}},
+    {"name": "NearLog", "position": [2, 0, 0], "DestructableObstacle": {"energyCost": 1},
+     "RewardDataBehaviour": {"Reward": {"$Type": "ItemRewardDef", "ItemType": "Wood", "Amount": 1}}},
+    {"name": "Rock", "position": [1, 0, 0], "DestructableObstacle": {"energyCost": 1},
+     "RewardDataBehaviour": {"Reward": {"$Type": "ItemRewardDef", "ItemType": "Stone", "Amount": 1}}},
+    {"name": "Crate", "position": [5, 0, 0], "DestructableObstacle": {"energyCost": 1}, "CustomPivot": {"LocalPosition": [0, 2, 0]},
+     "RewardDataBehaviour": {"Reward": {"$Type": "ItemRewardDef", "ItemType": "Apple", "Amount": 1}}},
+    {"name": "Areas", "children": [{"name": "Main_1", "position": [0, 0, 0], "UnlockableArea": {},
+     "Tilemap": {"Layout": {"CellSize": [1.73, 2]}, "Palette": [{"Prefab": "Adventures/World/Tiles/AreaCell"}],
+                 "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [3, 0, 0], "Tile": 0}]}}]}]})";
+
+class RestrictionHintersTest : public AdventureLevelTest {
+protected:
+    RestrictionHintersTest() : AdventureLevelTest(R"({"Adventures": [{"Id": "Brook"}]})", SourcesTree) {
+        Hints = Level->Resolve<ObjectiveHintSystem>();
+    }
+    ~RestrictionHintersTest() override { Hints = nullptr; }
+
+    Ref<SceneObject> ItemSource(ItemType type) const {
+        const auto items = New<ItemsRestrictionDef>();
+        items->Type = type;
+        items->Amount = 1;
+        const std::optional<HintData> hint = Hints->FindRestrictionHint(items);
+        return hint ? Ref<SceneObject>(hint->Target) : nullptr;
+    }
+
+    Ref<ObjectiveHintSystem> Hints;
+};
+
+TEST_F(RestrictionHintersTest, AnItemIsHintedAtItsNearestSourceNotYetDestroyedOrAtAnyWhenNoneCanBeUsed) {
+    EXPECT_EQ(ItemSource(ItemType::Wood), Object("NearLog"));
+    EXPECT_EQ(ItemSource(ItemType::Stone), Object("Rock"));
+    EXPECT_EQ(ItemSource(ItemType::Apple), Object("Crate")->GetComponent<CustomPivot>()->Transform())
+        << "the pivot is the hint point";
+    EXPECT_EQ(ItemSource(ItemType::Key), nullptr);
+
+    Object("NearLog")->GetComponent<DestructableObstacle>()->Destroy(true);
+    RunFrames(1);
+    EXPECT_EQ(ItemSource(ItemType::Wood), Object("FarLog")) << "a destroyed one is never chosen";
+    Object("FarLog")->GetComponent<DestructableObstacle>()->SetIsInteractable(false);
+    EXPECT_EQ(ItemSource(ItemType::Wood), Object("FarLog")) << "the only source, though it cannot be used now";
+}
+
+TEST_F(RestrictionHintersTest, AnAreaIsHintedAtItsTileNearestToTheCharacter) {
+    const auto area = New<AdventureUnlockAreaRestrictionDef>();
+    area->Id = "Main_1";
+    const std::optional<HintData> hint = Hints->FindRestrictionHint(area);
+    ASSERT_TRUE(hint);
+    const Ref<Tilemap> tiles = Object("Areas/Main_1")->GetComponent<Tilemap>();
+    ASSERT_TRUE(tiles->GetInstantiatedObject({0, 0, 0}));
+    EXPECT_EQ(Ref<SceneObject>(hint->Target), tiles->GetInstantiatedObject({0, 0, 0}));
+    area->Id = "Main_9";
+    EXPECT_FALSE(Hints->FindRestrictionHint(area));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A small adventure level built without a scene, with the objects the player uses and the savers that keep them: a
-// strip of ground with the character at its start, a gate further along that gives gold and takes a stone, a bridge to
+// strip of ground with the character at its start, a gate further along that gives gold and takes a stone and whose
+// animator and particles follow its activation, a bridge to
 // mend, a well that is used on the tap, a chest, and a rock that moves. Each placed object has the persistent id the
-// baker would give it.
+// baker would give it. The quest "Light" starts once a key is found, and completes with five stones.
 #pragma once
 
 #include <fmt/format.h>
@@ -25,7 +26,10 @@ constexpr std::string_view QuestObjectAdventures = R"({"Adventures": [{"Id": "Br
          "Objectives": [{"Id": "stone", "Name": "adventures.item.Stone", "Condition": [{"$Type": "ItemsRestrictionDef", "Type": "Stone", "Amount": 1}]}],
          "Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 7}},
         {"Id": "Chest", "Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 50}},
-        {"Id": "Bridge"}]}]})";
+        {"Id": "Bridge"}],
+    "Quests": [{"Id": "Light", "Restriction": [{"$Type": "ItemsRestrictionDef", "Type": "Key", "Amount": 1}],
+                "Objectives": [{"Id": "stones", "Condition": [{"$Type": "ItemsRestrictionDef", "Type": "Stone",
+                                                               "Amount": 5}]}]}]}]})";
 
 class QuestObjectLevelTest : public MainScreenTest {
 protected:
@@ -50,7 +54,10 @@ protected:
             {{"name": "Character", "NavMeshAgent": {{"Speed": 20, "Acceleration": 400}},
               "AdventureCharacterController": {{}}}},
             {{"name": "Gate", "position": [5.19, 0, 0], "ActivatableQuestObject": {{}}, "PersistentId": {{"Guid": "{}"}},
-              "ActivatableObjectStateSaver": {{}}}},
+              "ActivatableObjectStateSaver": {{}}, "Animator": {{"Parameters": {{"IsOpen": false}}}},
+              "ActivatableQuestObjectAnimator": {{"animator": ".", "isActivatedPropertyName": "IsOpen"}},
+              "ActivatableQuestObjectParticles": {{"Particles": "Burst", "IdleParticles": "Idle"}},
+              "children": [{{"name": "Burst", "ParticleSystem": {{}}}}, {{"name": "Idle", "ParticleSystem": {{}}}}]}},
             {{"name": "Bridge", "BuildQuestObject": {{"broken": "Broken", "built": "Built"}},
               "PersistentId": {{"Guid": "{}"}}, "ActivatableObjectStateSaver": {{}},
               "children": [{{"name": "Broken"}}, {{"name": "Built"}}]}},

@@ -106,11 +106,13 @@ TEST_F(QuestObjectsTest, TheWindowOfAnObjectWithObjectivesUsesItOnceTheCharacter
     EXPECT_FALSE(gate->IsActivated());
     EXPECT_TRUE(items->Have(ItemType::Stone, 2));
 
+    const int gold = Gold();
     window = openWindow();
     window->OnActivate();
     RunUntil([&] { return gate->IsActivated(); }, 5);
     EXPECT_LT(glm::distance(Node("Character")->Position(), gate->InteractionPoint()), 1.2f);
     EXPECT_EQ(_uses, 1);
+    EXPECT_EQ(Gold(), gold + 7);
     EXPECT_TRUE(items->Have(ItemType::Stone, 1));
     EXPECT_FALSE(items->Have(ItemType::Stone, 2));
 }

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/items/item_converter_appraiser.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/screen/hint_screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
@@ -28,7 +30,8 @@ constexpr char Adventures[] = R"({"Adventures": [{"Id": "Brook", "Quests": [
 constexpr char LevelTree[] = R"({"name": "Brook", "AdventureLevel": {}, "children": [
     {"name": "Lever", "position": [-4, 0, 0], "LevelSwitch": {}},
     {"name": "Stuck", "LevelSwitch": {"Usable": false}},
-    {"name": "Gate", "position": [6, 0, 2], "LevelSwitch": {}}]})";
+    {"name": "Gate", "position": [6, 0, 2], "LevelSwitch": {}},
+    {"name": "Rock", "position": [3, 0, 3], "DestructableObstacle": {"energyCost": 1}}]})";
 
 /// A machine that waits in "Wait" with the action, goes to "Done" on "Met" or "Yes", to "No" on "No", and to "Aside"
 /// on "Skip". "Aside" would also take "Met", to "Wrong", so that an event sent after its state was left shows.
@@ -158,6 +161,24 @@ TEST_F(AdventureTutorialActionsTest, ALessonsHintHoldsAgainstTouchesAndEndsWithI
     Touch();
     RunFrames(3);
     EXPECT_FALSE(ShownScreen()) << "a quest's hint ends with a touch";
+}
+
+TEST_F(AdventureTutorialActionsTest, TheDynamiteTakesTheLessonsTargetWhileItsStateLastsAndWaitsForItsPlacing) {
+    const Ref<DynamiteTool> tool = Level->Resolve<DynamiteTool>();
+    tool->SetIsPlacedCorrectly(true);
+    const Ref<StateMachine> target = Start(R"({"$Type": "SetDynamiteTargetAction", "DestructableObjectName": "Rock"})");
+    EXPECT_EQ(tool->TutorialTarget(), Object("Rock")->GetComponent<DestructableObstacle>());
+    EXPECT_FALSE(tool->IsPlacedCorrectly()) << "placed anew for the lesson";
+
+    const Ref<StateMachine> wait = Start(R"({"$Type": "WaitDynamiteCorrectPlacementAction", "FinishEvent": "Met"})");
+    EXPECT_EQ(wait->ActiveStateName(), "Wait");
+    tool->SetIsPlacedCorrectly(true);
+    RunFrames(1);
+    EXPECT_EQ(wait->ActiveStateName(), "Done");
+
+    target->SendEvent("Skip");
+    RunFrames(1);
+    EXPECT_FALSE(tool->TutorialTarget());
 }
 
 TEST_F(AdventureTutorialActionsTest, WithoutALevelNoObjectIsFound) {
