@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "adventures/areas/tilemap_utils.h"
+#include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "defs/adventures/adventures_def.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tilemaps/tilemap.h"
 #include "model/adventures/adventures_data.h"
 #include "runtime/types/describe.h"
 
@@ -140,6 +144,143 @@ void ActivationCondition::Check() {
 
 DESCRIBE(ActivationCondition, BaseConditionBehaviour) {
     FIELD(ActivationObject);
+}
+
+namespace {
+
+/// The energy of the destroyed ones among the obstacles.
+int DestroyedEnergy(const std::vector<Weak<DestructableObstacle>>& obstacles) {
+    int sum = 0;
+    for (const Weak<DestructableObstacle>& weak : obstacles) {
+        const Ref<DestructableObstacle> obstacle = weak;
+        if (obstacle && obstacle->IsDestroyed())
+            sum += obstacle->EnergyCost();
+    }
+    return sum;
+}
+
+} // namespace
+
+void DestroyEnergyCondition::OnStart() {
+    for (const Weak<DestructableObstacle>& weak : DestructableObjects) {
+        if (const Ref<DestructableObstacle> obstacle = weak)
+            obstacle->IfDestroyed().ContinueWith({this, [this] { Check(); }});
+    }
+}
+
+void DestroyEnergyCondition::Check() {
+    if (DestroyedEnergy(DestructableObjects) >= ReqCount)
+        Resolve();
+}
+
+DESCRIBE(DestroyEnergyCondition, BaseConditionBehaviour) {
+    FIELD(ReqCount);
+    FIELD(DestructableObjects);
+}
+
+Ref<Tilemap> EnergyOverlapConditionBehaviour::GetTilemap() const {
+    if (const Ref<Engine::Tilemap> named = Tilemap)
+        return named;
+    const Ref<SceneObject> node = Node();
+    return node ? node->GetComponent<Engine::Tilemap>() : nullptr;
+}
+
+bool EnergyOverlapConditionBehaviour::IsOverlapRaw(Vector3 position) const {
+    const Ref<Engine::Tilemap> tilemap = GetTilemap();
+    return tilemap && TilemapUtils::IsOverlap(*tilemap, position);
+}
+
+void EnergyOverlapConditionBehaviour::Watch(const Ref<DestructableObstacle>& obstacle) {
+    obstacle->IfDestroyed().ContinueWith({this, [this] { Check(); }});
+}
+
+void EnergyOverlapConditionBehaviour::Check() {
+    if (DestroyedEnergy(OverlappedObstacles) >= ReqCount)
+        Resolve();
+}
+
+DESCRIBE(EnergyOverlapConditionBehaviour, BaseConditionBehaviour) {
+    FIELD(ReqCount);
+    FIELD(Tilemap);
+}
+
+void DestroyEnergyDistanceCondition::OnStart() {
+    for (const Weak<DestructableObstacle>& weak : OverlappedObstacles) {
+        if (const Ref<DestructableObstacle> obstacle = weak)
+            Watch(obstacle);
+    }
+}
+
+bool DestroyEnergyDistanceCondition::IsNear(Vector3 position) const {
+    const Ref<Engine::Tilemap> tilemap = GetTilemap();
+    return tilemap &&
+           TilemapUtils::GetDistanceTo(*tilemap, position) <= _radius + TilemapUtils::GetCellRadius(*tilemap);
+}
+
+bool DestroyEnergyDistanceCondition::IsOverlap(Vector3 position) const {
+    return IsOverlapRaw(position) || IsNear(position);
+}
+
+bool DestroyEnergyDistanceCondition::IsOverlapExternal(Vector3 position) const {
+    return !IsOverlapRaw(position) && IsNear(position);
+}
+
+DESCRIBE(DestroyEnergyDistanceCondition, EnergyOverlapConditionBehaviour) {
+    FIELD_AS("Radius", _radius);
+    FIELD_AS("OverlappedObstacles", OverlappedObstacles);
+}
+
+void DestroyEnergyOverlapCondition::OnStart() {
+    Ref<AdventureLevel> level = Level;
+    if (!level)
+        level = Node()->GetComponentInParent<AdventureLevel>();
+    if (!level)
+        return;
+    for (const Ref<DestructableObstacle>& obstacle : level->GetDestructables()) {
+        if (!IsOverlap(obstacle->Node()->Position()))
+            continue;
+        OverlappedObstacles.emplace_back(obstacle);
+        Watch(obstacle);
+    }
+}
+
+bool DestroyEnergyOverlapCondition::IsNear(Vector3 position) const {
+    const Ref<Engine::Tilemap> tilemap = GetTilemap();
+    return tilemap && TilemapUtils::GetCellDistanceTo(*tilemap, position) <= _cellsDialation;
+}
+
+bool DestroyEnergyOverlapCondition::IsOverlap(Vector3 position) const {
+    return IsOverlapRaw(position) || IsNear(position);
+}
+
+bool DestroyEnergyOverlapCondition::IsOverlapExternal(Vector3 position) const {
+    return !IsOverlapRaw(position) && IsNear(position);
+}
+
+DESCRIBE(DestroyEnergyOverlapCondition, EnergyOverlapConditionBehaviour) {
+    FIELD_AS("CellsDialation", _cellsDialation);
+    FIELD(Level);
+}
+
+Ref<DestructableObstacle> ObstacleDestoyCondition::Target() const {
+    if (const Ref<DestructableObstacle> named = Obstacle)
+        return named;
+    const Ref<SceneObject> node = Node();
+    return node ? node->GetComponent<DestructableObstacle>() : nullptr;
+}
+
+bool ObstacleDestoyCondition::IsSatisfied() const {
+    const Ref<DestructableObstacle> obstacle = Target();
+    return obstacle && obstacle->IsDestroyed();
+}
+
+Task<> ObstacleDestoyCondition::IfSatisfied() {
+    const Ref<DestructableObstacle> obstacle = Target();
+    return obstacle ? obstacle->IfDestroyed() : Cancelled();
+}
+
+DESCRIBE(ObstacleDestoyCondition, AbstractConditionBehaviour) {
+    FIELD(Obstacle);
 }
 
 Ref<ActivatableQuestObject> ObjectActivationCondition::Target() const {

@@ -9,11 +9,18 @@
 
 #include "engine/scene/component.h"
 #include "runtime/tasks/task.h"
+#include "runtime/values/math.h"
+
+namespace Engine {
+class Tilemap;
+}
 
 namespace TansyBrook {
 
 class ActivatableQuestObject;
 class AdventureData;
+class AdventureLevel;
+class DestructableObstacle;
 class IContext;
 class AdventureQuestData;
 
@@ -90,6 +97,90 @@ private:
     void OnDisable() override;
     void OnStart() override { Check(); }
     void Check();
+};
+
+/// Holds once the energy costs of its destroyed obstacles add up to ReqCount.
+class DestroyEnergyCondition final : public BaseConditionBehaviour {
+public:
+    int ReqCount = 0;
+    std::vector<Weak<DestructableObstacle>> DestructableObjects;
+
+private:
+    void OnStart() override;
+    void Check();
+};
+
+/// Holds once the obstacles on or near its tile map have had ReqCount energy cleared from them.
+class EnergyOverlapConditionBehaviour : public BaseConditionBehaviour {
+public:
+    int RequiredEnergy() const { return ReqCount; }
+    /// The one it names, or else the one on its own object.
+    Ref<Engine::Tilemap> GetTilemap() const;
+
+    /// On the map or near enough to it.
+    virtual bool IsOverlap(Vector3 position) const = 0;
+    /// On a painted cell of the map.
+    virtual bool IsOverlapRaw(Vector3 position) const;
+    /// Near enough to the map without being on it.
+    virtual bool IsOverlapExternal(Vector3 position) const = 0;
+
+    int ReqCount = 0;
+    Weak<Engine::Tilemap> Tilemap;
+
+protected:
+    /// Watches each obstacle added, and checks the sum of all of them as each goes.
+    void Watch(const Ref<DestructableObstacle>& obstacle);
+    void Check();
+
+    std::vector<Weak<DestructableObstacle>> OverlappedObstacles;
+};
+
+/// Counts the obstacles it lists, those within Radius of its map as the level was made.
+class DestroyEnergyDistanceCondition final : public EnergyOverlapConditionBehaviour {
+    DESCRIBED(DestroyEnergyDistanceCondition);
+
+public:
+    float Radius() const { return _radius; }
+    bool IsOverlap(Vector3 position) const override;
+    bool IsOverlapExternal(Vector3 position) const override;
+
+private:
+    void OnStart() override;
+    bool IsNear(Vector3 position) const;
+
+    float _radius = 1;
+};
+
+/// Counts the level's obstacles on its map's cells or within CellsDialation cells of them, found when it starts.
+class DestroyEnergyOverlapCondition final : public EnergyOverlapConditionBehaviour {
+public:
+    int CellsDialation() const { return _cellsDialation; }
+    bool IsOverlap(Vector3 position) const override;
+    bool IsOverlapExternal(Vector3 position) const override;
+
+    /// None: the level above it.
+    Weak<AdventureLevel> Level;
+
+private:
+    DESCRIBED(DestroyEnergyOverlapCondition);
+
+    void OnStart() override;
+    bool IsNear(Vector3 position) const;
+
+    int _cellsDialation = 0;
+};
+
+/// Holds exactly when the obstacle is destroyed: the one it names, or else the one on its own object.
+class ObstacleDestoyCondition final : public AbstractConditionBehaviour {
+public:
+    bool IsSatisfied() const override;
+    /// The obstacle's own promise; cancelled without an obstacle.
+    Task<> IfSatisfied() override;
+
+    Weak<DestructableObstacle> Obstacle;
+
+private:
+    Ref<DestructableObstacle> Target() const;
 };
 
 /// Holds exactly when the quest object is activated: the one it names, or else the one on its own object.

@@ -7,6 +7,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interactable.h"
 #include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "defs/adventures/adventures_def.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/scene/scene_object.h"
@@ -231,6 +232,52 @@ TEST_F(ConditionsTest, AnActivationConditionFindsAnObjectActivatedBeforeItStarte
     root->Find("Watch")->SetActive(true);
     RunFrames(1);
     EXPECT_TRUE(watch->IsSatisfied()) << "as restored from a save";
+}
+
+// Cells 2 wide and 2 high; the map paints (0, 0) and (1, 0), at x 0 and 2.
+TEST_F(ConditionsTest, EnergyConditionsSumTheCostsOfTheObstaclesTheyWatch) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Level", "AdventureLevel": {}, "children": [
+        {"name": "A", "position": [0, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "B", "position": [2, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "C", "position": [4, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "Far", "position": [10, 0, 0], "DestructableObstacle": {"energyCost": 1}},
+        {"name": "Ten", "DestroyEnergyCondition": {"ReqCount": 10, "DestructableObjects": ["A", "B", "C"]}},
+        {"name": "Only", "ObstacleDestoyCondition": {"Obstacle": "C"}},
+        {"name": "Painted", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]},
+         "DestroyEnergyOverlapCondition": {"ReqCount": 8, "CellsDialation": 0}},
+        {"name": "Dilated", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]},
+         "DestroyEnergyOverlapCondition": {"ReqCount": 12, "CellsDialation": 1}},
+        {"name": "Listed", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}]},
+         "DestroyEnergyDistanceCondition": {"ReqCount": 1, "Radius": 0.5, "OverlappedObstacles": ["Far"]}}]})");
+    RunFrames(2);
+    const auto obstacle = [&](const char* name) { return root->Find(name)->GetComponent<DestructableObstacle>(); };
+    const auto condition = [&](const char* name) {
+        return root->Find(name)->GetComponent<AbstractConditionBehaviour>();
+    };
+    const auto painted = condition("Painted").As<DestroyEnergyOverlapCondition>();
+    EXPECT_TRUE(painted->IsOverlapRaw({2, 0, 0}));
+    EXPECT_FALSE(painted->IsOverlap({4, 0, 0})) << "a neighbour of the map, with no cells to spare";
+    EXPECT_TRUE(condition("Dilated").As<DestroyEnergyOverlapCondition>()->IsOverlapExternal({4, 0, 0}));
+    const auto listed = condition("Listed").As<DestroyEnergyDistanceCondition>();
+    EXPECT_TRUE(listed->IsOverlapExternal({1.4f, 0, 0})) << "within the radius beyond the cell's";
+    EXPECT_FALSE(listed->IsOverlap({1.6f, 0, 0}));
+
+    Await(obstacle("A")->Destroy(true));
+    Await(obstacle("B")->Destroy(true));
+    EXPECT_FALSE(condition("Ten")->IsSatisfied()) << "8 of 10";
+    EXPECT_TRUE(condition("Painted")->IsSatisfied()) << "both of its cells cleared";
+    EXPECT_FALSE(condition("Dilated")->IsSatisfied()) << "it counts the neighbour too";
+    EXPECT_FALSE(condition("Only")->IsSatisfied());
+    Await(obstacle("C")->Destroy(true));
+    EXPECT_TRUE(condition("Ten")->IsSatisfied()) << "12 of 10";
+    EXPECT_TRUE(condition("Dilated")->IsSatisfied());
+    EXPECT_EQ(condition("Only")->IfSatisfied().Status(), TaskStatus::Succeeded);
+    EXPECT_FALSE(condition("Listed")->IsSatisfied()) << "only its own list counts";
+    Await(obstacle("Far")->Destroy(true));
+    EXPECT_TRUE(condition("Listed")->IsSatisfied());
 }
 
 TEST_F(ConditionsTest, AQuestConditionWaitsForItsQuestToStartAndComplete) {
