@@ -1,5 +1,7 @@
 #include "adventures/character/adventure_character_animator.h"
 
+#include <utility>
+
 #include "engine/animation/animator/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
@@ -34,7 +36,10 @@ void AdventureCharacterAnimator::LateUpdate() {
 }
 
 void AdventureCharacterAnimator::FacePuppet() {
+    // Only a new turn moves the cards, so that a cutscene may pose and flip the puppet of a character standing still.
     const Quaternion turn = Node()->LocalRotation();
+    if (turn == std::exchange(_turn, turn))
+        return;
     for (const auto& [card, rotation] : _cards)
         if (const Ref<SceneObject> alive = card)
             alive->SetLocalRotation(glm::inverse(turn) * rotation);

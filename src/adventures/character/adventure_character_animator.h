@@ -44,6 +44,8 @@ private:
     Weak<Engine::NavMeshAgent> _navMeshAgent;
     /// The children as made, with their own turns.
     std::vector<std::pair<Weak<SceneObject>, Quaternion>> _cards;
+    /// The object's turn that the cards were last set for.
+    Quaternion _turn{1, 0, 0, 0};
 };
 
 } // namespace TansyBrook

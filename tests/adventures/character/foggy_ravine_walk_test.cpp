@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/scene/persistent_id.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
 #include "heroes/speech/speaker.h"
@@ -27,6 +28,8 @@ TEST_F(FoggyRavineWalkTest, TheCharacterStandsOnTheGroundAndReachesEveryCellOfTh
     ASSERT_TRUE(controller);
     EXPECT_TRUE(character->GetComponent<AdventureCharacterAnimator>());
     EXPECT_TRUE(character->GetComponentInChildren<Speaker>()) << "it can say where it cannot go";
+    EXPECT_EQ(character->GetComponent<PersistentId>()->Guid, PersistentId::FromName("Adventures/World", "Character"))
+        << "its place is saved under the id of its name";
     RunFrames(1);
 
     const Ref<Tilemap> start = level->Find("Areas/Main_0")->GetComponent<Tilemap>();

@@ -1,6 +1,8 @@
 // What level objects show when tapped and while the character works on them.
 #include "adventures/input/interaction_effects.h"
 
+#include "adventures/input/custom_pivot.h"
+
 #include <gmock/gmock.h>
 
 #include "camera/effects/effect.h"
@@ -71,6 +73,26 @@ TEST_F(InteractionEffectsTest, StandingParticlesShowAfterTheirDelayUntilTheFirst
     EXPECT_EQ(shown(), 1) << "it goes half a second after the tap";
     RunSeconds(0.2);
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(InteractionEffectsTest, AnObjectIsPlacedByItsPivotAndItsAnchorIsMadeOnce) {
+    const Ref<SceneObject> sign = Instantiate(
+        R"({"name": "Sign", "position": [1, 2, 3], "rotation": [0, 0, 30], "CustomPivot": {"LocalPosition": [0, 1, 0]}})");
+    const Ref<CustomPivot> pivot = sign->GetComponent<CustomPivot>();
+    const Ref<SceneObject> anchor = pivot->Transform();
+    EXPECT_EQ(pivot->Transform(), anchor);
+    EXPECT_LT(glm::distance(anchor->Position(), pivot->Position()), 1e-4f);
+
+    pivot->MoveTo(Vector3(5, 5, 9));
+    EXPECT_LT(glm::distance(sign->LocalEulerAngles(), Vector3(0)), 1e-4f) << "its turn is undone first";
+    EXPECT_LT(glm::distance(sign->Position(), Vector3(5, 4, 3)), 1e-4f) << "the pivot lands there in x and y; z stays";
+    EXPECT_LT(glm::distance(anchor->Position(), Vector3(5, 5, 3)), 1e-4f) << "the anchor moves with it";
+
+    anchor->Destroy();
+    RunFrames(1);
+    const Ref<SceneObject> again = pivot->Transform();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, anchor) << "a destroyed anchor is made again";
 }
 
 } // namespace
