@@ -157,17 +157,22 @@ protected:
     Ref<Container> _level;
 };
 
-TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
+TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndTheLevelComesBackAsItWasLeft) {
     Load();
     const std::vector<std::string> names = {"Signpost_1", "BrokenBridge_1", "Lantern_1", "Chest_1"};
     for (const std::string& name : names) {
         ASSERT_TRUE(QuestObject(name)) << name;
         EXPECT_TRUE(QuestObject(name)->Data()) << name;
     }
+    const std::vector<Ref<DestructableObstacle>> obstacles = _root->GetComponentsInChildren<DestructableObstacle>(true);
+    ASSERT_FALSE(obstacles.empty());
     QuestObject("BrokenBridge_1")->SetActivated();
     QuestObject("Chest_1")->SetActivated();
+    obstacles.front()->SetEnergyBurned(1);
     Resolve<IGameStateController>()->Save(false);
-    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size());
+    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(),
+              names.size() + obstacles.size());
+    const std::string burned = obstacles.front()->Node()->Name();
     Unload();
 
     Load();
@@ -176,6 +181,8 @@ TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
     EXPECT_TRUE(QuestObject("BrokenBridge_1")->Node()->Find("After")->Active());
     EXPECT_TRUE(QuestObject("Chest_1")->IsActivated());
     EXPECT_TRUE(QuestObject("Chest_1")->Node()->Find("Open")->Active());
+    for (const Ref<DestructableObstacle>& obstacle : _root->GetComponentsInChildren<DestructableObstacle>(true))
+        EXPECT_EQ(obstacle->EnergyBurned(), obstacle->Node()->Name() == burned ? 1 : 0) << obstacle->Node()->Name();
 }
 
 } // namespace
