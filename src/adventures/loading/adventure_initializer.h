@@ -11,6 +11,7 @@ namespace TansyBrook {
 
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
+class DestructableObstacleProcessor;
 class IEventsSteps;
 class InitializationQueue;
 class ItemConverter;
@@ -48,7 +49,8 @@ private:
     Inject<ItemConverter> _itemConverter;
     Inject<IEventsSteps> _eventsSteps;
     // TODO(adventures/input): AdventureInputsProcessor, whose interactions a starting tutorial cancels.
-    // TODO(adventures/obstacles): DestructableObstacleProcessor, whose processed queue updates the offers.
+    /// Whose processed queue updates the offers.
+    Inject<DestructableObstacleProcessor> _obstacles;
     // TODO(adventures/dynamite): DynamitesSystem, whose blasts update the offers.
 
     Ref<InitializationQueue> _initializationQueue;

@@ -7,6 +7,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/drops/drop_system.h"
+#include "adventures/fog/tile_fog_system.h"
 #include "adventures/input/custom_pivot.h"
 #include "adventures/input/interaction_effects.h"
 #include "core/commands/command_executor.h"
@@ -57,7 +58,10 @@ bool DestructableObstacleProcessor::IsInQueue(const DestructableObstacle& obstac
 bool DestructableObstacleProcessor::CanProcess(const DestructableObstacle& obstacle) const {
     if (obstacle.IsDestroyed() || !obstacle.IsInteractable() || obstacle.ActionType == CharacterAction::Type::None)
         return false;
-    // TODO(adventures/fog): false while TileFogSystem is not initialised, or IsPositionInFog of the interaction point.
+    // The fog answers only once laid; until then everything counts as in it. A level without fog hides nothing.
+    if (const Ref<TileFogSystem> fog = _fogSystem.Get();
+        fog && (!fog->IsInitialized() || fog->IsPositionInFog(obstacle.InteractionPoint())))
+        return false;
     return !IsInQueue(obstacle);
 }
 

@@ -27,6 +27,7 @@ class IAdventureLevelUtility;
 class ILocalizationService;
 class ResourcesData;
 class Speaker;
+class TileFogSystem;
 
 class DestructableObstacleProcessor final : public BaseInteractionProcessor<DestructableObstacle> {
 public:
@@ -97,9 +98,12 @@ private:
     Ref<AdventureCharacterAnimator> CharacterAnimator() const;
     Ref<Speaker> CharacterSpeaker() const;
 
-    Inject<AdventureCharacterController> _character;
+    /// Found in the level's scene.
+    LazyInject<AdventureCharacterController> _character;
     Inject<ResourcesData> _resources;
     Inject<AdventureLevel> _level;
+    /// Found in the level's scene.
+    OptionalInject<TileFogSystem> _fogSystem;
     Inject<DropSystem> _dropSystem;
     Inject<CommandExecutor> _commandExecutor;
     Inject<ILocalizationService> _localization;

@@ -16,6 +16,7 @@ class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
+class DestructableObstacleProcessor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
 struct CompletedObjectiveData;
@@ -58,8 +59,8 @@ private:
     Inject<AdventureController> _adventureController;
     // TODO(adventures/areas): subscribe to LockStateChanged of every UnlockableArea whose id matches AreaFilter,
     // calling OnAreaLockChanged, and unsubscribe them in Dispose.
-    // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
-    // OnObstacleInteracted with the obstacle's object.
+    /// Each obstacle worked on counts as wood chopped.
+    Inject<DestructableObstacleProcessor> _obstacles;
 };
 
 /// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only
