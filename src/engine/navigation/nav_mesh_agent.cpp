@@ -27,7 +27,7 @@ DESCRIBE(NavMeshAgent, Component) {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 destination) {
-    if (!IsOnNavMesh() || !Navigation::SamplePosition(destination, DestinationReach, AreaMask))
+    if (!FollowRebuiltMesh() || !Navigation::SamplePosition(destination, DestinationReach, AreaMask))
         return false;
     _destination = destination;
     _pending = true;
@@ -35,7 +35,7 @@ bool NavMeshAgent::SetDestination(Vector3 destination) {
 }
 
 bool NavMeshAgent::SetPath(const NavMeshPath& path) {
-    if (!IsOnNavMesh() || path.Corners.empty())
+    if (!FollowRebuiltMesh() || path.Corners.empty())
         return false;
     _path = path;
     _next = std::min<size_t>(1, path.Corners.size() - 1);
@@ -103,8 +103,14 @@ void NavMeshAgent::Place(Vector3 position) {
     ResetPath();
 }
 
+bool NavMeshAgent::FollowRebuiltMesh() {
+    if (_mesh && Enabled() && Node() && !Navigation::IsLive(_mesh))
+        _mesh = Navigation::InstanceAt(Node()->Position(), AreaMask);
+    return IsOnNavMesh();
+}
+
 void NavMeshAgent::Update() {
-    if (!IsOnNavMesh())
+    if (!FollowRebuiltMesh())
         return;
     if (_pending) {
         _pending = false;

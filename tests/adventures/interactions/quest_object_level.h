@@ -1,8 +1,9 @@
 // A small adventure level built without a scene, with the objects the player uses and the savers that keep them: a
 // strip of ground with the character at its start, a gate further along that gives gold and takes a stone and whose
 // animator and particles follow its activation, a bridge to
-// mend, a well that is used on the tap, a chest, and a rock that moves. Each placed object has the persistent id the
-// baker would give it. The quest "Light" starts once a key is found, and completes with five stones.
+// mend, a well that is used on the tap, a chest, a rock that moves, and two obstacles at the far end. Each placed
+// object has the persistent id the baker would give it. The quest "Light" starts once a key is found, and completes
+// with five stones.
 #pragma once
 
 #include <fmt/format.h>
@@ -35,9 +36,11 @@ class QuestObjectLevelTest : public MainScreenTest {
 protected:
     QuestObjectLevelTest() {
         WriteContent("Defs/Adventures.json", QuestObjectAdventures);
+        // The level's lessons would hold the saves off while they play.
+        WriteContent("Defs/Tutorials.json", R"({"Tutorials": []})");
         Restart();
         Resolve<IGameStateController>()->SetEnabled(true);
-        Resolve<AdventureController>()->InitAdventure("Brook");
+        _adventure = Resolve<AdventureController>()->InitAdventure("Brook");
     }
     ~QuestObjectLevelTest() override { UnloadLevel(); }
 
@@ -65,8 +68,13 @@ protected:
               "PersistentId": {{"Guid": "{}"}}, "ActivatableObjectStateSaver": {{}}}},
             {{"name": "Chest", "ChestObject": {{"closed": "Closed", "opened": "Open"}}, "PersistentId": {{"Guid": "{}"}},
               "ActivatableObjectStateSaver": {{}}, "children": [{{"name": "Closed"}}, {{"name": "Open"}}]}},
-            {{"name": "Rock", "position": [1, 2, 0], "PersistentId": {{"Guid": "{}"}}, "TransformStateSaver": {{}}}}]}})",
-                                        cells, Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock")));
+            {{"name": "Rock", "position": [1, 2, 0], "PersistentId": {{"Guid": "{}"}}, "TransformStateSaver": {{}}}},
+            {{"name": "Log", "position": [12.11, 0, 0], "DestructableObstacle": {{"energyCost": 5}},
+              "PersistentId": {{"Guid": "{}"}}, "DestructableObstacleStateSaver": {{}}}},
+            {{"name": "Stump", "position": [13.84, 0, 0], "DestructableObstacle": {{"energyCost": 2}},
+              "PersistentId": {{"Guid": "{}"}}, "DestructableObstacleStateSaver": {{}}}}]}})",
+                                        cells, Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock"), Id("Log"),
+                                        Id("Stump")));
         _level = RootContainer().CreateChild();
         InstallAdventureLevel(*_level, {_root});
         const Ref<NavMeshSurface> ground = _root->GetComponentInChildren<NavMeshSurface>();
@@ -91,11 +99,15 @@ protected:
         return nullptr;
     }
     Ref<SceneObject> Node(std::string_view name) const { return _root->Find(name); }
-    static Ref<AdventureData> Adventure() { return Resolve<AdventuresData>()->CurrentAdventure(); }
+    /// The level's own; the shipped event makes its adventure the current one once the level has come up.
+    const Ref<AdventureData>& Adventure() const { return _adventure; }
     static void Save() { Resolve<IGameStateController>()->Save(false); }
 
     Ref<SceneObject> _root;
     Ref<Container> _level;
+
+private:
+    Ref<AdventureData> _adventure;
 };
 
 } // namespace TansyBrook

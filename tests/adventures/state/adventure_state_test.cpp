@@ -2,6 +2,7 @@
 // the next build of the level gives it back, object by object, the shipped level too; the autosave saves each period
 // while a level is loaded.
 #include "adventures/interactions/quest_object_level.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/state/adventure_state_saver.h"
 #include "runtime/data/json.h"
 
@@ -34,7 +35,8 @@ TEST_F(AdventureStateTest, EverySaveWritesEachSaverAnewInTheLevelsOrder) {
 
     Save();
     const LevelState& first = *Adventure()->LevelState;
-    EXPECT_THAT(Ids(first), ElementsAre(Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock")));
+    EXPECT_THAT(Ids(first),
+                ElementsAre(Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock"), Id("Log"), Id("Stump")));
     EXPECT_EQ(Json::Parse(StateOf(first, Id("Gate"))).Dump(), R"({"IsActivated":false})");
     const Json rock = Json::Parse(StateOf(first, Id("Rock")));
     EXPECT_EQ(rock.At("x").AsDouble(), 1);
@@ -73,7 +75,28 @@ TEST_F(AdventureStateTest, TheNextLevelComesBackAsTheLastSaveLeftIt) {
 
     Save();
     EXPECT_THAT(Ids(*Adventure()->LevelState),
-                ElementsAre(Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock")));
+                ElementsAre(Id("Gate"), Id("Bridge"), Id("Well"), Id("Chest"), Id("Rock"), Id("Log"), Id("Stump")));
+}
+
+TEST_F(AdventureStateTest, AnObstacleKeepsTheEnergyBurnedIntoItAndComesBackGoneOnceDestroyed) {
+    LoadLevel();
+    Save();
+    EXPECT_EQ(Json::Parse(StateOf(*Adventure()->LevelState, Id("Log"))).Dump(), R"({"Burned":0})");
+    Object<DestructableObstacle>("Log")->SetEnergyBurned(3);
+    Object<DestructableObstacle>("Stump")->Destroy(false);
+    Save();
+
+    EXPECT_EQ(Json::Parse(StateOf(*Adventure()->LevelState, Id("Log"))).Dump(), R"({"Burned":3})");
+    EXPECT_EQ(Json::Parse(StateOf(*Adventure()->LevelState, Id("Stump"))).Dump(), R"({"Burned":-1})");
+    UnloadLevel();
+
+    LoadLevel();
+    EXPECT_EQ(Object<DestructableObstacle>("Log")->EnergyLeft(), 2);
+    EXPECT_TRUE(Object<DestructableObstacle>("Stump")->IsGone());
+    EXPECT_FALSE(Node("Stump")->Active());
+    Save();
+
+    EXPECT_EQ(Json::Parse(StateOf(*Adventure()->LevelState, Id("Stump"))).Dump(), R"({"Burned":-1})");
 }
 
 TEST_F(AdventureStateTest, TheAutosaveSavesEachPeriodOnlyWhileALevelIsLoaded) {
@@ -101,6 +124,9 @@ TEST_F(AdventureStateTest, TheAutosaveSavesEachPeriodOnlyWhileALevelIsLoaded) {
 class ShippedLevelStateTest : public MainScreenTest {
 protected:
     ShippedLevelStateTest() {
+        // Its lessons would hold the saves off while they play.
+        WriteContent("Defs/Tutorials.json", R"({"Tutorials": []})");
+        Restart();
         Resolve<IGameStateController>()->SetEnabled(true);
         Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
     }
@@ -131,18 +157,23 @@ protected:
     Ref<Container> _level;
 };
 
-TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
+TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndTheLevelComesBackAsItWasLeft) {
     Load();
     const std::vector<std::string> names = {"Signpost_1", "BrokenBridge_1", "Lantern_1", "Chest_1"};
     for (const std::string& name : names) {
         ASSERT_TRUE(QuestObject(name)) << name;
         EXPECT_TRUE(QuestObject(name)->Data()) << name;
     }
+    const std::vector<Ref<DestructableObstacle>> obstacles = _root->GetComponentsInChildren<DestructableObstacle>(true);
+    ASSERT_FALSE(obstacles.empty());
     QuestObject("BrokenBridge_1")->SetActivated();
     QuestObject("Chest_1")->SetActivated();
+    obstacles.front()->SetEnergyBurned(1);
     Resolve<IGameStateController>()->Save(false);
     // The gold dynamite is kept beside the quest objects, so that a used one never sells again.
-    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size() + 1);
+    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(),
+              names.size() + 1 + obstacles.size());
+    const std::string burned = obstacles.front()->Node()->Name();
     Unload();
 
     Load();
@@ -151,6 +182,8 @@ TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
     EXPECT_TRUE(QuestObject("BrokenBridge_1")->Node()->Find("After")->Active());
     EXPECT_TRUE(QuestObject("Chest_1")->IsActivated());
     EXPECT_TRUE(QuestObject("Chest_1")->Node()->Find("Open")->Active());
+    for (const Ref<DestructableObstacle>& obstacle : _root->GetComponentsInChildren<DestructableObstacle>(true))
+        EXPECT_EQ(obstacle->EnergyBurned(), obstacle->Node()->Name() == burned ? 1 : 0) << obstacle->Node()->Name();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
 #include "support/game_test.h"
@@ -67,6 +68,25 @@ TEST_F(NavMeshSurfaceTest, ARebuildIsRefusedWhileOneRunsAndReplacesTheMeshWhenDo
     const NavMeshInstance last = Surface()->Instance();
     RunFrames(1);
     EXPECT_FALSE(Navigation::IsLive(last)) << "the mesh goes with its surface";
+}
+
+TEST_F(NavMeshSurfaceTest, AnAgentWalksOnOverTheMeshThatARebuildPutUnderIt) {
+    const Ref<SceneObject> walker = Instantiate(R"({"name": "Walker", "NavMeshAgent": {"Speed": 4}})");
+    const Ref<NavMeshAgent> agent = walker->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(agent->Warp({1, 0, 0}));
+    ASSERT_TRUE(agent->SetDestination({4, 0, 0}));
+    RunFrames(5);
+
+    Root()->Find("Lock")->GetComponent<NavMeshZone>()->Area = NavAreas::Walkable;
+    ASSERT_TRUE(Surface()->TryStartRebuild());
+    RunUntil([&] { return !Surface()->IsBuilding(); });
+    RunSeconds(2);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_NEAR(walker->Position().x, 4, 0.2f) << "the walk under way goes on";
+
+    EXPECT_TRUE(agent->SetDestination({8, 0, 0})) << "and a new one can start";
+    RunSeconds(2);
+    EXPECT_NEAR(walker->Position().x, 8, 0.2f);
 }
 
 } // namespace
