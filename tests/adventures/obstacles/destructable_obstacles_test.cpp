@@ -221,6 +221,21 @@ TEST_F(DestructableObstaclesTest, TheRewardDropsOnceAsTheDestructionIsDecidedTho
     EXPECT_LT(glm::length(Node("Character")->Position()), 0.1f) << "nothing was walked to";
 }
 
+TEST_F(DestructableObstaclesTest, TheGoldAnObstacleDropsCountsUpOnTheBarOnlyOnceItIsShown) {
+    LoadLevel({{"Chest", 3.46f, Obstacle(1, R"(, "SkipApproach": {}, "SkipActivationHud": {},
+                             "RewardDataBehaviour": {"Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold",
+                                                                "Amount": 30}})")}});
+    Energy()->SetAmount(5);
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    const int before = gold->Amount();
+    Tap("Chest");
+    RunFrames(2);
+    EXPECT_EQ(gold->Amount(), before + 30);
+    EXPECT_EQ(gold->DisplayAmount(), before) << "while the coin flies";
+    RunSeconds(3);
+    EXPECT_EQ(gold->DisplayAmount(), before + 30) << "once it has landed";
+}
+
 TEST_F(DestructableObstaclesTest, AnObstacleThatGivesEnergyOffersItWithAPlus) {
     LoadLevel({{"Crystal", 3.46f, Obstacle(2, R"(, "RewardDataBehaviour": {"Reward": {"$Type": "ResourceRewardDef",
                                                                    "ResourceType": "Energy", "Amount": 4}})")}});
