@@ -246,5 +246,28 @@ TEST_F(DestructableObstaclesTest, AnObstacleThatGivesEnergyOffersItWithAPlus) {
     EXPECT_TRUE(bubble->Plus->Active());
 }
 
+/// The shipped level's obstacles, as the baker placed them.
+using ShippedObstaclesTest = MainScreenTest;
+
+TEST_F(ShippedObstaclesTest, EachShippedObstacleCostsEnergyKeepsItsStateAndLocksItsCell) {
+    Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
+    const Ref<SceneObject> root = Instantiate(R"({"include": "FoggyRavine_1"})");
+    const std::vector<Ref<DestructableObstacle>> obstacles = root->GetComponentsInChildren<DestructableObstacle>(true);
+    EXPECT_GE(obstacles.size(), 20u);
+    for (const Ref<DestructableObstacle>& obstacle : obstacles) {
+        const Ref<SceneObject> node = obstacle->Node();
+        EXPECT_GT(obstacle->EnergyCost(), 0) << node->Name();
+        EXPECT_NE(obstacle->ActionType, CharacterAction::Type::None) << node->Name();
+        EXPECT_TRUE(node->GetComponent<PersistentId>()) << node->Name();
+        EXPECT_TRUE(node->GetComponent<DestructableObstacleStateSaver>()) << node->Name();
+        // Locked ground under it: walks keep off it, hints cross it.
+        const Ref<NavMeshZone> zone = node->GetComponent<NavMeshZone>();
+        ASSERT_TRUE(zone) << node->Name();
+        EXPECT_EQ(zone->Area, 3) << node->Name();
+    }
+    root->Destroy();
+    RunFrames(2);
+}
+
 } // namespace
 } // namespace TansyBrook

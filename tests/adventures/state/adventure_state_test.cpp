@@ -2,6 +2,7 @@
 // the next build of the level gives it back, object by object, the shipped level too; the autosave saves each period
 // while a level is loaded.
 #include "adventures/interactions/quest_object_level.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/state/adventure_state_saver.h"
 #include "runtime/data/json.h"
 
@@ -141,7 +142,10 @@ TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndComesBackUsed) {
     QuestObject("BrokenBridge_1")->SetActivated();
     QuestObject("Chest_1")->SetActivated();
     Resolve<IGameStateController>()->Save(false);
-    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(), names.size());
+    // Each quest object keeps its state, and so does each obstacle.
+    const size_t obstacles = _root->GetComponentsInChildren<DestructableObstacle>(true).size();
+    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(),
+              names.size() + obstacles);
     Unload();
 
     Load();
