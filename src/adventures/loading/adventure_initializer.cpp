@@ -2,7 +2,6 @@
 
 #include "adventures/items/item_converter.h"
 #include "adventures/loading/loading_tasks.h"
-#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "core/logging/log.h"
@@ -39,7 +38,7 @@ void AdventureInitializer::Initialize() {
     _questsProcessor->QuestStarted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _tutorialController->TutorialStarted.Subscribe(this, &AdventureInitializer::HandleTutorialStart);
-    _obstacles->OnQueueProcessed.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
+    // TODO(adventures/obstacles): DestructableObstacleProcessor::OnQueueProcessed calls UpdateOfferTasks.
     // TODO(adventures/dynamite): DynamitesSystem::OnDynamiteExploded calls UpdateOfferTasks.
 
     InitializeAsync();
@@ -54,8 +53,6 @@ Task<> AdventureInitializer::InitializeAsync() {
 void AdventureInitializer::Dispose() {
     if (const Ref<TutorialController> tutorials = _tutorialController.Get())
         tutorials->TutorialStarted.UnsubscribeAll(this);
-    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacles.Get())
-        obstacles->OnQueueProcessed.UnsubscribeAll(this);
     if (const Ref<AdventureQuestsProcessor> quests = _questsProcessor.Get()) {
         quests->QuestCompleted.UnsubscribeAll(this);
         quests->QuestStarted.UnsubscribeAll(this);

@@ -11,7 +11,6 @@ namespace TansyBrook {
 
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
-class DestructableObstacleProcessor;
 class IEventsSteps;
 class InitializationQueue;
 class ItemConverter;
@@ -49,8 +48,7 @@ private:
     Inject<ItemConverter> _itemConverter;
     Inject<IEventsSteps> _eventsSteps;
     // TODO(adventures/input): AdventureInputsProcessor, whose interactions a starting tutorial cancels.
-    /// Whose processed queue updates the offers.
-    Inject<DestructableObstacleProcessor> _obstacles;
+    // TODO(adventures/obstacles): DestructableObstacleProcessor, whose processed queue updates the offers.
     // TODO(adventures/dynamite): DynamitesSystem, whose blasts update the offers.
 
     Ref<InitializationQueue> _initializationQueue;

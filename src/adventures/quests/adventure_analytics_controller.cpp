@@ -5,7 +5,6 @@
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/loading/adventure_loader.h"
-#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "analytics/analytics_service.h"
@@ -41,8 +40,6 @@ void AdventureAnalyticsController::Setup() {
     _questsProcessor->QuestCompleted.Subscribe(this, &AdventureAnalyticsController::OnQuestCompleted);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureAnalyticsController::OnObjectiveCompleted);
     _scenarioPlayer->OnCutsceneEnded.Subscribe(this, &AdventureAnalyticsController::OnCutsceneEnded);
-    _obstacles->ObstacleInteracted.Subscribe(
-        this, [this](const Ref<DestructableObstacle>& obstacle) { OnObstacleInteracted(obstacle->Node()); });
 }
 
 void AdventureAnalyticsController::Dispose() {
@@ -53,8 +50,6 @@ void AdventureAnalyticsController::Dispose() {
     }
     if (const Ref<AdventureScenarioPlayer> player = _scenarioPlayer.Get())
         player->OnCutsceneEnded.UnsubscribeAll(this);
-    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacles.Get())
-        obstacles->ObstacleInteracted.UnsubscribeAll(this);
 }
 
 void AdventureAnalyticsController::OnQuestBecameActive(const Ref<AdventureQuestData>& quest) {

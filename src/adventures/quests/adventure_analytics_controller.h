@@ -16,7 +16,6 @@ class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
-class DestructableObstacleProcessor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
 struct CompletedObjectiveData;
@@ -59,8 +58,8 @@ private:
     Inject<AdventureController> _adventureController;
     // TODO(adventures/areas): subscribe to LockStateChanged of every UnlockableArea whose id matches AreaFilter,
     // calling OnAreaLockChanged, and unsubscribe them in Dispose.
-    /// Each obstacle worked on counts as wood chopped.
-    Inject<DestructableObstacleProcessor> _obstacles;
+    // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
+    // OnObstacleInteracted with the obstacle's object.
 };
 
 /// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only
