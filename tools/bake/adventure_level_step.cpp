@@ -499,6 +499,8 @@ private:
         Json root = FixedNode("Root");
         root.Set("name", _source.Id);
         root.Set("AdventureLevel", Json::Object());
+        // Builds the level's services in the scene's own container once the tree is made.
+        root.Set("AdventureSceneInstaller", Json::Object());
         Json values = Json::Array();
         for (const Vector3Int& cell : fogged)
             values.Add(Json::Object({{"Key", "Fog"}, {"Cell", CellJson(cell)}, {"Value", 2}}));

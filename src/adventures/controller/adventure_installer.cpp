@@ -182,7 +182,6 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         controller->SetCurrentLevel(level);
         ResolveAdventureData(levelContainer, adventure);
 
-        // Those with an initialise operation, in binding order.
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.
         ConstructAdventureInput(levelContainer, level->Node(),
                                 nullptr, // TODO(adventures/dynamite): the DynamiteTool.
@@ -192,6 +191,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
                                     // TODO(adventures/dynamite): DynamiteObjectProcessor.
                                 });
 
+        // Those with an initialise operation, in binding order.
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();

@@ -1,7 +1,9 @@
 #include "adventures/loading/adventure_initializer.h"
 
+#include "adventures/input/adventure_inputs_processor.h"
 #include "adventures/items/item_converter.h"
 #include "adventures/loading/loading_tasks.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "core/logging/log.h"
@@ -38,7 +40,8 @@ void AdventureInitializer::Initialize() {
     _questsProcessor->QuestStarted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureInitializer::RunQuestsUpdate);
     _tutorialController->TutorialStarted.Subscribe(this, &AdventureInitializer::HandleTutorialStart);
-    // TODO(adventures/obstacles): DestructableObstacleProcessor::OnQueueProcessed calls UpdateOfferTasks.
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->OnQueueProcessed.Subscribe(this, &AdventureInitializer::UpdateOfferTasks);
     // TODO(adventures/dynamite): DynamitesSystem::OnDynamiteExploded calls UpdateOfferTasks.
 
     InitializeAsync();
@@ -58,6 +61,8 @@ void AdventureInitializer::Dispose() {
         quests->QuestStarted.UnsubscribeAll(this);
         quests->ObjectiveCompleted.UnsubscribeAll(this);
     }
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->OnQueueProcessed.UnsubscribeAll(this);
 }
 
 void AdventureInitializer::RunQuestsUpdate() {
@@ -97,7 +102,7 @@ Task<> AdventureInitializer::UpdateOfferTasksAsync() {
 }
 
 void AdventureInitializer::HandleTutorialStart() {
-    // TODO(adventures/input): AdventureInputsProcessor::CancelInteraction.
+    _inputsProcessor->CancelInteraction();
     _itemConverter->Cancel();
 }
 

@@ -9,8 +9,10 @@
 
 namespace TansyBrook {
 
+class AdventureInputsProcessor;
 class AdventureQuestsProcessor;
 class AdventureScenarioPlayer;
+class DestructableObstacleProcessor;
 class IEventsSteps;
 class InitializationQueue;
 class ItemConverter;
@@ -47,8 +49,10 @@ private:
     Inject<TutorialController> _tutorialController;
     Inject<ItemConverter> _itemConverter;
     Inject<IEventsSteps> _eventsSteps;
-    // TODO(adventures/input): AdventureInputsProcessor, whose interactions a starting tutorial cancels.
-    // TODO(adventures/obstacles): DestructableObstacleProcessor, whose processed queue updates the offers.
+    /// Bound only once the level's root carries it, after this is made.
+    LazyInject<AdventureInputsProcessor> _inputsProcessor;
+    /// A level may have no obstacles to clear.
+    OptionalInject<DestructableObstacleProcessor> _obstacleProcessor;
     // TODO(adventures/dynamite): DynamitesSystem, whose blasts update the offers.
 
     Ref<InitializationQueue> _initializationQueue;

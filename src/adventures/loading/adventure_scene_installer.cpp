@@ -1,7 +1,10 @@
 #include "adventures/loading/adventure_scene_installer.h"
 
+#include <stdexcept>
+
 #include "adventures/controller/adventure_installer.h"
 #include "engine/scene/scene_object.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -9,6 +12,13 @@ namespace TansyBrook {
 DESCRIBE(AdventureSceneInstaller, Component) {}
 
 void AdventureSceneInstaller::OnCreate() {
+    // Made straight into the application's container, as a look at the level's tree is, it gets no services: a level's
+    // services live in a container of their own, which the scene loader makes.
+    if (_container.Get() == &RootContainer()) {
+        _failure = std::make_exception_ptr(
+            std::logic_error("A level scene gets its services only when it is loaded as a scene of its own"));
+        return;
+    }
     try {
         InstallAdventureLevel(*_container, {Node()});
         _isInstalled = true;

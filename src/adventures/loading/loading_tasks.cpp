@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "adventures/character/adventure_character_controller.h"
 #include "adventures/loading/adventure_scene_installer.h"
 #include "adventures/windows/adventure_loading_screen.h"
 #include "catalogue/assets/scene_loader.h"
@@ -99,7 +100,11 @@ Task<> WaitLoadingScreenTask::RunAsync(Any, ProgressCallback) {
 }
 
 Task<> FocusCameraOnCharacterTask::RunAsync(Any, ProgressCallback) {
-    // TODO(adventures/character): GalleryCamera::FocusTo the position of the level's AdventureCharacterController.
+    // A level without its camera or its character has nowhere to look.
+    const Ref<GalleryCamera> camera = _camera.Get();
+    const Ref<AdventureCharacterController> character = _character.Get();
+    if (camera && character)
+        camera->FocusTo(character->Node()->Position());
     return {};
 }
 

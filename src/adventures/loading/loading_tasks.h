@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class AdventureCharacterController;
 class ContainerAddressableSceneLoader;
 class GalleryCamera;
 class WindowManager;
@@ -67,6 +68,7 @@ public:
 
 private:
     OptionalInject<GalleryCamera> _camera;
+    OptionalInject<AdventureCharacterController> _character;
 };
 
 } // namespace TansyBrook

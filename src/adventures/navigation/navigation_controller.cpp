@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_level.h"
 #include "adventures/interactions/interaction_objects.h"
 #include "adventures/obstacles/destructable_obstacle.h"
@@ -14,32 +15,38 @@ namespace TansyBrook {
 void NavigationController::Initialize() {
     if (_isAreasSetUpPerformed)
         throw std::logic_error("Areas already setted up");
+    const std::vector<Ref<UnlockableArea>> areas = _adventureLevelAreas->Areas();
     for (const Ref<NavMeshSurface>& surface : ActiveSurfaces()) {
         const Ref<Tilemap> walkable = surface->Node()->GetComponent<Tilemap>();
         if (!walkable)
             continue;
-        // TODO(adventures/areas): for each area of _adventureLevelAreas->Areas(), each cell within the area's tile map
-        // bounds that both the area's tile map and `walkable` paint: UnlockableArea::MakeWalkable(cell).
+        for (const Ref<UnlockableArea>& area : areas) {
+            const Ref<Tilemap> cells = area->GetTilemap();
+            if (!cells)
+                continue;
+            for (const Vector3Int& cell : cells->GetCellBounds().AllPositions())
+                if (cells->HasTile(cell) && walkable->HasTile(cell))
+                    area->MakeWalkable(cell);
+        }
     }
-    // TODO(adventures/areas): every area's LockStateChanged sets _isUpdateRequired.
-    // A destroyed obstacle's zone of locked ground goes with its object.
-    for (const Ref<DestructableObstacle>& obstacle : _adventureLevel->DestructableObstacles())
-        UpdateOnceDestroyed(obstacle);
-    for (const Ref<IInteractable>& interactable : _adventureLevel->InteractableObjects()) {
+    for (const Ref<UnlockableArea>& area : areas)
+        area->LockStateChanged.Subscribe(this, [this](const Ref<UnlockableArea>&) { _isUpdateRequired = true; });
+    const Ref<AdventureLevel> level = _adventureLevel.Get();
+    for (const Ref<DestructableObstacle>& obstacle : level->DestructableObstacles())
+        ScheduleUpdateAfter(obstacle->IfDestroyed());
+    for (const Ref<IInteractable>& interactable : level->InteractableObjects())
         if (const Ref<ActivatableQuestObject> questObject = interactable.As<ActivatableQuestObject>())
-            UpdateOnceActivated(questObject);
-    }
+            ScheduleUpdateAfter(questObject->IfActivated());
     _isAreasSetUpPerformed = true;
     _isUpdateRequired = true;
 }
 
-Task<> NavigationController::UpdateOnceActivated(Ref<ActivatableQuestObject> questObject) {
-    co_await questObject->IfActivated();
-    ScheduleNavMeshUpdate();
-}
-
-Task<> NavigationController::UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle) {
-    co_await obstacle->IfDestroyed();
+Task<> NavigationController::ScheduleUpdateAfter(Task<> promise) {
+    try {
+        co_await promise;
+    } catch (const OperationCancelled&) {
+        co_return;
+    }
     ScheduleNavMeshUpdate();
 }
 

@@ -37,6 +37,8 @@ public:
 
 private:
     std::vector<Ref<Engine::NavMeshSurface>> ActiveSurfaces() const;
+    /// Once the promise resolves; one cancelled with the level asks for nothing.
+    Task<> ScheduleUpdateAfter(Task<> promise);
     /// A mended bridge opens a way.
     Task<> UpdateOnceActivated(Ref<ActivatableQuestObject> questObject);
     Task<> UpdateOnceDestroyed(Ref<DestructableObstacle> obstacle);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_controller.h"
+#include "adventures/controller/adventure_level.h"
 #include "adventures/controller/level_components.h"
 #include "adventures/loading/adventure_loader.h"
+#include "adventures/obstacles/destructable_obstacle.h"
+#include "adventures/obstacles/destructable_obstacle_processor.h"
 #include "adventures/quests/adventure_quests_processor.h"
 #include "adventures/quests/adventure_scenario_player.h"
 #include "analytics/analytics_service.h"
@@ -39,6 +43,15 @@ void AdventureAnalyticsController::Setup() {
     _questsProcessor->QuestBecameActive.Subscribe(this, &AdventureAnalyticsController::OnQuestBecameActive);
     _questsProcessor->QuestCompleted.Subscribe(this, &AdventureAnalyticsController::OnQuestCompleted);
     _questsProcessor->ObjectiveCompleted.Subscribe(this, &AdventureAnalyticsController::OnObjectiveCompleted);
+    const Pattern areaFilter(AreaFilter);
+    for (const Ref<UnlockableArea>& area : _areas->Areas()) {
+        if (!areaFilter.IsMatch(area->Id()))
+            continue;
+        _subscribedAreas.emplace_back(area);
+        area->LockStateChanged.Subscribe(this, &AdventureAnalyticsController::OnAreaLockChanged);
+    }
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->ObstacleInteracted.Subscribe(this, &AdventureAnalyticsController::OnObstacleInteracted);
     _scenarioPlayer->OnCutsceneEnded.Subscribe(this, &AdventureAnalyticsController::OnCutsceneEnded);
 }
 
@@ -48,6 +61,12 @@ void AdventureAnalyticsController::Dispose() {
         processor->QuestCompleted.UnsubscribeAll(this);
         processor->ObjectiveCompleted.UnsubscribeAll(this);
     }
+    for (const Weak<UnlockableArea>& each : std::exchange(_subscribedAreas, {})) {
+        if (const Ref<UnlockableArea> area = each)
+            area->LockStateChanged.UnsubscribeAll(this);
+    }
+    if (const Ref<DestructableObstacleProcessor> obstacles = _obstacleProcessor.Get())
+        obstacles->ObstacleInteracted.UnsubscribeAll(this);
     if (const Ref<AdventureScenarioPlayer> player = _scenarioPlayer.Get())
         player->OnCutsceneEnded.UnsubscribeAll(this);
 }
@@ -86,10 +105,10 @@ void AdventureAnalyticsController::OnCutsceneEnded(const std::string& cutsceneId
         _funnels->Send(Funnel::OwlCutsceneEnded);
 }
 
-void AdventureAnalyticsController::OnAreaLockChanged(const std::string& areaId, bool isUnlocked) {
-    if (!isUnlocked || !Pattern(AreaFilter).IsMatch(areaId))
+void AdventureAnalyticsController::OnAreaLockChanged(const Ref<UnlockableArea>& area) {
+    if (area->IsLocked())
         return;
-    const std::string number = areaId.substr(AreaPrefixLength);
+    const std::string number = area->Id().substr(AreaPrefixLength);
     if (number == "1")
         _funnels->Send(Funnel::SecondAreaOpened);
     else if (number == "3")
@@ -98,11 +117,11 @@ void AdventureAnalyticsController::OnAreaLockChanged(const std::string& areaId, 
         _funnels->Send(Funnel::FifthAreaOpened);
 }
 
-void AdventureAnalyticsController::OnObstacleInteracted(const Ref<SceneObject>& obstacle) {
+void AdventureAnalyticsController::OnObstacleInteracted(const Ref<DestructableObstacle>& obstacle) {
     Log::Guard([&] { SendWoodChopped(obstacle); });
 }
 
-void AdventureAnalyticsController::SendWoodChopped(const Ref<SceneObject>& obstacle) {
+void AdventureAnalyticsController::SendWoodChopped(const Ref<DestructableObstacle>& obstacle) {
     if (!_adventureController->IsAdventureLoaded())
         return;
     const Ref<AdventureData> adventure = _adventureController->CurrentAdventure();
@@ -113,7 +132,7 @@ void AdventureAnalyticsController::SendWoodChopped(const Ref<SceneObject>& obsta
                                                     : nullptr;
     if (!bridgeQuest || bridgeQuest->State() != AdventureQuestState::New)
         return;
-    const Ref<RewardDataBehaviour> holder = obstacle ? obstacle->GetComponent<RewardDataBehaviour>() : nullptr;
+    const Ref<RewardDataBehaviour> holder = obstacle ? obstacle->Node()->GetComponent<RewardDataBehaviour>() : nullptr;
     if (!holder)
         return;
     const RewardList rewards = RewardDefUtils::Unpack(holder->Reward);

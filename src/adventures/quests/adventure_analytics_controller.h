@@ -2,12 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/types/inject.h"
-
-namespace Engine {
-class SceneObject;
-}
 
 namespace TansyBrook {
 
@@ -15,7 +12,11 @@ class AdventureController;
 class AdventureLoader;
 class AdventureQuestData;
 class AdventureQuestsProcessor;
+class AdventureLevelAreas;
 class AdventureScenarioPlayer;
+class DestructableObstacle;
+class DestructableObstacleProcessor;
+class UnlockableArea;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
 struct CompletedObjectiveData;
@@ -38,28 +39,27 @@ public:
 
     void Dispose() override;
 
-    /// An area of the filter changed its lock: its opening may be a step.
-    void OnAreaLockChanged(const std::string& areaId, bool isUnlocked);
-    /// An obstacle was used: chopping the bridge's wood is a step while the bridge quest runs.
-    void OnObstacleInteracted(const Ref<SceneObject>& obstacle);
-
 private:
     void Setup() override;
     void OnQuestBecameActive(const Ref<AdventureQuestData>& quest);
     void OnQuestCompleted(const Ref<AdventureQuestData>& quest);
     void OnObjectiveCompleted(const CompletedObjectiveData& objective);
     void OnCutsceneEnded(const std::string& cutsceneId);
-    void SendWoodChopped(const Ref<SceneObject>& obstacle);
+    /// Opening an area of the filter may be a step.
+    void OnAreaLockChanged(const Ref<UnlockableArea>& area);
+    /// Chopping the bridge's wood is a step while the bridge quest runs.
+    void OnObstacleInteracted(const Ref<DestructableObstacle>& obstacle);
+    void SendWoodChopped(const Ref<DestructableObstacle>& obstacle);
 
     Inject<IAnalyticsService> _analytics;
     Inject<IFunnelAnalyticsService> _funnels;
     Inject<AdventureQuestsProcessor> _questsProcessor;
     Inject<AdventureScenarioPlayer> _scenarioPlayer;
+    Inject<AdventureLevelAreas> _areas;
     Inject<AdventureController> _adventureController;
-    // TODO(adventures/areas): subscribe to LockStateChanged of every UnlockableArea whose id matches AreaFilter,
-    // calling OnAreaLockChanged, and unsubscribe them in Dispose.
-    // TODO(adventures/obstacles): subscribe to DestructableObstacleProcessor::ObstacleInteracted, calling
-    // OnObstacleInteracted with the obstacle's object.
+    /// A level may have no obstacles to clear.
+    OptionalInject<DestructableObstacleProcessor> _obstacleProcessor;
+    std::vector<Weak<UnlockableArea>> _subscribedAreas;
 };
 
 /// The loading steps of the funnel "foggy_ravine", for the whole application: a level's own services come up only

@@ -13,8 +13,12 @@ void AdventureEventsController::UpdateEvents() {
         const auto adventureEvent = event.As<AdventureEventData>();
         if (!adventureEvent)
             continue;
-        const Ref<AdventureData> adventure = _adventures->InitAdventure(adventureEvent->Def()->AdventureId);
-        if (adventure->Def->ConsolationReward.empty())
+        const std::string& adventureId = adventureEvent->Def()->AdventureId;
+        // While a level is loaded its adventure stays the current one, or the level's saves would go to another.
+        const Ref<AdventureDef> def = _adventures->IsAdventureLoaded()
+                                          ? _adventuresData->Def()->FirstOrDefault(adventureId)
+                                          : _adventures->InitAdventure(adventureId)->Def;
+        if (def->ConsolationReward.empty())
             adventureEvent->SetCanBeContinued(false);
     }
 }

@@ -6,6 +6,7 @@
 namespace TansyBrook {
 
 class AdventureController;
+class AdventuresData;
 class EventsData;
 
 class IAdventureEventsController : public virtual Object {
@@ -21,6 +22,7 @@ public:
 private:
     Inject<EventsData> _eventsData;
     Inject<AdventureController> _adventures;
+    Inject<AdventuresData> _adventuresData;
 };
 
 } // namespace TansyBrook
