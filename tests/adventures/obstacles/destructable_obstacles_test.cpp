@@ -139,8 +139,12 @@ TEST_F(DestructableObstaclesTest, TooLittleEnergyBurnsWhatThereIsAndNoneOpensThe
     EXPECT_EQ(Resolve<EnergyReserve>()->Reserved(), 0);
     EXPECT_EQ(Resolve<EnergyReserve>()->DisplayAmount(), 0);
 
-    // What was burned is what the level state keeps.
+    // What was burned outlives a restart.
     EXPECT_EQ(Json::Parse(*Object<DestructableObstacleStateSaver>("Rock")->SerializeState()).At("Burned").AsInt(), 3);
+    Resolve<IGameStateController>()->Save(false);
+    UnloadLevel();
+    LoadLevel({{"Rock", 3.46f, Obstacle(5)}});
+    EXPECT_EQ(Object("Rock")->EnergyLeft(), 2);
     Tap("Rock");
     EXPECT_THAT(BubbleLabels(), ElementsAre("2"));
 
