@@ -156,8 +156,9 @@ void DropItemsEffect::RemoveInternal() {
 }
 
 void ItemsDropVisualizerBinding::Bind() {
-    const Ref<Property<Ref<ItemsDropVisualizer>>> property = FindProperty<Ref<ItemsDropVisualizer>>(Path);
-    _property = property ? property->GetValue() : nullptr;
+    // The screen publishes the visualizer as a plain member, read once as the binding binds.
+    const Ref<PropertyBase> property = FindProperty(Path);
+    _property = property ? property->GetObjectValue().AsObject().As<ItemsDropVisualizer>() : nullptr;
     if (_property)
         _property->OnDrop.Subscribe(this, &ItemsDropVisualizerBinding::OnDrop);
 }
@@ -189,9 +190,16 @@ void ItemsDropVisualizerBinding::OnDrop(Ref<DropEventData> dropEvent) {
 }
 
 Task<> ItemsDropVisualizerBinding::PlayDrop(Ref<DropEventData> dropEvent, Ref<SceneObject> target) {
-    const Ref<DropItemsEffect> effect = co_await _effectsService->GetAsync<DropItemsEffect>(DropEffectPath);
-    if (!effect)
+    const Ref<GalleryCamera> worldCamera = _worldCamera.Get();
+    Ref<DropItemsEffect> effect;
+    if (worldCamera)
+        effect = co_await _effectsService->GetAsync<DropItemsEffect>(DropEffectPath);
+    if (!effect) {
+        // Nothing to show it with: what the drop held back is shown at once.
+        if (dropEvent->OnCompleteCallback)
+            dropEvent->OnCompleteCallback();
         co_return;
+    }
     std::vector<Weak<IResourceFlowAnimation>> animations;
     for (const Ref<IResourceFlowAnimation>& animation : target->GetComponentsInChildren<IResourceFlowAnimation>(true))
         animations.emplace_back(animation);
@@ -199,7 +207,7 @@ Task<> ItemsDropVisualizerBinding::PlayDrop(Ref<DropEventData> dropEvent, Ref<Sc
     if (const Ref<RequiredTweenTarget> required = target->GetComponent<RequiredTweenTarget>())
         requirement = required->Require();
 
-    const Ref<Camera> camera = _worldCamera->Camera()->RealCamera();
+    const Ref<Camera> camera = worldCamera->Camera()->RealCamera();
     const Vector3 targetPosition = target->Position();
     const Weak<ItemsDropVisualizerBinding> self = this;
     co_await effect->Play(dropEvent, camera, Node(), {targetPosition.x, targetPosition.y},

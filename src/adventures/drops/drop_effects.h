@@ -106,7 +106,8 @@ private:
     Task<> ReleaseRequirementLater(Ref<DelegateScope> requirement);
 
     Inject<IEffectsService> _effectsService;
-    Inject<GalleryCamera> _worldCamera;
+    /// The level's; without one nothing flies.
+    OptionalInject<GalleryCamera> _worldCamera;
     Ref<ItemsDropVisualizer> _property;
 };
 

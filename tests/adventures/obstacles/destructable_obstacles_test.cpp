@@ -139,8 +139,12 @@ TEST_F(DestructableObstaclesTest, TooLittleEnergyBurnsWhatThereIsAndNoneOpensThe
     EXPECT_EQ(Resolve<EnergyReserve>()->Reserved(), 0);
     EXPECT_EQ(Resolve<EnergyReserve>()->DisplayAmount(), 0);
 
-    // What was burned is what the level state keeps.
+    // What was burned outlives a restart.
     EXPECT_EQ(Json::Parse(*Object<DestructableObstacleStateSaver>("Rock")->SerializeState()).At("Burned").AsInt(), 3);
+    Resolve<IGameStateController>()->Save(false);
+    UnloadLevel();
+    LoadLevel({{"Rock", 3.46f, Obstacle(5)}});
+    EXPECT_EQ(Object("Rock")->EnergyLeft(), 2);
     Tap("Rock");
     EXPECT_THAT(BubbleLabels(), ElementsAre("2"));
 
@@ -221,6 +225,21 @@ TEST_F(DestructableObstaclesTest, TheRewardDropsOnceAsTheDestructionIsDecidedTho
     EXPECT_LT(glm::length(Node("Character")->Position()), 0.1f) << "nothing was walked to";
 }
 
+TEST_F(DestructableObstaclesTest, TheGoldAnObstacleDropsCountsUpOnTheBarOnlyOnceItIsShown) {
+    LoadLevel({{"Chest", 3.46f, Obstacle(1, R"(, "SkipApproach": {}, "SkipActivationHud": {},
+                             "RewardDataBehaviour": {"Reward": {"$Type": "ResourceRewardDef", "ResourceType": "Gold",
+                                                                "Amount": 30}})")}});
+    Energy()->SetAmount(5);
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    const int before = gold->Amount();
+    Tap("Chest");
+    RunFrames(2);
+    EXPECT_EQ(gold->Amount(), before + 30);
+    EXPECT_EQ(gold->DisplayAmount(), before) << "while the coin flies";
+    RunSeconds(3);
+    EXPECT_EQ(gold->DisplayAmount(), before + 30) << "once it has landed";
+}
+
 TEST_F(DestructableObstaclesTest, AnObstacleThatGivesEnergyOffersItWithAPlus) {
     LoadLevel({{"Crystal", 3.46f, Obstacle(2, R"(, "RewardDataBehaviour": {"Reward": {"$Type": "ResourceRewardDef",
                                                                    "ResourceType": "Energy", "Amount": 4}})")}});
@@ -229,6 +248,29 @@ TEST_F(DestructableObstaclesTest, AnObstacleThatGivesEnergyOffersItWithAPlus) {
     ASSERT_TRUE(bubble);
     EXPECT_EQ(bubble->EnergyLabel->GetText(), "4");
     EXPECT_TRUE(bubble->Plus->Active());
+}
+
+/// The shipped level's obstacles, as the baker placed them.
+using ShippedObstaclesTest = MainScreenTest;
+
+TEST_F(ShippedObstaclesTest, EachShippedObstacleCostsEnergyKeepsItsStateAndLocksItsCell) {
+    Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
+    const Ref<SceneObject> root = Instantiate(R"({"include": "FoggyRavine_1"})");
+    const std::vector<Ref<DestructableObstacle>> obstacles = root->GetComponentsInChildren<DestructableObstacle>(true);
+    EXPECT_GE(obstacles.size(), 20u);
+    for (const Ref<DestructableObstacle>& obstacle : obstacles) {
+        const Ref<SceneObject> node = obstacle->Node();
+        EXPECT_GT(obstacle->EnergyCost(), 0) << node->Name();
+        EXPECT_NE(obstacle->ActionType, CharacterAction::Type::None) << node->Name();
+        EXPECT_TRUE(node->GetComponent<PersistentId>()) << node->Name();
+        EXPECT_TRUE(node->GetComponent<DestructableObstacleStateSaver>()) << node->Name();
+        // Locked ground under it: walks keep off it, hints cross it.
+        const Ref<NavMeshZone> zone = node->GetComponent<NavMeshZone>();
+        ASSERT_TRUE(zone) << node->Name();
+        EXPECT_EQ(zone->Area, 3) << node->Name();
+    }
+    root->Destroy();
+    RunFrames(2);
 }
 
 } // namespace
