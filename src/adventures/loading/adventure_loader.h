@@ -62,16 +62,18 @@ private:
     void CloseAllWindows();
     void StartUnloading();
 
-    Inject<AdventureController> _adventureController;
-    Inject<AdventuresData> _adventuresData;
-    Inject<IWindowsService> _windows;
-    Inject<WindowManager> _windowManager;
-    Inject<Container> _container;
-    Inject<WorldCamera> _worldCamera;
-    Inject<IGlobalEventsService> _globalEvents;
-    Inject<IAnalyticsService> _analytics;
-    Inject<INativeToasts> _toasts;
-    Inject<ILocalizationService> _localization;
+    // The loader is made with the application; what it uses is looked up at the first load, so that it brings no
+    // windows, toasts or world camera into being before a level is entered.
+    LazyInject<AdventureController> _adventureController;
+    LazyInject<AdventuresData> _adventuresData;
+    LazyInject<IWindowsService> _windows;
+    LazyInject<WindowManager> _windowManager;
+    LazyInject<Container> _container;
+    LazyInject<WorldCamera> _worldCamera;
+    LazyInject<IGlobalEventsService> _globalEvents;
+    LazyInject<IAnalyticsService> _analytics;
+    LazyInject<INativeToasts> _toasts;
+    LazyInject<ILocalizationService> _localization;
 
     Ref<SceneInstance> _sceneInstance;
     Ref<MainScreenDisableScope> _mainScreenDisableScope;
