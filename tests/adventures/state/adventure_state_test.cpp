@@ -170,9 +170,10 @@ TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndTheLevelComesBackAsIt
     QuestObject("Chest_1")->SetActivated();
     obstacles.front()->SetEnergyBurned(1);
     Resolve<IGameStateController>()->Save(false);
-    // The gold dynamite is kept beside the quest objects, so that a used one never sells again.
+    // Beside the quest objects and the obstacles: the gold dynamite, so that a used one never sells again, and the
+    // character's place.
     EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->LevelState->objectsStates.size(),
-              names.size() + 1 + obstacles.size());
+              names.size() + obstacles.size() + 2);
     const std::string burned = obstacles.front()->Node()->Name();
     Unload();
 
