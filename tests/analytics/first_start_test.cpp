@@ -104,6 +104,8 @@ TEST_F(FirstStartAnalyticsTest, ReportsTheWayToAFinishedPictureAndNoFunnelStepTw
             Step(7, "tos_window_accept"),
             Step(8, "world_loading_start"),
             Step(9, "world_loading_end"),
+            // The first adventure's event runs once, from the first start.
+            Like("OfferActive offer_id=AdventureEvent_1 product_id=null status=on *"),
             Step(10, "button_playgame_press"),
             Like("GameplayRegimeChanged regime=Meta change=Started *"),
             // The prologue's first quest starts as the cottage is first shown.
