@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "adventures/loading/adventure_loader.h"
 #include "app/launch.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/formats/painting_file.h"
@@ -332,6 +333,26 @@ void BenchGame::Stroke(const std::function<void(const std::function<void()>&)>& 
     _game.CheckErrors();
     if (const int painted = image->NumPaintedFragments(); std::abs(painted - StrokeSide * StrokeSide) > 1)
         throw DriveError(fmt::format("the stroke painted {} cells", painted));
+}
+
+void BenchGame::OpenAdventure(const std::string& adventureId) {
+    RootContainer().Resolve<AdventureLoader>()->LoadAsync(adventureId);
+    Until("AdventureLoadingScreen/Panel/Continue");
+}
+
+void BenchGame::EnterAdventure() {
+    Tap("AdventureLoadingScreen/Panel/Continue");
+    // The level's first two quests open with a cutscene each.
+    for (int cutscene = 0; cutscene < 2; ++cutscene) {
+        Until("QuestScreen/Skip");
+        Until("not QuestScreen/Skip");
+    }
+    Until("AdventureScreen/Home/HomeButton");
+}
+
+void BenchGame::LeaveAdventure() {
+    Await(RootContainer().Resolve<AdventureLoader>()->UnloadAsync());
+    Until("MainScreen/PlayButton");
 }
 
 void BenchGame::Await(const Task<>& task) {
