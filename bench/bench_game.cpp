@@ -342,12 +342,13 @@ void BenchGame::OpenAdventure(const std::string& adventureId) {
 
 void BenchGame::EnterAdventure() {
     Tap("AdventureLoadingScreen/Panel/Continue");
-    // The level's first two quests open with a cutscene each.
-    for (int cutscene = 0; cutscene < 2; ++cutscene) {
-        Until("QuestScreen/Skip");
-        Until("not QuestScreen/Skip");
-    }
-    Until("AdventureScreen/Home/HomeButton");
+    // The first time in, the level's first two quests each open with a cutscene, one soon after the other; the
+    // adventure screen is up for good once it has stayed in sight for a while.
+    ScriptLine line("AdventureScreen/Quests/QuestsButton");
+    const Condition hidden = ReadCondition(line, _game, true);
+    int framesInSight = 0;
+    if (!_game.RunUntil([&] { return (hidden() ? framesInSight = 0 : ++framesInSight) >= 90; }, 2 * PatienceSeconds))
+        throw DriveError("the adventure screen did not come up to stay");
 }
 
 void BenchGame::LeaveAdventure() {
