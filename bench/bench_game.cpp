@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "adventures/loading/adventure_loader.h"
 #include "app/launch.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/formats/painting_file.h"
@@ -332,6 +333,27 @@ void BenchGame::Stroke(const std::function<void(const std::function<void()>&)>& 
     _game.CheckErrors();
     if (const int painted = image->NumPaintedFragments(); std::abs(painted - StrokeSide * StrokeSide) > 1)
         throw DriveError(fmt::format("the stroke painted {} cells", painted));
+}
+
+void BenchGame::OpenAdventure(const std::string& adventureId) {
+    RootContainer().Resolve<AdventureLoader>()->LoadAsync(adventureId);
+    Until("AdventureLoadingScreen/Panel/Continue");
+}
+
+void BenchGame::EnterAdventure() {
+    Tap("AdventureLoadingScreen/Panel/Continue");
+    // The first time in, the level's first two quests each open with a cutscene, one soon after the other; the
+    // adventure screen is up for good once it has stayed in sight for a while.
+    ScriptLine line("AdventureScreen/Quests/QuestsButton");
+    const Condition hidden = ReadCondition(line, _game, true);
+    int framesInSight = 0;
+    if (!_game.RunUntil([&] { return (hidden() ? framesInSight = 0 : ++framesInSight) >= 90; }, 2 * PatienceSeconds))
+        throw DriveError("the adventure screen did not come up to stay");
+}
+
+void BenchGame::LeaveAdventure() {
+    Await(RootContainer().Resolve<AdventureLoader>()->UnloadAsync());
+    Until("MainScreen/PlayButton");
 }
 
 void BenchGame::Await(const Task<>& task) {

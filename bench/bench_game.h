@@ -57,6 +57,14 @@ public:
     /// run.
     void Stroke(const std::function<void(const std::function<void()>&)>& runStep = [](auto& step) { step(); });
 
+    /// Starts loading the adventure, as the start window's button and the adventures list do, and runs frames until
+    /// its loading screen is ready.
+    void OpenAdventure(const std::string& adventureId);
+    /// Dismisses the ready loading screen and runs frames until the level's cutscenes, if any, have played and the
+    /// adventure screen stays.
+    void EnterAdventure();
+    /// Leaves the adventure as its home button does, and runs frames until the main screen is back.
+    void LeaveAdventure();
     void Await(const Task<>& task);
     void RunFrame() { _game.RunFrame(); }
     void Quit() { _game.Quit(); }

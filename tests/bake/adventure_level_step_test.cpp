@@ -57,6 +57,14 @@ AdventureLevelSource Source(std::string_view map = SmallMap, std::string_view le
             .Definitions = std::string(definitions)};
 }
 
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result(text);
+    const size_t at = result.find(from);
+    if (at == std::string::npos)
+        throw std::invalid_argument("no " + std::string(from));
+    return result.replace(at, from.size(), to);
+}
+
 const Json& Child(const Json& node, std::string_view name) {
     for (const Json& child : node.At("children").AsArray())
         if (child.At("name").AsText() == name)
@@ -114,6 +122,12 @@ TEST(AdventureLevelStepTest, BakesTheSceneTreeOfTheLevel) {
     EXPECT_EQ(Child(root, "Character").At("include").AsText(), "Adventures/World/Character");
 }
 
+TEST(AdventureLevelStepTest, ACellMayBeAnyVisibleCharacter) {
+    const Json root =
+        BakeAdventureLevel(Source(Replaced(SmallMap, "~ b ~", "~ é ~"), Replaced(SmallLevel, "\"b\":", "\"é\":")));
+    EXPECT_EQ(CellCount(Child(root, "Ground")), 7);
+}
+
 TEST(AdventureLevelStepTest, ABakeAgainKeepsTheIds) {
     EXPECT_EQ(BakeAdventureLevel(Source()).Dump(), BakeAdventureLevel(Source()).Dump());
 }
@@ -125,14 +139,6 @@ struct Fault {
     std::string Definitions;
     std::string Message;
 };
-
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result(text);
-    const size_t at = result.find(from);
-    if (at == std::string::npos)
-        throw std::invalid_argument("no " + std::string(from));
-    return result.replace(at, from.size(), to);
-}
 
 TEST(AdventureLevelStepTest, RefusesABadLevelNamingWhereItIsWrong) {
     const std::string map(SmallMap), level(SmallLevel), definitions(SmallDefinitions);
@@ -160,6 +166,8 @@ TEST(AdventureLevelStepTest, RefusesABadLevelNamingWhereItIsWrong) {
         {"an area the legend names and the list lacks", map,
          Replaced(level, "{\"Name\": \"Main_1\"}", "{\"Name\": \"Main_2\"}"), definitions,
          "lies in the area \"Main_1\", which \"Areas\" does not list"},
+        {"a legend entry of two characters", map, Replaced(level, "\"~\": {", "\"~~\": {"), definitions,
+         "\"~~\" is not one character of the map"},
         {"a start off the ground", map, Replaced(level, "\"Start\": [1, 0]", "\"Start\": [0, 1]"), definitions,
          "Adventures/Ravine/Level.json:2:3: the start [0, 1] is not a walkable cell"},
     };

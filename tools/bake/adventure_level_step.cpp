@@ -80,8 +80,21 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
+/// The characters of a line of UTF-8 text, each as its bytes.
+std::vector<std::string_view> CharactersOf(std::string_view line) {
+    std::vector<std::string_view> characters;
+    for (size_t at = 0; at < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[at]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        length = std::min(length, line.size() - at);
+        characters.push_back(line.substr(at, length));
+        at += length;
+    }
+    return characters;
+}
+
 struct LegendEntry {
-    char Symbol = ' ';
+    std::string Symbol;
     std::string Tile;
     std::string Area;
     bool Walkable = true;
@@ -209,14 +222,14 @@ private:
             Fail(LevelPlace("\"Legend\""), "a level has a \"Legend\" naming what each character of the map is");
         for (const auto& [symbol, kind] : legend->AsObject()) {
             const Place at = LevelPlace(Quoted(symbol), "\"Legend\"");
-            if (symbol.size() != 1 || symbol[0] == ' ' || static_cast<unsigned char>(symbol[0]) >= 0x80)
-                Fail(at, fmt::format("\"{}\" is not one character of the map: a cell is one visible ASCII character",
-                                     symbol));
+            if (CharactersOf(symbol).size() != 1 || static_cast<unsigned char>(symbol[0]) <= ' ')
+                Fail(at,
+                     fmt::format("\"{}\" is not one character of the map: a cell is one visible character", symbol));
             const Json* tile = kind.IsObject() ? Member(kind, "Tile", Json::Kind::Text, Quoted(symbol)) : nullptr;
             if (!tile || !IsPlainName(tile->AsText()))
                 Fail(at, fmt::format("\"{}\" needs a \"Tile\": the name of a template in {}", symbol, TilesFolder));
-            LegendEntry& entry = _legend[symbol[0]];
-            entry = {.Symbol = symbol[0], .Tile = tile->AsText()};
+            LegendEntry& entry = _legend[symbol];
+            entry = {.Symbol = symbol, .Tile = tile->AsText()};
             if (const Json* area = Member(kind, "Area", Json::Kind::Text, Quoted(symbol))) {
                 if (!_areaComponents.contains(area->AsText()))
                     Fail(at, fmt::format("\"{}\" lies in the area \"{}\", which \"Areas\" does not list", symbol,
@@ -245,9 +258,10 @@ private:
             // The last line is row 0, so that rows count up into the distance as the grid's do.
             const int row = static_cast<int>(lines.size() - 1 - index);
             const int shift = row % 2;
-            for (size_t column = 0; column < lines[index].size(); ++column) {
-                const char symbol = lines[index][column];
-                if (symbol == ' ')
+            const std::vector<std::string_view> characters = CharactersOf(lines[index]);
+            for (size_t column = 0; column < characters.size(); ++column) {
+                const std::string_view symbol = characters[column];
+                if (symbol == " ")
                     continue;
                 const Place at{_source.MapName, static_cast<int>(index) + 1, static_cast<int>(column) + 1};
                 if ((static_cast<int>(column) - shift) % 2 != 0 || static_cast<int>(column) < shift)
@@ -563,7 +577,7 @@ private:
     std::vector<std::string> _areaNames;
     std::map<std::string, Json> _areaComponents;
     std::map<std::string, Json> _nodeComponents;
-    std::map<char, LegendEntry> _legend;
+    std::map<std::string, LegendEntry, std::less<>> _legend;
     std::map<Vector3Int, MapCell, CellLess> _cells;
     /// The cells as the map lists them, from the top line down, each line from the left.
     std::vector<Vector3Int> _order;
