@@ -35,6 +35,7 @@
 #include "adventures/screen/adventure_screen.h"
 #include "adventures/state/adventure_autosave.h"
 #include "adventures/state/adventure_state_saver.h"
+#include "camera/navigation/compound_camera.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
@@ -45,6 +46,7 @@
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/world_ui/action_bubbles.h"
 #include "rooms/world_ui/bubbles.h"
+#include "ui/hud/hud.h"
 #include "ui/windows/window.h"
 #include "ui/windows/windows_service.h"
 
@@ -131,6 +133,18 @@ void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
                           levelContainer.Resolve<CharacterInputProcessor>(), fog);
 }
 
+/// A level that brings a camera of its own is seen through it, and so must be the bubbles that the HUD pins to its
+/// objects. The level's view is the first rig in it.
+void SeeHudThroughLevelCamera(const std::vector<Ref<SceneObject>>& roots) {
+    for (const Ref<SceneObject>& root : roots) {
+        if (const Ref<CompoundCamera> rig = root ? root->GetComponentInChildren<CompoundCamera>(true) : nullptr) {
+            // Asked of the rig's object: the rig may not have looked for its camera yet.
+            HUD::OverrideWorldCamera(rig->Node()->GetComponent<ICamera>());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<SceneObject>>& sceneRoots) {
@@ -187,6 +201,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
+    SeeHudThroughLevelCamera(sceneRoots);
     try {
         levelContainer.CreateEagerInstances();
         // Before the first look at the quests, so that the quests it starts are announced.
@@ -224,6 +239,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);
+        HUD::OverrideWorldCamera(nullptr);
         throw;
     }
 }
@@ -231,6 +247,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 void TearDownAdventureLevel(Container& levelContainer) {
     if (ServiceLocatorHack::ActiveContainer().Get() == &levelContainer)
         ServiceLocatorHack::OverrideContainer(nullptr);
+    HUD::OverrideWorldCamera(nullptr);
     levelContainer.Dispose();
 }
 

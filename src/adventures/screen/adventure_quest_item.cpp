@@ -12,6 +12,7 @@
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "ui/flow/resource_moving_effect.h"
+#include "ui/flow/tween_target.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -32,14 +33,29 @@ DESCRIBE(AdventureQuestItem, Context) {
 
 DESCRIBE(AdventureQuestItemFactory) {}
 
+namespace {
+
+/// While a window covers the adventure screen its home button is away; the drops then fly to the corner it stands in,
+/// as the meta game's flights fly to their counter's corner.
+ResourceFlowTarget HomeButtonOrItsCorner() {
+    if (TweenTarget::Get(AdventureQuestItem::HomeButtonPath))
+        return AdventureQuestItem::HomeButtonPath;
+    return ScreenPosition::BottomLeft;
+}
+
+} // namespace
+
 Task<> DropQuestReward(Ref<ResourceRewardDropEffectsFactory> effects, Ref<RewardDef> reward, ResourceFlowTarget from) {
+    // A quest item scrolled away or gone with its list leaves the drops to start from the middle.
+    if (!from.IsValid())
+        from = ScreenPosition::Center;
     std::vector<Task<>> drops;
     for (const Ref<RewardDef>& single : RewardDefUtils::Unpack(reward)) {
         const auto resource = single.As<ResourceRewardDef>();
         if (!resource)
             continue;
         const Ref<ResourceRewardDropEffect> effect = effects->Create(resource->ResourceType, resource->Icon);
-        drops.push_back(effect->PlayAsync(nullptr, from, AdventureQuestItem::HomeButtonPath));
+        drops.push_back(effect->PlayAsync(nullptr, from, HomeButtonOrItsCorner()));
     }
     co_await WhenAll(drops);
 }

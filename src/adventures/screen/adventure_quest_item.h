@@ -20,8 +20,8 @@ class RewardsController;
 class ResourceFlowTarget;
 class RewardDef;
 
-/// Drops every resource of the reward from the place to the home button, and ends when all have landed; the other
-/// kinds of reward fly nothing.
+/// Drops every resource of the reward from the place to the home button, or to its corner while a window hides it, and
+/// ends when all have landed; the other kinds of reward fly nothing.
 Task<> DropQuestReward(Ref<ResourceRewardDropEffectsFactory> effects, Ref<RewardDef> reward, ResourceFlowTarget from);
 
 /// A quest's icon, name, objectives and state. A click opens the quest's window.

@@ -36,6 +36,11 @@ void HUD::SetVisible(bool visible) {
         GetTransform()->SetActive(visible);
 }
 
+void HUD::OverrideWorldCamera(const Ref<ICamera>& camera) {
+    if (const Ref<HUD> hud = Instance())
+        hud->WorldCameraOverride = camera;
+}
+
 Ref<SceneObject> HUD::Create(std::string_view path, const Ref<SceneObject>& target) {
     const Ref<SceneObject> widget = SceneObjectUtils::Instantiate(path, GetTransform());
     widget->GetOrAddComponent<WidgetTargetFollower>()->Initialize(target);
@@ -44,7 +49,9 @@ Ref<SceneObject> HUD::Create(std::string_view path, const Ref<SceneObject>& targ
 
 Vector2 HUD::WorldToScreenPosition(Vector3 world) {
     const Ref<HUD> hud = Instance();
-    return hud->WorldCamera ? hud->WorldCamera->WorldToScreenPoint(world) : hud->UICamera->WorldToScreenPoint(world);
+    if (const Ref<ICamera> camera = hud->WorldCameraOverride ? Ref(hud->WorldCameraOverride) : Ref(hud->WorldCamera))
+        return camera->WorldToScreenPoint(world);
+    return hud->UICamera->WorldToScreenPoint(world);
 }
 
 Vector3 HUD::ScreenToWorldPosition(Vector2 screen) {

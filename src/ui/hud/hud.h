@@ -22,6 +22,9 @@ public:
     static Ref<HUD> Instance();
     /// Does nothing before Initialize.
     static void SetVisible(bool visible);
+    /// World points are seen through this camera, while it lasts, instead of the world camera: a scene that renders
+    /// through a camera of its own sets it for as long as it is loaded. None goes back to the world camera.
+    static void OverrideWorldCamera(const Ref<ICamera>& camera);
     static Ref<SceneObject> GetTransform() { return Instance()->Node(); }
 
     /// An instance of the template that stays over `target`.
@@ -40,6 +43,7 @@ public:
 
     Weak<Engine::Canvas> Canvas;
     Weak<ICamera> WorldCamera;
+    Weak<ICamera> WorldCameraOverride;
     Weak<Camera> UICamera;
 
 private:

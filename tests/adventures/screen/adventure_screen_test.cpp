@@ -23,6 +23,7 @@
 #include "persistence/game_data.h"
 #include "support/definitions.h"
 #include "support/windows_test.h"
+#include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -262,6 +263,26 @@ TEST_F(AdventureScreenTest, AQuestsRewardIsPaidOnceAndOnlyWhenItIsDone) {
     RunSeconds(1);
     EXPECT_EQ(Gold(), gold + 40);
     EXPECT_TRUE(Quest("Dusk")->IsRewardTaken());
+}
+
+TEST_F(AdventureScreenTest, AQuestsRewardTakenWhileTheHomeButtonIsAwayFliesToItsCornerAndIsPaid) {
+    Screen()->OnQuestsButtonClick();
+    RunSeconds(1);
+    const Ref<AdventureQuestItem> gather = Open<QuestsWindow>()->Quests->At(0);
+    gather->OnClick();
+    RunSeconds(0.5);
+    // A window over the screen takes the home button, and its flight target, away.
+    const Ref<SceneObject> home = Screen()->Node()->Find("Home");
+    ASSERT_TRUE(home);
+    home->SetActive(false);
+    ASSERT_FALSE(TweenTarget::Get(AdventureQuestItem::HomeButtonPath));
+    const int gold = Gold();
+
+    Open<QuestWindow>()->OnTakeReward();
+    RunSeconds(2);
+    EXPECT_EQ(Gold(), gold + 40);
+    EXPECT_TRUE(Quest("Gather")->IsRewardTaken());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(AdventureScreenTest, AStartedQuestIsAnnouncedForAWhileAndRaisesTheBadgeUnlessItWasOpened) {
