@@ -46,11 +46,11 @@ void ObjectiveHintSystem::Initialize() {
 }
 
 void ObjectiveHintSystem::Hint(const Ref<ObjectiveData>& objective) {
-    if (const std::optional<HintData> hint = TryFindHintPoint(objective))
+    if (const std::optional<AdventureHintData> hint = TryFindHintPoint(objective))
         Hint(*hint);
 }
 
-void ObjectiveHintSystem::Hint(const HintData& hint) {
+void ObjectiveHintSystem::Hint(const AdventureHintData& hint) {
     const Ref<SceneObject> target = hint.Target;
     if (!target)
         return;
@@ -78,28 +78,28 @@ void ObjectiveHintSystem::Hint(const HintData& hint) {
     }
 }
 
-std::optional<HintData> ObjectiveHintSystem::TryFindHintPoint(const Ref<ObjectiveData>& objective) {
+std::optional<AdventureHintData> ObjectiveHintSystem::TryFindHintPoint(const Ref<ObjectiveData>& objective) {
     if (!objective || !objective->Def)
         return std::nullopt;
     for (const Ref<RestrictionDef>& restriction : objective->Def->Condition) {
-        if (std::optional<HintData> hint = FindRestrictionHint(restriction))
+        if (std::optional<AdventureHintData> hint = FindRestrictionHint(restriction))
             return hint;
     }
     return std::nullopt;
 }
 
-std::optional<HintData> ObjectiveHintSystem::FindRestrictionHint(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> ObjectiveHintSystem::FindRestrictionHint(const Ref<RestrictionDef>& restriction) {
     if (const auto composite = restriction.As<CompositeObjectiveRestrictionDef>()) {
         for (const Ref<RestrictionDef>& member : composite->Objectives) {
             if (member && member->IsPasses())
                 continue;
-            if (std::optional<HintData> hint = FindRestrictionHint(member))
+            if (std::optional<AdventureHintData> hint = FindRestrictionHint(member))
                 return hint;
         }
         return std::nullopt;
     }
     for (const Ref<BaseRestrictionHint>& hinter : _hinters) {
-        if (std::optional<HintData> hint = hinter->FindHintTarget(restriction))
+        if (std::optional<AdventureHintData> hint = hinter->FindHintTarget(restriction))
             return hint;
     }
     return std::nullopt;

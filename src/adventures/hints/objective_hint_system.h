@@ -29,11 +29,11 @@ public:
     /// Finds a target for the objective and plays it; nothing when there is none.
     void Hint(const Ref<ObjectiveData>& objective);
     /// Plays a hint at a given target.
-    void Hint(const HintData& hint);
+    void Hint(const AdventureHintData& hint);
     /// The target the objective's hint would show, without showing it.
-    std::optional<HintData> TryFindHintPoint(const Ref<ObjectiveData>& objective);
+    std::optional<AdventureHintData> TryFindHintPoint(const Ref<ObjectiveData>& objective);
     /// The search for one condition: a composite tries those of its members that do not pass yet.
-    std::optional<HintData> FindRestrictionHint(const Ref<RestrictionDef>& restriction);
+    std::optional<AdventureHintData> FindRestrictionHint(const Ref<RestrictionDef>& restriction);
     /// Ends the running hint; safe when none runs.
     void Cancel();
 

@@ -37,15 +37,15 @@ Ref<IInteractable> FindInteractable(const AdventureLevel& level, Predicate&& acc
     return nullptr;
 }
 
-std::optional<HintData> HintAt(const Ref<SceneObject>& object) {
+std::optional<AdventureHintData> HintAt(const Ref<SceneObject>& object) {
     if (!object)
         return std::nullopt;
-    return HintData(BaseRestrictionHint::GetObjectHintPoint(object));
+    return AdventureHintData(BaseRestrictionHint::GetObjectHintPoint(object));
 }
 
 } // namespace
 
-std::optional<HintData> BaseRestrictionHint::FindHintTarget(const Ref<RestrictionDef>&) {
+std::optional<AdventureHintData> BaseRestrictionHint::FindHintTarget(const Ref<RestrictionDef>&) {
     return std::nullopt;
 }
 
@@ -60,7 +60,7 @@ bool BaseRestrictionHint::IsInFog(const Ref<TileFogSystem>& fog, Vector3 positio
     return fog && (!fog->IsInitialized() || fog->IsPositionInFog(position));
 }
 
-std::optional<HintData> InteractHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> InteractHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto interact = restriction.As<InteractRestrictionDef>();
     if (!interact)
         return std::nullopt;
@@ -114,7 +114,7 @@ bool GivesItem(const Ref<IInteractable>& object, ItemType type) {
 
 } // namespace
 
-std::optional<HintData> AdventureItemsHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> AdventureItemsHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto items = restriction.As<ItemsRestrictionDef>();
     if (!items)
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<HintData> AdventureItemsHint::FindHintTarget(const Ref<Restriction
     return HintAt(chosen->SceneObject());
 }
 
-std::optional<HintData> UnlockAreaHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> UnlockAreaHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto unlock = restriction.As<AdventureUnlockAreaRestrictionDef>();
     if (!unlock)
         return std::nullopt;
@@ -164,7 +164,7 @@ std::optional<HintData> UnlockAreaHint::FindHintTarget(const Ref<RestrictionDef>
     return HintAt(target ? target : area->Node().Get());
 }
 
-std::optional<HintData> UnlockObjectHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> UnlockObjectHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     const auto unlock = restriction.As<AdventureUnlockObjectRestrictionDef>();
     if (!unlock)
         return std::nullopt;
@@ -175,7 +175,7 @@ std::optional<HintData> UnlockObjectHint::FindHintTarget(const Ref<RestrictionDe
     return found ? HintAt(found->SceneObject()) : std::nullopt;
 }
 
-std::optional<HintData> QuestHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
+std::optional<AdventureHintData> QuestHint::FindHintTarget(const Ref<RestrictionDef>& restriction) {
     std::string questId;
     if (const auto completed = restriction.As<QuestCompletedRestrictionDef>())
         questId = completed->QuestId;
@@ -188,7 +188,7 @@ std::optional<HintData> QuestHint::FindHintTarget(const Ref<RestrictionDef>& res
         return std::nullopt;
     for (const Ref<ObjectiveData>& objective : *quest->Objectives) {
         for (const Ref<RestrictionDef>& condition : objective->Def->Condition) {
-            if (std::optional<HintData> hint = _hintSystem->FindRestrictionHint(condition))
+            if (std::optional<AdventureHintData> hint = _hintSystem->FindRestrictionHint(condition))
                 return hint;
         }
     }

@@ -18,12 +18,12 @@ class IInteractable;
 class ObjectiveHintSystem;
 
 /// A point of the level to show, and how.
-struct HintData {
+struct AdventureHintData {
     /// None, shown neither way.
-    HintData() = default;
+    AdventureHintData() = default;
     /// Shown with the pointer and the camera.
-    explicit HintData(const Ref<SceneObject>& target) : Target(target), ShowPointer(true), Focus(true) {}
-    HintData(const Ref<SceneObject>& target, bool focus, bool showPointer)
+    explicit AdventureHintData(const Ref<SceneObject>& target) : Target(target), ShowPointer(true), Focus(true) {}
+    AdventureHintData(const Ref<SceneObject>& target, bool focus, bool showPointer)
         : Target(target), ShowPointer(showPointer), Focus(focus) {}
 
     Weak<SceneObject> Target;
@@ -45,7 +45,7 @@ enum class HinterType : int32_t {
 class BaseRestrictionHint : public virtual Object {
 public:
     /// None when the condition is not of its kind or nothing in the level advances it.
-    virtual std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction);
+    virtual std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction);
 
     /// The object's custom pivot when it has one, else the object itself.
     static Ref<SceneObject> GetObjectHintPoint(const Ref<SceneObject>& object);
@@ -56,7 +56,7 @@ public:
 /// An activatable object with the condition's id; a quest object that is ready is also tapped for the player.
 class InteractHint final : public BaseRestrictionHint {
 public:
-    std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
+    std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
 
 private:
     /// Whether the object is a quest object that can be used now, where the player sees it and the character can go.
@@ -71,7 +71,7 @@ private:
 /// The best object whose reward gives the item the condition asks for.
 class AdventureItemsHint final : public BaseRestrictionHint {
 public:
-    std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
+    std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
 
 private:
     Inject<AdventureLevel> _level;
@@ -83,7 +83,7 @@ private:
 /// The tile of the condition's area nearest to the character.
 class UnlockAreaHint final : public BaseRestrictionHint {
 public:
-    std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
+    std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
 
 private:
     Inject<AdventureLevelAreas> _areas;
@@ -93,7 +93,7 @@ private:
 /// The interactable object whose name is the condition's id.
 class UnlockObjectHint final : public BaseRestrictionHint {
 public:
-    std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
+    std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
 
 private:
     Inject<AdventureLevel> _level;
@@ -102,7 +102,7 @@ private:
 /// The first objective of the condition's quest that has a hint.
 class QuestHint final : public BaseRestrictionHint {
 public:
-    std::optional<HintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
+    std::optional<AdventureHintData> FindHintTarget(const Ref<RestrictionDef>& restriction) override;
 
 private:
     Inject<AdventureData> _adventure;

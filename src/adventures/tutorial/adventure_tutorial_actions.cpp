@@ -304,7 +304,8 @@ void HintInteractionObjectAction::OnEnter() {
         return;
     if (!ObjectName.empty()) {
         if (const Ref<IInteractable> object = FindAdventureObject(ObjectName))
-            hints->Hint(HintData(BaseRestrictionHint::GetObjectHintPoint(object->SceneObject()), Focus, ShowPointer));
+            hints->Hint(
+                AdventureHintData(BaseRestrictionHint::GetObjectHintPoint(object->SceneObject()), Focus, ShowPointer));
     }
     hints->LockCancel = LockCancel;
 }

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ObjectiveHintSystemTest, TheSearchSkipsWhatPassesAndFollowsAQuestConditionToItsObjectives) {
-    const std::optional<HintData> gate = Hints->TryFindHintPoint(Objective("Bridge"));
+    const std::optional<AdventureHintData> gate = Hints->TryFindHintPoint(Objective("Bridge"));
     ASSERT_TRUE(gate);
     EXPECT_EQ(Ref<SceneObject>(gate->Target), Object("Gate")) << "the lever is pulled, so the composite's next member";
     EXPECT_TRUE(gate->ShowPointer);
@@ -90,7 +90,7 @@ TEST_F(ObjectiveHintSystemTest, TheSearchSkipsWhatPassesAndFollowsAQuestConditio
     EXPECT_EQ(Ref<SceneObject>(Hints->TryFindHintPoint(Objective("Bridge"))->Target), Object("Lever"));
 
     EXPECT_FALSE(Hints->TryFindHintPoint(Objective("Path", 0))) << "no hinter knows the kind";
-    const std::optional<HintData> after = Hints->TryFindHintPoint(Objective("Path", 1));
+    const std::optional<AdventureHintData> after = Hints->TryFindHintPoint(Objective("Path", 1));
     ASSERT_TRUE(after) << "the quest's own objectives are searched";
     EXPECT_EQ(Ref<SceneObject>(after->Target), Object("Lever"));
 
@@ -137,7 +137,7 @@ TEST_F(ObjectiveHintSystemTest, AHintShowsUntilATouchBeginsUnlessCancelIsLocked)
 }
 
 TEST_F(ObjectiveHintSystemTest, TheHintScreensCloseButtonEndsTheHint) {
-    Hints->Hint(HintData(Object("Lever"), true, false));
+    Hints->Hint(AdventureHintData(Object("Lever"), true, false));
     RunFrames(2);
     TakeErrors();
     EXPECT_TRUE(Pointers().empty()) << "no pointer asked for";
@@ -207,7 +207,7 @@ protected:
         const auto items = New<ItemsRestrictionDef>();
         items->Type = type;
         items->Amount = 1;
-        const std::optional<HintData> hint = Hints->FindRestrictionHint(items);
+        const std::optional<AdventureHintData> hint = Hints->FindRestrictionHint(items);
         return hint ? Ref<SceneObject>(hint->Target) : nullptr;
     }
 
@@ -231,7 +231,7 @@ TEST_F(RestrictionHintersTest, AnItemIsHintedAtItsNearestSourceNotYetDestroyedOr
 TEST_F(RestrictionHintersTest, AnAreaIsHintedAtItsTileNearestToTheCharacter) {
     const auto area = New<AdventureUnlockAreaRestrictionDef>();
     area->Id = "Main_1";
-    const std::optional<HintData> hint = Hints->FindRestrictionHint(area);
+    const std::optional<AdventureHintData> hint = Hints->FindRestrictionHint(area);
     ASSERT_TRUE(hint);
     const Ref<Tilemap> tiles = Object("Areas/Main_1")->GetComponent<Tilemap>();
     ASSERT_TRUE(tiles->GetInstantiatedObject({0, 0, 0}));
