@@ -33,6 +33,17 @@ Ref<CameraShadowDrawer> WorldCamera::ShadowDrawer() const {
 }
 
 void WorldCamera::SetActive(bool active) {
+    _isWanted = active;
+    Refresh();
+}
+
+void WorldCamera::SetCovered(bool covered) {
+    _isCovered = covered;
+    Refresh();
+}
+
+void WorldCamera::Refresh() {
+    const bool active = _isWanted && !_isCovered;
     TargetCamera()->SetEnabled(active);
     // A rig without the lens simply has none to switch.
     if (const Ref<CameraShadowDrawer> drawer = ShadowDrawer())

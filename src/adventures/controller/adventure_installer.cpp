@@ -35,10 +35,11 @@
 #include "adventures/screen/adventure_screen.h"
 #include "adventures/state/adventure_autosave.h"
 #include "adventures/state/adventure_state_saver.h"
-#include "camera/navigation/compound_camera.h"
+#include "camera/navigation/scene_bounds.h"
 #include "core/commands/command_executor.h"
 #include "core/service_locator.h"
 #include "defs/adventures/adventures_def.h"
+#include "engine/tilemaps/tilemap.h"
 #include "model/adventures/adventure_restrictions.h"
 #include "model/adventures/adventures_data.h"
 #include "quests/tutorial/tutorial.h"
@@ -46,7 +47,6 @@
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/world_ui/action_bubbles.h"
 #include "rooms/world_ui/bubbles.h"
-#include "ui/hud/hud.h"
 #include "ui/windows/window.h"
 #include "ui/windows/windows_service.h"
 
@@ -133,13 +133,24 @@ void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
                           levelContainer.Resolve<CharacterInputProcessor>(), fog);
 }
 
-/// A level that brings a camera of its own is seen through it, and so must be the bubbles that the HUD pins to its
-/// objects. The level's view is the first rig in it.
-void SeeHudThroughLevelCamera(const std::vector<Ref<SceneObject>>& roots) {
+/// The level's view pans and zooms within its ground: the bounds of a map that carries them are fitted to its painted
+/// cells, from the first centre to the last, and handed to the level's camera.
+void BoundCameraToMap(Container& levelContainer, const std::vector<Ref<SceneObject>>& roots) {
+    const Ref<GalleryCamera> camera = levelContainer.TryResolve<GalleryCamera>();
     for (const Ref<SceneObject>& root : roots) {
-        if (const Ref<CompoundCamera> rig = root ? root->GetComponentInChildren<CompoundCamera>(true) : nullptr) {
-            // Asked of the rig's object: the rig may not have looked for its camera yet.
-            HUD::OverrideWorldCamera(rig->Node()->GetComponent<ICamera>());
+        for (const Ref<SceneBounds>& bounds :
+             root ? root->GetComponentsInChildren<SceneBounds>(true) : std::vector<Ref<SceneBounds>>{}) {
+            const Ref<Tilemap> map = bounds->Node()->GetComponent<Tilemap>();
+            const CellBounds cells = map ? map->GetCellBounds() : CellBounds{};
+            if (cells.Size.x > 0 && cells.Size.y > 0) {
+                const Vector3 first = map->CellToWorld(cells.Min);
+                const Vector3 last = map->CellToWorld(cells.Min + Vector3Int(cells.Size.x - 1, cells.Size.y - 1, 0));
+                bounds->Offset = (glm::min(first, last) + glm::max(first, last)) * 0.5f - bounds->Node()->Position();
+                bounds->Offset.y = 0;
+                bounds->BoundsSize = {std::abs(last.x - first.x), std::abs(last.z - first.z)};
+            }
+            if (camera)
+                camera->SetSceneBounds(bounds);
             return;
         }
     }
@@ -201,7 +212,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     levelContainer.Bind<AdventureAnalyticsController>().Eager();
 
     ServiceLocatorHack::OverrideContainer(&levelContainer);
-    SeeHudThroughLevelCamera(sceneRoots);
+    BoundCameraToMap(levelContainer, sceneRoots);
     try {
         levelContainer.CreateEagerInstances();
         // Before the first look at the quests, so that the quests it starts are announced.
@@ -239,7 +250,6 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
     } catch (...) {
         // The loader disposes a level that failed to come up; until then the application answers again.
         ServiceLocatorHack::OverrideContainer(nullptr);
-        HUD::OverrideWorldCamera(nullptr);
         throw;
     }
 }
@@ -247,7 +257,6 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
 void TearDownAdventureLevel(Container& levelContainer) {
     if (ServiceLocatorHack::ActiveContainer().Get() == &levelContainer)
         ServiceLocatorHack::OverrideContainer(nullptr);
-    HUD::OverrideWorldCamera(nullptr);
     levelContainer.Dispose();
 }
 

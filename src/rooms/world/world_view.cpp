@@ -4,6 +4,7 @@
 #include "camera/world_camera.h"
 #include "core/events/global_event_type.h"
 #include "core/events/global_events.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "model/scenes/scenes_data.h"
 #include "rooms/camera/gallery_camera.h"
@@ -52,16 +53,40 @@ void WorldView::Unbind() {
 }
 
 void WorldView::SetActive(bool active) {
+    // The camera stays in the world while the rooms are put away, for an adventure's level shows through it; the view
+    // it had over the rooms comes back with them.
+    if (WorldCamera && active != _isActive) {
+        const Ref<SceneObject> rig = WorldCamera->Node();
+        const Ref<Engine::Camera> camera = WorldCamera->TargetCamera();
+        if (!active) {
+            _roomsView = RoomsView{rig->LocalPosition(), rig->LocalRotation(), camera ? camera->FieldOfView : 0};
+        } else if (_roomsView) {
+            rig->SetLocalPosition(_roomsView->Position);
+            rig->SetLocalRotation(_roomsView->Rotation);
+            if (camera)
+                camera->FieldOfView = _roomsView->FieldOfView;
+        }
+        // Nor do the rooms' pan and zoom move the camera meanwhile.
+        if (InnerCamera)
+            InnerCamera->SetEnabled(active);
+    }
     _isActive = active;
-    const bool shown = _isActive && !_isCovered;
     if (WorldCamera)
-        WorldCamera->SetActive(shown);
-    Node()->SetActive(shown);
+        WorldCamera->SetActive(active);
+    Refresh();
 }
 
 void WorldView::SetCovered(bool covered) {
     _isCovered = covered;
-    SetActive(_isActive);
+    if (WorldCamera)
+        WorldCamera->SetCovered(covered);
+    Refresh();
+}
+
+void WorldView::Refresh() {
+    const bool shown = _isActive && !_isCovered;
+    if (RoomParent)
+        RoomParent->SetActive(shown);
 }
 
 std::vector<Ref<RoomView>> WorldView::GetViews() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "rooms/views/rooms_controller.h"
 #include "runtime/tasks/task.h"
@@ -16,7 +18,8 @@ class SceneView;
 class WorldCamera;
 
 /// The root of the story's world: the camera rig, the places for the rooms and the heroes, and at most one bound
-/// scene. It is switched off, scene and all, while a full-screen window covers it.
+/// scene. Its rooms are put away, scene and all, while a full-screen window covers it or an adventure's level takes
+/// their place.
 class WorldView final : public Component, public IRoomsController {
 public:
     /// Destroys the scene bound before, then makes this one. Throws a SceneCreationException when it cannot be made,
@@ -25,7 +28,7 @@ public:
     /// The current scene of the scenes' state.
     Task<> BindLastScene();
     void Unbind();
-    /// The camera, its brain and the world's object together.
+    /// The camera, its brain and the rooms together.
     void SetActive(bool active);
     /// While a full-screen window covers the world it stays off, whatever SetActive asks; the last ask stands after.
     void SetCovered(bool covered);
@@ -54,6 +57,15 @@ private:
     /// Whether the world is to be seen once no full-screen window covers it.
     bool _isActive = true;
     bool _isCovered = false;
+    /// Where the camera looked at the rooms when they were put away.
+    struct RoomsView {
+        Vector3 Position;
+        Quaternion Rotation;
+        float FieldOfView;
+    };
+    std::optional<RoomsView> _roomsView;
+
+    void Refresh();
 };
 
 /// Makes the world from its template, switched off until the start-up shows it, and binds it with its camera and the

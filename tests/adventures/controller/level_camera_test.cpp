@@ -1,48 +1,46 @@
-// A level that renders through a camera of its own: what the HUD pins to the level's objects is seen through it too.
+// A level's view is a place the world camera looks from: its pan and zoom stay within the level's painted ground.
 #include <gmock/gmock.h>
 
-#include "camera/camera_adapter.h"
-#include "engine/render/camera.h"
+#include "camera/navigation/scene_bounds.h"
+#include "camera/navigation/world_camera_behaviour.h"
+#include "engine/tilemaps/tilemap.h"
 #include "support/adventure_level_test.h"
-#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 namespace {
 
 constexpr char Adventures[] = R"({"Adventures": [{"Id": "Brook", "Quests": []}]})";
 
-// The level's camera looks down at the ground from the south, far from where the HUD's own camera stands.
+// Three cells from the corner (0, 0) to (2, 2) of a map that stands off the level's origin.
 constexpr char LevelTree[] = R"({"name": "Brook", "AdventureLevel": {}, "children": [
-    {"name": "Bush", "position": [3, 0, 6]},
-    {"name": "Cameras", "position": [2, 0, 1], "children": [
+    {"name": "Ground", "position": [1, 0, 1], "SceneBounds": {"BoundRubberBandSize": [4, 4]},
+     "Tilemap": {"Palette": [{}], "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 1, 0], "Tile": 0},
+                                            {"Cell": [2, 2, 0], "Tile": 0}]}},
+    {"name": "Cameras", "children": [
       {"name": "View", "position": [0, 12, -10], "rotation": [50, 0, 0],
-       "Camera": {"Orthographic": false, "FieldOfView": 36},
-       "EngineCameraAdapter": {"Camera": "."}, "CompoundCamera": {}}]}]})";
+       "VirtualCamera": {"FieldOfView": 40}, "VirtualCameraAdapter": {"Camera": "."},
+       "WorldCameraBehaviour": {"LayerMask": "GalleryFloor", "ZoomRange": [14, 34]},
+       "CompoundCamera": {"Behaviours": ["View:WorldCameraBehaviour"]}, "GalleryCamera": {"CompoundCam": "."}}]}]})";
 
 class AdventureLevelCameraTest : public AdventureLevelTest {
 protected:
     AdventureLevelCameraTest() : AdventureLevelTest(Adventures, LevelTree) {}
-
-    Vector2 SeenByLevel(Vector3 world) const {
-        return Vector2(Object("Cameras/View")->GetComponent<Camera>()->WorldToScreenPoint(world));
-    }
-    static Vector2 SeenByUi(Vector3 world) { return Vector2(HUD::Instance()->UICamera->WorldToScreenPoint(world)); }
 };
 
-TEST_F(AdventureLevelCameraTest, TheHudSeesTheLevelThroughTheLevelsCameraUntilTheLevelGoes) {
-    const Vector3 bush = Object("Bush")->Position();
-    ASSERT_GT(glm::distance(SeenByLevel(bush), SeenByUi(bush)), 50.0f) << "the two cameras must see it apart";
+TEST_F(AdventureLevelCameraTest, TheViewIsBoundToThePaintedGround) {
+    const Ref<Tilemap> map = Object("Ground")->GetComponent<Tilemap>();
+    const Ref<SceneBounds> bounds = Object("Ground")->GetComponent<SceneBounds>();
+    EXPECT_EQ(Object("Cameras/View")->GetComponent<WorldCameraBehaviour>()->SceneBounds.Get(), bounds.Get())
+        << "the level's camera pans within the ground";
 
-    const Vector2 seen = HUD::WorldToScreenPosition(bush);
-    EXPECT_LT(glm::distance(seen, SeenByLevel(bush)), 0.5f);
-    const Ref<SceneObject> pin = HUD::Create("UI/Bubbles/PointerBubble/PointerBubble", Object("Bush"));
-    RunFrames(2);
-    EXPECT_LT(glm::distance(Vector2(HUD::Instance()->UICamera->WorldToScreenPoint(pin->Position())), seen), 1.0f)
-        << "a bubble stands where the level's camera shows its object";
-    pin->Destroy();
-
-    TearDownLevel();
-    EXPECT_LT(glm::distance(HUD::WorldToScreenPosition(bush), SeenByUi(bush)), 0.5f) << "the world's view is back";
+    const Vector3 first = map->CellToWorld({0, 0, 0});
+    const Vector3 last = map->CellToWorld({2, 2, 0});
+    Vector3 nearest;
+    EXPECT_TRUE(bounds->TryGetNearestPointInside(first, nearest)) << "the first cell's centre is inside";
+    EXPECT_TRUE(bounds->TryGetNearestPointInside(last, nearest)) << "the last cell's centre is inside";
+    EXPECT_NEAR(bounds->BoundsSize.x, std::abs(last.x - first.x), 1e-3f);
+    EXPECT_NEAR(bounds->BoundsSize.y, std::abs(last.z - first.z), 1e-3f);
+    EXPECT_GT(bounds->BoundsSize.x * bounds->BoundsSize.y, 1.0f) << "the map's cells span it";
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/cameras/virtual_camera.h"
+
 namespace TansyBrook {
 namespace {
 
@@ -76,15 +78,11 @@ TEST_F(FoggyRavineTest, TheShippedLevelLoadsWithItsAreasObjectsAndTheObjectsItsQ
 
 // The level as its own camera shows it at the start, under its fog but for nothing yet; TANSYBROOK_TEST_SHOTS=<folder>
 // keeps the picture. The start's cell is ground, and the ravine beyond lies white.
-TEST_F(FoggyRavineTest, TheLevelIsDrawnFromItsCamera) {
+TEST_F(FoggyRavineTest, TheLevelIsSeenFromAVirtualCameraAndDrawsNoneOfItsOwn) {
     const Ref<SceneObject> level = Assets::Current().Instantiate("FoggyRavine_1");
     RunFrames(2);
-    const Ref<Camera> camera = level->Find("Cameras/Pivot/AdventureCamera")->GetComponent<Camera>();
-    const Vector3 start = camera->WorldToScreenPoint(level->Find("Character")->Position());
-    const Pixmap shot = Display::Current().Capture();
-    if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
-        Display::Current().SaveScreenshot(fmt::format("{}/adventure_FoggyRavine_1.png", folder));
-    EXPECT_NE(shot.At(int(start.x), int(start.y)), Color32(0x8F, 0xB9, 0x8A, 0xFF));
+    EXPECT_TRUE(level->Find("Cameras/Pivot/AdventureCamera")->GetComponent<VirtualCamera>());
+    EXPECT_FALSE(level->GetComponentInChildren<Camera>(true)) << "only the world camera draws";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -150,13 +150,13 @@ TEST_F(WorldViewTest, AFullScreenWindowHidesTheWorldUntilItCloses) {
 TEST_F(WorldViewTest, TheStartUpBindsTheCottageHiddenAtThreeInTheAfternoon) {
     Await(RootContainer().Create<LoadLocationTask>()->RunAsync({}, {}));
     EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden"));
-    EXPECT_FALSE(World()->Node()->Active());
+    EXPECT_FALSE(World()->RoomParent->Active());
     EXPECT_EQ(Resolve<WeatherController>()->Hour(), 15);
 
     // Before and after a picture.
     Await(RootContainer().Create<UnloadMainLocationTask>()->RunAsync({}, {}));
     EXPECT_FALSE(World()->SceneView());
-    EXPECT_FALSE(World()->Node()->Active());
+    EXPECT_FALSE(World()->RoomParent->Active());
     float progress = 0;
     Await(RootContainer().Create<LoadMainLocationTask>()->RunAsync({},
                                                                    {World(), [&](float value) { progress = value; }}));
