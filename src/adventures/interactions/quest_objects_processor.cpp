@@ -95,8 +95,14 @@ Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObje
             animator->StopAction();
     });
     const Vector3 point = questObject->InteractionPoint();
-    co_await character->TryMoveTo(point, true);
-    if (!HasArrived(*character, point)) {
+    bool moved = true;
+    try {
+        co_await character->TryMoveTo(point, true);
+    } catch (const CharacterMoveException&) {
+        // No way leads there any more (the ground under it changed since the tap): nothing is used or taken.
+        moved = false;
+    }
+    if (!moved || !HasArrived(*character, point)) {
         Log::Trace(fmt::format("The character did not reach {}, which stays as it was", questObject->Node()->Name()));
         co_return;
     }

@@ -117,6 +117,26 @@ TEST_F(QuestObjectsTest, TheWindowOfAnObjectWithObjectivesUsesItOnceTheCharacter
     EXPECT_FALSE(items->Have(ItemType::Stone, 2));
 }
 
+TEST_F(QuestObjectsTest, AWindowWhoseObjectCannotBeReachedLeavesItAsItWas) {
+    const Ref<ActivatableQuestObject> gate = Object("Gate");
+    Resolve<IAdventureItemsController>()->Add(ItemType::Stone, 2, AdditionalOperationInfo());
+    RunSeconds(AdventureQuestsProcessor::QuestUpdateDelay + 0.1);
+    Tap(gate);
+    RunSeconds(0.5);
+    const Ref<QuestObjectWindow> window = Open<QuestObjectWindow>();
+    ASSERT_TRUE(window);
+    // The ground under the gate goes: no walk can start, and the character stays where it stood.
+    gate->UseCustomInteractionPoint = true;
+    gate->CustomInteractionPointOffset = {0, 0, 40};
+    const Vector3 start = Node("Character")->Position();
+    window->OnActivate();
+    RunSeconds(1);
+    EXPECT_FALSE(gate->IsActivated());
+    EXPECT_EQ(_uses, 0);
+    EXPECT_TRUE(Resolve<IAdventureItemsController>()->Have(ItemType::Stone, 2));
+    EXPECT_EQ(Node("Character")->Position(), start);
+}
+
 TEST_F(QuestObjectsTest, AChestPaysOnceEvenWhenTheRunEndsWhileItsWindowIsOpen) {
     const int gold = Gold();
     const Ref<ActivatableQuestObject> chest = Object("Chest");
