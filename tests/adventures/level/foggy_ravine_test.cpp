@@ -1,3 +1,6 @@
+#include "adventures/areas/area_conditions.h"
+#include "adventures/interactions/interaction_objects.h"
+#include "adventures/obstacles/destructable_obstacle.h"
 #include "engine/assets/assets.h"
 #include "engine/host/display.h"
 #include "engine/render/camera.h"
@@ -73,6 +76,52 @@ TEST_F(FoggyRavineTest, TheShippedLevelLoadsWithItsAreasObjectsAndTheObjectsItsQ
                named);
     for (const std::string& id : named)
         EXPECT_TRUE(objects.contains(id)) << id;
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Past the gate, each area opens on what the player does in the one before: a quest object used, or the obstacles
+// along its edge cleared, and never two areas on the same deed.
+TEST_F(FoggyRavineTest, EachAreaOpensOnTheDeedBeforeIt) {
+    const Ref<SceneObject> level = Assets::Current().Instantiate("FoggyRavine_1");
+    RunFrames(2);
+    const auto opens = [&](const char* area) {
+        return level->Find("Areas")->Find(area)->GetComponent<AbstractConditionBehaviour>()->IsSatisfied();
+    };
+    const auto open = [&] {
+        std::vector<std::string> names;
+        for (const char* area : {"Main_1", "Main_2", "Main_3", "Main_4", "Main_5"})
+            if (opens(area))
+                names.emplace_back(area);
+        return names;
+    };
+    const auto use = [&](const char* name) {
+        level->Find(name)->GetComponent<ActivatableQuestObject>()->SetActivated();
+    };
+    const auto clear = [&](const char* name) {
+        Await(level->Find(name)->GetComponent<DestructableObstacle>()->Destroy(true));
+    };
+    EXPECT_THAT(open(), IsEmpty());
+
+    use("Signpost_1");
+    RunFrames(1);
+    EXPECT_THAT(open(), ElementsAre("Main_1"));
+    clear("Log_01");
+    clear("Bush_03");
+    EXPECT_THAT(open(), ElementsAre("Main_1")) << "the wood's near side is not its edge";
+    clear("Thorns_01");
+    clear("Log_02");
+    EXPECT_THAT(open(), ElementsAre("Main_1", "Main_2"));
+    use("BrokenBridge_1");
+    RunFrames(1);
+    EXPECT_THAT(open(), ElementsAre("Main_1", "Main_2", "Main_3"));
+    use("Lantern_1");
+    RunFrames(1);
+    EXPECT_THAT(open(), ElementsAre("Main_1", "Main_2", "Main_3", "Main_4"));
+    clear("Boulder_03");
+    clear("Thorns_03");
+    EXPECT_THAT(open(), ElementsAre("Main_1", "Main_2", "Main_3", "Main_4")) << "two rows short of the glade";
+    clear("Boulder_04");
+    EXPECT_THAT(open(), ElementsAre("Main_1", "Main_2", "Main_3", "Main_4", "Main_5"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
