@@ -50,7 +50,7 @@ TEST_F(QueuesTest, PublishesWeightedProgressNamesAndCaptions) {
     EXPECT_EQ(Queue->CurrentTaskName->GetValue(), "HeavyQueueStep");
     EXPECT_EQ(Queue->ProgressCaption->GetValue(), "Lifting");
     EXPECT_THAT(TakeMessages(), testing::Contains(StartsWith(
-                                    "[Loading] [Loading] <b>[2/5]</b> 'Conditional [ActionTask]' started.\nFrame: ")));
+                                    "[Loading] <b>[2/5]</b> 'Conditional [ActionTask]' started.\nFrame: ")));
 
     RunFrames(2);
     EXPECT_FALSE(run.IsCompleted());
