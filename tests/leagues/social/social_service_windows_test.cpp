@@ -104,6 +104,9 @@ TEST_F(SocialServiceWindowsTest, AFailedConnectionShowsTheErrorAndKeepsTheAccoun
     EXPECT_EQ(Controller()->GetCurrentSocialService(), "Facebook");
     EXPECT_EQ(Login(), "f1");
     EXPECT_THAT(TakeSentEvents("SocialServiceConnected"), testing::IsEmpty());
+    EXPECT_EQ(Changes, 0) << "not before the player has read it";
+    message->Buttons->At(0)->OnClick();
+    RunSeconds(1);
     EXPECT_EQ(Changes, 1);
     EXPECT_TRUE(window->IsDestroyed());
 }
