@@ -61,6 +61,7 @@
 #include "services/reachability/reachability_verifiers.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
+#include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
 #include "tracking/tracking_installer.h"
@@ -76,6 +77,7 @@ void InstallGame(Container& container) {
     InstallInput(container);
     InstallLocalServer(container);
     InstallLocalSite(container);
+    InstallLeaderboardServer(container);
     InstallStorage(container);
     InstallEffects(container);
     InstallDefs(container);
