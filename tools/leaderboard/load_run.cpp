@@ -221,7 +221,7 @@ Engine::Json LoadRun::Run() const {
     if (wrongRefusals > 0)
         failures.push_back(fmt::format("{} refusals came without their status or message", wrongRefusals.load()));
 
-    // Every player registers and reports at once; a kill may cut the run in the middle.
+    // Every player registers at once, and then reports; a kill may cut the reports in the middle.
     std::vector<std::optional<int64_t>> rooms(static_cast<size_t>(Players));
     std::vector<char> reported(static_cast<size_t>(Players), 0);
     std::vector<double> reports;
@@ -243,13 +243,17 @@ Engine::Json LoadRun::Run() const {
     AllAtOnce(Players, [&](int index) {
         const Report first{fmt::format("player_{}", index), FirstRawScore};
         const Answer joined = Post(port, registration, Engine::EncodeForm(first.Fields(key, season, std::nullopt)));
-        if (StatusOf(joined) != Registered)
+        if (StatusOf(joined) == Registered)
+            rooms[static_cast<size_t>(index)] = joined.Body.At("room_id").AsInt64();
+    });
+    // Then all report at once, as the bare time was asked.
+    AllAtOnce(Players, [&](int index) {
+        const std::optional<int64_t> room = rooms[static_cast<size_t>(index)];
+        if (!room)
             return;
-        const int64_t room = joined.Body.At("room_id").AsInt64();
-        rooms[static_cast<size_t>(index)] = room;
-        const Report second{first.Player, FirstRawScore + 1 + index};
+        const Report second{fmt::format("player_{}", index), FirstRawScore + 1 + index};
         const Answer saved =
-            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, room)));
+            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, *room)));
         if (StatusOf(saved) != Saved)
             return;
         reported[static_cast<size_t>(index)] = 1;
