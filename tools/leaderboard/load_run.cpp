@@ -84,7 +84,8 @@ struct Answer {
     double Seconds = 0;
 };
 
-Answer Post(int port, std::string_view path, const std::string& body) {
+/// Reads the answer's JSON only when asked, so that a thousand clients take as little as they can from the server.
+Answer Post(int port, std::string_view path, const std::string& body, bool isRead = true) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(RequestTimeoutSeconds);
     client.set_read_timeout(RequestTimeoutSeconds);
@@ -95,6 +96,12 @@ Answer Post(int port, std::string_view path, const std::string& body) {
     if (!result)
         return answer;
     answer.HttpStatus = result->status;
+    if (!isRead) {
+        // The server writes the status first.
+        if (result->body.starts_with("{\"status\":"))
+            answer.Body = Engine::Json::Object({{"status", std::atoi(result->body.c_str() + 10)}});
+        return answer;
+    }
     try {
         answer.Body = Engine::Json::Parse(result->body);
     } catch (const Engine::JsonError&) {
@@ -253,7 +260,7 @@ Engine::Json LoadRun::Run() const {
             return;
         const Report second{fmt::format("player_{}", index), FirstRawScore + 1 + index};
         const Answer saved =
-            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, *room)));
+            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, *room)), false);
         if (StatusOf(saved) != Saved)
             return;
         reported[static_cast<size_t>(index)] = 1;

@@ -185,7 +185,13 @@ struct LeaderboardServer::Call {
 
     /// Leaves a place for the rows of a room, which are written out once the file is free for the next request.
     Json Show(const Room& room, std::vector<Row> rows, bool isClosed) const {
-        Users = Table{room, std::move(rows), isClosed};
+        Users = Table{room, std::move(rows), isClosed, true};
+        return nullptr;
+    }
+
+    /// The same for a running season's room, whose bots are added once the file is free.
+    Json ShowPlayers(const Room& room, std::vector<Row> players) const {
+        Users = Table{room, std::move(players), false, false};
         return nullptr;
     }
 
@@ -193,6 +199,7 @@ struct LeaderboardServer::Call {
         LeaderboardServer::Room Room;
         std::vector<Row> Rows;
         bool IsClosed = false;
+        bool HasBots = false;
     };
 
     std::string_view Board;
@@ -281,6 +288,8 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
             return JsonResponse(500, Refused(Status::Error, error.what()));
         }
     }
+    if (call.Users && !call.Users->HasBots)
+        call.Users->Rows = WithBots(std::move(call.Users->Rows), call.Users->Room, false, request.Now);
     // The rows are written straight into the text, the longest part of most answers.
     JsonWriter writer;
     writer.BeginObject();
@@ -330,7 +339,7 @@ Json LeaderboardServer::Register(const Call& call) {
     Record(call, "registration", room, rawScore, score);
     return Reply(Status::Registered, {{"league_id", room.League},
                                       {"room_id", room.Id},
-                                      {"users", call.Show(room, Rows(call, room, false), false)},
+                                      {"users", call.ShowPlayers(room, Players(call, room))},
                                       {"message", ""},
                                       {"banned", 0},
                                       {"season", SeasonJson(season)}});
@@ -378,7 +387,7 @@ Json LeaderboardServer::Save(const Call& call) {
     return Reply(Status::Saved, {{"league_id", room->League},
                                  {"room_id", room->Id},
                                  {"season_end", Dated(end)},
-                                 {"users", call.Show(*room, Rows(call, *room, false), false)},
+                                 {"users", call.ShowPlayers(*room, Players(call, *room))},
                                  {"message", ""},
                                  {"banned", 0},
                                  {"season", SeasonJson(room->Season)}});
@@ -406,9 +415,17 @@ Json LeaderboardServer::Load(const Call& call) {
 
     const DateTime end = SeasonBegins(room->Season + 1);
     const bool isClosed = call.Request.Now >= end;
-    std::vector<Row> rows = Rows(call, *room, isClosed);
+    if (!isClosed)
+        return Reply(Status::Loaded, {{"league_id", room->League},
+                                      {"room_id", room->Id},
+                                      {"season_end", Dated(end)},
+                                      {"banned", 0},
+                                      {"users", call.ShowPlayers(*room, Players(call, *room))},
+                                      {"message", ""},
+                                      {"season", SeasonJson(room->Season)}});
+    std::vector<Row> rows = Rows(call, *room, true);
     int league = room->League;
-    if (const auto own = std::ranges::find(rows, player, &Row::Id); isClosed && own != rows.end())
+    if (const auto own = std::ranges::find(rows, player, &Row::Id); own != rows.end())
         league = NextLeague(room->League, static_cast<size_t>(own - rows.begin()));
     return Reply(isClosed ? Status::SeasonClosed : Status::Loaded,
                  {{"league_id", league},
@@ -493,21 +510,28 @@ LeaderboardServer::Room LeaderboardServer::RoomFor(const Call& call, int season,
     return {id, season, league};
 }
 
-std::vector<LeaderboardServer::Row> LeaderboardServer::Rows(const Call& call, const Room& room, bool isClosed) {
+std::vector<LeaderboardServer::Row> LeaderboardServer::Players(const Call& call, const Room& room) {
     std::vector<Row> rows;
     for (const SqlRow& entry : call.Data->Query(
              "SELECT player, nickname, score, updated_ms, subscription FROM entries WHERE room = ?", {room.Id})) {
         rows.push_back({entry.at(0).AsText(), entry.at(1).AsText(), static_cast<int>(entry.at(2).AsInt64()),
                         entry.at(3).AsInt64(), entry.at(4).AsInt64() != 0});
     }
+    return rows;
+}
 
+std::vector<LeaderboardServer::Row> LeaderboardServer::Rows(const Call& call, const Room& room, bool isClosed) {
+    return WithBots(Players(call, room), room, isClosed, call.Request.Now);
+}
+
+std::vector<LeaderboardServer::Row> LeaderboardServer::WithBots(std::vector<Row> rows, const Room& room, bool isClosed,
+                                                                DateTime now) {
     // Each bot's pace and name follow from the room alone, so that every answer about a room tells the same story.
     const DateTime begins = SeasonBegins(room.Season);
     const double elapsed =
         isClosed ? 1
-                 : std::clamp((call.Request.Now - begins).TotalSeconds() / static_cast<double>(_settings.SeasonSeconds),
-                              0.0, 1.0);
-    const std::vector<Bot>& bots = BotsOf(room);
+                 : std::clamp((now - begins).TotalSeconds() / static_cast<double>(_settings.SeasonSeconds), 0.0, 1.0);
+    const std::vector<Bot> bots = BotsOf(room);
     const int64_t updated =
         MillisecondsOf(begins + TimeSpan::FromSeconds(elapsed * static_cast<double>(_settings.SeasonSeconds)));
     for (size_t index = 0; rows.size() < static_cast<size_t>(_settings.RoomSize); ++index) {
@@ -522,7 +546,8 @@ std::vector<LeaderboardServer::Row> LeaderboardServer::Rows(const Call& call, co
     return rows;
 }
 
-const std::vector<LeaderboardServer::Bot>& LeaderboardServer::BotsOf(const Room& room) {
+std::vector<LeaderboardServer::Bot> LeaderboardServer::BotsOf(const Room& room) {
+    const std::lock_guard lock(_botsMutex);
     if (_bots.size() > MaxRoomsOfBots)
         _bots.clear();
     std::vector<Bot>& bots = _bots[room.Id];

@@ -66,10 +66,13 @@ private:
 
     std::optional<Room> FindRoom(const Call& call, int64_t id);
     Room RoomFor(const Call& call, int season, int league);
+    /// The players of a room, in no order.
+    std::vector<Row> Players(const Call& call, const Room& room);
     /// The players and bots of a room in their order, as they stand at the moment, or at the end of a closed season.
     std::vector<Row> Rows(const Call& call, const Room& room, bool isClosed);
+    std::vector<Row> WithBots(std::vector<Row> players, const Room& room, bool isClosed, DateTime now);
     /// The bots of a room, in the order they give up their places to players; each follows from the room alone.
-    const std::vector<Bot>& BotsOf(const Room& room);
+    std::vector<Bot> BotsOf(const Room& room);
     void WriteRows(JsonWriter& writer, const Room& room, const std::vector<Row>& rows, bool isClosed) const;
     /// Where the player's last closed season sends them; the lowest league for a newcomer.
     int LeagueOf(const Call& call, const std::string& player, int season);
@@ -78,6 +81,7 @@ private:
     LeaderboardSettings _settings;
     std::mutex _mutex;
     std::unique_ptr<Database> _database;
+    std::mutex _botsMutex;
     std::unordered_map<int64_t, std::vector<Bot>> _bots;
 };
 
