@@ -25,7 +25,7 @@ constexpr int64_t FirstRoomId = (int64_t{1} << 53) + 1;
 constexpr int OffsetHours = 3;
 constexpr std::string_view Offset = "+03:00";
 constexpr size_t MaxNicknameBytes = 64;
-/// The bots of that many rooms are kept at most; those of a forgotten room are made again alike.
+/// The bots and players of that many rooms are kept in memory at most; a forgotten room is made again alike.
 constexpr size_t MaxRoomsOfBots = 10'000;
 constexpr std::string_view BotAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
 
@@ -283,8 +283,10 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
             call.Data = _database.get();
             _database->Transaction([&] { answer = (this->*handler)(call); });
         } catch (const Refusal& refusal) {
+            _players.clear(); // The transaction is undone, and what it remembered with it.
             return JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
         } catch (const std::exception& error) {
+            _players.clear();
             return JsonResponse(500, Refused(Status::Error, error.what()));
         }
     }
@@ -336,6 +338,7 @@ Json LeaderboardServer::Register(const Call& call) {
         call.Data->Execute("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            {call.Board, season, player, room.Id, nickname, rawScore, score, hasSubscription, nowMs});
     }
+    Remember(room, {player, nickname, score, nowMs, hasSubscription});
     Record(call, "registration", room, rawScore, score);
     return Reply(Status::Registered, {{"league_id", room.League},
                                       {"room_id", room.Id},
@@ -356,8 +359,9 @@ Json LeaderboardServer::Save(const Call& call) {
     const std::optional<Room> room = FindRoom(call, roomId);
     if (!room)
         return Refused(Status::UserError, "There is no such room");
-    if (!call.Data->QueryRow("SELECT 1 FROM entries WHERE board = ? AND season = ? AND player = ? AND room = ?",
-                             {call.Board, room->Season, player, room->Id}))
+    std::vector<Row> players = Players(call, *room);
+    const auto own = std::ranges::find(players, player, &Row::Id);
+    if (own == players.end())
         return Refused(Status::UserError, "The player is not in this room");
 
     const DateTime end = SeasonBegins(room->Season + 1);
@@ -383,11 +387,13 @@ Json LeaderboardServer::Save(const Call& call) {
     call.Data->Execute("UPDATE entries SET nickname = CASE WHEN ? THEN ? ELSE nickname END, raw_score = ?, score = ?, "
                        "subscription = ?, updated_ms = ? WHERE board = ? AND season = ? AND player = ?",
                        {isNamed, nickname, rawScore, score, hasSubscription, nowMs, call.Board, room->Season, player});
+    *own = {player, isNamed ? nickname : own->Nickname, score, nowMs, hasSubscription};
+    Remember(*room, *own);
     Record(call, "save", *room, rawScore, score);
     return Reply(Status::Saved, {{"league_id", room->League},
                                  {"room_id", room->Id},
                                  {"season_end", Dated(end)},
-                                 {"users", call.ShowPlayers(*room, Players(call, *room))},
+                                 {"users", call.ShowPlayers(*room, std::move(players))},
                                  {"message", ""},
                                  {"banned", 0},
                                  {"season", SeasonJson(room->Season)}});
@@ -443,6 +449,7 @@ Json LeaderboardServer::Delete(const Call& call) {
     // Closed seasons keep their rows, so that the places the others finished at stay as they were.
     call.Data->Execute("DELETE FROM entries WHERE board = ? AND season >= ? AND player = ?",
                        {call.Board, SeasonAt(call.Request.Now), player});
+    _players.clear();
     return Reply(Status::Deleted, {{"message", ""}});
 }
 
@@ -511,13 +518,28 @@ LeaderboardServer::Room LeaderboardServer::RoomFor(const Call& call, int season,
 }
 
 std::vector<LeaderboardServer::Row> LeaderboardServer::Players(const Call& call, const Room& room) {
+    if (const auto found = _players.find(room.Id); found != _players.end())
+        return found->second;
     std::vector<Row> rows;
     for (const SqlRow& entry : call.Data->Query(
              "SELECT player, nickname, score, updated_ms, subscription FROM entries WHERE room = ?", {room.Id})) {
         rows.push_back({entry.at(0).AsText(), entry.at(1).AsText(), static_cast<int>(entry.at(2).AsInt64()),
                         entry.at(3).AsInt64(), entry.at(4).AsInt64() != 0});
     }
+    if (_players.size() > MaxRoomsOfBots)
+        _players.clear();
+    _players.emplace(room.Id, rows);
     return rows;
+}
+
+void LeaderboardServer::Remember(const Room& room, const Row& player) {
+    const auto found = _players.find(room.Id);
+    if (found == _players.end())
+        return;
+    if (const auto row = std::ranges::find(found->second, player.Id, &Row::Id); row != found->second.end())
+        *row = player;
+    else
+        found->second.push_back(player);
 }
 
 std::vector<LeaderboardServer::Row> LeaderboardServer::Rows(const Call& call, const Room& room, bool isClosed) {

@@ -66,8 +66,10 @@ private:
 
     std::optional<Room> FindRoom(const Call& call, int64_t id);
     Room RoomFor(const Call& call, int season, int league);
-    /// The players of a room, in no order.
+    /// The players of a room, in no order. Rooms are kept in memory as the file has them.
     std::vector<Row> Players(const Call& call, const Room& room);
+    /// Writes a player's row into the room kept in memory, once the file has it.
+    void Remember(const Room& room, const Row& player);
     /// The players and bots of a room in their order, as they stand at the moment, or at the end of a closed season.
     std::vector<Row> Rows(const Call& call, const Room& room, bool isClosed);
     std::vector<Row> WithBots(std::vector<Row> players, const Room& room, bool isClosed, DateTime now);
@@ -81,6 +83,7 @@ private:
     LeaderboardSettings _settings;
     std::mutex _mutex;
     std::unique_ptr<Database> _database;
+    std::unordered_map<int64_t, std::vector<Row>> _players;
     std::mutex _botsMutex;
     std::unordered_map<int64_t, std::vector<Bot>> _bots;
 };
