@@ -164,6 +164,7 @@ TEST_F(LeaderboardTest, EveryEndPointAnswersWithItsStatusAndMembers) {
     EXPECT_EQ(Answer("/delete", {{"id", "p1"}, {"bundle_id", "b"}, {"app_version", "1.0"}}).At("status").AsInt(),
               Deleted);
     EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "left the leagues";
+    EXPECT_EQ(Place(Load("p2", room), "p1"), 0) << "and left the room to a bot";
     EXPECT_EQ(Post("/ranking", {}).Status, 404);
 }
 
