@@ -109,7 +109,7 @@ def check_leaderboard_load(preset):
     """A thousand players register and report at once, the leaderboard server is killed in the middle, and the
     restarted one must hold every answered report once. The run is bounded by its own players and seconds."""
     command = [f"build/{preset}/bin/tansybrook-leaderboard", "load", "--players", "1000", "--kill", "--seconds", "50"]
-    return Result(f"{preset}: leaderboard load", *run(command))
+    return Result(f"{preset}: leaderboard load", *run(command, **TEST_ENVIRONMENT))
 
 
 def build(preset, *targets):

@@ -109,14 +109,15 @@ Answer Post(int port, std::string_view path, const std::string& body, bool isRea
     return answer;
 }
 
-double GetTime(int port) {
+/// The seconds that the bare time took, or none when it did not come.
+std::optional<double> GetTime(int port) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(RequestTimeoutSeconds);
     client.set_read_timeout(RequestTimeoutSeconds);
     const Clock::time_point start = Clock::now();
     const httplib::Result result = client.Get("/time");
-    if (!result || result->status != 200)
-        throw std::runtime_error("The server did not tell the time");
+    if (!result || result->status != 200 || !result->has_header("Date"))
+        return std::nullopt;
     return SecondsSince(start);
 }
 
@@ -197,8 +198,16 @@ Engine::Json LoadRun::Run() const {
         Post(server->Port(), configPath, Engine::EncodeForm({{"bundle_id", std::string(Bundle)}}));
     });
 
-    std::vector<double> times(static_cast<size_t>(Players));
-    AllAtOnce(Players, [&](int index) { times[static_cast<size_t>(index)] = GetTime(server->Port()); });
+    std::vector<double> times;
+    std::mutex timesMutex;
+    AllAtOnce(Players, [&](int) {
+        const std::optional<double> seconds = GetTime(server->Port());
+        const std::lock_guard lock(timesMutex);
+        if (seconds)
+            times.push_back(*seconds);
+    });
+    if (times.size() < static_cast<size_t>(Players))
+        failures.push_back(fmt::format("{} clients were not told the time", Players - static_cast<int>(times.size())));
 
     // Requests that must be refused, each kind with its status and a message.
     const std::string registration = std::string(Board) + "/registration";
