@@ -4,8 +4,10 @@
 
 #include "engine/net/http.h"
 #include "runtime/data/database.h"
+#include "runtime/data/files.h"
 #include "runtime/data/json.h"
 #include "runtime/text/encoding.h"
+#include "standins/leaderboard/leaderboard_listener.h"
 #include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
 #include "support/services_test.h"
@@ -328,6 +330,29 @@ TEST_F(LeaderboardTest, ARestartedServerHasEveryAnsweredReport) {
             fmt::format("{} {} {} {}", row[0].AsText(), row[1].AsText(), row[2].AsInt64(), row[3].AsInt64()));
     EXPECT_THAT(reports, testing::ElementsAre("registration p1 10 5", "registration p2 60 30", "save p1 80 40",
                                               "registration p1 80 40"));
+}
+
+class LeaderboardListenerTest : public GameTest {};
+
+TEST_F(LeaderboardListenerTest, ServesTheBoardsAndTheTimeOnItsOwn) {
+    const TempFolder folder;
+    LeaderboardSettings settings = LeaderboardSettings::Of(Json::Object(), folder.Path());
+    settings.MaxRequestBytes = 100;
+    LeaderboardListener listener(std::make_shared<LeaderboardServer>(settings), 0, 2);
+    const std::string root = fmt::format("http://127.0.0.1:{}", listener.Port());
+
+    const HttpResponse time = Await(Http::Send({.Url = root + std::string(LocalServer::TimePath)}));
+    EXPECT_EQ(time.Status, 200);
+    EXPECT_TRUE(std::ranges::any_of(time.Headers, [](const auto& header) { return header.first == "Date"; }));
+    const HttpResponse config =
+        Await(Http::Send(HttpRequest::Form(root + "/leagues-dev/config", {{"bundle_id", "b"}})));
+    EXPECT_EQ(Json::Parse(config.Body).At("status").AsInt(), Loaded);
+    const HttpResponse tooLong =
+        Await(Http::Send(HttpRequest::Form(root + "/leagues/config", {{"bundle_id", std::string(200, 'b')}})));
+    EXPECT_EQ(tooLong.Status, 413);
+    EXPECT_EQ(Json::Parse(tooLong.Body).At("message").AsText(), "The request is longer than 100 bytes");
+    EXPECT_EQ(Await(Http::Send(HttpRequest::Form(root + "/leagues/ranking", {}))).Status, 404);
+    EXPECT_EQ(settings.Key, ReadFile(folder / "leagues_key.txt")) << "the key made for its data folder";
 }
 
 class LeaderboardInGameTest : public ServicesTest {};
