@@ -307,7 +307,9 @@ TEST_F(LeaderboardTest, AMalformedOrOversizedRequestIsRefusedWithAMessage) {
         EXPECT_EQ(refused.Status, status) << message;
         EXPECT_THAT(Json::Parse(refused.Body).At("message").AsText(), HasSubstr(message));
     }
-    EXPECT_EQ(Answer("/registration", with("nickname", "  ")).At("status").AsInt(), UserError);
+    const Json blank = Answer("/registration", with("nickname", "  "));
+    EXPECT_EQ(blank.At("status").AsInt(), UserError);
+    EXPECT_EQ(blank.At("season").At("id").AsInt(), 10) << "which the client's log line reads";
     EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "none of them registered";
 }
 

@@ -312,10 +312,12 @@ Json LeaderboardServer::Register(const Call& call) {
     const Json meta = call.SignedMeta(_settings.Key);
     const bool hasSubscription = call.HasSubscription();
     const std::string nickname = Trim(call.Required("nickname"));
-    if (nickname.empty() || nickname.size() > MaxNicknameBytes)
-        return Refused(Status::UserError, fmt::format("A nickname takes 1 to {} bytes", MaxNicknameBytes));
-
+    // Every answer to a registration names the running season, which the client writes into its log.
     const int season = SeasonAt(call.Request.Now);
+    if (nickname.empty() || nickname.size() > MaxNicknameBytes) {
+        return Reply(Status::UserError, {{"message", fmt::format("A nickname takes 1 to {} bytes", MaxNicknameBytes)},
+                                         {"season", SeasonJson(season)}});
+    }
     if (requestedSeason != season) {
         return Reply(Status::WrongSeason,
                      {{"message", fmt::format("The running season is {}, not {}", season, requestedSeason)},
