@@ -374,5 +374,34 @@ TEST_F(LeaderboardInGameTest, TheGameServesEveryBoardWithAKeyMadeOnceForItsDataF
     EXPECT_EQ(LeaderboardSettings::GameSecretKey(), key) << "kept in the data folder";
 }
 
+TEST_F(LeaderboardInGameTest, SeasonsFollowTheGamesClock) {
+    Options.Config.Set("Leaderboard", Json::Object({{"SeasonSeconds", 3600}}));
+    Restart();
+    const std::string url = LeaderboardSettings::BoardUrl(*Resolve<LocalServer>(), LeaderboardBoards[0]);
+    const auto post = [&](std::string_view endpoint, const FormFields& fields) {
+        return Json::Parse(Await(Http::Send(HttpRequest::Form(url + std::string(endpoint), fields))).Body);
+    };
+    const int season = post("/config", {{"bundle_id", "b"}}).At("season").At("id").AsInt();
+    const std::string meta = R"({"Score":0,"RawScore":9,"RawScoreDiff":9,"TimeDiff":0,"IsDonater":0,"CatDiff":0,)"
+                             R"("CatAll":0,"DogDiff":0,"DogAll":0,"BombDiff":0,"BombAll":0,"BucketDiff":0,)"
+                             R"("BucketAll":0,"PicturesCountDiff":1,"Time":0,"GoldAmount":0,"UseCheats":0})";
+    const std::string key =
+        ToBase64(HmacSha1(LeaderboardSettings::GameSecretKey(), "me.b.0.9.9.0.0/0.0/0.0/0.0/0.0.1.0"));
+    const Json joined = post("/registration", {{"id", "me"},
+                                               {"bundle_id", "b"},
+                                               {"nickname", "Me"},
+                                               {"season_id", std::to_string(season)},
+                                               {"meta", meta},
+                                               {"user_data", "{}"},
+                                               {"key", key}});
+    ASSERT_EQ(joined.At("status").AsInt(), Registered);
+    const std::string room = std::to_string(joined.At("room_id").AsInt64());
+
+    DeviceClock().Advance(3600);
+    const Json closed = post("/load", {{"id", "me"}, {"bundle_id", "b"}, {"seasonId", "0"}, {"room_id", room}});
+    EXPECT_EQ(closed.At("status").AsInt(), SeasonClosed);
+    EXPECT_EQ(post("/config", {{"bundle_id", "b"}}).At("season").At("id").AsInt(), season + 1);
+}
+
 } // namespace
 } // namespace TansyBrook
