@@ -34,6 +34,20 @@ constexpr std::string_view SignedMembers[] = {"Score",      "RawScore",  "RawSco
                                               "CatAll",     "DogDiff",   "DogAll",       "BombDiff",          "BombAll",
                                               "BucketDiff", "BucketAll", "IsDonater",    "PicturesCountDiff", "Time"};
 
+constexpr std::string_view Schema[] = {
+    "CREATE TABLE IF NOT EXISTS rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, season INTEGER NOT NULL, "
+    "league INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS rooms_of_league ON rooms (board, season, league)",
+    "CREATE TABLE IF NOT EXISTS entries (board TEXT NOT NULL, season INTEGER NOT NULL, player TEXT NOT NULL, "
+    "room INTEGER NOT NULL, nickname TEXT NOT NULL, raw_score INTEGER NOT NULL, score INTEGER NOT NULL, "
+    "subscription INTEGER NOT NULL, updated_ms INTEGER NOT NULL, PRIMARY KEY (board, season, player))",
+    "CREATE INDEX IF NOT EXISTS entries_of_room ON entries (room)",
+    "CREATE INDEX IF NOT EXISTS entries_of_player ON entries (board, player, season)",
+    "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, kind TEXT NOT "
+    "NULL, player TEXT NOT NULL, season INTEGER NOT NULL, room INTEGER NOT NULL, raw_score INTEGER NOT NULL, "
+    "score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)",
+};
+
 /// A request that is refused before it reaches the board: the HTTP status and the message.
 struct Refusal : std::runtime_error {
     Refusal(int status, const std::string& message) : std::runtime_error(message), HttpStatus(status) {}
@@ -263,22 +277,8 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
         try {
             if (!_database) {
                 _database = std::make_unique<Database>(_settings.Database);
-                _database->Execute("CREATE TABLE IF NOT EXISTS rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
-                                   "season INTEGER NOT NULL, league INTEGER NOT NULL)");
-                _database->Execute("CREATE INDEX IF NOT EXISTS rooms_of_league ON rooms (board, season, league)");
-                _database->Execute(
-                    "CREATE TABLE IF NOT EXISTS entries (board TEXT NOT NULL, season INTEGER NOT NULL, player TEXT NOT "
-                    "NULL, room INTEGER NOT NULL, nickname TEXT NOT NULL, raw_score INTEGER NOT NULL, score INTEGER "
-                    "NOT "
-                    "NULL, subscription INTEGER NOT NULL, updated_ms INTEGER NOT NULL, PRIMARY KEY (board, season, "
-                    "player))");
-                _database->Execute("CREATE INDEX IF NOT EXISTS entries_of_room ON entries (room)");
-                _database->Execute("CREATE INDEX IF NOT EXISTS entries_of_player ON entries (board, player, season)");
-                _database->Execute(
-                    "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, "
-                    "kind "
-                    "TEXT NOT NULL, player TEXT NOT NULL, season INTEGER NOT NULL, room INTEGER NOT NULL, raw_score "
-                    "INTEGER NOT NULL, score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)");
+                for (const std::string_view statement : Schema)
+                    _database->Execute(statement);
             }
             call.Data = _database.get();
             _database->Transaction([&] { answer = (this->*handler)(call); });
@@ -370,15 +370,14 @@ Json LeaderboardServer::Save(const Call& call) {
     const bool isClosed = call.Request.Now >= end;
     if (isClosed) {
         std::vector<Row> rows = Rows(call, *room, true);
-        const auto own = std::ranges::find(rows, player, &Row::Id);
-        return Reply(Status::SeasonClosed,
-                     {{"league_id", NextLeague(room->League, static_cast<size_t>(own - rows.begin()))},
-                      {"room_id", room->Id},
-                      {"season_end", Dated(end)},
-                      {"users", call.Show(*room, std::move(rows), true)},
-                      {"message", "The season is over"},
-                      {"banned", 0},
-                      {"season", SeasonJson(room->Season)}});
+        const auto place = static_cast<size_t>(std::ranges::find(rows, player, &Row::Id) - rows.begin());
+        return Reply(Status::SeasonClosed, {{"league_id", NextLeague(room->League, place)},
+                                            {"room_id", room->Id},
+                                            {"season_end", Dated(end)},
+                                            {"users", call.Show(*room, std::move(rows), true)},
+                                            {"message", "The season is over"},
+                                            {"banned", 0},
+                                            {"season", SeasonJson(room->Season)}});
     }
 
     const int rawScore = meta.At("RawScore").AsInt();
@@ -422,8 +421,7 @@ Json LeaderboardServer::Load(const Call& call) {
     }
 
     const DateTime end = SeasonBegins(room->Season + 1);
-    const bool isClosed = call.Request.Now >= end;
-    if (!isClosed)
+    if (call.Request.Now < end)
         return Reply(Status::Loaded, {{"league_id", room->League},
                                       {"room_id", room->Id},
                                       {"season_end", Dated(end)},
@@ -435,14 +433,13 @@ Json LeaderboardServer::Load(const Call& call) {
     int league = room->League;
     if (const auto own = std::ranges::find(rows, player, &Row::Id); own != rows.end())
         league = NextLeague(room->League, static_cast<size_t>(own - rows.begin()));
-    return Reply(isClosed ? Status::SeasonClosed : Status::Loaded,
-                 {{"league_id", league},
-                  {"room_id", room->Id},
-                  {"season_end", Dated(end)},
-                  {"banned", 0},
-                  {"users", call.Show(*room, std::move(rows), isClosed)},
-                  {"message", isClosed ? "The season is over" : ""},
-                  {"season", SeasonJson(room->Season)}});
+    return Reply(Status::SeasonClosed, {{"league_id", league},
+                                        {"room_id", room->Id},
+                                        {"season_end", Dated(end)},
+                                        {"banned", 0},
+                                        {"users", call.Show(*room, std::move(rows), true)},
+                                        {"message", "The season is over"},
+                                        {"season", SeasonJson(room->Season)}});
 }
 
 Json LeaderboardServer::Delete(const Call& call) {
