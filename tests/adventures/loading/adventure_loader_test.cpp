@@ -3,6 +3,8 @@
 // cannot be loaded is undone with a word to the player; once the level is up, the quest changes of a frame bring the
 // offers and the tutorial up to date once.
 #include <algorithm>
+#include <map>
+#include <regex>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -32,6 +34,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -176,6 +179,34 @@ TEST_F(AdventureLoaderTest, QuestChangesBringTheOffersAndTheTutorialUpToDateOnce
     EXPECT_EQ(RunsOf(lines, "Update Offers"), 1);
     EXPECT_EQ(RunsOf(lines, "Update Quests"), 1);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The steps of the way in, the level's first moments and the way out, each queue's in the order they start.
+TEST_F(AdventureLoaderTest, TheQueuesInAndOutTakeTheirStepsInOrder) {
+    TakeMessages();
+    Loader()->LoadAsync("Brook");
+    RunUntil([] { return Screen() && Screen()->IsReady(); });
+    Tap<AdventureLoadingScreen>("Continue");
+    RunUntil([] { return Loader()->LoadState() == AdventureLoadState::Loaded; });
+    RunSeconds(1);
+    Await(Loader()->UnloadAsync());
+
+    std::map<std::string, std::vector<std::string>> started;
+    const std::regex step(R"(^\[(.+?)\] <b>\[\d+/\d+\]</b> '(.+?)' started\.)");
+    for (const std::string& line : TakeMessages()) {
+        if (std::smatch match; std::regex_search(line, match, step))
+            started[match[1]].push_back(match[2]);
+    }
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"Queue",
+         {"UnloadMainLocationTask", "UnloadSceneTask", "LoadSceneTask", "Show loading screen",
+          "Releasing adventure if needed", "Raise AdventureEnded event.", "UnloadSceneTask", "LoadMainLocationTask"}},
+        {"Adventure Initialization",
+         {"FocusCameraOnCharacterTask", "WaitLoadingScreenTask", "Initialize quests", "UpdateEventsTask",
+          "ShowOffersWindowTask", "Conditional [PlayTutorialTask]"}},
+    };
+    for (const auto& [queue, steps] : expected)
+        EXPECT_THAT(started[queue], ElementsAreArray(steps)) << queue;
 }
 
 // A missing template, a level scene without a level, and one that does not parse.
