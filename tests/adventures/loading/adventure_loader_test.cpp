@@ -184,6 +184,7 @@ TEST_F(AdventureLoaderTest, QuestChangesBringTheOffersAndTheTutorialUpToDateOnce
 // The steps of the way in, the level's first moments and the way out, each queue's in the order they start.
 TEST_F(AdventureLoaderTest, TheQueuesInAndOutTakeTheirStepsInOrder) {
     TakeMessages();
+    TakeSentEvents();
     Loader()->LoadAsync("Brook");
     RunUntil([] { return Screen() && Screen()->IsReady(); });
     Tap<AdventureLoadingScreen>("Continue");
@@ -207,6 +208,12 @@ TEST_F(AdventureLoaderTest, TheQueuesInAndOutTakeTheirStepsInOrder) {
     };
     for (const auto& [queue, steps] : expected)
         EXPECT_THAT(started[queue], ElementsAreArray(steps)) << queue;
+    // The adventure's regime changes before each queue runs, the cottage's inside it.
+    EXPECT_THAT(TakeSentEvents("GameplayRegimeChanged"),
+                ElementsAre("GameplayRegimeChanged regime=Adventure change=Started",
+                            "GameplayRegimeChanged regime=Meta change=Ended",
+                            "GameplayRegimeChanged regime=Adventure change=Ended",
+                            "GameplayRegimeChanged regime=Meta change=Started"));
 }
 
 // A missing template, a level scene without a level, and one that does not parse.
