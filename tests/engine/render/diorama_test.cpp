@@ -375,6 +375,25 @@ TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
     EXPECT_THAT(Shot().At(50, 80), Near((Color32{128, 128, 255, 255}), 2));
 }
 
+// Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none
+// fades; one whose values differ gets a call of its own and its own look.
+TEST_F(DioramaTest, RenderersWithTheSameValuesShareACall) {
+    const Ref<Texture> red = Solid(Red);
+    std::vector<Ref<CutOut>> row;
+    for (int i = 0; i < 3; ++i) {
+        row.push_back(Stand(red, {-1.2f + 1.2f * float(i), -0.5f, 4}, R"(, "Lit": false)"));
+        row.back()->Values.SetFloat("_Opacity", 1);
+    }
+    Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
+    row[1]->Values.SetFloat("_Opacity", 0.5f);
+    const Pixmap shot = Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 3);
+    EXPECT_THAT(At(shot, {-1.2f, 0, 4}), Near(Red, 1));
+    EXPECT_THAT(At(shot, {0, 0, 4}), Near((Color32{128, 0, 0, 255}), 3)) << "half of it over the black background";
+    EXPECT_THAT(At(shot, {1.2f, 0, 4}), Near(Red, 1));
+}
+
 // The room of the test content: a dozen cut-outs of one atlas, their shadows, three panels and a glow take a handful of
 // draw calls, and the lamp warms its corner of the back wall.
 TEST_F(DioramaTest, ARoomTakesAFewDrawCalls) {
