@@ -128,6 +128,7 @@ DESCRIBE(Panel, PaperRenderer) {
     FIELD(Size);
     FIELD(Tiling);
     FIELD(Segments);
+    FIELD(OpaqueMiddle);
 }
 
 const Ref<Texture>& PaperRenderer::Picture() const {
@@ -325,10 +326,49 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     if (opaque)
         for (const Vector3& corner : Corners(*Node(), Rect::Between(-Size / 2.0f, Size / 2.0f)))
             distance = std::max(distance, view.DistanceTo(corner));
+    if (!opaque && OpaqueMiddle)
+        if (std::optional<std::array<MeshVertex, 4>> middle = OpaqueQuad())
+            items.push_back({.Opaque = true,
+                             .SortingOrder = SortingOrder,
+                             .Distance = view.DistanceTo(Node()->Position()),
+                             .Draw = [this, middle = *middle](SurfaceBatcher& batcher) {
+                                 batcher.AddTriangles({PaperLook::Current().Opaque, Picture(), &Values}, middle,
+                                                      QuadIndices);
+                             }});
     items.push_back({.Opaque = opaque,
                      .SortingOrder = SortingOrder,
                      .Distance = distance,
                      .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
+}
+
+std::optional<std::array<MeshVertex, 4>> Panel::OpaqueQuad() const {
+    // A pixel blended at full alpha takes the colour as it is, as an opaque one does; the same shader makes both.
+    const auto alpha = [](const MaterialValues& values) {
+        const auto factor = [&](const char* name) {
+            const auto found = values.Floats.find(name);
+            return found == values.Floats.end() ? 1.0f : found->second;
+        };
+        const auto color = values.Colors.find("_Color");
+        return factor("_Opacity") * factor("_WholeOpacity") * (color == values.Colors.end() ? 1 : color->second.a);
+    };
+    const Ref<Engine::Material>& material = Material;
+    if (Lit || !Sprite || Tiling != Vector2(1, 1) || Color.a < 1 || material->Blend != BlendMode::Alpha ||
+        material->Shader != PaperLook::Current().Opaque->Shader || alpha(*material) < 1 || alpha(Values) < 1)
+        return std::nullopt;
+    const Rect inside = Sprite->OpaqueUv(), whole = PictureUv();
+    if (inside.width <= 0 || inside.height <= 0)
+        return std::nullopt;
+    const SceneObject& node = *Node();
+    const Vector3 normal = glm::normalize(node.Rotation() * Vector3(0, 0, -1));
+    const Color32 tint = PaperLook::LitColor(Color, Vector3(1));
+    // Behind the panel, by less than anything stands off it, so that the panel's own pixels pass the depth test.
+    constexpr float Behind = 1e-3f;
+    const auto corner = [&](Vector2 uv) {
+        const Vector2 at = ((uv - whole.Min()) / whole.Size() - 0.5f) * Size;
+        return MeshVertex{node.TransformPoint({at, 0}) - normal * Behind, uv, tint, normal};
+    };
+    return std::array{corner(inside.Min()), corner({inside.x, inside.Max().y}), corner(inside.Max()),
+                      corner({inside.Max().x, inside.y})};
 }
 
 void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {

@@ -204,6 +204,53 @@ TEST_F(DioramaTest, AnOpaqueAreaLooksTheSame) {
     }
 }
 
+// A blended panel's opaque middle is drawn with the opaque things as well, and nothing that shows changes, neither the
+// panel nor the cut-out behind it. A dimmed or lit panel is drawn blended alone.
+TEST_F(DioramaTest, APanelsOpaqueMiddleLooksTheSame) {
+    // Opaque but for a clear rim and a half clear one, each eight texels wide; the sprite knows the middle to be
+    // opaque.
+    Pixmap pixels = Pixmap::Filled({64, 64}, Red);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int rim = std::min({x, y, 63 - x, 63 - y});
+            pixels.At(x, y) = {uint8_t(4 * x), uint8_t(4 * y), 200, uint8_t(rim < 8 ? 0 : rim < 16 ? 128 : 255)};
+        }
+    const auto sprite = New<Sprite>(New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point}));
+    sprite->OpaqueRegion = Rect::Between({16, 16}, {48, 48});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    Stand(Solid(White), {1.2f, -0.5f, 4}, R"(, "Lit": false)");
+    const Ref<Panel> panel = Instantiate(R"({"position": [0, 0, 3], "Panel": {"Size": [1.6, 1.6], "Segments": 1,
+        "Material": {"Shader": "Paper", "Blend": "Alpha"}, "Lit": false}})")
+                                 ->GetComponent<Panel>();
+    panel->Sprite = sprite;
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        bool Splits;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, true},
+        {"dimmed", [&] { panel->Values.SetFloat("_Opacity", 0.5f); }, false},
+        {"lit", [&] { panel->Lit = true; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Set();
+        panel->OpaqueMiddle = false;
+        const Pixmap blended = Shot();
+        const int blendedCalls = Display::Current().DrawCalls();
+        panel->OpaqueMiddle = true;
+        const Pixmap split = Shot();
+        EXPECT_EQ(Display::Current().DrawCalls(), blendedCalls + (test.Splits ? 1 : 0));
+        for (size_t at = 0; at < split.Pixels.size(); ++at)
+            ASSERT_THAT(split.Pixels[at], Near(blended.Pixels[at], 0)) << at;
+        EXPECT_THAT(At(split, {1.5f, 0, 4}), Near(White, 1)) << "the cut-out shows beside the panel";
+        panel->Values = {};
+        panel->Lit = false;
+    }
+}
+
 // A lamp's glow brightens what is behind it, most in its middle, and its light reaches a cut-out only within its range.
 TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
     RenderSettings::Current().Ambient = Color::Black();
