@@ -23,6 +23,22 @@ constexpr Vector2 ShadowShare{1.1f, 0.5f};
 
 const Rect WholeUv{0, 0, 1, 1};
 
+/// Whether a picture drawn blended with the material (none for the paper's own) and the renderer's values, at full
+/// alpha, takes the very colours that the paper's opaque material gives it with those values: the same shader, with
+/// nothing of the material's own, and no value that lowers the alpha.
+bool BlendsLikePaper(const Ref<Material>& material, const MaterialValues& values) {
+    const auto factor = [&](const char* name) {
+        const auto found = values.Floats.find(name);
+        return found == values.Floats.end() ? 1.0f : found->second;
+    };
+    const auto color = values.Colors.find("_Color");
+    const float alpha =
+        factor("_Opacity") * factor("_WholeOpacity") * (color == values.Colors.end() ? 1 : color->second.a);
+    return alpha >= 1 && (!material || (material->Blend == BlendMode::Alpha &&
+                                        material->Shader == PaperLook::Current().Opaque->Shader &&
+                                        material->IsEmpty() && material->Keywords.empty()));
+}
+
 /// The corners, lower left, upper left, upper right, lower right, of a rectangle in the object's xy plane.
 std::array<Vector3, 4> Corners(const SceneObject& node, const Rect& area) {
     const Vector2 min = area.Min(), max = area.Max();
@@ -342,18 +358,8 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
 }
 
 std::optional<std::array<MeshVertex, 4>> Panel::OpaqueQuad() const {
-    // A pixel blended at full alpha takes the colour as it is, as an opaque one does; the same shader makes both.
-    const auto alpha = [](const MaterialValues& values) {
-        const auto factor = [&](const char* name) {
-            const auto found = values.Floats.find(name);
-            return found == values.Floats.end() ? 1.0f : found->second;
-        };
-        const auto color = values.Colors.find("_Color");
-        return factor("_Opacity") * factor("_WholeOpacity") * (color == values.Colors.end() ? 1 : color->second.a);
-    };
-    const Ref<Engine::Material>& material = Material;
-    if (Lit || !Sprite || Tiling != Vector2(1, 1) || Color.a < 1 || material->Blend != BlendMode::Alpha ||
-        material->Shader != PaperLook::Current().Opaque->Shader || alpha(*material) < 1 || alpha(Values) < 1)
+    // A pixel blended at full alpha takes the colour as it is, as an opaque one does.
+    if (Lit || !Sprite || Tiling != Vector2(1, 1) || Color.a < 1 || !Material || !BlendsLikePaper(Material, Values))
         return std::nullopt;
     const Rect inside = Sprite->OpaqueUv(), whole = PictureUv();
     if (inside.width <= 0 || inside.height <= 0)
