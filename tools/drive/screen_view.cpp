@@ -68,10 +68,9 @@ bool BelongTogether(const Ref<SceneObject>& node, const Ref<SceneObject>& other)
     return other->IsWithin(node) || node->IsWithin(other) || (receiver && receiver == Receiver(node));
 }
 
-/// The boxes with a handler that the pointer can reach through a camera, from back to front.
-std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen) {
+/// Those of the boxes with a handler that the pointer can reach through a camera, from back to front.
+std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen, const std::vector<Ref<BoxCollider>>& boxes) {
     std::vector<std::pair<float, ScreenView::Placed3D>> found;
-    const std::vector<Ref<BoxCollider>> boxes = Scene::Current().FindAll<BoxCollider>();
     for (const Ref<ColliderRaycaster>& raycaster : Scene::Current().FindAll<ColliderRaycaster>()) {
         const Ref<Camera> camera = raycaster->EventCamera();
         for (const Ref<BoxCollider>& box : camera ? boxes : std::vector<Ref<BoxCollider>>()) {
@@ -117,7 +116,12 @@ ScreenView::ScreenView() {
         if (area && area->width > 0 && area->height > 0 && placed.GroupAlpha > SeenOpacity)
             _graphics.push_back({placed, *area, opacity, label && opacity > SeenOpacity ? label->PlainText() : ""});
     }
-    _world = WorldOnScreen(screen);
+}
+
+const std::vector<ScreenView::Placed3D>& ScreenView::World() const {
+    if (!_world)
+        _world = WorldOnScreen(Rect::Between({0, 0}, Screen::Size()), Scene::Current().FindAll<BoxCollider>());
+    return *_world;
 }
 
 std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
@@ -184,18 +188,23 @@ bool ScreenView::IsCoveredByUi(Vector2 point) const {
     });
 }
 
-const ScreenView::Placed3D* ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
-    for (const Placed3D& placed : std::ranges::reverse_view(_world)) {
+std::optional<ScreenView::Placed3D> ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
+    // Only the boxes on and below the node are placed, unless the whole world already is: each box asks the rays of
+    // every other whether it is the nearest, which a map of many obstacles makes dear.
+    const std::vector<Placed3D> own =
+        _world ? std::vector<Placed3D>()
+               : WorldOnScreen(Rect::Between({0, 0}, Screen::Size()), node->GetComponentsInChildren<BoxCollider>());
+    for (const Placed3D& placed : std::ranges::reverse_view(_world ? *_world : own)) {
         if (placed.Node->IsWithin(node) && placed.IsNearest && !IsCoveredByUi(placed.Point))
-            return &placed;
+            return placed;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<ScreenView::Target> ScreenView::InSight(const Ref<SceneObject>& node) const {
     const std::optional<Rect> area = AreaOf(node);
     if (!area) {
-        const Placed3D* part = WorldPartOf(node);
+        const std::optional<Placed3D> part = WorldPartOf(node);
         return part ? std::optional(Target{node, part->Point}) : std::nullopt;
     }
     const auto isPart = [&](const Shown& shown) { return shown.Placed.Target->Node()->IsWithin(node); };
@@ -262,7 +271,7 @@ bool ScreenView::IsDimmed(const Ref<SceneObject>& node) const {
 
 std::vector<ScreenView::Target> ScreenView::Controls() const {
     std::vector<Target> controls;
-    for (const Placed3D& placed : _world) {
+    for (const Placed3D& placed : World()) {
         const Ref<SceneObject> node = Receiver(placed.Node);
         if (std::ranges::find(controls, node, &Target::Node) == controls.end())
             controls.push_back({node, placed.Point});
@@ -286,7 +295,7 @@ Json ScreenView::Dump() const {
         const std::optional<Target> target = InSight(node);
         if (!target)
             return;
-        const Placed3D* part = AreaOf(node) ? nullptr : WorldPartOf(node);
+        const std::optional<Placed3D> part = AreaOf(node) ? std::nullopt : WorldPartOf(node);
         const Rect area = part ? part->Area : *AreaOf(node);
         Json& entry = nodes.Add(Json::Object({{"path", node->Path()}}));
         if (!text.empty())
@@ -294,7 +303,7 @@ Json ScreenView::Dump() const {
         entry.Set("rect", Json::Array({std::lround(area.x), Screen::Height() - std::lround(area.Max().y),
                                        std::lround(area.width), std::lround(area.height)}));
     };
-    for (const Placed3D& placed : _world)
+    for (const Placed3D& placed : World())
         list(Receiver(placed.Node), "");
     for (const Shown& shown : _graphics) {
         if (!shown.Text.empty())

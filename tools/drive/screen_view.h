@@ -63,13 +63,15 @@ private:
     /// The area of a node that is on the screen and within its masks; none when it draws nothing.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
     /// The first box of the world at or below a node that lies in sight, behind the UI.
-    const Placed3D* WorldPartOf(const Ref<SceneObject>& node) const;
+    std::optional<Placed3D> WorldPartOf(const Ref<SceneObject>& node) const;
+    /// Every box of the world in sight, placed on first use.
+    const std::vector<Placed3D>& World() const;
     bool IsCoveredByUi(Vector2 point) const;
 
     /// From back to front.
     std::vector<Shown> _graphics;
     /// Behind all of those.
-    std::vector<Placed3D> _world;
+    mutable std::optional<std::vector<Placed3D>> _world;
 };
 
 } // namespace TansyBrook
