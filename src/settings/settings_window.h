@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class IDebugUnlock;
 class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
@@ -48,7 +49,8 @@ public:
     void OnFAQButtonClick();
     /// The game's page in the store.
     void OnRateButtonClick();
-    // TODO(cheats): DebugEnableClick.
+    /// The hidden control: enough taps open the testers' access code.
+    void DebugEnableClick();
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
     const Ref<Property<bool>> CanRestorePurchasesProperty = New<Property<bool>>();
@@ -69,6 +71,7 @@ private:
     Inject<ISubscriptionWindows> _subscription;
     Inject<ISupportService> _support;
     Inject<IReviewsService> _reviews;
+    LazyInject<IDebugUnlock> _debugUnlock;
     Ref<LanguagePanel> _languagePanel;
 };
 

@@ -101,7 +101,7 @@ TEST_F(ApplicationTest, FaultyDefinitionsFailTheLoadingAndSpareTheSave) {
     const std::string saved = Saved();
     ASSERT_NE(saved, "");
 
-    WriteContent("Defs/Common.json", R"({"Password": []})");
+    WriteContent("Defs/Common.json", R"({"CoreAutosavePeriodSeconds": []})");
     Restart();
     Launch();
     RunSeconds(2);
