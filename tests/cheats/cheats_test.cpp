@@ -102,6 +102,10 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Lock map pins", {"META"}},
         {"Unlock map pins", {"META"}},
         {"Zoom out", {"META"}},
+        {"Set Destroyed in all locations", {"Locations"}},
+        {"Set Level 1 in all locations", {"Locations"}},
+        {"Set Level 2 in all locations", {"Locations"}},
+        {"Set Level 3 in all locations", {"Locations"}},
         {"Forced mechanic: Deactivate all", {"Core"}},
         {"Forced mechanic: Set HeatProgress to active", {"Core"}},
         {"Forced mechanic: Set TargetRocket to active", {"Core"}},
@@ -141,7 +145,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Core", "LEVELS", "DEV", "UI", "Tweaks", "SHADER"));
+                ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI", "Tweaks", "SHADER"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());

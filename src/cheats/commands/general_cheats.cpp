@@ -21,6 +21,8 @@
 #include "defs/game_def.h"
 #include "defs/quests/quests_def.h"
 #include "defs/remote/remote_config.h"
+#include "defs/rooms/room_def.h"
+#include "defs/rooms/slots_def.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
@@ -33,10 +35,14 @@
 #include "model/quests/quests_data.h"
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
+#include "model/rooms/room_data.h"
+#include "model/rooms/slots_data.h"
+#include "model/scenes/locations_data.h"
 #include "painting/screen/pixel_screen.h"
 #include "painting/surface/pixel_image_view.h"
 #include "painting/view/image_placement.h"
 #include "rewards/reward_window.h"
+#include "rooms/slots_controller.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/registry.h"
 #include "services/localization/localization_service.h"
@@ -76,7 +82,18 @@ void AddGeneralCheats(CheatList& list) {
     list.Add<SetMapPinsLockedCheat>(MapPins, true);
     list.Add<SetMapPinsLockedCheat>(MapPins, false);
     list.Add<ZoomOutCheat>(ZoomOut);
-    // TODO(cheats): the room items' command, four entries without a room and one a level for each room.
+    for (const int level : {0, 1, 2, 3})
+        list.Add<SetItemsCheat>(SetItems, level, std::optional<std::string>());
+    const Ref<Container>& maker = list.Maker();
+    const Ref<SlotsData> slots = maker->Resolve<SlotsData>();
+    for (const Ref<RoomData>& room : maker->Resolve<LocationsData>()->Rooms()) {
+        const std::vector<Ref<SlotData>> roomSlots = slots->GetSlotsFromLocation(*room);
+        size_t mostItems = 0;
+        for (const Ref<SlotData>& slot : roomSlots)
+            mostItems = std::max(mostItems, slot->Def->Items.size());
+        for (int level = 0; level < static_cast<int>(mostItems); ++level)
+            list.Add<SetItemsCheat>(SetItems, level, std::optional<std::string>(room->Def->Id));
+    }
     list.Add<FinishAllImagesCheat>(FinishCollections);
     list.Add<CompleteLevelsAmountCheat>(CompleteLevelsAmount, 10);
     list.Add<HideUICheat>(HideUI);
@@ -160,6 +177,39 @@ Task<> ZoomOutCheat::ZoomOutLater() {
     } catch (const std::exception&) {
         // The world went away while it waited.
     }
+}
+
+std::string SetItemsCheat::Name() const {
+    const std::string level = _itemLevel < 1 ? "Destroyed" : fmt::format("Level {}", _itemLevel);
+    if (!_locationId)
+        return "Set " + level + " in all locations";
+    std::string room;
+    if (const Ref<RoomData> data = _locations->FindLocationDataById(*_locationId))
+        room = _localization->Localize(data->Def->Name, true);
+    return "Set " + level + " in " + room;
+}
+
+void SetItemsCheat::Execute() {
+    {
+        const DisabledAnalyticsScope suspended(_analytics.Get());
+        for (const Ref<RoomData>& room : _locations->Rooms()) {
+            if (_locationId && room->Def->Id != *_locationId)
+                continue;
+            for (const Ref<SlotData>& slot : _slots->GetSlotsFromLocation(*room)) {
+                const std::vector<Ref<SlotItemDef>>& items = slot->Def->Items;
+                if (items.empty())
+                    continue;
+                slot->SetState(SlotState::Unlocked);
+                const Ref<SlotItemDef>& item = items[std::min<size_t>(std::max(_itemLevel, 0), items.size() - 1)];
+                if (!item)
+                    continue;
+                slot->Acquire(item->Id);
+                _slotsController->InstallSlotItem(item->Id);
+            }
+        }
+    }
+    _mapPins->Update();
+    CheatWindow::Close();
 }
 
 void FinishAllImagesCheat::Execute() {

@@ -19,7 +19,11 @@ class IAnalyticsService;
 class ILevelsCollectionController;
 class ICheatableLevelsCollectionController;
 class ILocalizationService;
+class IMapPinsController;
 class IRemoteConfigProvider;
+class LocationsData;
+class SlotsController;
+class SlotsData;
 class IWindowsService;
 class LevelsCollectionData;
 class QuestsData;
@@ -80,6 +84,26 @@ public:
 
 private:
     Task<> ZoomOutLater();
+};
+
+/// Decorates every room, or one, with the items of that level: the slots open, and each gets its item of that level,
+/// or its last one, free of charge.
+class SetItemsCheat final : public TaggedCheat {
+public:
+    explicit SetItemsCheat(int itemLevel, std::optional<std::string> locationId = {})
+        : TaggedCheat({"Locations"}), _itemLevel(itemLevel), _locationId(std::move(locationId)) {}
+    std::string Name() const override;
+    void Execute() override;
+
+private:
+    Inject<ILocalizationService> _localization;
+    Inject<IAnalyticsService> _analytics;
+    Inject<SlotsData> _slots;
+    Inject<SlotsController> _slotsController;
+    Inject<LocationsData> _locations;
+    Inject<IMapPinsController> _mapPins;
+    int _itemLevel;
+    std::optional<std::string> _locationId;
 };
 
 /// Moves every album's current pictures to its finished ones; their progress stays as it is.
