@@ -125,6 +125,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Show Remote Config Data", {"DEV"}},
         {"Switch to Russian language", {"DEV"}},
         {"ENABLE FOR MARKETING", {"DEV", "FAVORITES"}},
+        {"Display Cache info", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
         {"Switch selected color highlighting", {"Tweaks"}},
         {"VSync: VSync2", {"Tweaks"}},

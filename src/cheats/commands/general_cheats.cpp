@@ -23,6 +23,7 @@
 #include "defs/remote/remote_config.h"
 #include "defs/rooms/room_def.h"
 #include "defs/rooms/slots_def.h"
+#include "engine/assets/content_bundles.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
@@ -107,7 +108,7 @@ void AddGeneralCheats(CheatList& list) {
     list.Add<ShowRemoteConfigDataCheat>(DeveloperSwitches);
     list.Add<SwitchLanguageCheat>(SwitchLanguage, Language::Russian);
     list.Add<EnableForMarketingCheat>(EnableForMarketing);
-    // TODO(cheats): the report on the bundle caches, first of its slot.
+    list.Add<DisplayCacheInfoCheat>(CacheAndResets);
     list.Add<ShowTouchesDataCheat>(DiagnosticsAndCountry);
     list.Add<SwitchShaderKeywordCheat>(HighlightingKeyword, std::string("DISABLE_HIGHLIGHTING"),
                                        std::optional<std::string>("Switch selected color highlighting"),
@@ -251,6 +252,35 @@ void HideUICheat::SetUIVisibility(bool visible) {
     const Ref<WindowManager> windows = ServiceLocatorHack::TryResolve<WindowManager>();
     if (const Ref<Camera> camera = windows ? Ref<Camera>(windows->UiCamera()) : nullptr)
         camera->SetEnabled(visible);
+}
+
+std::string DisplayCacheInfoCheat::Report() {
+    constexpr int64_t Kb = 1024;
+    std::string report;
+    try {
+        const std::vector<ContentBundles::CacheInfo> caches = ContentBundles::Current().Caches();
+        for (size_t index = 0; index < caches.size(); ++index) {
+            const ContentBundles::CacheInfo& cache = caches[index];
+            if (!report.empty())
+                report += "\n";
+            if (cache.MaximumAvailableStorageBytes != ContentBundles::CacheInfo::Unlimited)
+                report += fmt::format("[Cache #{}] {}\n{} Kb occupied from {} Kb available (Free: {} Kb)", index,
+                                      cache.Path.string(), cache.OccupiedBytes / Kb,
+                                      cache.MaximumAvailableStorageBytes / Kb, cache.FreeBytes / Kb);
+            else
+                report += fmt::format("[Cache #{}] {}\n{} Kb occupied, cache size isn't limited.", index,
+                                      cache.Path.string(), cache.OccupiedBytes / Kb);
+        }
+    } catch (const std::exception& error) {
+        report += "\n====== ERROR OCCURRED ======\n";
+        report += error.what();
+    }
+    return report;
+}
+
+void DisplayCacheInfoCheat::Execute() {
+    ShowMessage(*_windows, Report());
+    CheatWindow::Close();
 }
 
 void ShowStarsInfoScreenCheat::Execute() {

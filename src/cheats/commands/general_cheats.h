@@ -141,6 +141,19 @@ public:
     static void SetUIVisibility(bool visible);
 };
 
+/// A report on the caches of the downloaded bundles.
+class DisplayCacheInfoCheat final : public TaggedCheat {
+public:
+    DisplayCacheInfoCheat() : TaggedCheat({"DEV"}) {}
+    std::string Name() const override { return "Display Cache info"; }
+    void Execute() override;
+
+    static std::string Report();
+
+private:
+    Inject<IWindowsService> _windows;
+};
+
 class ShowStarsInfoScreenCheat final : public TaggedCheat {
 public:
     ShowStarsInfoScreenCheat() : TaggedCheat({"UI"}) {}
