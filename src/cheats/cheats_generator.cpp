@@ -5,15 +5,17 @@
 #include "cheats/commands/general_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
+#include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
 
 namespace TansyBrook {
 
 namespace {
 
-/// Each feature's part of the menu. The order here decides nothing: the slots do (core/cheats/cheat_list.h).
+/// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h); this list only orders the
+/// entries of different registrations that share a slot.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats, &AddForcedCoreMechanicsCheats,
+    &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
