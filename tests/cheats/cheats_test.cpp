@@ -300,3 +300,41 @@ TEST_F(Cheats, MarketingModeKeepsAnalyticsOffWhateverScopeEndsLater) {
 
 } // namespace
 } // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(Cheats, TheFrameRateSettingsSetTheRateAndTheSyncsAndRefuseAnUnknownIndex) {
+    struct Case {
+        VSyncSettings Setting;
+        int Rate;
+        int Syncs;
+    };
+    for (const auto& [setting, rate, syncs] : std::initializer_list<Case>{{VSyncSettings::VSync2, -1, 2},
+                                                                          {VSyncSettings::VSync0, -1, 0},
+                                                                          {VSyncSettings::FPS30, 30, 0},
+                                                                          {VSyncSettings::FPS5, 5, 0}}) {
+        New<VSyncSettingsCheat>(setting)->Execute();
+        EXPECT_EQ(Game::Current().TargetFrameRate(), rate);
+        EXPECT_EQ(Game::Current().VSyncCount(), syncs);
+    }
+    EXPECT_THROW(New<VSyncSettingsCheat>(7), std::out_of_range);
+    EXPECT_THROW(New<VSyncSettingsCheat>(-1), std::out_of_range);
+}
+
+TEST_F(Cheats, TheStatisticsRegimeGoesRoundFromTheStoredOne) {
+    const auto cheat = New<SwitchDeviceStatsRegimeCheat>();
+    std::vector<std::string> names;
+    for (int step = 0; step < 5; ++step) {
+        names.push_back(cheat->Name());
+        cheat->Execute();
+    }
+    EXPECT_THAT(names, ElementsAre("Switch Device stats regime to Stats", "Switch Device stats regime to FullInfo",
+                                   "Switch Device stats regime to Off", "Switch Device stats regime to FPS",
+                                   "Switch Device stats regime to Stats"));
+    StoredSettings::Current().SetInt(SwitchDeviceStatsRegimeCheat::StatsRegimeKey, 7);
+    EXPECT_EQ(cheat->Name(), "Switch Device stats regime to 8");
+}
+
+} // namespace
+} // namespace TansyBrook
