@@ -4,6 +4,7 @@
 
 #include "cheats/commands/general_cheats.h"
 #include "core/cheats/cheat_list.h"
+#include "core/logging/log.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
@@ -26,8 +27,14 @@ constexpr CheatRegistration Registrations[] = {
 
 void CheatsGenerator::Setup() {
     CheatList list(_container.Get());
-    for (const CheatRegistration registration : Registrations)
-        registration(list);
+    for (const CheatRegistration registration : Registrations) {
+        // A registration that fails leaves out what it had not added yet; the rest of the menu still opens.
+        try {
+            registration(list);
+        } catch (const std::exception& error) {
+            Log::Warning("[Cheats] A part of the menu was left out: " + Log::Describe(error));
+        }
+    }
     _cheats = list.InMenuOrder();
 }
 

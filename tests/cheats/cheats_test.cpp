@@ -14,6 +14,7 @@
 #include "engine/host/stored_settings.h"
 #include "main_screen/stars_info.h"
 #include "model/painting/forced_core_mechanics.h"
+#include "model/player/session_stats.h"
 #include "runtime/text/encoding.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
@@ -154,7 +155,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
 }
 
 TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCategoryInMenuOrder) {
+    EXPECT_FALSE(Resolve<SessionStats>()->CheatsUsed);
     const Ref<CheatWindow> window = OpenMenu();
+    EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
     EXPECT_THAT(Shown(window), ElementsAre("Finish Image", "ENABLE FOR MARKETING"));
     struct Case {
