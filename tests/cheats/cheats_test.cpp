@@ -187,6 +187,8 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
 
 TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOpenInAFilterAndRunsFromNeither) {
     const Ref<CheatWindow> window = OpenMenu();
+    // No picture is open to finish.
+    EXPECT_TRUE(ButtonNamed(window, "Finish Image")->IsLockedProperty->GetValue());
     window->SelectCategory("Core");
     const Ref<CheatButton> locked = ButtonNamed(window, "Forced mechanic: Deactivate all");
     EXPECT_TRUE(locked->IsLockedProperty->GetValue());

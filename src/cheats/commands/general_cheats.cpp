@@ -120,6 +120,10 @@ void AddGeneralCheats(CheatList& list) {
         list.Add<SwitchShaderKeywordCheat>(ShaderKeywords, std::string(keyword));
 }
 
+bool FinishImageCheat::IsLocked() const {
+    return !_windows->GetWindow<PixelScreen>();
+}
+
 void FinishImageCheat::Execute() {
     CheatWindow::Close();
     try {

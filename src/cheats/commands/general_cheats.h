@@ -44,11 +44,13 @@ private:
     std::vector<std::string> _tags;
 };
 
-/// Paints every cell left of the open picture, which then ends as if the player had painted it.
+/// Paints every cell left of the open picture, which then ends as if the player had painted it. Locked while no picture
+/// is open.
 class FinishImageCheat final : public TaggedCheat {
 public:
     FinishImageCheat() : TaggedCheat({"FAVORITES"}) {}
     std::string Name() const override { return "Finish Image"; }
+    bool IsLocked() const override;
     void Execute() override;
 
 private:
