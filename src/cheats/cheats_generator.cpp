@@ -13,8 +13,7 @@ namespace TansyBrook {
 
 namespace {
 
-/// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h); this list only orders the
-/// entries of different registrations that share a slot.
+/// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
     &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;

@@ -79,7 +79,7 @@ constexpr VSyncRow VSyncRows[] = {{-1, 2}, {-1, 1}, {-1, 0}, {30, 0}, {60, 0}, {
 void AddGeneralCheats(CheatList& list) {
     using enum CheatSlot;
     list.Add<FinishImageCheat>(FinishImage);
-    list.Add<FinishAllQuestsCheat>(DestroyedAndQuests);
+    list.Add<FinishAllQuestsCheat>(FinishAllQuests);
     list.Add<SetMapPinsLockedCheat>(MapPins, true);
     list.Add<SetMapPinsLockedCheat>(MapPins, false);
     list.Add<ZoomOutCheat>(ZoomOut);
@@ -95,21 +95,20 @@ void AddGeneralCheats(CheatList& list) {
         for (int level = 0; level < static_cast<int>(mostItems); ++level)
             list.Add<SetItemsCheat>(SetItems, level, std::optional<std::string>(room->Def->Id));
     }
-    list.Add<FinishAllImagesCheat>(FinishCollections);
+    list.Add<FinishAllImagesCheat>(FinishAllImages);
     list.Add<CompleteLevelsAmountCheat>(CompleteLevelsAmount, 10);
     list.Add<HideUICheat>(HideUI);
-    list.Add<ShowStarsInfoScreenCheat>(ShowWindows);
+    list.Add<ShowStarsInfoScreenCheat>(ShowStarsInfo);
     for (const int count : {0, 1, 3, 5, 8})
         list.Add<ShowGiftRewardScreenCheat>(GiftReward, count);
-    // TODO(cheats): the adventure fog's switch, first of this slot.
     list.Add<SwitchDeviceStatsRegimeCheat>(DeveloperSwitches);
     list.Add<SwitchCheatOverlayVisibilityCheat>(DeveloperSwitches);
     list.Add<SwitchConsoleVisibilityCheat>(DeveloperSwitches);
     list.Add<ShowRemoteConfigDataCheat>(DeveloperSwitches);
     list.Add<SwitchLanguageCheat>(SwitchLanguage, Language::Russian);
     list.Add<EnableForMarketingCheat>(EnableForMarketing);
-    list.Add<DisplayCacheInfoCheat>(CacheAndResets);
-    list.Add<ShowTouchesDataCheat>(DiagnosticsAndCountry);
+    list.Add<DisplayCacheInfoCheat>(CacheInfo);
+    list.Add<ShowTouchesDataCheat>(TouchesData);
     list.Add<SwitchShaderKeywordCheat>(HighlightingKeyword, std::string("DISABLE_HIGHLIGHTING"),
                                        std::optional<std::string>("Switch selected color highlighting"),
                                        std::optional<std::string>("Tweaks"));

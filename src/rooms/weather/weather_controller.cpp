@@ -84,7 +84,7 @@ void AdvanceHourCheat::Execute() {
 }
 
 void AddWeatherCheats(CheatList& list) {
-    list.Add<AdvanceHourCheat>(CheatSlot::ZoomOut);
+    list.Add<AdvanceHourCheat>(CheatSlot::NextHour);
 }
 
 void InstallWeather(Container& container) {
