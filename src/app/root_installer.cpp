@@ -7,6 +7,7 @@
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
 #include "catalogue/collections/collections_installer.h"
+#include "cheats/cheats_installer.h"
 #include "core/core_installer.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
@@ -90,6 +91,7 @@ void InstallGame(Container& container) {
     InstallCollections(container);
     InstallAnalytics(container);
     InstallTracking(container);
+    InstallCheats(container);
     InstallAds(container);
     InstallAddressables(container);
     InstallReachability(container);

@@ -13,6 +13,7 @@
 #include "app/steps/state_steps.h"
 #include "catalogue/pictures/load_paintings_task.h"
 #include "cloud_saves/check_remote_state.h"
+#include "core/build_settings.h"
 #include "core/events/global_events.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/countries/country_tier_provider.h"
@@ -58,12 +59,6 @@
 
 namespace TansyBrook {
 
-namespace {
-
-constexpr bool IsDevelopmentBuild = false;
-
-} // namespace
-
 void Application::Funnel(std::initializer_list<FunnelEventKey> steps) const {
     SendLaunchFunnel(*_funnels, steps);
 }
@@ -93,7 +88,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
     queue->Add<CheckDeviceCompatibilityTask>();
-    queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
+    queue->Add<CheckCompatibilityTask>(BuildSettings::IsDevelopmentBuild());
     queue->Add<CheckNewVersionTask>();
     queue->Add(this, [this] { _analytics->Initialize(); }, "Initialize Analytics");
     queue->Add(this, [this] { Funnel({Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd}); }, "Funnel (LLE)");

@@ -1,6 +1,7 @@
 #include "settings/settings_window.h"
 
 #include "cloud_saves/check_remote_state.h"
+#include "core/cheats/debug_unlock.h"
 #include "core/logging/log.h"
 #include "model/liveops/subscription_data.h"
 #include "model/player/settings_controller.h"
@@ -43,6 +44,7 @@ DESCRIBE(SettingsWindow, Window) {
     COMMAND(OnSupportButtonClick);
     COMMAND(OnFAQButtonClick);
     COMMAND(OnRateButtonClick);
+    COMMAND(DebugEnableClick);
 }
 
 void SettingsWindow::Setup() {
@@ -125,6 +127,10 @@ void SettingsWindow::OnSupportButtonClick() {
 void SettingsWindow::OnFAQButtonClick() {
     // Not awaited: a failure that nobody awaits is logged.
     _support->RunFAQAsync();
+}
+
+void SettingsWindow::DebugEnableClick() {
+    _debugUnlock->TryEnable();
 }
 
 void SettingsWindow::OnRateButtonClick() {

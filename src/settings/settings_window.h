@@ -6,6 +6,7 @@
 
 namespace TansyBrook {
 
+class IDebugUnlock;
 class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
@@ -51,7 +52,8 @@ public:
     void OnFAQButtonClick();
     /// The game's page in the store.
     void OnRateButtonClick();
-    // TODO(cheats): DebugEnableClick.
+    /// The hidden control: enough taps open the testers' access code.
+    void DebugEnableClick();
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
     /// Empty while no account is connected.
@@ -80,6 +82,7 @@ private:
     Inject<ISocialServiceController> _social;
     Inject<ISocialServiceWindows> _socialWindows;
     Inject<Container> _container;
+    LazyInject<IDebugUnlock> _debugUnlock;
     Ref<LanguagePanel> _languagePanel;
     bool _isSocialStatusChanged = false;
 };
