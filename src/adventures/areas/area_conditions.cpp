@@ -106,8 +106,8 @@ void AnyCountCondition::OnCreate() {
         if (const Ref<AbstractConditionBehaviour> condition = member)
             condition->IfSatisfied().ContinueWith({this, [this] { Check(); }});
     }
-    // Members that hold already have been counted by now; with none, it holds at once.
-    Check();
+    // Only a member's promise makes it look: members that hold already are counted at once, and without members
+    // there is nothing to wait for, so it never holds.
 }
 
 void AnyCountCondition::Check() {

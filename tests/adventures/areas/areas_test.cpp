@@ -212,7 +212,8 @@ TEST_F(ConditionsTest, ActivationConditionsFollowTheirQuestObject) {
     EXPECT_EQ(root->Find("Nothing")->GetComponent<ObjectActivationCondition>()->IfSatisfied().Status(),
               TaskStatus::Cancelled)
         << "no object to wait for";
-    EXPECT_TRUE(root->Find("None")->GetComponent<AnyCountCondition>()->IsSatisfied()) << "all of no members";
+    EXPECT_FALSE(root->Find("None")->GetComponent<AnyCountCondition>()->IsSatisfied())
+        << "no member ever tells it to look";
 
     signpost->Interact();
     EXPECT_TRUE(signpost->IsActivated());
