@@ -290,6 +290,7 @@ TEST_F(QueueTest, Loading) {
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
+                         "Update Leagues Data",
                          "Restore LevelsSetOffer reward",
                          "InitializeInAppServiceTask",
                          "Initialize Remote Pushes",
@@ -381,7 +382,7 @@ TEST_F(QueueTest, StartCore) {
 }
 
 TEST_F(QueueTest, EndCore) {
-    ExpectSteps(&Application::CreateEndCoreQueue, {"SaveGameOnLevelEndTask"});
+    ExpectSteps(&Application::CreateEndCoreQueue, {"HandleLeaguesGameResultsDataTask", "SaveGameOnLevelEndTask"});
 }
 
 TEST_F(QueueTest, QuitCore) {
@@ -408,6 +409,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "TryDisplayRateUsWindowTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "TryStartHappyHoursTask",
+                         "ReportLeaguesScoreTask",
                          "ShowSubscriptionOfferOnCoreQuitTask",
                          "TryProgressCashbackTask",
                          "ShowOffersWindowTask",
