@@ -125,6 +125,18 @@ TEST_F(LeaguesControllerTest, ARegistrationStoresTheSeasonTheServerGave) {
     EXPECT_THAT(TakeSentValues("Leagues", "status"), ElementsAre("EnterLeague"));
 }
 
+TEST_F(LeaguesControllerTest, TheSeasonsEventNamesItsParametersInOrder) {
+    Server->Queue("/registration", Answer(0, {Row("bot", 90), Own(40)}));
+    Await(Controller->RegisterAsync("Hedge"));
+    EXPECT_THAT(TakeSentEvents("Leagues"),
+                ElementsAre("Leagues room=9007199254740993 league=Clover time_remain=172800 place=2 score=40 "
+                            "status=EnterLeague"));
+    Server->Queue("/delete", R"({"status":7})");
+    Await(Controller->DeleteAsync());
+    EXPECT_THAT(TakeSentEvents("Leagues"),
+                ElementsAre("Leagues room=0 league=Sprout time_remain=0 place=0 score=0 status=ExitLeagues"));
+}
+
 TEST_F(LeaguesControllerTest, AWrongSeasonLoadsTheConfigurationAndRegistersAgainOnce) {
     Server->Queue("/registration", Answer(6, {}));
     Server->Queue("/config", R"({"status":1,"raw_score_ratio":1,"season":{"id":8}})");
