@@ -8,6 +8,8 @@
 #include "defs/leagues/leagues_def.h"
 #include "leagues/leagues_controller.h"
 #include "model/leagues/leagues_data.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/data/files.h"
 #include "support/launched_game_test.h"
 #include "support/pictures.h"
 
@@ -17,8 +19,11 @@ namespace {
 class LeaguesServerTest : public LaunchedGameTest {
 protected:
     LeaguesServerTest() {
+        // Open from the first picture on.
+        Json leagues = Json::Parse(ReadFile(ProjectFolder() / "content/Defs/Leagues.json"));
+        leagues.Set("Restriction", Json::Array());
+        WriteContent("Defs/Leagues.json", leagues.Dump());
         LaunchToTheCottage();
-        Resolve<LeaguesData>()->Def()->Restriction.clear();
     }
 
     static void FinishPicture(int segments) {
@@ -64,6 +69,23 @@ TEST_F(LeaguesServerTest, ASignedRegistrationAndReportReachTheRoom) {
     EXPECT_EQ(loaded.users->at(data->CurrentSeasonData->LeaderboardPlace - 1).nickname, "Hedge");
 
     EXPECT_EQ(Await(leagues->DeleteAsync()).status, ResponseStatus::Deleted);
+}
+
+TEST_F(LeaguesServerTest, AReportThatAKillKeptFromTheServerGoesWithTheNextStart) {
+    FinishPicture(40);
+    ASSERT_TRUE(Await(Resolve<LeaguesController>()->RegisterAsync("Hedge")));
+    FinishPicture(25);
+    Resolve<IGameStateController>()->Save(true, "test");
+    Restart();
+    SceneObject::Create("Application")->AddComponent<Application>();
+    Tap<LaunchScreen>("Start");
+    WaitForTheCottage();
+
+    const Ref<LeaguesData> data = Resolve<LeaguesData>();
+    EXPECT_EQ(data->Meta.RawScoreDiff, 0);
+    ASSERT_TRUE(data->CurrentSeasonData);
+    EXPECT_EQ(data->CurrentSeasonData->Score, 65);
+    EXPECT_EQ(data->PlayerName, "Hedge");
 }
 
 } // namespace
