@@ -79,13 +79,7 @@ protected:
     }
 
     void FinishPicture(int segments, bool completed = true) {
-        const auto playing = New<PlayingLevelData>();
-        const auto def = New<LevelDef>();
-        def->SegmentsCount = segments;
-        playing->Level = New<LevelData>(0, def, TestPictures::File({2, 2}));
-        playing->Result = New<EndGameResult>();
-        playing->Result->IsCompleted = completed;
-        Controller->SaveGameResultsMeta(playing);
+        Controller->SaveGameResultsMeta(EndedPicture(segments, completed));
     }
 
     const Ref<FakeLeaderboard> Server = New<FakeLeaderboard>();

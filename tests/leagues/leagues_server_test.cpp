@@ -10,6 +10,7 @@
 #include "model/leagues/leagues_data.h"
 #include "persistence/game_state_controller.h"
 #include "runtime/data/files.h"
+#include "support/fake_leaderboard.h"
 #include "support/launched_game_test.h"
 #include "support/pictures.h"
 
@@ -27,13 +28,7 @@ protected:
     }
 
     static void FinishPicture(int segments) {
-        const auto playing = New<PlayingLevelData>();
-        const auto def = New<LevelDef>();
-        def->SegmentsCount = segments;
-        playing->Level = New<LevelData>(0, def, TestPictures::File({2, 2}));
-        playing->Result = New<EndGameResult>();
-        playing->Result->IsCompleted = true;
-        Resolve<LeaguesController>()->SaveGameResultsMeta(playing);
+        Resolve<LeaguesController>()->SaveGameResultsMeta(EndedPicture(segments));
     }
 };
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/playing_level_data.h"
+#include "defs/catalogue/level_def.h"
 #include "leagues/api/leagues_api.h"
 #include "services/web/request_manager.h"
+#include "support/pictures.h"
 
 namespace TansyBrook {
 
@@ -85,5 +89,16 @@ private:
     std::string _url = "http://127.0.0.1:1/leagues";
     std::map<std::string, std::deque<std::string>> _answers;
 };
+
+/// A picture of this many segments that has just ended.
+inline Ref<PlayingLevelData> EndedPicture(int segments, bool completed = true) {
+    const auto playing = New<PlayingLevelData>();
+    const auto def = New<LevelDef>();
+    def->SegmentsCount = segments;
+    playing->Level = New<LevelData>(0, def, TestPictures::File({2, 2}));
+    playing->Result = New<EndGameResult>();
+    playing->Result->IsCompleted = completed;
+    return playing;
+}
 
 } // namespace TansyBrook
