@@ -17,6 +17,7 @@
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "leagues/leagues_steps.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
@@ -84,7 +85,7 @@ Application::Queue Application::CreateStartCoreQueue() {
 /// A picture has ended; the argument is its PlayingLevelData.
 Application::Queue Application::CreateEndCoreQueue() {
     const Queue queue = NewQueue("End Core");
-    // TODO(leagues): HandleLeaguesGameResultsDataTask.
+    queue->Add<HandleLeaguesGameResultsDataTask>();
     queue->Add<SaveGameOnLevelEndTask>();
     return queue;
 }
@@ -136,6 +137,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<TryStartHappyHoursTask>();
+    queue->Add<ReportLeaguesScoreTask>();
     // TODO(leagues): NotifyLeagueChangeTask.
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();

@@ -25,6 +25,7 @@
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
+#include "leagues/leagues_installer.h"
 #include "leagues/social/social_service_windows.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
@@ -133,6 +134,7 @@ void InstallGame(Container& container) {
     InstallAdventureSystem(container);
     InstallItems(container);
     InstallAdventureEvents(container);
+    InstallLeagues(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);

@@ -292,6 +292,7 @@ TEST_F(QueueTest, Loading) {
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
+                         "Update Leagues Data",
                          "Restore LevelsSetOffer reward",
                          "InitializeInAppServiceTask",
                          "Initialize Remote Pushes",
@@ -383,7 +384,7 @@ TEST_F(QueueTest, StartCore) {
 }
 
 TEST_F(QueueTest, EndCore) {
-    ExpectSteps(&Application::CreateEndCoreQueue, {"SaveGameOnLevelEndTask"});
+    ExpectSteps(&Application::CreateEndCoreQueue, {"HandleLeaguesGameResultsDataTask", "SaveGameOnLevelEndTask"});
 }
 
 TEST_F(QueueTest, QuitCore) {
@@ -410,6 +411,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "TryDisplayRateUsWindowTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "TryStartHappyHoursTask",
+                         "ReportLeaguesScoreTask",
                          "ShowSubscriptionOfferOnCoreQuitTask",
                          "TryProgressCashbackTask",
                          "ShowOffersWindowTask",
