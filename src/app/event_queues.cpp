@@ -17,6 +17,7 @@
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "leagues/ui/notify_league_change_task.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
@@ -54,7 +55,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add<FadeOutTask>();
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<ShowRemoteRewardsTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowPeriodicSubscriptionRewardTask>();
     queue->Add<ShowSubscriptionOfferOnGameStartTask>();
     queue->Add<TryProgressCashbackTask>();
@@ -136,7 +137,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<TryStartHappyHoursTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));

@@ -24,6 +24,7 @@
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
+#include "leagues/ui/leagues_widget.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
@@ -133,6 +134,7 @@ void InstallGame(Container& container) {
     InstallStoryBookWays(container);
     InstallMall(container);
     InstallSpecialAlbums(container);
+    InstallLeaguesScreens(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallEnergyNotification(container);
