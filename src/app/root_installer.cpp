@@ -24,6 +24,7 @@
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
+#include "leagues/social/social_service_windows.h"
 #include "leagues/ui/leagues_widget.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
@@ -60,6 +61,7 @@
 #include "services/notifications/notifications_installer.h"
 #include "services/rate_us/reviews_service.h"
 #include "services/reachability/reachability_verifiers.h"
+#include "services/social/social_service_controller.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
 #include "standins/server/local_server.h"
@@ -102,6 +104,8 @@ void InstallGame(Container& container) {
     InstallLinks(container);
     InstallReviewsServices(container);
     InstallSupportServices(container);
+    InstallSocialServices(container);
+    InstallSocialServiceWindows(container);
     InstallShop(container);
     InstallInApps(container);
     InstallBank(container);

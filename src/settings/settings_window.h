@@ -10,6 +10,8 @@ class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
 class IReviewsService;
+class ISocialServiceController;
+class ISocialServiceWindows;
 class ISupportService;
 class ISubscriptionWindows;
 class SubscriptionData;
@@ -34,8 +36,9 @@ public:
     void OnLanguageButtonClick();
     void OnGdprButtonClick();
     void OnInfoButtonClick();
-    // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of
-    // account.
+    /// Opens the account screen. A change of account is followed, once this window goes, by the check for a
+    /// conflict between the local and the server's progress.
+    Task<> OnSocialButtonClick();
     /// The window closes once the store has answered, and the result is shown.
     Task<> OnRestoreInAppsButtonClick();
     /// Opens the subscription's window over this one.
@@ -51,13 +54,18 @@ public:
     // TODO(cheats): DebugEnableClick.
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
+    /// Empty while no account is connected.
+    const Ref<Property<std::string>> CurrentSocialServiceIdProperty = New<Property<std::string>>();
     const Ref<Property<bool>> CanRestorePurchasesProperty = New<Property<bool>>();
     /// Whether the support desk has its help centre on.
     const Ref<Property<bool>> IsFAQAvailableProperty = New<Property<bool>>();
 
+    void Dispose() override;
+
 private:
     void Setup() override;
     void CloseLanguagePanel();
+    void OnSocialStatusChanged();
     void SaveSwitches();
 
     Inject<IGameStateController> _gameState;
@@ -69,7 +77,11 @@ private:
     Inject<ISubscriptionWindows> _subscription;
     Inject<ISupportService> _support;
     Inject<IReviewsService> _reviews;
+    Inject<ISocialServiceController> _social;
+    Inject<ISocialServiceWindows> _socialWindows;
+    Inject<Container> _container;
     Ref<LanguagePanel> _languagePanel;
+    bool _isSocialStatusChanged = false;
 };
 
 class ShowSettingsWindowCommand final : public IExecutableAsyncCommand {

@@ -75,22 +75,29 @@ std::string CachingSocialService::Read(const char* suffix) const {
     return _settings->GetString(Prefix + suffix);
 }
 
-void MockSocialService::SignIn(Callback<void()> onSuccess, Callback<void()> onFail) {
+void InMemorySocialService::ThrowIfSignedIn(const char* message) const {
     if (IsSignedIn())
-        throw std::logic_error("User already signed in");
+        throw std::logic_error(message);
+}
+
+void InMemorySocialService::ThrowIfSignedOut() const {
+    if (!IsSignedIn())
+        throw std::logic_error("User already signed out");
+}
+
+void MockSocialService::SignIn(Callback<void()> onSuccess, Callback<void()> onFail) {
+    ThrowIfSignedIn();
     if (!_canBeUsed) {
         onFail();
         return;
     }
-    _userId = _configuredUserId;
-    _userName = Format(UserNameFormat, _configuredUserId);
-    _email = Format(EmailFormat, _configuredUserId);
+    SetUser(_configuredUserId, Format(UserNameFormat, _configuredUserId), Format(EmailFormat, _configuredUserId));
     onSuccess();
 }
 
 void MockSocialService::SignOut() {
-    if (!IsSignedIn())
-        throw std::logic_error("User already signed out");
+    ThrowIfSignedOut();
+    // The e-mail stays, as the mock has always done.
     _userId.clear();
     _userName.clear();
 }

@@ -55,6 +55,28 @@ private:
     Inject<StoredSettings> _settings;
 };
 
+/// A provider's service that keeps the signed-in user in memory only.
+class InMemorySocialService : public ISocialService {
+public:
+    std::string UserId() const override { return _userId; }
+    std::string UserName() const override { return _userName; }
+    std::string Email() const override { return _email; }
+    bool IsSignedIn() const override { return !_userId.empty(); }
+
+protected:
+    void SetUser(std::string userId, std::string userName, std::string email) {
+        _userId = std::move(userId);
+        _userName = std::move(userName);
+        _email = std::move(email);
+    }
+    void ThrowIfSignedIn(const char* message = "User already signed in") const;
+    void ThrowIfSignedOut() const;
+
+    std::string _userId;
+    std::string _userName;
+    std::string _email;
+};
+
 /// Knows nobody and can sign nobody in: for a build without accounts.
 class DummySocialService final : public ISocialService {
 public:
@@ -69,7 +91,7 @@ public:
 };
 
 /// A service of its own user, for runs on a developer's machine: signs in at once as "UserName_<id>".
-class MockSocialService final : public ISocialService {
+class MockSocialService final : public InMemorySocialService {
 public:
     static constexpr const char* UserNameFormat = "UserName_{0}";
     static constexpr const char* EmailFormat = "user{0}@example.com";
@@ -78,21 +100,14 @@ public:
         : _configuredUserId(std::move(userId)), _canBeUsed(canBeUsed) {}
 
     std::string Id() const override { return "Mock"; }
-    std::string UserId() const override { return _userId; }
-    std::string UserName() const override { return _userName; }
-    std::string Email() const override { return _email; }
     void SignIn(Callback<void()> onSuccess, Callback<void()> onFail) override;
     /// Forgets the id and the name; the e-mail stays.
     void SignOut() override;
-    bool IsSignedIn() const override { return !_userId.empty(); }
     bool IsEnabled() const override { return _canBeUsed; }
 
 private:
     std::string _configuredUserId;
     bool _canBeUsed;
-    std::string _userId;
-    std::string _userName;
-    std::string _email;
 };
 
 } // namespace TansyBrook

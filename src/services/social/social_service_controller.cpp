@@ -33,8 +33,13 @@ void SocialServiceController::SignIn(const std::string& socialServiceId, Callbac
     }
     // The provider's own screen takes the game to the background and back.
     _sessionWatcher->UseTriggerOnce("social_signin");
-    const Weak<SocialServiceController> self = this;
-    service->SignIn(Callback<void()>(this, [self, service, onSuccess] { self->OnServiceSignedIn(service, onSuccess); }),
+    // Weak: the provider keeps the callback, and the service keeps the provider.
+    const Weak<ISocialService> chosen = service;
+    service->SignIn(Callback<void()>(this,
+                                     [this, chosen, onSuccess] {
+                                         if (const Ref<ISocialService> service = chosen)
+                                             OnServiceSignedIn(service, onSuccess);
+                                     }),
                     std::move(onFail));
 }
 

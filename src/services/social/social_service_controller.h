@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/ordered_map.h"
 
@@ -31,6 +32,14 @@ public:
     virtual std::string GetUserId() const = 0;
     virtual std::string GetUserName() const = 0;
     virtual std::string GetEmail() const = 0;
+};
+
+/// The account screens for the places before the leagues that offer them; the leagues bind it.
+class ISocialServiceWindows : public virtual Object {
+public:
+    /// Opens the screen where the player connects or disconnects an account. `origin` names the opener for
+    /// analytics; `onChanged` is called once the screen has made its one attempt, whatever came of it.
+    virtual Task<> ShowStatusWindow(std::string origin, Callback<void()> onChanged) = 0;
 };
 
 class SocialServiceController final : public ISocialServiceController {
