@@ -64,6 +64,7 @@
 #include "services/social/social_service_controller.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
+#include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
 #include "tracking/tracking_installer.h"
@@ -79,6 +80,7 @@ void InstallGame(Container& container) {
     InstallInput(container);
     InstallLocalServer(container);
     InstallLocalSite(container);
+    InstallLeaderboardServer(container);
     InstallStorage(container);
     InstallEffects(container);
     InstallDefs(container);
