@@ -104,8 +104,8 @@ Task<> LeaguesInfoWindow::ExitLeagues() {
     const Ref<LockScreen> lock = _windows->GetScreen<LockScreen>();
     lock->SetActive(true);
     const Finally unlocked([lock] { lock->Destroy(); });
-    const Ref<DeleteResponse> response = co_await _leagues->DeleteAsync();
-    switch (response->Status) {
+    const DeleteResponse response = co_await _leagues->DeleteAsync();
+    switch (response.status) {
     case ResponseStatus::Deleted:
         _result = OpenResultType::AccountDeleted;
         Destroy();
@@ -114,11 +114,11 @@ Task<> LeaguesInfoWindow::ExitLeagues() {
     case ResponseStatus::UserError:
         _windows->GetScreen<MessageWindow>("Error", "User already deleted", BannerType::Failure)->Activate();
         break;
-    case ResponseStatus::Error: _windows->GetScreen<NoInternetWindow>("LIWAD: " + response->Message)->Activate(); break;
+    case ResponseStatus::Error: _windows->GetScreen<NoInternetWindow>("LIWAD: " + response.message)->Activate(); break;
     default:
-        _windows->GetScreen<MessageWindow>("Error", response->Message, BannerType::Failure)->Activate();
+        _windows->GetScreen<MessageWindow>("Error", response.message, BannerType::Failure)->Activate();
         throw std::out_of_range(
-            fmt::format("Unexpected status of a league account's deletion: {}", static_cast<int>(response->Status)));
+            fmt::format("Unexpected status of a league account's deletion: {}", static_cast<int>(response.status)));
     }
 }
 

@@ -99,7 +99,7 @@ LeaguesLeaderboardWindow::LeaguesLeaderboardWindow() : Window(Template) {}
 void LeaguesLeaderboardWindow::Setup() {
     Window::Setup();
     Leagues->Clear();
-    for (const Ref<LeagueDef>& league : _data->Def->Leagues)
+    for (const Ref<LeagueDef>& league : _data->Def()->Leagues)
         Leagues->Add(New<LeagueItem>(league->Name(), league->Icon));
 }
 
@@ -117,7 +117,7 @@ int LeaguesLeaderboardWindow::SeasonEndTime() const {
 }
 
 int LeaguesLeaderboardWindow::CurrentLeagueIndex() const {
-    const int count = static_cast<int>(_data->Def->Leagues.size());
+    const int count = static_cast<int>(_data->Def()->Leagues.size());
     return std::clamp(_data->CurrentLeagueIdx(), 0, std::max(count - 1, 0));
 }
 
@@ -178,27 +178,23 @@ Task<> LeaguesLeaderboardWindow::LoadLeaderboard(CancellationToken token) {
     if (token.IsCancelled())
         co_return;
     IsLoadingProperty->SetValue(true);
-    const Ref<LoadResponse> response = co_await _leagues->LoadAsync();
+    const LoadResponse response = co_await _leagues->LoadAsync();
     IsLoadingProperty->SetValue(false);
     if (token.IsCancelled())
         co_return;
-    if (!response) {
-        ShowNoInternet("LLLA");
-        co_return;
-    }
-    if (response->Status == ResponseStatus::Error) {
-        ShowNoInternet("LLLE: " + response->Message);
+    if (response.status == ResponseStatus::Error) {
+        ShowNoInternet("LLLE: " + response.message);
         co_return;
     }
 
     ClearPlayers();
     const std::string userId = _leagues->UserId();
     int index = 0;
-    for (const UserData& user : response->Users) {
-        const bool isLocal = user.Id == userId;
-        const auto item = New<LeaguesPlayerItem>(index + 1, user.Score, isLocal ? _data->PlayerName : user.Nickname,
-                                                 isLocal, user.UserDataValue.HasSubscription,
-                                                 ZoneStatus(index, _promotionZone, _demotionZone));
+    for (const UserData& user : response.users.value_or(std::vector<UserData>())) {
+        const bool isLocal = user.id == userId;
+        const auto item =
+            New<LeaguesPlayerItem>(index + 1, user.score, isLocal ? _data->PlayerName : user.nickname, isLocal,
+                                   user.user_data.hasSubscription, ZoneStatus(index, _promotionZone, _demotionZone));
         item->PlaceButtonClicked.Subscribe(this, &LeaguesLeaderboardWindow::OnPlaceClicked);
         Players->Add(item);
         ++index;

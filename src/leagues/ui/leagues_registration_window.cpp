@@ -7,6 +7,7 @@
 #include "defs/leagues/leagues_def.h"
 #include "leagues/leagues_controller.h"
 #include "leagues/player_name_service.h"
+#include "leagues/social/social_events.h"
 #include "leagues/social/social_service_item.h"
 #include "model/leagues/leagues_data.h"
 #include "notices/lock_screen.h"
@@ -74,7 +75,7 @@ Task<> LeaguesRegistrationWindow::OnDoneButtonClick() {
     const Finally unlocked([lock] { lock->Destroy(); });
     const auto response = co_await _leagues->RegisterAsync(InputProperty->GetValue());
     // A refusal is logged by the controller and leaves the name unset, so the widget offers to join again.
-    if (response && response->Status == ResponseStatus::Registered)
+    if (response && response->status == ResponseStatus::Registered)
         _result = OpenResultType::Registered;
     Destroy();
 }
