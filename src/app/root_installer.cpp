@@ -24,6 +24,7 @@
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
+#include "leagues/leagues_installer.h"
 #include "leagues/social/social_service_windows.h"
 #include "leagues/ui/leagues_widget.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
@@ -132,6 +133,7 @@ void InstallGame(Container& container) {
     InstallAdventureSystem(container);
     InstallItems(container);
     InstallAdventureEvents(container);
+    InstallLeagues(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/types/container.h"
+
+namespace TansyBrook {
+
+class LocalServer;
+
+/// Where the leaderboard server is and how the client signs. The addresses and the key are settings of the
+/// configuration; the end points are the protocol's.
+struct LeaguesInstaller {
+    /// The settings that hold the release and the development server's address, and the paths at which the game's
+    /// own server serves them when the settings are absent.
+    static constexpr char ApiBaseUrlSetting[] = "LeaguesServerUrl";
+    static constexpr char ApiDevUrlSetting[] = "LeaguesDevServerUrl";
+    static constexpr char ApiBasePath[] = "/leagues";
+    static constexpr char ApiDevPath[] = "/leagues-dev";
+
+    /// The installer as the game reads it from its configuration.
+    static LeaguesInstaller FromConfiguration(LocalServer& server);
+
+    std::string apiBaseURL;
+    std::string apiDevURL;
+    std::string registrationEndpoint = "/registration";
+    std::string saveEndpoint = "/save";
+    std::string loadEndpoint = "/load";
+    std::string deleteEndpoint = "/delete";
+    std::string loadConfigEndpoint = "/config";
+    /// 20 characters whose UTF-8 bytes key the signature; the server holds the same.
+    std::string secretKey;
+};
+
+/// The league data, the client and its forger, the controller and the name service.
+void InstallLeagues(Container& container);
+
+} // namespace TansyBrook
