@@ -1,12 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "defs/leagues/leagues_def.h"
+#include "defs/records/widgets_def.h"
 #include "leagues/leagues_controller.h"
+#include "leagues/player_name_service.h"
 #include "leagues/ui/leagues_info_windows.h"
 #include "leagues/ui/leagues_leaderboard_window.h"
 #include "leagues/ui/leagues_registration_window.h"
 #include "leagues/ui/leagues_widget.h"
 #include "leagues/ui/notify_league_change_task.h"
+#include "engine/host/stored_settings.h"
 #include "model/leagues/leagues_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
@@ -16,13 +22,27 @@
 namespace TansyBrook {
 namespace {
 
-class LeaguesScreensTest : public MainScreenTest {
-protected:
-    LeaguesScreensTest() { OpenLeagues(); }
+// Three leagues whose first places win gold; the zones are the server's.
+constexpr char LeaguesDefinitions[] = R"({
+  "DefaultRawScoreRatio": 1, "DefaultPromotionZones": [3, 3, 0], "DefaultDemotionZones": [8, 8, 8],
+  "Leagues": [
+    {"Id": "Sprout", "Icon": "Icons/Trophy", "Places": [
+      {"RewardIcon": "BigGift", "Rewards": [{"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 100}]},
+      {"RewardIcon": "MediumGift", "Rewards": [{"$Type": "ResourceRewardDef", "ResourceType": "Gold", "Amount": 50}]},
+      {"RewardIcon": "MediumGift"}]},
+    {"Id": "Clover", "Icon": "Icons/Trophy", "Places": []},
+    {"Id": "Bluebell", "Icon": "Icons/Trophy", "Places": []}]
+})";
 
+/// A player on the main screen, with the leagues open and the board available.
+class LeaguesScreensTest : public WindowsTest {
+protected:
+    LeaguesScreensTest() { ShowMainScreen(); }
+
+    /// A kill and a start from the saved state.
     void Restart() {
-        MainScreenTest::Restart();
-        OpenLeagues();
+        WindowsTest::Restart();
+        ShowMainScreen(true);
     }
 
     static Ref<LeaguesData> Data() { return Resolve<LeaguesData>(); }
@@ -53,9 +73,24 @@ protected:
     }
 
 private:
-    static void OpenLeagues() {
-        Data()->Def()->Restriction.clear();
+    void ShowMainScreen(bool isRestart = false) {
+        WriteContent("Defs/Leagues.json", LeaguesDefinitions);
+        Resolve<ITimeProvider>()->SyncTime(static_cast<int>(DeviceClock().UnixSeconds()));
+        LoadDefinitions();
+        Resolve<GameData>()->Initialize();
+        Resolve<ResourcesController>()->Initialize();
+        HUD::Initialize();
+        Await(Resolve<IWindowsService>()->GetScreen<MainScreen>()->SetActiveAsync(true));
+        const Ref<IGameStateController> state = Resolve<IGameStateController>();
+        if (isRestart)
+            Await(state->RestoreLastState());
+        state->SetEnabled(true);
+        // The save server names the player at the first upload.
+        if (state->GetId().empty())
+            state->Save(true);
+        RunUntil([state] { return !state->GetId().empty(); });
         Data()->SetIsLeaderboardAvailable(true);
+        RunSeconds(0.5);
     }
 };
 
@@ -175,6 +210,7 @@ protected:
         Data()->SetCurrentLeagueIdx(1);
     }
     static int Gold() { return Resolve<ResourcesData>()->Gold()->Amount(); }
+    static std::string Saved() { return StoredSettings::Current().GetString("stateSaver.localState"); }
     static int PlaceGold(int place) {
         int gold = 0;
         for (const Ref<RewardDef>& reward : Data()->GetLeagueDef(0)->GetPlaceDef(place - 1)->Rewards) {
@@ -214,7 +250,9 @@ TEST_F(LeagueChangeTest, TheSeasonEndAndThePlaceRewardShowOnceAndPayOnceTheyAreC
     RunUntil([&] { return running.IsCompleted(); });
     EXPECT_EQ(Gold(), before + PlaceGold(1));
     EXPECT_FALSE(Data()->SeasonResultsData);
-    EXPECT_EQ(Resolve<IGameStateController>()->GetStatus(), StateSaverStatus::Saved);
+    const Json saved = Json::Parse(Saved());
+    const Json* results = saved.Find("Leagues")->Find("SeasonResultsData");
+    EXPECT_TRUE(!results || results->IsNull()) << "forgotten on disk too";
 
     const Task<> again = step->RunAsync({}, {});
     RunFrames(2);
@@ -260,32 +298,28 @@ TEST_F(LeaguesScreensTest, SeasonEndMessagesFollowTheChangeOfLeague) {
     EXPECT_STREQ(LeagueSeasonEndWindow::MessageKey(-2), "ui.leagues.demotedmessage");
 }
 
-TEST_F(LeaguesScreensTest, RegistrationReportsRegisteredOnlyWhenTheServerTookThePlayer) {
-    for (const bool isServerUp : {false, true}) {
-        if (!isServerUp)
-            StoredSettings::Current().SetString("LeaguesServerUrl", "http://127.0.0.1:9/leagues");
-        else
-            StoredSettings::Current().Remove("LeaguesServerUrl");
-        const auto window = Resolve<IWindowsService>()->GetScreen<LeaguesRegistrationWindow>();
-        window->Activate();
-        RunSeconds(0.5);
-        EXPECT_EQ(window->InputProperty->GetValue().rfind("Player", 0), 0u);
-        window->InputProperty->SetValue("ab");
-        EXPECT_FALSE(window->IsValidProperty->GetValue());
-        window->OnDoneButtonClick();
-        RunSeconds(0.5);
-        EXPECT_FALSE(window->IsDestroyed()) << "an invalid name does nothing";
-        window->InputProperty->SetValue("a b c");
-        EXPECT_TRUE(window->IsValidProperty->GetValue());
-        const auto result = window->WaitForResult();
-        window->OnDoneButtonClick();
-        RunUntil([&] { return result.IsCompleted(); }, 40);
-        ASSERT_TRUE(result.IsCompleted());
-        EXPECT_EQ(result.Result(), isServerUp ? LeaguesRegistrationWindow::OpenResultType::Registered
-                                              : LeaguesRegistrationWindow::OpenResultType::NotRegistered)
-            << (isServerUp ? "up" : "down");
-        EXPECT_EQ(Data()->PlayerName, isServerUp ? "a b c" : "");
-    }
+TEST_F(LeaguesScreensTest, ARegistrationTheServerDidNotTakeLeavesThePlayerOutside) {
+    Options.Config.Set("LeaguesServerUrl", "http://127.0.0.1:9/leagues");
+    Restart();
+    const auto window = Resolve<IWindowsService>()->GetScreen<LeaguesRegistrationWindow>();
+    window->Activate();
+    RunSeconds(0.5);
+    EXPECT_EQ(window->InputProperty->GetValue().rfind("Player", 0), 0u);
+    window->InputProperty->SetValue("ab");
+    EXPECT_FALSE(window->IsValidProperty->GetValue());
+    window->OnDoneButtonClick();
+    RunSeconds(0.5);
+    EXPECT_FALSE(window->IsDestroyed()) << "an invalid name does nothing";
+
+    window->InputProperty->SetValue("a b c");
+    EXPECT_TRUE(window->IsValidProperty->GetValue());
+    const auto result = window->WaitForResult();
+    window->OnDoneButtonClick();
+    RunUntil([&] { return result.IsCompleted(); }, 40);
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_EQ(result.Result(), LeaguesRegistrationWindow::OpenResultType::NotRegistered);
+    EXPECT_EQ(Data()->PlayerName, "");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Couldn't connect")));
 }
 
 TEST_F(LeaguesScreensTest, TheWidgetIsLitOnlyWhileTheBoardIsAvailableAndTheLeaguesAreOpen) {
@@ -306,11 +340,37 @@ TEST_F(LeaguesScreensTest, TheWidgetIsLitOnlyWhileTheBoardIsAvailableAndTheLeagu
     RunSeconds(1);
     EXPECT_FALSE(Opened<LeaguesLeaderboardWindow>());
 
-    Join("Bramble");
+    // A name the server takes opens the board.
+    widget->OnClick();
+    RunUntil([] { return Opened<LeaguesRegistrationWindow>() != nullptr; });
+    Opened<LeaguesRegistrationWindow>()->InputProperty->SetValue("a b c");
+    Opened<LeaguesRegistrationWindow>()->OnDoneButtonClick();
+    RunUntil([] { return Opened<LeaguesLeaderboardWindow>() != nullptr; });
+    EXPECT_EQ(Data()->PlayerName, "a b c");
+
+    // With a name the board opens straight away.
+    Opened<LeaguesLeaderboardWindow>()->Destroy();
+    RunFrames(2);
     widget->OnClick();
     RunFrames(2);
     EXPECT_FALSE(Opened<LeaguesRegistrationWindow>());
     EXPECT_TRUE(Opened<LeaguesLeaderboardWindow>());
+}
+
+TEST(PlayerNameTest, ANameNeedsThreeCharactersBesideItsSpaces) {
+    struct Case {
+        const char* Name;
+        bool IsValid;
+    };
+    for (const Case& c : std::vector<Case>{{"", false},
+                                           {"ab", false},
+                                           {"   a", false},
+                                           {"   ", false},
+                                           {"a b c", true},
+                                           {"ab\t", true},
+                                           {"Ян", false},
+                                           {"Яна", true}})
+        EXPECT_EQ(PlayerNameService::CheckIfNameValid(c.Name), c.IsValid) << c.Name;
 }
 
 } // namespace

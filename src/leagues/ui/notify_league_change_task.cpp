@@ -12,14 +12,12 @@
 #include "model/rewards/rewards_controller.h"
 #include "persistence/game_state_controller.h"
 #include "rewards/reward_window.h"
-#include "runtime/types/describe.h"
+#include "runtime/types/registry.h"
 #include "services/localization/localization_service.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
-
-DESCRIBE(NotifyLeagueChangeTask, AsyncInitializationTask) {}
 
 Task<> NotifyLeagueChangeTask::RunAsync(Any, ProgressCallback) {
     if (!_data->AreLeaguesAvailable() || SeasonResultsData::IsNullOrEmpty(_data->SeasonResultsData))
