@@ -27,6 +27,7 @@
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "leagues/leagues_steps.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "library/levels_set/levels_set_purchases.h"
@@ -110,6 +111,8 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadAdvertisementIdTask>();
     queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { _gameState->SetEnabled(true); }, "Enabling GameStateController");
+    // The player's id is known from here on. The leagues refresh without holding up the start.
+    queue->Add(this, [this] { _container->Create<UpdateLeaguesDataTask>()->Run(); }, "Update Leagues Data");
     // A set of pictures bought but not yet delivered gives the picks that were saved with it.
     queue->Add(
         this, [this] { _container->Resolve<LevelsSetOfferPurchases>()->RestoreReward(); },

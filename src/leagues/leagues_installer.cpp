@@ -1,13 +1,12 @@
 #include "leagues/leagues_installer.h"
 
 #include "core/utils/app_build_info.h"
-#include "engine/game.h"
 #include "leagues/api/leagues_api.h"
 #include "leagues/leagues_controller.h"
+#include "leagues/player_name_service.h"
 #include "model/leagues/leagues_data.h"
-#include "runtime/data/files.h"
-#include "runtime/text/text.h"
 #include "services/web/request_manager.h"
+#include "standins/leaderboard/leaderboard_settings.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {
@@ -15,15 +14,6 @@ namespace {
 
 /// A build for developers talks to the development server.
 constexpr bool IsDevelopmentBuild = false;
-
-/// The signing key: the setting "LeaguesSecretKey", else the key the game's own leaderboard server keeps in the data
-/// folder.
-std::string ConfiguredSecretKey() {
-    const Game& game = Game::Current();
-    if (const Json configured = game.Config("LeaguesSecretKey"); configured.IsText())
-        return configured.AsText();
-    return Trim(TryReadFile(game.DataFolder() / "leagues_key.txt").value_or(""));
-}
 
 Ref<LeaguesAPI> CreateApi(Container& container) {
     const LeaguesInstaller settings = LeaguesInstaller::FromConfiguration(*container.Resolve<LocalServer>());
@@ -37,9 +27,9 @@ Ref<LeaguesAPI> CreateApi(Container& container) {
 
 LeaguesInstaller LeaguesInstaller::FromConfiguration(LocalServer& server) {
     LeaguesInstaller settings;
-    settings.apiBaseURL = server.ConfiguredUrl(ApiBaseUrlSetting, ApiBasePath);
-    settings.apiDevURL = server.ConfiguredUrl(ApiDevUrlSetting, ApiDevPath);
-    settings.secretKey = ConfiguredSecretKey();
+    settings.apiBaseURL = LeaderboardSettings::BoardUrl(server, LeaderboardBoards[0]);
+    settings.apiDevURL = LeaderboardSettings::BoardUrl(server, LeaderboardBoards[1]);
+    settings.secretKey = LeaderboardSettings::GameSecretKey();
     return settings;
 }
 
@@ -50,7 +40,7 @@ void InstallLeagues(Container& container) {
             [](Container& owner) { return owner.Create<LeaguesAPIForger>(owner.Resolve<LeaguesAPI>()); })
         .Eager();
     container.Bind<LeaguesController>();
-    // TODO(leagues): PlayerNameService, once the social accounts are in.
+    container.Bind<PlayerNameService>();
 }
 
 } // namespace TansyBrook

@@ -11,14 +11,8 @@ class LocalServer;
 /// Where the leaderboard server is and how the client signs. The addresses and the key are settings of the
 /// configuration; the end points are the protocol's.
 struct LeaguesInstaller {
-    /// The settings that hold the release and the development server's address, and the paths at which the game's
-    /// own server serves them when the settings are absent.
-    static constexpr char ApiBaseUrlSetting[] = "LeaguesServerUrl";
-    static constexpr char ApiDevUrlSetting[] = "LeaguesDevServerUrl";
-    static constexpr char ApiBasePath[] = "/leagues";
-    static constexpr char ApiDevPath[] = "/leagues-dev";
-
-    /// The installer as the game reads it from its configuration.
+    /// The installer as the game reads it from its configuration: the boards' addresses and the key of the
+    /// leaderboard's settings.
     static LeaguesInstaller FromConfiguration(LocalServer& server);
 
     std::string apiBaseURL;

@@ -290,6 +290,7 @@ TEST_F(QueueTest, Loading) {
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
+                         "Update Leagues Data",
                          "Restore LevelsSetOffer reward",
                          "InitializeInAppServiceTask",
                          "Initialize Remote Pushes",
@@ -382,7 +383,7 @@ TEST_F(QueueTest, StartCore) {
 }
 
 TEST_F(QueueTest, EndCore) {
-    ExpectSteps(&Application::CreateEndCoreQueue, {"SaveGameOnLevelEndTask"});
+    ExpectSteps(&Application::CreateEndCoreQueue, {"HandleLeaguesGameResultsDataTask", "SaveGameOnLevelEndTask"});
 }
 
 TEST_F(QueueTest, QuitCore) {
@@ -409,6 +410,7 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "TryDisplayRateUsWindowTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "TryStartHappyHoursTask",
+                         "ReportLeaguesScoreTask",
                          "NotifyLeagueChangeTask",
                          "ShowSubscriptionOfferOnCoreQuitTask",
                          "TryProgressCashbackTask",

@@ -84,7 +84,8 @@ struct Answer {
     double Seconds = 0;
 };
 
-Answer Post(int port, std::string_view path, const std::string& body) {
+/// Reads the answer's JSON only when asked, so that a thousand clients take as little as they can from the server.
+Answer Post(int port, std::string_view path, const std::string& body, bool isRead = true) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(RequestTimeoutSeconds);
     client.set_read_timeout(RequestTimeoutSeconds);
@@ -95,6 +96,12 @@ Answer Post(int port, std::string_view path, const std::string& body) {
     if (!result)
         return answer;
     answer.HttpStatus = result->status;
+    if (!isRead) {
+        // The server writes the status first.
+        if (result->body.starts_with("{\"status\":"))
+            answer.Body = Engine::Json::Object({{"status", std::atoi(result->body.c_str() + 10)}});
+        return answer;
+    }
     try {
         answer.Body = Engine::Json::Parse(result->body);
     } catch (const Engine::JsonError&) {
@@ -102,14 +109,15 @@ Answer Post(int port, std::string_view path, const std::string& body) {
     return answer;
 }
 
-double GetTime(int port) {
+/// The seconds that the bare time took, or none when it did not come.
+std::optional<double> GetTime(int port) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(RequestTimeoutSeconds);
     client.set_read_timeout(RequestTimeoutSeconds);
     const Clock::time_point start = Clock::now();
     const httplib::Result result = client.Get("/time");
-    if (!result || result->status != 200)
-        throw std::runtime_error("The server did not tell the time");
+    if (!result || result->status != 200 || !result->has_header("Date"))
+        return std::nullopt;
     return SecondsSince(start);
 }
 
@@ -190,8 +198,16 @@ Engine::Json LoadRun::Run() const {
         Post(server->Port(), configPath, Engine::EncodeForm({{"bundle_id", std::string(Bundle)}}));
     });
 
-    std::vector<double> times(static_cast<size_t>(Players));
-    AllAtOnce(Players, [&](int index) { times[static_cast<size_t>(index)] = GetTime(server->Port()); });
+    std::vector<double> times;
+    std::mutex timesMutex;
+    AllAtOnce(Players, [&](int) {
+        const std::optional<double> seconds = GetTime(server->Port());
+        const std::lock_guard lock(timesMutex);
+        if (seconds)
+            times.push_back(*seconds);
+    });
+    if (times.size() < static_cast<size_t>(Players))
+        failures.push_back(fmt::format("{} clients were not told the time", Players - static_cast<int>(times.size())));
 
     // Requests that must be refused, each kind with its status and a message.
     const std::string registration = std::string(Board) + "/registration";
@@ -221,7 +237,7 @@ Engine::Json LoadRun::Run() const {
     if (wrongRefusals > 0)
         failures.push_back(fmt::format("{} refusals came without their status or message", wrongRefusals.load()));
 
-    // Every player registers and reports at once; a kill may cut the run in the middle.
+    // Every player registers at once, and then reports; a kill may cut the reports in the middle.
     std::vector<std::optional<int64_t>> rooms(static_cast<size_t>(Players));
     std::vector<char> reported(static_cast<size_t>(Players), 0);
     std::vector<double> reports;
@@ -243,13 +259,17 @@ Engine::Json LoadRun::Run() const {
     AllAtOnce(Players, [&](int index) {
         const Report first{fmt::format("player_{}", index), FirstRawScore};
         const Answer joined = Post(port, registration, Engine::EncodeForm(first.Fields(key, season, std::nullopt)));
-        if (StatusOf(joined) != Registered)
+        if (StatusOf(joined) == Registered)
+            rooms[static_cast<size_t>(index)] = joined.Body.At("room_id").AsInt64();
+    });
+    // Then all report at once, as the bare time was asked.
+    AllAtOnce(Players, [&](int index) {
+        const std::optional<int64_t> room = rooms[static_cast<size_t>(index)];
+        if (!room)
             return;
-        const int64_t room = joined.Body.At("room_id").AsInt64();
-        rooms[static_cast<size_t>(index)] = room;
-        const Report second{first.Player, FirstRawScore + 1 + index};
+        const Report second{fmt::format("player_{}", index), FirstRawScore + 1 + index};
         const Answer saved =
-            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, room)));
+            Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, *room)), false);
         if (StatusOf(saved) != Saved)
             return;
         reported[static_cast<size_t>(index)] = 1;

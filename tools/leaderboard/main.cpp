@@ -94,7 +94,7 @@ int RunLoad(Options options) {
         temporary = options.Load.DataFolder = pattern;
     }
     // However the run ends, it ends.
-    alarm(static_cast<unsigned>(options.Load.Seconds) + 60);
+    alarm(static_cast<unsigned>(options.Load.Seconds) + 10);
     const Json figures = options.Load.Run();
     if (temporary)
         std::filesystem::remove_all(*temporary);

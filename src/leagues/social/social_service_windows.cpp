@@ -88,11 +88,12 @@ Task<> SocialServiceStatusWindow::Connect(std::string socialServiceId, Cancellat
             co_return;
         if (flags->second) {
             lock->Destroy();
-            _windows
+            // Awaited, so that this window goes after the message and the screen below it comes back.
+            co_await _windows
                 ->GetScreen<MessageWindow>(_localization->Localize("ui.common.error"),
                                            _localization->Localize("ui.SocialServiceConnectedWindow.ErrorMessage"),
                                            BannerType::Failure)
-                ->Activate();
+                ->CreateActivateAndWaitWhileActive();
             co_return;
         }
         _gameState->SetSocialId(_controller->GetUserId());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/net/http.h"
@@ -14,7 +15,8 @@
 
 namespace Engine {
 class Container;
-}
+class JsonWriter;
+} // namespace Engine
 
 namespace TansyBrook {
 
@@ -45,6 +47,7 @@ public:
 
 private:
     struct Room;
+    struct Bot;
     struct Row;
     struct Call;
 
@@ -63,9 +66,16 @@ private:
 
     std::optional<Room> FindRoom(const Call& call, int64_t id);
     Room RoomFor(const Call& call, int season, int league);
+    /// The players of a room, in no order. Rooms are kept in memory as the file has them.
+    std::vector<Row> Players(const Call& call, const Room& room);
+    /// Writes a player's row into the room kept in memory, once the file has it.
+    void Remember(const Room& room, const Row& player);
     /// The players and bots of a room in their order, as they stand at the moment, or at the end of a closed season.
     std::vector<Row> Rows(const Call& call, const Room& room, bool isClosed);
-    Json RowsJson(const Room& room, const std::vector<Row>& rows, bool isClosed) const;
+    std::vector<Row> WithBots(std::vector<Row> players, const Room& room, bool isClosed, DateTime now);
+    /// The bots of a room, in the order they give up their places to players; each follows from the room alone.
+    std::vector<Bot> BotsOf(const Room& room);
+    void WriteRows(JsonWriter& writer, const Room& room, const std::vector<Row>& rows, bool isClosed) const;
     /// Where the player's last closed season sends them; the lowest league for a newcomer.
     int LeagueOf(const Call& call, const std::string& player, int season);
     void Record(const Call& call, std::string_view kind, const Room& room, int rawScore, int score);
@@ -73,6 +83,9 @@ private:
     LeaderboardSettings _settings;
     std::mutex _mutex;
     std::unique_ptr<Database> _database;
+    std::unordered_map<int64_t, std::vector<Row>> _players;
+    std::mutex _botsMutex;
+    std::unordered_map<int64_t, std::vector<Bot>> _bots;
 };
 
 /// Serves the leaderboard from the game's local server, with the running game's settings.

@@ -1,9 +1,11 @@
 #include "drive/pointer.h"
 #include "engine/host/stored_settings.h"
 #include "engine/scene/scene_object.h"
+#include "leagues/social/social_events.h"
 #include "leagues/social/social_service_windows.h"
 #include "notices/lock_screen.h"
 #include "persistence/game_state_controller.h"
+#include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "services/social/social_service.h"
 #include "support/fake_social_service.h"
@@ -104,8 +106,23 @@ TEST_F(SocialServiceWindowsTest, AFailedConnectionShowsTheErrorAndKeepsTheAccoun
     EXPECT_EQ(Controller()->GetCurrentSocialService(), "Facebook");
     EXPECT_EQ(Login(), "f1");
     EXPECT_THAT(TakeSentEvents("SocialServiceConnected"), testing::IsEmpty());
+    EXPECT_EQ(Changes, 0) << "not before the player has read it";
+    message->Buttons->At(0)->OnClick();
+    RunSeconds(1);
     EXPECT_EQ(Changes, 1);
     EXPECT_TRUE(window->IsDestroyed());
+}
+
+TEST_F(SocialServiceWindowsTest, TheConnectionEventNamesTheCurrentNetworkThenTheReason) {
+    for (const auto& [reason, expected] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Settings", "social_network=Facebook reason=Settings"},
+             {"LaunchScreen", "social_network=Facebook reason=LaunchScreen"},
+             {"", "social_network=Facebook reason=unknown"}}) {
+        std::vector<std::string> parameters;
+        for (const EventParameter& parameter : New<SocialServiceConnectedEvent>(reason)->OwnParameters())
+            parameters.push_back(parameter.Key + "=" + parameter.GetValue().value_or("<none>"));
+        EXPECT_EQ(Join(parameters, " "), expected);
+    }
 }
 
 } // namespace
