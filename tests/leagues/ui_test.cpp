@@ -5,6 +5,7 @@
 
 #include "defs/leagues/leagues_def.h"
 #include "defs/records/widgets_def.h"
+#include "engine/host/stored_settings.h"
 #include "leagues/leagues_controller.h"
 #include "leagues/player_name_service.h"
 #include "leagues/ui/leagues_info_windows.h"
@@ -12,7 +13,6 @@
 #include "leagues/ui/leagues_registration_window.h"
 #include "leagues/ui/leagues_widget.h"
 #include "leagues/ui/notify_league_change_task.h"
-#include "engine/host/stored_settings.h"
 #include "model/leagues/leagues_data.h"
 #include "model/resources/resources_data.h"
 #include "persistence/game_state_controller.h"
@@ -125,8 +125,8 @@ TEST_F(LeaguesScreensTest, TheBoardShowsTheRoomWithItsZonesAndThePlayerUnderThei
     for (int i = 0; i < board->Players->Count(); ++i) {
         const auto item = board->Players->At(i);
         EXPECT_EQ(item->Place(), i + 1);
-        EXPECT_EQ(item->PromotionStatus, LeaguesLeaderboardWindow::ZoneStatus(i, board->PromotionZone(),
-                                                                              board->DemotionZone()));
+        EXPECT_EQ(item->PromotionStatus,
+                  LeaguesLeaderboardWindow::ZoneStatus(i, board->PromotionZone(), board->DemotionZone()));
     }
     const auto own = Own(board);
     ASSERT_TRUE(own);
