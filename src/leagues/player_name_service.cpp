@@ -18,7 +18,10 @@ std::string PlayerNameService::GetDefaultPlayerName() const {
 }
 
 std::string PlayerNameService::GeneratePlayerDefaultName() const {
-    const std::string id = _leagues->UserId();
+    return GeneratePlayerDefaultName(_leagues->UserId());
+}
+
+std::string PlayerNameService::GeneratePlayerDefaultName(const std::string& id) {
     if (IsBlank(id))
         return DefaulPlayeName;
     const std::u32string characters = DecodeUtf8(id);

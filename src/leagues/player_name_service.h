@@ -21,6 +21,7 @@ public:
     std::string GetDefaultPlayerName() const;
     /// "Player_" and the last characters of the player's id; "Player" without an id.
     std::string GeneratePlayerDefaultName() const;
+    static std::string GeneratePlayerDefaultName(const std::string& userId);
     /// At least three characters once the spaces are taken out; there is no upper limit.
     static bool CheckIfNameValid(const std::string& name);
 

@@ -38,7 +38,7 @@ void LeaguesNotificationsController::ScheduleFinalNotification(DateTime leaguesE
 void LeaguesNotificationsController::Schedule(const char* key, DateTime deviceTime, const std::string& name,
                                               const std::string& data) {
     _notifications->CancelNotification(_settings->GetString(key));
-    _settings->DeleteKey(key);
+    Store(key, std::nullopt);
     if (deviceTime <= DateTimeUtility::DeviceLocalNow()) {
         Log::Trace("Leagues " + std::string(name == "end" ? "End" : "Final") +
                    " Notification scheduling was cancelled. Time is in past, not future.");
@@ -48,7 +48,7 @@ void LeaguesNotificationsController::Schedule(const char* key, DateTime deviceTi
     const std::string text = _localization->LocalizeRandomVariant("push.leagues." + name + ".text");
     const std::string id =
         _notifications->ScheduleNotification(title, text, NotificationChannelIds::Leagues, deviceTime, data);
-    _settings->SetString(key, id);
+    Store(key, id);
 }
 
 void LeaguesNotificationsController::CancelNotifications() {
@@ -61,10 +61,7 @@ std::optional<std::string> LeaguesNotificationsController::EndNotificationId() c
 }
 
 void LeaguesNotificationsController::SetEndNotificationId(std::optional<std::string> id) {
-    if (id)
-        _settings->SetString(EndNotificationIdKey, *id);
-    else
-        _settings->DeleteKey(EndNotificationIdKey);
+    Store(EndNotificationIdKey, std::move(id));
 }
 
 std::optional<std::string> LeaguesNotificationsController::FinalNotificationId() const {
@@ -72,10 +69,14 @@ std::optional<std::string> LeaguesNotificationsController::FinalNotificationId()
 }
 
 void LeaguesNotificationsController::SetFinalNotificationId(std::optional<std::string> id) {
+    Store(FinalNotificationIdKey, std::move(id));
+}
+
+void LeaguesNotificationsController::Store(const char* key, std::optional<std::string> id) {
     if (id)
-        _settings->SetString(FinalNotificationIdKey, *id);
+        _settings->SetString(key, *id);
     else
-        _settings->DeleteKey(FinalNotificationIdKey);
+        _settings->DeleteKey(key);
 }
 
 } // namespace TansyBrook

@@ -42,6 +42,8 @@ public:
 
 private:
     void Schedule(const char* key, DateTime deviceTime, const std::string& name, const std::string& data);
+    /// None deletes the key.
+    void Store(const char* key, std::optional<std::string> id);
 
     Ref<ILocalPushService> _notifications;
     Ref<ILocalizationService> _localization;
