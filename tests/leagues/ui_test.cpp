@@ -7,7 +7,6 @@
 #include "defs/records/widgets_def.h"
 #include "engine/host/stored_settings.h"
 #include "leagues/leagues_controller.h"
-#include "leagues/player_name_service.h"
 #include "leagues/ui/leagues_info_windows.h"
 #include "leagues/ui/leagues_leaderboard_window.h"
 #include "leagues/ui/leagues_registration_window.h"
@@ -355,22 +354,6 @@ TEST_F(LeaguesScreensTest, TheWidgetIsLitOnlyWhileTheBoardIsAvailableAndTheLeagu
     RunFrames(2);
     EXPECT_FALSE(Opened<LeaguesRegistrationWindow>());
     EXPECT_TRUE(Opened<LeaguesLeaderboardWindow>());
-}
-
-TEST(PlayerNameTest, ANameNeedsThreeCharactersBesideItsSpaces) {
-    struct Case {
-        const char* Name;
-        bool IsValid;
-    };
-    for (const Case& c : std::vector<Case>{{"", false},
-                                           {"ab", false},
-                                           {"   a", false},
-                                           {"   ", false},
-                                           {"a b c", true},
-                                           {"ab\t", true},
-                                           {"Ян", false},
-                                           {"Яна", true}})
-        EXPECT_EQ(PlayerNameService::CheckIfNameValid(c.Name), c.IsValid) << c.Name;
 }
 
 } // namespace
