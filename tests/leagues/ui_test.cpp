@@ -17,6 +17,7 @@
 #include "persistence/game_state_controller.h"
 #include "rewards/reward_window.h"
 #include "support/main_screen_test.h"
+#include "ui/messages/message_windows.h"
 
 namespace TansyBrook {
 namespace {
@@ -319,6 +320,52 @@ TEST_F(LeaguesScreensTest, ARegistrationTheServerDidNotTakeLeavesThePlayerOutsid
     EXPECT_EQ(result.Result(), LeaguesRegistrationWindow::OpenResultType::NotRegistered);
     EXPECT_EQ(Data()->PlayerName, "");
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Couldn't connect")));
+}
+
+TEST_F(LeaguesScreensTest, TheInfoWindowRenamesTrimmedAndLeavingDeletesTheAccountAndClosesTheBoard) {
+    Join("Bramble");
+    const auto board = OpenBoard();
+    board->OnInfoButtonClick();
+    board->OnInfoButtonClick();
+    RunSeconds(0.5);
+    ASSERT_EQ(std::ranges::count_if(Windows()->GetOpenedWindows(),
+                                    [](const Ref<Window>& window) { return window.Is<LeaguesInfoWindow>(); }),
+              1)
+        << "a second tap opens no second one";
+    auto info = Opened<LeaguesInfoWindow>();
+    EXPECT_TRUE(info->IsSignedInProperty->GetValue());
+    info->InputProperty->SetValue("ab");
+    info->OnDoneButtonClick();
+    EXPECT_FALSE(info->IsDestroyed());
+    EXPECT_EQ(Data()->PlayerName, "Bramble");
+    info->InputProperty->SetValue("  Thistle  ");
+    info->OnDoneButtonClick();
+    EXPECT_EQ(Data()->PlayerName, "Thistle");
+    RunSeconds(0.5);
+    EXPECT_FALSE(board->IsDestroyed()) << "closing the info window leaves the board";
+
+    // The dialog's main button keeps the account; closing the dialog otherwise leaves the leagues.
+    board->OnInfoButtonClick();
+    RunSeconds(0.5);
+    info = Opened<LeaguesInfoWindow>();
+    info->OnExitLeaguesButtonClick();
+    info->OnExitLeaguesButtonClick();
+    RunUntil([] { return Opened<DialogWindow>() != nullptr; });
+    RunSeconds(0.5);
+    Opened<DialogWindow>()->OnConfirmButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(Data()->PlayerName, "Thistle");
+    EXPECT_FALSE(info->IsDestroyed());
+
+    info->OnExitLeaguesButtonClick();
+    RunUntil([] { return Opened<DialogWindow>() != nullptr; });
+    RunSeconds(0.5);
+    Opened<DialogWindow>()->OnCloseButtonClick();
+    RunUntil([&] { return board->IsDestroyed(); });
+    EXPECT_TRUE(info->IsDestroyed());
+    EXPECT_EQ(Data()->PlayerName, "");
+    EXPECT_FALSE(Leagues()->IsRegisteredInSeason());
+    EXPECT_TRUE(Data()->ParticipatedInLeagues);
 }
 
 TEST_F(LeaguesScreensTest, TheWidgetIsLitOnlyWhileTheBoardIsAvailableAndTheLeaguesAreOpen) {

@@ -96,7 +96,7 @@ Task<> LeaguesInfoWindow::ExitLeagues() {
                                           _localization->Localize("ui.leagues.accountdeletiondialog.message"),
                                           _localization->Localize("ui.leagues.accountdeletiondialog.cancelbutton"),
                                           _localization->Localize("ui.leagues.accountdeletiondialog.confirmbutton"));
-    dialog->Activate();
+    co_await dialog->CreateAndActivateAsync();
     // The dialog's main button keeps the account; its other button, or closing it any other way, leaves.
     if (co_await dialog->WaitUntilResult())
         co_return;
