@@ -7,6 +7,7 @@
 #include "defs/records/widgets_def.h"
 #include "engine/host/stored_settings.h"
 #include "leagues/leagues_controller.h"
+#include "leagues/social/social_service_item.h"
 #include "leagues/ui/leagues_info_windows.h"
 #include "leagues/ui/leagues_leaderboard_window.h"
 #include "leagues/ui/leagues_registration_window.h"
@@ -14,8 +15,11 @@
 #include "leagues/ui/notify_league_change_task.h"
 #include "model/leagues/leagues_data.h"
 #include "model/resources/resources_data.h"
+#include "notices/lock_screen.h"
 #include "persistence/game_state_controller.h"
 #include "rewards/reward_window.h"
+#include "services/social/social_service_controller.h"
+#include "support/fake_social_service.h"
 #include "support/main_screen_test.h"
 #include "ui/messages/message_windows.h"
 
@@ -366,6 +370,37 @@ TEST_F(LeaguesScreensTest, TheInfoWindowRenamesTrimmedAndLeavingDeletesTheAccoun
     EXPECT_EQ(Data()->PlayerName, "");
     EXPECT_FALSE(Leagues()->IsRegisteredInSeason());
     EXPECT_TRUE(Data()->ParticipatedInLeagues);
+}
+
+TEST_F(LeaguesScreensTest, AnAccountConnectedWhileJoiningNamesThePlayerAndJoinsButOpensNoBoard) {
+    const auto google = New<FakeSocialService>("Google");
+    RootContainer().BindInstance<ISocialServiceController>(
+        RootContainer().Create<SocialServiceController>(std::vector<Ref<ISocialService>>{google}));
+    const auto def = New<WidgetDef>();
+    def->WidgetType = WidgetType::Leagues;
+    const auto widget = WidgetBase::Create(RootContainer(), def).As<LeaguesWidget>();
+    widget->OnClick();
+    RunUntil([] { return Opened<LeaguesRegistrationWindow>() != nullptr; });
+    const auto window = Opened<LeaguesRegistrationWindow>();
+    ASSERT_EQ(window->SocialServiceItems->Count(), 1);
+
+    // A failed sign-in says so and keeps the window.
+    window->SocialServiceItems->At(0)->OnClick();
+    RunFrames(2);
+    google->Fail();
+    RunUntil([] { return Opened<MessageWindow>() != nullptr; });
+    EXPECT_FALSE(window->IsDestroyed());
+    Opened<MessageWindow>()->Destroy();
+
+    window->SocialServiceItems->At(0)->OnClick();
+    RunFrames(2);
+    google->Succeed("g1");
+    RunUntil([&] { return window->IsDestroyed(); });
+    RunSeconds(1);
+    EXPECT_EQ(Data()->PlayerName, "Name of g1");
+    EXPECT_TRUE(Leagues()->IsRegisteredInSeason());
+    EXPECT_FALSE(Opened<LeaguesLeaderboardWindow>()) << "the window reports NotRegistered on this way";
+    EXPECT_FALSE(Opened<LockScreen>());
 }
 
 TEST_F(LeaguesScreensTest, TheWidgetIsLitOnlyWhileTheBoardIsAvailableAndTheLeaguesAreOpen) {
