@@ -41,13 +41,11 @@ int32_t SeasonSeconds(DateTime time) {
 /// What the statistics still hold once `sent` has reached the server. A picture finished while the request was on
 /// its way keeps its share for the next report.
 void ForgetReported(PlayerMeta& meta, const PlayerMeta& sent) {
-    meta.PicturesCountDiff -= sent.PicturesCountDiff;
-    meta.BucketDiff -= sent.BucketDiff;
-    meta.BombDiff -= sent.BombDiff;
-    meta.DogDiff -= sent.DogDiff;
-    meta.CatDiff -= sent.CatDiff;
-    meta.RawScoreDiff -= sent.RawScoreDiff;
-    meta.TimeDiff -= sent.TimeDiff;
+    // A season that closed meanwhile has emptied the statistics already: nothing goes below 0.
+    for (int32_t PlayerMeta::* diff :
+         {&PlayerMeta::PicturesCountDiff, &PlayerMeta::BucketDiff, &PlayerMeta::BombDiff, &PlayerMeta::DogDiff,
+          &PlayerMeta::CatDiff, &PlayerMeta::RawScoreDiff, &PlayerMeta::TimeDiff})
+        meta.*diff = std::max(meta.*diff - sent.*diff, 0);
 }
 
 const SeasonRawData& SeasonOf(const std::optional<SeasonRawData>& season) {
