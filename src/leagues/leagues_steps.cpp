@@ -4,7 +4,6 @@
 #include "defs/game_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "leagues/leagues_controller.h"
-#include "leagues/ui/leagues_registration_window.h"
 #include "model/leagues/leagues_data.h"
 #include "quests/tutorial/tutorial_controller.h"
 #include "ui/windows/windows_service.h"
@@ -39,9 +38,7 @@ Task<> ReportLeaguesScoreTask::RunAsync(Any args, ProgressCallback) {
     if (!data->AreLeaguesAvailable() || _tutorialController->IsPlaying())
         co_return;
     if (data->PlayerName.empty() && !data->ParticipatedInLeagues) {
-        const auto registration = _windowsService->GetScreen<LeaguesRegistrationWindow>();
-        registration->Activate();
-        co_await registration->UntilDestroyed();
+        // TODO(leagues/ui): open LeaguesRegistrationWindow with no arguments, activate it and wait until it closes.
         co_return;
     }
     if (SeasonData::IsNullOrEmpty(data->CurrentSeasonData))

@@ -27,6 +27,10 @@ Task<> NotifyLeagueChangeTask::RunAsync(Any, ProgressCallback) {
         _data->GetLeagueDef(results->SeasonStartLeagueIdx)->GetPlaceDef(results->Place - 1);
     const RewardList rewards = place ? place->Rewards : RewardList();
 
+    // The results of a season closed by the last answer are on disk before anything is shown, so that a stop while
+    // the windows are up finds them again at the next start.
+    _stateController->Save(false);
+
     if (const Ref<LeaguesLeaderboardWindow> board = _windowManager->GetWindow<LeaguesLeaderboardWindow>())
         board->UpdateData();
 
