@@ -18,6 +18,7 @@
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
 #include "leagues/leagues_steps.h"
+#include "leagues/ui/notify_league_change_task.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
@@ -55,7 +56,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add<FadeOutTask>();
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<ShowRemoteRewardsTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowPeriodicSubscriptionRewardTask>();
     queue->Add<ShowSubscriptionOfferOnGameStartTask>();
     queue->Add<TryProgressCashbackTask>();
@@ -138,7 +139,7 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<ReportLeaguesScoreTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));

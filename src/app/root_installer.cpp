@@ -27,6 +27,7 @@
 #include "launch/session_watcher.h"
 #include "leagues/leagues_installer.h"
 #include "leagues/social/social_service_windows.h"
+#include "leagues/ui/leagues_widget.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
@@ -143,6 +144,7 @@ void InstallGame(Container& container) {
     InstallStoryBookWays(container);
     InstallMall(container);
     InstallSpecialAlbums(container);
+    InstallLeaguesScreens(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallEnergyNotification(container);
