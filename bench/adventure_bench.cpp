@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "../tests/support/temp_folder.h"
+#include "adventures/character/adventure_character_controller.h"
 #include "bake/adventure_level_step.h"
 #include "bench_game.h"
+#include "core/service_locator.h"
 #include "drive/pointer.h"
 #include "engine/host/screen.h"
 #include "figures.h"
@@ -145,16 +147,24 @@ void AdventureFrame(benchmark::State& state) {
     game.OpenAdventure(std::string(LevelId));
     game.EnterAdventure();
     const Vector2 size = Screen::Size();
-    // Two places of the open ground on either side of the start, tapped in turn so that the hedgehog keeps walking.
-    const Vector2 places[] = {size * Vector2(0.3f, 0.62f), size * Vector2(0.7f, 0.62f)};
+    // Two places of the open ground on either side of the start, which the first view shows below the middle of the
+    // screen, tapped in turn so that the hedgehog keeps walking.
+    const Vector2 places[] = {size * Vector2(0.25f, 0.3f), size * Vector2(0.75f, 0.3f)};
+    const Ref<AdventureCharacterController> hedgehog = ServiceLocatorHack::Resolve<AdventureCharacterController>();
+    const Vector3 start = hedgehog->Node()->Position();
+    float farthest = 0;
     FramesAgainstFill frames;
     int frame = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         frames.Run([&] {
             if (frame++ % 45 == 0)
                 Pointer::Tap(places[(frame / 45) % 2]);
             game.RunFrame();
         });
+        farthest = std::max(farthest, glm::distance(start, hedgehog->Node()->Position()));
+    }
+    if (farthest < 0.5f)
+        throw std::runtime_error("The hedgehog stood still");
     frames.Report(state, "adventure_frame_vs_fill");
 }
 

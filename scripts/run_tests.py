@@ -105,6 +105,13 @@ def check_durability(preset):
     return in_parallel(lambda name: Result(f"{preset}: {name}", *run(command + trials[name], **TEST_ENVIRONMENT)), trials)
 
 
+def check_leaderboard_load(preset):
+    """A thousand players register and report at once, the leaderboard server is killed in the middle, and the
+    restarted one must hold every answered report once. The run is bounded by its own players and seconds."""
+    command = [f"build/{preset}/bin/tansybrook-leaderboard", "load", "--players", "1000", "--kill", "--seconds", "50"]
+    return Result(f"{preset}: leaderboard load", *run(command, **TEST_ENVIRONMENT))
+
+
 def build(preset, *targets):
     command = ["bash", "-c", 'source scripts/common.sh && build "$@"', "build", preset, *targets]
     return subprocess.run(command, cwd=ROOT).returncode == 0
@@ -123,6 +130,7 @@ def test_preset(preset, test_filter="*"):
         yield Result(f"{preset}: no test matches {test_filter}", False)
     if test_filter == "*":
         yield from check_durability(preset)
+        yield check_leaderboard_load(preset)
     if preset == "asan":
         yield from check_fuzz_targets()
 

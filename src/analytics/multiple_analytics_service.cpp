@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cheats/cheat_mode.h"
+
 namespace TansyBrook {
 
 void MultipleAnalyticsService::Initialize() {
@@ -10,15 +12,21 @@ void MultipleAnalyticsService::Initialize() {
 }
 
 void MultipleAnalyticsService::SetActive(bool isActive) {
+    // Marketing mode keeps the back ends off until the game restarts, whoever asks for them.
+    isActive = isActive && !CheatMode::IsForMarketing();
     for (const auto& service : _services)
         service->SetActive(isActive);
 }
 
 bool MultipleAnalyticsService::CanSend(const Ref<IEvent>& event) const {
+    if (CheatMode::IsForMarketing())
+        return false;
     return std::ranges::any_of(_services, [&](const auto& service) { return service->CanSend(event); });
 }
 
 Task<bool> MultipleAnalyticsService::SendEventAsync(Ref<IEvent> event) {
+    if (CheatMode::IsForMarketing())
+        co_return false;
     ++_sentEventsCount;
     std::vector<Task<bool>> sends;
     for (const auto& service : _services) {

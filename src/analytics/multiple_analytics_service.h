@@ -12,7 +12,8 @@ public:
     virtual int GetSentEventsCountSinceAppStart() const = 0;
 };
 
-/// Hands each event to every back end that takes it, in the order in which they were added.
+/// Hands each event to every back end that takes it, in the order in which they were added. In the testers' marketing
+/// mode it sends nothing and keeps the back ends switched off.
 class MultipleAnalyticsService : public IAnalyticsService, public ISentEventsCountProvider {
 public:
     void AddService(Ref<IAnalyticsService> service) { _services.push_back(std::move(service)); }

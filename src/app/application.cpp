@@ -4,6 +4,8 @@
 #include "analytics/events/session_events.h"
 #include "app/steps/content_steps.h"
 #include "app/steps/sync_time_task.h"
+#include "cheats/cheat_window.h"
+#include "cheats/debug_overlay.h"
 #include "core/application_state.h"
 #include "core/events/global_events.h"
 #include "core/logging/log.h"
@@ -12,6 +14,7 @@
 #include "engine/game.h"
 #include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
+#include "engine/input/input.h"
 #include "engine/render/shader.h"
 #include "launch/launch_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
@@ -33,6 +36,7 @@ namespace {
 
 /// 1 while the game runs, so a start that finds 1 follows a run that never quit.
 constexpr std::string_view AppWasStartedKey = "AppWasStarted";
+constexpr int CheatsGestureTouches = 5;
 
 } // namespace
 
@@ -54,7 +58,24 @@ void Application::OnDestroy() {
         StoredSettings::Current().SetInt(AppWasStartedKey, 0);
 }
 
-// TODO(cheats): in Update, five touches or the middle mouse button open the cheats window once it is unlocked.
+/// Once the testers' mode is unlocked, five fingers or the middle button open its menu, unless the one opened so is
+/// still there.
+void Application::Update() {
+    if (!CheatWindow::CheatRegimeEnabled())
+        return;
+    if (Input::TouchCount() != CheatsGestureTouches && !Input::IsMiddleButtonPressed())
+        return;
+    if (_gestureCheatWindow && !_gestureCheatWindow->IsDestroyed())
+        return;
+    if (CheatWindow::UIHidden()) {
+        // The interface is what the tester needs back first, as the cheat button gives it.
+        CheatButtonComponent::OpenMenuOrShowInterface(*_container);
+        return;
+    }
+    const Ref<CheatWindow> window = _windows->GetScreen<CheatWindow>();
+    _gestureCheatWindow = window;
+    window->Activate();
+}
 
 Task<> Application::Initialize() {
     _timeSync = _container->Create<SyncTimeTask>(Game::Current().Config("HoursOffset", 0).AsInt())->RunAsync({}, {});

@@ -13,6 +13,7 @@ namespace TansyBrook {
 class AbTestsData;
 class AutoOfferPopupController;
 class AutoSaver;
+class CheatWindow;
 class DayData;
 class DecorController;
 class CommandExecutor;
@@ -75,6 +76,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Update() override;
     void OnQuit();
     Task<> Initialize();
     void ReportStart();
@@ -108,6 +110,7 @@ private:
     Queue NewQueue(std::string name) const { return _container->Create<InitializationQueue>(false, std::move(name)); }
     void Raise(std::string_view globalEvent) const;
     Inject<Container> _container;
+    Weak<CheatWindow> _gestureCheatWindow;
     // Lazy, so that each service is made when the step that first needs it runs, as the start-up's order asks.
     Inject<IGlobalEventsService> _globalEvents;
     LazyInject<IAnalyticsService> _analytics;

@@ -17,6 +17,8 @@
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "leagues/leagues_steps.h"
+#include "leagues/ui/notify_league_change_task.h"
 #include "level/finish/end_of_level_tasks.h"
 #include "level/start/continue_level_popup.h"
 #include "library/show_levels_feed_window_command.h"
@@ -54,7 +56,7 @@ Application::Queue Application::CreateStartWindowsQueue() {
     queue->Add<FadeOutTask>();
     queue->Add<TryStartHappyHoursTask>();
     queue->Add<ShowRemoteRewardsTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowPeriodicSubscriptionRewardTask>();
     queue->Add<ShowSubscriptionOfferOnGameStartTask>();
     queue->Add<TryProgressCashbackTask>();
@@ -84,7 +86,7 @@ Application::Queue Application::CreateStartCoreQueue() {
 /// A picture has ended; the argument is its PlayingLevelData.
 Application::Queue Application::CreateEndCoreQueue() {
     const Queue queue = NewQueue("End Core");
-    // TODO(leagues): HandleLeaguesGameResultsDataTask.
+    queue->Add<HandleLeaguesGameResultsDataTask>();
     queue->Add<SaveGameOnLevelEndTask>();
     return queue;
 }
@@ -136,7 +138,8 @@ Application::Queue Application::CreateQuitCoreWindowsQueue() {
     queue->Add<TryDisplayRateUsWindowTask>();
     queue->Add<CheckIfRemoteStateResolveNeeded>();
     queue->Add<TryStartHappyHoursTask>();
-    // TODO(leagues): NotifyLeagueChangeTask.
+    queue->Add<ReportLeaguesScoreTask>();
+    queue->Add<NotifyLeagueChangeTask>();
     queue->Add<ShowSubscriptionOfferOnCoreQuitTask>();
     queue->Add<TryProgressCashbackTask>();
     queue->Add<ShowOffersWindowTask>(std::string(AutoOfferPopupController::MetaPlacement));

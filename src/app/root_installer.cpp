@@ -7,6 +7,7 @@
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
 #include "catalogue/collections/collections_installer.h"
+#include "cheats/cheats_installer.h"
 #include "core/core_installer.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
@@ -24,6 +25,9 @@
 #include "heroes/wardrobe/wardrobe_installer.h"
 #include "launch/loading_screen.h"
 #include "launch/session_watcher.h"
+#include "leagues/leagues_installer.h"
+#include "leagues/social/social_service_windows.h"
+#include "leagues/ui/leagues_widget.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/lobby_controller.h"
 #include "library/levels_feed_window.h"
@@ -59,8 +63,10 @@
 #include "services/notifications/notifications_installer.h"
 #include "services/rate_us/reviews_service.h"
 #include "services/reachability/reachability_verifiers.h"
+#include "services/social/social_service_controller.h"
 #include "services/stability/crash_anr_detectors.h"
 #include "settings/gdpr_controller.h"
+#include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
 #include "standins/site/local_site.h"
 #include "tracking/tracking_installer.h"
@@ -76,6 +82,7 @@ void InstallGame(Container& container) {
     InstallInput(container);
     InstallLocalServer(container);
     InstallLocalSite(container);
+    InstallLeaderboardServer(container);
     InstallStorage(container);
     InstallEffects(container);
     InstallDefs(container);
@@ -86,6 +93,7 @@ void InstallGame(Container& container) {
     InstallCollections(container);
     InstallAnalytics(container);
     InstallTracking(container);
+    InstallCheats(container);
     InstallAds(container);
     InstallAddressables(container);
     InstallReachability(container);
@@ -101,6 +109,8 @@ void InstallGame(Container& container) {
     InstallLinks(container);
     InstallReviewsServices(container);
     InstallSupportServices(container);
+    InstallSocialServices(container);
+    InstallSocialServiceWindows(container);
     InstallShop(container);
     InstallInApps(container);
     InstallBank(container);
@@ -125,6 +135,7 @@ void InstallGame(Container& container) {
     InstallAdventureSystem(container);
     InstallItems(container);
     InstallAdventureEvents(container);
+    InstallLeagues(container);
     InstallIdfa(container);
     InstallDashboard(container);
     InstallEvents(container);
@@ -133,6 +144,7 @@ void InstallGame(Container& container) {
     InstallStoryBookWays(container);
     InstallMall(container);
     InstallSpecialAlbums(container);
+    InstallLeaguesScreens(container);
     InstallStability(container);
     InstallGameplayEnergy(container);
     InstallEnergyNotification(container);

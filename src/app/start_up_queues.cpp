@@ -13,6 +13,7 @@
 #include "app/steps/state_steps.h"
 #include "catalogue/pictures/load_paintings_task.h"
 #include "cloud_saves/check_remote_state.h"
+#include "core/build_settings.h"
 #include "core/events/global_events.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/countries/country_tier_provider.h"
@@ -27,6 +28,7 @@
 #include "heroes/controller/heroes_controller.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
+#include "leagues/leagues_steps.h"
 #include "level/ad_tasks.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "library/levels_set/levels_set_purchases.h"
@@ -58,12 +60,6 @@
 
 namespace TansyBrook {
 
-namespace {
-
-constexpr bool IsDevelopmentBuild = false;
-
-} // namespace
-
 void Application::Funnel(std::initializer_list<FunnelEventKey> steps) const {
     SendLaunchFunnel(*_funnels, steps);
 }
@@ -93,7 +89,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add(this, [this] { _slots->Initialize(); }, "CheckSlotsPrerequisitesTask");
     queue->Add<RestoreSettingsTask>();
     queue->Add<CheckDeviceCompatibilityTask>();
-    queue->Add<CheckCompatibilityTask>(IsDevelopmentBuild);
+    queue->Add<CheckCompatibilityTask>(BuildSettings::IsDevelopmentBuild());
     queue->Add<CheckNewVersionTask>();
     queue->Add(this, [this] { _analytics->Initialize(); }, "Initialize Analytics");
     queue->Add(this, [this] { Funnel({Install, LaunchscreenLoadingStart, LaunchscreenLoadingEnd}); }, "Funnel (LLE)");
@@ -110,6 +106,8 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadAdvertisementIdTask>();
     queue->Add<InitializeAdTask>();
     queue->Add(this, [this] { _gameState->SetEnabled(true); }, "Enabling GameStateController");
+    // The player's id is known from here on. The leagues refresh without holding up the start.
+    queue->Add(this, [this] { _container->Create<UpdateLeaguesDataTask>()->Run(); }, "Update Leagues Data");
     // A set of pictures bought but not yet delivered gives the picks that were saved with it.
     queue->Add(
         this, [this] { _container->Resolve<LevelsSetOfferPurchases>()->RestoreReward(); },

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/assets/assets.h"
+#include "engine/cameras/camera_brain.h"
+#include "engine/cameras/virtual_camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/shader.h"
@@ -14,6 +16,10 @@ namespace TansyBrook {
 
 DESCRIBE(CameraDepthTextureModeSetter, Component) {
     FIELD(Mode);
+}
+
+DESCRIBE(CameraBackdrop, Component) {
+    FIELD(Color);
 }
 
 DESCRIBE(CameraShadowDrawer, RenderSource) {}
@@ -31,6 +37,25 @@ Ref<Camera> CameraDepthTextureModeSetter::InnerCamera() {
 void CameraDepthTextureModeSetter::SetDepthMode(int mode) {
     Mode = mode;
     InnerCamera()->DepthTextureModeFlags = mode;
+}
+
+void CameraBackdrop::LateUpdate() {
+    // The brain that shows the virtual camera comes only once the camera it drives is switched on.
+    if (!_camera) {
+        const Ref<VirtualCamera> view = Node()->GetComponent<VirtualCamera>();
+        const Ref<CameraBrain> brain = view ? view->Brain() : nullptr;
+        const Ref<Camera> camera = brain ? brain->OutputCamera() : nullptr;
+        if (!camera)
+            return;
+        _camera = camera;
+        _own = camera->BackgroundColor;
+    }
+    _camera->BackgroundColor = Color;
+}
+
+void CameraBackdrop::OnDisable() {
+    if (const Ref<Camera> camera = std::exchange(_camera, nullptr))
+        camera->BackgroundColor = _own;
 }
 
 void CameraShadowDrawer::OnEnable() {

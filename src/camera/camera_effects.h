@@ -28,6 +28,21 @@ private:
     Weak<Camera> _innerCamera;
 };
 
+/// While it runs, the camera that the virtual camera on its object is seen through clears to Color instead of its own
+/// background, so that what lies past the edges of a level belongs to its world; the camera gets its own colour back
+/// when this stops.
+class CameraBackdrop final : public Component {
+public:
+    Engine::Color Color = Engine::Color::Black();
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    Weak<Camera> _camera;
+    Engine::Color _own;
+};
+
 /// Lays the room's shadow lens, the shader "Room/ShadowLens", one unit in front of every camera that draws: a 2 x 2
 /// quad that darkens the edges of the view as a lens does.
 class CameraShadowDrawer final : public RenderSource {

@@ -15,6 +15,7 @@
 #include "defs/happy_hours/happy_hours_def.h"
 #include "defs/heroes/wardrobe_def.h"
 #include "defs/idfa/idfa_def.h"
+#include "defs/leagues/leagues_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/subscription_def.h"
 #include "defs/loot_boxes/loot_boxes_def.h"
@@ -93,6 +94,7 @@ DESCRIBE(GameDef) {
     FIELD(Idfa);
     FIELD(Adventures);
     FIELD(Items);
+    FIELD(Leagues);
 }
 
 void GameDef::Setup() {

@@ -26,6 +26,7 @@ struct GeneratorDef;
 struct HeroesDef;
 struct LevelDef;
 struct LevelsCollectionDef;
+struct LeaguesDef;
 struct InAppsDef;
 struct LootBoxesDef;
 struct MallDef;
@@ -102,6 +103,7 @@ public:
     Ref<IdfaDef> Idfa;
     Ref<AdventuresDef> Adventures;
     Ref<ItemsDef> Items;
+    Ref<LeaguesDef> Leagues;
 
 private:
     void Setup() override;

@@ -1,10 +1,12 @@
 #include "defs/start_up_steps.h"
 
+#include "core/build_settings.h"
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_controller.h"
 #include "defs/config_deserializer.h"
 #include "defs/config_provider.h"
 #include "defs/game_def.h"
+#include "defs/records/common_def.h"
 #include "defs/records/patches_def.h"
 #include "defs/remote/remote_config.h"
 
@@ -22,6 +24,8 @@ Task<> LoadRemoteConfigTask::RunAsync(Any, ProgressCallback) {
 Task<> LoadDefTask::RunAsync(Any, ProgressCallback) {
     co_await _configProvider->LoadAsync();
     DefinitionReading().ReadFiles(_configProvider->Config(), *_gameDef);
+    // The access code's digest is a setting, kept out of the definitions that anyone can read.
+    _gameDef->Common->Password = BuildSettings::CheatsCodeDigest();
     co_await _configProvider->UnloadAsync();
 }
 

@@ -15,6 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr int PausedFrameRate = 4;
+constexpr int DefaultFrameRate = 60;
 constexpr int LargeBlockBytes = 4 << 20;
 
 /// Left to itself, the allocator takes ever larger blocks from the heap, where every decoded image then leaves a hole
@@ -83,8 +84,11 @@ void Game::Run() {
         RunFrame();
         if (IsStepped())
             continue;
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) /
-                            (_paused ? PausedFrameRate : std::max(_targetFrameRate, 1));
+        // With no rate of its own the game follows the vertical sync, or the usual rate without one.
+        if (!_paused && _targetFrameRate <= 0 && _vSyncCount > 0)
+            continue;
+        const int rate = _paused ? PausedFrameRate : _targetFrameRate > 0 ? _targetFrameRate : DefaultFrameRate;
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
         nextFrame = std::max(nextFrame + period, Steady::now());
         std::this_thread::sleep_until(nextFrame);
     }

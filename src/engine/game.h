@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,8 +56,12 @@ public:
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
 
+    /// Frames a second that a real-time run aims at; -1 leaves it to the vertical sync.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    /// Vertical syncs a frame waits for: 0 none, 1 every one, 2 every other.
+    int VSyncCount() const { return _vSyncCount; }
+    void SetVSyncCount(int count) { _vSyncCount = std::clamp(count, 0, 4); }
 
     bool IsStepped() const { return _steppedClock != nullptr; }
     const GameOptions& Options() const { return _gameOptions; }
@@ -81,6 +86,7 @@ private:
     SteppedClock* _steppedClock;
     ContentStore _content;
     int _targetFrameRate = 60;
+    int _vSyncCount = 1;
     bool _focused = true;
     bool _paused = false;
     bool _quitRequested = false;

@@ -1,5 +1,6 @@
 #include "launch/launch_screen.h"
 
+#include "cloud_saves/check_remote_state.h"
 #include "core/commands/command_executor.h"
 #include "core/utils/app_build_info.h"
 #include "engine/animation/animator/animator.h"
@@ -9,8 +10,10 @@
 #include "persistence/intro.h"
 #include "runtime/text/format.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
+#include "services/social/social_service_controller.h"
 #include "services/support/support_service.h"
 #include "settings/settings_window.h"
 #include "ui/windows/windows_service.h"
@@ -35,6 +38,7 @@ DESCRIBE(LaunchScreen, Window) {
     PROPERTY(IsLoadingFailed);
     PROPERTY(IsUIVisible);
     PROPERTY(IsSupportButtonAvailable);
+    PROPERTY(IsSocialConnected);
     PROPERTY(BundleVersion);
     PROPERTY(BuildNumber);
     PROPERTY(AdviseKey);
@@ -42,6 +46,7 @@ DESCRIBE(LaunchScreen, Window) {
     COMMAND(OnQuitButtonClick);
     COMMAND(OnSettingsButtonClick);
     COMMAND(OnSupportButtonClick);
+    COMMAND(OnSocialButtonClick);
     COMMAND(OnVersionInfoClick);
     COMMAND(FastForwardCameraPan);
     COMMAND(RestoreAnimationSpeed);
@@ -65,6 +70,7 @@ void LaunchScreen::SetProgress(float progress) {
     Progress->SetValue(progress);
     RefreshInternalProgressState();
     if (progress >= 1) {
+        IsSocialConnected->SetValue(_social->IsSignedIn());
         IsReady->SetValue(true);
         IsSupportButtonAvailable->SetValue(true);
     }
@@ -126,6 +132,16 @@ Task<> LaunchScreen::OnSettingsButtonClick() {
 void LaunchScreen::OnSupportButtonClick() {
     // Not awaited: a failure that nobody awaits is logged.
     _support->RunSupportAsync();
+}
+
+void LaunchScreen::OnSocialButtonClick() {
+    if (AcceptsChoice())
+        _socialWindows->ShowStatusWindow("LaunchScreen", {this, &LaunchScreen::RefreshSocial});
+}
+
+Task<> LaunchScreen::RefreshSocial() {
+    IsSocialConnected->SetValue(_social->IsSignedIn());
+    co_await _container->Create<CheckIfRemoteStateResolveNeeded>()->RunAsync({}, {});
 }
 
 void LaunchScreen::OnQuitButtonClick() {

@@ -7,6 +7,8 @@ namespace TansyBrook {
 
 class CommandExecutor;
 class ILocalizationService;
+class ISocialServiceController;
+class ISocialServiceWindows;
 class ISupportService;
 class IWindowsService;
 class LoadingScreen;
@@ -35,7 +37,9 @@ public:
     void OnQuitButtonClick();
     void OnVersionInfoClick();
     Task<> OnSettingsButtonClick();
-    // TODO(leagues): OnSocialButtonClick, IsSocialConnected and their button.
+    /// Opens the account screen; after its attempt, the check for a conflict between the local and the server's
+    /// progress runs.
+    void OnSocialButtonClick();
     /// The contact form; its button shows while IsSupportButtonAvailable. A failure is logged.
     void OnSupportButtonClick();
     void FastForwardCameraPan() { SetAnimationSpeed(3); }
@@ -50,6 +54,8 @@ public:
     const Ref<Property<bool>> IsLoadingFailed = New<Property<bool>>();
     const Ref<Property<bool>> IsUIVisible = New<Property<bool>>(true);
     const Ref<Property<bool>> IsSupportButtonAvailable = New<Property<bool>>();
+    /// Set once the screen is ready.
+    const Ref<Property<bool>> IsSocialConnected = New<Property<bool>>();
     const Ref<Property<std::string>> BundleVersion = New<Property<std::string>>();
     const Ref<Property<std::string>> BuildNumber = New<Property<std::string>>();
     const Ref<Property<std::string>> AdviseKey = New<Property<std::string>>();
@@ -57,6 +63,7 @@ public:
 private:
     void Setup() override;
     Task<> OfferSupportLater();
+    Task<> RefreshSocial();
     bool AcceptsChoice() const { return IsReady->GetValue() && CheckVisibility() && !_isClosing; }
     void RefreshInternalProgressState();
     void SetAnimationSpeed(float speed);
@@ -66,6 +73,9 @@ private:
     Inject<ILocalizationService> _localization;
     Inject<CommandExecutor> _commands;
     LazyInject<ISupportService> _support;
+    LazyInject<ISocialServiceController> _social;
+    LazyInject<ISocialServiceWindows> _socialWindows;
+    Inject<Container> _container;
     std::string _stepName;
     float _stepProgress = 0;
     int _versionTaps = 0;

@@ -4,8 +4,10 @@
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/lobby_data.h"
 #include "core/time/time_provider.h"
+#include "defs/catalogue/level_def.h"
 #include "defs/quests/tutorial_names.h"
 #include "model/happy_hours/happy_hours_data.h"
+#include "model/leagues/leagues_data.h"
 #include "model/piggy_bank/piggy_bank_access.h"
 #include "model/piggy_bank/piggy_bank_gold_reward.h"
 #include "model/quests/tutorials_interface.h"
@@ -105,7 +107,9 @@ EndGameRewards LevelsCollectionStoryGameMode::CalculateRewards(float buffMultipl
                 rewards.HappyHoursRewards.push_back(RewardDefUtils::Multiply(reward, happyHours->Multiplier - 1));
         }
     }
-    // TODO(leagues): the picture's league score joins the base rewards.
+    // The picture's league score is shown with the base rewards; happy hours do not multiply it.
+    if (_leagues->AreLeaguesAvailable())
+        rewards.BaseRewards.push_back(_leagues->CalculateLevelScoreReward(_level->Def->SegmentsCount));
     const Ref<RewardDef> gold = FindResourceReward(rewards.BaseRewards, ResourceType::Gold);
     if (gold && buffMultiplier != 1)
         rewards.BuffRewards.push_back(RewardDefUtils::Multiply(gold, buffMultiplier - 1));

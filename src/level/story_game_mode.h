@@ -12,6 +12,7 @@ class ILevelsCollectionController;
 class ILocalizationService;
 class IHappyHoursController;
 class IPiggyBankController;
+class LeaguesData;
 class ITimeProvider;
 class ITutorials;
 class LobbyData;
@@ -51,6 +52,7 @@ private:
     Inject<RewardsController> _rewards;
     Inject<IPiggyBankController> _piggyBank;
     Inject<IHappyHoursController> _happyHours;
+    Inject<LeaguesData> _leagues;
     LazyInject<IGameStateController> _state;
     LazyInject<ICoreGameplayController> _gameplay;
     /// None where the story's tutorial is not installed.

@@ -1,6 +1,7 @@
 #include "model/model_installer.h"
 
 #include "model/generators/generator_controller.h"
+#include "model/leagues/leagues_score_reward.h"
 #include "model/player/player_controller.h"
 #include "model/player/player_segmenter.h"
 #include "model/player/session_stats.h"
@@ -30,6 +31,7 @@ void InstallModel(Container& container) {
     container.Bind<BoosterRewardApplier>().As<IRewardApplier>();
     container.Bind<VariableRewardApplier>().As<IRewardApplier>();
     InstallResourceRewards(container);
+    container.Bind<LeaguesScoreRewardApplier>().As<IRewardApplier>();
 }
 
 } // namespace TansyBrook

@@ -21,6 +21,7 @@
 #include "model/heroes/heroes_data.h"
 #include "model/heroes/wardrobe_data.h"
 #include "model/idfa/idfa_data.h"
+#include "model/leagues/leagues_data.h"
 #include "model/level/win_loose_streak_data.h"
 #include "model/liveops/events_data.h"
 #include "model/liveops/subscription_data.h"
@@ -117,7 +118,7 @@ const std::vector<Part>& Parts() {
         Unsaved<LevelsData>(),
         Saved<LootBoxesData>("LootBoxes", &LootBoxesData::Initialize),
         Saved<HappyHoursData>("HappyHours", &HappyHoursData::Initialize),
-        // TODO(leagues): Leagues, initialised
+        Saved<LeaguesData>("Leagues", &LeaguesData::Initialize),
         Saved<RateUsData>("RateUs"),
         Saved<ScenesData, IScenesData>("Scenes", &ScenesData::Initialize),
         Saved<CoreBackgroundsData>("CoreBackgrounds", &CoreBackgroundsData::Initialize),

@@ -1,14 +1,18 @@
 #include "settings/settings_window.h"
 
+#include "cloud_saves/check_remote_state.h"
+#include "core/cheats/debug_unlock.h"
 #include "core/logging/log.h"
 #include "model/liveops/subscription_data.h"
 #include "model/player/settings_controller.h"
 #include "model/player/settings_data.h"
 #include "notices/user_info_window.h"
 #include "persistence/game_state_controller.h"
+#include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 #include "services/rate_us/reviews_service.h"
+#include "services/social/social_service_controller.h"
 #include "services/support/support_service.h"
 #include "settings/consent_windows.h"
 #include "settings/language_panel.h"
@@ -23,6 +27,7 @@ DESCRIBE(SettingsWindow, Window) {
     COMPUTED("IsHapticsEnabledProperty", self._settings->IsHapticsEnabledProperty);
     COMPUTED("IsHapticsAvailableProperty", self._settings->IsHapticsAvailableProperty);
     PROPERTY(CurrentLanguageNameProperty);
+    PROPERTY(CurrentSocialServiceIdProperty);
     PROPERTY(CanRestorePurchasesProperty);
     PROPERTY(IsFAQAvailableProperty);
     PROPERTY_AS("LanguagePanel", _languagePanel);
@@ -33,11 +38,13 @@ DESCRIBE(SettingsWindow, Window) {
     COMMAND(OnLanguageButtonClick);
     COMMAND(OnGdprButtonClick);
     COMMAND(OnInfoButtonClick);
+    COMMAND(OnSocialButtonClick);
     COMMAND(OnRestoreInAppsButtonClick);
     COMMAND(OnSuscriptionButtonClick);
     COMMAND(OnSupportButtonClick);
     COMMAND(OnFAQButtonClick);
     COMMAND(OnRateButtonClick);
+    COMMAND(DebugEnableClick);
 }
 
 void SettingsWindow::Setup() {
@@ -45,6 +52,7 @@ void SettingsWindow::Setup() {
     CloseLanguagePanel();
     CanRestorePurchasesProperty->SetValue(_restoration->CanRestorePurchases());
     IsFAQAvailableProperty->SetValue(IsHelpCenterAvailable());
+    CurrentSocialServiceIdProperty->SetValue(_social->GetCurrentSocialService());
     Window::Setup();
 }
 
@@ -77,6 +85,23 @@ void SettingsWindow::CloseLanguagePanel() {
     CurrentLanguageNameProperty->SetValue(EnumName(_localization->CurrentLanguage()));
 }
 
+Task<> SettingsWindow::OnSocialButtonClick() {
+    co_await _socialWindows->ShowStatusWindow("Settings", {this, &SettingsWindow::OnSocialStatusChanged});
+}
+
+void SettingsWindow::OnSocialStatusChanged() {
+    CurrentSocialServiceIdProperty->SetValue(_social->GetCurrentSocialService());
+    _isSocialStatusChanged = true;
+}
+
+void SettingsWindow::Dispose() {
+    if (std::exchange(_isSocialStatusChanged, false)) {
+        // Not awaited: the check shows its own windows, and outlives this one.
+        _container->Create<CheckIfRemoteStateResolveNeeded>()->RunAsync({}, {});
+    }
+    Window::Dispose();
+}
+
 void SettingsWindow::OnGdprButtonClick() {
     _windows->GetScreen<GdprWindow>()->CreateAndActivateAsync();
 }
@@ -102,6 +127,10 @@ void SettingsWindow::OnSupportButtonClick() {
 void SettingsWindow::OnFAQButtonClick() {
     // Not awaited: a failure that nobody awaits is logged.
     _support->RunFAQAsync();
+}
+
+void SettingsWindow::DebugEnableClick() {
+    _debugUnlock->TryEnable();
 }
 
 void SettingsWindow::OnRateButtonClick() {

@@ -6,10 +6,13 @@
 
 namespace TansyBrook {
 
+class IDebugUnlock;
 class IGameStateController;
 class ILocalizationService;
 class IPurchasesRestoration;
 class IReviewsService;
+class ISocialServiceController;
+class ISocialServiceWindows;
 class ISupportService;
 class ISubscriptionWindows;
 class SubscriptionData;
@@ -34,8 +37,9 @@ public:
     void OnLanguageButtonClick();
     void OnGdprButtonClick();
     void OnInfoButtonClick();
-    // TODO(leagues): OnSocialButtonClick, CurrentSocialServiceId, and the save-conflict check after a change of
-    // account.
+    /// Opens the account screen. A change of account is followed, once this window goes, by the check for a
+    /// conflict between the local and the server's progress.
+    Task<> OnSocialButtonClick();
     /// The window closes once the store has answered, and the result is shown.
     Task<> OnRestoreInAppsButtonClick();
     /// Opens the subscription's window over this one.
@@ -48,16 +52,22 @@ public:
     void OnFAQButtonClick();
     /// The game's page in the store.
     void OnRateButtonClick();
-    // TODO(cheats): DebugEnableClick.
+    /// The hidden control: enough taps open the testers' access code.
+    void DebugEnableClick();
 
     const Ref<Property<std::string>> CurrentLanguageNameProperty = New<Property<std::string>>();
+    /// Empty while no account is connected.
+    const Ref<Property<std::string>> CurrentSocialServiceIdProperty = New<Property<std::string>>();
     const Ref<Property<bool>> CanRestorePurchasesProperty = New<Property<bool>>();
     /// Whether the support desk has its help centre on.
     const Ref<Property<bool>> IsFAQAvailableProperty = New<Property<bool>>();
 
+    void Dispose() override;
+
 private:
     void Setup() override;
     void CloseLanguagePanel();
+    void OnSocialStatusChanged();
     void SaveSwitches();
 
     Inject<IGameStateController> _gameState;
@@ -69,7 +79,12 @@ private:
     Inject<ISubscriptionWindows> _subscription;
     Inject<ISupportService> _support;
     Inject<IReviewsService> _reviews;
+    Inject<ISocialServiceController> _social;
+    Inject<ISocialServiceWindows> _socialWindows;
+    Inject<Container> _container;
+    LazyInject<IDebugUnlock> _debugUnlock;
     Ref<LanguagePanel> _languagePanel;
+    bool _isSocialStatusChanged = false;
 };
 
 class ShowSettingsWindowCommand final : public IExecutableAsyncCommand {

@@ -1,5 +1,6 @@
 #include "analytics/analytics_service.h"
 #include "app/application.h"
+#include "cheats/cheat_window.h"
 #include "core/application_state.h"
 #include "core/time/network_time.h"
 #include "core/time/time_provider.h"
@@ -9,6 +10,7 @@
 #include "drive/pointer.h"
 #include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "launch/launch_screen.h"
 #include "launch/loading_screen.h"
@@ -101,7 +103,7 @@ TEST_F(ApplicationTest, FaultyDefinitionsFailTheLoadingAndSpareTheSave) {
     const std::string saved = Saved();
     ASSERT_NE(saved, "");
 
-    WriteContent("Defs/Common.json", R"({"Password": []})");
+    WriteContent("Defs/Common.json", R"({"CoreAutosavePeriodSeconds": []})");
     Restart();
     Launch();
     RunSeconds(2);
@@ -290,6 +292,7 @@ TEST_F(QueueTest, Loading) {
                          "LoadAdvertisementIdTask",
                          "InitializeAdTask",
                          "Enabling GameStateController",
+                         "Update Leagues Data",
                          "Restore LevelsSetOffer reward",
                          "InitializeInAppServiceTask",
                          "Initialize Remote Pushes",
@@ -362,6 +365,7 @@ TEST_F(QueueTest, StartWindows) {
                          "FadeOutTask",
                          "TryStartHappyHoursTask",
                          "ShowRemoteRewardsTask",
+                         "NotifyLeagueChangeTask",
                          "ShowPeriodicSubscriptionRewardTask",
                          "ShowSubscriptionOfferOnGameStartTask",
                          "TryProgressCashbackTask",
@@ -381,7 +385,7 @@ TEST_F(QueueTest, StartCore) {
 }
 
 TEST_F(QueueTest, EndCore) {
-    ExpectSteps(&Application::CreateEndCoreQueue, {"SaveGameOnLevelEndTask"});
+    ExpectSteps(&Application::CreateEndCoreQueue, {"HandleLeaguesGameResultsDataTask", "SaveGameOnLevelEndTask"});
 }
 
 TEST_F(QueueTest, QuitCore) {
@@ -408,6 +412,8 @@ TEST_F(QueueTest, QuitCoreWindows) {
                          "TryDisplayRateUsWindowTask",
                          "CheckIfRemoteStateResolveNeeded",
                          "TryStartHappyHoursTask",
+                         "ReportLeaguesScoreTask",
+                         "NotifyLeagueChangeTask",
                          "ShowSubscriptionOfferOnCoreQuitTask",
                          "TryProgressCashbackTask",
                          "ShowOffersWindowTask",
@@ -442,4 +448,43 @@ TEST_F(QueueTest, CancelConsent) {
 
 } // namespace
 
+} // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(ApplicationTest, OnceUnlockedFiveFingersOrTheMiddleButtonOpenOneMenuAtATime) {
+    Launch();
+    AcceptAndStart();
+    const auto menus = [] {
+        return std::ranges::count_if(Resolve<WindowManager>()->GetOpenedWindows(),
+                                     [](const auto& window) { return window.template Is<CheatWindow>(); });
+    };
+    const auto fiveFingers = [this](TouchPhase phase) {
+        for (int finger = 1; finger <= 5; ++finger)
+            Input::PostTouch(finger, phase, {100.0f * finger, 900});
+        RunFrames(2);
+    };
+    fiveFingers(TouchPhase::Began);
+    fiveFingers(TouchPhase::Ended);
+    RunSeconds(0.5);
+    EXPECT_EQ(menus(), 0); // Still locked.
+
+    CheatWindow::SetCheatRegimeEnabled(true);
+    fiveFingers(TouchPhase::Began);
+    RunSeconds(0.5);
+    EXPECT_EQ(menus(), 1);
+    Pointer::MiddleClick({540, 960});
+    RunSeconds(0.5);
+    EXPECT_EQ(menus(), 1);
+    fiveFingers(TouchPhase::Ended);
+    CheatWindow::Close();
+    RunSeconds(0.5);
+    EXPECT_EQ(menus(), 0);
+    Pointer::MiddleClick({540, 960});
+    RunSeconds(0.5);
+    EXPECT_EQ(menus(), 1);
+}
+
+} // namespace
 } // namespace TansyBrook

@@ -49,8 +49,8 @@ TEST_F(QueuesTest, PublishesWeightedProgressNamesAndCaptions) {
     EXPECT_EQ(Queue->Progress->GetValue(), 0.5f);
     EXPECT_EQ(Queue->CurrentTaskName->GetValue(), "HeavyQueueStep");
     EXPECT_EQ(Queue->ProgressCaption->GetValue(), "Lifting");
-    EXPECT_THAT(TakeMessages(), testing::Contains(StartsWith(
-                                    "[Loading] [Loading] <b>[2/5]</b> 'Conditional [ActionTask]' started.\nFrame: ")));
+    EXPECT_THAT(TakeMessages(),
+                testing::Contains(StartsWith("[Loading] <b>[2/5]</b> 'Conditional [ActionTask]' started.\nFrame: ")));
 
     RunFrames(2);
     EXPECT_FALSE(run.IsCompleted());

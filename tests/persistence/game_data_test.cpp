@@ -60,6 +60,7 @@ TEST_F(GameDataTest, TheSavedPartsKeepTheirOrder) {
                                                  "LevelsCollection",
                                                  "LootBoxes",
                                                  "HappyHours",
+                                                 "Leagues",
                                                  "RateUs",
                                                  "Scenes",
                                                  "CoreBackgrounds",

@@ -6,6 +6,7 @@
 
 #include "drive/script_line.h"
 #include "runtime/data/files.h"
+#include "runtime/data/json.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
@@ -40,9 +41,12 @@ void DrivenGame::KeepClock() const {
 
 void DrivenGame::ForgetInstall() const {
     const std::string receipts = StoreSettings().ReceiptsFile;
+    // The save server is no part of the device: a new install finds the players it keeps, journal files and all.
+    const Json* configured = _options.Config.Find("SaveServerDatabase");
+    const std::string saves = configured && configured->IsText() ? configured->AsText() : "save_server.db";
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_options.DataFolder)) {
         const std::string name = entry.path().filename().string();
-        if (name != ClockFile && name != receipts)
+        if (name != ClockFile && name != receipts && !name.starts_with(saves))
             std::filesystem::remove_all(entry.path());
     }
 }

@@ -12,6 +12,7 @@
 #include "drive/painter.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
+#include "engine/host/screen.h"
 #include "engine/net/http.h"
 #include "heroes/wardrobe/wardrobe_window.h"
 #include "runtime/data/files.h"
@@ -127,7 +128,7 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"include", &Driver::Include},   {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
         {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
         {"frames", &Driver::Frames},     {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
-        {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},
+        {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},         {"middle", &Driver::Middle},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -196,6 +197,12 @@ void Driver::Drag(ScriptLine& line, Json&) {
 void Driver::Wheel(ScriptLine& line, Json&) {
     const Vector2 point = Reach(line).Point;
     Pointer::Wheel(point, static_cast<float>(line.TakeNumber("the notches")));
+    _game.RunFrame();
+}
+
+void Driver::Middle(ScriptLine& line, Json&) {
+    const Vector2 point = line.AtEnd() ? Vector2(Screen::Size()) / 2.0f : Reach(line).Point;
+    Pointer::MiddleClick(point);
     _game.RunFrame();
 }
 

@@ -39,6 +39,7 @@ private:
     void Tap(ScriptLine& line, Json& answer);
     void Drag(ScriptLine& line, Json& answer);
     void Wheel(ScriptLine& line, Json& answer);
+    void Middle(ScriptLine& line, Json& answer);
     void Paint(ScriptLine& line, Json& answer);
     void Mispaint(ScriptLine& line, Json& answer);
     void RunMonkey(ScriptLine& line, Json& answer);

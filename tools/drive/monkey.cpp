@@ -65,6 +65,8 @@ Monkey::Tally Monkey::PlayWhile(const std::function<bool()>& goOn) {
     _game.TolerateError("Purchase Failed");
     // Restoring the purchases brings back a non-consumable already applied, which the game logs as an error and leaves.
     _game.TolerateError("Can't apply non consumable product twice");
+    // So is the account sheet, and an account sign-in the player cancels is logged as failed.
+    _game.TolerateError("Authentication fail");
     try {
         while (goOn()) {
             Move();

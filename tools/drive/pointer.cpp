@@ -58,6 +58,11 @@ void Wheel(Spot spot, float notches) {
     Play({.Type = Kind::Wheel, .Position = spot, .Wheel = {0, notches}});
 }
 
+void MiddleClick(Spot spot) {
+    Play({.Type = Kind::MouseDown, .Position = spot, .Button = HostEvent::MouseButton::Middle});
+    Play({.Type = Kind::MouseUp, .Position = spot, .Button = HostEvent::MouseButton::Middle});
+}
+
 void PressKey(KeyCode key, bool shift, bool control) {
     Play({.Type = Kind::KeyDown, .Key = EnumName(key), .Shift = shift, .Control = control});
     Play({.Type = Kind::KeyUp, .Key = EnumName(key)});

@@ -28,6 +28,9 @@ void Drag(Spot from, Vector2 by, int frames = 10);
 /// Positive is away from the player.
 void Wheel(Spot spot, float notches);
 
+/// Presses and lets go the middle button, which is no finger.
+void MiddleClick(Spot spot);
+
 void PressKey(KeyCode key, bool shift = false, bool control = false);
 void Type(std::string text);
 

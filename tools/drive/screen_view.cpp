@@ -75,10 +75,9 @@ bool IsNearestAt(const ColliderRaycaster& raycaster, const Ref<SceneObject>& nod
     return !hits.empty() && hits.front().Node == node;
 }
 
-/// The boxes with a handler that the pointer can reach through a camera, from back to front.
-std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen) {
+/// Those of the boxes with a handler that the pointer can reach through a camera, from back to front.
+std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen, const std::vector<Ref<BoxCollider>>& boxes) {
     std::vector<std::pair<float, ScreenView::Placed3D>> found;
-    const std::vector<Ref<BoxCollider>> boxes = Scene::Current().FindAll<BoxCollider>();
     for (const Ref<ColliderRaycaster>& raycaster : Scene::Current().FindAll<ColliderRaycaster>()) {
         const Ref<Camera> camera = raycaster->EventCamera();
         for (const Ref<BoxCollider>& box : camera ? boxes : std::vector<Ref<BoxCollider>>()) {
@@ -123,7 +122,12 @@ ScreenView::ScreenView() {
         if (area && area->width > 0 && area->height > 0 && placed.GroupAlpha > SeenOpacity)
             _graphics.push_back({placed, *area, opacity, label && opacity > SeenOpacity ? label->PlainText() : ""});
     }
-    _world = WorldOnScreen(screen);
+}
+
+const std::vector<ScreenView::Placed3D>& ScreenView::World() const {
+    if (!_world)
+        _world = WorldOnScreen(Rect::Between({0, 0}, Screen::Size()), Scene::Current().FindAll<BoxCollider>());
+    return *_world;
 }
 
 std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
@@ -191,18 +195,23 @@ bool ScreenView::IsCoveredByUi(Vector2 point) const {
 }
 
 std::optional<ScreenView::WorldPart> ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
-    for (const Placed3D& placed : std::ranges::reverse_view(_world)) {
+    // Only the boxes on and below the node are placed, unless the whole world already is: each box asks the rays of
+    // every other whether it is the nearest, which a map of many obstacles makes dear.
+    const std::vector<Placed3D> own =
+        _world ? std::vector<Placed3D>()
+               : WorldOnScreen(Rect::Between({0, 0}, Screen::Size()), node->GetComponentsInChildren<BoxCollider>());
+    for (const Placed3D& placed : std::ranges::reverse_view(_world ? *_world : own)) {
         if (!placed.Node->IsWithin(node))
             continue;
         if (placed.IsNearest && !IsCoveredByUi(placed.Point))
-            return WorldPart{&placed, placed.Point};
+            return WorldPart{placed, placed.Point};
         // Its middle is hidden: a point of it that is not.
         for (int row = 0; row < ReachGrid; ++row) {
             for (int column = 0; column < ReachGrid; ++column) {
                 const Vector2 point =
                     placed.Area.Min() + placed.Area.Size() * Vector2(column + 0.5f, row + 0.5f) / float(ReachGrid);
                 if (!IsCoveredByUi(point) && IsNearestAt(*placed.Raycaster, placed.Node, point))
-                    return WorldPart{&placed, point};
+                    return WorldPart{placed, point};
             }
         }
     }
@@ -279,7 +288,7 @@ bool ScreenView::IsDimmed(const Ref<SceneObject>& node) const {
 
 std::vector<ScreenView::Target> ScreenView::Controls() const {
     std::vector<Target> controls;
-    for (const Placed3D& placed : _world) {
+    for (const Placed3D& placed : World()) {
         const Ref<SceneObject> node = Receiver(placed.Node);
         if (std::ranges::find(controls, node, &Target::Node) == controls.end())
             controls.push_back({node, placed.Point});
@@ -304,14 +313,14 @@ Json ScreenView::Dump() const {
         if (!target)
             return;
         const std::optional<WorldPart> part = AreaOf(node) ? std::nullopt : WorldPartOf(node);
-        const Rect area = part ? part->Placed->Area : *AreaOf(node);
+        const Rect area = part ? part->Placed.Area : *AreaOf(node);
         Json& entry = nodes.Add(Json::Object({{"path", node->Path()}}));
         if (!text.empty())
             entry.Set("text", text);
         entry.Set("rect", Json::Array({std::lround(area.x), Screen::Height() - std::lround(area.Max().y),
                                        std::lround(area.width), std::lround(area.height)}));
     };
-    for (const Placed3D& placed : _world)
+    for (const Placed3D& placed : World())
         list(Receiver(placed.Node), "");
     for (const Shown& shown : _graphics) {
         if (!shown.Text.empty())

@@ -66,19 +66,21 @@ private:
     /// The area of a node that is on the screen and within its masks; none when it draws nothing.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
     struct WorldPart {
-        const Placed3D* Placed;
+        Placed3D Placed;
         /// Where it is seen and not covered.
         Vector2 Point;
     };
     /// The first box of the world at or below a node that lies in sight, behind the UI, in part at least: a player
     /// taps what is left in sight of a thing that something stands over, such as a bubble.
     std::optional<WorldPart> WorldPartOf(const Ref<SceneObject>& node) const;
+    /// Every box of the world in sight, placed on first use.
+    const std::vector<Placed3D>& World() const;
     bool IsCoveredByUi(Vector2 point) const;
 
     /// From back to front.
     std::vector<Shown> _graphics;
     /// Behind all of those.
-    std::vector<Placed3D> _world;
+    mutable std::optional<std::vector<Placed3D>> _world;
 };
 
 } // namespace TansyBrook

@@ -1,6 +1,8 @@
 // A picture while it is painted: all its cells, numbers, grid lines and marks on one quad. It has no branches and reads
 // four texels a pixel, since it often fills the screen of a software rasteriser; three while the picture has no marks,
-// which the surface tells with the keyword MARKS.
+// which the surface tells with the keyword MARKS. The testers' global keywords: DISABLE_HIGHLIGHTING leaves the selected
+// colour's cells unmarked, TRANSPARENT_NOT_HIGHLIGHTED_DIGITS shows only the selected colour's numbers, and
+// MORE_ACCURATE_CELL_UV keeps each pixel's place inside its cell, off the edges where a number would read its neighbour.
 #include "Graphic"
 
 #ifdef FRAGMENT
@@ -21,6 +23,9 @@ const float NumberRange = GlyphRange / 80.0;
 void main() {
     ivec2 size = textureSize(_ImageCombinedTex, 0);
     vec2 point = vUv * vec2(size);
+#ifdef MORE_ACCURATE_CELL_UV
+    point = floor(point) + clamp(fract(point), 0.002, 0.998);
+#endif
     float pixels = PixelsPerUnit(point);
     ivec2 cell = clamp(ivec2(point), ivec2(0), size - 1);
     vec2 within = point - vec2(cell);
@@ -36,6 +41,14 @@ void main() {
 
     vec3 fromSelected = target.rgb - _SelectedColor.rgb;
     float selected = float(dot(fromSelected, fromSelected) < 4e-6);
+#ifdef TRANSPARENT_NOT_HIGHLIGHTED_DIGITS
+    float digits = selected;
+#else
+    float digits = 1.0;
+#endif
+#ifdef DISABLE_HIGHLIGHTING
+    selected = 0.0;
+#endif
     bool empty = dot(target, vec4(1.0)) > 3.999;
     // Detail goes as the camera leaves, and when a cell has too few pixels to hold it.
     float detail = (1.0 - smoothstep(0.6, 1.0, _CameraDistance)) * smoothstep(6.0, 13.0, pixels);
@@ -50,7 +63,7 @@ void main() {
     float darkMark = mark.a * float(dot(mark.rgb, Luminance) < 0.35);
     vec3 ink = mix(mix(MutedInk, Ink, max(selected, mark.a)), vec3(1.0), darkMark);
     float outsideNumber = (0.5 - field) * NumberRange + 0.004 * (1.0 - selected);
-    color = mix(color, ink, Coverage(outsideNumber * pixels - GlyphWeight) * detail);
+    color = mix(color, ink, Coverage(outsideNumber * pixels - GlyphWeight) * detail * digits);
 
     // Paint spreads from the middle as a drop that squares up as it reaches the sides.
     float fill = state.r;

@@ -106,8 +106,8 @@ void AnyCountCondition::OnCreate() {
         if (const Ref<AbstractConditionBehaviour> condition = member)
             condition->IfSatisfied().ContinueWith({this, [this] { Check(); }});
     }
-    // Members that hold already have been counted by now; with none, it holds at once.
-    Check();
+    // Only a member's promise makes it look: members that hold already are counted at once, and without members
+    // there is nothing to wait for, so it never holds.
 }
 
 void AnyCountCondition::Check() {
@@ -236,7 +236,11 @@ void DestroyEnergyOverlapCondition::OnStart() {
         level = Node()->GetComponentInParent<AdventureLevel>();
     if (!level)
         return;
-    for (const Ref<DestructableObstacle>& obstacle : level->GetDestructables()) {
+    // The obstacles as the level was injected: the level's state, restored since, has hidden those destroyed before,
+    // and they count too. A level looked at without its services has only the obstacles there now.
+    const std::vector<Ref<DestructableObstacle>> obstacles =
+        level->Areas() ? level->DestructableObstacles() : level->GetDestructables();
+    for (const Ref<DestructableObstacle>& obstacle : obstacles) {
         if (!IsOverlap(obstacle->Node()->Position()))
             continue;
         OverlappedObstacles.emplace_back(obstacle);

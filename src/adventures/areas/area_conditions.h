@@ -75,8 +75,8 @@ private:
     std::optional<TaskSource<>> _conditionPromise;
 };
 
-/// Holds once enough of its members hold, or all of them when there are fewer; so one without members holds from the
-/// start.
+/// Holds once enough of its members hold, or all of them when there are fewer; looked at each time a member's promise
+/// ends, so one without members never holds.
 class AnyCountCondition final : public BaseConditionBehaviour {
 public:
     int ReqCount = 1;

@@ -27,6 +27,9 @@ void ShowBubbleWhenFogHideVisible::OnCreate() {
 
 void ShowBubbleWhenFogHideVisible::UpdateState(bool visible) {
     if (visible) {
+        // A second signal while the pointer is up keeps that one, rather than leaving it over the object for good.
+        if (_bubble)
+            return;
         const Ref<SceneObject> pivot = _transform;
         _bubble = HUD::Create<PointerBubble>(BubblePath, pivot ? pivot : Ref<SceneObject>(Node()));
         return;

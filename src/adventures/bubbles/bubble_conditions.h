@@ -17,7 +17,7 @@ class TileFogSystem;
 struct CompletedObjectiveData;
 
 /// A pointer over its object while the object's fog-hide effect reports it visible. The level scene connects the
-/// effect's visibility event to UpdateState, whose signals alternate.
+/// effect's visibility event to UpdateState; a repeated signal changes nothing.
 class ShowBubbleWhenFogHideVisible final : public Component {
     DESCRIBED(ShowBubbleWhenFogHideVisible);
 

@@ -31,7 +31,9 @@ void PermanentBubblesController::AddBubble(const Ref<IPermanentBubble>& bubble) 
 
 void PermanentBubblesController::HideAllBubbles(const Ref<Object>& requestKey) {
     RequireArgument(requestKey.Get(), "requestKey");
-    _hideRequests.push_back(requestKey);
+    // The requests are a set: a key that hides again is still one request, withdrawn once.
+    if (std::ranges::find(_hideRequests, requestKey) == _hideRequests.end())
+        _hideRequests.push_back(requestKey);
     for (const Ref<IPermanentBubble>& bubble : Bubbles())
         bubble->Hide(requestKey);
 }
@@ -77,6 +79,8 @@ void PermanentBubbleBase::RegisterController(const Ref<IPermanentBubblesRegistra
 }
 
 void PermanentBubbleBase::Hide(const Ref<Object>& requestKey) {
+    if (std::ranges::find(_hideRequests, requestKey) != _hideRequests.end())
+        return;
     _hideRequests.push_back(requestKey);
     if (_hideRequests.size() == 1)
         OnBecameHidden();

@@ -56,8 +56,8 @@ private:
     std::vector<Ref<Object>> _hideRequests;
 };
 
-/// A scene component that counts its own hide requests: it hides on the first and shows again once the last is
-/// withdrawn.
+/// A scene component that keeps its own set of hide requests: it hides on the first and shows again once the last is
+/// withdrawn. A key that hides twice is one request.
 class PermanentBubbleBase : public Component, public IPermanentBubble {
 public:
     void RegisterController(const Ref<IPermanentBubblesRegistrar>& registrar) override;

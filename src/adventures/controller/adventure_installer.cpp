@@ -10,6 +10,7 @@
 #include "adventures/controller/adventure_level.h"
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/controller/level_restrictions.h"
+#include "adventures/controller/level_view.h"
 #include "adventures/drops/drop_system.h"
 #include "adventures/drops/items_drop_visualizer.h"
 #include "adventures/dynamite/dynamite.h"
@@ -134,21 +135,15 @@ void SetUpReadyBubbles(Container& levelContainer, const AdventureLevel& level) {
 }
 
 /// The level's view pans and zooms within its ground: the bounds of a map that carries them are fitted to its painted
-/// cells, from the first centre to the last, and handed to the level's camera.
+/// cells and handed to the level's camera.
 void BoundCameraToMap(Container& levelContainer, const std::vector<Ref<SceneObject>>& roots) {
     const Ref<GalleryCamera> camera = levelContainer.TryResolve<GalleryCamera>();
     for (const Ref<SceneObject>& root : roots) {
         for (const Ref<SceneBounds>& bounds :
              root ? root->GetComponentsInChildren<SceneBounds>(true) : std::vector<Ref<SceneBounds>>{}) {
             const Ref<Tilemap> map = bounds->Node()->GetComponent<Tilemap>();
-            const CellBounds cells = map ? map->GetCellBounds() : CellBounds{};
-            if (cells.Size.x > 0 && cells.Size.y > 0) {
-                const Vector3 first = map->CellToWorld(cells.Min);
-                const Vector3 last = map->CellToWorld(cells.Min + Vector3Int(cells.Size.x - 1, cells.Size.y - 1, 0));
-                bounds->Offset = (glm::min(first, last) + glm::max(first, last)) * 0.5f - bounds->Node()->Position();
-                bounds->Offset.y = 0;
-                bounds->BoundsSize = {std::abs(last.x - first.x), std::abs(last.z - first.z)};
-            }
+            if (map && camera)
+                FitBoundsToMap(*bounds, *map, *camera);
             if (camera)
                 camera->SetSceneBounds(bounds);
             return;

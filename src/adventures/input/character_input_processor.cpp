@@ -77,7 +77,7 @@ void CharacterInputProcessor::TryInteractWith(Vector3 position, const std::vecto
 void CharacterInputProcessor::ProcessInteractableObject(const Ref<IInteractable>& interactable) {
     if (Filter) {
         const Ref<SceneObject> node = interactable->SceneObject();
-        if (!node || !std::regex_match(node->Name(), *Filter))
+        if (!node || !Filter->IsMatch(node->Name()))
             return;
     }
     for (const Weak<IInteractableObjectsProcessor>& each : _processors) {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <optional>
-#include <regex>
 #include <string_view>
 #include <vector>
 
 #include "adventures/input/adventure_input_processor.h"
 #include "runtime/tasks/task.h"
+#include "runtime/text/pattern.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -43,8 +43,8 @@ public:
     /// Every processor withdraws what it offers; whether any had something. Nothing while LockCancel.
     bool TryRevoke();
 
-    /// Set by a tutorial step: only objects whose name matches can be interacted with.
-    std::optional<std::regex> Filter;
+    /// Set by a tutorial step: only objects whose name the pattern matches, anywhere in it, can be interacted with.
+    std::optional<Pattern> Filter;
     /// Set by a tutorial step: neither cancelling nor revoking happens.
     bool LockCancel = false;
 

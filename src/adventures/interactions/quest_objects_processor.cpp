@@ -95,15 +95,18 @@ Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObje
             animator->StopAction();
     });
     const Vector3 point = questObject->InteractionPoint();
-    bool moved = true;
+    std::string failure;
     try {
         co_await character->TryMoveTo(point, true);
-    } catch (const CharacterMoveException&) {
+    } catch (const CharacterMoveException& error) {
         // No way leads there any more (the ground under it changed since the tap): nothing is used or taken.
-        moved = false;
+        failure = error.what();
     }
-    if (!moved || !HasArrived(*character, point)) {
-        Log::Trace(fmt::format("The character did not reach {}, which stays as it was", questObject->Node()->Name()));
+    if (failure.empty() && !HasArrived(*character, point))
+        failure = "the walk was replaced or stopped";
+    if (!failure.empty()) {
+        Log::Trace(fmt::format("The character did not reach {}, which stays as it was: {}", questObject->Node()->Name(),
+                               failure));
         co_return;
     }
     co_await ProcessImmediate(std::move(questObject));

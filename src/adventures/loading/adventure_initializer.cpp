@@ -80,6 +80,9 @@ Task<> AdventureInitializer::RunQuestsUpdateQueueAsync(CancellationToken token) 
     if (!_isInitialized)
         co_return;
     try {
+        // The changes of one frame come to one update, and a cutscene that one of them queues is under way before
+        // the wait looks at the cutscenes.
+        co_await NextFrame(token);
         co_await _scenarioPlayer->WhilePlaying();
         if (token.IsCancelled())
             co_return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "adventures/character/adventure_character_controller.h"
+#include "adventures/controller/level_view.h"
 #include "adventures/loading/adventure_scene_installer.h"
 #include "adventures/windows/adventure_loading_screen.h"
 #include "catalogue/assets/scene_loader.h"
@@ -104,7 +105,7 @@ Task<> FocusCameraOnCharacterTask::RunAsync(Any, ProgressCallback) {
     const Ref<GalleryCamera> camera = _camera.Get();
     const Ref<AdventureCharacterController> character = _character.Get();
     if (camera && character)
-        camera->FocusTo(character->Node()->Position());
+        camera->FocusTo(FocusForCharacter(*camera, character->Node()->Position()));
     return {};
 }
 

@@ -279,7 +279,7 @@ void SetDynamiteTargetAction::OnExit() {
 void SetCharacterInteractionFilterAction::OnEnter() {
     if (const Ref<CharacterInputProcessor> input = Find<CharacterInputProcessor>()) {
         _input = input;
-        input->Filter = std::regex(Regexp);
+        input->Filter = Pattern(Regexp);
         input->LockCancel = LockCancel;
     }
     const Ref<ObjectiveHintSystem> hints = Find<ObjectiveHintSystem>();

@@ -13,13 +13,16 @@
 #include "persistence/intro.h"
 #include "rewards/reward_window.h"
 #include "services/advertising/advertising_id.h"
+#include "services/social/social_service_controller.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
 
 Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     _controller->SetIdfa(co_await _advertisingId->GetAdvertisingIdAsync());
-    // TODO(leagues): SetSocialId with the user id of ISocialServiceController.
+    // The connected account is the save server's login, so that its progress is found on any device.
+    const std::string socialId = _social->GetUserId();
+    _controller->SetSocialId(socialId.empty() ? std::nullopt : std::optional(socialId));
     try {
         // A player who has finished a quest has seen the intro, also on a device that never played it.
         if (co_await _controller->RestoreLastState() && _quests->CompletedQuests.Count() > 0)

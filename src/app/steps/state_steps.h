@@ -8,6 +8,7 @@ namespace TansyBrook {
 
 class GameStateController;
 class IAdvertisingIdProvider;
+class ISocialServiceController;
 class IWindowsService;
 class LoadingScreen;
 class QuestsData;
@@ -22,6 +23,7 @@ public:
 private:
     Inject<GameStateController> _controller;
     Inject<IAdvertisingIdProvider> _advertisingId;
+    Inject<ISocialServiceController> _social;
     Inject<IWindowsService> _windows;
     Inject<QuestsData, InjectMode::Lazy> _quests;
 };

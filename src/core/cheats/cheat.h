@@ -7,18 +7,23 @@
 
 namespace TansyBrook {
 
-/// One command of the testers' menu. A feature keeps its commands in its own folder; the menu, which comes after every
-/// feature, lists them in a fixed order and groups them by their tags.
+/// One command of the testers' menu. A feature keeps its commands in its own folder and adds them to the menu's list
+/// under their slot (core/cheats/cheat_list.h); the menu groups them by their tags. A command is made anew each time
+/// the menu opens, through the container, with the arguments of its entry; its services are injected.
 class ICheat : public virtual Object {
 public:
-    /// The button's caption. It may follow the game's state, so that a switch names what it will do next.
+    /// The button's caption. It may follow the game's state, so that a switch names what it will do next; the menu
+    /// reads it when it makes the button.
     virtual std::string Name() const = 0;
     /// The name of the button's icon; none by default.
     virtual std::string Icon() const { return {}; }
     /// The categories it shows in, in order.
     virtual const std::vector<std::string>& Tags() const = 0;
-    /// Shown locked, when what it needs is not there.
+    /// Shown locked, when what it needs is not there. The menu runs nothing that is locked when tapped; a command that
+    /// can be locked also refuses in Execute, since it may be run from elsewhere.
     virtual bool IsLocked() const { return false; }
+    /// May close the menu (CheatWindow::Close), refresh it (CheatWindow::Refresh) or open other windows; the command
+    /// object outlives the window and the button that ran it.
     virtual void Execute() = 0;
 };
 

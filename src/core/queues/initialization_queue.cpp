@@ -101,7 +101,7 @@ void InitializationQueue::ReportProgress(const Ref<AsyncInitializationTask>& tas
 }
 
 void InitializationQueue::LogStep(size_t index, std::string_view what) const {
-    Log::Trace(fmt::format("[{0}] [{0}] <b>[{1}/{2}]</b> '{3}' {4}\nFrame: {5}", _name, index + 1, _tasks.size(),
+    Log::Trace(fmt::format("[{0}] <b>[{1}/{2}]</b> '{3}' {4}\nFrame: {5}", _name, index + 1, _tasks.size(),
                            CurrentTaskName->GetValue(), what, Time::Frame()));
 }
 

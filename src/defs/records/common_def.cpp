@@ -7,7 +7,6 @@ namespace TansyBrook {
 DESCRIBE(CommonDef) {
     FIELD(CompatibleVersion);
     FIELD(SoftUpdateVersion);
-    FIELD(Password);
     FIELD(AdventureAutosavePeriodSeconds);
     FIELD(CoreAutosavePeriodSeconds);
 }

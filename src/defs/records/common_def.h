@@ -12,7 +12,8 @@ struct CommonDef : virtual Object {
     StringDef CompatibleVersion;
     /// An older version is offered an update.
     StringDef SoftUpdateVersion;
-    /// The MD5 of the cheats menu's access code, in lower-case hexadecimal.
+    /// The MD5 of the testers' access code, in lower-case hexadecimal; from the setting CheatsCodeDigest, never from
+    /// the definitions.
     std::string Password;
     FloatDef AdventureAutosavePeriodSeconds;
     FloatDef CoreAutosavePeriodSeconds;

@@ -38,6 +38,18 @@ void ContentBundles::Setup() {
     }
 }
 
+std::vector<ContentBundles::CacheInfo> ContentBundles::Caches() const {
+    CacheInfo cache{.Path = Game::Current().DataFolder() / BundleCatalogue::Folder};
+    if (std::filesystem::exists(cache.Path)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache.Path)) {
+            if (entry.is_regular_file())
+                cache.OccupiedBytes += static_cast<int64_t>(entry.file_size());
+        }
+    }
+    cache.FreeBytes = static_cast<int64_t>(std::filesystem::space(Game::Current().DataFolder()).available);
+    return {cache};
+}
+
 ContentBundles::Locations ContentBundles::Locate(std::string_view key) const {
     const auto named = std::ranges::find_if(_bundles, [&](const Bundle& it) { return it.Cache->Info().Name == key; });
     if (named == _bundles.end())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/assets/asset_handle.h"
@@ -36,6 +38,19 @@ public:
     /// Reads any file of the content, shipped or bundled. It may be called on another thread.
     std::function<std::string()> Reader(const std::string& file) const;
     std::string Read(std::string_view file) const { return Reader(std::string(file))(); }
+
+    /// A folder that keeps downloaded bundles.
+    struct CacheInfo {
+        static constexpr int64_t Unlimited = std::numeric_limits<int64_t>::max();
+
+        std::filesystem::path Path;
+        int64_t OccupiedBytes = 0;
+        /// Unlimited when the cache may grow as long as the disk has room.
+        int64_t MaximumAvailableStorageBytes = Unlimited;
+        int64_t FreeBytes = 0;
+    };
+    /// The caches, read now from the disk; a cache that cannot be read throws.
+    std::vector<CacheInfo> Caches() const;
 
     /// The address of the folder that the bundles come from; asked for at each download.
     Callback<std::string()> RemoteLocation;

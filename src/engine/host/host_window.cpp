@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include "engine/game.h"
+
 namespace Engine {
 namespace {
 
@@ -86,8 +88,9 @@ HostWindow::HostWindow(const Options& options) {
     KeepDriverLoaded();
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
-        SDL_GL_SetSwapInterval(1);
+        SDL_GL_SetSwapInterval(_swapInterval);
     }
+    _offscreen = options.Offscreen;
 }
 
 HostWindow::~HostWindow() {
@@ -188,6 +191,11 @@ void HostWindow::MakeCurrent() {
 }
 
 void HostWindow::Present() {
+    // The game may ask for another count of vertical syncs a frame at any time; the driver is told once.
+    if (const int wanted = Game::Current().VSyncCount(); _window && !_offscreen && wanted != _swapInterval) {
+        SDL_GL_SetSwapInterval(wanted);
+        _swapInterval = wanted;
+    }
     SDL_GL_SwapWindow(_window);
     // With nothing to show it on, the swap does nothing, and undrawn frames would pile up in the driver.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))

@@ -60,6 +60,8 @@ private:
     Vector2 ToContent(int x, int y) const;
 
     SDL_Window* _window = nullptr;
+    int _swapInterval = 1;
+    bool _offscreen = false;
     void* _context = nullptr;
 };
 

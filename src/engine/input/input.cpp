@@ -16,6 +16,7 @@ DESCRIBE_ENUM(KeyCode, None, Backspace, Tab, Return, Escape, Space, Digit0, Digi
               Digit6, Digit7, Digit8, Digit9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y,
               Z, Delete, Up, Down, Left, Right, Home, End, PageUp, PageDown, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
               F11, F12);
+DESCRIBE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Cancelled);
 
 namespace {
 
@@ -37,6 +38,7 @@ struct InputState {
     std::vector<Touch> Touches;
     Vector2 Pointer;
     Vector2 Wheel;
+    bool MiddlePressed = false;
     std::set<KeyCode> Held;
     std::set<KeyCode> Pressed;
     std::set<KeyCode> Released;
@@ -79,6 +81,7 @@ void InputState::BeginFrame() {
         touch.Delta = {};
     }
     Wheel = {};
+    MiddlePressed = false;
     Pressed.clear();
     Released.clear();
     Strokes.clear();
@@ -91,7 +94,10 @@ bool InputState::Apply(const HostEvent& event) {
     const auto finger = [&](TouchPhase phase) { return Apply(Touch{Input::MouseFingerId, phase, event.Position}); };
     const bool isLeft = event.Button == HostEvent::MouseButton::Left;
     switch (event.Type) {
-    case MouseDown: return !isLeft || finger(TouchPhase::Began);
+    case MouseDown:
+        if (event.Button == HostEvent::MouseButton::Middle)
+            MiddlePressed = true;
+        return !isLeft || finger(TouchPhase::Began);
     case MouseUp: return !isLeft || finger(TouchPhase::Ended);
     case MouseMove: return finger(TouchPhase::Moved);
     case HostEvent::Kind::Wheel:
@@ -191,6 +197,10 @@ bool IsPointerReleased() {
 
 Vector2 Wheel() {
     return State().Wheel;
+}
+
+bool IsMiddleButtonPressed() {
+    return State().MiddlePressed;
 }
 
 bool IsKeyPressed(KeyCode key) {

@@ -52,6 +52,8 @@ bool IsPointerHeld();
 bool IsPointerReleased();
 /// Notches turned in this frame; y is positive away from the player.
 Vector2 Wheel();
+/// Whether the middle mouse button went down in this frame. It is not a finger.
+bool IsMiddleButtonPressed();
 
 bool IsKeyPressed(KeyCode key);
 bool IsKeyHeld(KeyCode key);

@@ -23,6 +23,22 @@ constexpr Vector2 ShadowShare{1.1f, 0.5f};
 
 const Rect WholeUv{0, 0, 1, 1};
 
+/// Whether a picture drawn blended with the material (none for the paper's own) and the renderer's values, at full
+/// alpha, takes the very colours that the paper's opaque material gives it with those values: the same shader, with
+/// nothing of the material's own, and no value that lowers the alpha.
+bool BlendsLikePaper(const Ref<Material>& material, const MaterialValues& values) {
+    const auto factor = [&](const char* name) {
+        const auto found = values.Floats.find(name);
+        return found == values.Floats.end() ? 1.0f : found->second;
+    };
+    const auto color = values.Colors.find("_Color");
+    const float alpha =
+        factor("_Opacity") * factor("_WholeOpacity") * (color == values.Colors.end() ? 1 : color->second.a);
+    return alpha >= 1 && (!material || (material->Blend == BlendMode::Alpha &&
+                                        material->Shader == PaperLook::Current().Opaque->Shader &&
+                                        material->IsEmpty() && material->Keywords.empty()));
+}
+
 /// The corners, lower left, upper left, upper right, lower right, of a rectangle in the object's xy plane.
 std::array<Vector3, 4> Corners(const SceneObject& node, const Rect& area) {
     const Vector2 min = area.Min(), max = area.Max();
@@ -128,6 +144,7 @@ DESCRIBE(Panel, PaperRenderer) {
     FIELD(Size);
     FIELD(Tiling);
     FIELD(Segments);
+    FIELD(OpaqueMiddle);
 }
 
 const Ref<Texture>& PaperRenderer::Picture() const {
@@ -325,10 +342,39 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     if (opaque)
         for (const Vector3& corner : Corners(*Node(), Rect::Between(-Size / 2.0f, Size / 2.0f)))
             distance = std::max(distance, view.DistanceTo(corner));
+    if (!opaque && OpaqueMiddle)
+        if (std::optional<std::array<MeshVertex, 4>> middle = OpaqueQuad())
+            items.push_back({.Opaque = true,
+                             .SortingOrder = SortingOrder,
+                             .Distance = view.DistanceTo(Node()->Position()),
+                             .Draw = [this, middle = *middle](SurfaceBatcher& batcher) {
+                                 batcher.AddTriangles({PaperLook::Current().Opaque, Picture(), &Values}, middle,
+                                                      QuadIndices);
+                             }});
     items.push_back({.Opaque = opaque,
                      .SortingOrder = SortingOrder,
                      .Distance = distance,
                      .Draw = [this, view](SurfaceBatcher& batcher) { Draw(view, batcher); }});
+}
+
+std::optional<std::array<MeshVertex, 4>> Panel::OpaqueQuad() const {
+    // A pixel blended at full alpha takes the colour as it is, as an opaque one does.
+    if (Lit || !Sprite || Tiling != Vector2(1, 1) || Color.a < 1 || !Material || !BlendsLikePaper(Material, Values))
+        return std::nullopt;
+    const Rect inside = Sprite->OpaqueUv(), whole = PictureUv();
+    if (inside.width <= 0 || inside.height <= 0)
+        return std::nullopt;
+    const SceneObject& node = *Node();
+    const Vector3 normal = glm::normalize(node.Rotation() * Vector3(0, 0, -1));
+    const Color32 tint = PaperLook::LitColor(Color, Vector3(1));
+    // Behind the panel, by less than anything stands off it, so that the panel's own pixels pass the depth test.
+    constexpr float Behind = 1e-3f;
+    const auto corner = [&](Vector2 uv) {
+        const Vector2 at = ((uv - whole.Min()) / whole.Size() - 0.5f) * Size;
+        return MeshVertex{node.TransformPoint({at, 0}) - normal * Behind, uv, tint, normal};
+    };
+    return std::array{corner(inside.Min()), corner({inside.x, inside.Max().y}), corner(inside.Max()),
+                      corner({inside.Max().x, inside.y})};
 }
 
 void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {

@@ -108,11 +108,20 @@ public:
     Vector2 Tiling{1, 1};
     /// How many points it is lit at along each side, less one.
     int Segments = 8;
+    /// For a blended panel, unlit, that shows its sprite once and at full alpha: the part of the sprite known to be
+    /// opaque is drawn also with the opaque things, a hair behind the panel, so that the depth test spares what lies
+    /// behind it and is drawn before it, such as the ground under a fog. The panel itself is drawn over it as ever, so
+    /// it looks the same as long as nothing behind it is drawn after it.
+    bool OpaqueMiddle = false;
 
 protected:
     void Draw(const RenderView& view, SurfaceBatcher& batcher) override;
 
 private:
+    /// The corners of the opaque part of the sprite, lower left, upper left, upper right, lower right; none when it has
+    /// none or is not drawn so now.
+    std::optional<std::array<MeshVertex, 4>> OpaqueQuad() const;
+
     /// All that its lit triangles are made from.
     struct Makings {
         std::array<Vector3, 4> Corners;

@@ -15,10 +15,21 @@ void SurfaceBatcher::AddQuad(const SurfaceLook& look, const std::array<Vector3, 
     AddTriangles(look, vertices, Indices);
 }
 
+namespace {
+
+/// Renderers whose own values are alike draw alike, so they may share a call, as the tiles of a fog that fades each
+/// of them by itself do while none is fading.
+bool SameValues(const MaterialValues* a, const MaterialValues* b) {
+    return a == b || (a && b && a->Floats == b->Floats && a->Colors == b->Colors && a->Vectors == b->Vectors &&
+                      a->Textures == b->Textures);
+}
+
+} // namespace
+
 void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,
                                   std::span<const uint32_t> indices) {
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
-    if (look.Surface != _look.Surface || look.MainTexture != _look.MainTexture || values != _look.Values) {
+    if (look.Surface != _look.Surface || look.MainTexture != _look.MainTexture || !SameValues(values, _look.Values)) {
         Flush();
         _look = {look.Surface, look.MainTexture, values};
     }

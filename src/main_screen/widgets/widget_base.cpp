@@ -20,7 +20,6 @@ DESCRIBE(WidgetGroup, WidgetBase) {}
 Ref<WidgetBase> WidgetBase::Create(Container& container, const Ref<WidgetDef>& definition) {
     switch (definition->WidgetType) {
     case WidgetType::Group: return container.Create<WidgetGroup>(definition);
-    // TODO(leagues): Leagues
     default: break;
     }
     for (const Ref<IWidgetFactory>& factory : container.ResolveAll<IWidgetFactory>()) {

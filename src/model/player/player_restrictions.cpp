@@ -69,6 +69,4 @@ struct TutorialNotCompletedRestrictionDef : TutorialCompletedRestrictionDef {
 };
 DESCRIBE(TutorialNotCompletedRestrictionDef, TutorialCompletedRestrictionDef) {}
 
-// TODO(leagues): AreLeaguesAvailableRestrictionDef.
-
 } // namespace TansyBrook

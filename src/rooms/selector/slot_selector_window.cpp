@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/cheats/cheat_mode.h"
 #include "core/logging/log.h"
 #include "defs/records/resource_utils.h"
 #include "defs/rooms/slots_def.h"
@@ -132,8 +133,9 @@ Task<std::optional<UpgradeWindowResult>> SlotSelectorWindow::DisplayAsync(Cancel
         _mapPinsLocked = true;
         {
             const DisableAllElementsScope locked(_elements);
-            // TODO(cheats): in the menu's marketing mode the camera stays where it is and no behaviour is kept.
-            _context->ActivatedSlotCameraBehaviour = _slotView->Node()->GetComponent<ISlotCameraBehaviour>();
+            // In the testers' marketing mode the camera stays where it is.
+            _context->ActivatedSlotCameraBehaviour =
+                CheatMode::IsForMarketing() ? nullptr : _slotView->Node()->GetComponent<ISlotCameraBehaviour>();
             if (const Ref<ISlotCameraBehaviour> camera = _context->ActivatedSlotCameraBehaviour)
                 co_await camera->SetFocusedAsync(true, token);
         }

@@ -83,6 +83,10 @@ void AdvanceHourCheat::Execute() {
     _weather->SetHour(std::fmod(_weather->Hour() + 1, 24.0f));
 }
 
+void AddWeatherCheats(CheatList& list) {
+    list.Add<AdvanceHourCheat>(CheatSlot::NextHour);
+}
+
 void InstallWeather(Container& container) {
     container.BindFactory<WeatherDef>([](Container&) { return ReadSettingsFile<Ref<WeatherDef>>("WeatherSettings"); });
     container.Bind<WeatherController>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/cheats/cheat.h"
+#include "core/cheats/cheat_list.h"
 #include "engine/scene/component.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/math.h"
@@ -57,7 +58,7 @@ private:
     Weak<WeatherController> _controller;
 };
 
-/// Moves the story's world on by an hour, from 23 back to 0. TODO(cheats): listed in the menu.
+/// Moves the story's world on by an hour, from 23 back to 0. The menu stays open.
 class AdvanceHourCheat final : public ICheat {
 public:
     std::string Name() const override { return "Next hour"; }
@@ -70,5 +71,7 @@ private:
 };
 
 void InstallWeather(Container& container);
+/// Adds the hour's command to the testers' menu, after the world camera's.
+void AddWeatherCheats(CheatList& list);
 
 } // namespace TansyBrook

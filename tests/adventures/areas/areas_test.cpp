@@ -212,7 +212,8 @@ TEST_F(ConditionsTest, ActivationConditionsFollowTheirQuestObject) {
     EXPECT_EQ(root->Find("Nothing")->GetComponent<ObjectActivationCondition>()->IfSatisfied().Status(),
               TaskStatus::Cancelled)
         << "no object to wait for";
-    EXPECT_TRUE(root->Find("None")->GetComponent<AnyCountCondition>()->IsSatisfied()) << "all of no members";
+    EXPECT_FALSE(root->Find("None")->GetComponent<AnyCountCondition>()->IsSatisfied())
+        << "no member ever tells it to look";
 
     signpost->Interact();
     EXPECT_TRUE(signpost->IsActivated());
@@ -278,6 +279,24 @@ TEST_F(ConditionsTest, EnergyConditionsSumTheCostsOfTheObstaclesTheyWatch) {
     EXPECT_FALSE(condition("Listed")->IsSatisfied()) << "only its own list counts";
     Await(obstacle("Far")->Destroy(true));
     EXPECT_TRUE(condition("Listed")->IsSatisfied());
+}
+
+// The level's state is restored as the level is injected, before its components start: an obstacle it restores as
+// destroyed is already hidden when the condition looks for the obstacles on its map, and still counts.
+TEST_F(ConditionsTest, AnOverlapConditionCountsTheObstaclesRestoredAsDestroyed) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Level", "AdventureLevel": {}, "children": [
+        {"name": "A", "position": [0, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "B", "position": [2, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "Painted", "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]},
+         "DestroyEnergyOverlapCondition": {"ReqCount": 8}}]})");
+    root->GetComponent<AdventureLevel>()->Construct(New<AdventureLevelAreas>(root));
+    root->Find("A")->GetComponent<DestructableObstacle>()->Destroy(true);
+    RunFrames(1);
+    const Ref<AbstractConditionBehaviour> painted = root->Find("Painted")->GetComponent<AbstractConditionBehaviour>();
+    EXPECT_FALSE(painted->IsSatisfied()) << "4 of 8";
+    Await(root->Find("B")->GetComponent<DestructableObstacle>()->Destroy(true));
+    EXPECT_TRUE(painted->IsSatisfied()) << "the restored one counted with the one cleared in play";
 }
 
 TEST_F(ConditionsTest, AQuestConditionWaitsForItsQuestToStartAndComplete) {

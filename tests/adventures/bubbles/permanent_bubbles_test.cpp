@@ -58,6 +58,13 @@ TEST_F(PermanentBubblesTest, ABubbleShowsAgainOnlyOnceTheLastHideRequestIsWithdr
     controller->UnHideAllBubbles(tutorial);
     EXPECT_TRUE(Shown(bubble));
     EXPECT_THAT(controller->HideRequests(), IsEmpty());
+
+    controller->HideAllBubbles(cutscene);
+    controller->HideAllBubbles(cutscene);
+    EXPECT_EQ(controller->HideRequests().size(), 1u) << "a key that hides again is still one request";
+    controller->UnHideAllBubbles(cutscene);
+    EXPECT_TRUE(Shown(bubble)) << "so one withdrawal shows the bubble again";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PermanentBubblesTest, ABubbleMadeWhileAHideRequestHoldsStartsHiddenAndComesBackWithTheOthers) {
@@ -128,8 +135,9 @@ TEST_F(PermanentBubblesTest, TheFogVisibilityBubbleFollowsTheSignalAndGoesWhenTh
     const auto pointers = [] { return HUD::GetTransform()->GetComponentsInChildren<PointerBubble>().size(); };
 
     component->UpdateState(true);
+    component->UpdateState(true);
     RunFrames();
-    EXPECT_EQ(pointers(), 1u);
+    EXPECT_EQ(pointers(), 1u) << "a repeated signal leaves no second pointer behind";
     component->UpdateState(false);
     RunFrames();
     EXPECT_EQ(pointers(), 0u);

@@ -211,9 +211,12 @@ TEST_F(AdventureInputTest, ObjectsGoToTheFirstProcessorThatTakesThemAndBeforeAny
     EXPECT_EQ(Object("Bush")->Interactions, 1) << "once one has taken an object, an object nobody takes does nothing";
 
     Told();
-    Input()->Filter = std::regex("Bridge.*");
+    Input()->Filter = Pattern("ridge");
     TapObject("Stone");
     EXPECT_THAT(Told(), ElementsAre("tool click")) << "a tutorial's filter lets through only the objects it names";
+    TapObject("Bridge");
+    EXPECT_THAT(Told(), ElementsAre("tool click", "Bridge takes Bridge"))
+        << "as a tutorial's patterns do elsewhere, it matches anywhere in the name";
     Input()->Filter.reset();
 
     Object("Stone")->Usable = false;

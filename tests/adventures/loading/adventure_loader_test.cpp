@@ -1,9 +1,16 @@
 // Entering and leaving an adventure's level in the launched game, over small level scenes written here: the loading
 // screen waits for the player, the quests start only after it, leaving brings the cottage back, and a level that
-// cannot be loaded is undone with a word to the player.
+// cannot be loaded is undone with a word to the player; once the level is up, the quest changes of a frame bring the
+// offers and the tutorial up to date once.
+#include <algorithm>
+#include <map>
+#include <regex>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "adventures/controller/adventure_controller.h"
+#include "adventures/loading/adventure_initializer.h"
 #include "adventures/loading/adventure_loader.h"
 #include "adventures/windows/adventure_loading_screen.h"
 #include "adventures/windows/adventures_screen.h"
@@ -27,6 +34,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -79,6 +87,13 @@ protected:
         return toast ? toast->GetComponentInChildren<Text>()->GetText() : std::string();
     }
     std::vector<std::string> TakeLog() { return std::exchange(_log, {}); }
+    /// How many times the console's lines show the queue of that name starting.
+    static int RunsOf(const std::vector<std::string>& lines, std::string_view queue) {
+        const std::string first = fmt::format("[{}] <b>[1/", queue);
+        return static_cast<int>(std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.find(first) != std::string::npos && line.find(" started.") != std::string::npos;
+        }));
+    }
 
     std::vector<std::string> _log;
 };
@@ -137,6 +152,68 @@ TEST_F(AdventureLoaderTest, TheLevelShowsOnceThePlayerContinuesAndLeavingBringsT
     Await(Loader()->UnloadAsync());
     EXPECT_TRUE(MainScreenShows());
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AdventureLoaderTest, QuestChangesBringTheOffersAndTheTutorialUpToDateOnceAFrameAfterTheLevelIsUp) {
+    Loader()->LoadAsync("Brook");
+    RunUntil([] { return Screen() && Screen()->IsReady(); });
+    const Ref<Container> level = Loader()->LoadedScene()->Services;
+    const Ref<AdventureInitializer> initializer = level->Resolve<AdventureInitializer>();
+    TakeMessages();
+    initializer->RunQuestsUpdate();
+    RunSeconds(1);
+    EXPECT_FALSE(initializer->IsInitialized()) << "the level waits for the player";
+    std::vector<std::string> lines = TakeMessages();
+    EXPECT_EQ(RunsOf(lines, "Update Offers"), 0) << "a change before the level is up updates nothing";
+    EXPECT_EQ(RunsOf(lines, "Update Quests"), 0);
+
+    Tap<AdventureLoadingScreen>("Continue");
+    RunUntil([&] { return initializer->IsInitialized(); });
+    RunSeconds(1);
+    TakeMessages();
+    // Two objectives completed in one frame: the second change takes over from the first.
+    initializer->RunQuestsUpdate();
+    initializer->RunQuestsUpdate();
+    RunSeconds(1);
+    lines = TakeMessages();
+    EXPECT_EQ(RunsOf(lines, "Update Offers"), 1);
+    EXPECT_EQ(RunsOf(lines, "Update Quests"), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The steps of the way in, the level's first moments and the way out, each queue's in the order they start.
+TEST_F(AdventureLoaderTest, TheQueuesInAndOutTakeTheirStepsInOrder) {
+    TakeMessages();
+    TakeSentEvents();
+    Loader()->LoadAsync("Brook");
+    RunUntil([] { return Screen() && Screen()->IsReady(); });
+    Tap<AdventureLoadingScreen>("Continue");
+    RunUntil([] { return Loader()->LoadState() == AdventureLoadState::Loaded; });
+    RunSeconds(1);
+    Await(Loader()->UnloadAsync());
+
+    std::map<std::string, std::vector<std::string>> started;
+    const std::regex step(R"(^\[(.+?)\] <b>\[\d+/\d+\]</b> '(.+?)' started\.)");
+    for (const std::string& line : TakeMessages()) {
+        if (std::smatch match; std::regex_search(line, match, step))
+            started[match[1]].push_back(match[2]);
+    }
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"Queue",
+         {"UnloadMainLocationTask", "UnloadSceneTask", "LoadSceneTask", "Show loading screen",
+          "Releasing adventure if needed", "Raise AdventureEnded event.", "UnloadSceneTask", "LoadMainLocationTask"}},
+        {"Adventure Initialization",
+         {"FocusCameraOnCharacterTask", "WaitLoadingScreenTask", "Initialize quests", "UpdateEventsTask",
+          "ShowOffersWindowTask", "Conditional [PlayTutorialTask]"}},
+    };
+    for (const auto& [queue, steps] : expected)
+        EXPECT_THAT(started[queue], ElementsAreArray(steps)) << queue;
+    // The adventure's regime changes before each queue runs, the cottage's inside it.
+    EXPECT_THAT(TakeSentEvents("GameplayRegimeChanged"),
+                ElementsAre("GameplayRegimeChanged regime=Adventure change=Started",
+                            "GameplayRegimeChanged regime=Meta change=Ended",
+                            "GameplayRegimeChanged regime=Adventure change=Ended",
+                            "GameplayRegimeChanged regime=Meta change=Started"));
 }
 
 // A missing template, a level scene without a level, and one that does not parse.

@@ -7,6 +7,7 @@
 
 #include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/hints/objective_hint_system.h"
+#include "adventures/input/character_input_processor.h"
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/screen/hint_screen.h"
@@ -179,6 +180,24 @@ TEST_F(AdventureTutorialActionsTest, TheDynamiteTakesTheLessonsTargetWhileItsSta
     target->SendEvent("Skip");
     RunFrames(1);
     EXPECT_FALSE(tool->TutorialTarget());
+}
+
+TEST_F(AdventureTutorialActionsTest, AFilterLetsTheCharacterUseOnlyTheObjectsItsPatternFindsWhileItsStateLasts) {
+    const Ref<CharacterInputProcessor> input = Level->Resolve<CharacterInputProcessor>();
+    const Ref<ObjectiveHintSystem> hints = Level->Resolve<ObjectiveHintSystem>();
+    const Ref<StateMachine> filter =
+        Start(R"({"$Type": "SetCharacterInteractionFilterAction", "Regexp": "^Ga", "LockCancel": true})");
+    EXPECT_TRUE(input->LockCancel && hints->LockCancel);
+    input->ProcessInteractableObject(Switch("Lever"));
+    input->ProcessInteractableObject(Switch("Gate"));
+    EXPECT_FALSE(Switch("Lever")->IsOn) << "a name the pattern does not find";
+    EXPECT_TRUE(Switch("Gate")->IsOn) << "the pattern finds the start of the name";
+
+    filter->SendEvent("Skip");
+    RunFrames(1);
+    EXPECT_FALSE(input->LockCancel || hints->LockCancel);
+    input->ProcessInteractableObject(Switch("Lever"));
+    EXPECT_TRUE(Switch("Lever")->IsOn) << "no filter once the state is left";
 }
 
 TEST_F(AdventureTutorialActionsTest, WithoutALevelNoObjectIsFound) {

@@ -204,6 +204,53 @@ TEST_F(DioramaTest, AnOpaqueAreaLooksTheSame) {
     }
 }
 
+// A blended panel's opaque middle is drawn with the opaque things as well, and nothing that shows changes, neither the
+// panel nor the cut-out behind it. A dimmed or lit panel is drawn blended alone.
+TEST_F(DioramaTest, APanelsOpaqueMiddleLooksTheSame) {
+    // Opaque but for a clear rim and a half clear one, each eight texels wide; the sprite knows the middle to be
+    // opaque.
+    Pixmap pixels = Pixmap::Filled({64, 64}, Red);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int rim = std::min({x, y, 63 - x, 63 - y});
+            pixels.At(x, y) = {uint8_t(4 * x), uint8_t(4 * y), 200, uint8_t(rim < 8 ? 0 : rim < 16 ? 128 : 255)};
+        }
+    const auto sprite = New<Sprite>(New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point}));
+    sprite->OpaqueRegion = Rect::Between({16, 16}, {48, 48});
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    Stand(Solid(White), {1.2f, -0.5f, 4}, R"(, "Lit": false)");
+    const Ref<Panel> panel = Instantiate(R"({"position": [0, 0, 3], "Panel": {"Size": [1.6, 1.6], "Segments": 1,
+        "Material": {"Shader": "Paper", "Blend": "Alpha"}, "Lit": false}})")
+                                 ->GetComponent<Panel>();
+    panel->Sprite = sprite;
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        bool Splits;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, true},
+        {"dimmed", [&] { panel->Values.SetFloat("_Opacity", 0.5f); }, false},
+        {"lit", [&] { panel->Lit = true; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Set();
+        panel->OpaqueMiddle = false;
+        const Pixmap blended = Shot();
+        const int blendedCalls = Display::Current().DrawCalls();
+        panel->OpaqueMiddle = true;
+        const Pixmap split = Shot();
+        EXPECT_EQ(Display::Current().DrawCalls(), blendedCalls + (test.Splits ? 1 : 0));
+        for (size_t at = 0; at < split.Pixels.size(); ++at)
+            ASSERT_THAT(split.Pixels[at], Near(blended.Pixels[at], 0)) << at;
+        EXPECT_THAT(At(split, {1.5f, 0, 4}), Near(White, 1)) << "the cut-out shows beside the panel";
+        panel->Values = {};
+        panel->Lit = false;
+    }
+}
+
 // A lamp's glow brightens what is behind it, most in its middle, and its light reaches a cut-out only within its range.
 TEST_F(DioramaTest, ALampGlowsAndLightsItsCorner) {
     RenderSettings::Current().Ambient = Color::Black();
@@ -373,6 +420,25 @@ TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
     EXPECT_THAT(hiding.At(2, 2), Near((Color32{0, 0, 255, 255}), 0));
     ui->Find("Card")->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
     EXPECT_THAT(Shot().At(50, 80), Near((Color32{128, 128, 255, 255}), 2));
+}
+
+// Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none
+// fades; one whose values differ gets a call of its own and its own look.
+TEST_F(DioramaTest, RenderersWithTheSameValuesShareACall) {
+    const Ref<Texture> red = Solid(Red);
+    std::vector<Ref<CutOut>> row;
+    for (int i = 0; i < 3; ++i) {
+        row.push_back(Stand(red, {-1.2f + 1.2f * float(i), -0.5f, 4}, R"(, "Lit": false)"));
+        row.back()->Values.SetFloat("_Opacity", 1);
+    }
+    Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
+    row[1]->Values.SetFloat("_Opacity", 0.5f);
+    const Pixmap shot = Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 3);
+    EXPECT_THAT(At(shot, {-1.2f, 0, 4}), Near(Red, 1));
+    EXPECT_THAT(At(shot, {0, 0, 4}), Near((Color32{128, 0, 0, 255}), 3)) << "half of it over the black background";
+    EXPECT_THAT(At(shot, {1.2f, 0, 4}), Near(Red, 1));
 }
 
 // The room of the test content: a dozen cut-outs of one atlas, their shadows, three panels and a glow take a handful of

@@ -104,5 +104,17 @@ TEST_F(UiControls, AnInputFieldEditsOnlyWhileItHasTheKeyboard) {
     EXPECT_EQ(field->GetText(), "-12");
 }
 
+TEST_F(UiControls, AMaskedInputFieldShowsADotForEachCharacter) {
+    const auto node = Show(R"({"size": [600, 100], "Image": {}, "InputField": {"Masked": true},
+        "children": [{"anchor": "fill", "Text": {"Alignment": "Left"}}]})");
+    const auto field = node->GetComponent<InputField>();
+    Pointer::Tap(node);
+    Pointer::Type("cöde");
+    Pointer::PressKey(KeyCode::Left);
+    Pointer::PressKey(KeyCode::Backspace);
+    EXPECT_EQ(field->GetText(), "cöe");
+    EXPECT_EQ(field->Label->GetText(), "\u2022\u2022\u2022");
+}
+
 } // namespace
 } // namespace Engine

@@ -30,6 +30,7 @@ DESCRIBE(InputField, Selectable) {
     FIELD(Placeholder);
     FIELD(CharacterLimit);
     FIELD(ContentType);
+    FIELD(Masked);
     FIELD(SelectionColor);
     COMMAND(Focus);
 }
@@ -159,7 +160,7 @@ void InputField::HandleShortcut(const KeyStroke& stroke) {
         MoveCaret(static_cast<int>(_text.size()), true);
     } else if (window && stroke.Key == KeyCode::V) {
         ReplaceSelection(window->Clipboard());
-    } else if (window && _caret != _anchor && (stroke.Key == KeyCode::C || stroke.Key == KeyCode::X)) {
+    } else if (window && !Masked && _caret != _anchor && (stroke.Key == KeyCode::C || stroke.Key == KeyCode::X)) {
         window->SetClipboard(EncodeUtf8(_text.substr(SelectionStart(), SelectionEnd() - SelectionStart())));
         if (stroke.Key == KeyCode::X)
             ReplaceSelection("");
@@ -207,7 +208,8 @@ bool InputField::Accepts(const std::u32string& text) const {
 void InputField::ShowText() {
     if (!IsRunning())
         return;
-    Label->SetText(GetText());
+    // A dot a character keeps the caret's place.
+    Label->SetText(Masked ? EncodeUtf8(std::u32string(_text.size(), U'\u2022')) : GetText());
     if (Placeholder)
         Placeholder->SetActive(_text.empty());
 }

@@ -42,6 +42,8 @@ public:
     /// In UTF-16 code units; 0 is no limit.
     int CharacterLimit = 0;
     InputContent ContentType = InputContent::Standard;
+    /// Shows a dot for each character, as for a code, and copies nothing out.
+    bool Masked = false;
     Color SelectionColor{0.4f, 0.65f, 1, 0.35f};
 
 private:

@@ -1,0 +1,73 @@
+#include "cheats/cheats_generator.h"
+
+#include <algorithm>
+
+#include "cheats/commands/general_cheats.h"
+#include "core/cheats/cheat_list.h"
+#include "core/logging/log.h"
+#include "painting/mechanics/forced_core_mechanics_cheat.h"
+#include "rooms/weather/weather_controller.h"
+#include "runtime/text/text.h"
+
+namespace TansyBrook {
+
+namespace {
+
+/// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
+constexpr CheatRegistration Registrations[] = {
+    &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
+    // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
+    // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
+    // state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+};
+
+} // namespace
+
+void CheatsGenerator::Setup() {
+    CheatList list(_container.Get());
+    for (const CheatRegistration registration : Registrations) {
+        // A registration that fails leaves out what it had not added yet; the rest of the menu still opens.
+        try {
+            registration(list);
+        } catch (const std::exception& error) {
+            Log::Warning("[Cheats] A part of the menu was left out: " + Log::Describe(error));
+        }
+    }
+    _cheats = list.InMenuOrder();
+}
+
+std::vector<Ref<ICheat>> CheatsGenerator::GetCheats(const std::vector<std::string>& tags) const {
+    if (tags.empty())
+        return _cheats;
+    std::vector<Ref<ICheat>> found;
+    for (const Ref<ICheat>& cheat : _cheats) {
+        const std::vector<std::string>& own = cheat->Tags();
+        if (std::ranges::any_of(tags, [&](const std::string& tag) { return std::ranges::find(own, tag) != own.end(); }))
+            found.push_back(cheat);
+    }
+    return found;
+}
+
+std::vector<std::string> CheatsGenerator::GetTags() const {
+    std::vector<std::string> tags;
+    for (const Ref<ICheat>& cheat : _cheats) {
+        for (const std::string& tag : cheat->Tags()) {
+            if (std::ranges::find(tags, tag) == tags.end())
+                tags.push_back(tag);
+        }
+    }
+    return tags;
+}
+
+std::vector<Ref<ICheat>> CheatsGenerator::EnumerateCheats(const Pattern& pattern) const {
+    std::vector<Ref<ICheat>> found;
+    for (const Ref<ICheat>& cheat : _cheats) {
+        const std::string name = cheat->Name();
+        if (pattern.IsMatch(name) || pattern.IsMatch(ToLower(name)))
+            found.push_back(cheat);
+    }
+    return found;
+}
+
+} // namespace TansyBrook

@@ -1,0 +1,17 @@
+#include "core/cheats/cheat_menu.h"
+
+#include "core/service_locator.h"
+
+namespace TansyBrook::CheatMenu {
+
+void Close() {
+    if (const Ref<ICheatMenu> menu = ServiceLocatorHack::TryResolve<ICheatMenu>())
+        menu->Close();
+}
+
+void Refresh() {
+    if (const Ref<ICheatMenu> menu = ServiceLocatorHack::TryResolve<ICheatMenu>())
+        menu->Refresh();
+}
+
+} // namespace TansyBrook::CheatMenu

@@ -1,0 +1,36 @@
+// The step that shows how a closed season ended and pays its place.
+#pragma once
+
+#include "core/queues/async_initialization_task.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class GameStateController;
+class ILocalizationService;
+class IWindowsService;
+class LeaguesController;
+class LeaguesData;
+class RewardsController;
+class WindowManager;
+
+/// Does nothing unless a season closed and its results wait. Then it refreshes an open board, shows the season's end
+/// and the place's reward, and only then pays the reward, forgets the results and saves, all at once: a stop while the
+/// windows are up shows them again at the next run, and nothing is ever paid twice.
+class NotifyLeagueChangeTask final : public AsyncInitializationTask {
+public:
+    static constexpr char PlaceRewardMessageFormatKey[] = "ui.leagues.rewardmessage";
+
+    Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
+
+private:
+    Inject<LeaguesController> _leagues;
+    Inject<LeaguesData> _data;
+    Inject<IWindowsService> _windowsService;
+    Inject<RewardsController> _rewardsController;
+    Inject<GameStateController> _stateController;
+    Inject<WindowManager> _windowManager;
+    Inject<ILocalizationService> _localization;
+};
+
+} // namespace TansyBrook

@@ -1,0 +1,345 @@
+#include <gmock/gmock.h>
+
+#include "analytics/events/session_events.h"
+#include "analytics/mock_analytics_service.h"
+#include "analytics/multiple_analytics_service.h"
+#include "cheats/cheat_window.h"
+#include "cheats/cheats_generator.h"
+#include "cheats/commands/general_cheats.h"
+#include "cheats/debug_enabler.h"
+#include "core/cheats/cheat_list.h"
+#include "core/cheats/cheat_mode.h"
+#include "defs/game_def.h"
+#include "defs/records/common_def.h"
+#include "engine/host/stored_settings.h"
+#include "main_screen/stars_info.h"
+#include "model/painting/forced_core_mechanics.h"
+#include "model/player/session_stats.h"
+#include "runtime/text/encoding.h"
+#include "support/windows_test.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// A command that only counts its runs.
+class CountedCheat final : public ICheat {
+public:
+    CountedCheat(std::string name, bool locked = false) : _name(std::move(name)), _locked(locked) {}
+    std::string Name() const override { return _name; }
+    const std::vector<std::string>& Tags() const override { return _tags; }
+    bool IsLocked() const override { return _locked; }
+    void Execute() override { ++Runs; }
+
+    int Runs = 0;
+
+private:
+    std::string _name;
+    bool _locked;
+    std::vector<std::string> _tags = {"DEV"};
+};
+
+std::vector<std::string> NamesOf(const std::vector<Ref<ICheat>>& cheats) {
+    std::vector<std::string> names;
+    for (const Ref<ICheat>& cheat : cheats)
+        names.push_back(cheat->Name());
+    return names;
+}
+
+class Cheats : public WindowsTest {
+protected:
+    Cheats() { ForcedCoreMechanics::DeactivateAll(); }
+
+    Ref<CheatWindow> OpenMenu() {
+        const Ref<CheatWindow> window = Resolve<IWindowsService>()->GetScreen<CheatWindow>();
+        window->Activate();
+        RunSeconds(0.5);
+        return window;
+    }
+    static std::vector<std::string> Shown(const Ref<CheatWindow>& window) {
+        std::vector<std::string> names;
+        for (const Ref<CheatButton>& button : window->FilteredItems->Items())
+            names.push_back(button->NameProperty->GetValue());
+        return names;
+    }
+    static Ref<CheatButton> ButtonNamed(const Ref<CheatWindow>& window, const std::string& name) {
+        for (const Ref<CheatButton>& button : window->FilteredItems->Items()) {
+            if (button->NameProperty->GetValue() == name)
+                return button;
+        }
+        throw std::logic_error("No button " + name);
+    }
+};
+
+TEST_F(Cheats, TheListKeepsTheSlotsOrderAndWithinASlotTheOrderOfAddingAndLeavesOutWhatCannotBeMade) {
+    const Ref<Container> root = &RootContainer();
+    CheatList list(root);
+    list.Add<CountedCheat>(CheatSlot::ZoomOut, std::string("late"));
+    list.Add<CountedCheat>(CheatSlot::SkipTutorial, std::string("first"));
+    list.Add<VSyncSettingsCheat>(CheatSlot::VSync, 7);
+    list.Add<CountedCheat>(CheatSlot::ZoomOut, std::string("later"));
+    list.Add<CountedCheat>(CheatSlot::FinishImage, std::string("second"));
+    EXPECT_THAT(NamesOf(list.InMenuOrder()), ElementsAre("first", "second", "late", "later"));
+    const std::vector<std::string> messages = TakeMessages();
+    EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& line) {
+        return line.find("A command was left out of the menu") != line.npos && line.find("settingsIndex") != line.npos;
+    }));
+}
+
+TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
+    const Ref<CheatsGenerator> generator = RootContainer().Create<CheatsGenerator>();
+    struct Entry {
+        const char* Name;
+        std::vector<std::string> Tags;
+    };
+    const std::vector<Entry> expected = {
+        {"Finish Image", {"FAVORITES"}},
+        {"Finish all quests", {"META"}},
+        {"Lock map pins", {"META"}},
+        {"Unlock map pins", {"META"}},
+        {"Zoom out", {"META"}},
+        {"Next hour", {"META"}},
+        {"Set Destroyed in all locations", {"Locations"}},
+        {"Set Level 1 in all locations", {"Locations"}},
+        {"Set Level 2 in all locations", {"Locations"}},
+        {"Set Level 3 in all locations", {"Locations"}},
+        {"Forced mechanic: Deactivate all", {"Core"}},
+        {"Forced mechanic: Set HeatProgress to active", {"Core"}},
+        {"Forced mechanic: Set TargetRocket to active", {"Core"}},
+        {"Forced mechanic: Set StarProgress to active", {"Core"}},
+        {"Finish all images", {"LEVELS"}},
+        {"Complete 10 levels", {"LEVELS"}},
+        {"Hide UI", {"DEV"}},
+        {"Show StarsInfoScreen", {"UI"}},
+        {"Show Gift reward (0 Rewards)", {"UI"}},
+        {"Show Gift reward (1 Rewards)", {"UI"}},
+        {"Show Gift reward (3 Rewards)", {"UI"}},
+        {"Show Gift reward (5 Rewards)", {"UI"}},
+        {"Show Gift reward (8 Rewards)", {"UI"}},
+        {"Switch Device stats regime to Stats", {"DEV"}},
+        {"Change overlay visibility to True", {"DEV"}},
+        {"Change console visibility to True", {"DEV"}},
+        {"Show Remote Config Data", {"DEV"}},
+        {"Switch to Russian language", {"DEV"}},
+        {"ENABLE FOR MARKETING", {"DEV", "FAVORITES"}},
+        {"Display Cache info", {"DEV"}},
+        {"Show Touches Data", {"DEV"}},
+        {"Switch selected color highlighting", {"Tweaks"}},
+        {"VSync: VSync2", {"Tweaks"}},
+        {"VSync: VSync1", {"Tweaks"}},
+        {"VSync: VSync0", {"Tweaks"}},
+        {"VSync: FPS30", {"Tweaks"}},
+        {"VSync: FPS60", {"Tweaks"}},
+        {"VSync: FPS120", {"Tweaks"}},
+        {"VSync: FPS5", {"Tweaks"}},
+        {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
+        {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
+        {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
+    };
+    const std::vector<Ref<ICheat>>& cheats = generator->GetCheats();
+    ASSERT_EQ(cheats.size(), expected.size());
+    for (size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
+        EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
+    }
+    EXPECT_THAT(generator->GetTags(),
+                ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI", "Tweaks", "SHADER"));
+    EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
+    EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
+    EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
+}
+
+TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCategoryInMenuOrder) {
+    EXPECT_FALSE(Resolve<SessionStats>()->CheatsUsed);
+    const Ref<CheatWindow> window = OpenMenu();
+    EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
+    EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
+    EXPECT_THAT(Shown(window), ElementsAre("Finish Image", "ENABLE FOR MARKETING"));
+    struct Case {
+        const char* Filter;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish all images"};
+    for (const auto& [filter, shown] : std::initializer_list<Case>{
+             {"finish", finishes},
+             {"FINISH", finishes},
+             {"^Finish", finishes},
+             {"^finish", finishes},
+             {"^Finish I", {"Finish Image"}},
+             {"^finish i", {"Finish Image"}},
+             {"^FINISH", {}},
+             {"v.ync: fps1", {"VSync: FPS120"}},
+             {"image", {"Finish Image", "Finish all images"}},
+             {"(", {"Finish Image", "Finish all images"}},
+             {"image(", {"Finish Image", "Finish all images"}},
+             {"", {"Finish Image", "ENABLE FOR MARKETING"}},
+         }) {
+        window->FilterProperty->SetValue(filter);
+        EXPECT_EQ(Shown(window), shown) << filter;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOpenInAFilterAndRunsFromNeither) {
+    const Ref<CheatWindow> window = OpenMenu();
+    // No picture is open to finish.
+    EXPECT_TRUE(ButtonNamed(window, "Finish Image")->IsLockedProperty->GetValue());
+    window->SelectCategory("Core");
+    const Ref<CheatButton> locked = ButtonNamed(window, "Forced mechanic: Deactivate all");
+    EXPECT_TRUE(locked->IsLockedProperty->GetValue());
+    window->FilterProperty->SetValue("deactivate");
+    const Ref<CheatButton> found = ButtonNamed(window, "Forced mechanic: Deactivate all");
+    EXPECT_FALSE(found->IsLockedProperty->GetValue());
+
+    // A locked command that would change something if it ran.
+    const auto counted = New<CountedCheat>("Counted", true);
+    New<CheatButton>(counted)->OnClick();
+    EXPECT_EQ(counted->Runs, 0);
+    const auto open = New<CountedCheat>("Open");
+    New<CheatButton>(open)->OnClick();
+    EXPECT_EQ(open->Runs, 1);
+}
+
+TEST_F(Cheats, ARefreshingCommandOutlivesTheButtonItDropsAndAClosingOneTheWindow) {
+    const Ref<CheatWindow> window = OpenMenu();
+    window->SelectCategory("Core");
+    Weak<CheatButton> tapped = ButtonNamed(window, "Forced mechanic: Set HeatProgress to active");
+    tapped->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(tapped);
+    EXPECT_TRUE(ForcedCoreMechanics::IsActivated("HeatProgress"));
+    EXPECT_FALSE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+    ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive")->OnClick();
+    EXPECT_FALSE(ForcedCoreMechanics::IsForcedCoreMechanicActivated());
+    EXPECT_TRUE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+
+    // Closes the menu first, then opens its screen through its own services.
+    window->SelectCategory("UI");
+    ButtonNamed(window, "Show StarsInfoScreen")->OnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<CheatWindow>());
+    EXPECT_TRUE(Resolve<WindowManager>()->GetWindow<StarsInfoScreen>());
+    CheatWindow::Close();
+    CheatWindow::Refresh();
+}
+
+TEST_F(Cheats, EverySixthTapAsksForTheCodeAndOnlyTheRightCodeUnlocks) {
+    Resolve<GameDef>()->Common->Password = ToHex(Md5("tester"));
+    const Ref<DebugEnabler> enabler = Resolve<DebugEnabler>();
+    const auto screen = [] { return Resolve<WindowManager>()->GetWindow<DebugEnableScreen>(); };
+    const auto tapTillScreen = [&] {
+        for (int tap = 0; tap < 5; ++tap)
+            enabler->TryEnable();
+        RunFrames(2);
+        EXPECT_FALSE(screen());
+        enabler->TryEnable();
+        RunSeconds(0.5);
+        return screen();
+    };
+    struct Case {
+        const char* Code;
+        bool Unlocks;
+    };
+    for (const auto& [code, unlocks] :
+         std::initializer_list<Case>{{"Tester", false}, {"", false}, {"tester ", false}, {"tester", true}}) {
+        const Ref<DebugEnableScreen> asked = tapTillScreen();
+        ASSERT_TRUE(asked) << code;
+        asked->CodeProperty->SetValue(code);
+        asked->OnSubmitClick();
+        RunSeconds(0.5);
+        EXPECT_FALSE(screen()) << code;
+        EXPECT_EQ(CheatWindow::CheatRegimeEnabled(), unlocks) << code;
+        const std::vector<std::string> messages = TakeMessages();
+        EXPECT_EQ(std::ranges::count_if(
+                      messages,
+                      [](const std::string& line) { return line.find("<b>CHEAT REGIME ACTIVATED!</b>") != line.npos; }),
+                  unlocks ? 1 : 0)
+            << code;
+    }
+
+    // A character outside ASCII counts as a question mark, and no digest matches nothing.
+    const Ref<DebugEnableScreen> asked = Resolve<IWindowsService>()->GetScreen<DebugEnableScreen>(Callback<void()>());
+    Resolve<GameDef>()->Common->Password = ToHex(Md5("a??"));
+    asked->CodeProperty->SetValue("aжё");
+    EXPECT_TRUE(asked->CheckCode());
+    Resolve<GameDef>()->Common->Password.clear();
+    asked->CodeProperty->SetValue("");
+    EXPECT_FALSE(asked->CheckCode());
+    asked->Destroy();
+}
+
+TEST_F(Cheats, TheStoredIgnoreCloudFlagIsOnOnlyAtOne) {
+    for (const auto& [stored, reads] : std::initializer_list<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
+        StoredSettings::Current().SetInt(CheatWindow::IgnoreCloudStateOncePrefKey, stored);
+        EXPECT_EQ(CheatWindow::IgnoreCloudStateOnce(), reads) << stored;
+    }
+}
+
+TEST_F(Cheats, MarketingModeKeepsAnalyticsOffWhateverScopeEndsLater) {
+    {
+        const auto backEnd = New<MockAnalyticsService>();
+        const auto analytics = New<MultipleAnalyticsService>();
+        analytics->AddService(backEnd);
+        analytics->SetActive(true);
+        RootContainer().BindInstance(analytics).As<IAnalyticsService>();
+        const Ref<IEvent> event = New<SessionStartEvent>("launch");
+
+        RootContainer().Create<EnableForMarketingCheat>()->Execute();
+        EXPECT_TRUE(CheatWindow::ForMarketing());
+        {
+            const DisabledAnalyticsScope suspended(analytics);
+        }
+        EXPECT_FALSE(backEnd->IsActive);
+        EXPECT_FALSE(analytics->CanSend(event));
+        Await(analytics->SendEventAsync(event));
+        EXPECT_THAT(backEnd->SentEvents, IsEmpty());
+    }
+    Restart();
+    EXPECT_FALSE(CheatMode::IsForMarketing());
+}
+
+} // namespace
+} // namespace TansyBrook
+
+namespace TansyBrook {
+namespace {
+
+TEST_F(Cheats, TheFrameRateSettingsSetTheRateAndTheSyncsAndRefuseAnUnknownIndex) {
+    struct Case {
+        VSyncSettings Setting;
+        int Rate;
+        int Syncs;
+    };
+    for (const auto& [setting, rate, syncs] : std::initializer_list<Case>{{VSyncSettings::VSync2, -1, 2},
+                                                                          {VSyncSettings::VSync0, -1, 0},
+                                                                          {VSyncSettings::FPS30, 30, 0},
+                                                                          {VSyncSettings::FPS5, 5, 0}}) {
+        New<VSyncSettingsCheat>(setting)->Execute();
+        EXPECT_EQ(Game::Current().TargetFrameRate(), rate);
+        EXPECT_EQ(Game::Current().VSyncCount(), syncs);
+    }
+    EXPECT_THROW(New<VSyncSettingsCheat>(7), std::out_of_range);
+    EXPECT_THROW(New<VSyncSettingsCheat>(-1), std::out_of_range);
+}
+
+TEST_F(Cheats, TheStatisticsRegimeGoesRoundFromTheStoredOne) {
+    const auto cheat = New<SwitchDeviceStatsRegimeCheat>();
+    std::vector<std::string> names;
+    for (int step = 0; step < 5; ++step) {
+        names.push_back(cheat->Name());
+        cheat->Execute();
+    }
+    EXPECT_THAT(names, ElementsAre("Switch Device stats regime to Stats", "Switch Device stats regime to FullInfo",
+                                   "Switch Device stats regime to Off", "Switch Device stats regime to FPS",
+                                   "Switch Device stats regime to Stats"));
+    StoredSettings::Current().SetInt(SwitchDeviceStatsRegimeCheat::StatsRegimeKey, 7);
+    EXPECT_EQ(cheat->Name(), "Switch Device stats regime to 8");
+}
+
+} // namespace
+} // namespace TansyBrook

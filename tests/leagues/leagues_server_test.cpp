@@ -1,0 +1,87 @@
+// The league controller against the leaderboard server the game runs itself.
+#include <gmock/gmock.h>
+
+#include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/playing_level_data.h"
+#include "core/time/time_provider.h"
+#include "defs/catalogue/level_def.h"
+#include "defs/leagues/leagues_def.h"
+#include "leagues/leagues_controller.h"
+#include "model/leagues/leagues_data.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/data/files.h"
+#include "support/fake_leaderboard.h"
+#include "support/launched_game_test.h"
+#include "support/pictures.h"
+
+namespace TansyBrook {
+namespace {
+
+class LeaguesServerTest : public LaunchedGameTest {
+protected:
+    LeaguesServerTest() {
+        // Open from the first picture on.
+        Json leagues = Json::Parse(ReadFile(ProjectFolder() / "content/Defs/Leagues.json"));
+        leagues.Set("Restriction", Json::Array());
+        WriteContent("Defs/Leagues.json", leagues.Dump());
+        LaunchToTheCottage();
+    }
+
+    static void FinishPicture(int segments) {
+        Resolve<LeaguesController>()->SaveGameResultsMeta(EndedPicture(segments));
+    }
+};
+
+TEST_F(LeaguesServerTest, ASignedRegistrationAndReportReachTheRoom) {
+    const Ref<LeaguesController> leagues = Resolve<LeaguesController>();
+    const Ref<LeaguesData> data = Resolve<LeaguesData>();
+    ASSERT_FALSE(leagues->UserId().empty());
+    // The start has asked for the configuration already.
+    EXPECT_EQ(data->PromotionZones.size(), data->Def()->Leagues.size());
+    Await(leagues->UpdateConfigAsync());
+    EXPECT_EQ(data->PromotionZones.size(), data->Def()->Leagues.size());
+
+    FinishPicture(40);
+    const std::optional<RegistrationResponse> registered = Await(leagues->RegisterAsync("Hedge"));
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(registered->status, ResponseStatus::Registered) << registered->message;
+    EXPECT_EQ(data->CurrentLeagueIdx(), 0);
+    EXPECT_GT(data->CurrentSeasonData->RoomIdx, int64_t{1} << 53);
+    EXPECT_GT(data->CurrentSeasonData->LeaderboardPlace, 0);
+    EXPECT_EQ(data->CurrentSeasonData->Score, 40);
+    EXPECT_EQ(data->Meta.RawScoreDiff, 0);
+
+    FinishPicture(25);
+    const std::optional<SaveResponse> saved = Await(leagues->ReportGameResultsAsync());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->status, ResponseStatus::Saved) << saved->message;
+    EXPECT_EQ(data->CurrentSeasonData->Score, 65);
+    EXPECT_GT(data->CurrentSeasonData->SeasonEndTime, Resolve<ITimeProvider>()->GetUtcTime());
+
+    const LoadResponse loaded = Await(leagues->LoadAsync());
+    ASSERT_EQ(loaded.status, ResponseStatus::Loaded) << loaded.message;
+    ASSERT_TRUE(loaded.users);
+    EXPECT_EQ(loaded.users->at(data->CurrentSeasonData->LeaderboardPlace - 1).nickname, "Hedge");
+
+    EXPECT_EQ(Await(leagues->DeleteAsync()).status, ResponseStatus::Deleted);
+}
+
+TEST_F(LeaguesServerTest, AReportThatAKillKeptFromTheServerGoesWithTheNextStart) {
+    FinishPicture(40);
+    ASSERT_TRUE(Await(Resolve<LeaguesController>()->RegisterAsync("Hedge")));
+    FinishPicture(25);
+    Resolve<IGameStateController>()->Save(true, "test");
+    Restart();
+    SceneObject::Create("Application")->AddComponent<Application>();
+    Tap<LaunchScreen>("Start");
+    WaitForTheCottage();
+
+    const Ref<LeaguesData> data = Resolve<LeaguesData>();
+    EXPECT_EQ(data->Meta.RawScoreDiff, 0);
+    ASSERT_TRUE(data->CurrentSeasonData);
+    EXPECT_EQ(data->CurrentSeasonData->Score, 65);
+    EXPECT_EQ(data->PlayerName, "Hedge");
+}
+
+} // namespace
+} // namespace TansyBrook

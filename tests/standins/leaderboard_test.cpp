@@ -1,0 +1,407 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "engine/net/http.h"
+#include "runtime/data/database.h"
+#include "runtime/data/files.h"
+#include "runtime/data/json.h"
+#include "runtime/text/encoding.h"
+#include "standins/leaderboard/leaderboard_listener.h"
+#include "standins/leaderboard/leaderboard_server.h"
+#include "standins/server/local_server.h"
+#include "support/services_test.h"
+#include "support/temp_folder.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::HasSubstr;
+
+enum Status { Registered, Loaded, Saved, UserError, SeasonClosed, Error, WrongSeason, Deleted };
+
+constexpr std::string_view Key = "K3yOfTwentyLetters20";
+constexpr std::string_view Bundle = "com.example.game";
+constexpr int64_t RoomIdsFrom = int64_t{1} << 53;
+
+/// A board of three leagues, rooms of five and seasons of ten minutes; its clock is the test's.
+class LeaderboardTest : public testing::Test {
+protected:
+    LeaderboardTest() { Start(); }
+
+    void Start() {
+        LeaderboardSettings settings;
+        settings.Database = Folder / "leaderboard.db";
+        settings.Key = Key;
+        settings.SeasonStart = DateTime(2026, 1, 1);
+        settings.SeasonSeconds = 600;
+        settings.RoomSize = 5;
+        settings.RawScoreRatio = 0.5f;
+        settings.PromotionZones = {2, 2, 0};
+        settings.DemotionZones = {5, 4, 3};
+        settings.MaxRequestBytes = 4096;
+        Server = std::make_unique<LeaderboardServer>(settings);
+    }
+
+    /// The season running at Now.
+    int Season() const { return static_cast<int>((Now - DateTime(2026, 1, 1)).TotalSeconds() / 600); }
+
+    HttpResponse Post(std::string_view endpoint, FormFields fields, std::string_view board = "/leagues") {
+        ServerRequest request{.Method = HttpMethod::Post, .Path = std::string(board) + std::string(endpoint)};
+        request.Body = EncodeForm(fields);
+        request.Fields = std::move(fields);
+        request.Now = Now;
+        return Server->Answer(request);
+    }
+
+    Json Answer(std::string_view endpoint, FormFields fields, std::string_view board = "/leagues") {
+        const HttpResponse response = Post(endpoint, std::move(fields), board);
+        EXPECT_EQ(response.Status, 200) << response.Body;
+        return Json::Parse(response.Body);
+    }
+
+    static std::string Meta(int rawScore) {
+        return fmt::format(R"({{"Score":0,"RawScore":{0},"RawScoreDiff":{0},"TimeDiff":-5,"IsDonater":1,"CatDiff":1,)"
+                           R"("CatAll":3,"DogDiff":0,"DogAll":2,"BombDiff":0,"BombAll":2,"BucketDiff":0,"BucketAll":5,)"
+                           R"("PicturesCountDiff":1,"Time":1000,"GoldAmount":7,"UseCheats":0}})",
+                           rawScore);
+    }
+
+    static std::string Signature(const std::string& player, int rawScore, std::string_view key = Key) {
+        return ToBase64(HmacSha1(
+            key, fmt::format("{}.{}.0.{}.{}.-5.1/3.0/2.0/2.0/5.1.1.1000", player, Bundle, rawScore, rawScore)));
+    }
+
+    static FormFields Signed(const std::string& player, int rawScore, int season, std::optional<int64_t> room = {}) {
+        FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}};
+        if (room)
+            fields.emplace_back("room_id", std::to_string(*room));
+        fields.insert(fields.end(), {{"nickname", " Name of " + player + " "},
+                                     {"season_id", std::to_string(season)},
+                                     {"meta", Meta(rawScore)},
+                                     {"user_data", R"({"hasSubscription":true})"},
+                                     {"key", Signature(player, rawScore)},
+                                     {"app_version", "1.0"}});
+        return fields;
+    }
+
+    Json Register(const std::string& player, int rawScore) {
+        return Answer("/registration", Signed(player, rawScore, Season()));
+    }
+
+    Json Save(const std::string& player, int64_t room, int rawScore) {
+        return Answer("/save", Signed(player, rawScore, Season(), room));
+    }
+
+    Json Load(const std::string& player, std::optional<int64_t> room, int season = 0) {
+        FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}, {"seasonId", std::to_string(season)}};
+        if (room)
+            fields.emplace_back("room_id", std::to_string(*room));
+        fields.emplace_back("app_version", "1.0");
+        return Answer("/load", fields);
+    }
+
+    static const Json& Row(const Json& answer, std::string_view player) {
+        for (const Json& row : answer.At("users").AsArray()) {
+            if (row.At("id").AsText() == player)
+                return row;
+        }
+        throw std::out_of_range(std::string(player) + " is not among the rows");
+    }
+
+    static int Place(const Json& answer, std::string_view player) {
+        const Json::Items& rows = answer.At("users").AsArray();
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index].At("id").AsText() == player)
+                return static_cast<int>(index) + 1;
+        }
+        return 0;
+    }
+
+    const TempFolder Folder;
+    DateTime Now = DateTime(2026, 1, 1).AddSeconds(10 * 600 + 60);
+    std::unique_ptr<LeaderboardServer> Server;
+};
+
+TEST_F(LeaderboardTest, EveryEndPointAnswersWithItsStatusAndMembers) {
+    const Json old = Answer("/config", {{"bundle_id", "b"}, {"id", "p1"}, {"app_version", "1.0"}});
+    EXPECT_EQ(old.Dump(), R"({"status":1,"message":"","raw_score_ratio":0.5,"promotion_zone_index":2,)"
+                          R"("demotion_zone_index":5,"season":{"id":10,"start_time":"2026-01-01T04:40:00+03:00",)"
+                          R"("finish_time":"2026-01-01T04:50:00+03:00"}})")
+        << "without a group, the older answer of one zone each";
+    const Json grouped =
+        Answer("/config", {{"bundle_id", "b"}, {"id", "p1"}, {"app_version", "1.0"}, {"ab_group", "B"}});
+    EXPECT_EQ(grouped.At("promotion_zone_index").Dump(), "[2,2,0]");
+    EXPECT_EQ(grouped.At("demotion_zone_index").Dump(), "[5,4,3]");
+
+    const Json joined = Register("p1", 101);
+    EXPECT_EQ(joined.At("status").AsInt(), Registered);
+    EXPECT_EQ(joined.At("league_id").AsInt(), 0);
+    const int64_t room = joined.At("room_id").AsInt64();
+    EXPECT_GT(room, RoomIdsFrom);
+    EXPECT_EQ(joined.At("season").At("id").AsInt(), 10);
+    EXPECT_EQ(joined.At("users").AsArray().size(), 5u) << "the player and four bots";
+    const Json& own = Row(joined, "p1");
+    EXPECT_EQ(own.At("score").AsInt(), 50) << "101 raw points at 0.5 in 32-bit floats";
+    EXPECT_EQ(own.At("nickname").AsText(), "Name of p1");
+    EXPECT_EQ(own.At("room_id").AsInt64(), room);
+    EXPECT_TRUE(own.At("user_data").At("hasSubscription").AsBool());
+    for (const char* member : {"league_id", "updated", "updated_ms", "global_score"})
+        EXPECT_TRUE(own.Find(member)) << member;
+
+    const Json saved = Save("p1", room, 301);
+    EXPECT_EQ(saved.At("status").AsInt(), Saved);
+    EXPECT_EQ(saved.At("season_end").AsText(), "2026-01-01T04:50:00+03:00");
+    EXPECT_EQ(Row(saved, "p1").At("score").AsInt(), 150);
+
+    EXPECT_EQ(Load("p1", room).At("status").AsInt(), Loaded);
+    const Json roomless = Load("p1", std::nullopt);
+    EXPECT_EQ(roomless.At("status").AsInt(), Loaded);
+    EXPECT_EQ(roomless.At("room_id").AsInt64(), room);
+    EXPECT_EQ(roomless.At("users").Dump(), Load("p1", room).At("users").Dump()) << "bots keep their scores";
+
+    EXPECT_EQ(Save("p1", room + 100, 302).At("status").AsInt(), UserError) << "no such room";
+    EXPECT_EQ(Save("p2", room, 302).At("status").AsInt(), UserError) << "not in the room";
+    EXPECT_EQ(Load("p1", std::nullopt, 10).At("status").AsInt(), Loaded);
+    EXPECT_EQ(Answer("/delete", {{"id", "p1"}, {"bundle_id", "b"}, {"app_version", "1.0"}}).At("status").AsInt(),
+              Deleted);
+    EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "left the leagues";
+    EXPECT_EQ(Place(Load("p2", room), "p1"), 0) << "and left the room to a bot";
+    EXPECT_EQ(Post("/ranking", {}).Status, 404);
+}
+
+TEST_F(LeaderboardTest, RegisteringAgainKeepsTheRoomAndAFullRoomOpensAnother) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    for (const char* player : {"p2", "p3", "p4", "p5"})
+        EXPECT_EQ(Register(player, 10).At("room_id").AsInt64(), room);
+    EXPECT_EQ(Register("p1", 40).At("room_id").AsInt64(), room) << "again in the same season";
+    EXPECT_EQ(Row(Register("p1", 40), "p1").At("score").AsInt(), 20);
+    EXPECT_EQ(Register("p1", 40).At("users").AsArray().size(), 5u) << "players leave no place to bots";
+
+    const Json next = Register("p6", 10);
+    EXPECT_NE(next.At("room_id").AsInt64(), room);
+    EXPECT_EQ(Place(next, "p1"), 0) << "another room";
+
+    // Each board is a leaderboard of its own.
+    const Json other = Answer("/registration", Signed("p1", 10, Season()), "/leagues-dev");
+    EXPECT_NE(other.At("room_id").AsInt64(), room);
+    EXPECT_EQ(
+        Answer("/load", {{"id", "p1"}, {"bundle_id", "b"}, {"seasonId", "0"}}, "/leagues-local").At("status").AsInt(),
+        UserError);
+}
+
+TEST_F(LeaderboardTest, TheSeasonsEndMovesEachRowByTheZonesOfItsRoom) {
+    // Far above the bots: p1 and p2 are promoted, p3 stays and the bots below it too (demotion from place 6).
+    const int64_t room = Register("p1", 300'000).At("room_id").AsInt64();
+    Register("p2", 200'000);
+    Register("p3", 100'000);
+    const Json before = Load("p3", room);
+    for (const Json& row : before.At("users").AsArray())
+        EXPECT_EQ(row.At("league_id").AsInt(), 0) << "while the season runs";
+
+    Now = Now.AddSeconds(600);
+    EXPECT_EQ(Answer("/registration", Signed("p1", 1, Season() - 1)).At("status").AsInt(), WrongSeason)
+        << "a registration for the season that has closed";
+    const Json closed = Save("p3", room, 100'500);
+    EXPECT_EQ(closed.At("status").AsInt(), SeasonClosed);
+    EXPECT_EQ(closed.At("league_id").AsInt(), 0) << "p3's own next league";
+    std::vector<int> leagues;
+    for (const Json& row : closed.At("users").AsArray())
+        leagues.push_back(row.At("league_id").AsInt());
+    EXPECT_THAT(leagues, testing::ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_EQ(Row(closed, "p3").At("score").AsInt(), 50'000) << "a report after the end is not counted";
+    const Json loaded = Load("p1", room, 0);
+    EXPECT_EQ(loaded.At("status").AsInt(), SeasonClosed);
+    EXPECT_EQ(loaded.At("league_id").AsInt(), 1);
+    EXPECT_EQ(loaded.At("users").Dump(), closed.At("users").Dump()) << "the final rows do not change";
+
+    // The next registrations put each player where the closed season sent them.
+    const Json promoted = Register("p1", 0);
+    EXPECT_EQ(promoted.At("league_id").AsInt(), 1);
+    EXPECT_EQ(Load("p1", promoted.At("room_id").AsInt64(), 0).At("status").AsInt(), Loaded)
+        << "the season 0 of a fresh launch is judged by the room";
+    EXPECT_EQ(Register("p3", 0).At("league_id").AsInt(), 0);
+    EXPECT_EQ(Register("newcomer", 0).At("league_id").AsInt(), 0);
+
+    // Last in league 1 under four bots: demoted (league 1 demotes from place 5).
+    Now = Now.AddSeconds(600);
+    const Json last = Save("p1", promoted.At("room_id").AsInt64(), 0);
+    EXPECT_EQ(last.At("status").AsInt(), SeasonClosed);
+    EXPECT_EQ(Place(last, "p1"), 5);
+    EXPECT_EQ(last.At("league_id").AsInt(), 0);
+    EXPECT_EQ(Register("p1", 0).At("league_id").AsInt(), 0);
+}
+
+TEST_F(LeaderboardTest, RefusesAWrongSignatureAndKeepsNothingOfIt) {
+    // The signed text of a known value, written out by hand.
+    FormFields known = {{"id", "P1"},
+                        {"bundle_id", "B"},
+                        {"nickname", "Known"},
+                        {"season_id", std::to_string(Season())},
+                        {"meta", R"({"Score":120,"RawScore":240,"RawScoreDiff":40,"TimeDiff":95,"IsDonater":1,)"
+                                 R"("CatDiff":1,"CatAll":3,"DogDiff":0,"DogAll":2,"BombDiff":0,"BombAll":2,)"
+                                 R"("BucketDiff":0,"BucketAll":5,"PicturesCountDiff":1,"Time":1000,"GoldAmount":0,)"
+                                 R"("UseCheats":0})"},
+                        {"user_data", R"({"hasSubscription":false})"},
+                        {"key", ToBase64(HmacSha1(Key, "P1.B.120.240.40.95.1/3.0/2.0/2.0/5.1.1.1000"))},
+                        {"app_version", "1.0"}};
+    EXPECT_EQ(Answer("/registration", known).At("status").AsInt(), Registered);
+
+    FormFields otherKey = Signed("p1", 10, Season());
+    otherKey[6].second = Signature("p1", 10, "AnotherKeyOf20Letter");
+    FormFields tampered = Signed("p1", 10, Season());
+    tampered[4].second = Meta(10'000);
+    FormFields otherPlayer = Signed("p1", 10, Season());
+    otherPlayer[0].second = "p2";
+    for (const FormFields& fields : {otherKey, tampered, otherPlayer}) {
+        const HttpResponse refused = Post("/registration", fields);
+        EXPECT_EQ(refused.Status, 403);
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The signature does not match the statistics");
+        EXPECT_EQ(Json::Parse(refused.Body).At("status").AsInt(), Error);
+    }
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    FormFields save = Signed("p1", 20, Season(), room);
+    save[7].second = Signature("p1", 21);
+    EXPECT_EQ(Post("/save", save).Status, 403);
+    EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 5) << "the refused report changed nothing";
+}
+
+TEST_F(LeaderboardTest, AMalformedOrOversizedRequestIsRefusedWithAMessage) {
+    const auto without = [](std::string_view name) {
+        FormFields fields = Signed("p1", 10, 10);
+        std::erase_if(fields, [&](const auto& field) { return field.first == name; });
+        return fields;
+    };
+    const auto with = [](std::string_view name, std::string value) {
+        FormFields fields = Signed("p1", 10, 10);
+        std::ranges::find(fields, name, &FormFields::value_type::first)->second = std::move(value);
+        return fields;
+    };
+    FormFields negative = with("meta", Meta(-4));
+    std::ranges::find(negative, "key", &FormFields::value_type::first)->second = Signature("p1", -4);
+    const struct {
+        std::string_view Endpoint;
+        FormFields Fields;
+        int Status;
+        std::string Message;
+    } cases[] = {
+        {"/registration", without("meta"), 400, R"(The field "meta" is missing)"},
+        {"/registration", without("id"), 400, R"(The field "id" is missing)"},
+        {"/registration", with("id", ""), 400, R"(The field "id" is empty)"},
+        {"/registration", with("season_id", "ten"), 400, R"(The field "season_id" is not a whole number)"},
+        {"/registration", with("meta", "{\"Score\":"), 400, R"(The field "meta" is no JSON)"},
+        {"/registration", with("meta", "[]"), 400, R"(The field "meta" is no JSON object)"},
+        {"/registration", with("meta", R"({"Score":1.5})"), 400, R"(The statistic "Score" is missing)"},
+        {"/registration", negative, 400, R"(The statistic "RawScore" is negative)"},
+        {"/registration", with("user_data", "[1]"), 400, R"(The field "user_data" is not an object)"},
+        {"/save", without("room_id"), 400, R"(The field "room_id" is missing)"},
+        {"/load",
+         {{"id", "p1"}, {"bundle_id", "b"}, {"seasonId", "0"}, {"room_id", "x"}},
+         400,
+         R"(The field "room_id" is not a whole number)"},
+        {"/config", {}, 400, R"(The field "bundle_id" is missing)"},
+        {"/registration", with("nickname", std::string(5000, 'n')), 413, "The request is longer than 4096 bytes"},
+    };
+    for (const auto& [endpoint, fields, status, message] : cases) {
+        const HttpResponse refused = Post(endpoint, fields);
+        EXPECT_EQ(refused.Status, status) << message;
+        EXPECT_THAT(Json::Parse(refused.Body).At("message").AsText(), HasSubstr(message));
+    }
+    const Json blank = Answer("/registration", with("nickname", "  "));
+    EXPECT_EQ(blank.At("status").AsInt(), UserError);
+    EXPECT_EQ(blank.At("season").At("id").AsInt(), 10) << "which the client's log line reads";
+    EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "none of them registered";
+}
+
+TEST_F(LeaderboardTest, ARestartedServerHasEveryAnsweredReport) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    Register("p2", 60);
+    const Json saved = Save("p1", room, 80);
+    Server.reset();
+
+    Start();
+    const Json loaded = Load("p1", room);
+    EXPECT_EQ(loaded.At("users").Dump(), saved.At("users").Dump()) << "players and bots as they were";
+    EXPECT_EQ(Register("p1", 80).At("room_id").AsInt64(), room);
+    Server.reset();
+
+    Database database(Folder / "leaderboard.db");
+    std::vector<std::string> reports;
+    for (const SqlRow& row : database.Query("SELECT kind, player, raw_score, score FROM reports ORDER BY id"))
+        reports.push_back(
+            fmt::format("{} {} {} {}", row[0].AsText(), row[1].AsText(), row[2].AsInt64(), row[3].AsInt64()));
+    EXPECT_THAT(reports, testing::ElementsAre("registration p1 10 5", "registration p2 60 30", "save p1 80 40",
+                                              "registration p1 80 40"));
+}
+
+class LeaderboardListenerTest : public GameTest {};
+
+TEST_F(LeaderboardListenerTest, ServesTheBoardsAndTheTimeOnItsOwn) {
+    const TempFolder folder;
+    LeaderboardSettings settings = LeaderboardSettings::Of(Json::Object(), folder.Path());
+    settings.MaxRequestBytes = 100;
+    LeaderboardListener listener(std::make_shared<LeaderboardServer>(settings), 0, 2);
+    const std::string root = fmt::format("http://127.0.0.1:{}", listener.Port());
+
+    const HttpResponse time = Await(Http::Send({.Url = root + std::string(LocalServer::TimePath)}));
+    EXPECT_EQ(time.Status, 200);
+    EXPECT_TRUE(std::ranges::any_of(time.Headers, [](const auto& header) { return header.first == "Date"; }));
+    const HttpResponse config =
+        Await(Http::Send(HttpRequest::Form(root + "/leagues-dev/config", {{"bundle_id", "b"}})));
+    EXPECT_EQ(Json::Parse(config.Body).At("status").AsInt(), Loaded);
+    const HttpResponse tooLong =
+        Await(Http::Send(HttpRequest::Form(root + "/leagues/config", {{"bundle_id", std::string(200, 'b')}})));
+    EXPECT_EQ(tooLong.Status, 413);
+    EXPECT_EQ(Json::Parse(tooLong.Body).At("message").AsText(), "The request is longer than 100 bytes");
+    EXPECT_EQ(Await(Http::Send(HttpRequest::Form(root + "/leagues/ranking", {}))).Status, 404);
+    EXPECT_EQ(settings.Key, ReadFile(folder / "leagues_key.txt")) << "the key made for its data folder";
+}
+
+class LeaderboardInGameTest : public ServicesTest {};
+
+TEST_F(LeaderboardInGameTest, TheGameServesEveryBoardWithAKeyMadeOnceForItsDataFolder) {
+    const std::string key = LeaderboardSettings::GameSecretKey();
+    EXPECT_EQ(key.size(), 20u);
+    EXPECT_EQ(LeaderboardSettings::GameSecretKey(), key);
+    for (const LeaderboardBoard& board : LeaderboardBoards) {
+        const std::string url = LeaderboardSettings::BoardUrl(*Resolve<LocalServer>(), board);
+        const HttpResponse answer =
+            Await(Http::Send(HttpRequest::Form(url + "/config", {{"bundle_id", "b"}, {"ab_group", "A"}})));
+        ASSERT_EQ(answer.Status, 200) << board.Path;
+        EXPECT_EQ(Json::Parse(answer.Body).At("status").AsInt(), Loaded);
+    }
+    Restart();
+    EXPECT_EQ(LeaderboardSettings::GameSecretKey(), key) << "kept in the data folder";
+}
+
+TEST_F(LeaderboardInGameTest, SeasonsFollowTheGamesClock) {
+    Options.Config.Set("Leaderboard", Json::Object({{"SeasonSeconds", 3600}}));
+    Restart();
+    const std::string url = LeaderboardSettings::BoardUrl(*Resolve<LocalServer>(), LeaderboardBoards[0]);
+    const auto post = [&](std::string_view endpoint, const FormFields& fields) {
+        return Json::Parse(Await(Http::Send(HttpRequest::Form(url + std::string(endpoint), fields))).Body);
+    };
+    const int season = post("/config", {{"bundle_id", "b"}}).At("season").At("id").AsInt();
+    const std::string meta = R"({"Score":0,"RawScore":9,"RawScoreDiff":9,"TimeDiff":0,"IsDonater":0,"CatDiff":0,)"
+                             R"("CatAll":0,"DogDiff":0,"DogAll":0,"BombDiff":0,"BombAll":0,"BucketDiff":0,)"
+                             R"("BucketAll":0,"PicturesCountDiff":1,"Time":0,"GoldAmount":0,"UseCheats":0})";
+    const std::string key =
+        ToBase64(HmacSha1(LeaderboardSettings::GameSecretKey(), "me.b.0.9.9.0.0/0.0/0.0/0.0/0.0.1.0"));
+    const Json joined = post("/registration", {{"id", "me"},
+                                               {"bundle_id", "b"},
+                                               {"nickname", "Me"},
+                                               {"season_id", std::to_string(season)},
+                                               {"meta", meta},
+                                               {"user_data", "{}"},
+                                               {"key", key}});
+    ASSERT_EQ(joined.At("status").AsInt(), Registered);
+    const std::string room = std::to_string(joined.At("room_id").AsInt64());
+
+    DeviceClock().Advance(3600);
+    const Json closed = post("/load", {{"id", "me"}, {"bundle_id", "b"}, {"seasonId", "0"}, {"room_id", room}});
+    EXPECT_EQ(closed.At("status").AsInt(), SeasonClosed);
+    EXPECT_EQ(post("/config", {{"bundle_id", "b"}}).At("season").At("id").AsInt(), season + 1);
+}
+
+} // namespace
+} // namespace TansyBrook
