@@ -58,7 +58,9 @@ DESCRIBE(ItemsDropVisualizerBinding, Binding) {
 void DropItemEffect::Play(const Ref<SceneObject>& parent, const Ref<Sprite>& icon, Vector2 targetPosition,
                           std::function<void()> onCompleted) {
     _isPlaying = true;
-    Node()->SetParent(parent, true);
+    // The screen's own scale, not the pool's in the world: kept as it was, the icon would cover the whole screen.
+    Node()->SetParent(parent, false);
+    Node()->SetLocalScale(Vector3(1));
     if (const Ref<Engine::Image> image = Image)
         image->SetSprite(icon);
     _onCompleted = std::move(onCompleted);
@@ -79,9 +81,9 @@ void DropItemEffect::ProgressChanged(float progress) {
         return;
     const float k = std::clamp(MoveSpeed.Evaluate(progress), 0.0f, 1.0f);
     const float d = DispersionCurve.Evaluate(progress);
-    Node()->SetPosition({_dropPosition.x + (_targetPosition.x - _dropPosition.x) * k + d * _dispersion.x,
-                         _dropPosition.y + (_targetPosition.y - _dropPosition.y) * k + d * _dispersion.y,
-                         _dropPosition.z * (1 - k)});
+    Node()->SetLocalPosition({_dropPosition.x + (_targetPosition.x - _dropPosition.x) * k + d * _dispersion.x,
+                              _dropPosition.y + (_targetPosition.y - _dropPosition.y) * k + d * _dispersion.y,
+                              _dropPosition.z * (1 - k)});
     if (progress < 1)
         return;
     std::function<void()> onCompleted = std::exchange(_onCompleted, nullptr);
@@ -129,7 +131,7 @@ Task<> DropItemsEffect::Play(Ref<DropEventData> dropEvent, Ref<Camera> worldCame
             const Vector3 viewport = worldCamera->WorldToViewportPoint(particles->WorldPositionOf(live[index]));
             const Vector3 local{viewport.x * screenSize.x - pivot.x * screenSize.x,
                                 viewport.y * screenSize.y - pivot.y * screenSize.y, 0};
-            item->UpdateDropPosition(screen->TransformPoint(local));
+            item->UpdateDropPosition(local);
         }
         // It starts at its particle, not where the pool left it.
         if (spawned)
@@ -208,7 +210,8 @@ Task<> ItemsDropVisualizerBinding::PlayDrop(Ref<DropEventData> dropEvent, Ref<Sc
         requirement = required->Require();
 
     const Ref<Camera> camera = worldCamera->Camera()->RealCamera();
-    const Vector3 targetPosition = target->Position();
+    // The icons fly over this screen, in its pixels.
+    const Vector3 targetPosition = Node()->InverseTransformPoint(target->Position());
     const Weak<ItemsDropVisualizerBinding> self = this;
     co_await effect->Play(dropEvent, camera, Node(), {targetPosition.x, targetPosition.y},
                           [self, animations, requirement] {

@@ -31,13 +31,14 @@ class IResourceFlowAnimation;
 class ItemsDropVisualizer;
 
 /// One flying icon. Its timeline's tween track drives the progress: the icon leaves the point it rides and reaches
-/// the target at 1, where it goes back to its pool.
+/// the target at 1, where it goes back to its pool. It flies in the space of the screen it is put on: its positions,
+/// its stray and its size are in that screen's pixels.
 class DropItemEffect final : public Effect, public ITweenable {
 public:
     void Play(const Ref<SceneObject>& parent, const Ref<Engine::Sprite>& icon, Vector2 targetPosition,
               std::function<void()> onCompleted);
     void ProgressChanged(float progress) override;
-    /// Where the icon starts from, rewritten while it rides its particle.
+    /// Where the icon starts from, in the screen's space, rewritten while it rides its particle.
     void UpdateDropPosition(Vector3 position) { _dropPosition = position; }
     bool IsPlaying() const { return _isPlaying; }
 
