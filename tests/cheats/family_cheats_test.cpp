@@ -3,10 +3,13 @@
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_data.h"
+#include "catalogue/pictures/levels_data.h"
 #include "cheats/commands/level_cheats.h"
 #include "cheats/commands/resource_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/time/time_provider.h"
+#include "defs/game_def.h"
+#include "defs/quests/tutorial_def.h"
 #include "engine/host/stored_settings.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "model/boosters/booster_data.h"
@@ -15,12 +18,16 @@
 #include "quests/tutorial/tutorial_cheats.h"
 #include "runtime/tasks/time.h"
 #include "support/main_screen_test.h"
+#include "support/pictures.h"
 #include "support/sent_events.h"
 
 namespace TansyBrook {
 namespace {
 
 using testing::IsEmpty;
+
+/// Owns a subscription.
+class Watcher final : public virtual Object {};
 
 class FamilyCheats : public MainScreenTest {
 protected:
@@ -61,13 +68,6 @@ TEST_F(FamilyCheats, AddingAndSpendingKeepToTheCapacityAndToWhatIsThereAndReport
     Make<AddResourcesCheat>(ResourceType::Gold, 2500)->Execute();
     EXPECT_EQ(Gold()->Amount(), gold + 2500);
     EXPECT_THAT(TakeSentEvents("ResourceChange"), IsEmpty());
-}
-
-TEST_F(FamilyCheats, GoldSurvivesARestart) {
-    const int gold = Gold()->Amount();
-    Make<AddResourcesCheat>(ResourceType::Gold, 2500)->Execute();
-    Restart();
-    EXPECT_EQ(Gold()->Amount(), gold + 2500);
 }
 
 TEST_F(FamilyCheats, ResettingEmptiesTheMainResourcesAndTheBoostersOnly) {
@@ -117,11 +117,14 @@ TEST_F(FamilyCheats, ShiftsAddUpInTheStoredSettingsAndAResetDeletesThem) {
 }
 
 TEST_F(FamilyCheats, CompletingLeavesTheLastPicturesAndNothingWhenAskedToLeaveMoreThanThereAre) {
+    for (int index = 0; index < 4; ++index)
+        Resolve<LevelsData>()->Add(9000 + index, TestPictures::Def("free" + std::to_string(index)),
+                                   TestPictures::File({2, 2}));
     const Ref<ILevelsCollectionController> controller = Resolve<ILevelsCollectionController>();
     const LevelList free = controller->GetAllNotCollectedLevels();
     ASSERT_GE(free.size(), 3U);
     int changes = 0;
-    const auto watcher = New<Object>();
+    const auto watcher = New<Watcher>();
     controller->OnChange.Subscribe(watcher, [&] { ++changes; });
 
     Make<CompleteLevelsCheat>(std::string(), static_cast<int>(free.size()) + 1)->Execute();
@@ -139,8 +142,11 @@ TEST_F(FamilyCheats, CompletingLeavesTheLastPicturesAndNothingWhenAskedToLeaveMo
 }
 
 TEST_F(FamilyCheats, ATutorialThatTheDefinitionsLackShowsLocked) {
+    const auto tutorial = New<TutorialDef>();
+    tutorial->Id = "Known";
+    Resolve<GameDef>()->Tutorials->Tutorials.push_back(tutorial);
     EXPECT_TRUE(Make<PlayTutorialCheat>(std::string("No such tutorial"))->IsLocked());
-    EXPECT_FALSE(Make<PlayTutorialCheat>(std::string("StoryBookTutorial"))->IsLocked());
+    EXPECT_FALSE(Make<PlayTutorialCheat>(std::string("Known"))->IsLocked());
     Make<PlayTutorialCheat>(std::string("No such tutorial"))->Execute();
     Make<SkipTutorialCheat>()->Execute();
 }

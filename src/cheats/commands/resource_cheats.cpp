@@ -51,7 +51,7 @@ void AddResourcesCheat::Execute() {
 }
 
 std::string AddEnergyCheat::Name() const {
-    return fmt::format(OverCapacity ? "+{} Energy (over capacity)" : "+{} Energy", Amount);
+    return fmt::format("+{} Energy{}", Amount, OverCapacity ? " (over capacity)" : "");
 }
 
 void AddEnergyCheat::Execute() {

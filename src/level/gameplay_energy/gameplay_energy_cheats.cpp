@@ -25,7 +25,7 @@ void AddGameplayEnergyCheats(CheatList& list) {
 }
 
 std::string AddGameplayEnergyCheat::Name() const {
-    return fmt::format(OverCapacity ? "+{} Gameplay Energy (over capacity)" : "+{} Gameplay Energy", Amount);
+    return fmt::format("+{} Gameplay Energy{}", Amount, OverCapacity ? " (over capacity)" : "");
 }
 
 void AddGameplayEnergyCheat::Execute() {
