@@ -11,6 +11,8 @@
 #include "defs/game_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "engine/host/stored_settings.h"
+#include "features/loot_boxes/loot_box_cheats.h"
+#include "features/loot_boxes/loot_boxes_controller.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "model/boosters/booster_data.h"
 #include "model/boosters/boosters_data.h"
@@ -139,6 +141,14 @@ TEST_F(FamilyCheats, CompletingLeavesTheLastPicturesAndNothingWhenAskedToLeaveMo
 
     Make<CompleteLevelsCheat>(std::string("no such size"), 0)->Execute();
     EXPECT_EQ(controller->GetAllNotCollectedLevels().size(), 2U);
+}
+
+TEST_F(FamilyCheats, TheSmallBoxOpensAsManyTimesAsTheEntrySays) {
+    const Ref<LootBoxData> box = Resolve<LootBoxesController>()->Find("FreeLevels");
+    ASSERT_TRUE(box);
+    const int before = box->OpenCount;
+    Make<ActivateSmallLootboxCheat>(100)->Execute();
+    EXPECT_EQ(box->OpenCount, before + 100);
 }
 
 TEST_F(FamilyCheats, ATutorialThatTheDefinitionsLackShowsLocked) {
