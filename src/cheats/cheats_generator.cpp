@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "cheats/commands/general_cheats.h"
+#include "cheats/commands/level_cheats.h"
+#include "cheats/commands/resource_cheats.h"
+#include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
+#include "features/loot_boxes/loot_box_cheats.h"
+#include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
+#include "quests/tutorial/tutorial_cheats.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
 
@@ -15,11 +21,16 @@ namespace {
 
 /// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
-    // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
-    // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
-    // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
-    // state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+    &AddGeneralCheats,        &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddResourceCheats,       // resources, energy and boosters
+    &AddLootBoxCheats,        // the free pictures' box
+    &AddGameplayEnergyCheats, // gameplay energy
+    &AddTimeCheats,           // the game clock's shift and the engine's time scale
+    &AddLevelCheats,          // pictures and albums
+    &AddTutorialCheats,       // the tutorial
+    // TODO(cheats): the families of commands of the features: ads, windows, identity and diagnostics; world, roulette
+    // and tuning; heat progress; painting mechanics; adventures; progress features; offers, events and the
+    // subscription; content and state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
 };
 
 } // namespace

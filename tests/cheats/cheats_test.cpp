@@ -9,6 +9,7 @@
 #include "cheats/debug_enabler.h"
 #include "core/cheats/cheat_list.h"
 #include "core/cheats/cheat_mode.h"
+#include "core/time/time_provider.h"
 #include "defs/game_def.h"
 #include "defs/records/common_def.h"
 #include "engine/host/stored_settings.h"
@@ -94,11 +95,20 @@ TEST_F(Cheats, TheListKeepsTheSlotsOrderAndWithinASlotTheOrderOfAddingAndLeavesO
 TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     const Ref<CheatsGenerator> generator = RootContainer().Create<CheatsGenerator>();
     struct Entry {
-        const char* Name;
+        std::string Name;
         std::vector<std::string> Tags;
     };
+    const std::string now = Resolve<ITimeProvider>()->GetUtcDateTime().ToString("MM/dd/yyyy HH:mm");
     const std::vector<Entry> expected = {
+        {"Skip Tutorial", {"FAVORITES"}},
         {"Finish Image", {"FAVORITES"}},
+        {"+2500 Gold", {"FAVORITES"}},
+        {"+25 Star", {"FAVORITES"}},
+        {"+10 PixelBucks", {"FAVORITES"}},
+        {"+5 Dynamite", {"FAVORITES"}},
+        {"+100 Energy", {"FAVORITES"}},
+        {"+100 Energy (over capacity)", {"FAVORITES"}},
+        {"Spend 50 Energy", {"META"}},
         {"Finish all quests", {"META"}},
         {"Lock map pins", {"META"}},
         {"Unlock map pins", {"META"}},
@@ -112,8 +122,21 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Forced mechanic: Set HeatProgress to active", {"Core"}},
         {"Forced mechanic: Set TargetRocket to active", {"Core"}},
         {"Forced mechanic: Set StarProgress to active", {"Core"}},
+        {"Activate Small Lootbox (1)", {"Core"}},
+        {"Activate Small Lootbox (100)", {"Core"}},
+        {"+1 CashbackCoupons", {"FAVORITES"}},
+        {"+5 CashbackCoupons", {"FAVORITES"}},
+        {"+10 CashbackCoupons", {"FAVORITES"}},
+        {"Reset Collections", {"LEVELS"}},
         {"Finish all images", {"LEVELS"}},
         {"Complete 10 levels", {"LEVELS"}},
+        {"Complete 'S' levels, leave: 5", {"LEVELS"}},
+        {"Complete 'S' levels, leave: 0", {"LEVELS"}},
+        {"Complete levels, leave: 20", {"LEVELS"}},
+        {"Complete levels, leave: 10", {"LEVELS"}},
+        {"Complete levels, leave: 2", {"LEVELS"}},
+        {"Complete levels, leave: 1", {"LEVELS"}},
+        {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
         {"Show StarsInfoScreen", {"UI"}},
         {"Show Gift reward (0 Rewards)", {"UI"}},
@@ -128,7 +151,25 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Switch to Russian language", {"DEV"}},
         {"ENABLE FOR MARKETING", {"DEV", "FAVORITES"}},
         {"Display Cache info", {"DEV"}},
+        {"Reset Resources", {"DEV"}},
+        {"Reset Boosters", {"DEV"}},
+        {"Play Tutorial: Paintings_WheelOfFortune", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"UTC time " + now + " (+1 minute)", {"Time"}},
+        {"UTC time " + now + " (+30 minutes)", {"Time"}},
+        {"UTC time " + now + " (+1 hour)", {"Time"}},
+        {"UTC time " + now + " (+1 day)", {"Time"}},
+        {"UTC time " + now + " (+7 days)", {"Time"}},
+        {"UTC time " + now + " (-1 hour)", {"Time"}},
+        {"Reset time shift", {"Time"}},
+        {"Set 1 time speed", {"Time"}},
+        {"Set 0.1 time speed", {"Time"}},
+        {"Set 0.5 time speed", {"Time"}},
+        {"Set 2 time speed", {"Time"}},
+        {"Set 4 time speed", {"Time"}},
+        {"Set 5 time speed", {"Time"}},
+        {"Play Tutorial: LeaguesTutorial", {"DEV"}},
+        {"Play Tutorial: SubscriptionTutorial", {"DEV"}},
         {"Switch selected color highlighting", {"Tweaks"}},
         {"VSync: VSync2", {"Tweaks"}},
         {"VSync: VSync1", {"Tweaks"}},
@@ -140,6 +181,10 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
+        {"+5 Gameplay Energy", {"Gameplay Energy"}},
+        {"+25 Gameplay Energy", {"Gameplay Energy"}},
+        {"+100 Gameplay Energy", {"Gameplay Energy"}},
+        {"-100 Gameplay Energy", {"Gameplay Energy"}},
     };
     const std::vector<Ref<ICheat>>& cheats = generator->GetCheats();
     ASSERT_EQ(cheats.size(), expected.size());
@@ -147,9 +192,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
-    EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI", "Tweaks", "SHADER"));
-    EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
+    EXPECT_THAT(generator->GetTags(), ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI",
+                                                  "Time", "Tweaks", "SHADER", "Gameplay Energy"));
+    EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
 }
@@ -159,7 +204,11 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     const Ref<CheatWindow> window = OpenMenu();
     EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
-    EXPECT_THAT(Shown(window), ElementsAre("Finish Image", "ENABLE FOR MARKETING"));
+    const std::vector<std::string> favorites = {
+        "Skip Tutorial",      "Finish Image",       "+2500 Gold",          "+25 Star",
+        "+10 PixelBucks",     "+5 Dynamite",        "+100 Energy",         "+100 Energy (over capacity)",
+        "+1 CashbackCoupons", "+5 CashbackCoupons", "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
+    EXPECT_EQ(Shown(window), favorites);
     struct Case {
         const char* Filter;
         std::vector<std::string> Shown;
@@ -177,7 +226,7 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
              {"image", {"Finish Image", "Finish all images"}},
              {"(", {"Finish Image", "Finish all images"}},
              {"image(", {"Finish Image", "Finish all images"}},
-             {"", {"Finish Image", "ENABLE FOR MARKETING"}},
+             {"", favorites},
          }) {
         window->FilterProperty->SetValue(filter);
         EXPECT_EQ(Shown(window), shown) << filter;

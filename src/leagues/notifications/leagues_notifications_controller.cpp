@@ -40,8 +40,8 @@ void LeaguesNotificationsController::Schedule(const char* key, DateTime deviceTi
     _notifications->CancelNotification(_settings->GetString(key));
     Store(key, std::nullopt);
     if (deviceTime <= DateTimeUtility::DeviceLocalNow()) {
-        Log::Trace("Leagues " + std::string(name == "end" ? "End" : "Final") +
-                   " Notification scheduling was cancelled. Time is in past, not future.");
+        Log::Trace(name == "end" ? "Leagues End Notification scheduling was cancelled. Time is in past, not future."
+                                 : "Leagues Final Notification scheduling was cancelled. Time is in past, not future.");
         return;
     }
     const std::string title = _localization->LocalizeRandomVariant("push.leagues." + name + ".title");

@@ -25,7 +25,7 @@ GoogleSocialService::GoogleSocialService(const std::string& webClientId) {
 }
 
 void GoogleSocialService::SignIn(Callback<void()> onSuccess, Callback<void()> onFail) {
-    ThrowIfSignedIn();
+    // Unlike the other providers, a second sign-in simply asks the package again.
     SignInAsync(std::move(onSuccess), std::move(onFail));
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/cheats/cheat.h"
+#include "core/cheats/cheat_list.h"
+#include "runtime/types/inject.h"
+
+namespace TansyBrook {
+
+class GameDef;
+class TutorialController;
+
+/// Adds the menu's commands on the tutorial: finishing the playing one, and starting named ones.
+void AddTutorialCheats(CheatList& list);
+
+/// Finishes the playing tutorial as if the player had done it.
+class SkipTutorialCheat final : public ICheat {
+public:
+    std::string Name() const override { return "Skip Tutorial"; }
+    const std::vector<std::string>& Tags() const override { return _tags; }
+    void Execute() override;
+
+private:
+    std::vector<std::string> _tags = {"FAVORITES"};
+    Inject<TutorialController> _tutorials;
+};
+
+/// Starts a tutorial by its id, whatever its restrictions say. Locked while the definitions have no such tutorial.
+class PlayTutorialCheat final : public ICheat {
+public:
+    explicit PlayTutorialCheat(std::string tutorialId) : _tutorialId(std::move(tutorialId)) {}
+    std::string Name() const override { return "Play Tutorial: " + _tutorialId; }
+    const std::vector<std::string>& Tags() const override { return _tags; }
+    bool IsLocked() const override;
+    void Execute() override;
+
+private:
+    std::string _tutorialId;
+    std::vector<std::string> _tags = {"DEV"};
+    Inject<TutorialController> _tutorials;
+    Inject<GameDef> _gameDef;
+};
+
+} // namespace TansyBrook
