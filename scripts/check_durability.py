@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
 the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
-the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift and while
-the lessons of a new player play, and fills its disk, then looks at what is left."""
+the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
+the lessons of a new player play and while it plays the first adventure, and fills its disk, then looks at what is
+left."""
 
 import argparse
 import csv
@@ -1117,11 +1118,14 @@ def check_tutorial_kills(program, work, kills, chance):
 ADVENTURE_CONTENT = SCENARIOS / "overlays/adventure_kills"
 ADVENTURE, ADVENTURE_LESSON, LESSON_BUSH = "FoggyRavine_1", "AdventureDestroyTutorial", "Bush_01"
 ADVENTURE_AUTOSAVE_FRAMES = 15 * 60
+# The level's cells across, in world units and, near the hedgehog, in pixels of the driver's screen for a unit.
+CELL_WIDTH, PIXELS_PER_UNIT = 1.73, 38
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
 # The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
-# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up and cover them.
-WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_03", "Log_02", "Stump_01", "Bush_03", "Stump_02", "Log_01")
+# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up and cover them. Those
+# by the map's right edge are left standing: with the camera at that bound the driver finds them covered.
+WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_01", "Bush_03")
 with open(ROOT / "content/Texts/adventure_world.csv", newline="", encoding="utf-8") as texts:
     ADVENTURE_TEXTS = {row["Key"]: row["English"] for row in csv.DictReader(texts)}
 
@@ -1144,6 +1148,7 @@ def reward_parts(reward):
 class AdventureLevel:
     """What the level's objects cost and pay, by name, and their names by persistent id."""
     names: dict
+    cells: dict
     costs: dict
     pays: dict
     takes: dict
@@ -1169,6 +1174,7 @@ def adventure_level(program):
 
     walk(baked)
     costs, pays, takes = {}, {}, {}
+    cells = {placed["Name"]: placed["Cell"] for placed in level["Objects"]}
     for placed in level["Objects"]:
         prefab = (ROOT / "content/Templates" / f"{placed['Prefab']}.json").read_text()
         cost = re.search(r'"energyCost":\s*(\d+)', prefab)
@@ -1182,7 +1188,7 @@ def adventure_level(program):
                                      for objective in quest_object.get("Objectives") or []
                                      for condition in objective["Condition"] if "Type" in condition]
     quest_rewards = {quest["Id"]: reward_parts(quest.get("Reward")) for quest in adventure["Quests"]}
-    return AdventureLevel(names, costs, pays, takes, quest_rewards)
+    return AdventureLevel(names, cells, costs, pays, takes, quest_rewards)
 
 
 def adventure_figures(folder, level):
@@ -1255,7 +1261,7 @@ def require_kept(before, figures):
 def entering_adventure():
     return ("until MainScreen/AdventuresWidget", "tap MainScreen/AdventuresWidget", "until AdventureEventStartWindow/Play",
             "tap AdventureEventStartWindow/Play", "until AdventureLoadingScreen/Panel/Continue",
-            "tap AdventureLoadingScreen/Panel/Continue", "wait 1", "until AdventureScreen/Quests/QuestsButton within 60")
+            "tap AdventureLoadingScreen/Panel/Continue", "until not AdventureLoadingScreen", "wait 2")
 
 
 def adventure_says(key):
@@ -1292,11 +1298,41 @@ ADVENTURE_DEEDS = (
 )
 
 
-def play_deed(run, deed, chance, kill=False):
+def cell_x(level, name):
+    """The world x of an object's cell: odd rows are shifted by half a cell."""
+    column, row = level.cells[name][:2]
+    return column * CELL_WIDTH + (row % 2) * CELL_WIDTH / 2
+
+
+def saved_hedgehog_x(folder):
+    """Where the hedgehog stands across the map in the save, which is where a start puts the camera; None before the
+    level has first saved her."""
+    state = json.loads(stored_state(folder))
+    adventures = (state.get("Adventures") or {}).get("ActiveAdventures") or []
+    record = next((entry for entry in adventures if entry["Id"] == ADVENTURE), {})
+    for entry in (record.get("LevelState") or {}).get("objectsStates") or []:
+        saved = json.loads(entry["State"])
+        if "x" in saved and "ax" in saved:
+            return saved["x"]
+    return None
+
+
+def panning_to(run, level, name):
+    """The view is narrower than the map: the player drags the ground until the object is near the middle. The run
+    keeps where across the map the camera looks."""
+    offset = run.camera_x - cell_x(level, name)
+    if abs(offset) <= 2.5:
+        return
+    run.play(f"drag 270,520 by {round(offset * PIXELS_PER_UNIT)},0 over 0.4", "wait 1")
+    run.camera_x = cell_x(level, name)
+
+
+def play_deed(run, level, deed, chance, kill=False):
     """Plays a deed and returns the frame count at its end. With `kill`, kills the game at a random moment of its way
     or of the time after it, and returns the frame count at its end if it got there, and the last frame count seen."""
     commands = list(deed.commands)
     if deed.clears:
+        panning_to(run, level, deed.clears)
         # The hedgehog may still be busy with the one before: a tap then shows nothing, and the player taps again.
         for _ in range(5):
             bubbles = [node for node in run.play(f"tap {deed.clears}", "wait 0.5", "dump")[-1]["nodes"]
@@ -1309,6 +1345,7 @@ def play_deed(run, deed, chance, kill=False):
         commands = [f"tap {x + width // 2},{y + height // 2}", "frames", f"until not {deed.clears} within 20"]
     if deed.uses:
         ready = "HUD/InteractableTargetReadyBubble"
+        panning_to(run, level, deed.uses)
         shown = any(node["path"].endswith(ready) for node in run.play("wait 0.5", "dump")[-1]["nodes"])
         commands = [f"tap {ready if shown else deed.uses}", *commands]
     commands.append("frames")
@@ -1357,6 +1394,9 @@ def check_adventure_kills(program, booted, folder, kills, chance):
             killed = None
         remaining = [deed for deed in ADVENTURE_DEEDS if not deed.done(figures)]
         with Run(program, folder, ADVENTURE_CONTENT) as run:
+            # The level starts with the camera on the hedgehog, by the gate the first time.
+            hedgehog = saved_hedgehog_x(folder)
+            run.camera_x = cell_x(level, LESSON_BUSH) if hedgehog is None else hedgehog
             run.launch()
             run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", *entering_adventure())
             tally["asked which copy to keep"] += run.was_asked
@@ -1369,15 +1409,15 @@ def check_adventure_kills(program, booted, folder, kills, chance):
                 continue
             if tally["kills"] == kills:
                 for deed in remaining:
-                    play_deed(run, deed, chance)
+                    play_deed(run, level, deed, chance)
                 run.quit()
                 require_paid_once_in_level(level, base, adventure_figures(folder, level))
                 break
             before = adventure_figures(folder, level)
             index = chance.randrange(len(remaining))
-            shown = [(deed, play_deed(run, deed, chance)) for deed in remaining[:index]]
+            shown = [(deed, play_deed(run, level, deed, chance)) for deed in remaining[:index]]
             deed = remaining[index]
-            frame, last = play_deed(run, deed, chance, kill=True)
+            frame, last = play_deed(run, level, deed, chance, kill=True)
             if frame is not None:
                 shown.append((deed, frame))
             killed = shown, max([last, *(frame for _, frame in shown)]), before
