@@ -6,6 +6,7 @@
 #include "drive/heroes_view.h"
 #include "drive/screen_view.h"
 #include "engine/audio/audio.h"
+#include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
@@ -114,6 +115,9 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             const std::optional<Json> hero = HeroesView::Read(name);
             return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
         });
+    }
+    if (line.TakeIf("fps")) {
+        return Compare(line, "the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); });
     }
     if (line.TakeIf("file")) {
         const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;

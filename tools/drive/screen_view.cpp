@@ -31,6 +31,8 @@ constexpr float SeenOpacity = 0.02f;
 constexpr float HidingOpacity = 0.3f;
 /// A tint whose brightest channel is below this darkens a graphic visibly.
 constexpr float DimmingTint = 0.9f;
+/// A box of the world that something covers in its middle is looked for in this many rows and columns of points.
+constexpr int ReachGrid = 5;
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     return a.Overlaps(b) ? std::optional(Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max())))
@@ -68,6 +70,11 @@ bool BelongTogether(const Ref<SceneObject>& node, const Ref<SceneObject>& other)
     return other->IsWithin(node) || node->IsWithin(other) || (receiver && receiver == Receiver(node));
 }
 
+bool IsNearestAt(const ColliderRaycaster& raycaster, const Ref<SceneObject>& node, Vector2 point) {
+    const std::vector<RaycastHit> hits = raycaster.CollidersAt(point);
+    return !hits.empty() && hits.front().Node == node;
+}
+
 /// The boxes with a handler that the pointer can reach through a camera, from back to front.
 std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen) {
     std::vector<std::pair<float, ScreenView::Placed3D>> found;
@@ -93,9 +100,8 @@ std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen) {
                 continue;
             const Vector3 middle = camera->WorldToScreenPoint(node->TransformPoint(box->Center));
             const Vector2 point = area->Contains(Vector2(middle)) ? Vector2(middle) : area->Center();
-            const std::vector<RaycastHit> hits = raycaster->CollidersAt(point);
-            const bool nearest = !hits.empty() && hits.front().Node == node;
-            found.emplace_back(middle.z, ScreenView::Placed3D{node, *area, point, nearest});
+            found.emplace_back(
+                middle.z, ScreenView::Placed3D{node, *area, point, IsNearestAt(*raycaster, node, point), raycaster});
         }
     }
     std::ranges::stable_sort(found, std::greater(), [](const auto& entry) { return entry.first; });
@@ -184,18 +190,29 @@ bool ScreenView::IsCoveredByUi(Vector2 point) const {
     });
 }
 
-const ScreenView::Placed3D* ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
+std::optional<ScreenView::WorldPart> ScreenView::WorldPartOf(const Ref<SceneObject>& node) const {
     for (const Placed3D& placed : std::ranges::reverse_view(_world)) {
-        if (placed.Node->IsWithin(node) && placed.IsNearest && !IsCoveredByUi(placed.Point))
-            return &placed;
+        if (!placed.Node->IsWithin(node))
+            continue;
+        if (placed.IsNearest && !IsCoveredByUi(placed.Point))
+            return WorldPart{&placed, placed.Point};
+        // Its middle is hidden: a point of it that is not.
+        for (int row = 0; row < ReachGrid; ++row) {
+            for (int column = 0; column < ReachGrid; ++column) {
+                const Vector2 point =
+                    placed.Area.Min() + placed.Area.Size() * Vector2(column + 0.5f, row + 0.5f) / float(ReachGrid);
+                if (!IsCoveredByUi(point) && IsNearestAt(*placed.Raycaster, placed.Node, point))
+                    return WorldPart{&placed, point};
+            }
+        }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<ScreenView::Target> ScreenView::InSight(const Ref<SceneObject>& node) const {
     const std::optional<Rect> area = AreaOf(node);
     if (!area) {
-        const Placed3D* part = WorldPartOf(node);
+        const std::optional<WorldPart> part = WorldPartOf(node);
         return part ? std::optional(Target{node, part->Point}) : std::nullopt;
     }
     const auto isPart = [&](const Shown& shown) { return shown.Placed.Target->Node()->IsWithin(node); };
@@ -286,8 +303,8 @@ Json ScreenView::Dump() const {
         const std::optional<Target> target = InSight(node);
         if (!target)
             return;
-        const Placed3D* part = AreaOf(node) ? nullptr : WorldPartOf(node);
-        const Rect area = part ? part->Area : *AreaOf(node);
+        const std::optional<WorldPart> part = AreaOf(node) ? std::nullopt : WorldPartOf(node);
+        const Rect area = part ? part->Placed->Area : *AreaOf(node);
         Json& entry = nodes.Add(Json::Object({{"path", node->Path()}}));
         if (!text.empty())
             entry.Set("text", text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drive/script_line.h"
+#include "engine/physics/collider_raycaster.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas_layer.h"
 #include "runtime/data/json.h"
@@ -30,6 +31,8 @@ public:
         Vector2 Point;
         /// No other collider lies before it there.
         bool IsNearest;
+        /// What sees it.
+        Ref<ColliderRaycaster> Raycaster;
     };
 
     ScreenView();
@@ -62,8 +65,14 @@ private:
     std::optional<Target> InSight(const Ref<SceneObject>& node) const;
     /// The area of a node that is on the screen and within its masks; none when it draws nothing.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
-    /// The first box of the world at or below a node that lies in sight, behind the UI.
-    const Placed3D* WorldPartOf(const Ref<SceneObject>& node) const;
+    struct WorldPart {
+        const Placed3D* Placed;
+        /// Where it is seen and not covered.
+        Vector2 Point;
+    };
+    /// The first box of the world at or below a node that lies in sight, behind the UI, in part at least: a player
+    /// taps what is left in sight of a thing that something stands over, such as a bubble.
+    std::optional<WorldPart> WorldPartOf(const Ref<SceneObject>& node) const;
     bool IsCoveredByUi(Vector2 point) const;
 
     /// From back to front.

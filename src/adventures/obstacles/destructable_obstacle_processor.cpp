@@ -55,6 +55,10 @@ bool DestructableObstacleProcessor::IsInQueue(const DestructableObstacle& obstac
         _processingQueue, [&obstacle](const Weak<DestructableObstacle>& queued) { return queued.Get() == &obstacle; });
 }
 
+std::string DestructableObstacleProcessor::BubbleNameOf(const DestructableObstacle& obstacle) {
+    return "EnergyActionBubble_" + obstacle.Node()->Name();
+}
+
 bool DestructableObstacleProcessor::CanProcess(const DestructableObstacle& obstacle) const {
     if (obstacle.IsDestroyed() || !obstacle.IsInteractable() || obstacle.ActionType == CharacterAction::Type::None)
         return false;
@@ -118,6 +122,8 @@ Ref<EnergyActionBubble> DestructableObstacleProcessor::SpawnBubble(const Ref<Des
     const Ref<EnergyActionBubble> bubble = HUD::Create<EnergyActionBubble>(EnergyActionHudPath, anchor);
     if (!bubble)
         throw std::runtime_error(fmt::format("The template {} has no EnergyActionBubble", EnergyActionHudPath));
+    // Named after its obstacle, so that the bubbles shown together can be told apart.
+    bubble->Node()->SetName(BubbleNameOf(*obstacle));
     if (const int bonus = EnergyBonusOf(*obstacle); bonus >= 1)
         bubble->InitializeAsBonus(bonus);
     else

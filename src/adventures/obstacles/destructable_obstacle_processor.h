@@ -45,6 +45,9 @@ public:
     static constexpr float InteractionTimeDecreaseDelta = 0.25f;
     static constexpr float NotEnoughEnergySpeechDuration = 1.0f;
 
+    /// The name of the bubble shown over an obstacle: "EnergyActionBubble_" and the obstacle's name.
+    static std::string BubbleNameOf(const DestructableObstacle& obstacle);
+
     /// Closes the bubbles when any is open; otherwise cancels, and tells that nothing was withdrawn.
     bool TryRevoke() override;
     /// Ends the running work, closes the bubbles and empties the queue. The work still finishes: the character puts

@@ -85,6 +85,14 @@ protected:
     /// As the input hands a tapped obstacle over.
     void Tap(std::string_view name) const { Processor()->TryProcess(Object(name)); }
     static Ref<ResourceData> Energy() { return Resolve<ResourcesData>()->Energy(); }
+    static std::vector<std::string> BubbleNames() {
+        std::vector<std::string> names;
+        for (const Ref<EnergyActionBubble>& bubble : HUD::GetTransform()->GetComponentsInChildren<EnergyActionBubble>())
+            if (!bubble->IsClosing())
+                names.push_back(bubble->Node()->Name());
+        return names;
+    }
+
     static std::vector<std::string> BubbleLabels() {
         std::vector<std::string> labels;
         for (const Ref<EnergyActionBubble>& bubble : HUD::GetTransform()->GetComponentsInChildren<EnergyActionBubble>())
@@ -167,6 +175,10 @@ TEST_F(DestructableObstaclesTest, ATapOffersTheReachableNeighboursWithinTwoUnits
     // The tapped one cannot be worked on: its neighbours are offered, the first of them active.
     Tap("Idle");
     EXPECT_THAT(BubbleLabels(), UnorderedElementsAre("1", "3", "4", "5", "6"));
+    EXPECT_THAT(BubbleNames(),
+                UnorderedElementsAre("EnergyActionBubble_N0", "EnergyActionBubble_N2", "EnergyActionBubble_N3",
+                                     "EnergyActionBubble_N4", "EnergyActionBubble_N5"))
+        << "each bubble is named after its obstacle";
     EXPECT_TRUE(EnergyActionBubble::GetFirstSpawned()->IsActive());
 
     // A tap on an offered obstacle makes its bubble the active one, and a second confirms it.
