@@ -1118,13 +1118,13 @@ def check_tutorial_kills(program, work, kills, chance):
 ADVENTURE_CONTENT = SCENARIOS / "overlays/adventure_kills"
 ADVENTURE, ADVENTURE_LESSON, LESSON_BUSH = "FoggyRavine_1", "AdventureDestroyTutorial", "Bush_01"
 ADVENTURE_AUTOSAVE_FRAMES = 15 * 60
-# The level's cells across, in world units and, near the hedgehog, in pixels of the driver's screen for a unit.
-CELL_WIDTH, PIXELS_PER_UNIT = 1.73, 38
+# The level's cells across and its rows, in world units; and near the hedgehog, pixels of the driver's screen for a unit
+# across.
+CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS = 1.73, 1.5, 38
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
 # The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
-# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up and cover them. Those
-# by the map's right edge are left standing: with the camera at that bound the driver finds them covered.
+# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up.
 WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_01", "Bush_03")
 with open(ROOT / "content/Texts/adventure_world.csv", newline="", encoding="utf-8") as texts:
     ADVENTURE_TEXTS = {row["Key"]: row["English"] for row in csv.DictReader(texts)}
@@ -1274,7 +1274,7 @@ class Deed:
     name: str
     done: object
     commands: tuple = ()
-    # Clears this obstacle: the tap that shows its bubbles, then a tap on the active one, which is drawn the largest.
+    # Clears this obstacle: the tap that shows its bubble among those of its neighbours, then a tap on that bubble.
     clears: str = None
     # Uses this quest object, through the bubble that hangs over it once it is ready, or by itself when there is none.
     uses: str = None
@@ -1287,7 +1287,8 @@ ADVENTURE_DEEDS = (
     Deed("the lesson", lambda figures: ADVENTURE_LESSON in figures["lessons"],
          (f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.bushes')} within 45", "wait 1.2",
           "tap 270,700", "wait 1.2", "tap 270,700", "until HintScreen/Strip/Label", f"tap {LESSON_BUSH}",
-          "until HUD/EnergyActionBubble", "tap HUD/EnergyActionBubble", "frames", f"until not {LESSON_BUSH} within 20",
+          f"until EnergyActionBubble_{LESSON_BUSH}", f"tap EnergyActionBubble_{LESSON_BUSH}", "frames",
+          f"until not {LESSON_BUSH} within 20",
           f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.well_done')} within 20", "wait 1.2",
           "tap 270,700", "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 1 within 10")),
     Deed("the signpost", lambda figures: "Signpost_1" in figures["used"],
@@ -1298,33 +1299,33 @@ ADVENTURE_DEEDS = (
 )
 
 
-def cell_x(level, name):
-    """The world x of an object's cell: odd rows are shifted by half a cell."""
+def cell_place(level, name):
+    """The world x and z of an object's cell: odd rows are shifted by half a cell."""
     column, row = level.cells[name][:2]
-    return column * CELL_WIDTH + (row % 2) * CELL_WIDTH / 2
+    return column * CELL_WIDTH + (row % 2) * CELL_WIDTH / 2, row * ROW_DEPTH
 
 
-def saved_hedgehog_x(folder):
-    """Where the hedgehog stands across the map in the save, which is where a start puts the camera; None before the
-    level has first saved her."""
+def saved_hedgehog(folder):
+    """Where the hedgehog stands on the map in the save, which is where a start puts the camera; None before the level
+    has first saved her."""
     state = json.loads(stored_state(folder))
     adventures = (state.get("Adventures") or {}).get("ActiveAdventures") or []
     record = next((entry for entry in adventures if entry["Id"] == ADVENTURE), {})
     for entry in (record.get("LevelState") or {}).get("objectsStates") or []:
         saved = json.loads(entry["State"])
         if "x" in saved and "ax" in saved:
-            return saved["x"]
+            return saved["x"], saved["z"]
     return None
 
 
 def panning_to(run, level, name):
     """The view is narrower than the map: the player drags the ground until the object is near the middle. The run
     keeps where across the map the camera looks."""
-    offset = run.camera_x - cell_x(level, name)
-    if abs(offset) <= 2.5:
+    (x, z), (to_x, _) = run.camera, cell_place(level, name)
+    if abs(x - to_x) <= 2.5:
         return
-    run.play(f"drag 270,520 by {round(offset * PIXELS_PER_UNIT)},0 over 0.4", "wait 1")
-    run.camera_x = cell_x(level, name)
+    run.play(f"drag 270,450 by {round((x - to_x) * PIXELS_ACROSS)},0 over 0.4", "wait 1")
+    run.camera = to_x, z
 
 
 def play_deed(run, level, deed, chance, kill=False):
@@ -1333,20 +1334,20 @@ def play_deed(run, level, deed, chance, kill=False):
     commands = list(deed.commands)
     if deed.clears:
         panning_to(run, level, deed.clears)
+        bubble = f"EnergyActionBubble_{deed.clears}"
         # The hedgehog may still be busy with the one before: a tap then shows nothing, and the player taps again.
         for _ in range(5):
-            bubbles = [node for node in run.play(f"tap {deed.clears}", "wait 0.5", "dump")[-1]["nodes"]
-                       if node["path"].endswith("HUD/EnergyActionBubble")]
-            if bubbles:
+            shown = run.play(f"tap {deed.clears}", "wait 0.5", "dump")[-1]["nodes"]
+            if any(node["path"].endswith(bubble) for node in shown):
                 break
             run.play("wait 1")
-        require(bubbles, f"a tap on {deed.clears} shows no bubble")
-        x, y, width, height = max(bubbles, key=lambda node: node["rect"][2])["rect"]
-        commands = [f"tap {x + width // 2},{y + height // 2}", "frames", f"until not {deed.clears} within 20"]
+        else:
+            raise Failure(f"a tap on {deed.clears} shows no bubble")
+        commands = [f"tap {bubble}", "frames", f"until not {deed.clears} within 20"]
     if deed.uses:
         ready = "HUD/InteractableTargetReadyBubble"
         panning_to(run, level, deed.uses)
-        shown = any(node["path"].endswith(ready) for node in run.play("wait 0.5", "dump")[-1]["nodes"])
+        shown = any(node["path"].endswith(ready) for node in run.play("wait 1", "dump")[-1]["nodes"])
         commands = [f"tap {ready if shown else deed.uses}", *commands]
     commands.append("frames")
     if not kill:
@@ -1369,7 +1370,7 @@ def check_adventure_kills(program, booted, folder, kills, chance):
     deed done more than one autosave period before the kill; its energy, gold and items are what the deeds it records
     pay and cost, each once; and a lesson cut short plays again from its start."""
     level = adventure_level(program)
-    tally, longest, killed, base, fresh = Counter(), 0, None, None, True
+    tally, longest, killed, base, fresh, afresh = Counter(), 0, None, None, True, False
     while killed or tally["kills"] < kills:
         if fresh:
             shutil.rmtree(folder, ignore_errors=True)
@@ -1395,11 +1396,15 @@ def check_adventure_kills(program, booted, folder, kills, chance):
         remaining = [deed for deed in ADVENTURE_DEEDS if not deed.done(figures)]
         with Run(program, folder, ADVENTURE_CONTENT) as run:
             # The level starts with the camera on the hedgehog, by the gate the first time.
-            hedgehog = saved_hedgehog_x(folder)
-            run.camera_x = cell_x(level, LESSON_BUSH) if hedgehog is None else hedgehog
+            run.camera = saved_hedgehog(folder) or cell_place(level, LESSON_BUSH)
             run.launch()
             run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", *entering_adventure())
             tally["asked which copy to keep"] += run.was_asked
+            # Now and then, once the start after a kill has been seen to succeed, a new round begins, so that the kills
+            # fall all along the way and not mostly in its last steps.
+            if afresh:
+                afresh, fresh = False, True
+                continue
             if not remaining:
                 # Played through: after a restart neither the lesson nor anything paid comes back.
                 run.play("until AdventureScreen/Quests/QuestsButton within 60", "wait 3",
@@ -1422,6 +1427,7 @@ def check_adventure_kills(program, booted, folder, kills, chance):
                 shown.append((deed, frame))
             killed = shown, max([last, *(frame for _, frame in shown)]), before
             tally.update({"kills": 1, f"in {deed.name}": 1})
+            afresh = chance.random() < 0.3 and tally["kills"] < kills
     print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest} frames")
 
 

@@ -236,7 +236,9 @@ void DestroyEnergyOverlapCondition::OnStart() {
         level = Node()->GetComponentInParent<AdventureLevel>();
     if (!level)
         return;
-    for (const Ref<DestructableObstacle>& obstacle : level->GetDestructables()) {
+    // Inactive ones too: those that a save brought back destroyed are hidden already, and still count.
+    for (const Ref<DestructableObstacle>& obstacle :
+         level->Node()->GetComponentsInChildren<DestructableObstacle>(true)) {
         if (!IsOverlap(obstacle->Node()->Position()))
             continue;
         OverlappedObstacles.emplace_back(obstacle);
