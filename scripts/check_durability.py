@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
 the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
-the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift and while
-the lessons of a new player play, and fills its disk, then looks at what is left."""
+the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
+the lessons of a new player play and while it plays the first adventure, and fills its disk, then looks at what is
+left."""
 
 import argparse
 import csv
 import json
 import random
+import re
 import resource
 import shutil
 import sqlite3
@@ -1111,6 +1113,324 @@ def check_tutorial_kills(program, work, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
+# The first adventure, over the game without its lessons but for the adventure's first, in which the hedgehog clears the
+# bush by the start, and with energy that never comes back by itself, so that every unit of it is accounted for.
+ADVENTURE_CONTENT = SCENARIOS / "overlays/adventure_kills"
+ADVENTURE, ADVENTURE_LESSON, LESSON_BUSH = "FoggyRavine_1", "AdventureDestroyTutorial", "Bush_01"
+ADVENTURE_AUTOSAVE_FRAMES = 15 * 60
+# The level's cells across and its rows, in world units; and near the hedgehog, pixels of the driver's screen for a unit
+# across.
+CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS = 1.73, 1.5, 38
+ENERGY, DYNAMITE = 0, 4
+ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
+# The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
+# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up.
+WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_01", "Bush_03")
+with open(ROOT / "content/Texts/adventure_world.csv", newline="", encoding="utf-8") as texts:
+    ADVENTURE_TEXTS = {row["Key"]: row["English"] for row in csv.DictReader(texts)}
+
+
+def reward_parts(reward):
+    """A reward of the definitions as (resource or item, amount) pairs."""
+    if not reward:
+        return []
+    kind = reward["$Type"]
+    if kind == "CollectionRewardDef":
+        return [part for inner in reward["Rewards"] for part in reward_parts(inner)]
+    if kind == "ResourceRewardDef":
+        return [(reward["ResourceType"], reward["Amount"])]
+    if kind == "ItemRewardDef":
+        return [(reward["ItemType"], reward["Amount"])]
+    return [(reward.get("BoosterType", kind), reward.get("Amount", 1))]
+
+
+@dataclass
+class AdventureLevel:
+    """What the level's objects cost and pay, by name, and their names by persistent id."""
+    names: dict
+    cells: dict
+    costs: dict
+    pays: dict
+    takes: dict
+    quest_rewards: dict
+
+
+def adventure_level(program):
+    level = json.loads((ROOT / "content/Adventures" / ADVENTURE / "Level.json").read_text())
+    defs = json.loads((ROOT / "content/Defs/Adventures.json").read_text())
+    adventure = next(entry for entry in defs["Adventures"] if entry["Id"] == ADVENTURE)
+    baked = json.loads((program.parent.parent / "content/Templates" / f"{ADVENTURE}.json").read_text())
+    names = {}
+
+    def walk(node):
+        if isinstance(node, dict):
+            if "PersistentId" in node:
+                names[node["PersistentId"]["Guid"]] = node["name"]
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    walk(baked)
+    costs, pays, takes = {}, {}, {}
+    cells = {placed["Name"]: placed["Cell"] for placed in level["Objects"]}
+    for placed in level["Objects"]:
+        prefab = (ROOT / "content/Templates" / f"{placed['Prefab']}.json").read_text()
+        cost = re.search(r'"energyCost":\s*(\d+)', prefab)
+        if cost:
+            costs[placed["Name"]] = int(cost[1])
+        reward = ((placed.get("Components") or {}).get("RewardDataBehaviour") or {}).get("Reward")
+        pays[placed["Name"]] = reward_parts(reward)
+    for quest_object in adventure["QuestObjects"]:
+        pays[quest_object["Id"]] = reward_parts(quest_object.get("Reward"))
+        takes[quest_object["Id"]] = [(condition["Type"], condition["Amount"])
+                                     for objective in quest_object.get("Objectives") or []
+                                     for condition in objective["Condition"] if "Type" in condition]
+    quest_rewards = {quest["Id"]: reward_parts(quest.get("Reward")) for quest in adventure["Quests"]}
+    return AdventureLevel(names, cells, costs, pays, takes, quest_rewards)
+
+
+def adventure_figures(folder, level):
+    """The adventure as the game has saved it: the objects cleared, burned into and used, the quests, the finished
+    lessons, the resources and the items."""
+    state = json.loads(stored_state(folder))
+    adventures = (state.get("Adventures") or {}).get("ActiveAdventures") or []
+    record = next((entry for entry in adventures if entry["Id"] == ADVENTURE), {})
+    destroyed, burned, used = set(), {}, set()
+    for entry in ((record.get("LevelState") or {}).get("objectsStates") or []):
+        name, saved = level.names.get(entry["Id"]), json.loads(entry["State"])
+        if name is None:
+            continue
+        if saved.get("Burned", 0) < 0:
+            destroyed.add(name)
+        elif saved.get("Burned", 0) > 0:
+            burned[name] = saved["Burned"]
+        if saved.get("IsActivated"):
+            used.add(name)
+    resources = {item["Type"]: item["Amount"] for item in state["Resources"]["Resources"]}
+    items = {item["Type"]: item["Amount"] for item in (state.get("Items") or {}).get("Items") or []}
+    return {"destroyed": destroyed, "burned": burned, "used": used,
+            "quests": {quest["DefId"]: (quest["State"], quest["IsRewardTaken"]) for quest in record.get("Quests") or []},
+            "lessons": (state.get("Tutorials") or {}).get("CompletedTutorials") or [],
+            "energy": resources.get(ENERGY, 0), "gold": amount_of(stored_state(folder), GOLD),
+            "dynamite": resources.get(DYNAMITE, 0), "items": {kind: items.get(code, 0) for kind, code in ITEMS.items()}}
+
+
+def require_paid_once_in_level(level, base, figures):
+    """Energy, gold and items are what the start held, less what each cleared or burned obstacle cost and plus what
+    each deed paid, each once; nothing is spent or paid without its deed saved beside it."""
+    energy, gold, dynamite, items = base["energy"], base["gold"], base["dynamite"], dict(base["items"])
+
+    def pay(parts, sign=1):
+        nonlocal energy, gold
+        for kind, amount in parts:
+            if kind == "Energy":
+                energy += sign * amount
+            elif kind == "Gold":
+                gold += sign * amount
+            elif kind in items:
+                items[kind] += sign * amount
+
+    for name in figures["destroyed"]:
+        energy -= level.costs[name]
+        pay(level.pays.get(name, []))
+    energy -= sum(figures["burned"].values())
+    for name in figures["used"]:
+        pay(level.pays.get(name, []))
+        pay(level.takes.get(name, []), -1)
+    for quest, (_, taken) in figures["quests"].items():
+        if taken:
+            pay(level.quest_rewards[quest])
+    expected = {"energy": energy, "gold": gold, "dynamite": dynamite, "items": items}
+    found = {key: figures[key] for key in expected}
+    require(found == expected, f"the adventure saved {found} after {sorted(figures['destroyed'])} cleared, "
+                               f"{figures['burned']} burned and {sorted(figures['used'])} used; each paid once: {expected}")
+
+
+def require_kept(before, figures):
+    """Nothing that a save had kept is gone from a later one."""
+    require(before["destroyed"] <= figures["destroyed"] and before["used"] <= figures["used"]
+            and set(before["lessons"]) <= set(figures["lessons"])
+            and all(figures["quests"].get(quest, (-1,))[0] >= state for quest, (state, _) in before["quests"].items())
+            and all(figures["burned"].get(name, 0) >= amount or name in figures["destroyed"]
+                    for name, amount in before["burned"].items()),
+            f"a later save has lost what an earlier kept: {before}, then {figures}")
+
+
+def entering_adventure():
+    return ("until MainScreen/AdventuresWidget", "tap MainScreen/AdventuresWidget", "until AdventureEventStartWindow/Play",
+            "tap AdventureEventStartWindow/Play", "until AdventureLoadingScreen/Panel/Continue",
+            "tap AdventureLoadingScreen/Panel/Continue", "until not AdventureLoadingScreen", "wait 2")
+
+
+def adventure_says(key):
+    return f'"{ADVENTURE_TEXTS[key]}"'
+
+
+@dataclass(frozen=True)
+class Deed:
+    """A step of the player's way through the level, which `done` finds in the saved figures."""
+    name: str
+    done: object
+    commands: tuple = ()
+    # Clears this obstacle: the tap that shows its bubble among those of its neighbours, then a tap on that bubble.
+    clears: str = None
+    # Uses this quest object, through the bubble that hangs over it once it is ready, or by itself when there is none.
+    uses: str = None
+
+
+ADVENTURE_DEEDS = (
+    Deed("the arrival and the bridge", lambda figures: "A1L1Quest002" in figures["quests"],
+         ("until AdventureScreen/Quests/QuestsButton within 60", "wait 1.5")),
+    # Each line of the lesson waits for a tap; the bush cleared, it praises the player and ends.
+    Deed("the lesson", lambda figures: ADVENTURE_LESSON in figures["lessons"],
+         (f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.bushes')} within 45", "wait 1.2",
+          "tap 270,700", "wait 1.2", "tap 270,700", "until HintScreen/Strip/Label", f"tap {LESSON_BUSH}",
+          f"until EnergyActionBubble_{LESSON_BUSH}", f"tap EnergyActionBubble_{LESSON_BUSH}", "frames",
+          f"until not {LESSON_BUSH} within 20",
+          f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.well_done')} within 20", "wait 1.2",
+          "tap 270,700", "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 1 within 10")),
+    Deed("the signpost", lambda figures: "Signpost_1" in figures["used"],
+         ("until QuestObjectWindow/Card/Buttons/Activate", "tap QuestObjectWindow/Card/Buttons/Activate",
+          "until not QuestObjectWindow", "frames", "until Thorns_01 within 10"), uses="Signpost_1"),
+    *(Deed(f"clearing {name}", lambda figures, name=name: name in figures["destroyed"], clears=name)
+      for name in WOOD_OBSTACLES),
+)
+
+
+def cell_place(level, name):
+    """The world x and z of an object's cell: odd rows are shifted by half a cell."""
+    column, row = level.cells[name][:2]
+    return column * CELL_WIDTH + (row % 2) * CELL_WIDTH / 2, row * ROW_DEPTH
+
+
+def saved_hedgehog(folder):
+    """Where the hedgehog stands on the map in the save, which is where a start puts the camera; None before the level
+    has first saved her."""
+    state = json.loads(stored_state(folder))
+    adventures = (state.get("Adventures") or {}).get("ActiveAdventures") or []
+    record = next((entry for entry in adventures if entry["Id"] == ADVENTURE), {})
+    for entry in (record.get("LevelState") or {}).get("objectsStates") or []:
+        saved = json.loads(entry["State"])
+        if "x" in saved and "ax" in saved:
+            return saved["x"], saved["z"]
+    return None
+
+
+def panning_to(run, level, name):
+    """The view is narrower than the map: the player drags the ground until the object is near the middle. The run
+    keeps where across the map the camera looks."""
+    (x, z), (to_x, _) = run.camera, cell_place(level, name)
+    if abs(x - to_x) <= 2.5:
+        return
+    run.play(f"drag 270,450 by {round((x - to_x) * PIXELS_ACROSS)},0 over 0.4", "wait 1")
+    run.camera = to_x, z
+
+
+def play_deed(run, level, deed, chance, kill=False):
+    """Plays a deed and returns the frame count at its end. With `kill`, kills the game at a random moment of its way
+    or of the time after it, and returns the frame count at its end if it got there, and the last frame count seen."""
+    commands = list(deed.commands)
+    if deed.clears:
+        panning_to(run, level, deed.clears)
+        bubble = f"EnergyActionBubble_{deed.clears}"
+        # The hedgehog may still be busy with the one before: a tap then shows nothing, and the player taps again.
+        for _ in range(5):
+            shown = run.play(f"tap {deed.clears}", "wait 0.5", "dump")[-1]["nodes"]
+            if any(node["path"].endswith(bubble) for node in shown):
+                break
+            run.play("wait 1")
+        else:
+            raise Failure(f"a tap on {deed.clears} shows no bubble")
+        commands = [f"tap {bubble}", "frames", f"until not {deed.clears} within 20"]
+    if deed.uses:
+        ready = "HUD/InteractableTargetReadyBubble"
+        panning_to(run, level, deed.uses)
+        shown = any(node["path"].endswith(ready) for node in run.play("wait 1", "dump")[-1]["nodes"])
+        commands = [f"tap {ready if shown else deed.uses}", *commands]
+    commands.append("frames")
+    if not kill:
+        return run.play(*commands)[-1]["frames"]
+    own = len(commands)
+    # Past the deed's end the game goes on for a while, which an autosave may fall in.
+    commands += [f"wait {chance.uniform(0, 20):.2f}", "frames"]
+    run.send(commands)
+    answers = [run.answer() for _ in range(chance.randint(0, len(commands)))]
+    time.sleep(chance.uniform(0, 0.05))
+    answers += [answer for answer in run.kill() if answer["line"].startswith("stdin")]
+    frames = [answer["frames"] for answer in answers if "frames" in answer]
+    return (answers[own - 1]["frames"] if len(answers) >= own else None), max(frames, default=0)
+
+
+def check_adventure_kills(program, booted, folder, kills, chance):
+    """The first adventure is played from the widget on, and killed at random moments: in its cutscenes, in the lesson
+    of its first bush, at the signpost, as the hedgehog clears the wood, and as it autosaves. Each next start succeeds
+    with no error in the log and enters the level again; the save keeps everything that an earlier save kept and every
+    deed done more than one autosave period before the kill; its energy, gold and items are what the deeds it records
+    pay and cost, each once; and a lesson cut short plays again from its start."""
+    level = adventure_level(program)
+    tally, longest, killed, base, fresh, afresh = Counter(), 0, None, None, True, False
+    while killed or tally["kills"] < kills:
+        if fresh:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(booted, folder)
+            base, fresh = adventure_figures(folder, level), False
+        figures = adventure_figures(folder, level)
+        require_paid_once_in_level(level, base, figures)
+        if killed:
+            shown, last, before = killed
+            require_kept(before, figures)
+            for deed, frame in shown:
+                if deed.done(figures):
+                    continue
+                # A lesson keeps saving off until its end: what it lets the player do is saved only with it.
+                in_lesson = deed.name == "the lesson" or ADVENTURE_LESSON not in figures["lessons"]
+                lost = last - frame
+                require(in_lesson or lost <= ADVENTURE_AUTOSAVE_FRAMES + 2,
+                        f"{deed.name} was done {lost} frames before the kill and is not saved")
+                if not in_lesson:
+                    longest = max(longest, lost)
+                tally["deeds of a lesson cut short" if in_lesson else "deeds lost within the period"] += 1
+            killed = None
+        remaining = [deed for deed in ADVENTURE_DEEDS if not deed.done(figures)]
+        with Run(program, folder, ADVENTURE_CONTENT) as run:
+            # The level starts with the camera on the hedgehog, by the gate the first time.
+            run.camera = saved_hedgehog(folder) or cell_place(level, LESSON_BUSH)
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", *entering_adventure())
+            tally["asked which copy to keep"] += run.was_asked
+            # Now and then, once the start after a kill has been seen to succeed, a new round begins, so that the kills
+            # fall all along the way and not mostly in its last steps.
+            if afresh:
+                afresh, fresh = False, True
+                continue
+            if not remaining:
+                # Played through: after a restart neither the lesson nor anything paid comes back.
+                run.play("until AdventureScreen/Quests/QuestsButton within 60", "wait 3",
+                         f"expect not {adventure_says('adventures.tutorial.destroy.bushes')}")
+                tally["rounds played through"] += 1
+                fresh = True
+                continue
+            if tally["kills"] == kills:
+                for deed in remaining:
+                    play_deed(run, level, deed, chance)
+                run.quit()
+                require_paid_once_in_level(level, base, adventure_figures(folder, level))
+                break
+            before = adventure_figures(folder, level)
+            index = chance.randrange(len(remaining))
+            shown = [(deed, play_deed(run, level, deed, chance)) for deed in remaining[:index]]
+            deed = remaining[index]
+            frame, last = play_deed(run, level, deed, chance, kill=True)
+            if frame is not None:
+                shown.append((deed, frame))
+            killed = shown, max([last, *(frame for _, frame in shown)]), before
+            tally.update({"kills": 1, f"in {deed.name}": 1})
+            afresh = chance.random() < 0.3 and tally["kills"] < kills
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest} frames")
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -1157,6 +1477,8 @@ def main():
                         help="how often to kill the game as it shows and pays a pushed gift")
     parser.add_argument("--tutorial-kills", type=int, default=0,
                         help="how often to kill the game inside each lesson of a new player")
+    parser.add_argument("--adventure-kills", type=int, default=0,
+                        help="how often to kill the game as it plays the first adventure")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -1199,6 +1521,9 @@ def main():
                              work / "data", arguments.push_kills, random.Random(arguments.seed))
         if arguments.tutorial_kills:
             check_tutorial_kills(program, work, arguments.tutorial_kills, random.Random(arguments.seed))
+        if arguments.adventure_kills:
+            check_adventure_kills(program, played("booted for the adventure", ADVENTURE_CONTENT, "include boot.drive"),
+                                  work / "data", arguments.adventure_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.full_disk:

@@ -237,9 +237,10 @@ void DestroyEnergyOverlapCondition::OnStart() {
     if (!level)
         return;
     // The obstacles as the level was injected: the level's state, restored since, has hidden those destroyed before,
-    // and they count too. A level looked at without its services has only the obstacles there now.
+    // and they count too. A level looked at without its services counts the hidden ones on its map as well.
     const std::vector<Ref<DestructableObstacle>> obstacles =
-        level->Areas() ? level->DestructableObstacles() : level->GetDestructables();
+        level->Areas() ? level->DestructableObstacles()
+                       : level->Node()->GetComponentsInChildren<DestructableObstacle>(true);
     for (const Ref<DestructableObstacle>& obstacle : obstacles) {
         if (!IsOverlap(obstacle->Node()->Position()))
             continue;

@@ -299,6 +299,22 @@ TEST_F(ConditionsTest, AnOverlapConditionCountsTheObstaclesRestoredAsDestroyed) 
     EXPECT_TRUE(painted->IsSatisfied()) << "the restored one counted with the one cleared in play";
 }
 
+// A save brings cleared obstacles back hidden before the area's condition starts: they still count.
+TEST_F(ConditionsTest, AnEnergyConditionCountsObstaclesRestoredDestroyedBeforeItStarted) {
+    const Ref<SceneObject> root = Instantiate(R"({"name": "Level", "AdventureLevel": {}, "children": [
+        {"name": "A", "position": [0, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "B", "position": [2, 0, 0], "DestructableObstacle": {"energyCost": 4}},
+        {"name": "Edge", "active": false, "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+            "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]},
+         "DestroyEnergyOverlapCondition": {"ReqCount": 8, "CellsDialation": 0}}]})");
+    RunFrames(1);
+    Await(root->Find("A")->GetComponent<DestructableObstacle>()->Destroy(true));
+    Await(root->Find("B")->GetComponent<DestructableObstacle>()->Destroy(true));
+    root->Find("Edge")->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(root->Find("Edge")->GetComponent<AbstractConditionBehaviour>()->IsSatisfied()) << "as after a restart";
+}
+
 TEST_F(ConditionsTest, AQuestConditionWaitsForItsQuestToStartAndComplete) {
     const auto def = New<AdventureDef>("Brook");
     const auto first = New<AdventureQuestDef>();
