@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "adventures/fog/fog_cheats.h"
 #include "cheats/commands/general_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
+#include "defs/ab_tests/ab_tests_cheats.h"
+#include "features/roulettes/roulette_cheats.h"
+#include "monetisation/ads/ads_cheats.h"
+#include "notices/input_name_cheats.h"
+#include "painting/effects/painting_feel_cheats.h"
+#include "painting/heat/heat_progress_cheats.h"
+#include "painting/mechanics/core_mechanic_config_cheat.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
+#include "painting/view/long_tap_cheats.h"
 #include "rooms/weather/weather_controller.h"
+#include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
+#include "services/stability/stability_cheats.h"
+#include "tracking/identity_cheats.h"
 
 namespace TansyBrook {
 
@@ -15,11 +27,25 @@ namespace {
 
 /// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddGeneralCheats,
+    &AddForcedCoreMechanicsCheats,
+    &AddWeatherCheats,
+    &AddAdsCheats,
+    &AddInputNameCheats,
+    &AddStabilityCheats,
+    &AddIdentityCheats,
+    &AddWorldCheats,
+    &AddFogCheats,
+    &AddRouletteCheats,
+    &AddAbTestsCheats,
+    &AddLongTapCheats,
+    &AddCoreMechanicConfigCheats,
+    &AddPaintingFeelCheats,
+    &AddHeatProgressCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
-    // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
-    // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
-    // state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+    // levels, collections and tutorials; adventures; progress features; offers,
+    // events and the subscription; content and state; meta, heroes and haptics; leagues; notifications; country
+    // tiers; rate us.
 };
 
 } // namespace
