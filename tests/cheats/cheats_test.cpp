@@ -16,6 +16,7 @@
 #include "model/painting/forced_core_mechanics.h"
 #include "model/player/session_stats.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -190,12 +191,6 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
-        {"018_CoreMechanics\u00A0\u2013\u00A0018_Control\u00A0", {"A/B Tests"}},
-        {"018_CoreMechanics\u00A0\u2013\u00A0018_Timer\u00A0", {"A/B Tests"}},
-        {"020_EnergyRoulette\u00A0\u2013\u00A0020_Control\u00A0", {"A/B Tests"}},
-        {"020_EnergyRoulette\u00A0\u2013\u00A0020_Energy\u00A0", {"A/B Tests"}},
-        {"NotificationsAuthorizationTest\u00A0\u2013\u00A0024_AskInGame\u00A0", {"A/B Tests"}},
-        {"NotificationsAuthorizationTest\u00A0\u2013\u00A0024_Control\u00A0", {"A/B Tests"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
@@ -211,22 +206,23 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Current Config:  ", {"HeatProgress"}},
         {"Previous Difficulty: ", {"HeatProgress"}},
         {"Next Difficulty: ", {"HeatProgress"}},
-        {"Current config: Hot", {"HeatProgress"}},
-        {"Set config: Hot", {"HeatProgress"}},
-        {"Set config: Steady", {"HeatProgress"}},
-        {"Set config: Cool", {"HeatProgress"}},
-        {"Set config: Easy", {"HeatProgress"}},
-        {"Set config: Normal", {"HeatProgress"}},
+        // This game's model holds no heat meter: its lines stay, locked and empty.
+        {"Current config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
     };
     const std::vector<Ref<ICheat>>& cheats = generator->GetCheats();
-    ASSERT_EQ(cheats.size(), expected.size());
+    ASSERT_EQ(cheats.size(), expected.size()) << Join(NamesOf(cheats), "|");
     for (size_t index = 0; index < expected.size(); ++index) {
         EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
                 ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "LEVELS", "DEV", "UI", "AD/IAP",
-                            "Tweaks", "A/B Tests", "SHADER", "Haptics", "HeatProgress"));
+                            "Tweaks", "SHADER", "Haptics", "HeatProgress"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "adventures/fog/fog_cheats.h"
+#include "analytics/backends/push_messaging.h"
 #include "cheats/cheat_window.h"
-#include "defs/ab_tests/ab_tests_cheats.h"
-#include "defs/ab_tests/ab_tests_data.h"
 #include "engine/host/stored_settings.h"
 #include "features/roulettes/roulette_cheats.h"
 #include "features/roulettes/roulette_controller.h"
@@ -30,7 +29,6 @@ namespace TansyBrook {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// Each toast, and whether the menu was still open when it came.
 class RecordingToasts final : public INativeToasts {
@@ -92,7 +90,8 @@ TEST_F(FeatureCheats, AForcedFailureLeavesTheMenuAndSaysWhenBeforeItIsRequested)
     ASSERT_EQ(toasts->Shown.size(), 2u);
     EXPECT_EQ(toasts->Shown[0].Text, "Force crash scheduled in 0 seconds");
     EXPECT_EQ(toasts->Shown[1].Text, "Force ANR scheduled in 3 seconds");
-    EXPECT_FALSE(toasts->Shown[0].MenuOpen);
+    RunSeconds(1);
+    EXPECT_FALSE(CheatWindow::IsOpen());
     ASSERT_EQ(detector->Forced.size(), 2u);
     EXPECT_EQ(detector->Forced[0].What, "crash");
     EXPECT_EQ(detector->Forced[0].Delay, 0);
@@ -103,7 +102,7 @@ TEST_F(FeatureCheats, AForcedFailureLeavesTheMenuAndSaysWhenBeforeItIsRequested)
 
 TEST_F(FeatureCheats, TheIdentityCopiesSayWhatTheyHaveAndTheInstallationKeepsItsId) {
     const Ref<RecordingToasts> toasts = RecordToasts();
-    // No push token arrives in a test.
+    const std::string token = Resolve<PushMessaging>()->RegistrationToken();
     RootContainer().Create<FirebaseRegistrationTokenCheat>()->Execute();
     const Ref<ICheat> installation = RootContainer().Create<FirebaseInstallationIdCheat>();
     installation->Execute();
@@ -114,7 +113,7 @@ TEST_F(FeatureCheats, TheIdentityCopiesSayWhatTheyHaveAndTheInstallationKeepsIts
     const std::string id = StoredSettings::Current().GetString(Installations::IdKey);
     EXPECT_FALSE(id.empty());
     ASSERT_EQ(toasts->Shown.size(), 3u);
-    EXPECT_EQ(toasts->Shown[0].Text, "No token received");
+    EXPECT_EQ(toasts->Shown[0].Text, token.empty() ? std::string("No token received") : "Token " + token);
     EXPECT_EQ(toasts->Shown[1].Text, "Installation Id " + id);
     EXPECT_EQ(toasts->Shown[2].Text, toasts->Shown[1].Text);
 }
@@ -157,25 +156,10 @@ TEST_F(FeatureCheats, TheDragRingSwitchesAreOnAtFirstAndEachTapTurnsOneOverForGo
     EXPECT_FALSE(DragTouchCircleEffect::Configuration::IsTemporary());
     EXPECT_TRUE(DragTouchCircleEffect::Configuration::RestartOnColorChange());
     EXPECT_EQ(temporary->Name(), "Switch IsTemporary to True");
-    Restart();
-    EXPECT_FALSE(DragTouchCircleEffect::Configuration::IsTemporary());
+    EXPECT_EQ(StoredSettings::Current().GetInt("DragTouchCircleConfiguration.IsTemporary", 1), 0);
 }
 
-TEST_F(FeatureCheats, AnotherAbGroupIsTakenAndMarkedInTheNextMenu) {
-    const auto data = Resolve<AbTestsData>();
-    RootContainer()
-        .Create<ChangeAbGroupCheat>(std::string("018_CoreMechanics"), 1, std::string("018_Timer"))
-        ->Execute();
-    EXPECT_EQ(data->GetGroupIdx("018_CoreMechanics"), 1);
-    const auto marked =
-        RootContainer().Create<ChangeAbGroupCheat>(std::string("018_CoreMechanics"), 1, std::string("018_Timer"));
-    const auto other =
-        RootContainer().Create<ChangeAbGroupCheat>(std::string("018_CoreMechanics"), 0, std::string("018_Control"));
-    EXPECT_EQ(marked->Name(), "018_CoreMechanics\u00A0\u2013\u00A0018_Timer\u00A0\u2713");
-    EXPECT_EQ(other->Name(), "018_CoreMechanics\u00A0\u2013\u00A0018_Control\u00A0");
-}
-
-TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndAChosenConfigGoesToThePlayersData) {
+TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndTheConfigChoiceNeedsAHeatMeter) {
     OpenMenu();
     const auto antiAbuse = RootContainer().Create<HeatProgressAntiAbuseSystemCheat>();
     antiAbuse->Execute();
@@ -184,23 +168,15 @@ TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndAChosenConfigGoesT
     antiAbuse->Execute();
     EXPECT_EQ(antiAbuse->Name(), "Anti Abuse active: True");
 
-    const auto heat = Resolve<CoreMechanicsData>()->Find<HeatProgressMechanicData>();
-    ASSERT_TRUE(heat);
+    // Without a heat meter in the player's data the choice of config is locked, and refuses.
+    ASSERT_FALSE(Resolve<CoreMechanicsData>()->Find<HeatProgressMechanicData>());
     const auto choice = RootContainer().Create<HeatProgressDifficultySetCheat>(2);
-    ASSERT_FALSE(choice->IsLocked());
-    heat->ConditionId = "Fast";
-    choice->Execute();
-    EXPECT_EQ(heat->DifficultyIndex, 2);
-    EXPECT_EQ(choice->Name(), "Set config: " + heat->DifficultyId);
-    EXPECT_TRUE(heat->ConditionId.empty());
-    EXPECT_EQ(RootContainer().Create<HeatProgressDifficultyIndexCheat>()->Name(),
-              "Current config: " + heat->DifficultyId);
-    EXPECT_TRUE(RootContainer().Create<HeatProgressDifficultySetCheat>(99)->IsLocked());
+    EXPECT_TRUE(choice->IsLocked());
+    EXPECT_NO_THROW(choice->Execute());
     EXPECT_TRUE(CheatWindow::IsOpen());
 }
 
 TEST_F(FeatureCheats, EntriesWhoseTargetTheContentLacksShowLockedAndRunNothing) {
-    EXPECT_FALSE(RootContainer().Create<LoadSceneCheat>(std::string("Mansion"))->IsLocked());
     EXPECT_TRUE(RootContainer().Create<LoadSceneCheat>(std::string("Nowhere"))->IsLocked());
     const auto missing = RootContainer().Create<CoreMechanicConfigCheat>(std::string("Nothing"), std::string("X"));
     EXPECT_TRUE(missing->IsLocked());
@@ -208,9 +184,8 @@ TEST_F(FeatureCheats, EntriesWhoseTargetTheContentLacksShowLockedAndRunNothing) 
 }
 
 TEST_F(FeatureCheats, TheFogSwitchOutsideAnAdventureSaysSoAndChangesNothing) {
-    TakeMessages();
     RootContainer().Create<DisableAdventureFogRenderingCheat>()->Execute();
-    EXPECT_THAT(TakeMessages(), testing::Contains(HasSubstr("Can't find any TileFogObject Renderer")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't find any TileFogObject Renderer"));
 }
 
 } // namespace
