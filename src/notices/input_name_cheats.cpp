@@ -14,13 +14,11 @@ void AddInputNameCheats(CheatList& list) {
 Task<> ShowInputNameWindowCheat::Show() {
     CheatMenu::Close();
     // A failure here is the routine's own: the engine logs it.
-    const auto window = _windows->GetScreen<InputNameWindow>(
-        Callback<void(std::string)>(this, &ShowInputNameWindowCheat::OnNameChosen), true, std::string());
+    // The menu and this command may be gone when the name comes: the windows' service answers it.
+    const Callback<void(std::string)> onDone(_windows.Get(),
+                                             [](std::string name) { Log::TraceImportant("New name: " + name); });
+    const auto window = _windows->GetScreen<InputNameWindow>(onDone, true, std::string());
     co_await window->CreateAndActivateAsync();
-}
-
-void ShowInputNameWindowCheat::OnNameChosen(std::string name) {
-    Log::Trace("New name: " + name);
 }
 
 } // namespace TansyBrook

@@ -24,7 +24,6 @@ public:
 
 private:
     Task<> Show();
-    void OnNameChosen(std::string name);
 
     Inject<IWindowsService> _windows;
     std::vector<std::string> _tags = {"UI"};

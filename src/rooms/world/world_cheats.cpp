@@ -48,6 +48,9 @@ Task<> LoadSceneCheat::Load() {
         if (!scene)
             co_return;
         _worldView->Unbind();
+        // The old view's objects go at the end of the frame; the new one comes after them, so that its rooms do not
+        // meet theirs.
+        co_await NextFrame();
         co_await _worldView->Bind(scene);
     } catch (const std::exception& error) {
         Log::Exception(error);
