@@ -31,7 +31,17 @@ void ShowAdWatchedWindowCheat::Execute() {
     CheatMenu::Close();
 }
 
+bool PlayAdCheat::IsLocked() const {
+    try {
+        return !_ads->GetPlacementDef(_placement);
+    } catch (const std::out_of_range&) {
+        return true;
+    }
+}
+
 void PlayAdCheat::Execute() {
+    if (IsLocked())
+        return;
     _ads->ShowAd(_placement, {this, [](AdStatus, const std::vector<Ref<RewardDef>>&) {}}, false);
 }
 

@@ -31,10 +31,11 @@ private:
 };
 
 /// Plays an ad of a placement as the game would, counted and reported, and ignores what comes of it: no reward is
-/// applied. Nothing plays when the placement is not available.
+/// applied. Nothing plays when the placement is not available; locked while the ads' definitions lack it.
 class PlayAdCheat : public ICheat {
 public:
     const std::vector<std::string>& Tags() const override { return _tags; }
+    bool IsLocked() const override;
     void Execute() override;
 
 protected:
