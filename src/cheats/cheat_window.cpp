@@ -161,6 +161,10 @@ void CheatWindow::Close() {
         window->Destroy();
 }
 
+bool CheatWindow::IsOpen() {
+    return OpenWindow() != nullptr;
+}
+
 void CheatWindow::Refresh() {
     if (const Ref<CheatWindow> window = OpenWindow())
         window->SelectCategory(window->CurrentCategory());

@@ -71,6 +71,8 @@ public:
 
     /// Closes the open menu, if any; the commands that are done with it call this.
     static void Close();
+    /// Whether a menu is open now.
+    static bool IsOpen();
     /// Makes the open menu's buttons again, so that names and locks are read anew; the switches call this.
     static void Refresh();
 
@@ -103,6 +105,7 @@ class CheatMenuService final : public ICheatMenu {
 public:
     void Close() override { CheatWindow::Close(); }
     void Refresh() override { CheatWindow::Refresh(); }
+    bool IsOpen() const override { return CheatWindow::IsOpen(); }
 };
 
 } // namespace TansyBrook
