@@ -5,6 +5,12 @@
 #include "cheats/commands/general_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
+#include "features/cashback/cashback_cheats.h"
+#include "features/daily_bonus/daily_bonus_cheats.h"
+#include "features/happy_hours/happy_hours_cheats.h"
+#include "features/piggy_bank/piggy_bank_cheats.h"
+#include "level/ad_continue/ad_continue_cheats.h"
+#include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
@@ -15,7 +21,9 @@ namespace {
 
 /// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats, &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddGeneralCheats,    &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddDailyBonusCheats, &AddPiggyBankCheats,           &AddHappyHoursCheats,
+    &AddCashbackCheats,   &AddAdContinueCheats,          &AddGameplayEnergyCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and

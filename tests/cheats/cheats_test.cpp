@@ -99,6 +99,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     };
     const std::vector<Entry> expected = {
         {"Finish Image", {"FAVORITES"}},
+        {"Set DailyBonus to Ready state", {"META"}},
+        {"Skip Daily Bonus", {"META"}},
         {"Finish all quests", {"META"}},
         {"Lock map pins", {"META"}},
         {"Unlock map pins", {"META"}},
@@ -112,9 +114,27 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Forced mechanic: Set HeatProgress to active", {"Core"}},
         {"Forced mechanic: Set TargetRocket to active", {"Core"}},
         {"Forced mechanic: Set StarProgress to active", {"Core"}},
+        {"Add gold to Piggy Bank (+100)", {"Events"}},
+        {"Add gold to Piggy Bank (+500)", {"Events"}},
+        {"Add gold to Piggy Bank (+2000)", {"Events"}},
+        {"Set gold in Piggy Bank (299)", {"Events"}},
+        {"Set gold in Piggy Bank (899)", {"Events"}},
+        {"Reset gold in Piggy Bank", {"Events"}},
+        {"Clear Happy Hours", {"Events"}},
+        {"Start Happy Hours", {"Events"}},
+        {"Set Happy Hours time to 60s", {"Events"}},
+        {"Finish Happy Hours", {"Events"}},
+        {"Set Happy Hours time to 14460s", {"Events"}},
+        {"Start Cashback", {"Events"}},
+        {"End Cashback", {"Events"}},
+        {"Set Cashback time to 60s", {"Events"}},
+        {"Set Cashback time to 10s", {"Events"}},
+        {"Set Cashback time to 14460s", {"Events"}},
+        {"Set Cashback time to 300s", {"Events"}},
         {"Finish all images", {"LEVELS"}},
         {"Complete 10 levels", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show DailyBonusesWindow", {"UI"}},
         {"Show StarsInfoScreen", {"UI"}},
         {"Show Gift reward (0 Rewards)", {"UI"}},
         {"Show Gift reward (1 Rewards)", {"UI"}},
@@ -140,6 +160,22 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
+        {"Reset Ads Continue", {"AdsContinue"}},
+        {"ADS watched: 0", {"AdsContinue"}},
+        {"Add Notification", {"Gameplay Energy"}},
+        {"Add Notification", {"Gameplay Energy"}},
+        {"Add Notification", {"Gameplay Energy"}},
+        {"+0.5h Inf GE", {"Gameplay Energy"}},
+        {"+1h Inf GE", {"Gameplay Energy"}},
+        {"+3h Inf GE", {"Gameplay Energy"}},
+        {"+6h Inf GE", {"Gameplay Energy"}},
+        {"+12h Inf GE", {"Gameplay Energy"}},
+        {"+24h Inf GE", {"Gameplay Energy"}},
+        {"+48h Inf GE", {"Gameplay Energy"}},
+        {"+72h Inf GE", {"Gameplay Energy"}},
+        {"Remove Inf GE", {"Gameplay Energy"}},
+        {"Current Level Idx: -1", {"Gameplay Energy"}},
+        {"Clear Current Level", {"Gameplay Energy"}},
     };
     const std::vector<Ref<ICheat>>& cheats = generator->GetCheats();
     ASSERT_EQ(cheats.size(), expected.size());
@@ -147,8 +183,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
-    EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI", "Tweaks", "SHADER"));
+    EXPECT_THAT(generator->GetTags(), ElementsAre("FAVORITES", "META", "Locations", "Core", "Events", "LEVELS", "DEV",
+                                                  "UI", "Tweaks", "SHADER", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
@@ -164,7 +200,8 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
         const char* Filter;
         std::vector<std::string> Shown;
     };
-    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish all images"};
+    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish Happy Hours",
+                                               "Finish all images"};
     for (const auto& [filter, shown] : std::initializer_list<Case>{
              {"finish", finishes},
              {"FINISH", finishes},
