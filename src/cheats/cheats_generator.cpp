@@ -11,6 +11,9 @@
 #include "features/piggy_bank/piggy_bank_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
+#include "liveops/offers/offer_cheats.h"
+#include "liveops/subscription/subscription_cheats.h"
+#include "monetisation/ads/ads_cheats.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
@@ -24,6 +27,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddGeneralCheats,    &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
     &AddDailyBonusCheats, &AddPiggyBankCheats,           &AddHappyHoursCheats,
     &AddCashbackCheats,   &AddAdContinueCheats,          &AddGameplayEnergyCheats,
+    &AddOfferCheats,      &AddSubscriptionCheats,        &AddAdsCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and

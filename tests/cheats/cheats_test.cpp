@@ -114,6 +114,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Forced mechanic: Set HeatProgress to active", {"Core"}},
         {"Forced mechanic: Set TargetRocket to active", {"Core"}},
         {"Forced mechanic: Set StarProgress to active", {"Core"}},
+        {"Clear NoADS event state", {"Events"}},
         {"Add gold to Piggy Bank (+100)", {"Events"}},
         {"Add gold to Piggy Bank (+500)", {"Events"}},
         {"Add gold to Piggy Bank (+2000)", {"Events"}},
@@ -135,12 +136,16 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete 10 levels", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
         {"Show DailyBonusesWindow", {"UI"}},
+        {"ShowAllOfferWindows", {"UI"}},
+        {"Show NoADS offer", {"UI"}},
         {"Show StarsInfoScreen", {"UI"}},
         {"Show Gift reward (0 Rewards)", {"UI"}},
         {"Show Gift reward (1 Rewards)", {"UI"}},
         {"Show Gift reward (3 Rewards)", {"UI"}},
         {"Show Gift reward (5 Rewards)", {"UI"}},
         {"Show Gift reward (8 Rewards)", {"UI"}},
+        {"Switch banner position to TopCenter (Current: TopLeft)", {"AD/IAP"}},
+        {"Set ads unavailable", {"AD/IAP"}},
         {"Switch Device stats regime to Stats", {"DEV"}},
         {"Change overlay visibility to True", {"DEV"}},
         {"Change console visibility to True", {"DEV"}},
@@ -148,7 +153,10 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Switch to Russian language", {"DEV"}},
         {"ENABLE FOR MARKETING", {"DEV", "FAVORITES"}},
         {"Display Cache info", {"DEV"}},
+        {"Reset Events", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Add dynamic collection Subscription", {"LEVELS"}},
+        {"Show SubscriptionWindow", {"UI"}},
         {"Switch selected color highlighting", {"Tweaks"}},
         {"VSync: VSync2", {"Tweaks"}},
         {"VSync: VSync1", {"Tweaks"}},
@@ -183,8 +191,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
-    EXPECT_THAT(generator->GetTags(), ElementsAre("FAVORITES", "META", "Locations", "Core", "Events", "LEVELS", "DEV",
-                                                  "UI", "Tweaks", "SHADER", "AdsContinue", "Gameplay Energy"));
+    EXPECT_THAT(generator->GetTags(),
+                ElementsAre("FAVORITES", "META", "Locations", "Core", "Events", "LEVELS", "DEV", "UI", "AD/IAP",
+                            "Tweaks", "SHADER", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
