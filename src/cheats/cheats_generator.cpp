@@ -17,6 +17,7 @@
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
+#include "services/notifications/notification_cheats.h"
 
 namespace TansyBrook {
 
@@ -24,10 +25,11 @@ namespace {
 
 /// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats,    &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
-    &AddDailyBonusCheats, &AddPiggyBankCheats,           &AddHappyHoursCheats,
-    &AddCashbackCheats,   &AddAdContinueCheats,          &AddGameplayEnergyCheats,
-    &AddOfferCheats,      &AddSubscriptionCheats,        &AddAdsCheats,
+    &AddGeneralCheats,      &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddDailyBonusCheats,   &AddPiggyBankCheats,           &AddHappyHoursCheats,
+    &AddCashbackCheats,     &AddAdContinueCheats,          &AddGameplayEnergyCheats,
+    &AddOfferCheats,        &AddSubscriptionCheats,        &AddAdsCheats,
+    &AddNotificationCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and

@@ -168,6 +168,15 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
+        {"ShowAskNotificationsWindow", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Events] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Leagues] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Leagues] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:01:00)", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
+        {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
+        {"Schedule All", {"Notification"}},
         {"Reset Ads Continue", {"AdsContinue"}},
         {"ADS watched: 0", {"AdsContinue"}},
         {"Add Notification", {"Gameplay Energy"}},
@@ -193,7 +202,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     }
     EXPECT_THAT(generator->GetTags(),
                 ElementsAre("FAVORITES", "META", "Locations", "Core", "Events", "LEVELS", "DEV", "UI", "AD/IAP",
-                            "Tweaks", "SHADER", "AdsContinue", "Gameplay Energy"));
+                            "Tweaks", "SHADER", "Notification", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Finish Image");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
