@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
+#include "cheats/commands/notification_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
 #include "features/cashback/cashback_cheats.h"
@@ -17,7 +19,6 @@
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "rooms/weather/weather_controller.h"
 #include "runtime/text/text.h"
-#include "services/notifications/notification_cheats.h"
 
 namespace TansyBrook {
 
@@ -29,7 +30,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddDailyBonusCheats,   &AddPiggyBankCheats,           &AddHappyHoursCheats,
     &AddCashbackCheats,     &AddAdContinueCheats,          &AddGameplayEnergyCheats,
     &AddOfferCheats,        &AddSubscriptionCheats,        &AddAdsCheats,
-    &AddNotificationCheats,
+    &AddNotificationCheats, &AddCountryTierCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and

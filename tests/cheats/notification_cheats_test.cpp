@@ -1,5 +1,5 @@
+#include "cheats/commands/notification_cheats.h"
 #include "services/localization/localization_service.h"
-#include "services/notifications/notification_cheats.h"
 #include "services/notifications/notification_scheduler.h"
 #include "standins/notifications/notification_center.h"
 #include "support/services_test.h"

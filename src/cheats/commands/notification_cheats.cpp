@@ -1,4 +1,4 @@
-#include "services/notifications/notification_cheats.h"
+#include "cheats/commands/notification_cheats.h"
 
 #include <fmt/format.h>
 
