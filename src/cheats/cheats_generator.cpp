@@ -11,6 +11,7 @@
 #include "features/daily_bonus/daily_bonus_cheats.h"
 #include "features/happy_hours/happy_hours_cheats.h"
 #include "features/piggy_bank/piggy_bank_cheats.h"
+#include "features/rate_us/rate_us_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "liveops/offers/offer_cheats.h"
@@ -30,7 +31,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddDailyBonusCheats,   &AddPiggyBankCheats,           &AddHappyHoursCheats,
     &AddCashbackCheats,     &AddAdContinueCheats,          &AddGameplayEnergyCheats,
     &AddOfferCheats,        &AddSubscriptionCheats,        &AddAdsCheats,
-    &AddNotificationCheats, &AddCountryTierCheats,
+    &AddNotificationCheats, &AddCountryTierCheats,         &AddRateUsCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
     // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
