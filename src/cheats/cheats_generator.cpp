@@ -34,8 +34,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats, &AddCountryTierCheats,         &AddRateUsCheats,
     // TODO(cheats): the families of commands of the features: resources, energy, boosters and loot boxes; time;
     // levels, collections and tutorials; ads, windows, identity and diagnostics; world, roulette and tuning; heat
-    // progress; painting mechanics; adventures; progress features; offers, events and the subscription; content and
-    // state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+    // progress; painting mechanics; adventures; content and state; meta, heroes and haptics; leagues.
 };
 
 } // namespace
