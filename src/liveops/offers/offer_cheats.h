@@ -6,11 +6,11 @@
 #include "core/cheats/cheat.h"
 #include "core/cheats/cheat_list.h"
 #include "runtime/tasks/task.h"
+#include "runtime/types/container.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
 
-class Container;
 class EventsData;
 class GameDef;
 class IEventsController;
