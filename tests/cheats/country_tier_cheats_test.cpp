@@ -2,6 +2,7 @@
 #include "cheats/debug_message_window.h"
 #include "defs/countries/country_tier_provider.h"
 #include "notices/input_name_window.h"
+#include "support/definitions.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
 
@@ -18,6 +19,7 @@ protected:
         WriteContent("Defs/CountryTiers.json", R"({"DefaultTier": {"Code": "ZZ", "Tier": 2},
             "Tiers": [{"Code": "DE", "Tier": 1}, {"Code": "GB", "Tier": 3}]})");
         Restart();
+        LoadDefinitions();
         Await(Countries()->Initialize());
     }
     static Ref<ICheatableCountryTierProvider> Countries() { return Resolve<ICheatableCountryTierProvider>(); }
@@ -26,12 +28,13 @@ protected:
         return RootContainer().Create<T>(std::move(args)...);
     }
     /// The text of the message window, which it then closes.
-    static std::string Message() {
+    std::string Message() {
         const Ref<DebugMessageWindow> window = Resolve<WindowManager>()->GetWindow<DebugMessageWindow>();
         if (!window)
             return "none";
         const std::string text = window->MessageProperty->GetValue();
         window->OnOkButtonClick();
+        RunSeconds(0.5);
         return text;
     }
     void Submit(const std::string& code) {

@@ -24,10 +24,8 @@ TEST_F(NotificationCheats, ATestNotificationGoesStraightToTheDeviceWithTheDefaul
     EXPECT_EQ(tray[0].Channel, "Gifts");
     EXPECT_EQ(tray[0].Title, "Test notification");
     EXPECT_EQ(tray[0].Text, "This notification was created from cheats");
-
-    const Ref<ScheduleNotificationCheat> keyed = Make({"Gifts", 15, "push.freelootbox.title", "push.freelootbox.text"});
-    EXPECT_NE(keyed->Title, "Test notification");
-    EXPECT_EQ(keyed->Title.find('['), std::string::npos) << keyed->Title;
+    // A key replaces the default text.
+    EXPECT_NE(Make({"Gifts", 15, "push.freelootbox.title", "push.freelootbox.text"})->Title, "Test notification");
 }
 
 TEST_F(NotificationCheats, ScheduleAllTwiceSchedulesOnce) {

@@ -1,5 +1,6 @@
 #include "defs/game_def.h"
 #include "defs/liveops/events_def.h"
+#include "defs/liveops/offer_event_def.h"
 #include "liveops/offers/offer_cheats.h"
 #include "model/liveops/events_data.h"
 #include "monetisation/ads/ads_cheats.h"
@@ -15,11 +16,10 @@ using testing::ElementsAre;
 class OfferCheats : public ServicesTest {
 protected:
     static Ref<IEventData> Running(const std::string& id) {
-        for (const Ref<EventRecordDef>& record : Resolve<GameDef>()->Events->Records) {
-            if (record->Id == id)
-                return record->Event->CreateEvent(0, record, ScheduleResult(0, 100));
-        }
-        throw std::logic_error("No event " + id);
+        const auto record = New<EventRecordDef>();
+        record->Id = id;
+        record->Event = New<OfferEventDef>();
+        return record->Event->CreateEvent(0, record, ScheduleResult(0, 100));
     }
     static std::vector<std::string> RunningIds(const EventsData& events) {
         std::vector<std::string> ids;
