@@ -3,16 +3,26 @@
 #include <algorithm>
 
 #include "adventures/fog/fog_cheats.h"
+#include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
 #include "cheats/commands/level_cheats.h"
+#include "cheats/commands/notification_cheats.h"
 #include "cheats/commands/resource_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_cheats.h"
+#include "features/cashback/cashback_cheats.h"
+#include "features/daily_bonus/daily_bonus_cheats.h"
+#include "features/happy_hours/happy_hours_cheats.h"
 #include "features/loot_boxes/loot_box_cheats.h"
+#include "features/piggy_bank/piggy_bank_cheats.h"
+#include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
+#include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
+#include "liveops/offers/offer_cheats.h"
+#include "liveops/subscription/subscription_cheats.h"
 #include "monetisation/ads/ads_cheats.h"
 #include "notices/input_name_cheats.h"
 #include "painting/effects/painting_feel_cheats.h"
@@ -54,8 +64,18 @@ constexpr CheatRegistration Registrations[] = {
     &AddCoreMechanicConfigCheats,
     &AddPaintingFeelCheats,
     &AddHeatProgressCheats,
-    // TODO(cheats): the families of commands of the features: adventures; progress features; offers, events and the
-    // subscription; content and state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+    &AddDailyBonusCheats,
+    &AddPiggyBankCheats,
+    &AddHappyHoursCheats,
+    &AddCashbackCheats,
+    &AddAdContinueCheats,
+    &AddOfferCheats,
+    &AddSubscriptionCheats,
+    &AddNotificationCheats,
+    &AddCountryTierCheats,
+    &AddRateUsCheats,
+    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
+    // haptics; leagues.
 };
 
 } // namespace

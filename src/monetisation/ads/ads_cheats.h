@@ -1,5 +1,5 @@
 // The testers' commands of the ads: the rewarded and the interstitial ad through the game's policy, the ad SDK's own
-// screen, and the window that shows what an ad gave.
+// screen, the window that shows what an ad gave, the banners' place and the full-screen ads' availability.
 #pragma once
 
 #include <string>
@@ -8,12 +8,13 @@
 #include "core/cheats/cheat.h"
 #include "core/cheats/cheat_list.h"
 #include "runtime/types/inject.h"
+#include "standins/ads/mediation_sdk.h"
 
 namespace TansyBrook {
 
 class IAdsController;
+class ICheatableAdProvider;
 class IWindowsService;
-class MediationSdk;
 
 /// Adds the commands of this file to the menu.
 void AddAdsCheats(CheatList& list);
@@ -68,6 +69,36 @@ public:
 
 private:
     Inject<MediationSdk> _sdk;
+    std::vector<std::string> _tags = {"AD/IAP"};
+};
+
+/// Moves banners to the next of the nine places, from the next banner made on; the menu stays, refreshed.
+class SwitchBannerPositionCheat final : public ICheat {
+public:
+    SwitchBannerPositionCheat() { Recompute(); }
+    std::string Name() const override;
+    const std::vector<std::string>& Tags() const override { return _tags; }
+    void Execute() override;
+
+private:
+    void Recompute();
+
+    BannerPosition _current{};
+    BannerPosition _next{};
+    std::vector<std::string> _tags = {"AD/IAP"};
+};
+
+/// Makes full-screen ads unavailable, or available again, as they were not when the menu opened.
+class SwitchAdAvailabilityCheat final : public ICheat {
+public:
+    explicit SwitchAdAvailabilityCheat(Ref<ICheatableAdProvider> provider);
+    std::string Name() const override;
+    const std::vector<std::string>& Tags() const override { return _tags; }
+    void Execute() override;
+
+private:
+    Ref<ICheatableAdProvider> _provider;
+    bool _wasLocked;
     std::vector<std::string> _tags = {"AD/IAP"};
 };
 
