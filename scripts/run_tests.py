@@ -100,7 +100,8 @@ def check_durability(preset):
               "purchase kills": ["--purchase-kills", "4"], "story kills": ["--story-kills", "4"],
               "daily kills": ["--daily-kills", "4"], "wardrobe kills": ["--wardrobe-kills", "5"],
               "walk kills": ["--walk-kills", "4"], "push kills": ["--push-kills", "4"],
-              "tutorial kills": ["--tutorial-kills", "1"], "full disk": ["--full-disk"]}
+              "tutorial kills": ["--tutorial-kills", "1"], "full disk": ["--full-disk"],
+              "cheat crash": ["--cheat-crash"]}
     command = [sys.executable, "scripts/check_durability.py", preset]
     return in_parallel(lambda name: Result(f"{preset}: {name}", *run(command + trials[name], **TEST_ENVIRONMENT)), trials)
 
