@@ -48,7 +48,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddWeatherCheats,
     &AddResourceCheats,       // resources, energy and boosters
     &AddLootBoxCheats,        // the free pictures' box
-    &AddGameplayEnergyCheats, // gameplay energy
+    &AddGameplayEnergyCheats, // gameplay energy, the picture its roulette offers, and the test notifications
     &AddTimeCheats,           // the game clock's shift and the engine's time scale
     &AddLevelCheats,          // pictures and albums
     &AddTutorialCheats,       // the tutorial

@@ -54,7 +54,6 @@ private:
     Inject<IGameStateController> _gameState;
 };
 
-
 /// A command of the gameplay energy's category.
 class GameplayEnergyCheat : public ICheat {
 public:
