@@ -394,13 +394,15 @@ TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOpenInAFilterAndRunsFromNei
     EXPECT_EQ(open->Runs, 1);
 }
 
-TEST_F(Cheats, ARefreshingCommandOutlivesTheButtonItDropsAndAClosingOneTheWindow) {
+TEST_F(Cheats, ARefreshKeepsTheButtonsOfTheSameCommandsAndAClosingCommandOutlivesTheWindow) {
     const Ref<CheatWindow> window = OpenMenu();
     window->SelectCategory("Core");
     Weak<CheatButton> tapped = ButtonNamed(window, "Forced mechanic: Set HeatProgress to active");
     tapped->OnClick();
     RunFrames(2);
-    EXPECT_FALSE(tapped);
+    // The list shows the same commands, so a tap that spans the refresh still finds its button, renamed.
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->NameProperty->GetValue(), "Forced mechanic: Set HeatProgress to inactive");
     EXPECT_TRUE(ForcedCoreMechanics::IsActivated("HeatProgress"));
     EXPECT_FALSE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
     ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive")->OnClick();
