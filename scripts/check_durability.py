@@ -3,7 +3,7 @@
 the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
 the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
 the lessons of a new player play and while it plays the first adventure, and fills its disk, then looks at what is
-left."""
+left; and crashes it on purpose through the testers' menu, to see it start again."""
 
 import argparse
 import csv
@@ -30,6 +30,8 @@ NO_LESSONS = SCENARIOS / "overlays/no_lessons"
 PAINTING_CONTENT = SCENARIOS / "overlays/no_rockets"
 # The first quest's two cutscenes as short walks of a prop that need no taps, so that a kill can fall anywhere in them.
 STORY_CONTENT = SCENARIOS / "overlays/story_kills"
+# Scripts that end the game on purpose, and so cannot be played as the other scenarios are.
+CRASH_SCENARIOS = SCENARIOS / "crash"
 CELLS = 576
 AUTOSAVE_FRAMES = 5 * 60
 COMPLETED = 2
@@ -1431,6 +1433,20 @@ def check_adventure_kills(program, booted, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest} frames")
 
 
+def check_cheat_crash(program, folder):
+    """The testers' forced crash ends the game at once, and the next start on the same folder comes back with its save
+    and the menu locked again."""
+    def drive(script):
+        return subprocess.run([program, "--data-dir", folder, script], cwd=CRASH_SCENARIOS, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=300)
+
+    crashed = drive("cheats_crash.drive")
+    require(crashed.returncode < 0 or crashed.returncode > 128,
+            f"the forced crash did not end the game: it stopped with status {crashed.returncode}")
+    restarted = drive("cheats_after_crash.drive")
+    require(restarted.returncode == 0, f"the start after the crash failed: {restarted.stdout.splitlines()[-1:]}")
+
+
 def check_full_disk(program, opened, folder):
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(opened, folder)
@@ -1479,6 +1495,8 @@ def main():
                         help="how often to kill the game inside each lesson of a new player")
     parser.add_argument("--adventure-kills", type=int, default=0,
                         help="how often to kill the game as it plays the first adventure")
+    parser.add_argument("--cheat-crash", action="store_true",
+                        help="crash the game through the testers' menu, then start it again on its folder")
     parser.add_argument("--full-disk", action="store_true")
     parser.add_argument("--seed", type=int, default=1)
     arguments = parser.parse_args()
@@ -1526,6 +1544,8 @@ def main():
                                   work / "data", arguments.adventure_kills, random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
+        if arguments.cheat_crash:
+            check_cheat_crash(program, work / "crashed")
         if arguments.full_disk:
             check_full_disk(program, work / "opened", work / "data")
     except Failure as failure:

@@ -101,7 +101,7 @@ def check_durability(preset):
               "daily kills": ["--daily-kills", "4"], "wardrobe kills": ["--wardrobe-kills", "5"],
               "walk kills": ["--walk-kills", "4"], "push kills": ["--push-kills", "4"],
               "tutorial kills": ["--tutorial-kills", "1"], "adventure kills": ["--adventure-kills", "4"],
-              "full disk": ["--full-disk"]}
+              "full disk": ["--full-disk"], "cheat crash": ["--cheat-crash"]}
     command = [sys.executable, "scripts/check_durability.py", preset]
     return in_parallel(lambda name: Result(f"{preset}: {name}", *run(command + trials[name], **TEST_ENVIRONMENT)), trials)
 

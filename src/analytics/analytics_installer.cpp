@@ -8,6 +8,7 @@
 #include "analytics/multiple_analytics_service.h"
 #include "runtime/types/container.h"
 #include "standins/attribution/attribution_sdk.h"
+#include "standins/backend/installations.h"
 #include "standins/backend/push_sdk.h"
 #include "standins/backend/reporting_sdks.h"
 #include "standins/social/app_events_sdk.h"
@@ -39,6 +40,7 @@ void InstallAnalytics(Container& container) {
     container.Bind<ProductAnalyticsSdk>();
     container.Bind<CrashReportsSdk>();
     container.Bind<PushSdk>();
+    container.Bind<Installations>();
     container.Bind<CrashReports>();
     container.Bind<PushMessaging>();
 

@@ -69,6 +69,12 @@ void CheatButton::OnClick() {
     cheat->Execute();
 }
 
+void CheatButton::Update() {
+    NameProperty->SetValue(_cheat->Name());
+    IconProperty->SetValue(_cheat->Icon());
+    HasIconProperty->SetValue(!IsBlank(_cheat->Icon()));
+}
+
 CheatWindow::CheatWindow() : Window("UI/CheatWindow/CheatWindow") {
     FilterProperty->OnChange.Subscribe(this, &CheatWindow::OnFilterPropertyChanged);
 }
@@ -161,9 +167,43 @@ void CheatWindow::Close() {
         window->Destroy();
 }
 
+bool CheatWindow::IsOpen() {
+    return OpenWindow() != nullptr;
+}
+
 void CheatWindow::Refresh() {
     if (const Ref<CheatWindow> window = OpenWindow())
-        window->SelectCategory(window->CurrentCategory());
+        window->RefreshShown();
+}
+
+void CheatWindow::RefreshShown() {
+    const std::string& filter = FilterProperty->GetValue();
+    std::vector<Ref<ICheat>> shown;
+    if (filter.empty()) {
+        shown = _generator->GetCheats({_currentCategory});
+    } else {
+        try {
+            shown = _generator->EnumerateCheats(
+                Pattern(filter.starts_with('^') ? filter : "^.*" + ToLower(filter) + ".*$"));
+        } catch (const PatternError&) {
+            shown.clear();
+        }
+    }
+    const std::vector<Ref<CheatButton>>& buttons = FilteredItems->Items();
+    const bool same = shown.size() == buttons.size() &&
+                      std::ranges::equal(shown, buttons, [](const Ref<ICheat>& cheat, const Ref<CheatButton>& button) {
+                          return cheat == button->Cheat();
+                      });
+    if (!same) {
+        SelectCategory(_currentCategory);
+        return;
+    }
+    for (const Ref<CheatButton>& button : buttons) {
+        button->Update();
+        // A filter's result shows every match unlocked, as when it was made.
+        if (filter.empty())
+            button->IsLockedProperty->SetValue(button->Cheat()->IsLocked());
+    }
 }
 
 } // namespace TansyBrook

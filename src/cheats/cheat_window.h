@@ -35,6 +35,9 @@ public:
     explicit CheatButton(Ref<ICheat> cheat);
 
     void OnClick();
+    /// Reads the command's name and icon again.
+    void Update();
+    const Ref<ICheat>& Cheat() const { return _cheat; }
 
     const Ref<Property<std::string>> NameProperty;
     const Ref<Property<std::string>> IconProperty;
@@ -71,7 +74,10 @@ public:
 
     /// Closes the open menu, if any; the commands that are done with it call this.
     static void Close();
-    /// Makes the open menu's buttons again, so that names and locks are read anew; the switches call this.
+    /// Whether a menu is open now.
+    static bool IsOpen();
+    /// Reads the open menu's names and locks anew; the switches call this. The buttons stay while the list shows the
+    /// same commands, so that a tap across a refresh still lands; they are made again when it does not.
     static void Refresh();
 
     void SelectCategory(const std::string& category);
@@ -91,6 +97,7 @@ private:
     void Dispose() override;
     void OnCategoryButtonClick(const Ref<CategoryButton>& button);
     void OnFilterPropertyChanged() { RebuildFilteredItems(FilterProperty->GetValue()); }
+    void RefreshShown();
 
     Inject<CheatsGenerator> _generator;
     Inject<SessionStats> _sessionStats;
@@ -103,6 +110,7 @@ class CheatMenuService final : public ICheatMenu {
 public:
     void Close() override { CheatWindow::Close(); }
     void Refresh() override { CheatWindow::Refresh(); }
+    bool IsOpen() const override { return CheatWindow::IsOpen(); }
 };
 
 } // namespace TansyBrook

@@ -2,18 +2,40 @@
 
 #include <algorithm>
 
+#include "adventures/fog/fog_cheats.h"
+#include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
 #include "cheats/commands/level_cheats.h"
+#include "cheats/commands/notification_cheats.h"
 #include "cheats/commands/resource_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
+#include "defs/ab_tests/ab_tests_cheats.h"
+#include "features/cashback/cashback_cheats.h"
+#include "features/daily_bonus/daily_bonus_cheats.h"
+#include "features/happy_hours/happy_hours_cheats.h"
 #include "features/loot_boxes/loot_box_cheats.h"
+#include "features/piggy_bank/piggy_bank_cheats.h"
+#include "features/rate_us/rate_us_cheats.h"
+#include "features/roulettes/roulette_cheats.h"
+#include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
+#include "liveops/offers/offer_cheats.h"
+#include "liveops/subscription/subscription_cheats.h"
+#include "monetisation/ads/ads_cheats.h"
+#include "notices/input_name_cheats.h"
+#include "painting/effects/painting_feel_cheats.h"
+#include "painting/heat/heat_progress_cheats.h"
+#include "painting/mechanics/core_mechanic_config_cheat.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
+#include "painting/view/long_tap_cheats.h"
 #include "quests/tutorial/tutorial_cheats.h"
 #include "rooms/weather/weather_controller.h"
+#include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
+#include "services/stability/stability_cheats.h"
+#include "tracking/identity_cheats.h"
 
 namespace TansyBrook {
 
@@ -21,16 +43,39 @@ namespace {
 
 /// Each feature's part of the menu. The slots decide the order (core/cheats/cheat_list.h), not this list.
 constexpr CheatRegistration Registrations[] = {
-    &AddGeneralCheats,        &AddForcedCoreMechanicsCheats, &AddWeatherCheats,
+    &AddGeneralCheats,
+    &AddForcedCoreMechanicsCheats,
+    &AddWeatherCheats,
     &AddResourceCheats,       // resources, energy and boosters
     &AddLootBoxCheats,        // the free pictures' box
-    &AddGameplayEnergyCheats, // gameplay energy
+    &AddGameplayEnergyCheats, // gameplay energy, the picture its roulette offers, and the test notifications
     &AddTimeCheats,           // the game clock's shift and the engine's time scale
     &AddLevelCheats,          // pictures and albums
     &AddTutorialCheats,       // the tutorial
-    // TODO(cheats): the families of commands of the features: ads, windows, identity and diagnostics; world, roulette
-    // and tuning; heat progress; painting mechanics; adventures; progress features; offers, events and the
-    // subscription; content and state; meta, heroes and haptics; leagues; notifications; country tiers; rate us.
+    &AddAdsCheats,
+    &AddInputNameCheats,
+    &AddStabilityCheats,
+    &AddIdentityCheats,
+    &AddWorldCheats,
+    &AddFogCheats,
+    &AddRouletteCheats,
+    &AddAbTestsCheats,
+    &AddLongTapCheats,
+    &AddCoreMechanicConfigCheats,
+    &AddPaintingFeelCheats,
+    &AddHeatProgressCheats,
+    &AddDailyBonusCheats,
+    &AddPiggyBankCheats,
+    &AddHappyHoursCheats,
+    &AddCashbackCheats,
+    &AddAdContinueCheats,
+    &AddOfferCheats,
+    &AddSubscriptionCheats,
+    &AddNotificationCheats,
+    &AddCountryTierCheats,
+    &AddRateUsCheats,
+    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
+    // haptics; leagues.
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "model/painting/forced_core_mechanics.h"
 #include "model/player/session_stats.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -108,7 +109,19 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"+5 Dynamite", {"FAVORITES"}},
         {"+100 Energy", {"FAVORITES"}},
         {"+100 Energy (over capacity)", {"FAVORITES"}},
+        {"Force Roulette to BrushBooster", {"META"}},
+        {"Force Roulette to SearchBooster", {"META"}},
+        {"Force Roulette to PixelBucks", {"META"}},
+        {"Force Roulette to GoldMultiplier", {"META"}},
+        {"Force Roulette Reset", {"META"}},
         {"Spend 50 Energy", {"META"}},
+        {"Set DailyBonus to Ready state", {"META"}},
+        {"Skip Daily Bonus", {"META"}},
+        {"RateUs: Reset", {"META"}},
+        {"RateUs: Mark version as changed", {"META"}},
+        {"RateUs: Simulate 1 day passed", {"META"}},
+        {"RateUs: Simulate 7 days passed", {"META"}},
+        {"SetDestroyed", {"META"}},
         {"Finish all quests", {"META"}},
         {"Lock map pins", {"META"}},
         {"Unlock map pins", {"META"}},
@@ -122,8 +135,36 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Forced mechanic: Set HeatProgress to active", {"Core"}},
         {"Forced mechanic: Set TargetRocket to active", {"Core"}},
         {"Forced mechanic: Set StarProgress to active", {"Core"}},
+        {"TargetRocket TR_Config_1", {"Mechanics"}},
+        {"TargetRocket TR_Config_2", {"Mechanics"}},
+        {"TargetRocket TR_Config_3", {"Mechanics"}},
+        {"TargetRocket TR_Config_4", {"Mechanics"}},
+        {"StarProgress SP_Config_1", {"Mechanics"}},
+        {"StarProgress SP_Config_2", {"Mechanics"}},
+        {"StarProgress SP_Config_3", {"Mechanics"}},
+        {"StarProgress SP_Config_4", {"Mechanics"}},
         {"Activate Small Lootbox (1)", {"Core"}},
         {"Activate Small Lootbox (100)", {"Core"}},
+        {"Switch IsTemporary to False", {"Core"}},
+        {"Switch RestartOnColorChange to False", {"Core"}},
+        {"Clear NoADS event state", {"Events"}},
+        {"Add gold to Piggy Bank (+100)", {"Events"}},
+        {"Add gold to Piggy Bank (+500)", {"Events"}},
+        {"Add gold to Piggy Bank (+2000)", {"Events"}},
+        {"Set gold in Piggy Bank (-1)", {"Events"}},
+        {"Set gold in Piggy Bank (-1)", {"Events"}},
+        {"Reset gold in Piggy Bank", {"Events"}},
+        {"Clear Happy Hours", {"Events"}},
+        {"Start Happy Hours", {"Events"}},
+        {"Set Happy Hours time to 60s", {"Events"}},
+        {"Finish Happy Hours", {"Events"}},
+        {"Set Happy Hours time to 14460s", {"Events"}},
+        {"Start Cashback", {"Events"}},
+        {"End Cashback", {"Events"}},
+        {"Set Cashback time to 60s", {"Events"}},
+        {"Set Cashback time to 10s", {"Events"}},
+        {"Set Cashback time to 14460s", {"Events"}},
+        {"Set Cashback time to 300s", {"Events"}},
         {"+1 CashbackCoupons", {"FAVORITES"}},
         {"+5 CashbackCoupons", {"FAVORITES"}},
         {"+10 CashbackCoupons", {"FAVORITES"}},
@@ -138,12 +179,24 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete levels, leave: 1", {"LEVELS"}},
         {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show DailyBonusesWindow", {"UI"}},
+        {"Show RateUs Window", {"UI"}},
+        {"ShowAllOfferWindows", {"UI"}},
+        {"Show NoADS offer", {"UI"}},
+        {"ShowAdWatchedWindow", {"UI"}},
         {"Show StarsInfoScreen", {"UI"}},
         {"Show Gift reward (0 Rewards)", {"UI"}},
         {"Show Gift reward (1 Rewards)", {"UI"}},
         {"Show Gift reward (3 Rewards)", {"UI"}},
         {"Show Gift reward (5 Rewards)", {"UI"}},
         {"Show Gift reward (8 Rewards)", {"UI"}},
+        {"ShowInputNameWindow", {"UI"}},
+        {"Switch banner position to TopCenter (Current: TopLeft)", {"AD/IAP"}},
+        {"PlayRewardedVideo", {"AD/IAP"}},
+        {"PlayInterstitial", {"AD/IAP"}},
+        {"Show Ad Integration", {"AD/IAP"}},
+        {"Set ads unavailable", {"AD/IAP"}},
+        {"Disable Adventure Fog Rendering", {"DEV"}},
         {"Switch Device stats regime to Stats", {"DEV"}},
         {"Change overlay visibility to True", {"DEV"}},
         {"Change console visibility to True", {"DEV"}},
@@ -151,10 +204,30 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Switch to Russian language", {"DEV"}},
         {"ENABLE FOR MARKETING", {"DEV", "FAVORITES"}},
         {"Display Cache info", {"DEV"}},
+        {"ClearCache", {"DEV"}},
         {"Reset Resources", {"DEV"}},
         {"Reset Boosters", {"DEV"}},
+        {"Reset Events", {"DEV"}},
         {"Play Tutorial: Paintings_WheelOfFortune", {"DEV"}},
+        {"UnloadUnusedResources", {"DEV"}},
+        {"Request Idfa", {"DEV"}},
+        {"Load scene: Mansion", {"DEV"}},
+        {"Load scene: Prologue", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Display Country Tier", {"DEV"}},
+        {"Set Country Code (Current: )", {"DEV"}},
+        {"Switch Country to GB (Current: )", {"DEV"}},
+        {"Switch Country to IT (Current: )", {"DEV"}},
+        {"Switch Country to RU (Current: )", {"DEV"}},
+        {"Reset country changes", {"DEV"}},
+        {"Force ANR in 0 seconds", {"DEV"}},
+        {"Force ANR in 1 seconds", {"DEV"}},
+        {"Force ANR in 3 seconds", {"DEV"}},
+        {"Force crash in 0 seconds", {"DEV"}},
+        {"Force crash in 3 seconds", {"DEV"}},
+        {"Force crash in 5 seconds", {"DEV"}},
+        {"Copy Firebase Registration Token", {"DEV"}},
+        {"Copy Firebase Installation Id", {"DEV"}},
         {"UTC time " + now + " (+1 minute)", {"Time"}},
         {"UTC time " + now + " (+30 minutes)", {"Time"}},
         {"UTC time " + now + " (+1 hour)", {"Time"}},
@@ -170,6 +243,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Set 5 time speed", {"Time"}},
         {"Play Tutorial: LeaguesTutorial", {"DEV"}},
         {"Play Tutorial: SubscriptionTutorial", {"DEV"}},
+        {"Add dynamic collection Subscription", {"LEVELS"}},
+        {"Show SubscriptionWindow", {"UI"}},
         {"Switch selected color highlighting", {"Tweaks"}},
         {"VSync: VSync2", {"Tweaks"}},
         {"VSync: VSync1", {"Tweaks"}},
@@ -178,22 +253,86 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"VSync: FPS60", {"Tweaks"}},
         {"VSync: FPS120", {"Tweaks"}},
         {"VSync: FPS5", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.1", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.15", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.2", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.25", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.3", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.35", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.4", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.45", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.5", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.55", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.6", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.65", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.7", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.75", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.8", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
+        {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
+        {"ShowAskNotificationsWindow", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Events] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Leagues] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Leagues] (+0:00:15)", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:01:00)", {"Notification"}},
+        {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
+        {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
+        {"Schedule All", {"Notification"}},
+        {"Run haptics machine gun", {"Haptics"}},
+        {"Anti Abuse active: True", {"HeatProgress"}},
+        {"Single config active: True", {"HeatProgress"}},
+        {"Locked by Brush: False", {"HeatProgress"}},
+        {"Since last input [sec]: 0", {"HeatProgress"}},
+        {"Paint Time: 0", {"HeatProgress"}},
+        {"HeatMeter Level: 0", {"HeatProgress"}},
+        {"HeatMeter Level [%]: 0%", {"HeatProgress"}},
+        {"Level Transition: 0", {"HeatProgress"}},
+        {"Current Config:  ", {"HeatProgress"}},
+        {"Previous Difficulty: ", {"HeatProgress"}},
+        {"Next Difficulty: ", {"HeatProgress"}},
+        // This game's model holds no heat meter: its lines stay, locked and empty.
+        {"Current config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Set config: ", {"HeatProgress"}},
+        {"Reset Ads Continue", {"AdsContinue"}},
+        {"ADS watched: 0", {"AdsContinue"}},
+        {"Add Notification", {"Gameplay Energy"}},
+        {"Add Notification", {"Gameplay Energy"}},
+        {"Add Notification", {"Gameplay Energy"}},
         {"+5 Gameplay Energy", {"Gameplay Energy"}},
         {"+25 Gameplay Energy", {"Gameplay Energy"}},
         {"+100 Gameplay Energy", {"Gameplay Energy"}},
         {"-100 Gameplay Energy", {"Gameplay Energy"}},
+        {"+0.5h Inf GE", {"Gameplay Energy"}},
+        {"+1h Inf GE", {"Gameplay Energy"}},
+        {"+3h Inf GE", {"Gameplay Energy"}},
+        {"+6h Inf GE", {"Gameplay Energy"}},
+        {"+12h Inf GE", {"Gameplay Energy"}},
+        {"+24h Inf GE", {"Gameplay Energy"}},
+        {"+48h Inf GE", {"Gameplay Energy"}},
+        {"+72h Inf GE", {"Gameplay Energy"}},
+        {"Remove Inf GE", {"Gameplay Energy"}},
+        {"Current Level Idx: -1", {"Gameplay Energy"}},
+        {"Clear Current Level", {"Gameplay Energy"}},
     };
     const std::vector<Ref<ICheat>>& cheats = generator->GetCheats();
-    ASSERT_EQ(cheats.size(), expected.size());
+    ASSERT_EQ(cheats.size(), expected.size()) << Join(NamesOf(cheats), "|");
     for (size_t index = 0; index < expected.size(); ++index) {
         EXPECT_EQ(cheats[index]->Name(), expected[index].Name) << index;
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
-    EXPECT_THAT(generator->GetTags(), ElementsAre("FAVORITES", "META", "Locations", "Core", "LEVELS", "DEV", "UI",
-                                                  "Time", "Tweaks", "SHADER", "Gameplay Energy"));
+    EXPECT_THAT(generator->GetTags(),
+                ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
+                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Haptics", "HeatProgress",
+                            "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
@@ -213,7 +352,8 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
         const char* Filter;
         std::vector<std::string> Shown;
     };
-    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish all images"};
+    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish Happy Hours",
+                                               "Finish all images"};
     for (const auto& [filter, shown] : std::initializer_list<Case>{
              {"finish", finishes},
              {"FINISH", finishes},
@@ -254,13 +394,15 @@ TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOpenInAFilterAndRunsFromNei
     EXPECT_EQ(open->Runs, 1);
 }
 
-TEST_F(Cheats, ARefreshingCommandOutlivesTheButtonItDropsAndAClosingOneTheWindow) {
+TEST_F(Cheats, ARefreshKeepsTheButtonsOfTheSameCommandsAndAClosingCommandOutlivesTheWindow) {
     const Ref<CheatWindow> window = OpenMenu();
     window->SelectCategory("Core");
     Weak<CheatButton> tapped = ButtonNamed(window, "Forced mechanic: Set HeatProgress to active");
     tapped->OnClick();
     RunFrames(2);
-    EXPECT_FALSE(tapped);
+    // The list shows the same commands, so a tap that spans the refresh still finds its button, renamed.
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->NameProperty->GetValue(), "Forced mechanic: Set HeatProgress to inactive");
     EXPECT_TRUE(ForcedCoreMechanics::IsActivated("HeatProgress"));
     EXPECT_FALSE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
     ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive")->OnClick();

@@ -5,6 +5,7 @@
 
 #include "core/commands/command.h"
 #include "core/queues/async_initialization_task.h"
+#include "features/idfa/idfa_commands.h"
 #include "runtime/types/inject.h"
 
 namespace TansyBrook {
@@ -50,15 +51,6 @@ public:
 private:
     Inject<Mascot> _mascot;
     bool _isForced;
-};
-
-/// The testers' way to the explanation and the question, whatever the conditions and the device's answer so far.
-class AskIdfaCommand final : public IExecutableAsyncCommand {
-public:
-    Task<> Execute() override;
-
-private:
-    Inject<Container> _container;
 };
 
 } // namespace TansyBrook

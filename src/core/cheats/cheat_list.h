@@ -37,6 +37,7 @@ enum class CheatSlot {
     AddGoldToPiggyBank,
     SetGoldInPiggyBank,
     PiggyBankAndHappyHours,
+    ClearHappyHours,
     HappyHoursRemainingTime,
     Cashback,
     CashbackRemainingTime,

@@ -14,4 +14,9 @@ void Refresh() {
         menu->Refresh();
 }
 
+bool IsOpen() {
+    const Ref<ICheatMenu> menu = ServiceLocatorHack::TryResolve<ICheatMenu>();
+    return menu && menu->IsOpen();
+}
+
 } // namespace TansyBrook::CheatMenu

@@ -9,6 +9,7 @@ class ICheatMenu : public virtual Object {
 public:
     virtual void Close() = 0;
     virtual void Refresh() = 0;
+    virtual bool IsOpen() const = 0;
 };
 
 /// What a command calls once it has run: Close to leave the menu, Refresh to read the names and locks anew. Both do
@@ -17,6 +18,8 @@ namespace CheatMenu {
 
 void Close();
 void Refresh();
+/// Whether a menu is open now.
+bool IsOpen();
 
 } // namespace CheatMenu
 } // namespace TansyBrook

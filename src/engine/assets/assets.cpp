@@ -202,4 +202,12 @@ bool Assets::ReleaseInstance(const Ref<SceneObject>& instance) {
     return true;
 }
 
+size_t Assets::UnloadUnused() {
+    size_t forgotten = 0;
+    for (auto& [type, assets] : _loaded)
+        forgotten += std::erase_if(assets, [](const auto& entry) { return !Ref<Object>(entry.second); });
+    std::erase(_instances, nullptr);
+    return forgotten;
+}
+
 } // namespace Engine

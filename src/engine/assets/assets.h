@@ -73,6 +73,8 @@ public:
     Ref<SceneObject> Instantiate(std::string_view key, Ref<SceneObject> parent = {}, Ref<Container> container = {});
     /// Destroys an object that Instantiate made; false, doing nothing, for any other.
     bool ReleaseInstance(const Ref<SceneObject>& instance);
+    /// Forgets the assets that nothing holds any more, so that the next load makes them anew. Gives how many it forgot.
+    size_t UnloadUnused();
 
     using AtlasCallback = Callback<void(Ref<SpriteAtlas>)>;
     /// Raised with an atlas's name when a sprite needs it and it is not loaded. Unless a subscriber hands one over at

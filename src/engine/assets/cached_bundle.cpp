@@ -22,6 +22,13 @@ bool CachedBundle::IsOnDevice() const {
     return IsOpen() || fs::exists(File(true), ignored) || fs::exists(File(false), ignored);
 }
 
+void CachedBundle::Remove() {
+    const std::lock_guard lock(_mutex);
+    std::error_code ignored;
+    for (const bool compressed : {true, false})
+        fs::remove(File(compressed), ignored);
+}
+
 bool CachedBundle::TryOpen() {
     for (const bool compressed : {true, false}) {
         try {

@@ -22,6 +22,8 @@ public:
     void Store(std::string bytes, bool compress);
     /// One of the bundle's files. Throws a DownloadError when the bundle is not on the device.
     std::string Read(std::string_view path);
+    /// Deletes its file, whichever form it has; bytes already read stay for the rest of the run.
+    void Remove();
 
 private:
     std::filesystem::path File(bool compressed) const;

@@ -50,6 +50,13 @@ std::vector<ContentBundles::CacheInfo> ContentBundles::Caches() const {
     return {cache};
 }
 
+void ContentBundles::ClearCache() {
+    for (const Bundle& bundle : _bundles) {
+        if (!bundle.Progress)
+            bundle.Cache->Remove();
+    }
+}
+
 ContentBundles::Locations ContentBundles::Locate(std::string_view key) const {
     const auto named = std::ranges::find_if(_bundles, [&](const Bundle& it) { return it.Cache->Info().Name == key; });
     if (named == _bundles.end())

@@ -51,6 +51,8 @@ public:
     };
     /// The caches, read now from the disk; a cache that cannot be read throws.
     std::vector<CacheInfo> Caches() const;
+    /// Deletes the downloaded bundles, except those that are arriving now; what is open stays usable for this run.
+    void ClearCache();
 
     /// The address of the folder that the bundles come from; asked for at each download.
     Callback<std::string()> RemoteLocation;

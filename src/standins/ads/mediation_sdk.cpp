@@ -76,6 +76,24 @@ Task<std::optional<SdkError>> MediationSdk::ShowCmpForExistingUser() {
     co_return std::nullopt;
 }
 
+Task<> MediationSdk::ShowMediationDebugger() {
+    if (_overlay)
+        co_return;
+    const auto screen = New<SdkOverlay>("Standins/MediationDebugger", _translate);
+    _overlay = screen;
+    const TaskSource<> closed;
+    screen->Tapped.Subscribe(this, [closed](const std::string& button) {
+        if (button == "Close" || button == "Done")
+            closed.SetResult();
+    });
+    _journal.Write("ShowMediationDebugger", [&](JsonWriter& line) {
+        line.Member("Initialized", _hasKey);
+        line.Member("Ready", static_cast<int>(_ready.size()));
+    });
+    co_await closed.GetTask();
+    screen->Dispose();
+}
+
 SdkAdInfo MediationSdk::Describe(const std::string& unit, const char* format, const std::string& placement) const {
     return {unit, format, "Placeholder", placement, "garden", _settings.Revenue};
 }

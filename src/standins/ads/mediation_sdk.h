@@ -79,6 +79,9 @@ public:
     /// Lets the player choose again whether ads may be personalised. Ends when the form closes, or with why it did
     /// not open.
     Task<std::optional<SdkError>> ShowCmpForExistingUser();
+    /// The SDK's own screen for checking the integration: its networks and the state of each ad unit it was told of.
+    /// Ends when it closes; another screen of the SDK already open leaves it unopened.
+    Task<> ShowMediationDebugger();
 
     SdkAdCallbacks& Callbacks(FullScreenFormat format) {
         return format == FullScreenFormat::Rewarded ? Rewarded : Interstitial;

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "adventures/fog/fog_cheats.h"
+#include "analytics/backends/push_messaging.h"
+#include "cheats/cheat_window.h"
+#include "engine/host/stored_settings.h"
+#include "features/roulettes/roulette_cheats.h"
+#include "features/roulettes/roulette_controller.h"
+#include "model/painting/core_mechanics_data.h"
+#include "model/painting/heat_progress_data.h"
+#include "painting/effects/drag_touch_circle_effect.h"
+#include "painting/effects/painting_feel_cheats.h"
+#include "painting/heat/heat_progress_cheat_data.h"
+#include "painting/heat/heat_progress_cheats.h"
+#include "painting/mechanics/core_mechanic_config_cheat.h"
+#include "painting/view/long_tap_cheats.h"
+#include "painting/view/pixel_image_controller.h"
+#include "rooms/world/world_cheats.h"
+#include "services/stability/crash_anr_detector.h"
+#include "services/stability/stability_cheats.h"
+#include "services/toasts/native_toasts.h"
+#include "standins/backend/installations.h"
+#include "support/windows_test.h"
+#include "tracking/identity_cheats.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
+
+namespace TansyBrook {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each toast, and whether the menu was still open when it came.
+class RecordingToasts final : public INativeToasts {
+public:
+    void ShowShortToast(std::string text) override { Shown.push_back({std::move(text), CheatWindow::IsOpen()}); }
+    void ShowLongToast(std::string text) override { ShowShortToast(std::move(text)); }
+
+    struct Toast {
+        std::string Text;
+        bool MenuOpen;
+    };
+    std::vector<Toast> Shown;
+};
+
+/// Each forced failure, and how many toasts had come before it.
+class RecordingDetector final : public ICrashANRDetector {
+public:
+    explicit RecordingDetector(Ref<RecordingToasts> toasts) : _toasts(std::move(toasts)) {}
+    void Initialize(bool, bool) override {}
+    void ForceCrash(int delaySeconds) override { Forced.push_back({"crash", delaySeconds, _toasts->Shown.size()}); }
+    void ForceANR(int delaySeconds) override { Forced.push_back({"ANR", delaySeconds, _toasts->Shown.size()}); }
+    void ClearAll() override {}
+
+    struct Failure {
+        std::string What;
+        int Delay;
+        size_t ToastsBefore;
+    };
+    std::vector<Failure> Forced;
+
+private:
+    Ref<RecordingToasts> _toasts;
+};
+
+class FeatureCheats : public WindowsTest {
+protected:
+    void OpenMenu() {
+        Resolve<IWindowsService>()->GetScreen<CheatWindow>()->Activate();
+        RunSeconds(0.5);
+        ASSERT_TRUE(CheatWindow::IsOpen());
+    }
+    Ref<RecordingToasts> RecordToasts() {
+        const auto toasts = New<RecordingToasts>();
+        RootContainer().BindInstance(toasts).As<INativeToasts>();
+        return toasts;
+    }
+};
+
+TEST_F(FeatureCheats, AForcedFailureLeavesTheMenuAndSaysWhenBeforeItIsRequested) {
+    const Ref<RecordingToasts> toasts = RecordToasts();
+    const auto detector = New<RecordingDetector>(toasts);
+    RootContainer().BindInstance(detector).As<ICrashANRDetector>();
+    OpenMenu();
+    const Ref<ICheat> crash = RootContainer().Create<ForceCrashCheat>(0);
+    EXPECT_EQ(crash->Name(), "Force crash in 0 seconds");
+    crash->Execute();
+    RootContainer().Create<ForceANRCheat>(3)->Execute();
+
+    ASSERT_EQ(toasts->Shown.size(), 2u);
+    EXPECT_EQ(toasts->Shown[0].Text, "Force crash scheduled in 0 seconds");
+    EXPECT_EQ(toasts->Shown[1].Text, "Force ANR scheduled in 3 seconds");
+    RunSeconds(1);
+    EXPECT_FALSE(CheatWindow::IsOpen());
+    ASSERT_EQ(detector->Forced.size(), 2u);
+    EXPECT_EQ(detector->Forced[0].What, "crash");
+    EXPECT_EQ(detector->Forced[0].Delay, 0);
+    EXPECT_EQ(detector->Forced[0].ToastsBefore, 1u);
+    EXPECT_EQ(detector->Forced[1].What, "ANR");
+    EXPECT_EQ(detector->Forced[1].Delay, 3);
+}
+
+TEST_F(FeatureCheats, TheIdentityCopiesSayWhatTheyHaveAndTheInstallationKeepsItsId) {
+    const Ref<RecordingToasts> toasts = RecordToasts();
+    const std::string token = Resolve<PushMessaging>()->RegistrationToken();
+    RootContainer().Create<FirebaseRegistrationTokenCheat>()->Execute();
+    const Ref<ICheat> installation = RootContainer().Create<FirebaseInstallationIdCheat>();
+    installation->Execute();
+    RunFrames(2);
+    installation->Execute();
+    RunFrames(2);
+
+    const std::string id = StoredSettings::Current().GetString(Installations::IdKey);
+    EXPECT_FALSE(id.empty());
+    ASSERT_EQ(toasts->Shown.size(), 3u);
+    EXPECT_EQ(toasts->Shown[0].Text, token.empty() ? std::string("No token received") : "Token " + token);
+    EXPECT_EQ(toasts->Shown[1].Text, "Installation Id " + id);
+    EXPECT_EQ(toasts->Shown[2].Text, toasts->Shown[1].Text);
+}
+
+TEST_F(FeatureCheats, ALongTapTargetIsKeptToTheHundredthAndAppliedAtOnce) {
+    struct Case {
+        float Offered;
+        float Kept;
+    };
+    for (const auto& [offered, kept] : std::initializer_list<Case>{
+             {0.1f, 0.1f}, {0.5000001f, 0.5f}, {0.9500002f, 0.95f}, {0.7499999f, 0.75f}, {0.125f, 0.12f}}) {
+        const float before = PixelImageController::DefaultLongTapDuration();
+        const auto cheat = RootContainer().Create<ChangeLongTapDurationCheat>(offered);
+        EXPECT_EQ(cheat->TargetDuration, kept) << offered;
+        EXPECT_EQ(cheat->Name(), fmt::format("LongTap Duration {} -> {}", before, kept));
+        cheat->Execute();
+        EXPECT_EQ(PixelImageController::DefaultLongTapDuration(), kept);
+    }
+}
+
+TEST_F(FeatureCheats, TheRouletteStaysForcedUntilTheReset) {
+    RootContainer().Create<ForceRouletteResultCheat>(PaintingBuffType::PixelBucks)->Execute();
+    EXPECT_EQ(RouletteController::ForcedResult(), PaintingBuffType::PixelBucks);
+    const auto reset = RootContainer().Create<ForceRouletteResultCheat>(PaintingBuffType::Unknown);
+    EXPECT_EQ(reset->Name(), "Force Roulette Reset");
+    reset->Execute();
+    EXPECT_EQ(RouletteController::ForcedResult(), PaintingBuffType::Unknown);
+}
+
+TEST_F(FeatureCheats, TheDragRingSwitchesAreOnAtFirstAndEachTapTurnsOneOverForGood) {
+    const auto temporary = RootContainer().Create<PaintingCircleConfigurationCheat>(std::string("IsTemporary"));
+    const auto restart = RootContainer().Create<PaintingCircleConfigurationCheat>(std::string("restartoncolorchange"));
+    const auto other = RootContainer().Create<PaintingCircleConfigurationCheat>(std::string("Radius"));
+    EXPECT_EQ(temporary->Name(), "Switch IsTemporary to False");
+    EXPECT_EQ(restart->Name(), "Switch restartoncolorchange to False");
+    EXPECT_EQ(other->Name(), "Switch Radius to True");
+
+    temporary->Execute();
+    other->Execute();
+    EXPECT_FALSE(DragTouchCircleEffect::Configuration::IsTemporary());
+    EXPECT_TRUE(DragTouchCircleEffect::Configuration::RestartOnColorChange());
+    EXPECT_EQ(temporary->Name(), "Switch IsTemporary to True");
+    EXPECT_EQ(StoredSettings::Current().GetInt("DragTouchCircleConfiguration.IsTemporary", 1), 0);
+}
+
+TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndTheConfigChoiceNeedsAHeatMeter) {
+    OpenMenu();
+    const auto antiAbuse = RootContainer().Create<HeatProgressAntiAbuseSystemCheat>();
+    antiAbuse->Execute();
+    EXPECT_FALSE(Resolve<HeatProgressCheatData>()->EnableAntiAbuseSystem);
+    EXPECT_EQ(antiAbuse->Name(), "Anti Abuse active: False");
+    antiAbuse->Execute();
+    EXPECT_EQ(antiAbuse->Name(), "Anti Abuse active: True");
+
+    // Without a heat meter in the player's data the choice of config is locked, and refuses.
+    ASSERT_FALSE(Resolve<CoreMechanicsData>()->Find<HeatProgressMechanicData>());
+    const auto choice = RootContainer().Create<HeatProgressDifficultySetCheat>(2);
+    EXPECT_TRUE(choice->IsLocked());
+    EXPECT_NO_THROW(choice->Execute());
+    EXPECT_TRUE(CheatWindow::IsOpen());
+}
+
+TEST_F(FeatureCheats, EntriesWhoseTargetTheContentLacksShowLockedAndRunNothing) {
+    EXPECT_TRUE(RootContainer().Create<LoadSceneCheat>(std::string("Nowhere"))->IsLocked());
+    const auto missing = RootContainer().Create<CoreMechanicConfigCheat>(std::string("Nothing"), std::string("X"));
+    EXPECT_TRUE(missing->IsLocked());
+    EXPECT_NO_THROW(missing->Execute());
+}
+
+TEST_F(FeatureCheats, TheFogSwitchOutsideAnAdventureSaysSoAndChangesNothing) {
+    RootContainer().Create<DisableAdventureFogRenderingCheat>()->Execute();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't find any TileFogObject Renderer"));
+}
+
+} // namespace
+} // namespace TansyBrook
