@@ -1441,8 +1441,8 @@ def check_cheat_crash(program, folder):
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=300)
 
     crashed = drive("cheats_crash.drive")
-    require(crashed.returncode < 0 or crashed.returncode > 128,
-            f"the forced crash did not end the game: it stopped with status {crashed.returncode}")
+    # A signal ends the plain builds; the sanitizers' build catches it, reports the deliberate fault and exits with 1.
+    require(crashed.returncode != 0, "the forced crash did not end the game: it stopped with status 0")
     restarted = drive("cheats_after_crash.drive")
     require(restarted.returncode == 0, f"the start after the crash failed: {restarted.stdout.splitlines()[-1:]}")
 
