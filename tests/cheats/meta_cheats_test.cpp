@@ -10,12 +10,14 @@
 #include "heroes/sockets/installed_items.h"
 #include "heroes/view/hero_view.h"
 #include "model/heroes/heroes_data.h"
+#include "persistence/game_data.h"
 #include "rooms/story/story_cheats.h"
 #include "rooms/story/story_state_controller.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
 #include "services/haptics/haptics_cheats.h"
 #include "services/haptics/haptics_service.h"
+#include "support/definitions.h"
 #include "support/model_test.h"
 #include "support/windows_test.h"
 #include "ui/messages/message_window_cheats.h"
@@ -29,8 +31,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
+/// The shipped definitions and a new player, whose story has its quests to play.
 class MetaCheats : public WindowsTest {
 protected:
+    MetaCheats() {
+        LoadDefinitions();
+        Resolve<GameData>()->Initialize();
+    }
     void OpenMenu() {
         Resolve<IWindowsService>()->GetScreen<CheatWindow>()->Activate();
         RunSeconds(0.5);
