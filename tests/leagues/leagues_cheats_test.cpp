@@ -18,9 +18,6 @@
 namespace TansyBrook {
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
-
 /// A player known to the save server, on the board of a release build.
 class LeaguesCheatsTest : public MainScreenTest {
 protected:
