@@ -20,6 +20,7 @@
 #include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
 #include "heroes/hero_cheats.h"
+#include "leagues/leagues_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "liveops/offers/offer_cheats.h"
@@ -78,11 +79,12 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
+    &AddLeaguesCheats,
     &AddStoryCheats,         // the story's lock
     &AddHeroCheats,          // the heroes' items and the wardrobe
     &AddMessageWindowCheats, // the message window's banners
     &AddHapticsCheats,       // the vibration presets and their frequency limit
-    // TODO(cheats): the families of commands of the features: adventures; content and state; leagues.
+    // TODO(cheats): the families of commands of the features: adventures; content and state.
 };
 
 } // namespace
