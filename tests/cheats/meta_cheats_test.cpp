@@ -15,6 +15,7 @@
 #include "rooms/story/story_state_controller.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "services/haptics/haptics_cheats.h"
 #include "services/haptics/haptics_service.h"
 #include "support/definitions.h"
@@ -149,6 +150,14 @@ TEST_F(HapticsCheats, APresetPlaysByItsKeyAndTheLimitSpacesTheLowOnes) {
     RunFrames(2);
     changed->Execute();
     EXPECT_EQ(Impacts().size(), 3u);
+}
+
+TEST_F(HapticsCheats, WithoutAHapticsServiceBothDoNothing) {
+    const Ref<Container> bare = New<Container>();
+    bare->Create<SetHapticsImpactFrequencyLimitCheat>(60)->Execute();
+    bare->Create<InvokeHapticsCheat>("level_completed")->Execute();
+    EXPECT_THAT(Impacts(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 /// The hedgehog, who is always in the scene here, holding her brush in the right hand or her cup in the left.
