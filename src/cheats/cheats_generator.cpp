@@ -8,11 +8,13 @@
 #include "cheats/commands/level_cheats.h"
 #include "cheats/commands/notification_cheats.h"
 #include "cheats/commands/resource_cheats.h"
+#include "cheats/commands/state_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_cheats.h"
 #include "features/cashback/cashback_cheats.h"
+#include "features/changelog/changelog_cheats.h"
 #include "features/daily_bonus/daily_bonus_cheats.h"
 #include "features/happy_hours/happy_hours_cheats.h"
 #include "features/loot_boxes/loot_box_cheats.h"
@@ -30,12 +32,14 @@
 #include "painting/mechanics/core_mechanic_config_cheat.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "painting/view/long_tap_cheats.h"
+#include "persistence/state_cheats.h"
 #include "quests/tutorial/tutorial_cheats.h"
 #include "rooms/weather/weather_controller.h"
 #include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
 #include "services/stability/stability_cheats.h"
 #include "tracking/identity_cheats.h"
+#include "ui/images/addressable_image_cheats.h"
 
 namespace TansyBrook {
 
@@ -74,8 +78,11 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
-    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
-    // haptics; leagues.
+    &AddSavedStateCheats,  // wiping the saved game, and the prepared states
+    &AddStateReportCheats, // the saved state, the pictures' origins and the bundles, in the message window
+    &AddAddressableImageCheats,
+    &AddChangelogCheats,
+    // TODO(cheats): the families of commands of the features: adventures; meta, heroes and haptics; leagues.
 };
 
 } // namespace

@@ -107,6 +107,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"+25 Star", {"FAVORITES"}},
         {"+10 PixelBucks", {"FAVORITES"}},
         {"+5 Dynamite", {"FAVORITES"}},
+        {"Clear Saves", {"FAVORITES", "DEV"}},
+        {"Clear Saves (Ignore cloud save once)", {"FAVORITES", "DEV"}},
         {"+100 Energy", {"FAVORITES"}},
         {"+100 Energy (over capacity)", {"FAVORITES"}},
         {"Force Roulette to BrushBooster", {"META"}},
@@ -179,6 +181,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete levels, leave: 1", {"LEVELS"}},
         {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show changelog", {"UI"}},
         {"Show DailyBonusesWindow", {"UI"}},
         {"Show RateUs Window", {"UI"}},
         {"ShowAllOfferWindows", {"UI"}},
@@ -214,6 +217,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Load scene: Mansion", {"DEV"}},
         {"Load scene: Prologue", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Show Bundles", {"DEV"}},
         {"Display Country Tier", {"DEV"}},
         {"Set Country Code (Current: )", {"DEV"}},
         {"Switch Country to GB (Current: )", {"DEV"}},
@@ -271,6 +275,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
+        {"Set async AddressableImage loading", {"Tweaks"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
@@ -283,6 +288,14 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
         {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
         {"Schedule All", {"Notification"}},
+        {"Show Game State", {"STATE"}},
+        {"Show Levels ReceivedContext", {"STATE"}},
+        {"Day 2", {"STATE"}},
+        {"Day 3", {"STATE"}},
+        {"Day 4", {"STATE"}},
+        {"Day 5", {"STATE"}},
+        {"Day 6", {"STATE"}},
+        {"Day 7", {"STATE"}},
         {"Run haptics machine gun", {"Haptics"}},
         {"Anti Abuse active: True", {"HeatProgress"}},
         {"Single config active: True", {"HeatProgress"}},
@@ -330,8 +343,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Haptics", "HeatProgress",
+                ElementsAre("FAVORITES", "DEV", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "UI",
+                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "STATE", "Haptics", "HeatProgress",
                             "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
@@ -343,10 +356,13 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     const Ref<CheatWindow> window = OpenMenu();
     EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
-    const std::vector<std::string> favorites = {
-        "Skip Tutorial",      "Finish Image",       "+2500 Gold",          "+25 Star",
-        "+10 PixelBucks",     "+5 Dynamite",        "+100 Energy",         "+100 Energy (over capacity)",
-        "+1 CashbackCoupons", "+5 CashbackCoupons", "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
+    const std::vector<std::string> favorites = {"Skip Tutorial",       "Finish Image",
+                                                "+2500 Gold",          "+25 Star",
+                                                "+10 PixelBucks",      "+5 Dynamite",
+                                                "Clear Saves",         "Clear Saves (Ignore cloud save once)",
+                                                "+100 Energy",         "+100 Energy (over capacity)",
+                                                "+1 CashbackCoupons",  "+5 CashbackCoupons",
+                                                "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
     EXPECT_EQ(Shown(window), favorites);
     struct Case {
         const char* Filter;
@@ -363,9 +379,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
              {"^finish i", {"Finish Image"}},
              {"^FINISH", {}},
              {"v.ync: fps1", {"VSync: FPS120"}},
-             {"image", {"Finish Image", "Finish all images"}},
-             {"(", {"Finish Image", "Finish all images"}},
-             {"image(", {"Finish Image", "Finish all images"}},
+             {"image", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"image(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
              {"", favorites},
          }) {
         window->FilterProperty->SetValue(filter);
