@@ -21,6 +21,7 @@
 #include "features/piggy_bank/piggy_bank_cheats.h"
 #include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
+#include "leagues/leagues_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "liveops/offers/offer_cheats.h"
@@ -78,11 +79,12 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
+    &AddLeaguesCheats,
     &AddSavedStateCheats,  // wiping the saved game, and the prepared states
     &AddStateReportCheats, // the saved state, the pictures' origins and the bundles, in the message window
     &AddAddressableImageCheats,
     &AddChangelogCheats,
-    // TODO(cheats): the families of commands of the features: adventures; meta, heroes and haptics; leagues.
+    // TODO(cheats): the families of commands of the features: adventures; meta, heroes and haptics.
 };
 
 } // namespace
