@@ -4,6 +4,7 @@
 #include "catalogue/collections/levels_collection_set_data.h"
 #include "catalogue/pictures/level_data.h"
 #include "catalogue/pictures/levels_data.h"
+#include "cheats/commands/saved_state_cheats.h"
 #include "cheats/commands/state_cheats.h"
 #include "cheats/debug_message_window.h"
 #include "defs/catalogue/level_def.h"
@@ -17,7 +18,6 @@
 #include "persistence/game_data.h"
 #include "persistence/game_state_controller.h"
 #include "persistence/game_state_serializer.h"
-#include "persistence/state_cheats.h"
 #include "runtime/data/json.h"
 #include "support/main_screen_test.h"
 #include "support/pictures.h"
@@ -73,7 +73,7 @@ TEST_F(StateCheats, ClearingSavesLeavesOnlyTheCloudFlagAndNoProgressFileAndQuits
         EXPECT_EQ(cheat->Name(), ignoreCloud ? "Clear Saves (Ignore cloud save once)" : "Clear Saves");
         cheat->Execute();
 
-        EXPECT_EQ(settings.TryGetInt(IgnoreCloudStateOnceKey), ignoreCloud ? 1 : 0);
+        EXPECT_EQ(settings.TryGetInt("cheats.ignore-cloud-state-once"), ignoreCloud ? 1 : 0);
         EXPECT_FALSE(settings.HasKey("some.counter"));
         EXPECT_FALSE(settings.HasKey(LocalState));
         EXPECT_FALSE(HasFile("image_cottage.txt"));

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/cheats/cheat.h"
@@ -15,9 +14,6 @@ namespace TansyBrook {
 
 class ICheatableGameStateController;
 class IGameStateController;
-
-/// The stored flag that has the next start keep the local progress over the save server's copy once.
-inline constexpr std::string_view IgnoreCloudStateOnceKey = "cheats.ignore-cloud-state-once";
 
 /// Adds the commands of this file to the menu.
 void AddSavedStateCheats(CheatList& list);

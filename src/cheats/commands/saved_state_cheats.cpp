@@ -1,7 +1,8 @@
-#include "persistence/state_cheats.h"
+#include "cheats/commands/saved_state_cheats.h"
 
 #include <fmt/format.h>
 
+#include "cheats/cheat_window.h"
 #include "core/logging/log.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
@@ -38,10 +39,9 @@ std::string ClearSavesCheat::Name() const {
 }
 
 void ClearSavesCheat::Execute() {
-    StoredSettings& settings = StoredSettings::Current();
-    settings.DeleteAll();
+    StoredSettings::Current().DeleteAll();
     // Written after the wipe, so that it is the one flag left for the next start's look at the save server.
-    settings.SetInt(IgnoreCloudStateOnceKey, _ignoreCloudSaveOnce ? 1 : 0);
+    CheatWindow::SetIgnoreCloudStateOnce(_ignoreCloudSaveOnce);
     try {
         DeleteProgressFiles(Game::Current().DataFolder());
     } catch (const std::exception& error) {
