@@ -8,11 +8,14 @@
 #include "cheats/commands/level_cheats.h"
 #include "cheats/commands/notification_cheats.h"
 #include "cheats/commands/resource_cheats.h"
+#include "cheats/commands/saved_state_cheats.h"
+#include "cheats/commands/state_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_cheats.h"
 #include "features/cashback/cashback_cheats.h"
+#include "features/changelog/changelog_cheats.h"
 #include "features/daily_bonus/daily_bonus_cheats.h"
 #include "features/happy_hours/happy_hours_cheats.h"
 #include "features/loot_boxes/loot_box_cheats.h"
@@ -40,6 +43,7 @@
 #include "services/haptics/haptics_cheats.h"
 #include "services/stability/stability_cheats.h"
 #include "tracking/identity_cheats.h"
+#include "ui/images/addressable_image_cheats.h"
 #include "ui/messages/message_window_cheats.h"
 
 namespace TansyBrook {
@@ -84,7 +88,11 @@ constexpr CheatRegistration Registrations[] = {
     &AddHeroCheats,          // the heroes' items and the wardrobe
     &AddMessageWindowCheats, // the message window's banners
     &AddHapticsCheats,       // the vibration presets and their frequency limit
-    // TODO(cheats): the families of commands of the features: adventures; content and state.
+    &AddSavedStateCheats,    // wiping the saved game, and the prepared states
+    &AddStateReportCheats,   // the saved state, the pictures' origins and the bundles, in the message window
+    &AddAddressableImageCheats,
+    &AddChangelogCheats,
+    // TODO(cheats): the families of commands of the adventures.
 };
 
 } // namespace

@@ -112,6 +112,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"+25 Star", {"FAVORITES"}},
         {"+10 PixelBucks", {"FAVORITES"}},
         {"+5 Dynamite", {"FAVORITES"}},
+        {"Clear Saves", {"FAVORITES", "DEV"}},
+        {"Clear Saves (Ignore cloud save once)", {"FAVORITES", "DEV"}},
         {"+100 Energy", {"FAVORITES"}},
         {"+100 Energy (over capacity)", {"FAVORITES"}},
         {"Force Roulette to BrushBooster", {"META"}},
@@ -186,6 +188,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete levels, leave: 1", {"LEVELS"}},
         {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show changelog", {"UI"}},
         {"Show WardrobeWindow", {"UI"}},
         {"Show DailyBonusesWindow", {"UI"}},
         {"Show RateUs Window", {"UI"}},
@@ -224,6 +227,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Load scene: Mansion", {"DEV"}},
         {"Load scene: Prologue", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Show Bundles", {"DEV"}},
         {"Display Country Tier", {"DEV"}},
         {"Set Country Code (Current: )", {"DEV"}},
         {"Switch Country to GB (Current: )", {"DEV"}},
@@ -296,6 +300,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
+        {"Set async AddressableImage loading", {"Tweaks"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
@@ -308,6 +313,14 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
         {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
         {"Schedule All", {"Notification"}},
+        {"Show Game State", {"STATE"}},
+        {"Show Levels ReceivedContext", {"STATE"}},
+        {"Day 2", {"STATE"}},
+        {"Day 3", {"STATE"}},
+        {"Day 4", {"STATE"}},
+        {"Day 5", {"STATE"}},
+        {"Day 6", {"STATE"}},
+        {"Day 7", {"STATE"}},
         {"Add random item to Tansy (Persistent)", {"Heroes"}},
         {"Add random item to Tansy (Temporary)", {"Heroes"}},
         {"Remove all items from Tansy", {"Heroes"}},
@@ -381,9 +394,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Heroes", "Haptics",
-                            "HeatProgress", "AdsContinue", "Gameplay Energy"));
+                ElementsAre("FAVORITES", "DEV", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "UI",
+                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "STATE", "Heroes",
+                            "Haptics", "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
@@ -394,10 +407,13 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     const Ref<CheatWindow> window = OpenMenu();
     EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
-    const std::vector<std::string> favorites = {
-        "Skip Tutorial",      "Finish Image",       "+2500 Gold",          "+25 Star",
-        "+10 PixelBucks",     "+5 Dynamite",        "+100 Energy",         "+100 Energy (over capacity)",
-        "+1 CashbackCoupons", "+5 CashbackCoupons", "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
+    const std::vector<std::string> favorites = {"Skip Tutorial",       "Finish Image",
+                                                "+2500 Gold",          "+25 Star",
+                                                "+10 PixelBucks",      "+5 Dynamite",
+                                                "Clear Saves",         "Clear Saves (Ignore cloud save once)",
+                                                "+100 Energy",         "+100 Energy (over capacity)",
+                                                "+1 CashbackCoupons",  "+5 CashbackCoupons",
+                                                "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
     EXPECT_EQ(Shown(window), favorites);
     struct Case {
         const char* Filter;
@@ -415,9 +431,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
              {"^finish i", {"Finish Image"}},
              {"^FINISH", {}},
              {"v.ync: fps1", {"VSync: FPS120"}},
-             {"image", {"Finish Image", "Finish all images"}},
-             {"(", {"Finish Image", "Finish all images"}},
-             {"image(", {"Finish Image", "Finish all images"}},
+             {"image", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"image(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
              {"", favorites},
          }) {
         window->FilterProperty->SetValue(filter);
