@@ -16,29 +16,30 @@ TEST_F(ForcedMechanics, ForcingAMechanicLeavesItAloneOnUntilTheForcingEnds) {
         std::vector<std::string> ids;
         for (const Ref<CoreMechanicData>& mechanic : Resolve<CoreMechanicsData>()->Mechanics()) {
             // The three that can be forced; the others are always on.
-            const bool forceable = mechanic->Id() == "Heat" || mechanic->Id() == "Rockets" || mechanic->Id() == "Stars";
+            const bool forceable = mechanic->Id() == "HeatProgress" || mechanic->Id() == "TargetRocket" ||
+                                   mechanic->Id() == "StarProgress";
             if (forceable && mechanic->IsAvailable())
                 ids.push_back(mechanic->Id());
         }
         return ids;
     };
-    EXPECT_THAT(available(), testing::ElementsAre("Heat", "Rockets", "Stars"));
+    EXPECT_THAT(available(), testing::ElementsAre("HeatProgress", "TargetRocket", "StarProgress"));
 
     const auto rockets = New<ForcedCoreMechanicsCheat>("TargetRocket");
     const auto stars = New<ForcedCoreMechanicsCheat>("StarProgress");
     const auto none = New<ForcedCoreMechanicsCheat>("");
     EXPECT_TRUE(none->IsLocked());
     rockets->Execute();
-    EXPECT_THAT(available(), testing::ElementsAre("Rockets"));
+    EXPECT_THAT(available(), testing::ElementsAre("TargetRocket"));
     EXPECT_EQ(rockets->Name(), "Forced mechanic: Set TargetRocket to inactive");
     EXPECT_FALSE(none->IsLocked());
     stars->Execute();
-    EXPECT_THAT(available(), testing::ElementsAre("Rockets", "Stars"));
+    EXPECT_THAT(available(), testing::ElementsAre("TargetRocket", "StarProgress"));
     rockets->Execute();
-    EXPECT_THAT(available(), testing::ElementsAre("Stars"));
+    EXPECT_THAT(available(), testing::ElementsAre("StarProgress"));
     EXPECT_EQ(rockets->Name(), "Forced mechanic: Set TargetRocket to active");
     none->Execute();
-    EXPECT_THAT(available(), testing::ElementsAre("Heat", "Rockets", "Stars"));
+    EXPECT_THAT(available(), testing::ElementsAre("HeatProgress", "TargetRocket", "StarProgress"));
 }
 
 } // namespace
