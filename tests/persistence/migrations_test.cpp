@@ -167,7 +167,7 @@ TEST_F(MigrationsTest, AnAlbumOfTheSubscriptionKeepsItsPicturesUnderItsNewName) 
     State()->OverrideLocalState(R"({"Version":38,"LevelsCollection":{"Collections":[
         {"Id":"SubscriptionAlbum2","DefId":"SubscriptionAlbum","CurrentLevels":[{"Id":"fern"}],"IsOwned":true}]}})");
     Load();
-    const Ref<LevelsCollectionSetData> album = Resolve<LevelsCollectionData>()->GetCollection("Subscription2");
+    const auto album = Resolve<LevelsCollectionData>()->GetCollection("Subscription2");
     ASSERT_TRUE(album);
     EXPECT_EQ(album->Def->Id, "Subscription");
     EXPECT_TRUE(album->Contains("fern"));
