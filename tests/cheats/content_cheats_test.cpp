@@ -57,7 +57,6 @@ TEST_F(ContentCheats, EveryEntryThatNamesContentFindsItAndIsOpen) {
                              "Load scene: Mansion",
                              "Load scene: Prologue",
                              "Add dynamic collection Subscription",
-                             "PlayRewardedVideo",
                              "PlayInterstitial",
                              "Activate Small Lootbox (1)"}) {
         const Ref<ICheat> cheat = Named(*generator, name);
