@@ -63,6 +63,10 @@ TEST_F(ContentCheats, EveryEntryThatNamesContentFindsItAndIsOpen) {
         ASSERT_TRUE(cheat) << name;
         EXPECT_FALSE(cheat->IsLocked()) << name;
     }
+    // No screen offers a rewarded video for a quest's gold, so the ads have no such placement and its entry waits.
+    const Ref<ICheat> questGold = Named(*generator, "PlayRewardedVideo");
+    ASSERT_TRUE(questGold);
+    EXPECT_TRUE(questGold->IsLocked());
 }
 
 TEST_F(ContentCheats, EachRocketConfigIsATuningOfItsOwn) {
