@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "defs/config_deserializer.h"
+#include "defs/restriction_def.h"
 #include "model/painting/core_mechanics_data.h"
 #include "model/painting/forced_core_mechanics.h"
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
@@ -40,6 +42,24 @@ TEST_F(ForcedMechanics, ForcingAMechanicLeavesItAloneOnUntilTheForcingEnds) {
     EXPECT_EQ(rockets->Name(), "Forced mechanic: Set TargetRocket to active");
     none->Execute();
     EXPECT_THAT(available(), testing::ElementsAre("HeatProgress", "TargetRocket", "StarProgress"));
+}
+
+// A condition on another mechanic reads that mechanic's own condition as it holds when asked, forcing included.
+TEST_F(ForcedMechanics, AConditionOnAMechanicFollowsItsForcing) {
+    ForcedCoreMechanics::DeactivateAll();
+    const auto passes = [](const std::string& members) {
+        return ConfigDeserializer::Deserialize<Ref<RestrictionDef>>(
+                   R"({"$Type": "CoreMechanicActivityRestrictionDef", )" + members + "}")
+            ->IsPasses();
+    };
+    EXPECT_TRUE(passes(R"("CoreMechanicId": "TargetRocket")"));
+    EXPECT_FALSE(passes(R"("CoreMechanicId": "TargetRocket", "RequiredState": false)"));
+    EXPECT_FALSE(passes(R"("CoreMechanicId": "Rockets")")) << "a mechanic the player lacks is not on";
+    EXPECT_TRUE(passes(R"("CoreMechanicId": "Rockets", "RequiredState": false)"));
+    ForcedCoreMechanics::Activate("StarProgress");
+    EXPECT_FALSE(passes(R"("CoreMechanicId": "TargetRocket")"));
+    EXPECT_TRUE(passes(R"("CoreMechanicId": "StarProgress")"));
+    ForcedCoreMechanics::DeactivateAll();
 }
 
 } // namespace
