@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "cheats/cheats_generator.h"
+#include "features/loot_boxes/loot_boxes_controller.h"
+#include "model/loot_boxes/loot_boxes_data.h"
 #include "model/painting/core_mechanics_data.h"
 #include "painting/mechanics/core_mechanic_config_cheat.h"
 #include "painting/mechanics/target_rocket_def.h"
@@ -33,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ContentCheats, EveryEntryThatNamesContentFindsItAndIsOpen) {
+TEST_F(ContentCheats, EachEntryThatNamesContentReachesItOrWaitsLocked) {
     const Ref<CheatsGenerator> generator = RootContainer().Create<CheatsGenerator>();
     for (const char* name : {"Forced mechanic: Set HeatProgress to active",
                              "Forced mechanic: Set TargetRocket to active",
@@ -57,12 +59,17 @@ TEST_F(ContentCheats, EveryEntryThatNamesContentFindsItAndIsOpen) {
                              "Load scene: Mansion",
                              "Load scene: Prologue",
                              "Add dynamic collection Subscription",
-                             "PlayInterstitial",
-                             "Activate Small Lootbox (1)"}) {
+                             "PlayInterstitial"}) {
         const Ref<ICheat> cheat = Named(*generator, name);
         ASSERT_TRUE(cheat) << name;
         EXPECT_FALSE(cheat->IsLocked()) << name;
     }
+    // The loot box has no lock of its own: the box it opens is there, and it opens.
+    const Ref<LootBoxData> box = Resolve<LootBoxesController>()->Find("FreeLevels");
+    ASSERT_TRUE(box);
+    const int opened = box->OpenCount;
+    Named(*generator, "Activate Small Lootbox (1)")->Execute();
+    EXPECT_EQ(box->OpenCount, opened + 1);
     // No screen offers a rewarded video for a quest's gold, so the ads have no such placement and its entry waits.
     const Ref<ICheat> questGold = Named(*generator, "PlayRewardedVideo");
     ASSERT_TRUE(questGold);
