@@ -19,6 +19,7 @@
 #include "features/piggy_bank/piggy_bank_cheats.h"
 #include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
+#include "heroes/hero_cheats.h"
 #include "leagues/leagues_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
@@ -32,11 +33,14 @@
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "painting/view/long_tap_cheats.h"
 #include "quests/tutorial/tutorial_cheats.h"
+#include "rooms/story/story_cheats.h"
 #include "rooms/weather/weather_controller.h"
 #include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
+#include "services/haptics/haptics_cheats.h"
 #include "services/stability/stability_cheats.h"
 #include "tracking/identity_cheats.h"
+#include "ui/messages/message_window_cheats.h"
 
 namespace TansyBrook {
 
@@ -76,8 +80,11 @@ constexpr CheatRegistration Registrations[] = {
     &AddCountryTierCheats,
     &AddRateUsCheats,
     &AddLeaguesCheats,
-    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
-    // haptics.
+    &AddStoryCheats,         // the story's lock
+    &AddHeroCheats,          // the heroes' items and the wardrobe
+    &AddMessageWindowCheats, // the message window's banners
+    &AddHapticsCheats,       // the vibration presets and their frequency limit
+    // TODO(cheats): the families of commands of the features: adventures; content and state.
 };
 
 } // namespace
