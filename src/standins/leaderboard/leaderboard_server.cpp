@@ -283,7 +283,8 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
     case LeaderboardFault::Refuses:
         return {.Status = 503, .Headers = {{"Content-Type", "text/plain"}}, .Body = "The leaderboard is down"};
     case LeaderboardFault::Hangs:
-        // The client has given up by the time the server lets go, and nothing of the request is kept.
+        // Let go when its time is up, by which the game has given up, or sooner when the fault changes: either way
+        // it gets no answer it can use, and nothing of the request is kept.
         return {.Status = 504};
     case LeaderboardFault::Garbles:
         return {
