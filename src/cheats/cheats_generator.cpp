@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventures/adventure_cheats.h"
 #include "adventures/fog/fog_cheats.h"
 #include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
@@ -74,7 +75,8 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
-    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
+    &AddAdventureCheats,
+    // TODO(cheats): the families of commands of the features: content and state; meta, heroes and
     // haptics; leagues.
 };
 

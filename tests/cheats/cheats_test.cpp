@@ -283,6 +283,11 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
         {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
         {"Schedule All", {"Notification"}},
+        // These definitions hold no adventure, so no load entry comes before the resets.
+        {"Reset Tutorials (Adventures)", {"Adventures"}},
+        {"Reset Adventures", {"Adventures"}},
+        {"Reset Items", {"Adventures"}},
+        {"Unlock Areas", {"Adventures"}},
         {"Run haptics machine gun", {"Haptics"}},
         {"Anti Abuse active: True", {"HeatProgress"}},
         {"Single config active: True", {"HeatProgress"}},
@@ -331,8 +336,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     }
     EXPECT_THAT(generator->GetTags(),
                 ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Haptics", "HeatProgress",
-                            "AdsContinue", "Gameplay Energy"));
+                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Adventures", "Haptics",
+                            "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
