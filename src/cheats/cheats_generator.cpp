@@ -20,6 +20,7 @@
 #include "features/piggy_bank/piggy_bank_cheats.h"
 #include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
+#include "leagues/leagues_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "liveops/offers/offer_cheats.h"
@@ -75,9 +76,9 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
+    &AddLeaguesCheats,
     &AddAdventureCheats,
-    // TODO(cheats): the families of commands of the features: content and state; meta, heroes and
-    // haptics; leagues.
+    // TODO(cheats): the families of commands of the features: content and state; meta, heroes and haptics.
 };
 
 } // namespace

@@ -11,13 +11,17 @@
 #include "core/cheats/cheat_mode.h"
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"
+#include "defs/leagues/leagues_def.h"
 #include "defs/records/common_def.h"
 #include "engine/host/stored_settings.h"
 #include "main_screen/stars_info.h"
+#include "model/leagues/leagues_data.h"
 #include "model/painting/forced_core_mechanics.h"
 #include "model/player/session_stats.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text.h"
+#include "standins/leaderboard/leaderboard_settings.h"
+#include "standins/server/local_server.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -100,6 +104,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         std::vector<std::string> Tags;
     };
     const std::string now = Resolve<ITimeProvider>()->GetUtcDateTime().ToString("MM/dd/yyyy HH:mm");
+    const std::string localBoard = LeaderboardSettings::BoardUrl(*Resolve<LocalServer>(), LeaderboardBoards[2]);
     const std::vector<Entry> expected = {
         {"Skip Tutorial", {"FAVORITES"}},
         {"Finish Image", {"FAVORITES"}},
@@ -241,7 +246,22 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Set 2 time speed", {"Time"}},
         {"Set 4 time speed", {"Time"}},
         {"Set 5 time speed", {"Time"}},
+        {"Reset leagues data", {"Leagues"}},
+        {"Register in league", {"Leagues"}},
+        {"Load config ", {"Leagues"}},
+        {"Load config " + Resolve<LeaguesData>()->Def()->DefaultSeasonAbGroup, {"Leagues"}},
+        {"Finish league with 0", {"Leagues"}},
+        {"Finish league with 1", {"Leagues"}},
+        {"Finish league with -1", {"Leagues"}},
+        {"Change leagues server to: Dev server", {"Leagues"}},
+        {"Change leagues server to: Default build server", {"Leagues"}},
+        {"Change leagues server to: " + localBoard, {"Leagues"}},
         {"Play Tutorial: LeaguesTutorial", {"DEV"}},
+        {"Add fake score for 1 players", {"Leagues"}},
+        {"Add fake score for 5 players", {"Leagues"}},
+        {"Add fake score for 10 players", {"Leagues"}},
+        {"Add fake score for 20 players", {"Leagues"}},
+        {"Add fake score for 25 players", {"Leagues"}},
         {"Play Tutorial: SubscriptionTutorial", {"DEV"}},
         {"Add dynamic collection Subscription", {"LEVELS"}},
         {"Show SubscriptionWindow", {"UI"}},
@@ -336,7 +356,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     }
     EXPECT_THAT(generator->GetTags(),
                 ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Adventures", "Haptics",
+                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Adventures", "Haptics",
                             "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
@@ -357,8 +377,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
         const char* Filter;
         std::vector<std::string> Shown;
     };
-    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish Happy Hours",
-                                               "Finish all images"};
+    const std::vector<std::string> finishes = {"Finish Image",         "Finish all quests",    "Finish Happy Hours",
+                                               "Finish all images",    "Finish league with 0", "Finish league with 1",
+                                               "Finish league with -1"};
     for (const auto& [filter, shown] : std::initializer_list<Case>{
              {"finish", finishes},
              {"FINISH", finishes},
