@@ -69,16 +69,11 @@ void UnlockAdventureAreasCheat::Execute() {
     const Ref<AdventureLevelAreas>& areas = level->Areas();
     if (!areas)
         return;
-    const Ref<AdventureData> adventure = _controller->CurrentAdventure();
     for (const Ref<UnlockableArea>& area : areas->Areas()) {
-        if (!area->IsLocked())
-            continue;
-        area->SetLocked(false);
-        // Opened by hand, an area would lock again at the next start while its condition does not hold.
-        if (adventure && std::ranges::find(adventure->OpenedAreas, area->Id()) == adventure->OpenedAreas.end())
-            adventure->OpenedAreas.push_back(area->Id());
+        // An open area is not announced again: the analytics would count its opening twice.
+        if (area->IsLocked())
+            area->SetLocked(false);
     }
-    _gameState->Save(false);
 }
 
 } // namespace TansyBrook

@@ -80,7 +80,8 @@ private:
 };
 
 /// Opens every area of the loaded level as its condition would: the fog lifts and the objects inside become usable.
-/// The adventure's record keeps them open, and the game is saved. Outside a level it does nothing.
+/// Only for this visit: nothing is saved, and the next load locks again the areas whose conditions do not hold. Outside
+/// a level it does nothing.
 class UnlockAdventureAreasCheat final : public AdventureCheat {
 public:
     std::string Name() const override { return "Unlock Areas"; }
@@ -88,7 +89,6 @@ public:
 
 private:
     Inject<AdventureController> _controller;
-    Inject<IGameStateController> _gameState;
 };
 
 } // namespace TansyBrook

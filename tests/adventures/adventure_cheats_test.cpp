@@ -1,5 +1,5 @@
 // The testers' commands of the adventures, over the shipped definitions and the shipped first level: the lessons, the
-// progress and the items they forget, and the areas they open for good.
+// progress and the items they forget, and the areas they open for the visit.
 #include <gmock/gmock.h>
 
 #include "adventures/adventure_cheats.h"
@@ -109,7 +109,7 @@ TEST_F(AdventureCheatsTest, ResettingTheAdventuresKeepsTheCurrentOneAndResetting
     EXPECT_EQ(items->GetItemData(ItemType::Wood)->Amount(), 2);
 }
 
-TEST_F(AdventureCheatsTest, UnlockingTheAreasOpensTheLoadedLevelForGoodAndDoesNothingOutsideOne) {
+TEST_F(AdventureCheatsTest, UnlockingTheAreasOpensTheLoadedLevelForTheVisitAndDoesNothingOutsideOne) {
     Make<UnlockAdventureAreasCheat>()->Execute();
     Resolve<IGameStateController>()->SetEnabled(true);
     Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
@@ -139,10 +139,12 @@ TEST_F(AdventureCheatsTest, UnlockingTheAreasOpensTheLoadedLevelForGoodAndDoesNo
             << "the fog over the last area has lifted";
     }
 
+    // A save after it keeps nothing of it: the next load locks again the areas whose conditions do not hold.
+    Resolve<IGameStateController>()->Save(false);
     RestartFromSave();
-    EXPECT_EQ(Resolve<AdventuresData>()->CurrentAdventure()->OpenedAreas, all);
+    Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
     Load();
-    EXPECT_THAT(LockedAreas(), IsEmpty()) << "the areas opened by hand come up open";
+    EXPECT_EQ(LockedAreas(), all);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -238,7 +238,6 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         levelContainer.Resolve<AdventureStateSaver>()->Initialize();
         levelContainer.Resolve<AdventureHeroesController>()->Initialize();
         levelContainer.Resolve<AdventureLevelAreas>()->Initialize();
-        levelContainer.Resolve<AdventureLevelAreas>()->Open(adventure->OpenedAreas);
         levelContainer.Resolve<ObjectiveHintSystem>()->Initialize();
         levelContainer.Resolve<NavigationController>()->Initialize();
         // It starts the quests, once, when the player has dismissed the loading screen.

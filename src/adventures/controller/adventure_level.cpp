@@ -22,13 +22,6 @@ void AdventureLevelAreas::Initialize() {
         area->Initialize();
 }
 
-void AdventureLevelAreas::Open(const std::vector<std::string>& ids) {
-    for (const std::string& id : ids) {
-        if (const Ref<UnlockableArea> area = GetById(id); area && area->IsLocked())
-            area->SetLocked(false);
-    }
-}
-
 std::vector<Ref<UnlockableArea>> AdventureLevelAreas::Areas() const {
     std::vector<Ref<UnlockableArea>> areas;
     for (const Weak<UnlockableArea>& area : _areas) {

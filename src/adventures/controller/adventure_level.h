@@ -29,8 +29,6 @@ public:
 
     /// Readies every area, in order.
     void Initialize();
-    /// Opens the areas of those ids that are still locked, whatever their conditions say; unknown ids are skipped.
-    void Open(const std::vector<std::string>& ids);
     std::vector<Ref<UnlockableArea>> Areas() const;
     /// The first area whose object is named exactly so; none when there is none.
     Ref<UnlockableArea> GetById(const std::string& id) const;

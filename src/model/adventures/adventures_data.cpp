@@ -35,7 +35,6 @@ DESCRIBE(AdventureSave) {
     FIELD(Quests);
     FIELD(LevelState);
     FIELD(IsRewardAcquired);
-    FIELD(OpenedAreas);
 }
 
 DESCRIBE(AdventuresSave) {
@@ -158,7 +157,6 @@ AdventureData::AdventureData(Ref<AdventureDef> def) : Def(std::move(def)), Quest
 AdventureData::AdventureData(Ref<AdventureDef> def, const AdventureSave& save) : AdventureData(std::move(def)) {
     LevelState = save.LevelState;
     IsRewardAcquired = save.IsRewardAcquired;
-    OpenedAreas = save.OpenedAreas;
     for (const AdventureQuestSave& quest : save.Quests) {
         if (const Ref<AdventureQuestDef> questDef = Def->GetQuestDef(quest.DefId))
             Quests->Add(New<AdventureQuestData>(questDef, quest));
@@ -174,8 +172,7 @@ Ref<AdventureQuestData> AdventureData::FindQuest(std::string_view questId) const
 }
 
 AdventureSave AdventureData::Save() const {
-    AdventureSave save{
-        .Id = Def->Id, .LevelState = LevelState, .IsRewardAcquired = IsRewardAcquired, .OpenedAreas = OpenedAreas};
+    AdventureSave save{.Id = Def->Id, .LevelState = LevelState, .IsRewardAcquired = IsRewardAcquired};
     for (const Ref<AdventureQuestData>& quest : *Quests)
         save.Quests.push_back(quest->Save());
     return save;

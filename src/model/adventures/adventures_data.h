@@ -63,8 +63,6 @@ struct AdventureSave {
     std::vector<AdventureQuestSave> Quests;
     std::optional<TansyBrook::LevelState> LevelState;
     bool IsRewardAcquired = false;
-    /// The ids of the level's areas opened by the testers' command; absent in most saves.
-    std::vector<std::string> OpenedAreas;
 };
 
 struct AdventuresSave {
@@ -162,9 +160,6 @@ public:
     std::optional<TansyBrook::LevelState> LevelState;
     /// The completion or the consolation reward has been paid.
     bool IsRewardAcquired = false;
-    /// The level's areas that the testers' command opened, by id, in the order opened: they come up open, whatever
-    /// their conditions say.
-    std::vector<std::string> OpenedAreas;
 };
 
 /// The player's adventures: those entered, those finished and the current one.
