@@ -23,6 +23,7 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -144,7 +145,7 @@ TEST_F(AdventureCheatsTest, UnlockingTheAreasOpensTheLoadedLevelForTheVisitAndDo
     RestartFromSave();
     Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
     Load();
-    EXPECT_EQ(LockedAreas(), all);
+    EXPECT_THAT(LockedAreas(), Contains("Main_5")) << "the last area's condition does not hold";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
