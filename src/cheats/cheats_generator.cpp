@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adventures/adventure_cheats.h"
 #include "adventures/fog/fog_cheats.h"
 #include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
@@ -92,7 +93,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddStateReportCheats,   // the saved state, the pictures' origins and the bundles, in the message window
     &AddAddressableImageCheats,
     &AddChangelogCheats,
-    // TODO(cheats): the families of commands of the adventures.
+    &AddAdventureCheats,
 };
 
 } // namespace

@@ -313,6 +313,11 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
         {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
         {"Schedule All", {"Notification"}},
+        // These definitions hold no adventure, so no load entry comes before the resets.
+        {"Reset Tutorials (Adventures)", {"Adventures"}},
+        {"Reset Adventures", {"Adventures"}},
+        {"Reset Items", {"Adventures"}},
+        {"Unlock Areas", {"Adventures"}},
         {"Show Game State", {"STATE"}},
         {"Show Levels ReceivedContext", {"STATE"}},
         {"Day 2", {"STATE"}},
@@ -395,8 +400,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
     }
     EXPECT_THAT(generator->GetTags(),
                 ElementsAre("FAVORITES", "DEV", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "UI",
-                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "STATE", "Heroes",
-                            "Haptics", "HeatProgress", "AdsContinue", "Gameplay Energy"));
+                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Adventures", "STATE",
+                            "Heroes", "Haptics", "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
