@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
@@ -94,6 +95,16 @@ void TileFogObject::ForceUpdateOpacity(float value) {
 void TileFogObject::UpdateOpacityMultiplier(float value) {
     if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
         opacity->SetValue(value);
+}
+
+bool TileFogObject::IsTopOpaque() const {
+    const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
+    const Ref<MaterialPropertyEffector> whole = OpacityEffector;
+    if (!top || top->Value() < 1 || (whole && whole->Value() < 1))
+        return false;
+    // A top switched off, as the testers' switch of the fog does, hides nothing.
+    const Ref<Renderer> renderer = top->Node()->GetComponent<Renderer>();
+    return renderer && renderer->Enabled() && top->Node()->ActiveInHierarchy();
 }
 
 Ref<TileFogObject> TileFogObject::Clone() {

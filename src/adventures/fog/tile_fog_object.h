@@ -19,6 +19,8 @@ public:
     /// Stops any fade and sets the top and the sides at once.
     void ForceUpdateOpacity(float value);
     void UpdateOpacityMultiplier(float value);
+    /// Its top is drawn whole and at full opacity, hiding the ground beneath it.
+    bool IsTopOpaque() const;
     /// A copy of the object beside it, with the same whole opacity.
     Ref<TileFogObject> Clone();
     void Destroy();

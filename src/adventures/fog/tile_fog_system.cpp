@@ -1,6 +1,8 @@
 #include "adventures/fog/tile_fog_system.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "adventures/areas/tilemap_utils.h"
 #include "adventures/areas/unlockable_area.h"
@@ -8,6 +10,7 @@
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/fog/fog_lock_handlers.h"
 #include "adventures/fog/tile_fog_object.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
 #include "runtime/types/describe.h"
@@ -27,6 +30,7 @@ DESCRIBE(TileFogSystem, Component) {
     FIELD(FogMap);
     FIELD(FogTile);
     FIELD(GridInformation);
+    FIELD(GroundMaps);
     PROPERTY(IsInitialized);
 }
 
@@ -144,6 +148,8 @@ void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
         EnableTileFog(cell, locked, animate);
     }
     UpdateFogTilesOpacity(*areaMap, area->Unfog);
+    // Ground that the fog no longer hides shows from the frame that starts lifting it.
+    UpdateHiddenGround();
     for (const Weak<IFogLockHandler>& weak : _fogHideObjects) {
         const Ref<IFogLockHandler> handler = weak;
         if (!handler || !TilemapUtils::IsOverlap(*areaMap, handler->Position()))
@@ -153,6 +159,57 @@ void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
         else
             handler->Show();
     }
+}
+
+void TileFogSystem::Update() {
+    // The tops' opacity changes as areas open, fog falls and the testers' switch hides it, so it is looked at each
+    // frame; while nothing changes that costs a look-up per cell of the fog.
+    if (_isInitialized)
+        UpdateHiddenGround();
+}
+
+void TileFogSystem::UpdateHiddenGround() {
+    const Ref<Tilemap> fogMap = FogMap;
+    if (!fogMap)
+        return;
+    const auto opaqueAt = [&](Vector3Int cell) {
+        const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
+        return fog && fog->IsTopOpaque();
+    };
+    // A cell's own top stands above it, seen a little further off; the tops of the cells round it cover its edges.
+    std::vector<Vector3Int> hidden;
+    for (const Vector3Int& cell : fogMap->PaintedCells()) {
+        if (!opaqueAt(cell))
+            continue;
+        bool covered = true;
+        for (int x = cell.x - 1; x <= cell.x + 1 && covered; ++x)
+            for (int y = cell.y - 1; y <= cell.y + 1 && covered; ++y) {
+                const Vector3Int neighbour(x, y, 0);
+                covered = !TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) || opaqueAt(neighbour);
+            }
+        if (covered)
+            hidden.push_back(cell);
+    }
+    const auto byRow = [](Vector3Int a, Vector3Int b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); };
+    std::ranges::sort(hidden, byRow);
+    if (hidden == _hiddenGround)
+        return;
+    const auto show = [&](Vector3Int cell, bool shown) {
+        for (const Weak<Tilemap>& weak : GroundMaps) {
+            const Ref<Tilemap> ground = weak;
+            const Ref<SceneObject> object = ground ? ground->GetInstantiatedObject(cell) : nullptr;
+            if (!object)
+                continue;
+            for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(true))
+                renderer->SetEnabled(shown);
+        }
+    };
+    for (const Vector3Int& cell : _hiddenGround)
+        if (!std::ranges::binary_search(hidden, cell, byRow))
+            show(cell, true);
+    for (const Vector3Int& cell : hidden)
+        show(cell, false);
+    _hiddenGround = std::move(hidden);
 }
 
 void TileFogSystem::UpdateFogTilesOpacity(const Tilemap& areaMap, bool force) {

@@ -49,12 +49,16 @@ public:
 
     Weak<Engine::Tilemap> FogMap;
     Weak<Engine::GridInformation> GridInformation;
+    /// The maps of what the fog stands on. A cell of theirs is not drawn while the tops of the fog on it and on every
+    /// cell round it hide it whole, which spares the rasteriser the ground under the fog.
+    std::vector<Weak<Engine::Tilemap>> GroundMaps;
     /// None: the first tile of the fog map's palette.
     Ref<Engine::Tile> FogTile;
 
     void Validate() const override;
 
 private:
+    void Update() override;
     Task<> InitializeAsync();
     Task<> ApplyAreaWhenInitialized(Ref<UnlockableArea> area);
     void OnAreaLockChanged(Ref<UnlockableArea> area);
@@ -62,12 +66,16 @@ private:
     Task<> EnableTileFogAsync(Vector3Int cell, bool enable);
     void UpdateFogTilesOpacity(const Engine::Tilemap& areaTilemap, bool force);
     int FogValue(Vector3Int cell) const;
+    /// Switches the ground's cells off where the fog hides them, and on again where it does not.
+    void UpdateHiddenGround();
 
     Weak<AdventureLevelAreas> _levelAreas;
     std::vector<Weak<IFogLockHandler>> _fogHideObjects;
     TaskSource<> _initializedPromise;
     Task<> _initialization;
     bool _isInitialized = false;
+    /// The ground's cells switched off now, in order.
+    std::vector<Vector3Int> _hiddenGround;
 };
 
 } // namespace TansyBrook
