@@ -107,10 +107,19 @@ bool TileFogObject::IsTopOpaque() const {
     return renderer && renderer->Enabled() && top->Node()->ActiveInHierarchy();
 }
 
+void TileFogObject::HideSides(bool hidden) {
+    // The sides' own object is switched off, which leaves their renderers as the testers' switch of the fog set them.
+    const Ref<MaterialPropertyEffector> side = SideOpacityEffector;
+    if (side && side->Node() != Node())
+        side->Node()->SetActive(!hidden);
+}
+
 Ref<TileFogObject> TileFogObject::Clone() {
     const Ref<SceneObject> node = Node();
     const Ref<SceneObject> copy = node->Clone(node->Parent());
     const Ref<TileFogObject> fog = copy->GetComponent<TileFogObject>();
+    // A copy fades out as the tops round it do, and shows its sides as it goes.
+    fog->HideSides(false);
     if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
         fog->UpdateOpacityMultiplier(opacity->Value());
     return fog;

@@ -21,7 +21,9 @@ public:
     void UpdateOpacityMultiplier(float value);
     /// Its top is drawn whole and at full opacity, hiding the ground beneath it.
     bool IsTopOpaque() const;
-    /// A copy of the object beside it, with the same whole opacity.
+    /// Leaves its sides undrawn, where the tops round it paint over them, or draws them again.
+    void HideSides(bool hidden);
+    /// A copy of the object beside it, with the same whole opacity, its sides drawn.
     Ref<TileFogObject> Clone();
     void Destroy();
 

@@ -205,10 +205,11 @@ constexpr std::string_view Covered = R"({"name": "Glade", "AdventureLevel": {}, 
                        {"Cell": [0, 2, 0], "Tile": 0}, {"Cell": [1, 2, 0], "Tile": 0},
                        {"Cell": [2, 2, 0], "Tile": 0}]}}]}]})";
 
-// The ground is left undrawn only where the tops of the fog on the cell and on all six round it are whole and shown:
-// the middle cell of the block, whose odd row touches (1, 0), (2, 0), (2, 2) and (1, 2). A top dimmed or switched off,
-// as the testers' switch does, shows it again, and so does the area opening, at once.
-TEST_F(TileFogTest, TheGroundIsLeftOutOnlyWhereWholeFogHidesIt) {
+// The ground and the sides of the fog over it are left undrawn only where the tops of the fog on the cell and on all
+// six round it are whole and shown: the middle cell of the block, whose odd row touches (1, 0), (2, 0), (2, 2) and
+// (1, 2). A top dimmed or switched off, as the testers' switch does, shows them again, and so do the fog switched off
+// and the area opening, at once, its fading copies with their sides.
+TEST_F(TileFogTest, TheGroundAndTheFogsSidesAreLeftOutOnlyWhereWholeFogCoversThem) {
     const Ref<SceneObject> root = Instantiate(Covered);
     RunFrames(1);
     const auto areas = New<AdventureLevelAreas>(root);
@@ -226,8 +227,12 @@ TEST_F(TileFogTest, TheGroundIsLeftOutOnlyWhereWholeFogHidesIt) {
                 cells.push_back(cell);
         return cells.size();
     };
+    const Ref<SceneObject> middleSides = fogMap->GetInstantiatedObject({1, 1, 0})->Find("Side");
     const auto hidden = [&] {
-        return !ground->GetInstantiatedObject({1, 1, 0})->Find("Surface")->GetComponent<Renderer>()->Enabled();
+        const bool left =
+            !ground->GetInstantiatedObject({1, 1, 0})->Find("Surface")->GetComponent<Renderer>()->Enabled();
+        EXPECT_EQ(middleSides->Active(), !left) << "the sides go with the ground";
+        return left;
     };
     ASSERT_TRUE(fog->IsInitialized());
     EXPECT_TRUE(hidden());
@@ -249,8 +254,19 @@ TEST_F(TileFogTest, TheGroundIsLeftOutOnlyWhereWholeFogHidesIt) {
     RunFrames(1);
     EXPECT_TRUE(hidden());
 
+    fog->SetEnabled(false);
+    EXPECT_FALSE(hidden()) << "the fog's system switched off";
+    fog->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(hidden());
+
     root->Find("Areas/Main_0")->GetComponent<FogSwitchCondition>()->Satisfy();
     EXPECT_EQ(drawn(), 9u) << "while the fog's copies fade";
+    RunFrames(1);
+    const std::vector<Ref<TileFogObject>> copies = root->Find("Fog")->GetComponentsInChildren<TileFogObject>();
+    ASSERT_EQ(copies.size(), 9u);
+    for (const Ref<TileFogObject>& copy : copies)
+        EXPECT_TRUE(copy->Node()->Find("Side")->Active());
 }
 
 using FogHideEffectTest = GameTest;
