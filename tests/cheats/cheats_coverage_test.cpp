@@ -126,11 +126,10 @@ constexpr std::string_view Pending[] = {
     "Force crash in 3 seconds",
     "Force crash in 5 seconds",
     // TODO(cheats): taps with what they show: the hidden interface and the cheat button that brings it back, the
-    // offers' windows one after the other, the country's code, the haptics that run until the game ends, the seasons
-    // closed level and down, the larger fake players' rooms and the leagues' lesson.
+    // offers' windows one after the other, the haptics that run until the game ends, the seasons closed level and
+    // down, the larger fake players' rooms and the leagues' lesson.
     "Hide UI",
     "ShowAllOfferWindows",
-    "Set Country Code",
     "Run haptics machine gun",
     "Finish league with 0",
     "Finish league with -1",
