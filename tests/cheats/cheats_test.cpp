@@ -112,6 +112,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"+25 Star", {"FAVORITES"}},
         {"+10 PixelBucks", {"FAVORITES"}},
         {"+5 Dynamite", {"FAVORITES"}},
+        {"Clear Saves", {"FAVORITES", "DEV"}},
+        {"Clear Saves (Ignore cloud save once)", {"FAVORITES", "DEV"}},
         {"+100 Energy", {"FAVORITES"}},
         {"+100 Energy (over capacity)", {"FAVORITES"}},
         {"Force Roulette to BrushBooster", {"META"}},
@@ -122,6 +124,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Spend 50 Energy", {"META"}},
         {"Set DailyBonus to Ready state", {"META"}},
         {"Skip Daily Bonus", {"META"}},
+        {"Set story completed", {"META"}},
+        {"Set story available", {"META"}},
         {"RateUs: Reset", {"META"}},
         {"RateUs: Mark version as changed", {"META"}},
         {"RateUs: Simulate 1 day passed", {"META"}},
@@ -184,6 +188,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete levels, leave: 1", {"LEVELS"}},
         {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show changelog", {"UI"}},
+        {"Show WardrobeWindow", {"UI"}},
         {"Show DailyBonusesWindow", {"UI"}},
         {"Show RateUs Window", {"UI"}},
         {"ShowAllOfferWindows", {"UI"}},
@@ -196,6 +202,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Show Gift reward (5 Rewards)", {"UI"}},
         {"Show Gift reward (8 Rewards)", {"UI"}},
         {"ShowInputNameWindow", {"UI"}},
+        {"Show MessageWindow (Success)", {"UI"}},
+        {"Show MessageWindow (Failure)", {"UI"}},
         {"Switch banner position to TopCenter (Current: TopLeft)", {"AD/IAP"}},
         {"PlayRewardedVideo", {"AD/IAP"}},
         {"PlayInterstitial", {"AD/IAP"}},
@@ -219,6 +227,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Load scene: Mansion", {"DEV"}},
         {"Load scene: Prologue", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Show Bundles", {"DEV"}},
         {"Display Country Tier", {"DEV"}},
         {"Set Country Code (Current: )", {"DEV"}},
         {"Switch Country to GB (Current: )", {"DEV"}},
@@ -291,6 +300,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
+        {"Set async AddressableImage loading", {"Tweaks"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
@@ -308,7 +318,41 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Reset Adventures", {"Adventures"}},
         {"Reset Items", {"Adventures"}},
         {"Unlock Areas", {"Adventures"}},
+        {"Show Game State", {"STATE"}},
+        {"Show Levels ReceivedContext", {"STATE"}},
+        {"Day 2", {"STATE"}},
+        {"Day 3", {"STATE"}},
+        {"Day 4", {"STATE"}},
+        {"Day 5", {"STATE"}},
+        {"Day 6", {"STATE"}},
+        {"Day 7", {"STATE"}},
+        {"Add random item to Tansy (Persistent)", {"Heroes"}},
+        {"Add random item to Tansy (Temporary)", {"Heroes"}},
+        {"Remove all items from Tansy", {"Heroes"}},
+        {"Haptic 'brush_enabled'", {"Haptics"}},
+        {"Haptic 'color_completed'", {"Haptics"}},
+        {"Haptic 'color_changed'", {"Haptics"}},
+        {"Haptic 'pixel_painted_right'", {"Haptics"}},
+        {"Haptic 'pixel_painted_wrong'", {"Haptics"}},
+        {"Haptic 'drag_painting_started'", {"Haptics"}},
+        {"Haptic 'level_completed'", {"Haptics"}},
+        {"Haptic 'chest_drop'", {"Haptics"}},
+        {"Haptic 'bomb_explosion'", {"Haptics"}},
+        {"Haptic 'painting_lose'", {"Haptics"}},
+        {"Haptic 'painting_fault_1'", {"Haptics"}},
+        {"Haptic 'painting_fault_2'", {"Haptics"}},
+        {"Haptic 'painting_fault_3'", {"Haptics"}},
+        {"Haptic 'pixel_painted_brush'", {"Haptics"}},
         {"Run haptics machine gun", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 1", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 3", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 4", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 5", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 7", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 10", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 20", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 30", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 60", {"Haptics"}},
         {"Anti Abuse active: True", {"HeatProgress"}},
         {"Single config active: True", {"HeatProgress"}},
         {"Locked by Brush: False", {"HeatProgress"}},
@@ -355,9 +399,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Adventures", "Haptics",
-                            "HeatProgress", "AdsContinue", "Gameplay Energy"));
+                ElementsAre("FAVORITES", "DEV", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "UI",
+                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Adventures", "STATE",
+                            "Heroes", "Haptics", "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
@@ -368,10 +412,13 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     const Ref<CheatWindow> window = OpenMenu();
     EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
-    const std::vector<std::string> favorites = {
-        "Skip Tutorial",      "Finish Image",       "+2500 Gold",          "+25 Star",
-        "+10 PixelBucks",     "+5 Dynamite",        "+100 Energy",         "+100 Energy (over capacity)",
-        "+1 CashbackCoupons", "+5 CashbackCoupons", "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
+    const std::vector<std::string> favorites = {"Skip Tutorial",       "Finish Image",
+                                                "+2500 Gold",          "+25 Star",
+                                                "+10 PixelBucks",      "+5 Dynamite",
+                                                "Clear Saves",         "Clear Saves (Ignore cloud save once)",
+                                                "+100 Energy",         "+100 Energy (over capacity)",
+                                                "+1 CashbackCoupons",  "+5 CashbackCoupons",
+                                                "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
     EXPECT_EQ(Shown(window), favorites);
     struct Case {
         const char* Filter;
@@ -389,9 +436,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
              {"^finish i", {"Finish Image"}},
              {"^FINISH", {}},
              {"v.ync: fps1", {"VSync: FPS120"}},
-             {"image", {"Finish Image", "Finish all images"}},
-             {"(", {"Finish Image", "Finish all images"}},
-             {"image(", {"Finish Image", "Finish all images"}},
+             {"image", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"image(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
              {"", favorites},
          }) {
         window->FilterProperty->SetValue(filter);
