@@ -1126,6 +1126,10 @@ CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS, PIXELS_DEEP, SCREEN_DEEP = 1.73, 1.5, 66, 
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
 SCREEN_MIDDLE = 270, 480
+# A start puts the hedgehog below the middle of the screen, by a little more than a third of half its height, so that
+# the player sees more of the ground ahead of her: the middle shows a point that much deeper in the map. Half the
+# screen's width shows this much of the map across.
+HEDGEHOG_LEAD, HALF_ACROSS = 0.36 * SCREEN_MIDDLE[1] / SCREEN_DEEP, SCREEN_MIDDLE[0] / PIXELS_ACROSS
 # The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
 # cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up. The last two logs give
 # the rest of the wood for the bridge.
@@ -1162,6 +1166,9 @@ class AdventureLevel:
     """What the level's objects cost and pay, by name, and their names by persistent id."""
     names: dict
     cells: dict
+    # The hedgehog's place by the gate, and the world places of the grid's first and last corner.
+    start: tuple
+    corners: tuple
     costs: dict
     pays: dict
     takes: dict
@@ -1172,6 +1179,7 @@ class AdventureLevel:
 
 def adventure_level(program):
     level = json.loads((ROOT / "content/Adventures" / ADVENTURE / "Level.json").read_text())
+    rows = (ROOT / "content/Adventures" / ADVENTURE / "Map.txt").read_text().rstrip().split("\n")
     defs = json.loads((ROOT / "content/Defs/Adventures.json").read_text())
     adventure = next(entry for entry in defs["Adventures"] if entry["Id"] == ADVENTURE)
     baked = json.loads((program.parent.parent / "content/Templates" / f"{ADVENTURE}.json").read_text())
@@ -1206,7 +1214,13 @@ def adventure_level(program):
     crate = next(placed for placed in level["Objects"] if placed["Name"] == GOLD_DYNAMITE)
     price = int(re.search(r'"Price":\s*(\d+)', (ROOT / "content/Templates" / f"{crate['Prefab']}.json").read_text())[1])
     completion = [part for reward in adventure.get("CompletionReward") or [] for part in reward_parts(reward)]
-    return AdventureLevel(names, cells, costs, pays, takes, quest_rewards, price, completion)
+    # The last line is row 0; a row's cells stand in every other column, those of the odd rows shifted by one.
+    grid = [((column - row % 2) // 2, row) for row, line in enumerate(reversed(rows))
+            for column, symbol in enumerate(line) if not symbol.isspace()]
+    columns, lines = [column for column, _ in grid], [row for _, row in grid]
+    corners = place_of_cell((min(columns), min(lines))), place_of_cell((max(columns), max(lines)))
+    return AdventureLevel(names, cells, place_of_cell(level["Start"]), corners, costs, pays, takes, quest_rewards, price,
+                          completion)
 
 
 def adventure_figures(folder, level):
@@ -1368,15 +1382,31 @@ ADVENTURE_DEEDS = (
 )
 
 
-def cell_place(level, name):
-    """The world x and z of an object's cell: odd rows are shifted by half a cell."""
-    column, row = level.cells[name][:2]
+def place_of_cell(cell):
+    """The world x and z of a cell: odd rows are shifted by half a cell."""
+    column, row = cell[:2]
     return column * CELL_WIDTH + (row % 2) * CELL_WIDTH / 2, row * ROW_DEPTH
 
 
+def cell_place(level, name):
+    return place_of_cell(level.cells[name])
+
+
+def start_view(level, hedgehog):
+    """The point of the map in the middle of the screen as the level starts: ahead of the hedgehog, but never so near
+    the grid's edge that the screen would show past it."""
+    (low_x, low_z), (high_x, high_z) = level.corners
+
+    def within(value, low, high):
+        return (low + high) / 2 if low > high else max(low, min(high, value))
+
+    x, z = hedgehog
+    return (within(x, low_x + HALF_ACROSS, high_x - HALF_ACROSS),
+            within(z + HEDGEHOG_LEAD, low_z + HEDGEHOG_LEAD, high_z - HEDGEHOG_LEAD))
+
+
 def saved_hedgehog(folder):
-    """Where the hedgehog stands on the map in the save, which is where a start puts the camera; None before the level
-    has first saved her."""
+    """Where the hedgehog stands on the map in the save; None before the level has first saved her."""
     state = json.loads(stored_state(folder))
     adventures = (state.get("Adventures") or {}).get("ActiveAdventures") or []
     record = next((entry for entry in adventures if entry["Id"] == ADVENTURE), {})
@@ -1471,6 +1501,10 @@ def check_adventure_kills(program, booted, folder, kills, chance):
     gold and no energy, the chest and the completion reward once); and a lesson cut short plays again from its start."""
     level = adventure_level(program)
     tally, longest, killed, base, fresh, afresh = Counter(), 0, None, None, True, False
+
+    def summary():
+        return ", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest} frames"
+
     while killed or tally["kills"] < kills:
         if fresh:
             shutil.rmtree(folder, ignore_errors=True)
@@ -1493,10 +1527,13 @@ def check_adventure_kills(program, booted, folder, kills, chance):
                     longest = max(longest, lost)
                 tally["deeds of a lesson cut short" if in_lesson else "deeds lost within the period"] += 1
             killed = None
+            # Each save after a kill that passes its checks is told at once, so that a failure shows how far it got.
+            tally["saves checked"] += 1
+            print(f"{tally['saves checked']} of {kills} kills checked; {summary()}", flush=True)
         remaining = [deed for deed in ADVENTURE_DEEDS if not deed.done(figures)]
         with Run(program, folder, ADVENTURE_CONTENT) as run:
             # The level starts with the camera on the hedgehog, by the gate the first time.
-            run.camera = saved_hedgehog(folder) or cell_place(level, LESSON_BUSH)
+            run.camera = start_view(level, saved_hedgehog(folder) or level.start)
             run.launch()
             run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen")
             tally["asked which copy to keep"] += run.was_asked
@@ -1532,7 +1569,7 @@ def check_adventure_kills(program, booted, folder, kills, chance):
             killed = shown, max([last, *(frame for _, frame in shown)]), before
             tally.update({"kills": 1, f"in {deed.name}": 1})
             afresh = chance.random() < 0.3 and tally["kills"] < kills
-    print(", ".join(f"{name}: {count}" for name, count in tally.items()) + f"; most lost: {longest} frames")
+    print(summary())
 
 
 def check_cheat_crash(program, folder):

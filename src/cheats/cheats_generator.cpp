@@ -85,6 +85,7 @@ constexpr CheatRegistration Registrations[] = {
     &AddCountryTierCheats,
     &AddRateUsCheats,
     &AddLeaguesCheats,
+    &AddAdventureCheats,
     &AddStoryCheats,         // the story's lock
     &AddHeroCheats,          // the heroes' items and the wardrobe
     &AddMessageWindowCheats, // the message window's banners
@@ -93,7 +94,6 @@ constexpr CheatRegistration Registrations[] = {
     &AddStateReportCheats,   // the saved state, the pictures' origins and the bundles, in the message window
     &AddAddressableImageCheats,
     &AddChangelogCheats,
-    &AddAdventureCheats,
 };
 
 } // namespace
