@@ -147,7 +147,7 @@ std::optional<OfferEventWindowResult> NoAdsOfferWindow::ResultOnDispose() const 
 Task<Ref<IOfferEventWindow>> ShowNoAdsOfferWindow(Ref<IWindowsService> windows, Ref<OfferEventData> offerEvent,
                                                   bool isOpenedAutomatically, std::string context) {
     const auto window =
-        windows->GetScreen<NoAdsOfferWindow>(std::move(offerEvent), isOpenedAutomatically, std::move(context));
+        windows->GetScreen<NoAdsOfferWindow>(offerEvent->RecordDef()->Id, isOpenedAutomatically, std::move(context));
     co_await window->CreateAndActivateAsync();
     co_return window;
 }

@@ -42,8 +42,8 @@ public:
 
     /// `eventId` is the record id of a running offer.
     NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatically, std::string context);
-    /// Shows the offer given, whether or not it is among the running events (the testers' menu shows offers that are
-    /// not).
+    /// Shows the offer given, whether or not it is among the running events: the testers' menu shows offers that are
+    /// not.
     NoAdsOfferWindow(Ref<OfferEventData> offer, bool isOpenedAutomatically, std::string context);
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
@@ -88,7 +88,7 @@ public:
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 };
 
-/// Opens the window of the no-ads offer given, created and shown; the task fails when it cannot.
+/// Opens the window of a running no-ads offer, created and shown; the task fails when it cannot.
 Task<Ref<IOfferEventWindow>> ShowNoAdsOfferWindow(Ref<IWindowsService> windows, Ref<OfferEventData> offerEvent,
                                                   bool isOpenedAutomatically, std::string context);
 
