@@ -1573,17 +1573,30 @@ def check_adventure_kills(program, booted, folder, kills, chance):
 
 
 def check_cheat_crash(program, folder):
-    """The testers' forced crash ends the game at once, and the next start on the same folder comes back with its save
-    and the menu locked again."""
-    def drive(script):
-        return subprocess.run([program, "--data-dir", folder, script], cwd=CRASH_SCENARIOS, stdin=subprocess.DEVNULL,
+    """The testers' forced crashes end the game, at once or when their time is up, and the next start on the same
+    folder comes back with its save and the menu locked again. The forced hangs hold the game and let it go on."""
+    def drive(script, data):
+        return subprocess.run([program, "--data-dir", data, script], cwd=CRASH_SCENARIOS, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=300)
 
-    crashed = drive("cheats_crash.drive")
-    # A signal ends the plain builds; the sanitizers' build catches it, reports the deliberate fault and exits with 1.
-    require(crashed.returncode != 0, "the forced crash did not end the game: it stopped with status 0")
-    restarted = drive("cheats_after_crash.drive")
-    require(restarted.returncode == 0, f"the start after the crash failed: {restarted.stdout.splitlines()[-1:]}")
+    for script in ("cheats_crash.drive", "cheats_crash_3.drive", "cheats_crash_5.drive"):
+        data = folder / Path(script).stem
+        crashed = drive(script, data)
+        # A signal ends the plain builds; the sanitizers' build catches it, reports the deliberate fault and exits
+        # with 1.
+        require(crashed.returncode != 0, f"{script}: the forced crash did not end the game: it stopped with status 0")
+        restarted = drive("cheats_after_crash.drive", data)
+        require(restarted.returncode == 0,
+                f"{script}: the start after the crash failed: {restarted.stdout.splitlines()[-1:]}")
+
+    # Three hangs of half a minute each: a run much shorter than that did not hang.
+    started = time.monotonic()
+    hung = subprocess.run([program, "--data-dir", folder / "hung", "cheats_hang.drive"], cwd=SCENARIOS,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          timeout=300)
+    require(hung.returncode == 0, f"the run of the forced hangs failed: {hung.stdout.splitlines()[-1:]}")
+    elapsed = time.monotonic() - started
+    require(elapsed >= 3 * 30, f"the forced hangs held the game for less than their time: the run took {elapsed:.0f} s")
 
 
 def check_full_disk(program, opened, folder):

@@ -118,41 +118,8 @@ std::string KindOf(const ICheat& cheat) {
     return "";
 }
 
-/// The commands that no scenario taps yet, by a part of their names.
-constexpr std::string_view Pending[] = {
-    // TODO(cheats): runs of their own, as crash/cheats_crash.drive has for the crash at once: a hang ends the game
-    // or holds it, and a crash later ends it wherever the script is by then.
-    "Force ANR in ",
-    "Force crash in 3 seconds",
-    "Force crash in 5 seconds",
-    // TODO(cheats): taps with what they show: the hidden interface and the cheat button that brings it back, the
-    // offers' windows one after the other, the haptics that run until the game ends, the seasons closed level and
-    // down, the larger fake players' rooms and the leagues' lesson.
-    "Hide UI",
-    "ShowAllOfferWindows",
-    "Run haptics machine gun",
-    "Finish league with 0",
-    "Finish league with -1",
-    "Add fake score for 10 players",
-    "Add fake score for 20 players",
-    "Add fake score for 25 players",
-    "Play Tutorial: LeaguesTutorial",
-    // TODO(cheats): the painting core's and the lessons' commands: the scenarios of their family tap them, and these
-    // lines go once those are in.
-    "Forced mechanic: ",
-    "TargetRocket TR_Config_",
-    "StarProgress SP_Config_",
-    "Play Tutorial: Paintings_WheelOfFortune",
-    "Play Tutorial: SubscriptionTutorial",
-    "Load scene: Prologue",
-};
-
-bool IsPending(const std::string& name) {
-    return std::ranges::any_of(Pending, [&](std::string_view part) { return name.find(part) != name.npos; });
-}
-
-/// The menu's scenarios: the whole menu's run, the runs of each family of commands on its own, and those that end the
-/// game, with whatever they include.
+/// The menu's scenarios: the whole menu's run, the runs of each family of commands on its own, and those that end or
+/// hold the game, with whatever they include.
 std::vector<fs::path> MenuScenarios() {
     std::vector<fs::path> scripts;
     const fs::path scenarios = ProjectFolder() / "tests/scenarios";
@@ -189,7 +156,7 @@ TEST_F(CheatsCoverage, EveryCommandOfTheMenuIsTappedByTheMenusScenarios) {
                 coveredKinds.insert(kind);
             continue;
         }
-        if (!tapped.Covers(cheat->Name()) && !IsPending(cheat->Name()))
+        if (!tapped.Covers(cheat->Name()))
             missing.push_back(cheat->Name());
     }
     for (const auto& [kind, example] : kinds) {

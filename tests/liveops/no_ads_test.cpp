@@ -11,6 +11,7 @@
 #include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "liveops/offers/auto_offer_popups.h"
+#include "liveops/offers/offer_cheats.h"
 #include "model/liveops/offer_event_data.h"
 #include "model/player/in_apps_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
@@ -161,6 +162,17 @@ TEST_F(NoAdsOfferTest, AnOfferThatIsNotRunningOpensNoWindow) {
     EXPECT_THROW(opening.Result(), std::runtime_error);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The no-ads offer NoAdsOfferEvent.v2 is not running")));
     EXPECT_EQ(Open<NoAdsOfferWindow>(), nullptr);
+}
+
+TEST_F(NoAdsOfferTest, TheTestersWalkThroughTheOffersShowsItsWindowForAnOfferOfItsOwn) {
+    Resolve<IEventsController>()->ExpireEvent(OfferId);
+    RootContainer().Create<ShowAllOfferWindowsCheat>()->Execute();
+    RunSeconds(1);
+    const Ref<NoAdsOfferWindow> window = Open<NoAdsOfferWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Cost, "$\u00A03.99");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Offer(), nullptr) << "the offer it showed does not run";
 }
 
 TEST_F(NoAdsOfferTest, BoughtItCelebratesShowsTheRewardsAndEndsTheAdsAndTheOffer) {

@@ -49,9 +49,15 @@ NoAdsOfferWindow::NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatical
       _isOpenedAutomatically(isOpenedAutomatically),
       _context(std::move(context)) {}
 
+NoAdsOfferWindow::NoAdsOfferWindow(Ref<OfferEventData> offer, bool isOpenedAutomatically, std::string context)
+    : NoAdsOfferWindow(offer->RecordDef()->Id, isOpenedAutomatically, std::move(context)) {
+    _eventData = std::move(offer);
+}
+
 void NoAdsOfferWindow::Setup() {
     OfferEventWindowBase::Setup();
-    _eventData = _eventsData->FindEvent(_eventId).As<OfferEventData>();
+    if (!_eventData)
+        _eventData = _eventsData->FindEvent(_eventId).As<OfferEventData>();
     if (!_eventData)
         throw std::runtime_error("The no-ads offer " + _eventId + " is not running");
     _productId = _eventData->Def()->ProductId;

@@ -42,6 +42,9 @@ public:
 
     /// `eventId` is the record id of a running offer.
     NoAdsOfferWindow(std::string eventId, bool isOpenedAutomatically, std::string context);
+    /// Shows the offer given, whether or not it is among the running events: the testers' menu shows offers that are
+    /// not.
+    NoAdsOfferWindow(Ref<OfferEventData> offer, bool isOpenedAutomatically, std::string context);
 
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 
@@ -54,7 +57,7 @@ public:
     const Ref<AnimationTriggerController> ExplodePiniataAnimation = New<AnimationTriggerController>(3.0f);
 
 private:
-    /// Throws when the offer is not running or its product is unknown.
+    /// Throws when the offer was given by its id and is not running, or when its product is unknown.
     void Setup() override;
     void CreateRewards();
     Task<> Celebrate();

@@ -8,6 +8,7 @@
 #include "defs/game_def.h"
 #include "defs/liveops/events_def.h"
 #include "defs/liveops/offer_event_def.h"
+#include "liveops/noads/no_ads_offer.h"
 #include "liveops/noads/no_ads_offer_window.h"
 #include "liveops/offers/offer_windows.h"
 #include "model/liveops/events_controller_interface.h"
@@ -49,10 +50,18 @@ Task<> ShowAllOfferWindowsCheat::ShowAll() {
                 offers.push_back(record);
         }
         for (const Ref<EventRecordDef>& record : offers) {
-            const Ref<IEventData> data =
-                record->Event->CreateEvent(_time->GetUtcTime(), record, ScheduleResult(0, OfferSeconds));
-            co_await OfferEventWindowsHelper::ShowOfferWindow(data.As<OfferEventData>(), true, "cheat",
-                                                              _container.Get());
+            const Ref<OfferEventData> data =
+                record->Event->CreateEvent(_time->GetUtcTime(), record, ScheduleResult(0, OfferSeconds))
+                    .As<OfferEventData>();
+            // The no-ads offer's window looks for its offer among the running events, where this one never is: it
+            // is given the offer itself.
+            if (data && data->Def().Is<NoAdsOfferEventDef>()) {
+                co_await _container->Resolve<IWindowsService>()
+                    ->GetScreen<NoAdsOfferWindow>(data, true, std::string("cheat"))
+                    ->CreateAndActivateAsync();
+                continue;
+            }
+            co_await OfferEventWindowsHelper::ShowOfferWindow(data, true, "cheat", _container.Get());
         }
     } catch (const std::exception& error) {
         Log::Exception(error);
