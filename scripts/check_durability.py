@@ -1120,14 +1120,25 @@ def check_tutorial_kills(program, work, kills, chance):
 ADVENTURE_CONTENT = SCENARIOS / "overlays/adventure_kills"
 ADVENTURE, ADVENTURE_LESSON, LESSON_BUSH = "FoggyRavine_1", "AdventureDestroyTutorial", "Bush_01"
 ADVENTURE_AUTOSAVE_FRAMES = 15 * 60
-# The level's cells across and its rows, in world units; and near the hedgehog, pixels of the driver's screen for a unit
-# across.
-CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS = 1.73, 1.5, 38
+# The level's cells across and its rows, in world units; and pixels of a drag on the driver's screen that move the view
+# a unit across and a unit deeper, and the pixels of the screen that a unit deeper takes there.
+CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS, PIXELS_DEEP, SCREEN_DEEP = 1.73, 1.5, 66, 80, 65
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
+SCREEN_MIDDLE = 270, 480
 # The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
-# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up.
-WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_01", "Bush_03")
+# cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up. The last two logs give
+# the rest of the wood for the bridge.
+WOOD_OBSTACLES = ("Thorns_01", "Bush_02", "Log_01", "Bush_03", "Log_02", "Log_03")
+# Past the bridge: the log at its end and the stump whose fuel the lantern needs.
+BANK_OBSTACLES = ("Log_04", "Stump_03")
+# Among the rocks the gold dynamite, lit, clears what stands within its reach for gold and no energy; the boulder on the
+# path opens the glade with the owl's chest.
+GOLD_DYNAMITE, GLADE_BOULDER, CHEST = "GoldDynamite_1", "Boulder_04", "Chest_1"
+# The player's own dynamite is placed on the bramble among the rocks, and spent after its blast.
+DYNAMITE_TARGET = "Thorns_03"
+# Only these are cleared with energy; any other obstacle gone was in the reach of a dynamite.
+ENERGY_CLEARED = {LESSON_BUSH, *WOOD_OBSTACLES, *BANK_OBSTACLES, GLADE_BOULDER}
 with open(ROOT / "content/Texts/adventure_world.csv", newline="", encoding="utf-8") as texts:
     ADVENTURE_TEXTS = {row["Key"]: row["English"] for row in csv.DictReader(texts)}
 
@@ -1155,6 +1166,8 @@ class AdventureLevel:
     pays: dict
     takes: dict
     quest_rewards: dict
+    dynamite_price: int
+    completion_reward: list
 
 
 def adventure_level(program):
@@ -1190,7 +1203,10 @@ def adventure_level(program):
                                      for objective in quest_object.get("Objectives") or []
                                      for condition in objective["Condition"] if "Type" in condition]
     quest_rewards = {quest["Id"]: reward_parts(quest.get("Reward")) for quest in adventure["Quests"]}
-    return AdventureLevel(names, cells, costs, pays, takes, quest_rewards)
+    crate = next(placed for placed in level["Objects"] if placed["Name"] == GOLD_DYNAMITE)
+    price = int(re.search(r'"Price":\s*(\d+)', (ROOT / "content/Templates" / f"{crate['Prefab']}.json").read_text())[1])
+    completion = [part for reward in adventure.get("CompletionReward") or [] for part in reward_parts(reward)]
+    return AdventureLevel(names, cells, costs, pays, takes, quest_rewards, price, completion)
 
 
 def adventure_figures(folder, level):
@@ -1214,6 +1230,7 @@ def adventure_figures(folder, level):
     items = {item["Type"]: item["Amount"] for item in (state.get("Items") or {}).get("Items") or []}
     return {"destroyed": destroyed, "burned": burned, "used": used,
             "quests": {quest["DefId"]: (quest["State"], quest["IsRewardTaken"]) for quest in record.get("Quests") or []},
+            "rewarded": bool(record.get("IsRewardAcquired")),
             "lessons": (state.get("Tutorials") or {}).get("CompletedTutorials") or [],
             "energy": resources.get(ENERGY, 0), "gold": amount_of(stored_state(folder), GOLD),
             "dynamite": resources.get(DYNAMITE, 0), "items": {kind: items.get(code, 0) for kind, code in ITEMS.items()}}
@@ -1234,9 +1251,18 @@ def require_paid_once_in_level(level, base, figures):
             elif kind in items:
                 items[kind] += sign * amount
 
+    blasted = figures["destroyed"] - ENERGY_CLEARED
+    require(not blasted or GOLD_DYNAMITE in figures["used"] or DYNAMITE_TARGET in blasted,
+            f"{sorted(blasted)} are gone, but no dynamite that reaches them is saved as used")
+    # The player's dynamite is spent with its blast, once.
+    if DYNAMITE_TARGET in blasted:
+        dynamite -= 1
     for name in figures["destroyed"]:
-        energy -= level.costs[name]
+        if name not in blasted:
+            energy -= level.costs[name]
         pay(level.pays.get(name, []))
+    if GOLD_DYNAMITE in figures["used"]:
+        gold -= level.dynamite_price
     energy -= sum(figures["burned"].values())
     for name in figures["used"]:
         pay(level.pays.get(name, []))
@@ -1244,6 +1270,8 @@ def require_paid_once_in_level(level, base, figures):
     for quest, (_, taken) in figures["quests"].items():
         if taken:
             pay(level.quest_rewards[quest])
+    if figures["rewarded"]:
+        pay(level.completion_reward)
     expected = {"energy": energy, "gold": gold, "dynamite": dynamite, "items": items}
     found = {key: figures[key] for key in expected}
     require(found == expected, f"the adventure saved {found} after {sorted(figures['destroyed'])} cleared, "
@@ -1253,7 +1281,7 @@ def require_paid_once_in_level(level, base, figures):
 def require_kept(before, figures):
     """Nothing that a save had kept is gone from a later one."""
     require(before["destroyed"] <= figures["destroyed"] and before["used"] <= figures["used"]
-            and set(before["lessons"]) <= set(figures["lessons"])
+            and set(before["lessons"]) <= set(figures["lessons"]) and figures["rewarded"] >= before["rewarded"]
             and all(figures["quests"].get(quest, (-1,))[0] >= state for quest, (state, _) in before["quests"].items())
             and all(figures["burned"].get(name, 0) >= amount or name in figures["destroyed"]
                     for name, amount in before["burned"].items()),
@@ -1280,6 +1308,20 @@ class Deed:
     clears: str = None
     # Uses this quest object, through the bubble that hangs over it once it is ready, or by itself when there is none.
     uses: str = None
+    # Played first, as the player waits for a cutscene that a start plays again to end.
+    before: tuple = ()
+    # Places the player's dynamite on this obstacle and lights it.
+    blasts: str = None
+
+
+# A start after the lantern plays the owl's cutscene again while the last quest has not been viewed.
+AFTER_CUTSCENE = ("until not QuestScreen/Skip within 40", "until AdventureScreen/Quests/QuestsButton within 60")
+USING = ("until QuestObjectWindow/Card/Buttons/Activate", "tap QuestObjectWindow/Card/Buttons/Activate",
+         "until not QuestObjectWindow")
+
+
+def clearing(name, before=()):
+    return Deed(f"clearing {name}", lambda figures: name in figures["destroyed"], clears=name, before=before)
 
 
 ADVENTURE_DEEDS = (
@@ -1294,10 +1336,35 @@ ADVENTURE_DEEDS = (
           f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.well_done')} within 20", "wait 1.2",
           "tap 270,700", "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 1 within 10")),
     Deed("the signpost", lambda figures: "Signpost_1" in figures["used"],
-         ("until QuestObjectWindow/Card/Buttons/Activate", "tap QuestObjectWindow/Card/Buttons/Activate",
-          "until not QuestObjectWindow", "frames", "until Thorns_01 within 10"), uses="Signpost_1"),
-    *(Deed(f"clearing {name}", lambda figures, name=name: name in figures["destroyed"], clears=name)
-      for name in WOOD_OBSTACLES),
+         (*USING, "frames", "until Thorns_01 within 10"), uses="Signpost_1"),
+    *(clearing(name) for name in WOOD_OBSTACLES),
+    # The four wood mend the bridge, which opens the far bank.
+    Deed("the bridge", lambda figures: "BrokenBridge_1" in figures["used"],
+         (*USING, "frames", "until not InteractableTargetReadyBubble within 15", "wait 2"), uses="BrokenBridge_1"),
+    *(clearing(name) for name in BANK_OBSTACLES),
+    # The lantern lit, the rocks open and the owl's cutscene plays.
+    Deed("the lantern", lambda figures: "Lantern_1" in figures["used"],
+         (*USING, "frames", "until QuestScreen/Skip within 20", *AFTER_CUTSCENE), uses="Lantern_1"),
+    # The player's own dynamite, placed on the bramble and lit, clears it and what stands near it.
+    Deed("the dynamite", lambda figures: DYNAMITE_TARGET in figures["destroyed"],
+         ("until DynamiteToolScreen/Buttons/Apply", "tap DynamiteToolScreen/Buttons/Apply", "until not DynamiteToolScreen", "frames",
+          f"until not {DYNAMITE_TARGET} within 15", "wait 2"), blasts=DYNAMITE_TARGET, before=AFTER_CUTSCENE),
+    # The gold dynamite asks before it takes the gold, then burns and blasts.
+    Deed("the gold dynamite", lambda figures: GOLD_DYNAMITE in figures["used"],
+         ("until DynamiteActionBubble", "tap DynamiteActionBubble", "until DynamiteAcceptWindow/Accept",
+          "tap DynamiteAcceptWindow/Accept", "until not DynamiteAcceptWindow", "frames", f"until not {GOLD_DYNAMITE} within 15",
+          "wait 2"), uses=GOLD_DYNAMITE, before=AFTER_CUTSCENE),
+    clearing(GLADE_BOULDER, before=AFTER_CUTSCENE),
+    # The owl's chest pays as its window is tapped through; the final quest completes with it.
+    Deed("the chest", lambda figures: CHEST in figures["used"],
+         (*USING, "until ChestWindow/Begin", "tap ChestWindow/Tap", "until ChestWindow/Collect", "tap ChestWindow/Tap",
+          "until not ChestWindow within 20"), uses=CHEST, before=AFTER_CUTSCENE),
+    # The epilogue, then the completion reward in the big gift.
+    Deed("the completion reward", lambda figures: figures["rewarded"],
+         ("until AdventureFinishWindow/Card/Buttons/Continue within 60", "tap AdventureFinishWindow/Card/Buttons/Continue",
+          "until RewardWindow/Frame/Unpack/UnpackButton", "tap RewardWindow/Frame/Unpack/UnpackButton",
+          "until BasicRewardScreen/Frame/Claim", "tap BasicRewardScreen/Frame/Claim", "until not BasicRewardScreen",
+          "wait 2")),
 )
 
 
@@ -1320,25 +1387,49 @@ def saved_hedgehog(folder):
     return None
 
 
+def bubble_at(run, name):
+    """The middle of the bubble that stands over the object, or None while there is none in sight. The level's objects
+    themselves are taps of the level's root, and a dump does not tell them apart."""
+    for node in run.play("dump")[-1]["nodes"]:
+        if node["path"].split("/")[-1] == f"EnergyActionBubble_{name}" and "rect" in node:
+            x, y, width, height = node["rect"]
+            return x + width / 2, y + height / 2
+    return None
+
+
 def panning_to(run, level, name):
-    """The view is narrower than the map: the player drags the ground until the object is near the middle. The run
-    keeps where across the map the camera looks."""
-    (x, z), (to_x, _) = run.camera, cell_place(level, name)
-    if abs(x - to_x) <= 2.5:
-        return
-    run.play(f"drag 270,450 by {round((x - to_x) * PIXELS_ACROSS)},0 over 0.4", "wait 1")
-    run.camera = to_x, z
+    """The view is smaller than the map: the player drags the ground until the object is near the middle. The run
+    keeps which point of the map the middle of the screen shows, corrected when a bubble over the object is in
+    sight."""
+    to_x, to_z = cell_place(level, name)
+    for _ in range(4):
+        if seen := bubble_at(run, name):
+            run.camera = (to_x - (seen[0] - SCREEN_MIDDLE[0]) / PIXELS_ACROSS,
+                          to_z + (seen[1] - SCREEN_MIDDLE[1]) / SCREEN_DEEP)
+        x, z = run.camera
+        across, deep = round((x - to_x) * PIXELS_ACROSS), round((to_z - z) * PIXELS_DEEP)
+        # A short drag would be a tap on the ground, which walks the hedgehog away.
+        if abs(across) <= 100 and abs(deep) <= 150:
+            return
+        across, deep = max(-200, min(200, across)), max(-300, min(300, deep))
+        run.play(f"drag 270,450 by {across},{deep} over 0.4", "wait 1")
+        run.camera = x - across / PIXELS_ACROSS, z + deep / PIXELS_DEEP
 
 
 def play_deed(run, level, deed, chance, kill=False):
     """Plays a deed and returns the frame count at its end. With `kill`, kills the game at a random moment of its way
     or of the time after it, and returns the frame count at its end if it got there, and the last frame count seen."""
+    if deed.before:
+        run.play(*deed.before)
     commands = list(deed.commands)
     if deed.clears:
         panning_to(run, level, deed.clears)
         bubble = f"EnergyActionBubble_{deed.clears}"
-        # The hedgehog may still be busy with the one before: a tap then shows nothing, and the player taps again.
+        # The hedgehog may still be busy with the one before: a tap then shows nothing, and the player taps again. A
+        # bubble that a tap on a neighbour showed stands over the obstacle, and is tapped at once.
         for _ in range(5):
+            if any(node["path"].endswith(bubble) for node in run.play("dump")[-1]["nodes"]):
+                break
             shown = run.play(f"tap {deed.clears}", "wait 0.5", "dump")[-1]["nodes"]
             if any(node["path"].endswith(bubble) for node in shown):
                 break
@@ -1346,6 +1437,11 @@ def play_deed(run, level, deed, chance, kill=False):
         else:
             raise Failure(f"a tap on {deed.clears} shows no bubble")
         commands = [f"tap {bubble}", "frames", f"until not {deed.clears} within 20"]
+    if deed.blasts:
+        # With the tool chosen, a tap on the obstacle places the charge there.
+        panning_to(run, level, deed.blasts)
+        run.play("wait 2", "tap AdventureScreen/DynamiteButton", "until DynamiteToolScreen/Buttons/Cancel")
+        commands = [f"tap {deed.blasts}", *commands]
     if deed.uses:
         ready = "HUD/InteractableTargetReadyBubble"
         panning_to(run, level, deed.uses)
@@ -1366,11 +1462,13 @@ def play_deed(run, level, deed, chance, kill=False):
 
 
 def check_adventure_kills(program, booted, folder, kills, chance):
-    """The first adventure is played from the widget on, and killed at random moments: in its cutscenes, in the lesson
-    of its first bush, at the signpost, as the hedgehog clears the wood, and as it autosaves. Each next start succeeds
-    with no error in the log and enters the level again; the save keeps everything that an earlier save kept and every
-    deed done more than one autosave period before the kill; its energy, gold and items are what the deeds it records
-    pay and cost, each once; and a lesson cut short plays again from its start."""
+    """The first adventure is played from the widget on to its end, and killed at random moments: in its cutscenes, in
+    the lesson of its first bush, at the signpost, as the hedgehog clears the wood, at the bridge, the stump's fuel and
+    the lantern, as the gold dynamite burns and blasts, at the boulder, the owl's chest and the completion reward, and
+    as it autosaves. Each next start succeeds with no error in the log and enters the level again; the save keeps
+    everything that an earlier save kept and every deed done more than one autosave period before the kill; its energy,
+    gold and items are what the deeds it records pay and cost, each once (the obstacles in the dynamite's reach for its
+    gold and no energy, the chest and the completion reward once); and a lesson cut short plays again from its start."""
     level = adventure_level(program)
     tally, longest, killed, base, fresh, afresh = Counter(), 0, None, None, True, False
     while killed or tally["kills"] < kills:
@@ -1400,19 +1498,23 @@ def check_adventure_kills(program, booted, folder, kills, chance):
             # The level starts with the camera on the hedgehog, by the gate the first time.
             run.camera = saved_hedgehog(folder) or cell_place(level, LESSON_BUSH)
             run.launch()
-            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", *entering_adventure())
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen")
             tally["asked which copy to keep"] += run.was_asked
+            if not remaining:
+                # Played through and paid: the start comes to the main screen with nothing paid again, and the lesson
+                # does not come back.
+                run.play("wait 3", "expect not AdventureLoadingScreen", "expect not AdventureFinishWindow",
+                         f"expect not {adventure_says('adventures.tutorial.destroy.bushes')}")
+                run.quit()
+                require_paid_once_in_level(level, base, adventure_figures(folder, level))
+                tally["rounds played through"] += 1
+                fresh = True
+                continue
+            run.play(*entering_adventure())
             # Now and then, once the start after a kill has been seen to succeed, a new round begins, so that the kills
             # fall all along the way and not mostly in its last steps.
             if afresh:
                 afresh, fresh = False, True
-                continue
-            if not remaining:
-                # Played through: after a restart neither the lesson nor anything paid comes back.
-                run.play("until AdventureScreen/Quests/QuestsButton within 60", "wait 3",
-                         f"expect not {adventure_says('adventures.tutorial.destroy.bushes')}")
-                tally["rounds played through"] += 1
-                fresh = True
                 continue
             if tally["kills"] == kills:
                 for deed in remaining:

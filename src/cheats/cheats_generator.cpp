@@ -2,23 +2,29 @@
 
 #include <algorithm>
 
+#include "adventures/adventure_cheats.h"
 #include "adventures/fog/fog_cheats.h"
 #include "cheats/commands/country_tier_cheats.h"
 #include "cheats/commands/general_cheats.h"
 #include "cheats/commands/level_cheats.h"
 #include "cheats/commands/notification_cheats.h"
 #include "cheats/commands/resource_cheats.h"
+#include "cheats/commands/saved_state_cheats.h"
+#include "cheats/commands/state_cheats.h"
 #include "cheats/commands/time_cheats.h"
 #include "core/cheats/cheat_list.h"
 #include "core/logging/log.h"
 #include "defs/ab_tests/ab_tests_cheats.h"
 #include "features/cashback/cashback_cheats.h"
+#include "features/changelog/changelog_cheats.h"
 #include "features/daily_bonus/daily_bonus_cheats.h"
 #include "features/happy_hours/happy_hours_cheats.h"
 #include "features/loot_boxes/loot_box_cheats.h"
 #include "features/piggy_bank/piggy_bank_cheats.h"
 #include "features/rate_us/rate_us_cheats.h"
 #include "features/roulettes/roulette_cheats.h"
+#include "heroes/hero_cheats.h"
+#include "leagues/leagues_cheats.h"
 #include "level/ad_continue/ad_continue_cheats.h"
 #include "level/gameplay_energy/gameplay_energy_cheats.h"
 #include "liveops/offers/offer_cheats.h"
@@ -31,11 +37,15 @@
 #include "painting/mechanics/forced_core_mechanics_cheat.h"
 #include "painting/view/long_tap_cheats.h"
 #include "quests/tutorial/tutorial_cheats.h"
+#include "rooms/story/story_cheats.h"
 #include "rooms/weather/weather_controller.h"
 #include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
+#include "services/haptics/haptics_cheats.h"
 #include "services/stability/stability_cheats.h"
 #include "tracking/identity_cheats.h"
+#include "ui/images/addressable_image_cheats.h"
+#include "ui/messages/message_window_cheats.h"
 
 namespace TansyBrook {
 
@@ -74,8 +84,16 @@ constexpr CheatRegistration Registrations[] = {
     &AddNotificationCheats,
     &AddCountryTierCheats,
     &AddRateUsCheats,
-    // TODO(cheats): the families of commands of the features: adventures; content and state; meta, heroes and
-    // haptics; leagues.
+    &AddLeaguesCheats,
+    &AddStoryCheats,         // the story's lock
+    &AddHeroCheats,          // the heroes' items and the wardrobe
+    &AddMessageWindowCheats, // the message window's banners
+    &AddHapticsCheats,       // the vibration presets and their frequency limit
+    &AddSavedStateCheats,    // wiping the saved game, and the prepared states
+    &AddStateReportCheats,   // the saved state, the pictures' origins and the bundles, in the message window
+    &AddAddressableImageCheats,
+    &AddChangelogCheats,
+    &AddAdventureCheats,
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cheats/debug_enabler.h"
 
 #include "cheats/cheat_window.h"
+#include "core/cheats/cheat_mode.h"
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "defs/game_def.h"
@@ -36,6 +37,7 @@ DESCRIBE(DebugEnableScreen, Window) {
 
 void DebugEnabler::Setup() {
     CheatWindow::SetCheatRegimeEnabled(false);
+    CheatMode::SetOverlayShown(false);
 }
 
 void DebugEnabler::Dispose() {
@@ -43,6 +45,7 @@ void DebugEnabler::Dispose() {
         if (*node)
             (*node)->Destroy();
     }
+    CheatMode::SetOverlayShown(false);
 }
 
 void DebugEnabler::TryEnable() {
@@ -67,6 +70,7 @@ bool DebugEnabler::IsOverlayEnabled() {
 void DebugEnabler::SwitchOverlay(bool visible) {
     if (const Ref<DebugEnabler> enabler = Current())
         enabler->Show(enabler->_overlay, OverlayTemplate, visible);
+    CheatMode::SetOverlayShown(IsOverlayEnabled());
 }
 
 bool DebugEnabler::IsConsoleEnabled() {

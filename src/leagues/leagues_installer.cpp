@@ -1,5 +1,6 @@
 #include "leagues/leagues_installer.h"
 
+#include "core/build_settings.h"
 #include "core/utils/app_build_info.h"
 #include "leagues/api/leagues_api.h"
 #include "leagues/leagues_controller.h"
@@ -12,12 +13,10 @@
 namespace TansyBrook {
 namespace {
 
-/// A build for developers talks to the development server.
-constexpr bool IsDevelopmentBuild = false;
-
 Ref<LeaguesAPI> CreateApi(Container& container) {
     const LeaguesInstaller settings = LeaguesInstaller::FromConfiguration(*container.Resolve<LocalServer>());
-    const std::string& baseUrl = IsDevelopmentBuild ? settings.apiDevURL : settings.apiBaseURL;
+    // A build for developers talks to the development server.
+    const std::string& baseUrl = BuildSettings::IsDevelopmentBuild() ? settings.apiDevURL : settings.apiBaseURL;
     return container.Create<LeaguesAPI>(New<RequestManager>(baseUrl), settings.secretKey, ApplicationIdentifier(),
                                         settings.registrationEndpoint, settings.saveEndpoint, settings.loadEndpoint,
                                         settings.deleteEndpoint, settings.loadConfigEndpoint, ApplicationVersion());
@@ -29,6 +28,7 @@ LeaguesInstaller LeaguesInstaller::FromConfiguration(LocalServer& server) {
     LeaguesInstaller settings;
     settings.apiBaseURL = LeaderboardSettings::BoardUrl(server, LeaderboardBoards[0]);
     settings.apiDevURL = LeaderboardSettings::BoardUrl(server, LeaderboardBoards[1]);
+    settings.apiLocalURL = LeaderboardSettings::BoardUrl(server, LeaderboardBoards[2]);
     settings.secretKey = LeaderboardSettings::GameSecretKey();
     return settings;
 }

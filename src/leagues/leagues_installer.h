@@ -15,8 +15,10 @@ struct LeaguesInstaller {
     /// leaderboard's settings.
     static LeaguesInstaller FromConfiguration(LocalServer& server);
 
+    /// The release board, the development board, and a third for trying a server out.
     std::string apiBaseURL;
     std::string apiDevURL;
+    std::string apiLocalURL;
     std::string registrationEndpoint = "/registration";
     std::string saveEndpoint = "/save";
     std::string loadEndpoint = "/load";

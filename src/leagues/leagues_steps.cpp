@@ -1,9 +1,12 @@
 #include "leagues/leagues_steps.h"
 
+#include <utility>
+
 #include "catalogue/pictures/playing_level_data.h"
 #include "defs/game_def.h"
 #include "defs/quests/tutorial_def.h"
 #include "leagues/leagues_controller.h"
+#include "leagues/ui/leagues_registration_window.h"
 #include "model/leagues/leagues_data.h"
 #include "quests/tutorial/tutorial_controller.h"
 #include "ui/windows/windows_service.h"
@@ -38,7 +41,13 @@ Task<> ReportLeaguesScoreTask::RunAsync(Any args, ProgressCallback) {
     if (!data->AreLeaguesAvailable() || _tutorialController->IsPlaying())
         co_return;
     if (data->PlayerName.empty() && !data->ParticipatedInLeagues) {
-        // TODO(leagues/ui): open LeaguesRegistrationWindow with no arguments, activate it and wait until it closes.
+        // Once a run of the game: a player who closed it is not asked again after every picture, and the windows
+        // that wait for a return with nothing shown, such as the cashback's start, get their turn.
+        if (std::exchange(_isRegistrationOffered, true))
+            co_return;
+        const Ref<LeaguesRegistrationWindow> registration = _windowsService->GetScreen<LeaguesRegistrationWindow>();
+        registration->Activate();
+        co_await registration->WaitForResult();
         co_return;
     }
     if (SeasonData::IsNullOrEmpty(data->CurrentSeasonData))

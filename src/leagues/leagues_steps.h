@@ -23,8 +23,8 @@ private:
     Inject<TutorialController> _tutorialController;
 };
 
-/// Brings the statistics to the server: offers a player without a name the registration, registers a named player
-/// who has no season, and reports for one who has.
+/// Brings the statistics to the server: offers a player without a name the registration, once in the life of the
+/// step, registers a named player who has no season, and reports for one who has.
 class ReportLeaguesScoreTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
@@ -33,6 +33,7 @@ private:
     Inject<LeaguesController> _leagues;
     Inject<IWindowsService> _windowsService;
     Inject<TutorialController> _tutorialController;
+    bool _isRegistrationOffered = false;
 };
 
 /// Refreshes the configuration, then reports what is not reported yet or else reloads the room.

@@ -129,7 +129,7 @@ const std::vector<Part>& Parts() {
         Saved<MallData>("Mall"),
         Saved<WardrobeData>("Wardrobe"),
         Saved<AdventuresData>("Adventures"),
-        Saved<ItemsData>("Items", &ItemsData::Initialize),
+        Saved<ItemsData, ICheatableItemsData>("Items", &ItemsData::Initialize),
         Saved<PlayerAnalyticsData>("PlayerAnalytics"),
         Saved<WinLooseStreakData>("WinLooseStreak"),
         Saved<AdContinueData>("AdContinueSave"),

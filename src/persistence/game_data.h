@@ -14,7 +14,7 @@ namespace TansyBrook {
 /// game_data.cpp, and each is a single instance that code injects directly, as in `Inject<ResourcesData>`.
 class GameData : public Context {
 public:
-    static constexpr int AppStateVersion = 38;
+    static constexpr int AppStateVersion = 39;
 
     /// Binds the root and every part.
     static void Install(Container& container);

@@ -11,13 +11,17 @@
 #include "core/cheats/cheat_mode.h"
 #include "core/time/time_provider.h"
 #include "defs/game_def.h"
+#include "defs/leagues/leagues_def.h"
 #include "defs/records/common_def.h"
 #include "engine/host/stored_settings.h"
 #include "main_screen/stars_info.h"
+#include "model/leagues/leagues_data.h"
 #include "model/painting/forced_core_mechanics.h"
 #include "model/player/session_stats.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text.h"
+#include "standins/leaderboard/leaderboard_settings.h"
+#include "standins/server/local_server.h"
 #include "support/windows_test.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -100,6 +104,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         std::vector<std::string> Tags;
     };
     const std::string now = Resolve<ITimeProvider>()->GetUtcDateTime().ToString("MM/dd/yyyy HH:mm");
+    const std::string localBoard = LeaderboardSettings::BoardUrl(*Resolve<LocalServer>(), LeaderboardBoards[2]);
     const std::vector<Entry> expected = {
         {"Skip Tutorial", {"FAVORITES"}},
         {"Finish Image", {"FAVORITES"}},
@@ -107,6 +112,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"+25 Star", {"FAVORITES"}},
         {"+10 PixelBucks", {"FAVORITES"}},
         {"+5 Dynamite", {"FAVORITES"}},
+        {"Clear Saves", {"FAVORITES", "DEV"}},
+        {"Clear Saves (Ignore cloud save once)", {"FAVORITES", "DEV"}},
         {"+100 Energy", {"FAVORITES"}},
         {"+100 Energy (over capacity)", {"FAVORITES"}},
         {"Force Roulette to BrushBooster", {"META"}},
@@ -117,6 +124,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Spend 50 Energy", {"META"}},
         {"Set DailyBonus to Ready state", {"META"}},
         {"Skip Daily Bonus", {"META"}},
+        {"Set story completed", {"META"}},
+        {"Set story available", {"META"}},
         {"RateUs: Reset", {"META"}},
         {"RateUs: Mark version as changed", {"META"}},
         {"RateUs: Simulate 1 day passed", {"META"}},
@@ -179,6 +188,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Complete levels, leave: 1", {"LEVELS"}},
         {"Complete levels, leave: 0", {"LEVELS"}},
         {"Hide UI", {"DEV"}},
+        {"Show changelog", {"UI"}},
+        {"Show WardrobeWindow", {"UI"}},
         {"Show DailyBonusesWindow", {"UI"}},
         {"Show RateUs Window", {"UI"}},
         {"ShowAllOfferWindows", {"UI"}},
@@ -191,6 +202,8 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Show Gift reward (5 Rewards)", {"UI"}},
         {"Show Gift reward (8 Rewards)", {"UI"}},
         {"ShowInputNameWindow", {"UI"}},
+        {"Show MessageWindow (Success)", {"UI"}},
+        {"Show MessageWindow (Failure)", {"UI"}},
         {"Switch banner position to TopCenter (Current: TopLeft)", {"AD/IAP"}},
         {"PlayRewardedVideo", {"AD/IAP"}},
         {"PlayInterstitial", {"AD/IAP"}},
@@ -214,6 +227,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Load scene: Mansion", {"DEV"}},
         {"Load scene: Prologue", {"DEV"}},
         {"Show Touches Data", {"DEV"}},
+        {"Show Bundles", {"DEV"}},
         {"Display Country Tier", {"DEV"}},
         {"Set Country Code (Current: )", {"DEV"}},
         {"Switch Country to GB (Current: )", {"DEV"}},
@@ -241,7 +255,22 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Set 2 time speed", {"Time"}},
         {"Set 4 time speed", {"Time"}},
         {"Set 5 time speed", {"Time"}},
+        {"Reset leagues data", {"Leagues"}},
+        {"Register in league", {"Leagues"}},
+        {"Load config ", {"Leagues"}},
+        {"Load config " + Resolve<LeaguesData>()->Def()->DefaultSeasonAbGroup, {"Leagues"}},
+        {"Finish league with 0", {"Leagues"}},
+        {"Finish league with 1", {"Leagues"}},
+        {"Finish league with -1", {"Leagues"}},
+        {"Change leagues server to: Dev server", {"Leagues"}},
+        {"Change leagues server to: Default build server", {"Leagues"}},
+        {"Change leagues server to: " + localBoard, {"Leagues"}},
         {"Play Tutorial: LeaguesTutorial", {"DEV"}},
+        {"Add fake score for 1 players", {"Leagues"}},
+        {"Add fake score for 5 players", {"Leagues"}},
+        {"Add fake score for 10 players", {"Leagues"}},
+        {"Add fake score for 20 players", {"Leagues"}},
+        {"Add fake score for 25 players", {"Leagues"}},
         {"Play Tutorial: SubscriptionTutorial", {"DEV"}},
         {"Add dynamic collection Subscription", {"LEVELS"}},
         {"Show SubscriptionWindow", {"UI"}},
@@ -271,6 +300,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"LongTap Duration 0.12 -> 0.85", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.9", {"Tweaks"}},
         {"LongTap Duration 0.12 -> 0.95", {"Tweaks"}},
+        {"Set async AddressableImage loading", {"Tweaks"}},
         {"Enable keyword 'GRID_ON_PAINTED_PIXELS_HIDDEN'", {"SHADER"}},
         {"Enable keyword 'MORE_ACCURATE_CELL_UV'", {"SHADER"}},
         {"Enable keyword 'TRANSPARENT_NOT_HIGHLIGHTED_DIGITS'", {"SHADER"}},
@@ -283,7 +313,46 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Schedule notification [Gifts] (+0:01:30)", {"Notification"}},
         {"Schedule notification [Gifts] (+1:00:00)", {"Notification"}},
         {"Schedule All", {"Notification"}},
+        // These definitions hold no adventure, so no load entry comes before the resets.
+        {"Reset Tutorials (Adventures)", {"Adventures"}},
+        {"Reset Adventures", {"Adventures"}},
+        {"Reset Items", {"Adventures"}},
+        {"Unlock Areas", {"Adventures"}},
+        {"Show Game State", {"STATE"}},
+        {"Show Levels ReceivedContext", {"STATE"}},
+        {"Day 2", {"STATE"}},
+        {"Day 3", {"STATE"}},
+        {"Day 4", {"STATE"}},
+        {"Day 5", {"STATE"}},
+        {"Day 6", {"STATE"}},
+        {"Day 7", {"STATE"}},
+        {"Add random item to Tansy (Persistent)", {"Heroes"}},
+        {"Add random item to Tansy (Temporary)", {"Heroes"}},
+        {"Remove all items from Tansy", {"Heroes"}},
+        {"Haptic 'brush_enabled'", {"Haptics"}},
+        {"Haptic 'color_completed'", {"Haptics"}},
+        {"Haptic 'color_changed'", {"Haptics"}},
+        {"Haptic 'pixel_painted_right'", {"Haptics"}},
+        {"Haptic 'pixel_painted_wrong'", {"Haptics"}},
+        {"Haptic 'drag_painting_started'", {"Haptics"}},
+        {"Haptic 'level_completed'", {"Haptics"}},
+        {"Haptic 'chest_drop'", {"Haptics"}},
+        {"Haptic 'bomb_explosion'", {"Haptics"}},
+        {"Haptic 'painting_lose'", {"Haptics"}},
+        {"Haptic 'painting_fault_1'", {"Haptics"}},
+        {"Haptic 'painting_fault_2'", {"Haptics"}},
+        {"Haptic 'painting_fault_3'", {"Haptics"}},
+        {"Haptic 'pixel_painted_brush'", {"Haptics"}},
         {"Run haptics machine gun", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 1", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 3", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 4", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 5", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 7", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 10", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 20", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 30", {"Haptics"}},
+        {"SetHapticsImpactFrequency: 60", {"Haptics"}},
         {"Anti Abuse active: True", {"HeatProgress"}},
         {"Single config active: True", {"HeatProgress"}},
         {"Locked by Brush: False", {"HeatProgress"}},
@@ -330,9 +399,9 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         EXPECT_EQ(cheats[index]->Tags(), expected[index].Tags) << expected[index].Name;
     }
     EXPECT_THAT(generator->GetTags(),
-                ElementsAre("FAVORITES", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "DEV", "UI",
-                            "AD/IAP", "Time", "Tweaks", "SHADER", "Notification", "Haptics", "HeatProgress",
-                            "AdsContinue", "Gameplay Energy"));
+                ElementsAre("FAVORITES", "DEV", "META", "Locations", "Core", "Mechanics", "Events", "LEVELS", "UI",
+                            "AD/IAP", "Time", "Leagues", "Tweaks", "SHADER", "Notification", "Adventures", "STATE",
+                            "Heroes", "Haptics", "HeatProgress", "AdsContinue", "Gameplay Energy"));
     EXPECT_THAT(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})).front(), "Skip Tutorial");
     EXPECT_EQ(std::ranges::count(NamesOf(generator->GetCheats({"FAVORITES", "DEV"})), "ENABLE FOR MARKETING"), 1);
     EXPECT_THAT(generator->GetCheats({"favorites"}), IsEmpty());
@@ -343,17 +412,21 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     const Ref<CheatWindow> window = OpenMenu();
     EXPECT_TRUE(Resolve<SessionStats>()->CheatsUsed);
     EXPECT_EQ(window->CurrentCategory(), "FAVORITES");
-    const std::vector<std::string> favorites = {
-        "Skip Tutorial",      "Finish Image",       "+2500 Gold",          "+25 Star",
-        "+10 PixelBucks",     "+5 Dynamite",        "+100 Energy",         "+100 Energy (over capacity)",
-        "+1 CashbackCoupons", "+5 CashbackCoupons", "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
+    const std::vector<std::string> favorites = {"Skip Tutorial",       "Finish Image",
+                                                "+2500 Gold",          "+25 Star",
+                                                "+10 PixelBucks",      "+5 Dynamite",
+                                                "Clear Saves",         "Clear Saves (Ignore cloud save once)",
+                                                "+100 Energy",         "+100 Energy (over capacity)",
+                                                "+1 CashbackCoupons",  "+5 CashbackCoupons",
+                                                "+10 CashbackCoupons", "ENABLE FOR MARKETING"};
     EXPECT_EQ(Shown(window), favorites);
     struct Case {
         const char* Filter;
         std::vector<std::string> Shown;
     };
-    const std::vector<std::string> finishes = {"Finish Image", "Finish all quests", "Finish Happy Hours",
-                                               "Finish all images"};
+    const std::vector<std::string> finishes = {"Finish Image",         "Finish all quests",    "Finish Happy Hours",
+                                               "Finish all images",    "Finish league with 0", "Finish league with 1",
+                                               "Finish league with -1"};
     for (const auto& [filter, shown] : std::initializer_list<Case>{
              {"finish", finishes},
              {"FINISH", finishes},
@@ -363,9 +436,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
              {"^finish i", {"Finish Image"}},
              {"^FINISH", {}},
              {"v.ync: fps1", {"VSync: FPS120"}},
-             {"image", {"Finish Image", "Finish all images"}},
-             {"(", {"Finish Image", "Finish all images"}},
-             {"image(", {"Finish Image", "Finish all images"}},
+             {"image", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
+             {"image(", {"Finish Image", "Finish all images", "Set async AddressableImage loading"}},
              {"", favorites},
          }) {
         window->FilterProperty->SetValue(filter);

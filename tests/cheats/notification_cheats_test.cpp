@@ -1,8 +1,11 @@
 #include "cheats/commands/notification_cheats.h"
+#include "notices/ask_notifications_window.h"
 #include "services/localization/localization_service.h"
 #include "services/notifications/notification_scheduler.h"
 #include "standins/notifications/notification_center.h"
 #include "support/services_test.h"
+#include "support/windows_test.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 namespace {
@@ -35,6 +38,19 @@ TEST_F(NotificationCheats, ScheduleAllTwiceSchedulesOnce) {
     const size_t scheduled = Resolve<NotificationCenter>()->Scheduled().size();
     cheat->Execute();
     EXPECT_EQ(Resolve<NotificationCenter>()->Scheduled().size(), scheduled);
+}
+
+class NotificationCheatWindows : public WindowsTest {};
+
+// The asking window says where it came from in a text of its own, which a missing text would fail.
+TEST_F(NotificationCheatWindows, TheAskingWindowOpensWithAMessageOfTheTexts) {
+    RootContainer().Create<ShowAskNotificationsWindowCheat>()->Execute();
+    RunSeconds(1);
+    const Ref<AskNotificationsWindow> window = Resolve<WindowManager>()->GetWindow<AskNotificationsWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Source, "cheat");
+    EXPECT_EQ(Resolve<ILocalizationService>()->Localize(window->MessageLocalizationKey()),
+              "This window was opened from cheats");
 }
 
 } // namespace

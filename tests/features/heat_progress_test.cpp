@@ -148,7 +148,7 @@ TEST_F(HeatMeterTest, TheEndOfAPictureMovesTheDifficultyUnlessARuleRefuses) {
     const Case cases[] = {
         {.Name = "a streak", .Wins = 5, .Expected = 2, .Reported = "current_balance_name=Hard"},
         {.Name = "too short a streak", .Wins = 4, .Reported = "not-enough-levels-in-a-row"},
-        {.Name = "at the top", .Index = 2, .Wins = 5, .Expected = 2, .Reported = "max-difficulty-reached"},
+        {.Name = "at the top", .Index = 4, .Wins = 5, .Expected = 4, .Reported = "max-difficulty-reached"},
         {.Name = "with the brush", .Wins = 5, .UsesBrush = true, .Reported = "brush-used"},
         {.Name = "a pinned picture", .Wins = 5, .Pinned = "Easy", .Reported = "overriden-config"},
         {.Name = "a failure", .FailsAfter = 60, .UsesBrush = true, .Expected = 0, .Reported = "balance_name=Easy"},

@@ -7,6 +7,7 @@
 #include "defs/records/widgets_def.h"
 #include "engine/host/stored_settings.h"
 #include "leagues/leagues_controller.h"
+#include "leagues/leagues_steps.h"
 #include "leagues/social/social_service_item.h"
 #include "leagues/ui/leagues_info_windows.h"
 #include "leagues/ui/leagues_leaderboard_window.h"
@@ -324,6 +325,37 @@ TEST_F(LeaguesScreensTest, ARegistrationTheServerDidNotTakeLeavesThePlayerOutsid
     EXPECT_EQ(result.Result(), LeaguesRegistrationWindow::OpenResultType::NotRegistered);
     EXPECT_EQ(Data()->PlayerName, "");
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Couldn't connect")));
+}
+
+TEST_F(LeaguesScreensTest, TheScoreStepOffersTheLeaguesToANewcomerOnceJoinsANamedPlayerAndReportsForAMember) {
+    const auto step = RootContainer().Create<ReportLeaguesScoreTask>();
+    const Task<> offering = step->RunAsync({}, {});
+    RunUntil([] { return Opened<LeaguesRegistrationWindow>() != nullptr; });
+    RunSeconds(0.5);
+    EXPECT_FALSE(offering.IsCompleted()) << "the step waits for the registration";
+    Opened<LeaguesRegistrationWindow>()->OnCloseButtonClick();
+    RunUntil([&] { return offering.IsCompleted(); });
+    EXPECT_EQ(Data()->PlayerName, "");
+    EXPECT_FALSE(Data()->ParticipatedInLeagues);
+
+    Await(step->RunAsync({}, {}));
+    EXPECT_FALSE(Opened<LeaguesRegistrationWindow>())
+        << "a player who closed the offer is not asked after every picture";
+    const auto nextRun = RootContainer().Create<ReportLeaguesScoreTask>();
+    const Task<> offeredAgain = nextRun->RunAsync({}, {});
+    RunUntil([] { return Opened<LeaguesRegistrationWindow>() != nullptr; });
+    Opened<LeaguesRegistrationWindow>()->OnCloseButtonClick();
+    RunUntil([&] { return offeredAgain.IsCompleted(); });
+
+    Data()->PlayerName = "Bramble";
+    Await(step->RunAsync({}, {}));
+    EXPECT_FALSE(Opened<LeaguesRegistrationWindow>());
+    EXPECT_TRUE(Leagues()->IsRegisteredInSeason()) << "a named player outside a season joins under that name";
+
+    Data()->Meta.RawScoreDiff = 40;
+    Await(step->RunAsync({}, {}));
+    EXPECT_EQ(Data()->Meta.RawScoreDiff, 0) << "a member's statistics are reported";
+    EXPECT_FALSE(Opened<LeaguesRegistrationWindow>());
 }
 
 TEST_F(LeaguesScreensTest, TheInfoWindowRenamesTrimmedAndLeavingDeletesTheAccountAndClosesTheBoard) {

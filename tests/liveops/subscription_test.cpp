@@ -209,12 +209,12 @@ TEST_F(SubscriptionTest, EveryAlbumOfTheSeriesIsNamedInEveryLanguage) {
     };
     std::vector<Ref<LevelsCollectionSetData>> albums;
     for (int number = 1; number <= 12; ++number)
-        albums.push_back(Resolve<LevelsCollectionData>()->CreateDynamicCollection("SubscriptionAlbum"));
+        albums.push_back(Resolve<LevelsCollectionData>()->CreateDynamicCollection("Subscription"));
     const Ref<ILocalizationService> texts = Resolve<ILocalizationService>();
 
     for (const Case& test : cases) {
         const Ref<LevelsCollectionSetData>& album = albums[test.Number - 1];
-        ASSERT_EQ(album->Id, "SubscriptionAlbum" + std::to_string(test.Number)) << "ids stay as saves hold them";
+        ASSERT_EQ(album->Id, "Subscription" + std::to_string(test.Number)) << "ids stay as saves hold them";
         texts->SetLanguage(test.In);
         EXPECT_EQ(texts->Localize(album->Name()), test.Name) << album->Id;
         EXPECT_EQ(texts->Localize(album->Description()), test.Description) << album->Id;
@@ -257,7 +257,7 @@ TEST_F(SubscriptionTest, AStoredProductThatTheStoreNoLongerReportsIsForgotten) {
 
 TEST_F(SubscriptionTest, EmptySubscriptionAlbumsAreReplacedOnce) {
     for (int i = 0; i < 2; ++i)
-        Resolve<LevelsCollectionData>()->CreateDynamicCollection("SubscriptionAlbum")->SetIsOwned(true);
+        Resolve<LevelsCollectionData>()->CreateDynamicCollection("Subscription")->SetIsOwned(true);
     ASSERT_EQ(SubscriptionAlbums().size(), 2u);
     const std::vector<Ref<LevelsCollectionSetData>> empty = SubscriptionAlbums();
 

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(GameDataTest, TheDocumentKeepsItsFormat) {
     const std::string text = SavedText();
-    EXPECT_THAT(text, testing::StartsWith(R"({"Version":38,"Timestamp":0,"Player":{"GdprAcceptingTime":0,)"));
+    EXPECT_THAT(text, testing::StartsWith(R"({"Version":39,"Timestamp":0,"Player":{"GdprAcceptingTime":0,)"));
     EXPECT_THAT(
         text, testing::HasSubstr(R"("Resources":{"Resources":[{"Type":0,"Amount":100,"IsInfinite":false},{"Type":2,)"));
     EXPECT_THAT(text,

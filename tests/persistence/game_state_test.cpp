@@ -52,7 +52,7 @@ TEST_F(GameStateTest, SpendingSurvivesAKill) {
     EXPECT_EQ(Gold(), 300);
     State()->BeforeSave.Subscribe(State(), [] { Resolve<ResourcesData>()->Gold()->Spend(120, {}); });
     State()->Save(false);
-    EXPECT_THAT(Stored("localState"), StartsWith(fmt::format(R"({{"Version":38,"Timestamp":{},"Player":{{)",
+    EXPECT_THAT(Stored("localState"), StartsWith(fmt::format(R"({{"Version":39,"Timestamp":{},"Player":{{)",
                                                              Resolve<ITimeProvider>()->GetUtcTime())));
     EXPECT_THAT(Stored("localState"), ContainsRegex(R"("Settings":.*"InApps":.*"Lobby":.*"Resources":.*"Boosters":)"));
     EXPECT_EQ(Stored("localState"), Json::Parse(Stored("localState")).Dump());
@@ -241,7 +241,7 @@ TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndKeptFromTheServer) {
 }
 
 TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {
-    const std::string future = R"({"Version":39,"Resources":"reshaped"})";
+    const std::string future = R"({"Version":40,"Resources":"reshaped"})";
     State()->OverrideLocalState(future);
     const Task<> restoring = Start<RestoreStateTask>();
     RunSeconds(2);

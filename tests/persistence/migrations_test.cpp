@@ -1,3 +1,5 @@
+#include "catalogue/collections/levels_collection_data.h"
+#include "catalogue/collections/levels_collection_set_data.h"
 #include "catalogue/pictures/levels_data.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
@@ -8,6 +10,7 @@
 #include "runtime/data/files.h"
 #include "runtime/data/gzip.h"
 #include "saves_test.h"
+#include "services/localization/localization_service.h"
 #include "support/pictures.h"
 
 #include <fmt/format.h>
@@ -95,7 +98,13 @@ TEST_F(MigrationsTest, EachStepRewritesItsPartOfTheDocument) {
          R"({"Scenes":{"Scenes":[{"Id":"BrookCottage","CurrentLocationId":""},{"Id":"Ravine"}],"CurrentSceneId":"BrookCottage"}})",
          R"({"Scenes":{"Scenes":[{"Id":"Mansion","CurrentLocationId":""},{"Id":"Ravine"}],"CurrentSceneId":"Mansion"}})"},
         {37, R"({"Scenes":{"Scenes":null,"CurrentSceneId":"Ravine"}})"},
-        {37, R"({"Player":{}})"}};
+        {37, R"({"Player":{}})"},
+        {38,
+         R"({"LevelsCollection":{"Collections":[{"Id":"SubscriptionAlbum2","DefId":"SubscriptionAlbum"},
+             {"Id":"SubscriptionAlbumX","DefId":"SubscriptionAlbum"},{"Id":"Starter","DefId":"Starter"},{"Id":7}]}})",
+         R"({"LevelsCollection":{"Collections":[{"Id":"Subscription2","DefId":"Subscription"},
+             {"Id":"SubscriptionAlbumX","DefId":"Subscription"},{"Id":"Starter","DefId":"Starter"},{"Id":7}]}})"},
+        {38, R"({"LevelsCollection":{"Collections":[{"Id":"Subscription1","DefId":"Subscription"}]}})"}};
     for (const Case& step : cases) {
         EXPECT_EQ(RunStep(step.Version, step.Before).Dump(),
                   Json::Parse(step.After.empty() ? step.Before : step.After).Dump())
@@ -151,6 +160,19 @@ TEST_F(MigrationsTest, AStateWhoseFirstAdventureWasReworkedLoads) {
     const auto adventures = Resolve<AdventuresData>();
     EXPECT_EQ(adventures->CompletedAdventures.Items(), std::vector<std::string>{"FoggyRavine_1"});
     EXPECT_EQ(adventures->LastCompletedQuest, "");
+}
+
+TEST_F(MigrationsTest, AnAlbumOfTheSubscriptionKeepsItsPicturesUnderItsNewName) {
+    Resolve<LevelsData>()->Add(0, TestPictures::Def("fern"), TestPictures::File({2, 2}));
+    State()->OverrideLocalState(R"({"Version":38,"LevelsCollection":{"Collections":[
+        {"Id":"SubscriptionAlbum2","DefId":"SubscriptionAlbum","CurrentLevels":[{"Id":"fern"}],"IsOwned":true}]}})");
+    Load();
+    const auto album = Resolve<LevelsCollectionData>()->GetCollection("Subscription2");
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->Def->Id, "Subscription");
+    EXPECT_TRUE(album->Contains("fern"));
+    EXPECT_EQ(Resolve<ILocalizationService>()->Localize(album->Name()), "Club Album: Meadow Days");
+    EXPECT_FALSE(Resolve<LevelsCollectionData>()->GetCollection("SubscriptionAlbum2"));
 }
 
 TEST_F(MigrationsTest, TheOldestStateComesThroughWithItsProgressFiles) {

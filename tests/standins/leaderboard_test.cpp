@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "engine/net/http.h"
@@ -40,6 +42,7 @@ protected:
         settings.PromotionZones = {2, 2, 0};
         settings.DemotionZones = {5, 4, 3};
         settings.MaxRequestBytes = 4096;
+        settings.HangSeconds = 0.05;
         Server = std::make_unique<LeaderboardServer>(settings);
     }
 
@@ -332,6 +335,30 @@ TEST_F(LeaderboardTest, ARestartedServerHasEveryAnsweredReport) {
             fmt::format("{} {} {} {}", row[0].AsText(), row[1].AsText(), row[2].AsInt64(), row[3].AsInt64()));
     EXPECT_THAT(reports, testing::ElementsAre("registration p1 10 5", "registration p2 60 30", "save p1 80 40",
                                               "registration p1 80 40"));
+}
+
+TEST_F(LeaderboardTest, ABrokenServerAnswersNothingTheGameCanReadAndKeepsNothingUntilItServesAgain) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    struct Case {
+        LeaderboardFault Fault;
+        int Status;
+    };
+    for (const Case& c : {Case{LeaderboardFault::Refuses, 503}, Case{LeaderboardFault::Hangs, 504},
+                          Case{LeaderboardFault::Garbles, 200}}) {
+        Server->SetFault(c.Fault);
+        for (const std::string_view endpoint : LeaderboardServer::Endpoints) {
+            const auto started = std::chrono::steady_clock::now();
+            const HttpResponse answer = Post(endpoint, Signed("p1", 500, Season(), room));
+            EXPECT_EQ(answer.Status, c.Status) << endpoint;
+            EXPECT_THROW(Json::Parse(answer.Body), std::exception) << endpoint << ": " << answer.Body;
+            if (c.Fault == LeaderboardFault::Hangs)
+                EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
+        }
+    }
+    Server->SetFault(LeaderboardFault::None);
+    const Json loaded = Load("p1", room);
+    EXPECT_EQ(Row(loaded, "p1").At("score").AsInt(), 5) << "no report of the broken time reached the room";
+    EXPECT_EQ(Save("p1", room, 500).At("status").AsInt(), Saved);
 }
 
 class LeaderboardListenerTest : public GameTest {};

@@ -123,6 +123,7 @@ TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
         {openDialog + "tap KitDialog/Press", "the game logged an error: pressed twice"},
         {"expect error twice\nwait 1", "never came"},
         {"expect not hero Fox", "there is no hero 'Fox'"},
+        {"leaderboard floods", "the leaderboard serves, refuses, hangs or garbles, not 'floods'"},
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));

@@ -19,6 +19,7 @@
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "runtime/types/registry.h"
+#include "standins/leaderboard/leaderboard_server.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -121,14 +122,31 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},         {"until", &Driver::Until},       {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},           {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},           {"type", &Driver::Type},         {"focus", &Driver::Focus},
-        {"browse", &Driver::Browse},     {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
-        {"include", &Driver::Include},   {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
-        {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint}, {"monkey", &Driver::RunMonkey},
-        {"frames", &Driver::Frames},     {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
-        {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},         {"middle", &Driver::Middle},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},
+        {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},
+        {"type", &Driver::Type},
+        {"focus", &Driver::Focus},
+        {"browse", &Driver::Browse},
+        {"dump", &Driver::Dump},
+        {"shot", &Driver::Shot},
+        {"include", &Driver::Include},
+        {"restart", &Driver::Restart},
+        {"quit", &Driver::Quit},
+        {"paint", &Driver::Paint},
+        {"mispaint", &Driver::Mispaint},
+        {"monkey", &Driver::RunMonkey},
+        {"frames", &Driver::Frames},
+        {"mascot", &Driver::Mascot},
+        {"heroes", &Driver::Heroes},
+        {"wardrobe", &Driver::Wardrobe},
+        {"push", &Driver::Push},
+        {"middle", &Driver::Middle},
+        {"leaderboard", &Driver::Leaderboard},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -251,6 +269,21 @@ void Driver::Wardrobe(ScriptLine&, Json&) {
     if (!_game.RunUntil([&] { return opening.IsCompleted(); }, DefaultPatience))
         throw DriveError("the wardrobe did not open");
     opening.Result();
+}
+
+void Driver::Leaderboard(ScriptLine& line, Json&) {
+    static constexpr std::pair<std::string_view, LeaderboardFault> Faults[] = {{"serves", LeaderboardFault::None},
+                                                                               {"refuses", LeaderboardFault::Refuses},
+                                                                               {"hangs", LeaderboardFault::Hangs},
+                                                                               {"garbles", LeaderboardFault::Garbles}};
+    const std::string word = line.Take("what the leaderboard does").Text;
+    const auto* fault = std::ranges::find(Faults, word, [](const auto& entry) { return entry.first; });
+    if (fault == std::end(Faults))
+        throw DriveError(fmt::format("the leaderboard serves, refuses, hangs or garbles, not '{}'", word));
+    const Ref<LeaderboardOutage> outage = RootContainer().TryResolve<LeaderboardOutage>();
+    if (!outage)
+        throw DriveError("the game serves no leaderboard of its own");
+    outage->SetFault(fault->second);
 }
 
 void Driver::Key(ScriptLine& line, Json&) {

@@ -51,6 +51,8 @@ private:
     void Focus(ScriptLine& line, Json& answer);
     void Browse(ScriptLine& line, Json& answer);
     void Push(ScriptLine& line, Json& answer);
+    /// Breaks the game's own leaderboard, or mends it, until the game stops.
+    void Leaderboard(ScriptLine& line, Json& answer);
     void Dump(ScriptLine& line, Json& answer);
     void Shot(ScriptLine& line, Json& answer);
     void Include(ScriptLine& line, Json& answer);

@@ -56,7 +56,9 @@ void UnlockableArea::Initialize() {
 Task<> UnlockableArea::UnlockWhenSatisfied(Task<> satisfied) {
     // A condition that can never hold ends cancelled, and the area stays locked.
     co_await satisfied;
-    SetLocked(false);
+    // An area opened already (by the testers' command) is not announced twice.
+    if (_isLocked)
+        SetLocked(false);
 }
 
 void UnlockableArea::SetLocked(bool locked) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
@@ -96,10 +97,29 @@ void TileFogObject::UpdateOpacityMultiplier(float value) {
         opacity->SetValue(value);
 }
 
+bool TileFogObject::IsTopOpaque() const {
+    const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
+    const Ref<MaterialPropertyEffector> whole = OpacityEffector;
+    if (!top || top->Value() < 1 || (whole && whole->Value() < 1))
+        return false;
+    // A top switched off, as the testers' switch of the fog does, hides nothing.
+    const Ref<Renderer> renderer = top->Node()->GetComponent<Renderer>();
+    return renderer && renderer->Enabled() && top->Node()->ActiveInHierarchy();
+}
+
+void TileFogObject::HideSides(bool hidden) {
+    // The sides' own object is switched off, which leaves their renderers as the testers' switch of the fog set them.
+    const Ref<MaterialPropertyEffector> side = SideOpacityEffector;
+    if (side && side->Node() != Node())
+        side->Node()->SetActive(!hidden);
+}
+
 Ref<TileFogObject> TileFogObject::Clone() {
     const Ref<SceneObject> node = Node();
     const Ref<SceneObject> copy = node->Clone(node->Parent());
     const Ref<TileFogObject> fog = copy->GetComponent<TileFogObject>();
+    // A copy fades out as the tops round it do, and shows its sides as it goes.
+    fog->HideSides(false);
     if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
         fog->UpdateOpacityMultiplier(opacity->Value());
     return fog;

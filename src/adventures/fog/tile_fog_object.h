@@ -19,7 +19,11 @@ public:
     /// Stops any fade and sets the top and the sides at once.
     void ForceUpdateOpacity(float value);
     void UpdateOpacityMultiplier(float value);
-    /// A copy of the object beside it, with the same whole opacity.
+    /// Its top is drawn whole and at full opacity, hiding the ground beneath it.
+    bool IsTopOpaque() const;
+    /// Leaves its sides undrawn, where the tops round it paint over them, or draws them again.
+    void HideSides(bool hidden);
+    /// A copy of the object beside it, with the same whole opacity, its sides drawn.
     Ref<TileFogObject> Clone();
     void Destroy();
 

@@ -1,6 +1,8 @@
 #include "adventures/fog/tile_fog_system.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "adventures/areas/tilemap_utils.h"
 #include "adventures/areas/unlockable_area.h"
@@ -8,6 +10,7 @@
 #include "adventures/controller/adventure_utilities.h"
 #include "adventures/fog/fog_lock_handlers.h"
 #include "adventures/fog/tile_fog_object.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
 #include "runtime/types/describe.h"
@@ -27,6 +30,7 @@ DESCRIBE(TileFogSystem, Component) {
     FIELD(FogMap);
     FIELD(FogTile);
     FIELD(GridInformation);
+    FIELD(GroundMaps);
     PROPERTY(IsInitialized);
 }
 
@@ -144,6 +148,8 @@ void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
         EnableTileFog(cell, locked, animate);
     }
     UpdateFogTilesOpacity(*areaMap, area->Unfog);
+    // What the fog no longer covers shows from the frame that starts lifting it.
+    UpdateCoveredCells();
     for (const Weak<IFogLockHandler>& weak : _fogHideObjects) {
         const Ref<IFogLockHandler> handler = weak;
         if (!handler || !TilemapUtils::IsOverlap(*areaMap, handler->Position()))
@@ -153,6 +159,87 @@ void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
         else
             handler->Show();
     }
+}
+
+void TileFogSystem::Update() {
+    // The tops' opacity changes as areas open, fog falls and the testers' switch hides it, so it is looked at each
+    // frame; while nothing changes that costs a look at each top.
+    if (_isInitialized)
+        UpdateCoveredCells();
+}
+
+void TileFogSystem::OnDisable() {
+    // Nothing is covered while the fog is off.
+    for (const CoveredCell& covered : _coveredCells)
+        Uncover(covered);
+    _coveredCells.clear();
+}
+
+void TileFogSystem::Uncover(const CoveredCell& covered) {
+    for (const Weak<Renderer>& weak : covered.Ground)
+        if (const Ref<Renderer> renderer = weak)
+            renderer->SetEnabled(true);
+    if (const Ref<TileFogObject> fog = covered.Fog)
+        fog->HideSides(false);
+}
+
+void TileFogSystem::UpdateCoveredCells() {
+    const Ref<Tilemap> fogMap = FogMap;
+    if (!fogMap)
+        return;
+    const auto byRow = [](Vector3Int a, Vector3Int b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); };
+    // Each top is looked at once, and the cells round a cell are then looked up among those that hide.
+    std::vector<Vector3Int> opaque;
+    for (const Vector3Int& cell : fogMap->PaintedCells())
+        if (const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell); fog && fog->IsTopOpaque())
+            opaque.push_back(cell);
+    std::ranges::sort(opaque, byRow);
+    // A cell's own top stands above it, seen a little further off; the tops of the cells round it cover its edges, and
+    // paint over its sides, which stand below them.
+    std::vector<Vector3Int> hidden;
+    for (const Vector3Int& cell : opaque) {
+        bool covered = true;
+        for (int x = cell.x - 1; x <= cell.x + 1 && covered; ++x)
+            for (int y = cell.y - 1; y <= cell.y + 1 && covered; ++y) {
+                const Vector3Int neighbour(x, y, 0);
+                covered = !TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) ||
+                          std::ranges::binary_search(opaque, neighbour, byRow);
+            }
+        if (covered)
+            hidden.push_back(cell);
+    }
+    if (std::ranges::equal(hidden, _coveredCells, {}, {}, &CoveredCell::Cell))
+        return;
+    // Only what this switched off is switched on again: a picture of the ground that was off already stays off.
+    std::vector<CoveredCell> still;
+    for (CoveredCell& was : _coveredCells) {
+        if (std::ranges::binary_search(hidden, was.Cell, byRow))
+            still.push_back(std::move(was));
+        else
+            Uncover(was);
+    }
+    std::vector<CoveredCell> now;
+    auto kept = still.begin();
+    for (const Vector3Int& cell : hidden) {
+        if (kept != still.end() && kept->Cell == cell) {
+            now.push_back(std::move(*kept++));
+            continue;
+        }
+        CoveredCell& made = now.emplace_back(CoveredCell{.Cell = cell, .Fog = FogObjectAt(*fogMap, cell)});
+        made.Fog->HideSides(true);
+        for (const Weak<Tilemap>& weak : GroundMaps) {
+            const Ref<Tilemap> ground = weak;
+            const Ref<SceneObject> object = ground ? ground->GetInstantiatedObject(cell) : nullptr;
+            if (!object)
+                continue;
+            for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(true))
+                if (renderer->Enabled()) {
+                    renderer->SetEnabled(false);
+                    made.Ground.emplace_back(renderer);
+                }
+        }
+    }
+    _coveredCells = std::move(now);
 }
 
 void TileFogSystem::UpdateFogTilesOpacity(const Tilemap& areaMap, bool force) {

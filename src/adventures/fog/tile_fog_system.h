@@ -11,6 +11,7 @@
 
 namespace Engine {
 class GridInformation;
+class Renderer;
 class Tile;
 class Tilemap;
 } // namespace Engine
@@ -20,6 +21,7 @@ namespace TansyBrook {
 class AdventureLevel;
 class AdventureLevelAreas;
 class IFogLockHandler;
+class TileFogObject;
 class UnlockableArea;
 
 /// The level's fog; one per level.
@@ -49,12 +51,26 @@ public:
 
     Weak<Engine::Tilemap> FogMap;
     Weak<Engine::GridInformation> GridInformation;
+    /// The maps of what the fog stands on. A cell of theirs is not drawn while the tops of the fog on it and on every
+    /// cell round it hide it whole, which spares the rasteriser the ground under the fog. The sides of the fog on such
+    /// a cell, which those tops paint over, are left out too.
+    std::vector<Weak<Engine::Tilemap>> GroundMaps;
     /// None: the first tile of the fog map's palette.
     Ref<Engine::Tile> FogTile;
 
     void Validate() const override;
 
 private:
+    /// A cell that the fog round it covers whole: its fog, whose sides are left undrawn, and the pictures of its ground
+    /// that were switched off for it.
+    struct CoveredCell {
+        Vector3Int Cell;
+        Weak<TileFogObject> Fog;
+        std::vector<Weak<Engine::Renderer>> Ground;
+    };
+
+    void Update() override;
+    void OnDisable() override;
     Task<> InitializeAsync();
     Task<> ApplyAreaWhenInitialized(Ref<UnlockableArea> area);
     void OnAreaLockChanged(Ref<UnlockableArea> area);
@@ -62,12 +78,18 @@ private:
     Task<> EnableTileFogAsync(Vector3Int cell, bool enable);
     void UpdateFogTilesOpacity(const Engine::Tilemap& areaTilemap, bool force);
     int FogValue(Vector3Int cell) const;
+    /// Leaves out the ground and the fog's sides on the cells that the fog covers whole, and draws them again on those
+    /// it no longer does.
+    void UpdateCoveredCells();
+    static void Uncover(const CoveredCell& covered);
 
     Weak<AdventureLevelAreas> _levelAreas;
     std::vector<Weak<IFogLockHandler>> _fogHideObjects;
     TaskSource<> _initializedPromise;
     Task<> _initialization;
     bool _isInitialized = false;
+    /// By row, then across.
+    std::vector<CoveredCell> _coveredCells;
 };
 
 } // namespace TansyBrook

@@ -38,7 +38,8 @@ void SocialAnalyticsProvider::Dispose() {
 }
 
 void SocialAnalyticsProvider::OnApplicationPaused(bool paused) {
-    if (!paused)
+    // Switched off, as in the testers' marketing mode until the game restarts, it does not tell of the return either.
+    if (!paused && IsActive())
         StartSdk();
 }
 

@@ -26,6 +26,7 @@ protected:
     /// Gets only events that CanSend accepts.
     virtual void Send(const Ref<IEvent>& event) = 0;
     void Log(const std::string& message) const;
+    bool IsActive() const { return _isActive; }
 
 private:
     std::string _logPrefix;

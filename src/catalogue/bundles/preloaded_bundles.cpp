@@ -14,4 +14,8 @@ PreloadedBundlesData::Select(const std::function<bool(const PreloadedBundleDef&)
     return selected;
 }
 
+const PreloadedBundlesDef& PreloadedBundlesData::Def() const {
+    return *_defs->PreloadedBundles;
+}
+
 } // namespace TansyBrook

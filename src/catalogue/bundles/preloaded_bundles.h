@@ -15,6 +15,8 @@ class PreloadedBundlesData : public virtual Object {
 public:
     /// The entries that pass a test, in the order of the definitions.
     std::vector<Ref<PreloadedBundleDef>> Select(const std::function<bool(const PreloadedBundleDef&)>& test) const;
+    /// The definitions' list, every entry as it stands.
+    const PreloadedBundlesDef& Def() const;
 
 private:
     Inject<GameDef> _defs;

@@ -10,6 +10,7 @@ struct Switches {
     bool IsEnabled = false;
     bool IsForMarketing = false;
     bool IsUIHidden = false;
+    const Ref<Property<bool>> OverlayShown = New<Property<bool>>();
 };
 
 Switches& State() {
@@ -40,6 +41,18 @@ bool IsUIHidden() {
 
 void SetUIHidden(bool hidden) {
     State().IsUIHidden = hidden;
+}
+
+bool IsOverlayShown() {
+    return State().OverlayShown->GetValue();
+}
+
+void SetOverlayShown(bool shown) {
+    State().OverlayShown->SetValue(shown);
+}
+
+Ref<Property<bool>> OverlayShownProperty() {
+    return State().OverlayShown;
 }
 
 } // namespace TansyBrook::CheatMode

@@ -78,9 +78,16 @@ private:
     void RaiseChanged(int change, const AdditionalOperationInfo& info) const;
 };
 
+/// What the testers' menu may do to the adventure items.
+class ICheatableItemsData : public virtual Object {
+public:
+    /// Drops every entry; a kind given later gets a new one.
+    virtual void Clear() = 0;
+};
+
 /// The adventure items the player holds: every kind that is not a quest item from the start, a quest item from the
 /// first time it is given. Change them through `IAdventureItemsController`.
-class ItemsData final : public Context {
+class ItemsData final : public Context, public ICheatableItemsData {
 public:
     const Ref<ItemsDef>& Def() const;
 
@@ -96,7 +103,7 @@ public:
     /// Kinds missing from the save hold none, or have no entry for a quest item; saved kinds that have no definition
     /// are dropped.
     void Restore(const ItemsSave& save);
-    void Clear() { Items->Clear(); }
+    void Clear() override { Items->Clear(); }
 
     /// In the order they were made.
     const Ref<Collection<ItemData>> Items = New<Collection<ItemData>>();

@@ -60,6 +60,7 @@ DESCRIBE(PixelScreen, Window) {
     PROPERTY(BlockBoosterClicksProperty);
     PROPERTY(IsRocketsHintAvailableProperty);
     PROPERTY(IsBottomToolsAvailableProperty);
+    PROPERTY(AreMechanicsReadoutsVisibleProperty);
     PROPERTY(TargetBoosterInfoTextProperty);
     PROPERTY(IsTargetBoosterInfoVisibleProperty);
     PROPERTY(IsStarProgressVisibleProperty);

@@ -4,6 +4,7 @@
 
 #include "binding/property.h"
 #include "binding/variable_context.h"
+#include "core/cheats/cheat_mode.h"
 #include "painting/surface/pixel.h"
 #include "ui/windows/window.h"
 
@@ -84,6 +85,9 @@ public:
     const Ref<Property<bool>> BlockBoosterClicksProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsRocketsHintAvailableProperty = New<Property<bool>>();
     const Ref<Property<bool>> IsBottomToolsAvailableProperty = New<Property<bool>>();
+
+    /// The mechanics' read-outs below show while the testers' overlay is up.
+    const Ref<Property<bool>> AreMechanicsReadoutsVisibleProperty = CheatMode::OverlayShownProperty();
 
     // Written by the rocket mechanic.
     const Ref<Property<std::string>> TargetBoosterInfoTextProperty = New<Property<std::string>>();

@@ -381,6 +381,34 @@ class Migration37_RenameMainLocation final : public Step<37> {
     }
 };
 
+/// The subscription's album template took the id that the testers' menu grants it by; the albums made from it follow,
+/// "SubscriptionAlbum3" becoming "Subscription3", so that their texts and their template are found again.
+class Migration38_RenameSubscriptionAlbum final : public Step<38> {
+    void Migrate(Json& state, const MigrationContext& context) const override {
+        bool isRenamed = false;
+        for (Json& collection : Elements(state, "LevelsCollection.Collections")) {
+            if (Json* defId = collection.Find("DefId"); defId && defId->IsText() && defId->AsText() == OldId) {
+                *defId = std::string(NewId);
+                isRenamed = true;
+            }
+            Json* id = collection.Find("Id");
+            if (!id || !id->IsText())
+                continue;
+            const std::string& text = id->AsText();
+            const std::string_view number = std::string_view(text).substr(std::min(text.size(), OldId.size()));
+            if (text.starts_with(OldId) && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+                *id = std::string(NewId) + std::string(number);
+                isRenamed = true;
+            }
+        }
+        if (isRenamed)
+            context.Log(Applied);
+    }
+
+    static constexpr std::string_view OldId = "SubscriptionAlbum";
+    static constexpr std::string_view NewId = "Subscription";
+};
+
 } // namespace
 
 std::vector<Ref<IMigration>> Migrations::Get() {
@@ -401,7 +429,8 @@ std::vector<Ref<IMigration>> Migrations::Get() {
             New<Migration34_LevelsWhiteColorFixes>(),
             New<Migration35_TimerMechanicStateReset>(),
             New<Migration36_LevelsWhiteColorFixes>(),
-            New<Migration37_RenameMainLocation>()};
+            New<Migration37_RenameMainLocation>(),
+            New<Migration38_RenameSubscriptionAlbum>()};
 }
 
 } // namespace TansyBrook

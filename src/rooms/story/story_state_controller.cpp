@@ -1,6 +1,7 @@
 #include "rooms/story/story_state_controller.h"
 
 #include "core/logging/log.h"
+#include "model/quests/quest_progress.h"
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
@@ -52,7 +53,10 @@ void StoryStateController::SetStoryAvailable(bool available) {
 }
 
 void StoryStateController::ApplyOverrides() {
-    if ((!_storyState->IsFinished() && !_isCompletedByCheat) || _isAvailableByCheat) {
+    // The stored flag may be one that an override wrote before; what the quests say is the story's own state, so that
+    // taking the overrides back restores it.
+    const bool isFinished = _quests->GetRemainingQuestsCount() < 1;
+    if ((!isFinished && !_isCompletedByCheat) || _isAvailableByCheat) {
         UnlockStory();
         RemoveUnshownPopup(PopupNotificationType::StoryLocked);
     } else {

@@ -5,6 +5,8 @@
 
 namespace TansyBrook {
 
+class IQuestProgress;
+
 /// Whether the story is finished (locked) because the player has played every quest there is, and which news about
 /// that the player still has to see.
 class IStoryStateController : public virtual Object {
@@ -49,6 +51,7 @@ private:
     void ApplyOverrides();
 
     Inject<StoryStateData> _storyState;
+    LazyInject<IQuestProgress> _quests;
     bool _isCompletedByCheat = false;
     bool _isAvailableByCheat = false;
 };

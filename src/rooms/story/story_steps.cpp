@@ -37,7 +37,8 @@ Task<> TryDisplayStoryPopups::DisplayAsync() {
     if (_storyState->CheckPopupUnshown(PopupNotificationType::StoryLocked))
         _storyState->RemoveUnshownPopup(PopupNotificationType::StoryLocked);
     if (_storyState->CheckPopupUnshown(PopupNotificationType::StoryUnlocked)) {
-        co_await _loadingScreen->SetStateAsync(LoadingScreenState::Hidden);
+        // At the end of a quest there is no cover to lift.
+        co_await _loadingScreen->SetStateSafeAsync(LoadingScreenState::Hidden);
         co_await _dashboard->GetDashboard()->CreateActivateAndWaitWhileVisible();
         _storyState->RemoveUnshownPopup(PopupNotificationType::StoryUnlocked);
     }

@@ -1,6 +1,7 @@
 #include "standins/leaderboard/leaderboard_server.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -224,7 +225,7 @@ struct LeaderboardServer::Call {
     mutable std::optional<Table> Users;
 };
 
-void LeaderboardServer::AddRoutes(LocalServer& server, LeaderboardSettings settings) {
+std::shared_ptr<LeaderboardServer> LeaderboardServer::AddRoutes(LocalServer& server, LeaderboardSettings settings) {
     const auto leaderboard = std::make_shared<LeaderboardServer>(std::move(settings));
     for (const LeaderboardBoard& board : LeaderboardBoards) {
         for (const std::string_view endpoint : Endpoints) {
@@ -234,11 +235,35 @@ void LeaderboardServer::AddRoutes(LocalServer& server, LeaderboardSettings setti
                             });
         }
     }
+    return leaderboard;
 }
 
 LeaderboardServer::LeaderboardServer(LeaderboardSettings settings) : _settings(std::move(settings)) {}
 
 LeaderboardServer::~LeaderboardServer() = default;
+
+void LeaderboardServer::SetFault(LeaderboardFault fault) {
+    {
+        const std::lock_guard lock(_faultMutex);
+        _fault = fault;
+    }
+    _faultChanged.notify_all();
+}
+
+LeaderboardFault LeaderboardServer::Fault() const {
+    const std::lock_guard lock(_faultMutex);
+    return _fault;
+}
+
+LeaderboardFault LeaderboardServer::MeetFault() {
+    std::unique_lock lock(_faultMutex);
+    if (_fault != LeaderboardFault::Hangs)
+        return _fault;
+    // Held until its time is up or the fault changes, either way it is answered as the hanging server it met.
+    _faultChanged.wait_for(lock, std::chrono::duration<double>(_settings.HangSeconds),
+                           [this] { return _fault != LeaderboardFault::Hangs; });
+    return LeaderboardFault::Hangs;
+}
 
 HttpResponse LeaderboardServer::Answer(const ServerRequest& request) {
     for (const LeaderboardBoard& board : LeaderboardBoards) {
@@ -253,6 +278,18 @@ HttpResponse LeaderboardServer::Answer(const ServerRequest& request) {
 
 HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_view endpoint,
                                        const ServerRequest& request) {
+    switch (MeetFault()) {
+    case LeaderboardFault::None: break;
+    case LeaderboardFault::Refuses:
+        return {.Status = 503, .Headers = {{"Content-Type", "text/plain"}}, .Body = "The leaderboard is down"};
+    case LeaderboardFault::Hangs:
+        // Let go when its time is up, by which the game has given up, or sooner when the fault changes: either way
+        // it gets no answer it can use, and nothing of the request is kept.
+        return {.Status = 504};
+    case LeaderboardFault::Garbles:
+        return {
+            .Status = 200, .Headers = {{"Content-Type", "application/json"}}, .Body = R"({"status":1,"users":[{"id":)"};
+    }
     if (request.Body.size() > _settings.MaxRequestBytes) {
         return JsonResponse(
             413, Refused(Status::Error, fmt::format("The request is longer than {} bytes", _settings.MaxRequestBytes)));
@@ -628,7 +665,9 @@ void LeaderboardServer::Record(const Call& call, std::string_view kind, const Ro
 }
 
 void InstallLeaderboardServer(Container& container) {
-    LeaderboardServer::AddRoutes(*container.Resolve<LocalServer>(), LeaderboardSettings::OfGame());
+    // Made after the local server, so ended before it.
+    container.Bind<LeaderboardOutage>(
+        LeaderboardServer::AddRoutes(*container.Resolve<LocalServer>(), LeaderboardSettings::OfGame()));
 }
 
 } // namespace TansyBrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/net/http.h"
 #include "runtime/data/database.h"
 #include "runtime/data/json.h"
+#include "runtime/objects/object.h"
 #include "standins/leaderboard/leaderboard_settings.h"
 
 namespace Engine {
@@ -23,6 +25,17 @@ namespace TansyBrook {
 class LocalServer;
 struct ServerRequest;
 
+/// What a broken server does in place of an answer, so that the game can be played against one.
+enum class LeaderboardFault {
+    None,
+    /// Every request is turned away with 503.
+    Refuses,
+    /// Every request is held unanswered for longer than the game waits.
+    Hangs,
+    /// Every request gets a 200 whose body is cut off in the middle of its JSON.
+    Garbles,
+};
+
 /// Stands in for the leagues' leaderboard server. Seasons of one length follow each other from a fixed start; a
 /// registration puts the player into a room of their league for the running season, which bots fill up to its size; at
 /// the season's end the room's zones decide who moves up or down. Every board keeps its own players in one SQLite file,
@@ -33,7 +46,7 @@ public:
     static constexpr std::string_view Endpoints[] = {"/registration", "/save", "/load", "/delete", "/config"};
 
     /// Serves every board's end points on the game's local server. The file is opened by the first request.
-    static void AddRoutes(LocalServer& server, LeaderboardSettings settings);
+    static std::shared_ptr<LeaderboardServer> AddRoutes(LocalServer& server, LeaderboardSettings settings);
 
     explicit LeaderboardServer(LeaderboardSettings settings);
     ~LeaderboardServer();
@@ -44,6 +57,10 @@ public:
     HttpResponse Answer(const ServerRequest& request);
 
     const LeaderboardSettings& Settings() const { return _settings; }
+    /// Every board meets the fault from the next request on, until None; what is kept stays as it was. A request that
+    /// is being held is let go at once. Any thread.
+    void SetFault(LeaderboardFault fault);
+    LeaderboardFault Fault() const;
 
 private:
     struct Room;
@@ -79,13 +96,32 @@ private:
     /// Where the player's last closed season sends them; the lowest league for a newcomer.
     int LeagueOf(const Call& call, const std::string& player, int season);
     void Record(const Call& call, std::string_view kind, const Room& room, int rawScore, int score);
+    /// The fault this request meets, after holding it while the server hangs.
+    LeaderboardFault MeetFault();
 
     LeaderboardSettings _settings;
+    mutable std::mutex _faultMutex;
+    std::condition_variable _faultChanged;
+    LeaderboardFault _fault = LeaderboardFault::None;
     std::mutex _mutex;
     std::unique_ptr<Database> _database;
     std::unordered_map<int64_t, std::vector<Row>> _players;
     std::mutex _botsMutex;
     std::unordered_map<int64_t, std::vector<Bot>> _bots;
+};
+
+/// The game's own leaderboard, for the driver to break and mend while it plays. Its end mends it, so that no held
+/// request keeps the local server from stopping.
+class LeaderboardOutage final : public virtual Object {
+public:
+    explicit LeaderboardOutage(std::shared_ptr<LeaderboardServer> server) : _server(std::move(server)) {}
+
+    void SetFault(LeaderboardFault fault) { _server->SetFault(fault); }
+    LeaderboardFault Fault() const { return _server->Fault(); }
+    void Dispose() override { _server->SetFault(LeaderboardFault::None); }
+
+private:
+    std::shared_ptr<LeaderboardServer> _server;
 };
 
 /// Serves the leaderboard from the game's local server, with the running game's settings.

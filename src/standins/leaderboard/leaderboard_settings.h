@@ -61,6 +61,8 @@ struct LeaderboardSettings {
     std::vector<int> DemotionZones = {20, 17, 17, 17, 17, 16};
     /// A request whose body is longer is refused whole.
     size_t MaxRequestBytes = 16 * 1024;
+    /// How long a hanging server holds a request, in the machine's seconds: longer than the game waits for any.
+    double HangSeconds = 35;
 };
 
 } // namespace TansyBrook

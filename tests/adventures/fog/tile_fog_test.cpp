@@ -180,6 +180,95 @@ TEST_F(TileFogTest, AnAreaOpeningInPlayLiftsEachTileWithItsSoundAndShowsWhatStoo
     EXPECT_FLOAT_EQ(back->SideOpacityEffector->Value(), 1);
 }
 
+// Three rows of three cells under the fog of one area, on ground whose cells each draw a picture.
+constexpr std::string_view Covered = R"({"name": "Glade", "AdventureLevel": {}, "GridInformation": {}, "children": [
+    {"name": "Ground", "Tilemap": {"Layout": {"CellSize": [2, 2]},
+         "Palette": [{"Prefab": {"name": "Grass", "children": [{"name": "Surface", "SpriteRenderer": {}}]}}],
+         "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}, {"Cell": [2, 0, 0], "Tile": 0},
+                   {"Cell": [0, 1, 0], "Tile": 0}, {"Cell": [1, 1, 0], "Tile": 0}, {"Cell": [2, 1, 0], "Tile": 0},
+                   {"Cell": [0, 2, 0], "Tile": 0}, {"Cell": [1, 2, 0], "Tile": 0}, {"Cell": [2, 2, 0], "Tile": 0}]}},
+    {"name": "Fog", "TileFogSystem": {"FogMap": ".", "GridInformation": "..", "GroundMaps": ["../Ground"]},
+     "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{"Prefab": {"name": "FogTile",
+         "TileFogObject": {"DisappearTime": 0.5, "TopOpacityEffector": "Top", "SideOpacityEffector": "Side",
+             "OpacityEffector": "."},
+         "MaterialPropertyEffector": {"PropertyName": "_WholeOpacity", "DefaultValue": 1},
+         "children": [{"name": "Top", "MaterialPropertyEffector": {"PropertyName": "_Opacity"}, "SpriteRenderer": {}},
+                      {"name": "Side", "MaterialPropertyEffector": {"PropertyName": "_Opacity"}}]}}],
+      "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}, {"Cell": [2, 0, 0], "Tile": 0},
+                {"Cell": [0, 1, 0], "Tile": 0}, {"Cell": [1, 1, 0], "Tile": 0}, {"Cell": [2, 1, 0], "Tile": 0},
+                {"Cell": [0, 2, 0], "Tile": 0}, {"Cell": [1, 2, 0], "Tile": 0}, {"Cell": [2, 2, 0], "Tile": 0}]}},
+    {"name": "Areas", "children": [
+        {"name": "Main_0", "UnlockableArea": {}, "FogSwitchCondition": {},
+         "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+             "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}, {"Cell": [2, 0, 0], "Tile": 0},
+                       {"Cell": [0, 1, 0], "Tile": 0}, {"Cell": [1, 1, 0], "Tile": 0}, {"Cell": [2, 1, 0], "Tile": 0},
+                       {"Cell": [0, 2, 0], "Tile": 0}, {"Cell": [1, 2, 0], "Tile": 0},
+                       {"Cell": [2, 2, 0], "Tile": 0}]}}]}]})";
+
+// The ground and the sides of the fog over it are left undrawn only where the tops of the fog on the cell and on all
+// six round it are whole and shown: the middle cell of the block, whose odd row touches (1, 0), (2, 0), (2, 2) and
+// (1, 2). A top dimmed or switched off, as the testers' switch does, shows them again, and so do the fog switched off
+// and the area opening, at once, its fading copies with their sides.
+TEST_F(TileFogTest, TheGroundAndTheFogsSidesAreLeftOutOnlyWhereWholeFogCoversThem) {
+    const Ref<SceneObject> root = Instantiate(Covered);
+    RunFrames(1);
+    const auto areas = New<AdventureLevelAreas>(root);
+    root->GetComponent<AdventureLevel>()->Construct(areas);
+    const Ref<TileFogSystem> fog = root->Find("Fog")->GetComponent<TileFogSystem>();
+    fog->Construct(root->GetComponent<AdventureLevel>(), areas);
+    areas->Initialize();
+    RunFrames(2);
+    const Ref<Tilemap> ground = root->Find("Ground")->GetComponent<Tilemap>();
+    const Ref<Tilemap> fogMap = root->Find("Fog")->GetComponent<Tilemap>();
+    const auto drawn = [&] {
+        std::vector<Vector3Int> cells;
+        for (const Vector3Int& cell : ground->PaintedCells())
+            if (ground->GetInstantiatedObject(cell)->Find("Surface")->GetComponent<Renderer>()->Enabled())
+                cells.push_back(cell);
+        return cells.size();
+    };
+    const Ref<SceneObject> middleSides = fogMap->GetInstantiatedObject({1, 1, 0})->Find("Side");
+    const auto hidden = [&] {
+        const bool left =
+            !ground->GetInstantiatedObject({1, 1, 0})->Find("Surface")->GetComponent<Renderer>()->Enabled();
+        EXPECT_EQ(middleSides->Active(), !left) << "the sides go with the ground";
+        return left;
+    };
+    ASSERT_TRUE(fog->IsInitialized());
+    EXPECT_TRUE(hidden());
+    EXPECT_EQ(drawn(), 8u) << "the rim of the block is seen past its fog";
+
+    const Ref<TileFogObject> beside = fogMap->GetInstantiatedObject({2, 2, 0})->GetComponent<TileFogObject>();
+    beside->UpdateOpacityMultiplier(TileFogSystem::NearCellOpacityMultiplier);
+    RunFrames(1);
+    EXPECT_FALSE(hidden()) << "seen through a lighter top beside it";
+    beside->UpdateOpacityMultiplier(1);
+    RunFrames(1);
+    EXPECT_TRUE(hidden());
+
+    const Ref<Renderer> top = fogMap->GetInstantiatedObject({1, 0, 0})->Find("Top")->GetComponent<Renderer>();
+    top->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(hidden()) << "the fog switched off";
+    top->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(hidden());
+
+    fog->SetEnabled(false);
+    EXPECT_FALSE(hidden()) << "the fog's system switched off";
+    fog->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(hidden());
+
+    root->Find("Areas/Main_0")->GetComponent<FogSwitchCondition>()->Satisfy();
+    EXPECT_EQ(drawn(), 9u) << "while the fog's copies fade";
+    RunFrames(1);
+    const std::vector<Ref<TileFogObject>> copies = root->Find("Fog")->GetComponentsInChildren<TileFogObject>();
+    ASSERT_EQ(copies.size(), 9u);
+    for (const Ref<TileFogObject>& copy : copies)
+        EXPECT_TRUE(copy->Node()->Find("Side")->Active());
+}
+
 using FogHideEffectTest = GameTest;
 
 TEST_F(FogHideEffectTest, WithoutADurationItShowsAtOnce) {

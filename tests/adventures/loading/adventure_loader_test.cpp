@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "adventures/adventure_cheats.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/loading/adventure_initializer.h"
 #include "adventures/loading/adventure_loader.h"
@@ -178,6 +179,21 @@ TEST_F(AdventureLoaderTest, QuestChangesBringTheOffersAndTheTutorialUpToDateOnce
     lines = TakeMessages();
     EXPECT_EQ(RunsOf(lines, "Update Offers"), 1);
     EXPECT_EQ(RunsOf(lines, "Update Quests"), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AdventureLoaderTest, TheTestersLoadCommandEntersThroughTheLoaderFromTheMainScreen) {
+    const Ref<LoadAdventureCheat> load = RootContainer().Create<LoadAdventureCheat>(std::string("Brook"));
+    EXPECT_EQ(load->Name(), "Load: Brook");
+    load->Execute();
+    load->Execute();
+    EXPECT_THAT(TakeLog(), ElementsAre("Loading", "loading started Brook")) << "a second tap does nothing";
+    RunUntil([] { return Screen() && Screen()->IsReady(); });
+    Tap<AdventureLoadingScreen>("Continue");
+    RunUntil([] { return Loader()->LoadState() == AdventureLoadState::Loaded; });
+    EXPECT_TRUE(QuestStarted());
+    Await(Loader()->UnloadAsync());
+    EXPECT_TRUE(MainScreenShows());
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The level state of an adventure: every save of the game writes each saver's state into the adventure's record, and
 // the next build of the level gives it back, object by object, the shipped level too; the autosave saves each period
 // while a level is loaded.
+#include "adventures/controller/shipped_level.h"
 #include "adventures/interactions/quest_object_level.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/state/adventure_state_saver.h"
@@ -121,7 +122,7 @@ TEST_F(AdventureStateTest, TheAutosaveSavesEachPeriodOnlyWhileALevelIsLoaded) {
 }
 
 /// The shipped level, built as the loader builds it.
-class ShippedLevelStateTest : public MainScreenTest {
+class ShippedLevelStateTest : public ShippedLevelTest {
 protected:
     ShippedLevelStateTest() {
         // Its lessons would hold the saves off while they play.
@@ -130,21 +131,7 @@ protected:
         Resolve<IGameStateController>()->SetEnabled(true);
         Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
     }
-    ~ShippedLevelStateTest() override { Unload(); }
 
-    void Load() {
-        _root = Instantiate(R"({"include": "FoggyRavine_1"})");
-        _level = RootContainer().CreateChild();
-        InstallAdventureLevel(*_level, {_root});
-        RunFrames(2);
-    }
-    void Unload() {
-        if (!_level)
-            return;
-        TearDownAdventureLevel(*std::exchange(_level, nullptr));
-        std::exchange(_root, nullptr)->Destroy();
-        RunFrames(2);
-    }
     Ref<ActivatableQuestObject> QuestObject(std::string_view name) const {
         for (const Ref<ActivatableQuestObject>& object : _root->GetComponentsInChildren<ActivatableQuestObject>(true)) {
             if (object->Id() == name)
@@ -152,9 +139,6 @@ protected:
         }
         return nullptr;
     }
-
-    Ref<SceneObject> _root;
-    Ref<Container> _level;
 };
 
 TEST_F(ShippedLevelStateTest, EveryQuestObjectHasItsDataAndTheLevelComesBackAsItWasLeft) {

@@ -27,7 +27,7 @@ TEST_F(CoreMechanicsTest, TheFirstPassingConfigAppliesUnlessOneIsForced) {
     restriction->Passes = true;
     EXPECT_EQ(heat->GetConfigDef()->Id, "Easy");
 
-    mechanics->ForceSetMechanicConfigId("Heat", "Hard");
+    mechanics->ForceSetMechanicConfigId("HeatProgress", "Hard");
     EXPECT_EQ(heat->GetConfigDef()->Id, "Hard");
     heat->ForceSetConfigId("hard");
     EXPECT_THROW(heat->GetConfigDef(), std::out_of_range);

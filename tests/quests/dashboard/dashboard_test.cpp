@@ -497,17 +497,22 @@ TEST_F(DashboardTest, ADayGoalsGiftComesOnce) {
 }
 
 // The news that the story is open again is the dashboard itself, and it is dropped once the player has closed it.
+// Under the cover of a start, or at the end of a quest, where there is no cover to lift.
 TEST_F(DashboardTest, TheNewsOfTheStoryOpenAgainShowsTheDashboardUntilItCloses) {
     const Ref<IStoryStateController> story = Resolve<IStoryStateController>();
-    story->AddUnshownPopup(StoryStateData::PopupNotificationType::StoryUnlocked);
-    Await(Resolve<LoadingScreen>()->SetViewState(LoadingScreenType::Fade, LoadingScreenState::Visible));
-    const Task<> news = RootContainer().Create<TryDisplayStoryPopups>()->RunAsync({}, {});
-    RunUntil([] { return static_cast<bool>(Opened<DashboardWindow>()); }, 5);
-    ASSERT_TRUE(Opened<DashboardWindow>());
-    EXPECT_TRUE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
-    Opened<DashboardWindow>()->OnCloseButtonClick();
-    Await(news);
-    EXPECT_FALSE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
+    for (const bool covered : {true, false}) {
+        story->AddUnshownPopup(StoryStateData::PopupNotificationType::StoryUnlocked);
+        if (covered)
+            Await(Resolve<LoadingScreen>()->SetViewState(LoadingScreenType::Fade, LoadingScreenState::Visible));
+        const Task<> news = RootContainer().Create<TryDisplayStoryPopups>()->RunAsync({}, {});
+        RunUntil([] { return static_cast<bool>(Opened<DashboardWindow>()); }, 5);
+        ASSERT_TRUE(Opened<DashboardWindow>()) << covered;
+        EXPECT_TRUE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
+        Opened<DashboardWindow>()->OnCloseButtonClick();
+        Await(news);
+        EXPECT_FALSE(story->CheckPopupUnshown(StoryStateData::PopupNotificationType::StoryUnlocked));
+        RunUntil([] { return !Opened<DashboardWindow>(); }, 5);
+    }
 }
 
 // The quests button is badged while an active quest has not been seen; it clears the quest notes away and opens the

@@ -53,6 +53,31 @@ TEST_F(StoryTest, TheTestersOverridesBendTheState) {
     EXPECT_TRUE(Story()->GetStoryAvailable() && Story()->GetStoryCompleted());
 }
 
+// Taking the overrides back gives the story the state its quests give it, although the overrides wrote the stored flag.
+TEST_F(StoryTest, TakingTheOverridesBackRestoresTheStateOfTheQuests) {
+    Story()->SetStoryCompleted(true);
+    ASSERT_TRUE(Data()->IsFinished());
+    Story()->SetStoryCompleted(false);
+    EXPECT_FALSE(Story()->IsFinished());
+    EXPECT_FALSE(Data()->IsFinished());
+
+    Story()->SetStoryCompleted(true);
+    Story()->SetStoryAvailable(true);
+    Story()->SetStoryAvailable(false);
+    ASSERT_TRUE(Data()->IsFinished());
+    Story()->SetStoryCompleted(false);
+    EXPECT_FALSE(Data()->IsFinished());
+
+    // With every quest played the story stays locked once the overrides are gone.
+    const Ref<QuestsData> quests = Resolve<QuestsData>();
+    for (const Ref<QuestDef>& quest : quests->Def()->Quests)
+        quests->CompletedQuests.Add(quest->Id);
+    Story()->SetStoryAvailable(true);
+    EXPECT_FALSE(Data()->IsFinished());
+    Story()->SetStoryAvailable(false);
+    EXPECT_TRUE(Data()->IsFinished());
+}
+
 // While a quest is left the step keeps the story open, and once every quest is completed it locks it; the pop-up
 // step drops the locked notice silently, keeps the unlocked one for the dashboard, and reports a wipe, which has no
 // pop-up, without failing its queue.
