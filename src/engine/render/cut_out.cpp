@@ -276,10 +276,48 @@ std::vector<uint32_t> CutOut::GridCells(bool middle) {
 void CutOut::Draw(const RenderView& view, SurfaceBatcher& batcher) {
     const std::array<MeshVertex, 4> quad = Quad(view);
     const SurfaceLook look{Material ? Material : PaperLook::Current().Transparent, Picture(), &Values};
-    if (!Splits(quad))
-        return batcher.AddTriangles(look, quad, QuadIndices);
-    static const std::vector<uint32_t> around = GridCells(false);
-    batcher.AddTriangles(look, Grid(quad), around);
+    if (Splits(quad)) {
+        static const std::vector<uint32_t> around = GridCells(false);
+        return batcher.AddTriangles(look, Grid(quad), around);
+    }
+    // Paper shows nothing where the texel is wholly transparent, so only what the sprite's outline holds is drawn.
+    // Its triangles take the corners' colour as it is, which is right only while all of them have the same.
+    const bool evenlyLit = std::ranges::all_of(
+        quad, [&](const MeshVertex& corner) { return corner.Tint == quad[0].Tint && corner.Normal == quad[0].Normal; });
+    if (!Material && Sprite && evenlyLit)
+        if (const std::vector<Vector3> outline = Sprite->ShownUv(); outline.size() >= 2) {
+            const auto [vertices, indices] = Shown(quad, outline);
+            return batcher.AddTriangles(look, vertices, indices);
+        }
+    batcher.AddTriangles(look, quad, QuadIndices);
+}
+
+std::pair<std::vector<MeshVertex>, std::vector<uint32_t>> CutOut::Shown(const std::array<MeshVertex, 4>& quad,
+                                                                        std::span<const Vector3> outline) const {
+    const Rect area = LocalRect(), uv = PictureUv();
+    const auto corner = [&](float u, float v) {
+        const float up = (v - uv.y) / uv.height, share = (u - uv.x) / uv.width, across = FlipX ? 1 - share : share;
+        return MeshVertex{Node()->TransformPoint({area.x + across * area.width, area.y + up * area.height, 0}),
+                          {u, v},
+                          quad[0].Tint,
+                          quad[0].Normal};
+    };
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (const Vector3& line : outline) {
+        // The end of the line at the object's left first, as a quad's corners run.
+        const float left = FlipX ? line.z : line.y, right = FlipX ? line.y : line.z;
+        vertices.push_back(corner(left, line.x));
+        vertices.push_back(corner(right, line.x));
+        if (vertices.size() == 2)
+            continue;
+        // Lower left, upper left, upper right, lower right.
+        const auto below = uint32_t(vertices.size() - 4);
+        const uint32_t corners[] = {below, below + 2, below + 3, below + 1};
+        for (const uint32_t index : QuadIndices)
+            indices.push_back(corners[index]);
+    }
+    return {std::move(vertices), std::move(indices)};
 }
 
 void CutOut::DrawOpaqueArea(const RenderView& view, SurfaceBatcher& batcher) const {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
@@ -88,6 +91,10 @@ private:
     /// the bottom, and the triangles of either the middle cell or all the others.
     std::array<MeshVertex, 16> Grid(const std::array<MeshVertex, 4>& quad) const;
     static std::vector<uint32_t> GridCells(bool middle);
+    /// The trapezoids of the sprite's outline (as `Sprite::ShownUv` gives it) over the quad, whose corners are all of
+    /// one colour.
+    std::pair<std::vector<MeshVertex>, std::vector<uint32_t>> Shown(const std::array<MeshVertex, 4>& quad,
+                                                                    std::span<const Vector3> outline) const;
     void DrawOpaqueArea(const RenderView& view, SurfaceBatcher& batcher) const;
     void DrawShadow(SurfaceBatcher& batcher) const;
     void DrawOutline(SurfaceBatcher& batcher, const Outline& outline);

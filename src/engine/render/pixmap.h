@@ -22,6 +22,7 @@ struct Pixmap {
 
     /// Throws std::out_of_range outside the picture.
     Color32 At(int x, int y) const { return Pixels[IndexOf(x, y)]; }
+    Color32& At(int x, int y) { return Pixels[IndexOf(x, y)]; }
     size_t IndexOf(int x, int y) const;
 };
 

@@ -48,8 +48,15 @@ Ref<Object> LoadAtlas(const AssetSource& source) {
         const Ref<Texture>& page = pages.at(sprite.At("Page").AsInt());
         const Json* border = sprite.Find("Border");
         const Json* opaque = sprite.Find("Opaque");
+        // Lines from the page's top down, as height, left and right, become lines from its bottom up.
+        std::vector<Vector3> shown;
+        if (const Json* outline = sprite.Find("Shown"))
+            for (const Json& line : outline->AsArray()) {
+                const auto fromTop = FromJson<Vector3>(line);
+                shown.insert(shown.begin(), {float(page->Height()) - fromTop.x, fromTop.y, fromTop.z});
+            }
         entries[key] = {page, FromTop(sprite.At("Rect"), *page), border ? FromJson<Vector4>(*border) : Vector4(),
-                        opaque ? FromTop(*opaque, *page) : Rect()};
+                        opaque ? FromTop(*opaque, *page) : Rect(), std::move(shown)};
     }
     return New<SpriteAtlas>(json.At("Name").AsText(), std::move(entries));
 }
@@ -90,6 +97,17 @@ Rect Sprite::OpaqueUv() const {
     return Rect::Between(min / size, max / size);
 }
 
+std::vector<Vector3> Sprite::ShownUv() const {
+    const Vector2 size = _texture->Size(), min = _region.Min(), max = _region.Max();
+    std::vector<Vector3> outline;
+    for (const Vector3& line : ShownOutline) {
+        const float left = std::clamp(line.y, min.x, max.x);
+        outline.emplace_back(std::clamp(line.x, min.y, max.y) / size.y, left / size.x,
+                             std::clamp(line.z, left, max.x) / size.x);
+    }
+    return outline;
+}
+
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {
     const auto found = _entries.find(key);
     if (found == _entries.end())
@@ -101,6 +119,7 @@ Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {
     sprite->Name = key;
     sprite->Border = entry.Border;
     sprite->OpaqueRegion = entry.Opaque;
+    sprite->ShownOutline = entry.Shown;
     sprite->_atlas = this;
     entry.Made = sprite;
     return sprite;

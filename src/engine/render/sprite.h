@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/objects/object.h"
 #include "runtime/values/math.h"
@@ -30,6 +31,10 @@ public:
     /// The part of the texture, in uv, that the sprite paints opaquely however small it is drawn: within its opaque
     /// region by as much as the halved copies blur. Empty when it has none.
     Rect OpaqueUv() const;
+    /// The outline, in uv, of all that the sprite shows however small it is drawn, within its region: lines across it
+    /// from the bottom up, each its v and the u of its left and right ends. Each two lines in turn bound a trapezoid.
+    /// Empty when the sprite is to be drawn whole.
+    std::vector<Vector3> ShownUv() const;
 
     std::string Name;
     /// The texels at the left, bottom, right and top that slicing does not stretch.
@@ -40,6 +45,10 @@ public:
     /// The largest upright part of the region, in texels from the texture's lower left corner, whose texels all have
     /// full alpha; empty when none is known.
     Rect OpaqueRegion;
+    /// The outline of every texel of the region that is not wholly transparent, with a margin for the halved copies:
+    /// lines across it from the bottom up, each its height and its left and right ends, in texels from the texture's
+    /// lower left corner. Empty when none is known.
+    std::vector<Vector3> ShownOutline;
 
 private:
     friend class SpriteAtlas;
@@ -57,6 +66,7 @@ public:
         Rect Region;
         Vector4 Border;
         Rect Opaque;
+        std::vector<Vector3> Shown;
         Weak<Sprite> Made;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;

@@ -163,6 +163,67 @@ UiMesh LeaveOutOfAny(const UiMesh& mesh, const Matrix4& toCanvas, const Rect& hi
     return left;
 }
 
+/// Whether the mesh is an upright quad of a texture that knows the outline of what it shows, drawn so that nothing
+/// shows where its texels are wholly transparent.
+bool ShowsOnlyItsOutline(const UiMesh& mesh, const UiPlacement& placement) {
+    const Material* material = placement.Surface.Get();
+    return IsUprightQuad(mesh) && mesh.Paints[0].Type == UiPaint::Kind::Texture && mesh.Paints[0].ShownUv.size() >= 2 &&
+           (!material || (material->KeepsAlpha && material->Blend == BlendMode::Alpha));
+}
+
+/// The convex polygon cut to the side of the line through `point` that `normal` points to.
+std::vector<Vector2> CutPolygon(std::span<const Vector2> polygon, Vector2 point, Vector2 normal) {
+    std::vector<Vector2> kept;
+    for (size_t at = 0; at < polygon.size(); ++at) {
+        const Vector2 &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
+        const float fromSide = glm::dot(from - point, normal), toSide = glm::dot(to - point, normal);
+        if (fromSide >= 0)
+            kept.push_back(from);
+        if ((fromSide < 0) != (toSide < 0)) {
+            // The same point from either side, so that the pieces of neighbouring quads meet exactly.
+            const bool forward = fromSide < toSide;
+            const Vector2 &low = forward ? from : to, &high = forward ? to : from;
+            const float lowSide = forward ? fromSide : toSide, highSide = forward ? toSide : fromSide;
+            kept.push_back(low + (high - low) * (-lowSide / (highSide - lowSide)));
+        }
+    }
+    return kept;
+}
+
+/// The quads that `whole` was cut into (as LeaveOut makes them, or `whole` itself), each cut to the trapezoids of its
+/// paint's outline. Every point is placed as on `whole`, so that the pieces of neighbouring quads meet exactly.
+UiMesh KeepShown(const UiMesh& quads, const UiMesh& whole) {
+    const UiVertex &lowest = whole.Vertices[0], &highest = whole.Vertices[2];
+    const Vector2 uvFrom = lowest.Uv, uvSize = highest.Uv - lowest.Uv;
+    const Vector2 from = Vector2(lowest.Position), size = Vector2(highest.Position) - from;
+    const std::vector<Vector3>& outline = whole.Paints[0].ShownUv;
+    UiMesh kept;
+    kept.Paints = quads.Paints;
+    for (size_t first = 0; first + 3 < quads.Vertices.size(); first += 4) {
+        const UiVertex& corner = quads.Vertices[first];
+        const Vector2 a = corner.Uv, b = quads.Vertices[first + 2].Uv;
+        const Vector2 min = glm::min(a, b), max = glm::max(a, b);
+        for (size_t line = 0; line + 1 < outline.size(); ++line) {
+            const Vector3 &below = outline[line], &above = outline[line + 1];
+            const Vector2 trapezoid[] = {
+                {below.y, below.x}, {below.z, below.x}, {above.z, above.x}, {above.y, above.x}};
+            std::vector<Vector2> piece = CutPolygon(trapezoid, min, {1, 0});
+            piece = CutPolygon(piece, min, {0, 1});
+            piece = CutPolygon(piece, max, {-1, 0});
+            piece = CutPolygon(piece, max, {0, -1});
+            if (piece.size() < 3)
+                continue;
+            const auto start = uint32_t(kept.Vertices.size());
+            for (const Vector2& uv : piece)
+                kept.Vertices.push_back(
+                    {Vector3(from + (uv - uvFrom) / uvSize * size, corner.Position.z), corner.Tint, uv, corner.Paint});
+            for (uint32_t at = 2; at < piece.size(); ++at)
+                kept.Indices.insert(kept.Indices.end(), {start, start + at - 1, start + at});
+        }
+    }
+    return kept;
+}
+
 /// The canvas points at uv (0, 0), (1, 0) and (0, 1), if every vertex lies where they put its uv.
 template <class Vertex>
 std::optional<std::array<Vector3, 3>> UvFrameOf(const std::vector<Vertex>& vertices,
@@ -222,6 +283,10 @@ std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& m
 void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
     if (placement.Bounds.width * placement.Bounds.height <= _largeArea)
         return AddRuns(mesh, placement, false);
+    const bool leavesOut = placement.Hidden && !_depthTest && placement.IsUpright();
+    if (ShowsOnlyItsOutline(mesh, placement))
+        return AddRuns(KeepShown(leavesOut ? LeaveOut(mesh, placement.ToCanvas, *placement.Hidden) : mesh, mesh),
+                       placement, true);
     const float scale =
         std::min(glm::length(Vector2(placement.ToCanvas[0])), glm::length(Vector2(placement.ToCanvas[1])));
     if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {

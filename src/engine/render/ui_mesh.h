@@ -46,6 +46,9 @@ struct UiPaint {
     float Thickening = 0;
     /// For a texture that is not opaque throughout: a part of it, in uv, that is, as a sprite knows it.
     Rect OpaqueUv;
+    /// For a texture that shows nothing round its picture: the outline, in uv, that holds all that it shows, as
+    /// `Sprite::ShownUv` gives it. Empty when any of it may show.
+    std::vector<Vector3> ShownUv;
 };
 
 struct UiVertex {

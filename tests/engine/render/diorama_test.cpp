@@ -204,6 +204,58 @@ TEST_F(DioramaTest, AnOpaqueAreaLooksTheSame) {
     }
 }
 
+// A cut-out of a sprite whose outline is known draws only that outline, and nothing that shows changes: not flipped,
+// not dimmed. Lit unevenly by a lamp, or with a material of its own, it draws the whole picture.
+TEST_F(DioramaTest, ACutOutDrawnByItsOutlineLooksTheSame) {
+    // An ellipse, soft at its rim, round (32, 16) on a clear picture; the outline is a hexagon round it, a texel clear
+    // of it.
+    Pixmap pixels = Pixmap::Filled({64, 32}, Clear);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float reach = std::hypot((float(x) + 0.5f - 32) / 20, (float(y) + 0.5f - 16) / 10);
+            if (reach < 1)
+                pixels.At(x, y) = {uint8_t(4 * x), uint8_t(8 * y), 90, uint8_t(reach > 0.8f ? 128 : 255)};
+        }
+    const auto sprite = New<Sprite>(New<Texture>(pixels, TextureOptions{.Filter = TextureFilter::Point}));
+    const std::vector<Vector3> outline{{5, 18, 46}, {16, 8, 56}, {27, 18, 46}};
+    const Ref<SceneObject> back = Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [10, 10], "Lit": false}})");
+    back->GetComponent<Panel>()->Texture = Solid(Blue);
+    const Ref<CutOut> cutOut = Stand(nullptr, {0, -0.5f, 3}, R"(, "Size": [1.6, 0.8])");
+    cutOut->Sprite = sprite;
+    const auto differing = [](const Pixmap& one, const Pixmap& other) {
+        return std::ranges::count_if(std::views::iota(size_t(0), one.Pixels.size()), [&](size_t at) {
+            const Color32 a = one.Pixels[at], b = other.Pixels[at];
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+        });
+    };
+    Ref<SceneObject> lamp;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"plain", [] {}},
+        {"flipped", [&] { cutOut->FlipX = true; }},
+        {"lit unevenly",
+         [&] { lamp = Instantiate(R"({"position": [-0.8, 0, 2.8], "Light": {"Color": "#FFFFFF", "Range": 1}})"); }},
+        {"dimmed", [&] { cutOut->Color.a = 0.5f; }},
+        {"with a material", [&] { cutOut->Material = PaperLook::Current().Transparent; }},
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        set();
+        sprite->ShownOutline.clear();
+        const Pixmap whole = Shot();
+        sprite->ShownOutline = outline;
+        const Pixmap outlined = Shot(std::string("outlined-") + name);
+        EXPECT_EQ(differing(whole, outlined), 0);
+        EXPECT_THAT(At(outlined, {0, -0.1f, 3}), testing::Not(Near(Blue, 10)));
+        EXPECT_THAT(At(outlined, {0.75f, -0.45f, 3}), Near(Blue, 1));
+        cutOut->FlipX = false;
+        cutOut->Color.a = 1;
+        cutOut->Material = nullptr;
+        if (lamp)
+            lamp->DestroyNow();
+        lamp = nullptr;
+    }
+}
+
 // A blended panel's opaque middle is drawn with the opaque things as well, and nothing that shows changes, neither the
 // panel nor the cut-out behind it. A dimmed or lit panel is drawn blended alone.
 TEST_F(DioramaTest, APanelsOpaqueMiddleLooksTheSame) {

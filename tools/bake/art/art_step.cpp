@@ -1,6 +1,7 @@
 #include "bake/art/art_step.h"
 
 #include "bake/art/atlas_packer.h"
+#include "bake/art/shown_outline.h"
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
 
@@ -106,6 +107,12 @@ std::vector<BakedFile> BakeAtlas(const std::string& name, const SpriteFiles& spr
             sprite.Set("Border", borders[index]);
         if (const auto opaque = OpaqueRect(bitmaps[index]))
             sprite.Set("Opaque", Json::Array({x + (*opaque)[0], y + (*opaque)[1], (*opaque)[2], (*opaque)[3]}));
+        if (const auto outline = ShownOutline(bitmaps[index]); !outline.empty()) {
+            Json shown = Json::Array();
+            for (const auto& [height, left, right] : outline)
+                shown.Add(Json::Array({y + height, x + left, x + right}));
+            sprite.Set("Shown", shown);
+        }
     }
     const Json description = Json::Object({{"Name", name}, {"Pages", pages}, {"Sprites", sprites}});
     baked.push_back({fmt::format("Atlas/{}.atlas", name), description.Dump()});

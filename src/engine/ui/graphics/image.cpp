@@ -112,8 +112,11 @@ void Image::BuildMesh(UiMesh& mesh) {
         return AddTiles(mesh, area);
 
     const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
-    if (sprite)
+    if (sprite) {
         mesh.Paints.back().OpaqueUv = sprite->OpaqueUv();
+        if (_type == ImageType::Simple)
+            mesh.Paints.back().ShownUv = sprite->ShownUv();
+    }
     const bool linear = IsPartlyFilled() && _fillMethod != ImageFill::Radial;
     mesh.AddQuad(linear ? FilledPart(area) : area, Color32::From(Color()), linear ? FilledPart(uv) : uv);
     if (IsPartlyFilled() && !linear)
