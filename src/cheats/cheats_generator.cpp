@@ -38,7 +38,6 @@
 #include "painting/view/long_tap_cheats.h"
 #include "quests/tutorial/tutorial_cheats.h"
 #include "rooms/story/story_cheats.h"
-#include "rooms/weather/weather_controller.h"
 #include "rooms/world/world_cheats.h"
 #include "runtime/text/text.h"
 #include "services/haptics/haptics_cheats.h"
@@ -55,7 +54,6 @@ namespace {
 constexpr CheatRegistration Registrations[] = {
     &AddGeneralCheats,
     &AddForcedCoreMechanicsCheats,
-    &AddWeatherCheats,
     &AddResourceCheats,       // resources, energy and boosters
     &AddLootBoxCheats,        // the free pictures' box
     &AddGameplayEnergyCheats, // gameplay energy, the picture its roulette offers, and the test notifications

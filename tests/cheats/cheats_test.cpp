@@ -135,7 +135,6 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Lock map pins", {"META"}},
         {"Unlock map pins", {"META"}},
         {"Zoom out", {"META"}},
-        {"Next hour", {"META"}},
         {"Set Destroyed in all locations", {"Locations"}},
         {"Set Level 1 in all locations", {"Locations"}},
         {"Set Level 2 in all locations", {"Locations"}},

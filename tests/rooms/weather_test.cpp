@@ -161,14 +161,5 @@ TEST_F(WeatherTest, AConditionalThatIsGoneIsLeftAlone) {
     EXPECT_TRUE(kept->Active());
 }
 
-TEST_F(WeatherTest, TheCheatMovesTheHourOnAndWrapsAtMidnight) {
-    Weather()->SetHour(22);
-    const auto cheat = RootContainer().Create<AdvanceHourCheat>();
-    cheat->Execute();
-    EXPECT_EQ(Weather()->Hour(), 23);
-    cheat->Execute();
-    EXPECT_EQ(Weather()->Hour(), 0);
-}
-
 } // namespace
 } // namespace TansyBrook

@@ -27,7 +27,6 @@ enum class CheatSlot {
     FinishAllQuests,
     MapPins,
     ZoomOut,
-    NextHour,
     SetItems,
     ForcedCoreMechanics,
     CoreMechanicConfig,

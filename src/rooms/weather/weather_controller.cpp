@@ -1,6 +1,5 @@
 #include "rooms/weather/weather_controller.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "core/events/global_events.h"
@@ -77,14 +76,6 @@ void WeatherConditional::OnEnable() {
 void WeatherConditional::OnDestroy() {
     if (_controller)
         _controller->Unregister(this);
-}
-
-void AdvanceHourCheat::Execute() {
-    _weather->SetHour(std::fmod(_weather->Hour() + 1, 24.0f));
-}
-
-void AddWeatherCheats(CheatList& list) {
-    list.Add<AdvanceHourCheat>(CheatSlot::NextHour);
 }
 
 void InstallWeather(Container& container) {

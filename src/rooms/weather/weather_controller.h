@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "core/cheats/cheat.h"
-#include "core/cheats/cheat_list.h"
 #include "engine/scene/component.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/math.h"
@@ -58,20 +56,6 @@ private:
     Weak<WeatherController> _controller;
 };
 
-/// Moves the story's world on by an hour, from 23 back to 0. The menu stays open.
-class AdvanceHourCheat final : public ICheat {
-public:
-    std::string Name() const override { return "Next hour"; }
-    const std::vector<std::string>& Tags() const override { return _tags; }
-    void Execute() override;
-
-private:
-    Inject<WeatherController> _weather;
-    std::vector<std::string> _tags = {"META"};
-};
-
 void InstallWeather(Container& container);
-/// Adds the hour's command to the testers' menu, after the world camera's.
-void AddWeatherCheats(CheatList& list);
 
 } // namespace TansyBrook
