@@ -71,6 +71,10 @@ void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {
     }
     std::string table = fmt::format("{}: {} draw calls, {:.2f} ms on the driver, {:.2f} full-screen quads\n", figure,
                                     _timed.size(), double(total) / 1e6, quads(total));
+    // A draw timed alone pays the driver's start and end of a frame's work; the cheapest shows at most how much.
+    if (const auto cheapest = std::ranges::min_element(_timed, {}, &TimedDraw::Nanoseconds); cheapest != _timed.end())
+        table += fmt::format("  the cheapest took {:.3f} ms, the most that each pays besides its pixels\n",
+                             double(cheapest->Nanoseconds) / 1e6);
     std::vector<size_t> order(_timed.size());
     for (size_t draw = 0; draw < order.size(); ++draw)
         order[draw] = draw;
