@@ -1,6 +1,11 @@
 #include "frames_against_fill.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include "engine/host/display.h"
 #include "engine/host/host_window.h"
@@ -20,11 +25,27 @@ void main() { fragment = vec4(0.2, 0.4, 0.6, 0.5); }
 #endif
 )";
 
+bool timeDraws = false;
+
+/// How many of the dearest draws are listed.
+constexpr size_t ListedDraws = 15;
+
 } // namespace
 
 FramesAgainstFill::FramesAgainstFill() : _program(RenderDevice::Get().Names(), FillShader) {}
 
+void FramesAgainstFill::TimeDraws(bool on) {
+    timeDraws = on;
+}
+
 void FramesAgainstFill::Run(const std::function<void()>& frame) {
+    if (timeDraws && _frames.empty()) {
+        RenderDevice& device = RenderDevice::Get();
+        device.TimeDraws(true);
+        frame();
+        _timed = device.TimedDraws();
+        device.TimeDraws(false);
+    }
     _frames.push_back(SecondsToDraw(frame));
     _fills.push_back(SecondsToDraw([this] { Fill(); }));
 }
@@ -32,6 +53,46 @@ void FramesAgainstFill::Run(const std::function<void()>& frame) {
 void FramesAgainstFill::Report(benchmark::State& state, const std::string& figure) const {
     state.counters["DrawCalls"] = Display::Current().DrawCalls();
     ReportRatio(state, figure, _frames, _fills);
+    if (timeDraws)
+        PrintDrawTimes(figure);
+}
+
+void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {
+    // Each draw also in blended full-screen quads of the fill, which draws four of them.
+    const double quad = Median(_fills) / 4 * 1e9;
+    const auto quads = [&](uint64_t nanoseconds) { return quad > 0 ? double(nanoseconds) / quad : 0.0; };
+    uint64_t total = 0;
+    std::map<std::string, std::pair<uint64_t, int>> byShader;
+    for (const TimedDraw& draw : _timed) {
+        total += draw.Nanoseconds;
+        auto& [nanoseconds, calls] = byShader[draw.Shader];
+        nanoseconds += draw.Nanoseconds;
+        ++calls;
+    }
+    std::string table = fmt::format("{}: {} draw calls, {:.2f} ms on the driver, {:.2f} full-screen quads\n", figure,
+                                    _timed.size(), double(total) / 1e6, quads(total));
+    // A draw timed alone pays the driver's start and end of a frame's work; the cheapest shows at most how much.
+    if (const auto cheapest = std::ranges::min_element(_timed, {}, &TimedDraw::Nanoseconds); cheapest != _timed.end())
+        table += fmt::format("  the cheapest took {:.3f} ms, the most that each pays besides its pixels\n",
+                             double(cheapest->Nanoseconds) / 1e6);
+    std::vector<size_t> order(_timed.size());
+    for (size_t draw = 0; draw < order.size(); ++draw)
+        order[draw] = draw;
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t draw) { return _timed[draw].Nanoseconds; });
+    table += "  draw     ms  quads  blended  shader  texture\n";
+    for (size_t rank = 0; rank < std::min(ListedDraws, order.size()); ++rank) {
+        const TimedDraw& draw = _timed[order[rank]];
+        table += fmt::format("  {:4}  {:5.3f}  {:5.2f}  {:7}  {}  {}\n", order[rank], double(draw.Nanoseconds) / 1e6,
+                             quads(draw.Nanoseconds), draw.Blended ? "yes" : "no", draw.Shader,
+                             draw.Texture.empty() ? "-" : draw.Texture);
+    }
+    std::vector<std::pair<std::string, std::pair<uint64_t, int>>> shaders(byShader.begin(), byShader.end());
+    std::ranges::stable_sort(shaders, std::greater{}, [](const auto& shader) { return shader.second.first; });
+    table += "     ms  quads  calls  shader\n";
+    for (const auto& [shader, spent] : shaders)
+        table += fmt::format("  {:5.3f}  {:5.2f}  {:5}  {}\n", double(spent.first) / 1e6, quads(spent.first),
+                             spent.second, shader);
+    std::fputs(table.c_str(), stderr);
 }
 
 double FramesAgainstFill::SecondsToDraw(const std::function<void()>& frame) {

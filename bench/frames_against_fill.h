@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/render_device.h"
 
 namespace TansyBrook {
 
@@ -21,12 +22,17 @@ public:
     void Report(benchmark::State& state, const std::string& figure) const;
     /// How long the work takes, up to the driver's last pixel.
     static double SecondsToDraw(const std::function<void()>& frame);
+    /// Has each of these benchmarks draw one more frame before its first, with each draw call timed on the driver, and
+    /// print that frame's dearest draws and shaders when it reports.
+    static void TimeDraws(bool on);
 
 private:
     void Fill() const;
+    void PrintDrawTimes(const std::string& figure) const;
 
     Engine::GlProgram _program;
     std::vector<double> _frames, _fills;
+    std::vector<Engine::TimedDraw> _timed;
 };
 
 } // namespace TansyBrook

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "figures.h"
+#include "frames_against_fill.h"
 #include "probes.h"
 
 using namespace TansyBrook;
@@ -13,6 +16,12 @@ int main(int argc, char** argv) try {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "offscreen", false);
         setenv("SDL_AUDIODRIVER", "dummy", false);
+    }
+    // Ours, which the benchmark library would take for a mistake.
+    const auto ours = std::ranges::remove(argv + 1, argv + argc, std::string_view("--draw_times"));
+    if (ours.begin() != argv + argc) {
+        FramesAgainstFill::TimeDraws(true);
+        argc = int(ours.begin() - argv);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

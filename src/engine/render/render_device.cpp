@@ -45,6 +45,22 @@ auto FindValue(const DrawCall& call, Find find) {
     return value ? value : find(Shader::Globals());
 }
 
+/// Names a timed draw by its shader, keywords and main texture; the time comes later.
+TimedDraw Describe(const DrawCall& call) {
+    const Ref<Shader>& shader = call.Surface && call.Surface->Shader ? call.Surface->Shader : call.StandardShader;
+    TimedDraw draw{.Shader = shader ? shader->Name() : "?"};
+    ShaderKeywords keywords = call.Keywords;
+    if (call.Surface)
+        keywords.insert(call.Surface->Keywords.begin(), call.Surface->Keywords.end());
+    for (const std::string& keyword : keywords)
+        draw.Shader += " " + keyword;
+    if (const auto texture =
+            FindValue(call, [](const MaterialValues& values) { return values.GetTexture("_MainTex"); }))
+        draw.Texture = texture->SourceName();
+    draw.Blended = !call.Replace && (!call.Surface || call.Surface->Blend != BlendMode::Opaque);
+    return draw;
+}
+
 Vector4 BuiltInValue(std::string_view name) {
     // A renderer's colour, brightness and opacity are whole unless something dims them.
     const bool isWhole = name == "_Color" || name == "_Brightness" || name == "_Opacity" || name == "_WholeOpacity";
@@ -318,12 +334,17 @@ void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
 
 void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry) {
     // Without a depth test nothing reads or writes the depth, so its clear waits for a draw that does.
+    if (_timer && (_pendingColor || (TestsDepth(call) && _pendingDepth)))
+        Time({.Shader = "(clear)"}, [&] { ApplyClear(TestsDepth(call)); });
     ApplyClear(TestsDepth(call));
     glUseProgram(program.Id());
     for (const GlProgram::Uniform& uniform : program.Uniforms())
         SetUniform(uniform, call);
     SetState(call);
-    geometry.Draw();
+    if (_timer)
+        Time(Describe(call), [&] { geometry.Draw(); });
+    else
+        geometry.Draw();
     ++_drawCalls;
     // A software rasteriser starts on what was drawn only when it is handed over, and each handing wakes all of its
     // threads, which costs the main thread about as much as a few small draws. So a frame is handed over once, after a
@@ -497,6 +518,25 @@ void RenderDevice::BeginFrame() {
     _names->DeleteDropped();
     _lastDrawCalls = std::exchange(_drawCalls, 0);
     _handedOver = false;
+    _timedDraws.clear();
+}
+
+void RenderDevice::Time(TimedDraw draw, const std::function<void()>& work) {
+    // Asking for the result at once waits for the work, so that what comes next is timed alone.
+    glBeginQueryEXT(GL_TIME_ELAPSED_EXT, _timer.Id());
+    work();
+    glEndQueryEXT(GL_TIME_ELAPSED_EXT);
+    GLuint64 nanoseconds = 0;
+    glGetQueryObjectui64vEXT(_timer.Id(), GL_QUERY_RESULT_EXT, &nanoseconds);
+    draw.Nanoseconds = nanoseconds;
+    _timedDraws.push_back(std::move(draw));
+}
+
+void RenderDevice::TimeDraws(bool on) {
+    if (on && !epoxy_has_gl_extension("GL_EXT_disjoint_timer_query"))
+        throw DisplayError("The driver cannot time draw calls");
+    _timer = on ? _names->Create(GlKind::Query) : GlName();
+    _timedDraws.clear();
 }
 
 } // namespace Engine

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/gl/gl_geometry.h"
 #include "engine/render/gl/gl_program.h"
@@ -32,6 +35,17 @@ struct DrawCall {
     std::optional<std::array<Vector3, 3>> UvFrame;
     /// For a material with a cache: whether every vertex colour has an alpha of 1.
     bool OpaqueTints = false;
+};
+
+/// One draw call of a frame whose draws are timed.
+struct TimedDraw {
+    /// The shader's name, followed by the keywords it was built with.
+    std::string Shader;
+    /// The name of the main texture, if it has one.
+    std::string Texture;
+    bool Blended = false;
+    /// From the moment the driver took the draw up to its last pixel.
+    uint64_t Nanoseconds = 0;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -89,10 +103,18 @@ public:
     void BeginFrame();
     int DrawCalls() const { return _drawCalls; }
 
+    /// From now on times each draw call on the driver, until turned off: an aid for seeing where a frame's fill goes.
+    /// Each timed draw waits for the one before, so a frame takes longer, and its draws a little, than untimed.
+    void TimeDraws(bool on);
+    /// The draws timed since the frame began, in the order they were issued.
+    const std::vector<TimedDraw>& TimedDraws() const { return _timedDraws; }
+
 private:
     const GlProgram* ProgramOf(const DrawCall& call);
     static GlGeometry& GeometryOf(DrawCache& cache);
     void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Does the work on the driver's timer and notes how long it took, under that name.
+    void Time(TimedDraw draw, const std::function<void()>& work);
     /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
     void DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
                     std::span<const std::byte> indices);
@@ -136,6 +158,9 @@ private:
     int _lastDrawCalls = 0;
     /// Whether this frame's draws went to the rasteriser already.
     bool _handedOver = false;
+    /// Times the draws while TimeDraws is on.
+    GlName _timer;
+    std::vector<TimedDraw> _timedDraws;
 };
 
 } // namespace Engine

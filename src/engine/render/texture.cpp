@@ -100,6 +100,7 @@ Texture::Texture(const Pixmap& pixels, TextureOptions options) : Texture(pixels.
 
 Texture::Texture(EncodedPng png, TextureOptions options)
     : Texture(DeviceOnly{}, Pixmap::SizeOfPng(png.Bytes), options) {
+    _sourceName = png.Name;
     _encoded = std::move(png);
 }
 

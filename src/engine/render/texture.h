@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/gl_name.h"
@@ -58,6 +59,8 @@ public:
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
     const TextureOptions& Options() const { return _options; }
+    /// The name of the PNG it was made from; empty for any other.
+    const std::string& SourceName() const { return _sourceName; }
     void SetFilter(TextureFilter filter);
     void SetRepeat(bool across, bool up);
     /// Whether every texel is fully opaque; false for a texture that keeps no pixels.
@@ -102,6 +105,7 @@ private:
     TextureOptions _options;
     std::vector<uint8_t> _bytes;
     std::optional<EncodedPng> _encoded;
+    std::string _sourceName;
     GlName _name;
     Vector2Int _changedMin;
     Vector2Int _changedMax;

@@ -13,6 +13,7 @@ void Delete(GlKind kind, GLuint id) {
     case GlKind::Framebuffer: return glDeleteFramebuffers(1, &id);
     case GlKind::Renderbuffer: return glDeleteRenderbuffers(1, &id);
     case GlKind::Program: return glDeleteProgram(id);
+    case GlKind::Query: return glDeleteQueries(1, &id);
     }
 }
 
@@ -44,6 +45,7 @@ GlName GlNames::Create(GlKind kind) {
     case GlKind::Framebuffer: glGenFramebuffers(1, &name._id); break;
     case GlKind::Renderbuffer: glGenRenderbuffers(1, &name._id); break;
     case GlKind::Program: name._id = glCreateProgram(); break;
+    case GlKind::Query: glGenQueries(1, &name._id); break;
     }
     name._kind = kind;
     name._owner = weak_from_this();

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class GlKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+enum class GlKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program, Query };
 
 class GlNames;
 

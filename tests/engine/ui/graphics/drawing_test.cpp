@@ -20,8 +20,13 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
 
@@ -400,6 +405,25 @@ TEST_F(DrawingTest, ADamagedImageIsNamed) {
     WriteContent("Torn.png", Pixmap::Filled({8, 8}, Red).EncodePng().substr(0, 40));
     EXPECT_THAT([] { Show(R"({"Image": {"Sprite": "Torn"}})"); },
                 testing::ThrowsMessage<TemplateError>(HasSubstr("Torn")));
+}
+
+TEST_F(DrawingTest, ATimedFrameNamesEachDrawAndTheClearItWaitedFor) {
+    WriteContent("Leaf.png", Pixmap::Filled({8, 8}, Red).EncodePng());
+    Show(R"({"size": 40, "Image": {"Sprite": "Leaf"}})");
+    RenderDevice& device = RenderDevice::Get();
+    device.TimeDraws(true);
+    EXPECT_EQ(ColorsAt({{50, 50}, {5, 5}}), "RW");
+    const std::vector<TimedDraw> draws = device.TimedDraws();
+    device.TimeDraws(false);
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.front().Shader, "(clear)");
+    EXPECT_THAT(draws,
+                Contains(AllOf(Field(&TimedDraw::Shader, StartsWith("Shaders/Ui")),
+                               Field(&TimedDraw::Texture, HasSubstr("Leaf")), Field(&TimedDraw::Blended, true))));
+    EXPECT_TRUE(std::ranges::all_of(draws, [](const TimedDraw& draw) { return draw.Nanoseconds > 0; }));
+
+    ColorsAt({{50, 50}});
+    EXPECT_THAT(device.TimedDraws(), IsEmpty()) << "Turned off, it times nothing";
 }
 
 TEST_F(DrawingTest, CamerasSortByDepthOrderAndLayer) {
