@@ -3,7 +3,6 @@
 #include "cheats/cheats_generator.h"
 #include "core/cheats/cheat.h"
 #include "core/cheats/cheat_mode.h"
-#include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/host/stored_settings.h"
 #include "model/player/session_stats.h"
@@ -61,11 +60,6 @@ CheatButton::CheatButton(Ref<ICheat> cheat)
 void CheatButton::OnClick() {
     // The command may refresh the menu, which drops this button, or close it: it lives on by itself.
     const Ref<ICheat> cheat = _cheat;
-    // A filter's result shows every match unlocked, so the lock is read again at the tap.
-    if (cheat->IsLocked()) {
-        Log::Trace("[Cheats] \"" + cheat->Name() + "\" is locked");
-        return;
-    }
     cheat->Execute();
 }
 

@@ -28,8 +28,7 @@ private:
     Callback<void(Ref<CategoryButton>)> _onClick;
 };
 
-/// A command's button, with its name and lock as they were when it was made. A tap runs the command unless it is
-/// locked at that moment, whatever the button shows.
+/// A command's button, with its name and lock as they were when it was made. A tap runs the command, locked or not.
 class CheatButton final : public Context {
 public:
     explicit CheatButton(Ref<ICheat> cheat);

@@ -446,24 +446,31 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOpenInAFilterAndRunsFromNeither) {
+TEST_F(Cheats, ALockedCommandShowsLockedInItsCategoryOnlyAndATapRunsItWhereverItShows) {
     const Ref<CheatWindow> window = OpenMenu();
     // No picture is open to finish.
     EXPECT_TRUE(ButtonNamed(window, "Finish Image")->IsLockedProperty->GetValue());
     window->SelectCategory("Core");
-    const Ref<CheatButton> locked = ButtonNamed(window, "Forced mechanic: Deactivate all");
-    EXPECT_TRUE(locked->IsLockedProperty->GetValue());
+    const std::string deactivate = "Forced mechanic: Deactivate all";
+    EXPECT_TRUE(ButtonNamed(window, deactivate)->IsLockedProperty->GetValue());
+    // A match shows open, also after a refresh and after a category chosen under the filter.
     window->FilterProperty->SetValue("deactivate");
-    const Ref<CheatButton> found = ButtonNamed(window, "Forced mechanic: Deactivate all");
-    EXPECT_FALSE(found->IsLockedProperty->GetValue());
+    EXPECT_FALSE(ButtonNamed(window, deactivate)->IsLockedProperty->GetValue());
+    CheatWindow::Refresh();
+    EXPECT_FALSE(ButtonNamed(window, deactivate)->IsLockedProperty->GetValue());
+    window->SelectCategory("Core");
+    EXPECT_FALSE(ButtonNamed(window, deactivate)->IsLockedProperty->GetValue());
+    window->FilterProperty->SetValue("");
+    EXPECT_TRUE(ButtonNamed(window, deactivate)->IsLockedProperty->GetValue());
 
-    // A locked command that would change something if it ran.
-    const auto counted = New<CountedCheat>("Counted", true);
-    New<CheatButton>(counted)->OnClick();
-    EXPECT_EQ(counted->Runs, 0);
-    const auto open = New<CountedCheat>("Open");
-    New<CheatButton>(open)->OnClick();
-    EXPECT_EQ(open->Runs, 1);
+    // The lock is no bar to a tap: whether a locked command acts is its own affair.
+    for (const bool locked : {true, false}) {
+        const auto counted = New<CountedCheat>("Counted", locked);
+        const auto button = New<CheatButton>(counted);
+        button->IsLockedProperty->SetValue(locked);
+        button->OnClick();
+        EXPECT_EQ(counted->Runs, 1) << locked;
+    }
 }
 
 TEST_F(Cheats, ARefreshKeepsTheButtonsOfTheSameCommandsAndAClosingCommandOutlivesTheWindow) {

@@ -76,6 +76,19 @@ TEST_F(ContentCheats, EachEntryThatNamesContentReachesItOrWaitsLocked) {
     EXPECT_TRUE(questGold->IsLocked());
 }
 
+TEST_F(ContentCheats, AConfigTheMechanicLacksIsRefusedAndThePicturesGoOnWithTheOneForcedBefore) {
+    const Ref<CoreMechanicsData> mechanics = Resolve<CoreMechanicsData>();
+    const auto rockets = std::ranges::find(mechanics->Mechanics(), std::string("TargetRocket"), &CoreMechanicData::Id);
+    ASSERT_NE(rockets, mechanics->Mechanics().end());
+    RootContainer().Create<CoreMechanicConfigCheat>(std::string("TargetRocket"), std::string("TR_Config_3"))->Execute();
+    const auto unknown =
+        RootContainer().Create<CoreMechanicConfigCheat>(std::string("TargetRocket"), std::string("TR_Config_9"));
+    EXPECT_TRUE(unknown->IsLocked());
+    EXPECT_THAT([&] { unknown->Execute(); }, testing::ThrowsMessage<std::invalid_argument>(
+                                                 "The mechanic 'TargetRocket' has no config 'TR_Config_9'"));
+    EXPECT_EQ((*rockets)->GetConfigDef()->Id, "TR_Config_3");
+}
+
 TEST_F(ContentCheats, EachRocketConfigIsATuningOfItsOwn) {
     const Ref<CoreMechanicsData> mechanics = Resolve<CoreMechanicsData>();
     const auto rockets = std::ranges::find(mechanics->Mechanics(), std::string("TargetRocket"), &CoreMechanicData::Id);

@@ -52,6 +52,9 @@ TEST_F(CountryTierCheats, ASwitchedCountryWinsUntilResetAndItsLookupIsReported) 
     Start();
     const Ref<ResetCountryTierCheat> reset = Make<ResetCountryTierCheat>();
     EXPECT_TRUE(reset->IsLocked());
+    // With nothing to drop it still tells the country that counts.
+    reset->Execute();
+    EXPECT_EQ(Message(), "Country restored. Country: 'DE', Tier: '1'");
     EXPECT_EQ(Make<SwitchCountryTierCheat>(std::string("IT"), Countries())->Name(),
               "Switch Country to IT (Current: DE)");
 

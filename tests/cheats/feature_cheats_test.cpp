@@ -2,12 +2,15 @@
 
 #include "adventures/fog/fog_cheats.h"
 #include "analytics/backends/push_messaging.h"
+#include "catalogue/collections/levels_collection_data.h"
 #include "cheats/cheat_window.h"
 #include "engine/host/stored_settings.h"
 #include "features/roulettes/roulette_cheats.h"
 #include "features/roulettes/roulette_controller.h"
+#include "liveops/subscription/subscription_cheats.h"
 #include "model/painting/core_mechanics_data.h"
 #include "model/painting/heat_progress_data.h"
+#include "monetisation/ads/ads_cheats.h"
 #include "painting/effects/drag_touch_circle_effect.h"
 #include "painting/effects/painting_feel_cheats.h"
 #include "painting/heat/heat_progress_cheat_data.h"
@@ -28,7 +31,10 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 /// Each toast, and whether the menu was still open when it came.
 class RecordingToasts final : public INativeToasts {
@@ -176,11 +182,35 @@ TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndTheConfigChoiceNee
     EXPECT_TRUE(CheatWindow::IsOpen());
 }
 
-TEST_F(FeatureCheats, EntriesWhoseTargetTheContentLacksShowLockedAndRunNothing) {
-    EXPECT_TRUE(RootContainer().Create<LoadSceneCheat>(std::string("Nowhere"))->IsLocked());
-    const auto missing = RootContainer().Create<CoreMechanicConfigCheat>(std::string("Nothing"), std::string("X"));
-    EXPECT_TRUE(missing->IsLocked());
-    EXPECT_NO_THROW(missing->Execute());
+TEST_F(FeatureCheats, AnEntryWhoseTargetTheContentLacksShowsLockedAndATapOnItChangesNothing) {
+    struct Case {
+        Ref<ICheat> Cheat;
+        /// What the tap fails with, if it fails.
+        std::string Error;
+        bool MenuStays;
+    };
+    Container& root = RootContainer();
+    const size_t albums = Resolve<LevelsCollectionData>()->Collections->Count();
+    for (const auto& [cheat, error, menuStays] : std::initializer_list<Case>{
+             {root.Create<LoadSceneCheat>(std::string("Nowhere")), "", false},
+             {root.Create<CoreMechanicConfigCheat>(std::string("Nothing"), std::string("X")),
+              "There is no mechanic 'Nothing'", true},
+             {root.Create<PlayRewardedVideoCheat>(), "Invalid placementId QuestGold", true},
+             {root.Create<AddDynamicCollectionCheat>(std::string("Nowhere")), "", true},
+         }) {
+        OpenMenu();
+        EXPECT_TRUE(cheat->IsLocked()) << cheat->Name();
+        if (error.empty())
+            EXPECT_NO_THROW(cheat->Execute()) << cheat->Name();
+        else
+            EXPECT_THAT([&] { cheat->Execute(); }, ThrowsMessage<std::exception>(HasSubstr(error))) << cheat->Name();
+        RunSeconds(1);
+        EXPECT_EQ(CheatWindow::IsOpen(), menuStays) << cheat->Name();
+        CheatWindow::Close();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Resolve<LevelsCollectionData>()->Collections->Count(), albums);
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("There is no album template 'Nowhere'")));
 }
 
 TEST_F(FeatureCheats, TheFogSwitchOutsideAnAdventureSaysSoAndChangesNothing) {

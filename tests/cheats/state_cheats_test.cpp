@@ -85,17 +85,26 @@ TEST_F(StateCheats, ClearingSavesLeavesOnlyTheCloudFlagAndNoProgressFileAndQuits
     }
 }
 
-TEST_F(StateCheats, APreparedStateReplacesTheLocalOneAndQuitsWhileAMissingOneIsLockedAndDoesNothing) {
+TEST_F(StateCheats, APreparedStateReplacesTheLocalOneAndQuitsAndAMissingOneQuitsLeavingTheLocalOne) {
     WriteContent("States/Test.json", R"({"Version": 1})");
     StoredSettings::Current().SetString(LocalState, "before");
 
-    const Ref<LoadStateCheat> missing = Make<LoadStateCheat>(std::string("Day 9"), std::string("States/Nothing"));
-    EXPECT_TRUE(missing->IsLocked());
-    missing->Execute();
+    TakeMessages();
+    {
+        const Ref<LoadStateCheat> missing = Make<LoadStateCheat>(std::string("Day 9"), std::string("States/Nothing"));
+        EXPECT_TRUE(missing->IsLocked());
+        missing->Execute();
+    }
     EXPECT_EQ(StoredSettings::Current().GetString(LocalState), "before");
-    EXPECT_TRUE(Resolve<IGameStateController>()->IsEnabled());
-    EXPECT_FALSE(Game::Current().IsQuitRequested());
+    EXPECT_FALSE(Resolve<IGameStateController>()->IsEnabled());
+    EXPECT_TRUE(Game::Current().IsQuitRequested());
+    EXPECT_THAT(TakeMessages(), Contains(HasSubstr("There is no prepared state 'States/Nothing'")));
+    // What a quit would save, had saving been on, does not reach the stored state.
+    Resolve<IGameStateController>()->Save(false);
+    EXPECT_EQ(StoredSettings::Current().GetString(LocalState), "before");
 
+    Restart();
+    Resolve<IGameStateController>()->SetEnabled(true);
     const Ref<LoadStateCheat> prepared = Make<LoadStateCheat>(std::string("Day 8"), std::string("States/Test"));
     EXPECT_FALSE(prepared->IsLocked());
     EXPECT_EQ(prepared->Name(), "Day 8");

@@ -72,8 +72,6 @@ bool ResetCountryTierCheat::IsLocked() const {
 }
 
 void ResetCountryTierCheat::Execute() {
-    if (IsLocked())
-        return;
     _provider->ClearCountryReplacement();
     const CountryTierDef tier = _provider->TierOrDefault();
     _windows

@@ -59,7 +59,8 @@ private:
     std::string _code;
 };
 
-/// Lets the resolved country count again. Locked while no country is set.
+/// Lets the resolved country count again, and tells which it is. Shown locked while no country is set, when it has
+/// nothing to drop.
 class ResetCountryTierCheat final : public CountryTierCheat {
 public:
     std::string Name() const override { return "Reset country changes"; }

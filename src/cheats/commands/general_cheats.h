@@ -44,8 +44,8 @@ private:
     std::vector<std::string> _tags;
 };
 
-/// Paints every cell left of the open picture, which then ends as if the player had painted it. Locked while no picture
-/// is open.
+/// Paints every cell left of the open picture, which then ends as if the player had painted it. Shown locked while no
+/// picture is open; a tap then leaves the menu and fails, with nothing to finish.
 class FinishImageCheat final : public TaggedCheat {
 public:
     FinishImageCheat() : TaggedCheat({"FAVORITES"}) {}

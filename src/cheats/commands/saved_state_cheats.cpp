@@ -68,11 +68,13 @@ bool LoadStateCheat::IsLocked() const {
 }
 
 void LoadStateCheat::Execute() {
-    // A day the story does not have yet has no state: nothing to store, and no reason to quit.
-    const Ref<TextAsset> state = Assets::Current().TryLoad<TextAsset>(_statePath);
-    if (!state)
-        return;
-    _gameState->OverrideLocalState(state->Text());
+    // A day the story does not have yet has no state: there is nothing to store, and the game still ends as after any
+    // other day, so that the next start restores the local state that was there.
+    if (const Ref<TextAsset> state = Assets::Current().TryLoad<TextAsset>(_statePath))
+        _gameState->OverrideLocalState(state->Text());
+    else
+        Log::Warning(
+            fmt::format("[Cheats] There is no prepared state '{}': the local state stays as it is", _statePath));
     QuitUnsaved(*_gameState);
 }
 

@@ -38,7 +38,8 @@ private:
 };
 
 /// Stores a prepared saved game of the built-in content as the local one and quits with saving off; the next start
-/// restores it. Locked while the content has no such state.
+/// restores it. Shown locked while the content has no such state; a tap then stores nothing and quits all the same, so
+/// that the next start finds the local state as it was.
 class LoadStateCheat final : public ICheat {
 public:
     LoadStateCheat(std::string name, std::string statePath)

@@ -19,8 +19,8 @@ public:
     virtual std::string Icon() const { return {}; }
     /// The categories it shows in, in order.
     virtual const std::vector<std::string>& Tags() const = 0;
-    /// Shown locked, when what it needs is not there. The menu runs nothing that is locked when tapped; a command that
-    /// can be locked also refuses in Execute, since it may be run from elsewhere.
+    /// Shown locked in its category, when what it needs is not there; a filter's result shows it open. The lock is
+    /// for the eye only: a tap runs Execute whatever it says, so what a locked command does then is its own to decide.
     virtual bool IsLocked() const { return false; }
     /// May close the menu (CheatWindow::Close), refresh it (CheatWindow::Refresh) or open other windows; the command
     /// object outlives the window and the button that ran it.

@@ -2,6 +2,7 @@
 
 #include "catalogue/rewards/picture_rewards.h"
 #include "core/cheats/cheat_menu.h"
+#include "core/logging/log.h"
 #include "core/operation_info.h"
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
@@ -33,8 +34,12 @@ bool AddDynamicCollectionCheat::IsLocked() const {
 }
 
 void AddDynamicCollectionCheat::Execute() {
-    if (IsLocked())
+    // Given an id that is no album template, the reward would make a second album of a fixed one, or report pictures
+    // that no album took; so that tap changes nothing, and says so.
+    if (IsLocked()) {
+        Log::Warning("[Cheats] There is no album template '" + _collectionDefId + "': no album was added");
         return;
+    }
     const auto reward = New<DynamicCollectionRewardDef>();
     reward->CollectionDefId = _collectionDefId;
     reward->SetAmount(CollectionLevels);

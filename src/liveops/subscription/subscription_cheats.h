@@ -18,7 +18,7 @@ class RewardsController;
 void AddSubscriptionCheats(CheatList& list);
 
 /// Gives a new album of ten small pictures made from the album template of this id. Locked while the definitions have
-/// no such template.
+/// no such template, and a tap then adds nothing and leaves the menu open.
 class AddDynamicCollectionCheat final : public ICheat {
 public:
     explicit AddDynamicCollectionCheat(std::string collectionDefId) : _collectionDefId(std::move(collectionDefId)) {}

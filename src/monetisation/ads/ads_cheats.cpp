@@ -55,8 +55,7 @@ bool PlayAdCheat::IsLocked() const {
 }
 
 void PlayAdCheat::Execute() {
-    if (IsLocked())
-        return;
+    // A placement the definitions lack makes the ads controller throw before it counts anything; the tap reports it.
     _ads->ShowAd(_placement, {this, [](AdStatus, const std::vector<Ref<RewardDef>>&) {}}, false);
 }
 

@@ -32,7 +32,8 @@ private:
 };
 
 /// Plays an ad of a placement as the game would, counted and reported, and ignores what comes of it: no reward is
-/// applied. Nothing plays when the placement is not available; locked while the ads' definitions lack it.
+/// applied. Nothing plays when the placement is not available. Shown locked while the ads' definitions lack it; a tap
+/// then fails with the ads controller's error, and nothing changes.
 class PlayAdCheat : public ICheat {
 public:
     const std::vector<std::string>& Tags() const override { return _tags; }

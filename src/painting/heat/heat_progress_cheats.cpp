@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/cheats/cheat_menu.h"
+#include "core/logging/log.h"
 #include "defs/painting/core_mechanic_def.h"
 #include "model/painting/heat_progress_data.h"
 #include "painting/heat/heat_progress_cheat_data.h"
@@ -138,8 +139,11 @@ void HeatProgressDifficultySetCheat::Setup() {
 }
 
 void HeatProgressDifficultySetCheat::Execute() {
-    if (IsLocked())
+    if (IsLocked()) {
+        Log::Warning(
+            fmt::format("[Cheats] There is no heat meter config at index {}: the difficulty stays", _difficultyIndex));
         return;
+    }
     _heat->DifficultyIndex = _difficultyIndex;
     _heat->DifficultyId = _configId;
     _heat->ConditionId.clear();

@@ -110,7 +110,8 @@ private:
 };
 
 /// Makes one config the player's difficulty, from the next picture whose difficulty is neither fixed nor set by its
-/// size. Locked while the player has no heat meter or its definition no config at that index.
+/// size. Locked while the player has no heat meter or its definition no config at that index, and a tap then changes
+/// nothing.
 class HeatProgressDifficultySetCheat final : public HeatProgressCheat {
 public:
     explicit HeatProgressDifficultySetCheat(int difficultyIndex) : _difficultyIndex(difficultyIndex) {}

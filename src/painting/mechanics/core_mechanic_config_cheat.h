@@ -14,8 +14,9 @@ class CoreMechanicsData;
 /// Adds the configs that the menu can force on the rockets and the stars.
 void AddCoreMechanicConfigCheats(CheatList& list);
 
-/// Makes one config of a painting mechanic its own from now on, instead of the first whose restrictions pass. Locked
-/// while the definitions lack that mechanic or that config.
+/// Makes one config of a painting mechanic its own from now on, instead of the first whose restrictions pass. Shown
+/// locked while the definitions lack that mechanic or that config; a tap then throws and changes nothing, and the menu
+/// stays.
 class CoreMechanicConfigCheat final : public ICheat {
 public:
     CoreMechanicConfigCheat(std::string mechanicId, std::string configId)

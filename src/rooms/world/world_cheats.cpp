@@ -66,8 +66,6 @@ bool SetDestroyedCheat::IsLocked() const {
 }
 
 void SetDestroyedCheat::Execute() {
-    if (IsLocked())
-        return;
     const DisabledAnalyticsScope suspended(_analytics.Get());
     for (const auto& [id, slot] : _slots->Slots()) {
         slot->SetState(SlotState::Unlocked);

@@ -21,7 +21,8 @@ class WorldView;
 /// Adds the commands of this file to the menu.
 void AddWorldCheats(CheatList& list);
 
-/// Leaves the menu and shows that scene in the world view. Locked while the story has no scene of that id.
+/// Leaves the menu and shows that scene in the world view. Shown locked while the story has no scene of that id; a tap
+/// then only leaves the menu.
 class LoadSceneCheat final : public ICheat {
 public:
     explicit LoadSceneCheat(std::string sceneId) : _sceneId(std::move(sceneId)) {}
@@ -41,7 +42,8 @@ private:
 };
 
 /// Puts every slot into its destroyed look: the slot opens, and its destroyed item is acquired and installed, free of
-/// charge and without analytics. Nothing is saved by it. Locked while no slot has an item of that look.
+/// charge and without analytics. Nothing is saved by it. Shown locked while no slot has an item of that look; a tap
+/// then only opens the slots.
 class SetDestroyedCheat final : public ICheat {
 public:
     std::string Name() const override { return "SetDestroyed"; }
