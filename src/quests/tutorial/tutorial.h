@@ -27,6 +27,8 @@ public:
     void Dispose() override;
 
     const Ref<TutorialDef> Def;
+    /// Asked for again although it may be finished already: it plays all the same, and is recorded once.
+    bool IsReplay = false;
     /// None until played, and after it is disposed.
     const Weak<StateMachine>& Fsm() const { return _fsm; }
 

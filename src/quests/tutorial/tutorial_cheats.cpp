@@ -39,7 +39,7 @@ bool PlayTutorialCheat::IsLocked() const {
 
 void PlayTutorialCheat::Execute() {
     if (const Ref<TutorialDef> def = FindTutorial(*_gameDef, _tutorialId))
-        _tutorials->StartTutorial(def, TutorialPlacement::All);
+        _tutorials->ReplayTutorial(def, TutorialPlacement::All);
     CheatMenu::Close();
 }
 

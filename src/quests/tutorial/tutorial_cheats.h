@@ -27,7 +27,8 @@ private:
     Inject<TutorialController> _tutorials;
 };
 
-/// Starts a tutorial by its id, whatever its restrictions say. Locked while the definitions have no such tutorial.
+/// Starts a tutorial by its id, whatever its restrictions say, also one the player has finished. Shown locked while the
+/// definitions have no such tutorial; a tap then only leaves the menu.
 class PlayTutorialCheat final : public ICheat {
 public:
     explicit PlayTutorialCheat(std::string tutorialId) : _tutorialId(std::move(tutorialId)) {}

@@ -63,10 +63,19 @@ Ref<TutorialDef> TutorialController::GetAppropriateTutorial(TutorialPlacement pl
 }
 
 bool TutorialController::StartTutorial(const Ref<TutorialDef>& def, TutorialPlacement placement) {
+    return Enqueue(def, placement, false);
+}
+
+bool TutorialController::ReplayTutorial(const Ref<TutorialDef>& def, TutorialPlacement placement) {
+    return Enqueue(def, placement, true);
+}
+
+bool TutorialController::Enqueue(const Ref<TutorialDef>& def, TutorialPlacement placement, bool isReplay) {
     if (!_data->IsActive)
         return false;
     SuspendSaving();
     const Ref<Tutorial> tutorial = _factory->Create(def);
+    tutorial->IsReplay = isReplay;
     _data->Queue.push_back(tutorial);
     TryPlayTutorial(placement);
     // Dropped at once, or failed to load: nothing is left that would want saving off.
@@ -84,8 +93,9 @@ void TutorialController::TryPlayTutorial(TutorialPlacement placement) {
     while (!queue.empty()) {
         const Ref<Tutorial> tutorial = queue.front();
         queue.pop_front();
-        // One queued twice, or finished while it waited, is not played and recorded again.
-        if (!tutorial->CanBePlayed(placement) || IsPlayed(*tutorial->Def))
+        // One queued twice, or finished while it waited, is not played and recorded again; a replay was asked for as
+        // such.
+        if (!tutorial->CanBePlayed(placement) || (IsPlayed(*tutorial->Def) && !tutorial->IsReplay))
             continue;
         SuspendSaving();
         _data->PlayingTutorial = tutorial;
@@ -104,7 +114,9 @@ void TutorialController::TryPlayTutorial(TutorialPlacement placement) {
 void TutorialController::FinishTutorial() {
     if (!IsPlaying())
         return;
-    _data->CompletedTutorials.push_back(_data->PlayingTutorial->Def->Id);
+    // A replay was completed before.
+    if (!IsPlayed(*_data->PlayingTutorial->Def))
+        _data->CompletedTutorials.push_back(_data->PlayingTutorial->Def->Id);
     Stop();
     _gameState->SetEnabled(true);
     _gameState->Save(true);

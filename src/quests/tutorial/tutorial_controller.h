@@ -37,8 +37,11 @@ public:
     /// Saves locally, switches saving off, queues the tutorial and plays the first queued one that fits. Nothing while
     /// tutorials are not active. False when the tutorial is neither playing nor waiting afterwards.
     bool StartTutorial(const Ref<TutorialDef>& def, TutorialPlacement placement);
-    /// Unless one plays, plays the first queued tutorial that allows the placement and is not completed; those before
-    /// it are dropped.
+    /// As StartTutorial, for a tutorial that may be completed already: it plays again all the same, and its end does
+    /// not record it a second time. The testers' menu plays tutorials so.
+    bool ReplayTutorial(const Ref<TutorialDef>& def, TutorialPlacement placement);
+    /// Unless one plays, plays the first queued tutorial that allows the placement and is not completed (unless it is
+    /// queued as a replay); those before it are dropped.
     void TryPlayTutorial(TutorialPlacement placement);
     /// Records the playing tutorial as completed, saves as important and chains the next one.
     void FinishTutorial();
@@ -54,6 +57,7 @@ public:
     Event<> NoNextTutorialAvailable;
 
 private:
+    bool Enqueue(const Ref<TutorialDef>& def, TutorialPlacement placement, bool isReplay);
     /// Stops saving; a local save first keeps the state as it is before the tutorial, unless saving is off already.
     void SuspendSaving();
     void Stop();

@@ -12,6 +12,7 @@
 #include "quests/scenarios/quest_player.h"
 #include "quests/tutorial/play_tutorial_task.h"
 #include "quests/tutorial/tutorial.h"
+#include "quests/tutorial/tutorial_cheats.h"
 #include "quests/tutorial/tutorial_controller.h"
 #include "quests/tutorial/tutorial_events.h"
 #include "runtime/types/serializer.h"
@@ -191,6 +192,25 @@ TEST_F(TutorialControllerTest, AQueuedTutorialPlaysAfterThePlayingOneOrIsDropped
     EXPECT_TRUE(Controller()->Queue().empty());
     EXPECT_TRUE(IsSaving());
     EXPECT_THAT(Data()->CompletedTutorials, ElementsAre("A", "Next"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("saved", "finished", "no next"));
+}
+
+// A finished tutorial that is started again is dropped; the testers' menu replays it, and its end records it once.
+TEST_F(TutorialControllerTest, AFinishedTutorialPlaysAgainOnlyAsAReplayAndStaysRecordedOnce) {
+    Define(R"([{"Id": "A", "Fsm": "Tutorials/Test/Hold", "AllowedPlacements": ["GameResults"]}])");
+    Data()->CompletedTutorials = {"A"};
+    EXPECT_FALSE(Controller()->StartTutorial(Def("A"), All));
+    EXPECT_EQ(Playing(), "");
+    EXPECT_TRUE(IsSaving());
+
+    RootContainer().Create<PlayTutorialCheat>(std::string("A"))->Execute();
+    EXPECT_EQ(Playing(), "A");
+    EXPECT_FALSE(IsSaving());
+    TakeEvents();
+    Send("Finish");
+    EXPECT_EQ(Playing(), "");
+    EXPECT_TRUE(IsSaving());
+    EXPECT_THAT(Data()->CompletedTutorials, ElementsAre("A"));
     EXPECT_THAT(TakeEvents(), ElementsAre("saved", "finished", "no next"));
 }
 
