@@ -5,10 +5,13 @@
 #include "drive/driven_game.h"
 #include "drive/heroes_view.h"
 #include "drive/screen_view.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
+#include "engine/render/shader.h"
 #include "runtime/data/files.h"
+#include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
 
@@ -118,6 +121,19 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     }
     if (line.TakeIf("fps")) {
         return Compare(line, "the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); });
+    }
+    if (line.TakeIf("timescale")) {
+        return Compare(line, "the time scale", [] { return Value(fmt::format("{}", Time::Scale())); });
+    }
+    if (line.TakeIf("keyword")) {
+        return [keyword = line.Take("the shader keyword").Text]() -> Value {
+            return Shader::IsKeywordEnabled(keyword) ? std::nullopt
+                                                     : Value("the shader keyword " + keyword + " is off");
+        };
+    }
+    if (line.TakeIf("unused")) {
+        return Compare(line, "the unused assets",
+                       [] { return Value(std::to_string(Assets::Current().UnusedCount())); });
     }
     if (line.TakeIf("file")) {
         const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
