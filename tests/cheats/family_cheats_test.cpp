@@ -114,6 +114,13 @@ TEST_F(FamilyCheats, ShiftsAddUpInTheStoredSettingsAndAResetDeletesThem) {
 
     Make<SetTimeSpeedCheat>(0.5F)->Execute();
     EXPECT_EQ(Time::Scale(), 0.5F);
+    // The engine's time runs four times as fast, the game clock at its own pace.
+    Make<SetTimeSpeedCheat>(4.0F)->Execute();
+    const double engineBefore = Time::Now();
+    const int clockBefore = time->GetUtcTime();
+    RunFrames(600);
+    EXPECT_NEAR(Time::Now() - engineBefore, 40, 0.1);
+    EXPECT_NEAR(time->GetUtcTime() - clockBefore, 10, 1);
     Make<SetTimeSpeedCheat>(1.0F)->Execute();
     EXPECT_EQ(Time::Scale(), 1.0F);
 }

@@ -10,6 +10,8 @@
 #include "liveops/subscription/subscription_cheats.h"
 #include "model/painting/core_mechanics_data.h"
 #include "model/painting/heat_progress_data.h"
+#include "model/resources/resources_data.h"
+#include "model/rooms/slots_data.h"
 #include "monetisation/ads/ads_cheats.h"
 #include "painting/effects/drag_touch_circle_effect.h"
 #include "painting/effects/painting_feel_cheats.h"
@@ -18,11 +20,13 @@
 #include "painting/mechanics/core_mechanic_config_cheat.h"
 #include "painting/view/long_tap_cheats.h"
 #include "painting/view/pixel_image_controller.h"
+#include "persistence/game_data.h"
 #include "rooms/world/world_cheats.h"
 #include "services/stability/crash_anr_detector.h"
 #include "services/stability/stability_cheats.h"
 #include "services/toasts/native_toasts.h"
 #include "standins/backend/installations.h"
+#include "support/definitions.h"
 #include "support/windows_test.h"
 #include "tracking/identity_cheats.h"
 #include "ui/windows/window_manager.h"
@@ -216,6 +220,49 @@ TEST_F(FeatureCheats, AnEntryWhoseTargetTheContentLacksShowsLockedAndATapOnItCha
 TEST_F(FeatureCheats, TheFogSwitchOutsideAnAdventureSaysSoAndChangesNothing) {
     RootContainer().Create<DisableAdventureFogRenderingCheat>()->Execute();
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't find any TileFogObject Renderer"));
+}
+
+/// A hall whose lamp has a destroyed look that costs gold, a rug without one, and a yard gate still locked behind
+/// the lamp whose destroyed look is not its first item.
+class WorldCheats : public FeatureCheats {
+protected:
+    WorldCheats() {
+        WriteContent("Defs/Locations.json", R"([{"Id": "Hall"}, {"Id": "Yard"}])");
+        WriteContent("Defs/Slots.json", R"({"Slots": [
+            {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old", "Items": [
+                {"Id": "Lamp_Old", "IsHidden": true},
+                {"Id": "Lamp_Destroyed", "Cost": {"Type": "Gold", "Amount": 100}},
+                {"Id": "Lamp_Destroyed_Twice", "Cost": {"Type": "Gold", "Amount": 100}}]},
+            {"Id": "Rug", "Location": "Hall", "DefaultItemId": "Rug_Red", "Items": [
+                {"Id": "Rug_Red"}, {"Id": "Rug_Blue", "Cost": {"Type": "Gold", "Amount": 50}}]},
+            {"Id": "Gate", "Location": "Yard", "Prerequisites": [{"SlotId": "Lamp"}], "Items": [
+                {"Id": "Gate_Iron"}, {"Id": "Gate_Destroyed", "Cost": {"Type": "Gold", "Amount": 200}}]}]})");
+        Restart();
+        LoadDefinitions();
+        Resolve<GameData>()->Initialize();
+    }
+    static Ref<SlotData> Slot(const std::string& id) { return Resolve<SlotsData>()->GetSlot(id); }
+};
+
+TEST_F(WorldCheats, TheDestroyedLookOpensEverySlotAndInstallsTheFirstDestroyedItemFree) {
+    const auto cheat = RootContainer().Create<SetDestroyedCheat>();
+    ASSERT_FALSE(cheat->IsLocked());
+    ASSERT_EQ(Slot("Gate")->State(), SlotState::Locked);
+    const int gold = Resolve<ResourcesData>()->Gold()->Amount();
+    OpenMenu();
+    cheat->Execute();
+
+    for (const auto& [slot, item] : {std::pair{"Lamp", "Lamp_Destroyed"}, {"Gate", "Gate_Destroyed"}}) {
+        EXPECT_EQ(Slot(slot)->State(), SlotState::Unlocked) << slot;
+        EXPECT_EQ(Slot(slot)->ItemId(), item) << slot;
+        EXPECT_TRUE(Slot(slot)->IsAcquired(item)) << slot;
+    }
+    EXPECT_FALSE(Slot("Lamp")->IsAcquired("Lamp_Destroyed_Twice"));
+    // The rug has no such look: it opens and keeps its item.
+    EXPECT_EQ(Slot("Rug")->State(), SlotState::Unlocked);
+    EXPECT_EQ(Slot("Rug")->ItemId(), "Rug_Red");
+    EXPECT_EQ(Resolve<ResourcesData>()->Gold()->Amount(), gold);
+    EXPECT_TRUE(CheatWindow::IsOpen());
 }
 
 } // namespace

@@ -1,15 +1,25 @@
 #include "drive/conditions.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "camera/navigation/world_camera_behaviour.h"
 #include "drive/driven_game.h"
 #include "drive/heroes_view.h"
 #include "drive/screen_view.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "runtime/data/files.h"
+#include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
+#include "runtime/types/registry.h"
 #include "runtime/values/numbers.h"
 
 namespace TansyBrook {
@@ -74,6 +84,24 @@ Value ReadSetting(const std::string& key) {
     return number ? std::to_string(*number) : StoredSettings::Current().TryGetString(key);
 }
 
+/// The enabled renderers of the active objects that have a component of that class, and of their active objects.
+int CountDrawn(const SceneObject& object, const TypeInfo& type, bool isUnder) {
+    if (!object.ActiveInHierarchy())
+        return 0;
+    const Registry& registry = Registry::Get();
+    isUnder = isUnder || std::ranges::any_of(object.Components(), [&](const Ref<Component>& component) {
+                  return component && registry.TypeOf(*component).DerivesFrom(type.Id);
+              });
+    int count = 0;
+    if (isUnder) {
+        for (const Ref<Renderer>& renderer : object.GetComponents<Renderer>())
+            count += renderer->Enabled() ? 1 : 0;
+    }
+    for (const Ref<SceneObject>& child : object.Children())
+        count += child ? CountDrawn(*child, type, isUnder) : 0;
+    return count;
+}
+
 } // namespace
 
 Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
@@ -118,6 +146,39 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     }
     if (line.TakeIf("fps")) {
         return Compare(line, "the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); });
+    }
+    if (line.TakeIf("timescale")) {
+        return Compare(line, "the time scale", [] { return Value(fmt::format("{}", Time::Scale())); });
+    }
+    if (line.TakeIf("keyword")) {
+        return [keyword = line.Take("the shader keyword").Text]() -> Value {
+            return Shader::IsKeywordEnabled(keyword) ? std::nullopt
+                                                     : Value("the shader keyword " + keyword + " is off");
+        };
+    }
+    if (line.TakeIf("zoom")) {
+        return Compare(line, "the zoom", []() -> Value {
+            const std::vector<Ref<WorldCameraBehaviour>> cameras = Scene::Current().FindAll<WorldCameraBehaviour>();
+            if (cameras.empty())
+                return std::nullopt;
+            return fmt::format("{}", cameras.front()->NormalizedZoom());
+        });
+    }
+    if (line.TakeIf("drawn")) {
+        const std::string name = line.Take("the class").Text;
+        const TypeInfo* type = Registry::Get().FindType(name);
+        if (!type)
+            throw DriveError(fmt::format("there is no class '{}'", name));
+        return Compare(line, "what is drawn of " + name, [type] {
+            int count = 0;
+            for (const Ref<SceneObject>& root : Scene::Current().Roots())
+                count += root ? CountDrawn(*root, *type, false) : 0;
+            return Value(std::to_string(count));
+        });
+    }
+    if (line.TakeIf("unused")) {
+        return Compare(line, "the unused assets",
+                       [] { return Value(std::to_string(Assets::Current().UnusedCount())); });
     }
     if (line.TakeIf("file")) {
         const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;

@@ -210,4 +210,11 @@ size_t Assets::UnloadUnused() {
     return forgotten;
 }
 
+size_t Assets::UnusedCount() const {
+    size_t unused = 0;
+    for (const auto& [type, assets] : _loaded)
+        unused += std::ranges::count_if(assets, [](const auto& entry) { return !Ref<Object>(entry.second); });
+    return unused;
+}
+
 } // namespace Engine

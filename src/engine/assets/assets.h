@@ -75,6 +75,8 @@ public:
     bool ReleaseInstance(const Ref<SceneObject>& instance);
     /// Forgets the assets that nothing holds any more, so that the next load makes them anew. Gives how many it forgot.
     size_t UnloadUnused();
+    /// How many of the loaded assets nothing holds any more, which UnloadUnused would forget.
+    size_t UnusedCount() const;
 
     using AtlasCallback = Callback<void(Ref<SpriteAtlas>)>;
     /// Raised with an atlas's name when a sprite needs it and it is not loaded. Unless a subscriber hands one over at

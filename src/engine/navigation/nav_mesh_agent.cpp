@@ -104,8 +104,12 @@ void NavMeshAgent::Place(Vector3 position) {
 }
 
 bool NavMeshAgent::FollowRebuiltMesh() {
-    if (_mesh && Enabled() && Node() && !Navigation::IsLive(_mesh))
-        _mesh = Navigation::InstanceAt(Node()->Position(), AreaMask);
+    // The old mesh may go a frame before the new one comes: until then the agent keeps to the one it stood on, and
+    // holds still.
+    if (_mesh && Enabled() && Node() && !Navigation::IsLive(_mesh)) {
+        if (const NavMeshInstance rebuilt = Navigation::InstanceAt(Node()->Position(), AreaMask))
+            _mesh = rebuilt;
+    }
     return IsOnNavMesh();
 }
 

@@ -58,7 +58,7 @@ private:
 
     void Place(Vector3 position);
     /// A mesh rebuilt under the agent replaces the one it stood on: it goes on from where it stands, on the new one,
-    /// with its path. False while it is on no mesh.
+    /// with its path, also when the new one comes some frames after the old one went. False while it is on no mesh.
     bool FollowRebuiltMesh();
     void Walk(float seconds);
     void Turn(float seconds);

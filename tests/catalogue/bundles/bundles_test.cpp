@@ -4,6 +4,7 @@
 #include "notices/bundles_loading_request_controller.h"
 #include "notices/downloading_failed_message_window.h"
 #include "runtime/text/text.h"
+#include "services/stability/stability_cheats.h"
 #include "support/definitions.h"
 #include "support/scripted_play.h"
 #include "support/temp_folder.h"
@@ -111,6 +112,18 @@ TEST_F(ContentBundlesTest, ADamagedOrOutdatedCopyIsReplacedOnlyByASoundOne) {
     LoadRequired();
     EXPECT_THAT(Cached(), ElementsAre(testing::Ne(first[0])));
     EXPECT_EQ(Note("Autumn")[0], 'b');
+}
+
+TEST_F(ContentBundlesTest, TheTestersClearingEmptiesTheCacheAndTheNextNeedFetchesAgain) {
+    const std::string autumn = R"([{"Id": "Autumn"}])";
+    Start(autumn);
+    LoadRequired();
+    ASSERT_THAT(Cached(), ElementsAre(HasSubstr("Autumn")));
+    RootContainer().Create<ClearCacheCheat>()->Execute();
+    EXPECT_THAT(Cached(), testing::IsEmpty());
+    Start(autumn);
+    EXPECT_EQ(LoadRequired()->ResourcesSize(), 2048);
+    EXPECT_EQ(Note("Autumn"), std::string(2032, 'a'));
 }
 
 TEST_F(ContentBundlesTest, TheCatalogueCannotLeadOutsideTheCache) {

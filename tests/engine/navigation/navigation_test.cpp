@@ -149,8 +149,8 @@ TEST_F(Navigating, RefusesMalformedSourcesAndData) {
 class Walking : public Navigating {
 protected:
     Walking() {
-        AddMesh({.WalkAreas = {{.Points = Rectangle(0, 0, 4, 4)}, {.Points = Rectangle(4.5f, 0, 8.5f, 4)}},
-                 .Links = {{.Start = {3.7f, 0, 2}, .End = {4.8f, 0, 2}}}});
+        Floor = AddMesh({.WalkAreas = {{.Points = Rectangle(0, 0, 4, 4)}, {.Points = Rectangle(4.5f, 0, 8.5f, 4)}},
+                         .Links = {{.Start = {3.7f, 0, 2}, .End = {4.8f, 0, 2}}}});
         Hero = SceneObject::Create("Hero");
         Hero->SetPosition({1, 0.2f, 1});
         Agent = Hero->AddComponent<NavMeshAgent>();
@@ -158,6 +158,7 @@ protected:
         RunFrames();
     }
 
+    NavMeshInstance Floor;
     Weak<SceneObject> Hero;
     Weak<NavMeshAgent> Agent;
 };
@@ -216,6 +217,21 @@ TEST_F(Walking, HoldsStillWhenStoppedAndLeavesTheMeshWhenDisabledOrFarAway) {
     EXPECT_EQ(Hero->Position(), Vector3(0, 0, -1000));
     EXPECT_TRUE(Agent->Warp({2, 0, 2}));
     EXPECT_TRUE(Agent->IsOnNavMesh());
+}
+
+TEST_F(Walking, WaitsForTheMeshBuiltAgainInThePlaceOfItsOwnAndWalksOn) {
+    ASSERT_TRUE(Agent->SetDestination({3, 0, 3}));
+    RunFrames(10);
+    // A room made anew: its mesh goes with the old room, and the new room's comes some frames later.
+    Navigation::Remove(Floor);
+    RunFrames(3);
+    const Vector3 held = Hero->Position();
+    EXPECT_FALSE(Agent->IsOnNavMesh());
+    EXPECT_EQ(Hero->Position(), held);
+    AddMesh({.WalkAreas = {{.Points = Rectangle(0, 0, 4, 4)}}});
+    RunFrames(240);
+    EXPECT_TRUE(Agent->IsOnNavMesh());
+    EXPECT_NEAR(glm::distance(Hero->Position(), Vector3(3, 0, 3)), 0, 0.05f);
 }
 
 } // namespace
