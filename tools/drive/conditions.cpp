@@ -5,6 +5,7 @@
 #include "drive/driven_game.h"
 #include "drive/heroes_view.h"
 #include "drive/screen_view.h"
+#include "drive/script_line.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
@@ -45,23 +46,42 @@ Value ValueAt(const Value& text, const std::string& path) {
     return show(*json);
 }
 
+/// What a value that names a kept one (`$NAME`, `$NAME+N`, `$NAME-N`) stands for; any other stands for itself.
+std::string Resolve(const DrivenGame& game, const std::string& wanted) {
+    if (!wanted.starts_with('$'))
+        return wanted;
+    const size_t sign = wanted.find_first_of("+-", 1);
+    const std::string name = wanted.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+    const std::optional<std::string> kept = game.Kept(name);
+    if (!kept)
+        throw DriveError(fmt::format("no value was kept as {}", name));
+    if (sign == std::string::npos)
+        return *kept;
+    const std::optional<int64_t> base = TryParse<int64_t>(*kept);
+    const std::optional<int64_t> offset = TryParse<int64_t>(wanted.substr(sign + 1));
+    if (!base || !offset)
+        throw DriveError(fmt::format("{} needs a whole number kept and a whole number after its sign", wanted));
+    return std::to_string(wanted[sign] == '+' ? *base + *offset : *base - *offset);
+}
+
 /// Reads a comparison, if there is one; without it the value only has to be there.
-Condition Compare(ScriptLine& line, std::string subject, std::function<Value()> read) {
+Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
     char relation = 0;
     for (const char* sign : {"=", "~", "<", ">"})
         relation = !relation && line.TakeIf(sign) ? *sign : relation;
-    const std::string wanted = relation ? line.Take("the value to compare with").Text : "";
-    return [=]() -> Value {
-        const Value value = read();
+    const std::string given = relation ? line.Take("the value to compare with").Text : "";
+    return [=, &game]() -> Value {
+        const Value value = reading.Read();
         if (!value)
-            return subject + " is not there";
+            return reading.Subject + " is not there";
+        const std::string wanted = Resolve(game, given);
         const double difference = TryParse<double>(*value).value_or(NAN) - TryParse<double>(wanted).value_or(NAN);
         if (relation == '='   ? *value == wanted
             : relation == '<' ? difference < 0
             : relation == '>' ? difference > 0
                               : Contains(*value, wanted))
             return std::nullopt;
-        return fmt::format("{} is \"{:.200}\"", subject, *value);
+        return fmt::format("{} is \"{:.200}\"", reading.Subject, *value);
     };
 }
 
@@ -74,7 +94,56 @@ Value ReadSetting(const std::string& key) {
     return number ? std::to_string(*number) : StoredSettings::Current().TryGetString(key);
 }
 
+/// The values that only the running game has.
+Reading ReadGameValue(ScriptLine& line, bool usable) {
+    if (line.TakeIf("setting")) {
+        const std::string key = line.Take("the key").Text;
+        const std::string path = ReadJsonPath(line);
+        return {key, [=] { return ValueAt(ReadSetting(key), path); }};
+    }
+    if (line.TakeIf("hero")) {
+        const std::string name = line.Take("the hero").Text;
+        const std::string path = ReadJsonPath(line);
+        return {"the hero " + name, [=] {
+                    const std::optional<Json> hero = HeroesView::Read(name);
+                    return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
+                }};
+    }
+    if (line.TakeIf("fps"))
+        return {"the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); }};
+    const Word word = line.Take("the target");
+    return {usable ? word.Text + ", in sight and unlocked," : word.Text, [=]() -> Value {
+                const ScreenView view;
+                const std::optional<ScreenView::Target> target = view.Find(word);
+                if (!target || (usable && ScreenView::IsLocked(*target)))
+                    return std::nullopt;
+                return target->Node ? view.TextOf(target->Node) : "";
+            }};
+}
+
+/// The rest has nothing to look at once the game has gone, and would hold or fail for no reason.
+template <typename Check>
+auto WhileRunning(const DrivenGame& game, Check check) {
+    return [&game, check = std::move(check)]() {
+        if (!game.IsRunning())
+            throw DriveError("the game has quit");
+        return check();
+    };
+}
+
 } // namespace
+
+Reading ReadValue(ScriptLine& line, DrivenGame& game, bool usable) {
+    // The data folder outlasts the game, so that a script can read what a game that quit left behind.
+    if (line.TakeIf("file")) {
+        const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
+        const std::string path = ReadJsonPath(line);
+        return {file.filename().string(), [=] { return ValueAt(TryReadFile(file), path); }};
+    }
+    Reading reading = ReadGameValue(line, usable);
+    reading.Read = WhileRunning(game, std::move(reading.Read));
+    return reading;
+}
 
 Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     if (line.TakeIf("not")) {
@@ -82,57 +151,30 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             return condition() ? std::nullopt : Value("it is so");
         };
     }
+    if (line.TakeIf("running"))
+        return [&game]() -> Value { return game.IsRunning() ? std::nullopt : Value("the game has quit"); };
+    // So does the log of the latest start.
     if (line.TakeIf("log")) {
         return [&game, text = line.Take("the text").Text]() -> Value {
             return game.HasLogged(text) ? std::nullopt : Value("no such line was logged");
         };
     }
     if (line.TakeIf("muted")) {
-        return []() -> Value {
+        return WhileRunning(game, []() -> Value {
             const auto isSilent = [](const char* bus) { return Audio::Current().BusGain(SoundId(bus)) == 0; };
             return isSilent("BUS_MUSIC") && isSilent("BUS_SFX") ? std::nullopt : Value("sound is on");
-        };
+        });
     }
     if (line.TakeIf("dimmed")) {
-        const Word word = line.Take("the target");
-        return [word]() -> Value {
+        return WhileRunning(game, [word = line.Take("the target")]() -> Value {
             const ScreenView view;
             const std::optional<ScreenView::Target> target = view.Find(word);
             if (!target || !target->Node)
                 return word.Text + " is not there";
             return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
-        };
-    }
-    if (line.TakeIf("setting")) {
-        const std::string key = line.Take("the key").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, key, [=] { return ValueAt(ReadSetting(key), path); });
-    }
-    if (line.TakeIf("hero")) {
-        const std::string name = line.Take("the hero").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, "the hero " + name, [=] {
-            const std::optional<Json> hero = HeroesView::Read(name);
-            return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
         });
     }
-    if (line.TakeIf("fps")) {
-        return Compare(line, "the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); });
-    }
-    if (line.TakeIf("file")) {
-        const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, file.filename(), [=] { return ValueAt(TryReadFile(file), path); });
-    }
-    const Word word = line.Take("the target");
-    const std::string subject = usable ? word.Text + ", in sight and unlocked," : word.Text;
-    return Compare(line, subject, [=]() -> Value {
-        const ScreenView view;
-        const std::optional<ScreenView::Target> target = view.Find(word);
-        if (!target || (usable && ScreenView::IsLocked(*target)))
-            return std::nullopt;
-        return target->Node ? view.TextOf(target->Node) : "";
-    });
+    return Compare(line, game, ReadValue(line, game, usable));
 }
 
 } // namespace TansyBrook
