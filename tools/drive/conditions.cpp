@@ -11,7 +11,9 @@
 #include "engine/host/stored_settings.h"
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
+#include "standins/leaderboard/leaderboard_server.h"
 
 namespace TansyBrook {
 namespace {
@@ -107,6 +109,15 @@ Reading ReadGameValue(ScriptLine& line, bool usable) {
         return {"the hero " + name, [=] {
                     const std::optional<Json> hero = HeroesView::Read(name);
                     return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
+                }};
+    }
+    if (line.TakeIf("leaderboard")) {
+        const std::string board = line.Take("the board's path").Text;
+        return {"the requests to " + board, [board]() -> Value {
+                    const Ref<LeaderboardOutage> server = RootContainer().TryResolve<LeaderboardOutage>();
+                    if (!server)
+                        throw DriveError("the game serves no leaderboard of its own");
+                    return std::to_string(server->RequestsTo(board));
                 }};
     }
     if (line.TakeIf("fps"))

@@ -21,7 +21,7 @@ struct Reading {
 
 /// Reads what follows `expect` or `until` (docs/driving.md). With `usable`, a locked target does not count yet.
 Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable);
-/// Reads a setting, a file, a hero, the frame rate or a target, each with its `at PATH`, as a condition names them.
+/// Reads a setting, a file, a hero, the leaderboard's requests, the frame rate or a target, as a condition names them.
 Reading ReadValue(ScriptLine& line, DrivenGame& game, bool usable);
 
 } // namespace TansyBrook
