@@ -139,6 +139,7 @@ TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
         {"expect error twice\nwait 1", "never came"},
         {"expect not hero Fox", "there is no hero 'Fox'"},
         {"leaderboard floods", "the leaderboard serves, refuses, hangs or garbles, not 'floods'"},
+        {"expect leaderboard /leagues > 0", R"(the requests to /leagues is \"0\")"},
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
