@@ -33,7 +33,8 @@ class DrivenScreen : public DrivenWindow {
 public:
     DrivenScreen() : DrivenWindow("Gallery/KitScreen") {}
     void OnPress() override {
-        StoredSettings::Current().SetString("presses", R"({"All": [{"Id": "a", "Count": 2}]})");
+        StoredSettings::Current().SetString("presses",
+                                            R"({"All": [{"Id": "a", "Count": 2, "At": "2025-01-01T12:00:00"}]})");
         New<DrivenWindow>("Gallery/KitDialog")->Activate();
     }
 };
@@ -151,13 +152,19 @@ TEST(Driver, ComparesWithTheValuesItKept) {
     EXPECT_THAT(Drive(pressed + "restart\nexpect setting presses at All.Id=a.Count = $count\n"
                                 "expect setting presses at All.Id=a.Count = $count+0\n"
                                 "expect setting presses at All.Id=a.Count < $count+1\n"
-                                "expect setting presses at All.Id=a.Count > $count-1"),
+                                "expect setting presses at All.Id=a.Count > $count-1\n"
+                                "keep at setting presses at All.$count-2.At\n"
+                                "expect setting presses at All.0.At = $at+0\n"
+                                "expect setting presses at All.0.At > $at-1\n"
+                                "expect setting presses at All.0.At < 2025-01-01T12:00:01"),
                 testing::StartsWith("ok "));
     const std::pair<std::string, const char*> cases[] = {
         {pressed + "expect setting presses at All.0.Count = $count+1", R"(presses is \"2\")"},
         {pressed + "expect setting presses at All.0.Count = $total", "no value was kept as total"},
+        {pressed + "keep at setting presses at All.0.At\nexpect setting presses at All.0.At > $at+3600",
+         R"(presses is \"2025-01-01T12:00:00\")"},
         {pressed + "keep id setting presses at All.0.Id\nexpect setting presses at All.0.Count = $id+1",
-         "needs a whole number kept"},
+         "needs a whole number or a date and time kept"},
         {"keep count setting presses", "presses is not there"},
         {"keep $count setting presses", "cannot name a kept value"},
     };

@@ -12,6 +12,7 @@
 #include "runtime/data/files.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
+#include "runtime/values/date_time.h"
 #include "runtime/values/numbers.h"
 #include "standins/leaderboard/leaderboard_server.h"
 
@@ -59,11 +60,28 @@ std::string Resolve(const DrivenGame& game, const std::string& wanted) {
         throw DriveError(fmt::format("no value was kept as {}", name));
     if (sign == std::string::npos)
         return *kept;
-    const std::optional<int64_t> base = TryParse<int64_t>(*kept);
-    const std::optional<int64_t> offset = TryParse<int64_t>(wanted.substr(sign + 1));
-    if (!base || !offset)
-        throw DriveError(fmt::format("{} needs a whole number kept and a whole number after its sign", wanted));
-    return std::to_string(wanted[sign] == '+' ? *base + *offset : *base - *offset);
+    std::optional<int64_t> offset = TryParse<int64_t>(wanted.substr(sign + 1));
+    if (offset && wanted[sign] == '-')
+        offset = -*offset;
+    if (const std::optional<int64_t> base = TryParse<int64_t>(*kept); base && offset)
+        return std::to_string(*base + *offset);
+    if (const std::optional<DateTime> moment = DateTime::TryParseIso(*kept); moment && offset)
+        return moment->AddSeconds(static_cast<double>(*offset)).ToIso();
+    throw DriveError(
+        fmt::format("{} needs a whole number or a date and time kept, and whole seconds after its sign", wanted));
+}
+
+/// How far the value lies above the wanted one: as numbers, or else as dates and times, in seconds.
+std::optional<double> Difference(const std::string& value, const std::string& wanted) {
+    const std::optional<double> number = TryParse<double>(value);
+    const std::optional<double> other = TryParse<double>(wanted);
+    if (number && other)
+        return *number - *other;
+    const std::optional<DateTime> moment = DateTime::TryParseIso(value);
+    const std::optional<DateTime> otherMoment = DateTime::TryParseIso(wanted);
+    if (moment && otherMoment)
+        return (*moment - *otherMoment).TotalSeconds();
+    return std::nullopt;
 }
 
 /// Reads a comparison, if there is one; without it the value only has to be there.
@@ -77,8 +95,8 @@ Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
         if (!value)
             return reading.Subject + " is not there";
         const std::string wanted = Resolve(game, given);
-        const double difference = TryParse<double>(*value).value_or(NAN) - TryParse<double>(wanted).value_or(NAN);
-        if (relation == '='   ? *value == wanted
+        const double difference = Difference(*value, wanted).value_or(NAN);
+        if (relation == '='   ? *value == wanted || difference == 0
             : relation == '<' ? difference < 0
             : relation == '>' ? difference > 0
                               : Contains(*value, wanted))
@@ -87,8 +105,15 @@ Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
     };
 }
 
-std::string ReadJsonPath(ScriptLine& line) {
-    return line.TakeIf("at") ? line.Take("the path").Text : "";
+/// A step of the path may name a kept value, as an index does: `Notifications.$count.FireTime`.
+std::string ReadJsonPath(ScriptLine& line, const DrivenGame& game) {
+    if (!line.TakeIf("at"))
+        return "";
+    const std::string path = line.Take("the path").Text;
+    std::vector<std::string> steps;
+    for (const auto& step : Split(path, '.'))
+        steps.push_back(Resolve(game, std::string(step)));
+    return Join(steps, ".");
 }
 
 Value ReadSetting(const std::string& key) {
@@ -97,15 +122,15 @@ Value ReadSetting(const std::string& key) {
 }
 
 /// The values that only the running game has.
-Reading ReadGameValue(ScriptLine& line, bool usable) {
+Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
     if (line.TakeIf("setting")) {
         const std::string key = line.Take("the key").Text;
-        const std::string path = ReadJsonPath(line);
+        const std::string path = ReadJsonPath(line, game);
         return {key, [=] { return ValueAt(ReadSetting(key), path); }};
     }
     if (line.TakeIf("hero")) {
         const std::string name = line.Take("the hero").Text;
-        const std::string path = ReadJsonPath(line);
+        const std::string path = ReadJsonPath(line, game);
         return {"the hero " + name, [=] {
                     const std::optional<Json> hero = HeroesView::Read(name);
                     return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
@@ -148,10 +173,10 @@ Reading ReadValue(ScriptLine& line, DrivenGame& game, bool usable) {
     // The data folder outlasts the game, so that a script can read what a game that quit left behind.
     if (line.TakeIf("file")) {
         const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
-        const std::string path = ReadJsonPath(line);
+        const std::string path = ReadJsonPath(line, game);
         return {file.filename().string(), [=] { return ValueAt(TryReadFile(file), path); }};
     }
-    Reading reading = ReadGameValue(line, usable);
+    Reading reading = ReadGameValue(line, game, usable);
     reading.Read = WhileRunning(game, std::move(reading.Read));
     return reading;
 }
