@@ -84,6 +84,12 @@ std::optional<double> Difference(const std::string& value, const std::string& wa
     return std::nullopt;
 }
 
+/// Whether both are dates and times, and the same, whatever form each is written in.
+bool IsSameMoment(const std::string& value, const std::string& wanted) {
+    const std::optional<DateTime> moment = DateTime::TryParseIso(value);
+    return moment && moment == DateTime::TryParseIso(wanted);
+}
+
 /// Reads a comparison, if there is one; without it the value only has to be there.
 Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
     char relation = 0;
@@ -96,7 +102,7 @@ Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
             return reading.Subject + " is not there";
         const std::string wanted = Resolve(game, given);
         const double difference = Difference(*value, wanted).value_or(NAN);
-        if (relation == '='   ? *value == wanted || difference == 0
+        if (relation == '='   ? *value == wanted || IsSameMoment(*value, wanted)
             : relation == '<' ? difference < 0
             : relation == '>' ? difference > 0
                               : Contains(*value, wanted))
