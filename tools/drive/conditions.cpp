@@ -195,7 +195,7 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     }
     if (line.TakeIf("running"))
         return [&game]() -> Value { return game.IsRunning() ? std::nullopt : Value("the game has quit"); };
-    // So does the log of the latest start.
+    // The log of the latest start outlasts the game, as the data folder does.
     if (line.TakeIf("log")) {
         return [&game, text = line.Take("the text").Text]() -> Value {
             return game.HasLogged(text) ? std::nullopt : Value("no such line was logged");
