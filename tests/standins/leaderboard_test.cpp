@@ -359,6 +359,9 @@ TEST_F(LeaderboardTest, ABrokenServerAnswersNothingTheGameCanReadAndKeepsNothing
     const Json loaded = Load("p1", room);
     EXPECT_EQ(Row(loaded, "p1").At("score").AsInt(), 5) << "no report of the broken time reached the room";
     EXPECT_EQ(Save("p1", room, 500).At("status").AsInt(), Saved);
+    const int64_t endpoints = std::size(LeaderboardServer::Endpoints);
+    EXPECT_EQ(Server->RequestsTo("/leagues"), 1 + 3 * endpoints + 2) << "every request counts, answered or not";
+    EXPECT_EQ(Server->RequestsTo("/leagues-dev"), 0);
 }
 
 class LeaderboardListenerTest : public GameTest {};

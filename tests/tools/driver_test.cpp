@@ -4,6 +4,7 @@
 
 #include "app/data_folder.h"
 #include "app/root_installer.h"
+#include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "engine/physics/collider_raycaster.h"
 #include "engine/scene/template.h"
@@ -32,15 +33,24 @@ class DrivenScreen : public DrivenWindow {
 public:
     DrivenScreen() : DrivenWindow("Gallery/KitScreen") {}
     void OnPress() override {
-        StoredSettings::Current().SetString("presses", R"({"All": [{"Id": "a", "Count": 2}]})");
+        StoredSettings::Current().SetString("presses",
+                                            R"({"All": [{"Id": "a", "Count": 2, "At": "2025-01-01T12:00:00"}]})");
         New<DrivenWindow>("Gallery/KitDialog")->Activate();
     }
+};
+
+/// The kit's screen, whose Continue ends the game, as a command that ends it does.
+class QuittingScreen : public DrivenWindow {
+public:
+    QuittingScreen() : DrivenWindow("Gallery/KitScreen") {}
+    void OnPress() override { Game::Current().RequestQuit(); }
 };
 
 DESCRIBE(DrivenWindow, Window) {
     COMMAND(OnPress);
 }
 DESCRIBE(DrivenScreen, DrivenWindow) {}
+DESCRIBE(QuittingScreen, DrivenWindow) {}
 
 Task<> LaunchGallery() {
     Container& root = RootContainer();
@@ -48,6 +58,12 @@ Task<> LaunchGallery() {
     co_await root.Resolve<ILocalizationLoader>()->LoadAsync(root.Resolve<ILocalizationService>());
     root.Resolve<WindowManager>()->AddResolver(root.Resolve<WindowBackgroundResolver>());
     New<DrivenScreen>()->Activate();
+}
+
+Task<> LaunchQuitting() {
+    InstallGame(RootContainer());
+    New<QuittingScreen>()->Activate();
+    co_return;
 }
 
 /// Counts the clicks and drags on its object of the world in a setting of the object's name.
@@ -124,10 +140,50 @@ TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
         {"expect error twice\nwait 1", "never came"},
         {"expect not hero Fox", "there is no hero 'Fox'"},
         {"leaderboard floods", "the leaderboard serves, refuses, hangs or garbles, not 'floods'"},
+        {"expect leaderboard /leagues > 0", R"(the requests to /leagues is \"0\")"},
     };
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
     EXPECT_THAT(Drive(openDialog + "expect error twice\ntap KitDialog/Press"), testing::StartsWith("ok "));
+}
+
+TEST(Driver, ComparesWithTheValuesItKept) {
+    const std::string pressed = "until Press\ntap Press\nuntil KitDialog\nkeep count setting presses at All.0.Count\n";
+    EXPECT_THAT(Drive(pressed + "restart\nexpect setting presses at All.Id=a.Count = $count\n"
+                                "expect setting presses at All.Id=a.Count = $count+0\n"
+                                "expect setting presses at All.Id=a.Count < $count+1\n"
+                                "expect setting presses at All.Id=a.Count > $count-1\n"
+                                "keep at setting presses at All.$count-2.At\n"
+                                "expect setting presses at All.0.At = $at+0\n"
+                                "expect setting presses at All.0.At > $at-1\n"
+                                "expect setting presses at All.0.At < 2025-01-01T12:00:01"),
+                testing::StartsWith("ok "));
+    const std::pair<std::string, const char*> cases[] = {
+        {pressed + "expect setting presses at All.0.Count = $count+1", R"(presses is \"2\")"},
+        {pressed + "expect setting presses at All.0.Count = $total", "no value was kept as total"},
+        {pressed + "keep at setting presses at All.0.At\nexpect setting presses at All.0.At > $at+3600",
+         R"(presses is \"2025-01-01T12:00:00\")"},
+        {pressed + "keep id setting presses at All.0.Id\nexpect setting presses at All.0.Count = $id+1",
+         "needs a whole number or a date and time kept"},
+        {"keep count setting presses", "presses is not there"},
+        {"keep $count setting presses", "cannot name a kept value"},
+    };
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
+}
+
+TEST(Driver, WaitsForAGameThatQuitsByItself) {
+    EXPECT_THAT(Drive("until Press\ntap Press\nuntil not running within 1\nrestart\nuntil Press", LaunchQuitting),
+                testing::StartsWith("ok "));
+    const std::pair<std::string, const char*> cases[] = {
+        {"until Press\nuntil not running within 1", "after 1 s, it is so"},
+        {"until Press\ntap Press\nexpect not KitScreen", "the game has quit"},
+        {"until Press\ntap Press\ntap Press", "the game has quit"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT(Drive(script, LaunchQuitting),
+                    testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
+    }
 }
 
 TEST(Driver, SeesTheObjectsOfTheWorldThatTakeThePointer) {

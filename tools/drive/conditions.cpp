@@ -8,6 +8,7 @@
 #include "drive/driven_game.h"
 #include "drive/heroes_view.h"
 #include "drive/screen_view.h"
+#include "drive/script_line.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
@@ -19,8 +20,11 @@
 #include "runtime/data/files.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
+#include "runtime/types/container.h"
 #include "runtime/types/registry.h"
+#include "runtime/values/date_time.h"
 #include "runtime/values/numbers.h"
+#include "standins/leaderboard/leaderboard_server.h"
 
 namespace TansyBrook {
 namespace {
@@ -55,28 +59,77 @@ Value ValueAt(const Value& text, const std::string& path) {
     return show(*json);
 }
 
+/// What a value that names a kept one (`$NAME`, `$NAME+N`, `$NAME-N`) stands for; any other stands for itself.
+std::string Resolve(const DrivenGame& game, const std::string& wanted) {
+    if (!wanted.starts_with('$'))
+        return wanted;
+    const size_t sign = wanted.find_first_of("+-", 1);
+    const std::string name = wanted.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+    const std::optional<std::string> kept = game.Kept(name);
+    if (!kept)
+        throw DriveError(fmt::format("no value was kept as {}", name));
+    if (sign == std::string::npos)
+        return *kept;
+    std::optional<int64_t> offset = TryParse<int64_t>(wanted.substr(sign + 1));
+    if (offset && wanted[sign] == '-')
+        offset = -*offset;
+    if (const std::optional<int64_t> base = TryParse<int64_t>(*kept); base && offset)
+        return std::to_string(*base + *offset);
+    if (const std::optional<DateTime> moment = DateTime::TryParseIso(*kept); moment && offset)
+        return moment->AddSeconds(static_cast<double>(*offset)).ToIso();
+    throw DriveError(
+        fmt::format("{} needs a whole number or a date and time kept, and whole seconds after its sign", wanted));
+}
+
+/// How far the value lies above the wanted one: as numbers, or else as dates and times, in seconds.
+std::optional<double> Difference(const std::string& value, const std::string& wanted) {
+    const std::optional<double> number = TryParse<double>(value);
+    const std::optional<double> other = TryParse<double>(wanted);
+    if (number && other)
+        return *number - *other;
+    const std::optional<DateTime> moment = DateTime::TryParseIso(value);
+    const std::optional<DateTime> otherMoment = DateTime::TryParseIso(wanted);
+    if (moment && otherMoment)
+        return (*moment - *otherMoment).TotalSeconds();
+    return std::nullopt;
+}
+
+/// Whether both are dates and times, and the same, whatever form each is written in.
+bool IsSameMoment(const std::string& value, const std::string& wanted) {
+    const std::optional<DateTime> moment = DateTime::TryParseIso(value);
+    return moment && moment == DateTime::TryParseIso(wanted);
+}
+
 /// Reads a comparison, if there is one; without it the value only has to be there.
-Condition Compare(ScriptLine& line, std::string subject, std::function<Value()> read) {
+Condition Compare(ScriptLine& line, const DrivenGame& game, Reading reading) {
     char relation = 0;
     for (const char* sign : {"=", "~", "<", ">"})
         relation = !relation && line.TakeIf(sign) ? *sign : relation;
-    const std::string wanted = relation ? line.Take("the value to compare with").Text : "";
-    return [=]() -> Value {
-        const Value value = read();
+    const std::string given = relation ? line.Take("the value to compare with").Text : "";
+    return [=, &game]() -> Value {
+        const Value value = reading.Read();
         if (!value)
-            return subject + " is not there";
-        const double difference = TryParse<double>(*value).value_or(NAN) - TryParse<double>(wanted).value_or(NAN);
-        if (relation == '='   ? *value == wanted
+            return reading.Subject + " is not there";
+        const std::string wanted = Resolve(game, given);
+        const double difference = Difference(*value, wanted).value_or(NAN);
+        if (relation == '='   ? *value == wanted || IsSameMoment(*value, wanted)
             : relation == '<' ? difference < 0
             : relation == '>' ? difference > 0
                               : Contains(*value, wanted))
             return std::nullopt;
-        return fmt::format("{} is \"{:.200}\"", subject, *value);
+        return fmt::format("{} is \"{:.200}\"", reading.Subject, *value);
     };
 }
 
-std::string ReadJsonPath(ScriptLine& line) {
-    return line.TakeIf("at") ? line.Take("the path").Text : "";
+/// A step of the path may name a kept value, as an index does: `Notifications.$count.FireTime`.
+std::string ReadJsonPath(ScriptLine& line, const DrivenGame& game) {
+    if (!line.TakeIf("at"))
+        return "";
+    const std::string path = line.Take("the path").Text;
+    std::vector<std::string> steps;
+    for (const auto& step : Split(path, '.'))
+        steps.push_back(Resolve(game, std::string(step)));
+    return Join(steps, ".");
 }
 
 Value ReadSetting(const std::string& key) {
@@ -102,7 +155,90 @@ int CountDrawn(const SceneObject& object, const TypeInfo& type, bool isUnder) {
     return count;
 }
 
+/// The values that only the running game has.
+Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
+    if (line.TakeIf("setting")) {
+        const std::string key = line.Take("the key").Text;
+        const std::string path = ReadJsonPath(line, game);
+        return {key, [=] { return ValueAt(ReadSetting(key), path); }};
+    }
+    if (line.TakeIf("hero")) {
+        const std::string name = line.Take("the hero").Text;
+        const std::string path = ReadJsonPath(line, game);
+        return {"the hero " + name, [=] {
+                    const std::optional<Json> hero = HeroesView::Read(name);
+                    return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
+                }};
+    }
+    if (line.TakeIf("leaderboard")) {
+        const std::string board = line.Take("the board's path").Text;
+        return {"the requests to " + board, [board]() -> Value {
+                    const Ref<LeaderboardOutage> server = RootContainer().TryResolve<LeaderboardOutage>();
+                    if (!server)
+                        throw DriveError("the game serves no leaderboard of its own");
+                    return std::to_string(server->RequestsTo(board));
+                }};
+    }
+    if (line.TakeIf("fps"))
+        return {"the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); }};
+    if (line.TakeIf("timescale"))
+        return {"the time scale", [] { return Value(fmt::format("{}", Time::Scale())); }};
+    if (line.TakeIf("zoom")) {
+        return {"the zoom", []() -> Value {
+                    const std::vector<Ref<WorldCameraBehaviour>> cameras =
+                        Scene::Current().FindAll<WorldCameraBehaviour>();
+                    if (cameras.empty())
+                        return std::nullopt;
+                    return fmt::format("{}", cameras.front()->NormalizedZoom());
+                }};
+    }
+    if (line.TakeIf("drawn")) {
+        const std::string name = line.Take("the class").Text;
+        const TypeInfo* type = Registry::Get().FindType(name);
+        if (!type)
+            throw DriveError(fmt::format("there is no class '{}'", name));
+        return {"what is drawn of " + name, [type] {
+                    int count = 0;
+                    for (const Ref<SceneObject>& root : Scene::Current().Roots())
+                        count += root ? CountDrawn(*root, *type, false) : 0;
+                    return Value(std::to_string(count));
+                }};
+    }
+    if (line.TakeIf("unused"))
+        return {"the unused assets", [] { return Value(std::to_string(Assets::Current().UnusedCount())); }};
+    const Word word = line.Take("the target");
+    return {usable ? word.Text + ", in sight and unlocked," : word.Text, [=]() -> Value {
+                const ScreenView view;
+                const std::optional<ScreenView::Target> target = view.Find(word);
+                if (!target || (usable && ScreenView::IsLocked(*target)))
+                    return std::nullopt;
+                return target->Node ? view.TextOf(target->Node) : "";
+            }};
+}
+
+/// The rest has nothing to look at once the game has gone, and would hold or fail for no reason.
+template <typename Check>
+auto WhileRunning(const DrivenGame& game, Check check) {
+    return [&game, check = std::move(check)]() {
+        if (!game.IsRunning())
+            throw DriveError("the game has quit");
+        return check();
+    };
+}
+
 } // namespace
+
+Reading ReadValue(ScriptLine& line, DrivenGame& game, bool usable) {
+    // The data folder outlasts the game, so that a script can read what a game that quit left behind.
+    if (line.TakeIf("file")) {
+        const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
+        const std::string path = ReadJsonPath(line, game);
+        return {file.filename().string(), [=] { return ValueAt(TryReadFile(file), path); }};
+    }
+    Reading reading = ReadGameValue(line, game, usable);
+    reading.Read = WhileRunning(game, std::move(reading.Read));
+    return reading;
+}
 
 Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     if (line.TakeIf("not")) {
@@ -110,90 +246,36 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             return condition() ? std::nullopt : Value("it is so");
         };
     }
+    if (line.TakeIf("running"))
+        return [&game]() -> Value { return game.IsRunning() ? std::nullopt : Value("the game has quit"); };
+    // The log of the latest start outlasts the game, as the data folder does.
     if (line.TakeIf("log")) {
         return [&game, text = line.Take("the text").Text]() -> Value {
             return game.HasLogged(text) ? std::nullopt : Value("no such line was logged");
         };
     }
     if (line.TakeIf("muted")) {
-        return []() -> Value {
+        return WhileRunning(game, []() -> Value {
             const auto isSilent = [](const char* bus) { return Audio::Current().BusGain(SoundId(bus)) == 0; };
             return isSilent("BUS_MUSIC") && isSilent("BUS_SFX") ? std::nullopt : Value("sound is on");
-        };
+        });
     }
     if (line.TakeIf("dimmed")) {
-        const Word word = line.Take("the target");
-        return [word]() -> Value {
+        return WhileRunning(game, [word = line.Take("the target")]() -> Value {
             const ScreenView view;
             const std::optional<ScreenView::Target> target = view.Find(word);
             if (!target || !target->Node)
                 return word.Text + " is not there";
             return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
-        };
-    }
-    if (line.TakeIf("setting")) {
-        const std::string key = line.Take("the key").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, key, [=] { return ValueAt(ReadSetting(key), path); });
-    }
-    if (line.TakeIf("hero")) {
-        const std::string name = line.Take("the hero").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, "the hero " + name, [=] {
-            const std::optional<Json> hero = HeroesView::Read(name);
-            return ValueAt(hero ? Value(hero->Dump()) : std::nullopt, path);
         });
-    }
-    if (line.TakeIf("fps")) {
-        return Compare(line, "the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); });
-    }
-    if (line.TakeIf("timescale")) {
-        return Compare(line, "the time scale", [] { return Value(fmt::format("{}", Time::Scale())); });
     }
     if (line.TakeIf("keyword")) {
-        return [keyword = line.Take("the shader keyword").Text]() -> Value {
+        return WhileRunning(game, [keyword = line.Take("the shader keyword").Text]() -> Value {
             return Shader::IsKeywordEnabled(keyword) ? std::nullopt
                                                      : Value("the shader keyword " + keyword + " is off");
-        };
-    }
-    if (line.TakeIf("zoom")) {
-        return Compare(line, "the zoom", []() -> Value {
-            const std::vector<Ref<WorldCameraBehaviour>> cameras = Scene::Current().FindAll<WorldCameraBehaviour>();
-            if (cameras.empty())
-                return std::nullopt;
-            return fmt::format("{}", cameras.front()->NormalizedZoom());
         });
     }
-    if (line.TakeIf("drawn")) {
-        const std::string name = line.Take("the class").Text;
-        const TypeInfo* type = Registry::Get().FindType(name);
-        if (!type)
-            throw DriveError(fmt::format("there is no class '{}'", name));
-        return Compare(line, "what is drawn of " + name, [type] {
-            int count = 0;
-            for (const Ref<SceneObject>& root : Scene::Current().Roots())
-                count += root ? CountDrawn(*root, *type, false) : 0;
-            return Value(std::to_string(count));
-        });
-    }
-    if (line.TakeIf("unused")) {
-        return Compare(line, "the unused assets",
-                       [] { return Value(std::to_string(Assets::Current().UnusedCount())); });
-    }
-    if (line.TakeIf("file")) {
-        const std::filesystem::path file = game.Options().DataFolder / line.Take("the file").Text;
-        const std::string path = ReadJsonPath(line);
-        return Compare(line, file.filename(), [=] { return ValueAt(TryReadFile(file), path); });
-    }
-    const Word word = line.Take("the target");
-    const std::string subject = usable ? word.Text + ", in sight and unlocked," : word.Text;
-    return Compare(line, subject, [=]() -> Value {
-        const ScreenView view;
-        const std::optional<ScreenView::Target> target = view.Find(word);
-        if (!target || (usable && ScreenView::IsLocked(*target)))
-            return std::nullopt;
-        return target->Node ? view.TextOf(target->Node) : "";
-    });
+    return Compare(line, game, ReadValue(line, game, usable));
 }
 
 } // namespace TansyBrook

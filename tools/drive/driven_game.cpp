@@ -106,7 +106,7 @@ void DrivenGame::RunSeconds(double seconds) {
 }
 
 bool DrivenGame::RunUntil(const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0; !_game || !condition(); waited += Game::StepSeconds) {
+    for (double waited = 0; !condition(); waited += Game::StepSeconds) {
         if (waited >= seconds)
             return false;
         RunFrame();
@@ -158,6 +158,11 @@ std::optional<std::string> DrivenGame::LastLogged(std::string_view prefix) {
     const auto found = std::ranges::find_if(_lines.rbegin(), _lines.rend(),
                                             [&](const std::string& line) { return line.starts_with(prefix); });
     return found == _lines.rend() ? std::nullopt : std::optional(found->substr(prefix.size()));
+}
+
+std::optional<std::string> DrivenGame::Kept(const std::string& name) const {
+    const auto found = _kept.find(name);
+    return found == _kept.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool DrivenGame::HasLogged(std::string_view text) {

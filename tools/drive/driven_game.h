@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,7 +22,8 @@ public:
 
     void RunFrame();
     void RunSeconds(double seconds);
-    /// False when the condition has not come true within that many seconds.
+    /// False when the condition has not come true within that many seconds. It is looked at after the game has quit
+    /// too, which then ends the wait with a DriveError unless the condition holds.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Throws if there is an error that was not expected.
     void CheckErrors();
@@ -46,6 +48,10 @@ public:
 
     const GameOptions& Options() const { return _options; }
 
+    /// The values that the script has kept under a name, for later comparisons; restarts keep them.
+    void Keep(std::string name, std::string value) { _kept.insert_or_assign(std::move(name), std::move(value)); }
+    std::optional<std::string> Kept(const std::string& name) const;
+
 private:
     struct ExpectedError {
         std::string Text;
@@ -69,6 +75,7 @@ private:
     std::vector<std::string> _errors;
     std::vector<ExpectedError> _expectedErrors;
     std::unique_ptr<Game> _game;
+    std::map<std::string, std::string> _kept;
 };
 
 } // namespace TansyBrook

@@ -58,7 +58,7 @@ int TakeCount(ScriptLine& line, std::string_view things) {
 }
 
 void RunPainter(DrivenGame& game, Painter::Aim aim, int cells, Json& answer) {
-    if (!game.RunUntil(Painter::CanStart, DefaultPatience))
+    if (!game.RunUntil([&] { return game.IsRunning() && Painter::CanStart(); }, DefaultPatience))
         throw DriveError("no picture is open for painting");
     const auto [painted, reason] = New<Painter>(aim)->Paint(cells);
     answer.Set("cells", painted);
@@ -147,12 +147,15 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"push", &Driver::Push},
         {"middle", &Driver::Middle},
         {"leaderboard", &Driver::Leaderboard},
+        {"keep", &Driver::Keep},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
     if (command == std::end(Commands))
         throw DriveError(fmt::format("there is no command '{}'", name));
-    if (!_game.IsRunning() && name != "restart" && name != "quit")
+    // A game that has quit by itself can still be asked about, as `expect not running` does, and started again.
+    static constexpr std::string_view AfterQuitting[] = {"restart", "quit", "expect", "until", "keep"};
+    if (!_game.IsRunning() && std::ranges::find(AfterQuitting, name) == std::end(AfterQuitting))
         throw DriveError("the game has quit");
     (this->*command->second)(line, answer);
     line.RequireEnd();
@@ -186,6 +189,18 @@ void Driver::Expect(ScriptLine& line, Json&) {
         _game.ExpectError(line.Take("the error's text").Text);
     else if (const std::optional<std::string> instead = ReadCondition(line, _game, false)())
         throw DriveError(*instead);
+}
+
+void Driver::Keep(ScriptLine& line, Json& answer) {
+    std::string name = line.Take("the name to keep it as").Text;
+    if (name.empty() || name.find_first_of("$+-") != std::string::npos)
+        throw DriveError(fmt::format("'{}' cannot name a kept value", name));
+    const Reading reading = ReadValue(line, _game, false);
+    const std::optional<std::string> value = reading.Read();
+    if (!value)
+        throw DriveError(reading.Subject + " is not there");
+    answer.Set("value", *value);
+    _game.Keep(std::move(name), *value);
 }
 
 void Driver::Tap(ScriptLine& line, Json&) {

@@ -36,6 +36,7 @@ private:
     void Wait(ScriptLine& line, Json& answer);
     void Until(ScriptLine& line, Json& answer);
     void Expect(ScriptLine& line, Json& answer);
+    void Keep(ScriptLine& line, Json& answer);
     void Tap(ScriptLine& line, Json& answer);
     void Drag(ScriptLine& line, Json& answer);
     void Wheel(ScriptLine& line, Json& answer);

@@ -127,7 +127,9 @@ Task<> PiggyBankController::WatchFullOffer(CancellationToken token) {
             break;
         co_await DelayRealtime(1, token);
     }
-    if (!token.IsCancelled())
+    // A bank set or emptied below full since has no full state left to remove: the fall back to the partial amount
+    // would undo that.
+    if (!token.IsCancelled() && _data->IsFull())
         RemoveFullState();
 }
 

@@ -255,6 +255,12 @@ LeaderboardFault LeaderboardServer::Fault() const {
     return _fault;
 }
 
+int64_t LeaderboardServer::RequestsTo(std::string_view boardPath) const {
+    const std::lock_guard lock(_requestsMutex);
+    const auto counted = _requests.find(boardPath);
+    return counted == _requests.end() ? 0 : counted->second;
+}
+
 LeaderboardFault LeaderboardServer::MeetFault() {
     std::unique_lock lock(_faultMutex);
     if (_fault != LeaderboardFault::Hangs)
@@ -278,6 +284,14 @@ HttpResponse LeaderboardServer::Answer(const ServerRequest& request) {
 
 HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_view endpoint,
                                        const ServerRequest& request) {
+    {
+        const std::lock_guard lock(_requestsMutex);
+        const auto counted = _requests.find(boardPath);
+        if (counted == _requests.end())
+            _requests.emplace(boardPath, 1);
+        else
+            ++counted->second;
+    }
     switch (MeetFault()) {
     case LeaderboardFault::None: break;
     case LeaderboardFault::Refuses:

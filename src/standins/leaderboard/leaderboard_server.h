@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     /// is being held is let go at once. Any thread.
     void SetFault(LeaderboardFault fault);
     LeaderboardFault Fault() const;
+    /// How many requests have come to the board at `boardPath`, answered or not, since the server was made. Any thread.
+    int64_t RequestsTo(std::string_view boardPath) const;
 
 private:
     struct Room;
@@ -106,6 +109,8 @@ private:
     std::mutex _mutex;
     std::unique_ptr<Database> _database;
     std::unordered_map<int64_t, std::vector<Row>> _players;
+    mutable std::mutex _requestsMutex;
+    std::map<std::string, int64_t, std::less<>> _requests;
     std::mutex _botsMutex;
     std::unordered_map<int64_t, std::vector<Bot>> _bots;
 };
@@ -118,6 +123,7 @@ public:
 
     void SetFault(LeaderboardFault fault) { _server->SetFault(fault); }
     LeaderboardFault Fault() const { return _server->Fault(); }
+    int64_t RequestsTo(std::string_view boardPath) const { return _server->RequestsTo(boardPath); }
     void Dispose() override { _server->SetFault(LeaderboardFault::None); }
 
 private:

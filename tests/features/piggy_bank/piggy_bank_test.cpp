@@ -88,6 +88,20 @@ TEST_F(PiggyBankTest, AnUnboughtFullOfferFallsBackToPartial) {
     EXPECT_EQ(Data()->FullOfferFinishTimeUtc(), 0);
 }
 
+TEST_F(PiggyBankTest, GoldSetBelowAFullBankStaysAsSet) {
+    for (const int amount : {299, 0}) {
+        Controller()->AddGold(300);
+        if (amount == 0)
+            Controller()->ResetGold();
+        else
+            Controller()->SetGold(amount);
+        RunSeconds(1.5);
+        EXPECT_EQ(Data()->Amount(), amount);
+        EXPECT_FALSE(Data()->IsFull()) << amount;
+        EXPECT_EQ(Data()->FullOfferFinishTimeUtc(), 0) << amount;
+    }
+}
+
 TEST_F(PiggyBankTest, AFullOfferThatEndedWhileClosedFallsBackAtTheStart) {
     Controller()->AddGold(300);
     SaveAndRestart(300);
