@@ -59,7 +59,8 @@ TEST_F(ContentCheats, EachEntryThatNamesContentReachesItOrWaitsLocked) {
                              "Load scene: Mansion",
                              "Load scene: Prologue",
                              "Add dynamic collection Subscription",
-                             "PlayInterstitial"}) {
+                             "PlayInterstitial",
+                             "PlayRewardedVideo"}) {
         const Ref<ICheat> cheat = Named(*generator, name);
         ASSERT_TRUE(cheat) << name;
         EXPECT_FALSE(cheat->IsLocked()) << name;
@@ -70,10 +71,6 @@ TEST_F(ContentCheats, EachEntryThatNamesContentReachesItOrWaitsLocked) {
     const int opened = box->OpenCount;
     Named(*generator, "Activate Small Lootbox (1)")->Execute();
     EXPECT_EQ(box->OpenCount, opened + 1);
-    // No screen offers a rewarded video for a quest's gold, so the ads have no such placement and its entry waits.
-    const Ref<ICheat> questGold = Named(*generator, "PlayRewardedVideo");
-    ASSERT_TRUE(questGold);
-    EXPECT_TRUE(questGold->IsLocked());
 }
 
 TEST_F(ContentCheats, AConfigTheMechanicLacksIsRefusedAndThePicturesGoOnWithTheOneForcedBefore) {
