@@ -1589,14 +1589,25 @@ def check_cheat_crash(program, folder):
         require(restarted.returncode == 0,
                 f"{script}: the start after the crash failed: {restarted.stdout.splitlines()[-1:]}")
 
-    # Three hangs of half a minute each: a run much shorter than that did not hang.
+    # Three hangs of half a minute each: a run much shorter than that did not hang. Each is on record while it lasts,
+    # and gone from the record once the game goes on.
     started = time.monotonic()
-    hung = subprocess.run([program, "--data-dir", folder / "hung", "cheats_hang.drive"], cwd=SCENARIOS,
-                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                          timeout=300)
-    require(hung.returncode == 0, f"the run of the forced hangs failed: {hung.stdout.splitlines()[-1:]}")
+    hangs = folder / "hung" / "Stability" / "anrs"
+    seen = False
+    with subprocess.Popen([program, "--data-dir", folder / "hung", "cheats_hang.drive"], cwd=SCENARIOS,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True) as hung:
+        while hung.poll() is None and time.monotonic() - started < 300:
+            seen = seen or (hangs.is_dir() and any(hangs.iterdir()))
+            time.sleep(0.5)
+        if hung.poll() is None:
+            hung.kill()
+        answers = hung.stdout.read().splitlines()
+    require(hung.returncode == 0, f"the run of the forced hangs failed: {answers[-1:]}")
     elapsed = time.monotonic() - started
     require(elapsed >= 3 * 30, f"the forced hangs held the game for less than their time: the run took {elapsed:.0f} s")
+    require(seen, f"no report of a hang came in {hangs}")
+    require(not any(hangs.iterdir()), f"a hang that ended is still on record in {hangs}")
 
 
 def check_full_disk(program, opened, folder):

@@ -113,8 +113,9 @@ Task<> MainScreen::OnPlayButtonClick() {
 }
 
 Task<> MainScreen::OnQuestsButtonClick() {
-    // Nor does it open the story over a picture, whose stages could never play there.
-    if (_lobby->CurrentColoring)
+    // Nor does it open the story over a picture, whose stages could never play there. Two fingers on the button at
+    // once open it once.
+    if (_lobby->CurrentColoring || std::exchange(_isOpeningStory, true))
         co_return;
     QuestNotifications->Clear();
     try {
@@ -122,6 +123,7 @@ Task<> MainScreen::OnQuestsButtonClick() {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+    _isOpeningStory = false;
 }
 
 void MainScreen::OnContinueButtonClick() {

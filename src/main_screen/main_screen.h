@@ -95,6 +95,7 @@ private:
     Ref<ResourceBarComponent> _resourceBar;
     PlayHandler _playOverride;
     bool _isHandlingPlay = false;
+    bool _isOpeningStory = false;
 };
 
 /// Binds the listener, the resolver and the source of the main screen's elements; start-up hands the resolver to the

@@ -199,11 +199,14 @@ Task<> SlotSelectorWindow::Purchase() {
             co_return;
         }
         try {
+            // The bar of the currency may be hidden by a window that came over the main screen meanwhile, such as
+            // the daily gifts; the price then flies from the corner where the bars stand.
             const auto flight = _container->Create<ResourceFlowOperation>();
             flight->Initialize(this)
                 .SetEffectKey(ResourceUtils::GetDefaultFlowEffectKey(item->Cost->Type))
                 .SetDefaultDuration()
                 .SetSource(ResourceUtils::GetDefaultTweenTarget(item->Cost->Type))
+                .AddFallbackSource(ScreenPosition::TopRight)
                 .SetTarget(CostIconTarget)
                 .SetResources(resource->DisplayAmountProperty, nullptr, cost);
             co_await flight->RunMultipleAsync(cost, FlowResourcesInterval, FlowResourcesMaxCount);

@@ -20,13 +20,31 @@ AndroidCrashANRDetector::AndroidCrashANRDetector() : _recorder(Game::Current().D
 void AndroidCrashANRDetector::Initialize(bool rethrowANR, bool rethrowCrash) {
     if (std::exchange(_isInitialized, true))
         return;
-    if (!Game::Current().IsStepped())
-        _recorder.Start({.RethrowANR = rethrowANR, .RethrowCrash = rethrowCrash});
+    _recorder.Start({.RethrowANR = rethrowANR, .RethrowCrash = rethrowCrash});
+    if (Game& game = Game::Current(); game.IsStepped()) {
+        _recorder.Rest();
+        game.InputPhase.Subscribe(this, [this] { _recorder.Beat(); });
+        RestAfterEachFrame();
+    }
     const Json crashes = Json::Parse(_recorder.GetAllCrashes());
     for (const auto& [name, report] : crashes.AsObject())
         _crashes.push_back(report.AsText());
     for (const std::filesystem::path& file : ListReports(_recorder.HangsFolder()))
         _anrs.push_back(ReadFile(file));
+}
+
+void AndroidCrashANRDetector::Dispose() {
+    _lifetime.Cancel();
+    if (Runtime::TryCurrent())
+        Game::Current().InputPhase.UnsubscribeAll(this);
+    _recorder.Stop();
+}
+
+Task<> AndroidCrashANRDetector::RestAfterEachFrame() {
+    for (const CancellationToken token = _lifetime.Token(); !token.IsCancelled();) {
+        co_await WasCancelled(EndOfFrame(token));
+        _recorder.Rest();
+    }
 }
 
 void AndroidCrashANRDetector::ClearAll() {

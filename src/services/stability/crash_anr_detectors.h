@@ -7,8 +7,8 @@
 
 namespace TansyBrook {
 
-/// Drives the recorder, which keeps its reports under Stability/ in the data folder. A stepped game reads the reports
-/// but is not watched: its frames come only when its driver asks.
+/// Drives the recorder, which keeps its reports under Stability/ in the data folder. A stepped game is watched only
+/// inside its frames: between them it waits for its driver, however long that takes.
 class AndroidCrashANRDetector final : public ICrashANRDetector, public ITickable {
 public:
     AndroidCrashANRDetector();
@@ -18,10 +18,13 @@ public:
     void ForceANR(int delaySeconds) override;
     void ClearAll() override;
     void Tick() override { _recorder.Beat(); }
-    void Dispose() override { _recorder.Stop(); }
+    void Dispose() override;
 
 private:
+    Task<> RestAfterEachFrame();
+
     CrashRecorder _recorder;
+    CancellationSource _lifetime;
     bool _isInitialized = false;
 };
 

@@ -126,7 +126,7 @@ void CrashRecorder::Watch(const std::stop_token& stop, const Options& options, c
     for (unsigned seen = _beats; !stop.stop_requested();) {
         sleeper.wait_for(lock, stop, options.HangTime / LooksInAHang, [] { return false; });
         const unsigned beats = _beats;
-        if (std::exchange(seen, beats) != beats || stop.stop_requested()) {
+        if (std::exchange(seen, beats) != beats || _resting || stop.stop_requested()) {
             // The run goes on, so it did not end in this hang.
             if (std::error_code ignored; std::exchange(silentLooks, 0) >= LooksInAHang)
                 fs::remove(report, ignored);

@@ -33,7 +33,13 @@ public:
     void Start(Options options);
     void Stop();
     /// The main thread's sign of life.
-    void Beat() { ++_beats; }
+    void Beat() {
+        _resting = false;
+        ++_beats;
+    }
+    /// Until the next beat the main thread waits for someone else, as a stepped game waits for its driver between the
+    /// frames it asks for, and its silence is no hang.
+    void Rest() { _resting = true; }
 
     /// A JSON object of the reports by name, oldest first.
     std::string GetAllCrashes() const;
@@ -48,6 +54,7 @@ private:
 
     std::filesystem::path _folder;
     std::atomic<unsigned> _beats = 0;
+    std::atomic<bool> _resting = false;
     std::unique_ptr<SignalTrap> _trap;
     std::jthread _watchdog;
 };

@@ -207,6 +207,25 @@ TEST_F(DashboardTest, OpensOnTheQuestsPageAndTheTabsSwapThePages) {
     EXPECT_TRUE(window->IsDestroyed());
 }
 
+// As when two fingers land on the main screen's story button together: the story opens once, and again once it has
+// gone.
+TEST_F(DashboardTest, TwoPressesAtOnceOpenTheStoryOnce) {
+    Ready("Walk", true);
+    const auto shown = [] {
+        return std::ranges::count_if(Main()->Node()->Parent()->Children(), [](const Ref<SceneObject>& window) {
+            return window->Name() == "DashboardWindow" && window->Active();
+        });
+    };
+    Main()->OnQuestsButtonClick();
+    Main()->OnQuestsButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 1);
+    Await(Resolve<WindowManager>()->GetWindow<DashboardWindow>()->DestroyAsync());
+    Main()->OnQuestsButtonClick();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 1);
+}
+
 // The list holds the quests whose prehistory has played and those last seen so. A new one comes in hidden and shows
 // once; one finished since the last look closes and is cleared away. With none, the page offers our other games.
 TEST_F(DashboardTest, TheListShowsWhatChangedSinceTheLastLookOnce) {

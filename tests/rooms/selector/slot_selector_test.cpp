@@ -1,6 +1,7 @@
 #include "rooms/selector/slot_selector_window.h"
 
 #include "core/commands/command_executor.h"
+#include "core/scene/tween_targets.h"
 #include "defs/rooms/slots_def.h"
 #include "drive/pointer.h"
 #include "engine/host/display.h"
@@ -26,6 +27,8 @@
 #include "rooms/views/slot_view_controller.h"
 #include "rooms/world_ui/map_pins_controller.h"
 #include "support/model_test.h"
+#include "ui/flow/tween_target.h"
+#include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
 
 #include <fmt/format.h>
@@ -62,6 +65,7 @@ class SlotSelectorTest : public ModelTest {
 protected:
     SlotSelectorTest() {
         Screen::SetSize({540, 960});
+        HUD::Initialize();
         RootContainer().BindInstance(Rooms).As<IRoomsController>();
         RootContainer().BindInstance(Ref<GalleryCamera>(Rig->Find("Pivot/Rig")->GetComponent<GalleryCamera>()));
         Resolve<SlotsController>()->Initialize();
@@ -291,13 +295,15 @@ TEST_F(SlotSelectorTest, TheShopsItemStaysChosenAndIsTheOnePaidForAndInstalled) 
     RunUntil([] { return Selector() && Selector()->State() == VisibilityState::Visible; });
     RunSeconds(1);
     EXPECT_EQ(Selector()->Slot->GetSelectedItem(), herbs);
+    // There is no main screen here, as if the daily gifts had hidden its bars: the price flies from the corner where
+    // they stand, each icon taking its share off the gold shown.
+    ASSERT_FALSE(TweenTarget::Exists(TweenTargets::GoldIcon));
     TapConfirm();
+    RunSeconds(0.3);
+    EXPECT_LT(gold->DisplayAmount(), before);
     EXPECT_TRUE(Await(upgrade));
     EXPECT_EQ(shelf->ItemId(), "Kitchen_Shelf_Herbs");
     EXPECT_EQ(gold->Amount(), before - 500);
-    // There is no main screen here to fly the price from.
-    for (const std::string& error : TakeErrors())
-        EXPECT_THAT(error, HasSubstr("ResourceFlowSourceNotFoundException"));
 }
 
 TEST_F(SlotSelectorTest, TheListOffersOwnedItemsAndPaidOnesOnlyForTheShop) {

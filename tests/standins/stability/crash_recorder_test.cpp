@@ -47,6 +47,21 @@ TEST_F(CrashRecorderTest, AHangIsOnRecordOnlyWhileItLasts) {
     }));
 }
 
+TEST_F(CrashRecorderTest, SilenceWhileRestingIsNoHangButABeatEndsTheRest) {
+    CrashRecorder recorder(Options.DataFolder);
+    recorder.Start({.RethrowANR = false, .HangTime = 50ms});
+    recorder.Rest();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(ListReports(recorder.HangsFolder()).empty());
+
+    // A frame that starts and never ends.
+    recorder.Beat();
+    EXPECT_TRUE(Eventually([&] { return !ListReports(recorder.HangsFolder()).empty(); }));
+    // It ends, and the driver is slow to ask for the next.
+    recorder.Rest();
+    EXPECT_TRUE(Eventually([&] { return ListReports(recorder.HangsFolder()).empty(); }));
+}
+
 } // namespace
 
 } // namespace TansyBrook
