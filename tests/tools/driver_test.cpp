@@ -161,6 +161,8 @@ TEST(Driver, ComparesWithTheValuesItKept) {
     const std::pair<std::string, const char*> cases[] = {
         {pressed + "expect setting presses at All.0.Count = $count+1", R"(presses is \"2\")"},
         {pressed + "expect setting presses at All.0.Count = $total", "no value was kept as total"},
+        // A price names nothing kept, and is compared as it is written.
+        {pressed + "expect setting presses at All.0.Count = \"$ 4.99\"", R"(presses is \"2\")"},
         {pressed + "keep at setting presses at All.0.At\nexpect setting presses at All.0.At > $at+3600",
          R"(presses is \"2025-01-01T12:00:00\")"},
         {pressed + "keep id setting presses at All.0.Id\nexpect setting presses at All.0.Count = $id+1",

@@ -1,6 +1,7 @@
 #include "drive/conditions.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -61,7 +62,9 @@ Value ValueAt(const Value& text, const std::string& path) {
 
 /// What a value that names a kept one (`$NAME`, `$NAME+N`, `$NAME-N`) stands for; any other stands for itself.
 std::string Resolve(const DrivenGame& game, const std::string& wanted) {
-    if (!wanted.starts_with('$'))
+    // A price such as "$ 4.99" or a lone "$" names nothing kept.
+    if (wanted.size() < 2 || wanted[0] != '$' ||
+        !(std::isalpha(static_cast<unsigned char>(wanted[1])) || wanted[1] == '_'))
         return wanted;
     const size_t sign = wanted.find_first_of("+-", 1);
     const std::string name = wanted.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
