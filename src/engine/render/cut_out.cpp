@@ -46,8 +46,11 @@ bool BlendsLikePaper(const Ref<Material>& material, const MaterialValues& values
 void DrawOpaquePaper(SurfaceBatcher& batcher, Vector2Int viewSize, const SurfaceLook& look,
                      const std::array<Vector3, 4>& corners, const std::vector<MeshVertex>& vertices,
                      std::span<const uint32_t> indices) {
+    // Both its faces are drawn, and every pixel it is drawn at takes its depth unless something nearer is there.
+    const Material& material = *look.Surface;
+    const bool paintsAll = material.Blend == BlendMode::Opaque && !material.CullBack && material.DepthTest;
     const std::optional<ScreenQuad> quad =
-        batcher.DepthTest() ? ScreenQuad::Of(corners, batcher.ViewProjection(), viewSize) : std::nullopt;
+        batcher.DepthTest() && paintsAll ? ScreenQuad::Of(corners, batcher.ViewProjection(), viewSize) : std::nullopt;
     if (!quad)
         return batcher.AddTriangles(look, vertices, indices);
     const Rect bounds = quad->Bounds(viewSize);
