@@ -26,6 +26,7 @@ void main() { fragment = vec4(0.2, 0.4, 0.6, 0.5); }
 )";
 
 bool timeDraws = false;
+std::filesystem::path framesFolder;
 
 /// How many of the dearest draws are listed.
 constexpr size_t ListedDraws = 15;
@@ -36,6 +37,10 @@ FramesAgainstFill::FramesAgainstFill() : _program(RenderDevice::Get().Names(), F
 
 void FramesAgainstFill::TimeDraws(bool on) {
     timeDraws = on;
+}
+
+void FramesAgainstFill::SaveFramesIn(std::filesystem::path folder) {
+    framesFolder = std::move(folder);
 }
 
 void FramesAgainstFill::Run(const std::function<void()>& frame) {
@@ -55,6 +60,8 @@ void FramesAgainstFill::Report(benchmark::State& state, const std::string& figur
     ReportRatio(state, figure, _frames, _fills);
     if (timeDraws)
         PrintDrawTimes(figure);
+    if (!framesFolder.empty())
+        Display::Current().SaveScreenshot(framesFolder / (figure + ".png"));
 }
 
 void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     /// Has each of these benchmarks draw one more frame before its first, with each draw call timed on the driver, and
     /// print that frame's dearest draws and shaders when it reports.
     static void TimeDraws(bool on);
+    /// Has each of these benchmarks save its last frame, as the window shows it, to `<folder>/<figure>.png` when it
+    /// reports, so that two builds can be compared pixel by pixel; none saves nothing.
+    static void SaveFramesIn(std::filesystem::path folder);
 
 private:
     void Fill() const;

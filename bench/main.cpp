@@ -23,6 +23,14 @@ int main(int argc, char** argv) try {
         FramesAgainstFill::TimeDraws(true);
         argc = int(ours.begin() - argv);
     }
+    constexpr std::string_view FramesOption = "--frames_in=";
+    const auto frames = std::ranges::find_if(
+        argv + 1, argv + argc, [&](std::string_view argument) { return argument.starts_with(FramesOption); });
+    if (frames != argv + argc) {
+        FramesAgainstFill::SaveFramesIn(std::string_view(*frames).substr(FramesOption.size()));
+        std::copy(frames + 1, argv + argc, frames);
+        argv[--argc] = nullptr;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/sprite.h"
 #include "engine/render/surface_batcher.h"
 #include "engine/render/texture.h"
@@ -37,6 +38,30 @@ bool BlendsLikePaper(const Ref<Material>& material, const MaterialValues& values
     return alpha >= 1 && (!material || (material->Blend == BlendMode::Alpha &&
                                         material->Shader == PaperLook::Current().Opaque->Shader &&
                                         material->IsEmpty() && material->Keywords.empty()));
+}
+
+/// Draws a flat quad of opaque paper, which tests and writes depth, only where no nearer opaque surface drawn before
+/// it in the view hides it, and lets what comes after it hide behind it in turn: the pixels left out are those that the
+/// depth test would reject.
+void DrawOpaquePaper(SurfaceBatcher& batcher, Vector2Int viewSize, const SurfaceLook& look,
+                     const std::array<Vector3, 4>& corners, const std::vector<MeshVertex>& vertices,
+                     std::span<const uint32_t> indices) {
+    // Both its faces are drawn, and every pixel it is drawn at takes its depth unless something nearer is there.
+    const Material& material = *look.Surface;
+    const bool paintsAll = material.Blend == BlendMode::Opaque && !material.CullBack && material.DepthTest;
+    const std::optional<ScreenQuad> quad =
+        batcher.DepthTest() && paintsAll ? ScreenQuad::Of(corners, batcher.ViewProjection(), viewSize) : std::nullopt;
+    if (!quad)
+        return batcher.AddTriangles(look, vertices, indices);
+    const Rect bounds = quad->Bounds(viewSize);
+    const std::vector<Rect> parts = batcher.Occlusion().Uncovered(*quad, bounds);
+    // Where it is hidden, what hides it is nearer still, so no pixel of its inside is farther than its farthest corner.
+    if (const std::optional<Rect> inside = quad->Inside())
+        batcher.Occlusion().Add(*inside, quad->Farthest);
+    if (parts.size() == 1 && parts.front() == bounds)
+        batcher.AddTriangles(look, vertices, indices);
+    else if (!parts.empty())
+        batcher.AddTrianglesWithin(look, vertices, indices, parts);
 }
 
 /// The corners, lower left, upper left, upper right, lower right, of a rectangle in the object's xy plane.
@@ -325,7 +350,11 @@ void CutOut::DrawOpaqueArea(const RenderView& view, SurfaceBatcher& batcher) con
     if (!Splits(quad))
         return;
     static const std::vector<uint32_t> middle = GridCells(true);
-    batcher.AddTriangles({PaperLook::Current().Opaque, Picture(), &Values}, Grid(quad), middle);
+    const std::array<MeshVertex, 16> grid = Grid(quad);
+    // The middle cell's corners, as a quad's run.
+    const std::array<Vector3, 4> corners{grid[5].Position, grid[9].Position, grid[10].Position, grid[6].Position};
+    DrawOpaquePaper(batcher, view.Size, {PaperLook::Current().Opaque, Picture(), &Values}, corners,
+                    {grid.begin(), grid.end()}, middle);
 }
 
 void CutOut::DrawShadow(SurfaceBatcher& batcher) const {
@@ -385,9 +414,11 @@ void Panel::Submit(const RenderView& view, std::vector<RenderItem>& items) {
             items.push_back({.Opaque = true,
                              .SortingOrder = SortingOrder,
                              .Distance = view.DistanceTo(Node()->Position()),
-                             .Draw = [this, middle = *middle](SurfaceBatcher& batcher) {
-                                 batcher.AddTriangles({PaperLook::Current().Opaque, Picture(), &Values}, middle,
-                                                      QuadIndices);
+                             .Draw = [this, view, middle = *middle](SurfaceBatcher& batcher) {
+                                 const std::array<Vector3, 4> corners{middle[0].Position, middle[1].Position,
+                                                                      middle[2].Position, middle[3].Position};
+                                 DrawOpaquePaper(batcher, view.Size, {PaperLook::Current().Opaque, Picture(), &Values},
+                                                 corners, {middle.begin(), middle.end()}, QuadIndices);
                              }});
     items.push_back({.Opaque = opaque,
                      .SortingOrder = SortingOrder,
@@ -415,7 +446,7 @@ std::optional<std::array<MeshVertex, 4>> Panel::OpaqueQuad() const {
                       corner({inside.Max().x, inside.y})};
 }
 
-void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
+void Panel::Draw(const RenderView& view, SurfaceBatcher& batcher) {
     const Vector2 repeats = glm::max(Tiling, Vector2(1e-3f));
     // A picture of its own that repeats a whole number of times wraps round, so that its triangles need not part at
     // each repeat: every one costs the rasteriser its setup and the pixels along its edges twice. At the panel's sides
@@ -441,7 +472,10 @@ void Panel::Draw(const RenderView&, SurfaceBatcher& batcher) {
         _made = std::move(makings);
         Triangulate();
     }
-    batcher.AddTriangles({Material ? Material : PaperLook::Current().Opaque, Picture(), &Values}, _vertices, _indices);
+    if (!Material)
+        return DrawOpaquePaper(batcher, view.Size, {PaperLook::Current().Opaque, Picture(), &Values}, _made->Corners,
+                               _vertices, _indices);
+    batcher.AddTriangles({Material, Picture(), &Values}, _vertices, _indices);
 }
 
 void Panel::Triangulate() {

@@ -355,6 +355,29 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
     }
 }
 
+void RenderDevice::DrawWithin(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas) {
+    if (call.Surface && call.Surface->Cache)
+        throw std::logic_error("A material with a cache is drawn whole");
+    const GlProgram* program = ProgramOf(call);
+    if (!program)
+        return;
+    // A clear is never cut by the scissor.
+    ApplyClear(TestsDepth(call));
+    for (const Rect& area : areas) {
+        Vector2 min = area.Min(), max = area.Max();
+        if (_limit) {
+            min = glm::max(min, _limit->Min());
+            max = glm::min(max, _limit->Max());
+        }
+        if (min.x >= max.x || min.y >= max.y)
+            continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(int(_viewport.x + min.x), int(_viewport.y + min.y), int(max.x - min.x), int(max.y - min.y));
+        Issue(call, *program, geometry);
+    }
+    RestoreLimit();
+}
+
 void RenderDevice::DrawCached(const DrawCall& call, const GlGeometry& geometry, std::span<const std::byte> vertices,
                               std::span<const std::byte> indices) {
     const GlProgram* program = ProgramOf(call);

@@ -99,6 +99,17 @@ public:
         Draw(call, geometry);
     }
 
+    /// Draws the triangles only within these areas of the target, in its pixels, and within what LimitDrawing left,
+    /// each area a draw call of its own. For triangles that are used once and a material with no cache.
+    template <class Vertex>
+    void DrawWithin(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices,
+                    std::span<const Rect> areas) {
+        GlGeometry& geometry = _streams[Vertex::Layout().data()];
+        geometry.Upload(*_names, vertices, indices);
+        DrawWithin(call, geometry, areas);
+    }
+    void DrawWithin(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas);
+
     /// Frees what was dropped since the last frame and restarts the count of draw calls.
     void BeginFrame();
     int DrawCalls() const { return _drawCalls; }

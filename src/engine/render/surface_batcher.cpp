@@ -38,6 +38,13 @@ void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshV
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 
+void SurfaceBatcher::AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
+                                        std::span<const uint32_t> indices, std::span<const Rect> areas) {
+    Flush();
+    const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
+    RenderDevice::Get().DrawWithin(CallFor({look.Surface, look.MainTexture, values}), vertices, indices, areas);
+}
+
 void SurfaceBatcher::AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld) {
     Flush();
     RenderDevice& device = RenderDevice::Get();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/render_device.h"
 
 namespace Engine {
@@ -26,11 +27,17 @@ public:
     void AddQuad(const SurfaceLook& look, const std::array<Vector3, 4>& corners, const Rect& uv, Color tint);
     /// The vertices are in world space.
     void AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
+    /// Draws them at once, only within these areas of the view, in its pixels.
+    void AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
+                            std::span<const uint32_t> indices, std::span<const Rect> areas);
     void AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld);
     void Flush();
 
     /// Whether something opaque has been drawn that later things can hide behind.
     bool DepthTest() const { return _depthTest; }
+    const Matrix4& ViewProjection() const { return _viewProjection; }
+    /// What the opaque surfaces drawn so far paint over.
+    Engine::Occlusion& Occlusion() { return _occlusion; }
 
 private:
     DrawCall CallFor(const SurfaceLook& look) const;
@@ -40,6 +47,7 @@ private:
     SurfaceLook _look;
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
+    Engine::Occlusion _occlusion;
 };
 
 } // namespace Engine

@@ -474,6 +474,36 @@ TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
     EXPECT_THAT(Shot().At(50, 80), Near((Color32{128, 128, 255, 255}), 2));
 }
 
+// An opaque backdrop is drawn only around a nearer opaque panel drawn before it, and not at all behind one that hides
+// it whole; the pixels are those that the depth test would leave, at the panel's edges too.
+TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
+    const Ref<Panel> back =
+        Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})")->GetComponent<Panel>();
+    back->Texture = Solid(Blue);
+    const Ref<Panel> front =
+        Instantiate(R"({"position": [0, 0, 3], "Panel": {"Size": [2, 2], "Lit": false}})")->GetComponent<Panel>();
+    Pixmap shot = Shot();
+    // Drawn apart in the parts round the panel, each a call of its own.
+    EXPECT_GT(Display::Current().DrawCalls(), 2);
+    const Vector3 edge = Camera::Main()->WorldToScreenPoint({1, 0, 3});
+    const int x = int(std::lround(edge.x)), y = int(edge.y);
+    EXPECT_THAT(shot.At(x - 2, y), Near(White, 0));
+    EXPECT_THAT(shot.At(x + 1, y), Near(Blue, 0));
+    EXPECT_THAT(shot.At(2, 2), Near(Blue, 0));
+    EXPECT_THAT(At(shot, {0, 0, 3}), Near(White, 0));
+
+    front->Size = {20, 20};
+    shot = Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
+    EXPECT_THAT(shot.At(2, 2), Near(White, 0));
+
+    // In front of the panel, the backdrop hides it in turn.
+    back->Node()->SetLocalPosition({0, 0, 2});
+    shot = Shot();
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
+    EXPECT_THAT(shot.At(50, 50), Near(Blue, 0));
+}
+
 // Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none
 // fades; one whose values differ gets a call of its own and its own look.
 TEST_F(DioramaTest, RenderersWithTheSameValuesShareACall) {
