@@ -27,9 +27,13 @@ void main() { fragment = vec4(0.2, 0.4, 0.6, 0.5); }
 
 bool timeDraws = false;
 std::filesystem::path framesFolder;
+/// How many frames each figure has saved.
+std::map<std::string, int> savedFrames;
 
 /// How many of the dearest draws are listed.
 constexpr size_t ListedDraws = 15;
+/// How many frames are timed draw by draw; on a busy machine one alone says little.
+constexpr int TimedFrames = 9;
 
 } // namespace
 
@@ -39,7 +43,7 @@ void FramesAgainstFill::TimeDraws(bool on) {
     timeDraws = on;
 }
 
-void FramesAgainstFill::SaveFramesIn(std::filesystem::path folder) {
+void FramesAgainstFill::SaveFramesTo(std::filesystem::path folder) {
     framesFolder = std::move(folder);
 }
 
@@ -47,9 +51,23 @@ void FramesAgainstFill::Run(const std::function<void()>& frame) {
     if (timeDraws && _frames.empty()) {
         RenderDevice& device = RenderDevice::Get();
         device.TimeDraws(true);
-        frame();
-        _timed = device.TimedDraws();
+        // Each draw takes the median of its times over several frames, while they draw the same calls.
+        std::vector<std::vector<TimedDraw>> timed;
+        for (int round = 0; round < TimedFrames && (timed.empty() || timed.back().size() == timed.front().size());
+             ++round) {
+            frame();
+            timed.push_back(device.TimedDraws());
+        }
         device.TimeDraws(false);
+        if (timed.back().size() != timed.front().size())
+            timed.pop_back();
+        _timed = timed.front();
+        for (size_t draw = 0; draw < _timed.size(); ++draw) {
+            std::vector<double> times;
+            for (const std::vector<TimedDraw>& round : timed)
+                times.push_back(double(round[draw].Nanoseconds));
+            _timed[draw].Nanoseconds = uint64_t(Median(times));
+        }
     }
     _frames.push_back(SecondsToDraw(frame));
     _fills.push_back(SecondsToDraw([this] { Fill(); }));
@@ -61,7 +79,14 @@ void FramesAgainstFill::Report(benchmark::State& state, const std::string& figur
     if (timeDraws)
         PrintDrawTimes(figure);
     if (!framesFolder.empty())
-        Display::Current().SaveScreenshot(framesFolder / (figure + ".png"));
+        SaveFrame(figure);
+}
+
+void FramesAgainstFill::SaveFrame(const std::string& figure) {
+    const int count = ++savedFrames[figure];
+    const std::string name = count == 1 ? figure : fmt::format("{}.{}", figure, count);
+    std::filesystem::create_directories(framesFolder);
+    Display::Current().SaveScreenshot(framesFolder / (name + ".png"));
 }
 
 void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {

@@ -23,16 +23,17 @@ public:
     void Report(benchmark::State& state, const std::string& figure) const;
     /// How long the work takes, up to the driver's last pixel.
     static double SecondsToDraw(const std::function<void()>& frame);
-    /// Has each of these benchmarks draw one more frame before its first, with each draw call timed on the driver, and
-    /// print that frame's dearest draws and shaders when it reports.
+    /// Has each of these benchmarks draw a few more frames before its first, with each draw call timed on the driver,
+    /// and print the dearest draws and shaders when it reports, each draw at the median of its times.
     static void TimeDraws(bool on);
-    /// Has each of these benchmarks save its last frame, as the window shows it, to `<folder>/<figure>.png` when it
-    /// reports, so that two builds can be compared pixel by pixel; none saves nothing.
-    static void SaveFramesIn(std::filesystem::path folder);
+    /// Has each of these benchmarks save the scene as its last measured frame left it, drawn once more, in the folder:
+    /// as FIGURE.png, and FIGURE.2.png and so on for later benchmarks that report the same figure.
+    static void SaveFramesTo(std::filesystem::path folder);
 
 private:
     void Fill() const;
     void PrintDrawTimes(const std::string& figure) const;
+    static void SaveFrame(const std::string& figure);
 
     Engine::GlProgram _program;
     std::vector<double> _frames, _fills;

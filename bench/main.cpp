@@ -18,19 +18,17 @@ int main(int argc, char** argv) try {
         setenv("SDL_AUDIODRIVER", "dummy", false);
     }
     // Ours, which the benchmark library would take for a mistake.
-    const auto ours = std::ranges::remove(argv + 1, argv + argc, std::string_view("--draw_times"));
-    if (ours.begin() != argv + argc) {
-        FramesAgainstFill::TimeDraws(true);
-        argc = int(ours.begin() - argv);
-    }
-    constexpr std::string_view FramesOption = "--frames_in=";
-    const auto frames = std::ranges::find_if(
-        argv + 1, argv + argc, [&](std::string_view argument) { return argument.starts_with(FramesOption); });
-    if (frames != argv + argc) {
-        FramesAgainstFill::SaveFramesIn(std::string_view(*frames).substr(FramesOption.size()));
-        std::copy(frames + 1, argv + argc, frames);
-        argv[--argc] = nullptr;
-    }
+    const auto ours = std::ranges::remove_if(argv + 1, argv + argc, [](std::string_view argument) {
+        constexpr std::string_view FramesTo = "--frames_to=";
+        if (argument == "--draw_times")
+            FramesAgainstFill::TimeDraws(true);
+        else if (argument.starts_with(FramesTo))
+            FramesAgainstFill::SaveFramesTo(argument.substr(FramesTo.size()));
+        else
+            return false;
+        return true;
+    });
+    argc = int(ours.begin() - argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

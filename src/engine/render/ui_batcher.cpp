@@ -14,8 +14,9 @@ constexpr float LargeShare = 0.05f;
 constexpr float LargePixels = 64 * 64;
 /// A batch takes another kind of paint, which every pixel of it then pays for, only while that makes fewer pixels
 /// dearer than this. Where pixels cost more, shapes, glyphs and each texture get draw calls of their own, whose shaders
-/// do only their own work.
-constexpr float MixedPaintPixels = 128 * 128;
+/// do only their own work. On a software rasteriser a pixel of a batch of shapes, glyphs and a texture costs about four
+/// of a batch of shapes alone or of a picture alone, so that even a button's label is worth a call of its own.
+constexpr float MixedPaintPixels = 32 * 32;
 /// The share of a corner's radius that an upright rectangle within it leaves free.
 constexpr float CornerInset = 0.3f;
 constexpr Rect Everywhere{-1e6f, -1e6f, 2e6f, 2e6f};

@@ -313,7 +313,9 @@ TEST_F(DrawingTest, SmallShapesTextAndPicturesShareACallAndLargeOnesTakeTheirOwn
         canvas->DestroyNow();
         return Display::Current().DrawCalls();
     };
-    EXPECT_EQ(callsAt(150), callsAt(12) + 2);
+    // A button's worth of pixels is already too many for one shader to pay for all three kinds of paint.
+    EXPECT_EQ(callsAt(60), callsAt(12) + 2);
+    EXPECT_EQ(callsAt(150), callsAt(60));
 }
 
 TEST_F(DrawingTest, ADimLeavesOutOnlyWhatTheMiddleOfALaterCardHides) {
@@ -505,7 +507,8 @@ TEST_F(DrawingTest, AFullScreenOfWidgetsTakesFewDrawCalls) {
     for (const int width : {540, 1080}) {
         Screen::SetSize({width, width * 16 / 9});
         Display::Current().Capture();
-        EXPECT_LE(Display::Current().DrawCalls(), 20);
+        // Fewer than its 35 graphics, though shapes, text and pictures share a call only over a few pixels.
+        EXPECT_LE(Display::Current().DrawCalls(), 28);
         if (const char* folder = std::getenv("TANSYBROOK_TEST_SHOTS"))
             Display::Current().SaveScreenshot(fmt::format("{}/showcase-{}.png", folder, width));
     }
