@@ -81,6 +81,9 @@ TEST_F(CountryTierCheats, ATypedCodeOfOneOrTwoCharactersStandsAndAnyOtherIsRefus
     }
     // The window itself takes no blank text; a longer one reaches the command.
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Incorrect country code.")));
+    // Two letters are two characters, however many bytes they take.
+    Submit("\u00c5\u00c9");
+    EXPECT_EQ(Countries()->TryGetCode(), "\u00c5\u00c9");
 }
 
 } // namespace

@@ -186,6 +186,28 @@ TEST_F(FeatureCheats, TheHeatMeterSwitchesShowTheirNewStateAndTheConfigChoiceNee
     EXPECT_TRUE(CheatWindow::IsOpen());
 }
 
+TEST_F(FeatureCheats, TheHeatMeterLinesFollowTheLiveValuesWhileTheMenuIsOpen) {
+    OpenMenu();
+    const Ref<CheatWindow> window = Resolve<WindowManager>()->GetWindow<CheatWindow>();
+    window->SelectCategory("HeatProgress");
+    const auto label = [&](std::string_view start) {
+        for (const Ref<CheatButton>& button : window->FilteredItems->Items()) {
+            if (button->NameProperty->GetValue().starts_with(start))
+                return button->NameProperty->GetValue();
+        }
+        return std::string("none");
+    };
+    const Ref<HeatProgressCheatData> data = Resolve<HeatProgressCheatData>();
+    EXPECT_EQ(label("Paint Time:"), "Paint Time: 0");
+
+    // Nobody refreshes the menu but its own lines, whichever of the category's values changes.
+    data->LevelPaintTime = 12.5f;
+    data->NextDifficulty = "Hard";
+    RunSeconds(1.2);
+    EXPECT_EQ(label("Paint Time:"), "Paint Time: 12.5");
+    EXPECT_EQ(label("Next Difficulty:"), "Next Difficulty: Hard");
+}
+
 TEST_F(FeatureCheats, AnEntryWhoseTargetTheContentLacksShowsLockedAndATapOnItChangesNothing) {
     struct Case {
         Ref<ICheat> Cheat;

@@ -9,14 +9,14 @@ class RateUsCheats : public WindowsTest {};
 
 TEST_F(RateUsCheats, TheDaysGoBackFromTheLastRequestAndANeverAskedPlayerStaysSo) {
     const Ref<RateUsData> data = Resolve<RateUsData>();
-    const Ref<SimulateDaysPassedRateUsCheat> week = RootContainer().Create<SimulateDaysPassedRateUsCheat>(7);
+    const Ref<Simulate7DayPassedRateUsCheat> week = RootContainer().Create<Simulate7DayPassedRateUsCheat>();
     EXPECT_EQ(week->Name(), "RateUs: Simulate 7 days passed");
     week->Execute();
     EXPECT_EQ(data->LastRequestTime, DateTime());
 
     const DateTime asked = DateTime::FromUnixSeconds(1'700'000'000);
     data->HandleWindowRequested(asked, std::nullopt);
-    RootContainer().Create<SimulateDaysPassedRateUsCheat>(1)->Execute();
+    RootContainer().Create<Simulate1DayPassedRateUsCheat>()->Execute();
     week->Execute();
     EXPECT_EQ(data->LastRequestTime, asked.AddDays(-8));
 

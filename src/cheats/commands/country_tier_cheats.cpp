@@ -8,6 +8,7 @@
 #include "defs/countries/country_tier_provider.h"
 #include "defs/game_def.h"
 #include "notices/input_name_window.h"
+#include "runtime/text/text.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -48,7 +49,8 @@ void SetCountryCodeCheat::Execute() {
     const Ref<ICheatableCountryTierProvider> provider = _provider.Get();
     // Bound to the provider, which outlives the menu and its commands.
     const auto submit = [provider](std::string code) {
-        if (code.empty() || code.size() > MaxCodeLength) {
+        // Counted in characters, not bytes: a code of two letters outside ASCII stands too.
+        if (code.empty() || Utf16Length(code) > MaxCodeLength) {
             Log::Error("Incorrect country code.");
             return;
         }

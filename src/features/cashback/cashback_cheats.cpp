@@ -10,17 +10,19 @@
 namespace TansyBrook {
 
 void AddCashbackCheats(CheatList& list) {
-    list.Add<SwitchCashbackCheat>(CheatSlot::Cashback, true);
-    list.Add<SwitchCashbackCheat>(CheatSlot::Cashback, false);
+    list.Add<StartCashbackCheat>(CheatSlot::Cashback);
+    list.Add<EndCashbackCheat>(CheatSlot::Cashback);
     for (const int seconds : {60, 10, 14460, 300})
         list.Add<SetCashbackRemainingTimeCheat>(CheatSlot::CashbackRemainingTime, seconds);
 }
 
-void SwitchCashbackCheat::Execute() {
-    if (_start)
-        _controller->ForceStart();
-    else
-        _controller->ForceEnd();
+void StartCashbackCheat::Execute() {
+    Controller().ForceStart();
+    CheatMenu::Close();
+}
+
+void EndCashbackCheat::Execute() {
+    Controller().ForceEnd();
     CheatMenu::Close();
 }
 

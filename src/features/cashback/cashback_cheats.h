@@ -15,18 +15,31 @@ class ITimeProvider;
 /// Adds the cashback's commands to the menu.
 void AddCashbackCheats(CheatList& list);
 
-/// Starts a cashback period, or ends the one that is active; the controller ignores what does not apply.
-class SwitchCashbackCheat final : public ICheat {
+/// Starts or ends a cashback period; the controller ignores what does not apply.
+class CashbackCheat : public ICheat {
 public:
-    explicit SwitchCashbackCheat(bool start) : _start(start) {}
-    std::string Name() const override { return _start ? "Start Cashback" : "End Cashback"; }
     const std::vector<std::string>& Tags() const override { return _tags; }
-    void Execute() override;
+
+protected:
+    ICheatableCashbackController& Controller() const { return *_controller; }
 
 private:
-    bool _start;
     Inject<ICheatableCashbackController> _controller;
     std::vector<std::string> _tags = {"Events"};
+};
+
+/// Starts a cashback period, unless one is active.
+class StartCashbackCheat final : public CashbackCheat {
+public:
+    std::string Name() const override { return "Start Cashback"; }
+    void Execute() override;
+};
+
+/// Ends the active cashback period.
+class EndCashbackCheat final : public CashbackCheat {
+public:
+    std::string Name() const override { return "End Cashback"; }
+    void Execute() override;
 };
 
 /// Moves the end of the active period to this many seconds from now.

@@ -10,8 +10,8 @@ namespace TansyBrook {
 void AddRateUsCheats(CheatList& list) {
     list.Add<ResetRateUsCheat>(CheatSlot::RateUs);
     list.Add<MarkLastVersionAsChangedRateUsCheat>(CheatSlot::RateUs);
-    list.Add<SimulateDaysPassedRateUsCheat>(CheatSlot::RateUs, 1);
-    list.Add<SimulateDaysPassedRateUsCheat>(CheatSlot::RateUs, 7);
+    list.Add<Simulate1DayPassedRateUsCheat>(CheatSlot::RateUs);
+    list.Add<Simulate7DayPassedRateUsCheat>(CheatSlot::RateUs);
     list.Add<ShowRateUsWindowCheat>(CheatSlot::ShowRateUs);
 }
 
@@ -26,10 +26,6 @@ void ResetRateUsCheat::Change(RateUsData& data) {
 
 void MarkLastVersionAsChangedRateUsCheat::Change(RateUsData& data) {
     data.LastRequestAppVersion = "changed from cheats";
-}
-
-std::string SimulateDaysPassedRateUsCheat::Name() const {
-    return _days == 1 ? "RateUs: Simulate 1 day passed" : "RateUs: Simulate " + std::to_string(_days) + " days passed";
 }
 
 void SimulateDaysPassedRateUsCheat::Change(RateUsData& data) {

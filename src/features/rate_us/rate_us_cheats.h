@@ -47,16 +47,27 @@ private:
     void Change(RateUsData& data) override;
 };
 
-/// Moves the last request this many days back. A player never asked stays so.
-class SimulateDaysPassedRateUsCheat final : public RateUsCheatBase {
-public:
+/// Moves the last request some days back. A player never asked stays so.
+class SimulateDaysPassedRateUsCheat : public RateUsCheatBase {
+protected:
     explicit SimulateDaysPassedRateUsCheat(int days) : _days(days) {}
-    std::string Name() const override;
 
 private:
-    void Change(RateUsData& data) override;
+    void Change(RateUsData& data) final;
 
     int _days;
+};
+
+class Simulate1DayPassedRateUsCheat final : public SimulateDaysPassedRateUsCheat {
+public:
+    Simulate1DayPassedRateUsCheat() : SimulateDaysPassedRateUsCheat(1) {}
+    std::string Name() const override { return "RateUs: Simulate 1 day passed"; }
+};
+
+class Simulate7DayPassedRateUsCheat final : public SimulateDaysPassedRateUsCheat {
+public:
+    Simulate7DayPassedRateUsCheat() : SimulateDaysPassedRateUsCheat(7) {}
+    std::string Name() const override { return "RateUs: Simulate 7 days passed"; }
 };
 
 /// Shows the prompt at once, whatever its restrictions; it counts as a request.

@@ -81,7 +81,7 @@ std::string HeatProgressLockedBrushCheat::Name() const {
     return fmt::format("Locked by Brush: {}", TrueOrFalse(Data().LockedByBrush));
 }
 
-LastUserInputTimeDataCheat::LastUserInputTimeDataCheat() {
+void LastUserInputTimeDataCheat::Setup() {
     RefreshWhileOpen(true);
 }
 
@@ -89,7 +89,7 @@ std::string LastUserInputTimeDataCheat::Name() const {
     return fmt::format("Since last input [sec]: {}", Data().LastUserInput);
 }
 
-LevelPaintTimeDataCheat::LevelPaintTimeDataCheat() {
+void LevelPaintTimeDataCheat::Setup() {
     RefreshWhileOpen(false);
 }
 

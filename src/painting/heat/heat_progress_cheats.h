@@ -55,15 +55,19 @@ public:
 /// While the menu it was made for is open, it has the menu read its lines anew every second.
 class LastUserInputTimeDataCheat final : public HeatProgressCheat {
 public:
-    LastUserInputTimeDataCheat();
     std::string Name() const override;
+
+private:
+    void Setup() override;
 };
 
 /// The same as LastUserInputTimeDataCheat, without waiting a frame first.
 class LevelPaintTimeDataCheat final : public HeatProgressCheat {
 public:
-    LevelPaintTimeDataCheat();
     std::string Name() const override;
+
+private:
+    void Setup() override;
 };
 
 class HeatProgressHeatMeterLevelDataCheat final : public HeatProgressCheat {
