@@ -490,6 +490,13 @@ TEST_F(Cheats, ARefreshKeepsTheButtonsOfTheSameCommandsAndAClosingCommandOutlive
     ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive")->OnClick();
     EXPECT_FALSE(ForcedCoreMechanics::IsForcedCoreMechanicActivated());
     EXPECT_TRUE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+    // Refreshed under a filter, the category's own buttons are read anew too, and show so once the filter is gone.
+    window->FilterProperty->SetValue("heatprogress");
+    ButtonNamed(window, "Forced mechanic: Set HeatProgress to active")->OnClick();
+    window->FilterProperty->SetValue("");
+    EXPECT_TRUE(ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive"));
+    EXPECT_FALSE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+    ButtonNamed(window, "Forced mechanic: Deactivate all")->OnClick();
 
     // Closes the menu first, then opens its screen through its own services.
     window->SelectCategory("UI");
