@@ -192,12 +192,16 @@ void CheatWindow::RefreshShown() {
         SelectCategory(_currentCategory);
         return;
     }
-    for (const Ref<CheatButton>& button : buttons) {
+    // The category's buttons are read anew also under a filter, so that they are right once it is cleared.
+    for (const Ref<CheatButton>& button : _categoryItems) {
         button->Update();
-        // A filter's result shows every match unlocked, as when it was made.
-        if (filter.empty())
-            button->IsLockedProperty->SetValue(button->Cheat()->IsLocked());
+        button->IsLockedProperty->SetValue(button->Cheat()->IsLocked());
     }
+    if (filter.empty())
+        return; // The list on show is the category's.
+    // A filter's result shows every match unlocked, as when it was made.
+    for (const Ref<CheatButton>& button : buttons)
+        button->Update();
 }
 
 } // namespace TansyBrook

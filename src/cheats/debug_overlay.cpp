@@ -76,6 +76,12 @@ Task<> StatsOverlayController::ApplyStoredRegime() {
     }
 }
 
+void GuiDisabler::OnCreate() {
+    // The overlay is made when it is first shown, so marketing mode may have begun before it: it hides this button too.
+    if (CheatWindow::ForMarketing())
+        SetCheatButtonAlpha(0);
+}
+
 void GuiDisabler::Switch() {
     if (!CheatWindow::ForMarketing())
         return;

@@ -59,6 +59,8 @@ public:
     bool IsActivated() const { return _activated; }
 
 private:
+    void OnCreate() override;
+
     Weak<SceneObject> _fpsCounter;
     Weak<SceneObject> _cheatButton;
     bool _activated = false;

@@ -7,6 +7,7 @@
 #include "cheats/cheats_generator.h"
 #include "cheats/commands/general_cheats.h"
 #include "cheats/debug_enabler.h"
+#include "cheats/debug_overlay.h"
 #include "core/cheats/cheat_list.h"
 #include "core/cheats/cheat_mode.h"
 #include "core/time/time_provider.h"
@@ -14,6 +15,8 @@
 #include "defs/leagues/leagues_def.h"
 #include "defs/records/common_def.h"
 #include "engine/host/stored_settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/graphic.h"
 #include "main_screen/stars_info.h"
 #include "model/leagues/leagues_data.h"
 #include "model/painting/forced_core_mechanics.h"
@@ -487,6 +490,13 @@ TEST_F(Cheats, ARefreshKeepsTheButtonsOfTheSameCommandsAndAClosingCommandOutlive
     ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive")->OnClick();
     EXPECT_FALSE(ForcedCoreMechanics::IsForcedCoreMechanicActivated());
     EXPECT_TRUE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+    // Refreshed under a filter, the category's own buttons are read anew too, and show so once the filter is gone.
+    window->FilterProperty->SetValue("heatprogress");
+    ButtonNamed(window, "Forced mechanic: Set HeatProgress to active")->OnClick();
+    window->FilterProperty->SetValue("");
+    EXPECT_TRUE(ButtonNamed(window, "Forced mechanic: Set HeatProgress to inactive"));
+    EXPECT_FALSE(ButtonNamed(window, "Forced mechanic: Deactivate all")->IsLockedProperty->GetValue());
+    ButtonNamed(window, "Forced mechanic: Deactivate all")->OnClick();
 
     // Closes the menu first, then opens its screen through its own services.
     window->SelectCategory("UI");
@@ -578,6 +588,27 @@ TEST_F(Cheats, MarketingModeKeepsAnalyticsOffWhateverScopeEndsLater) {
 
 namespace TansyBrook {
 namespace {
+
+TEST_F(Cheats, MarketingModeHidesTheCheatButtonOfAnOverlayShownBeforeItOrAfter) {
+    const auto buttonAlpha = [] {
+        const std::vector<Ref<GuiDisabler>> disablers = Scene::Current().FindAll<GuiDisabler>(true);
+        EXPECT_EQ(disablers.size(), 1u);
+        return disablers.front()->Node()->Find("CheatButton")->GetComponent<Graphic>()->Color().a;
+    };
+    for (const bool shownFirst : {true, false}) {
+        if (shownFirst) {
+            DebugEnabler::SwitchOverlay(true);
+            RunFrames(2);
+            EXPECT_GT(buttonAlpha(), 0);
+        }
+        RootContainer().Create<EnableForMarketingCheat>()->Execute();
+        DebugEnabler::SwitchOverlay(true);
+        RunFrames(2);
+        ASSERT_TRUE(DebugEnabler::IsOverlayEnabled()) << shownFirst;
+        EXPECT_EQ(buttonAlpha(), 0) << shownFirst;
+        Restart();
+    }
+}
 
 TEST_F(Cheats, TheFrameRateSettingsSetTheRateAndTheSyncsAndRefuseAnUnknownIndex) {
     struct Case {
