@@ -70,7 +70,7 @@ TEST_F(WorldViewTest, BindingTheCottageMakesItsRoomsInOrderAndAnswersForThem) {
     EXPECT_THAT(Heard, ElementsAre("Mansion", "Mansion", "changed"));
     EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden"));
 
-    // Put away and bound again in one frame, as the cheats do, it is a change too; in a later frame it is a new start.
+    // Put away and bound again in one frame it is a change too; in a later frame (as "Load scene" does) a new start.
     World()->Unbind();
     Await(World()->BindLastScene());
     EXPECT_THAT(Heard, ElementsAre("Mansion", "Mansion", "changed", "Mansion", "changed"));
