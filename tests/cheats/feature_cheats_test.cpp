@@ -21,6 +21,7 @@
 #include "painting/view/long_tap_cheats.h"
 #include "painting/view/pixel_image_controller.h"
 #include "persistence/game_data.h"
+#include "rooms/slots_controller.h"
 #include "rooms/world/world_cheats.h"
 #include "services/stability/crash_anr_detector.h"
 #include "services/stability/stability_cheats.h"
@@ -249,8 +250,7 @@ TEST_F(FeatureCheats, TheFogSwitchOutsideAnAdventureSaysSoAndChangesNothing) {
 class WorldCheats : public FeatureCheats {
 protected:
     WorldCheats() {
-        WriteContent("Defs/Locations.json", R"([{"Id": "Hall"}, {"Id": "Yard"}])");
-        WriteContent("Defs/Slots.json", R"({"Slots": [
+        WriteSlots(R"({"Slots": [
             {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old", "Items": [
                 {"Id": "Lamp_Old", "IsHidden": true},
                 {"Id": "Lamp_Destroyed", "Cost": {"Type": "Gold", "Amount": 100}},
@@ -259,6 +259,10 @@ protected:
                 {"Id": "Rug_Red"}, {"Id": "Rug_Blue", "Cost": {"Type": "Gold", "Amount": 50}}]},
             {"Id": "Gate", "Location": "Yard", "Prerequisites": [{"SlotId": "Lamp"}], "Items": [
                 {"Id": "Gate_Iron"}, {"Id": "Gate_Destroyed", "Cost": {"Type": "Gold", "Amount": 200}}]}]})");
+    }
+    void WriteSlots(std::string_view slots) {
+        WriteContent("Defs/Locations.json", R"([{"Id": "Hall"}, {"Id": "Yard"}])");
+        WriteContent("Defs/Slots.json", slots);
         Restart();
         LoadDefinitions();
         Resolve<GameData>()->Initialize();
@@ -280,11 +284,30 @@ TEST_F(WorldCheats, TheDestroyedLookOpensEverySlotAndInstallsTheFirstDestroyedIt
         EXPECT_TRUE(Slot(slot)->IsAcquired(item)) << slot;
     }
     EXPECT_FALSE(Slot("Lamp")->IsAcquired("Lamp_Destroyed_Twice"));
+    EXPECT_TRUE(Resolve<SlotsController>()->IsInstalled("Gate_Destroyed"));
     // The rug has no such look: it opens and keeps its item.
     EXPECT_EQ(Slot("Rug")->State(), SlotState::Unlocked);
     EXPECT_EQ(Slot("Rug")->ItemId(), "Rug_Red");
     EXPECT_EQ(Resolve<ResourcesData>()->Gold()->Amount(), gold);
     EXPECT_TRUE(CheatWindow::IsOpen());
+}
+
+TEST_F(WorldCheats, WithNoDestroyedLookItShowsLockedAndATapStillOpensEverySlot) {
+    WriteSlots(R"({"Slots": [
+        {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old", "Items": [
+            {"Id": "Lamp_Old"}, {"Id": "Lamp_Brass", "Cost": {"Type": "Gold", "Amount": 100}}]},
+        {"Id": "Rug", "Location": "Hall", "Prerequisites": [{"SlotId": "Lamp"}], "Items": [
+            {"Id": "Rug_Red"}, {"Id": "Rug_Blue", "Cost": {"Type": "Gold", "Amount": 50}}]},
+        {"Id": "Gate", "Location": "Yard", "Prerequisites": [{"SlotId": "Rug"}], "Items": [{"Id": "Gate_Iron"}]}]})");
+    const auto cheat = RootContainer().Create<SetDestroyedCheat>();
+    EXPECT_TRUE(cheat->IsLocked());
+    const int gold = Resolve<ResourcesData>()->Gold()->Amount();
+    cheat->Execute();
+    for (const char* slot : {"Lamp", "Rug", "Gate"}) {
+        EXPECT_EQ(Slot(slot)->State(), SlotState::Unlocked) << slot;
+        EXPECT_THAT(Slot(slot)->AcquiredItems(), testing::IsEmpty()) << slot;
+    }
+    EXPECT_EQ(Resolve<ResourcesData>()->Gold()->Amount(), gold);
 }
 
 } // namespace
