@@ -87,10 +87,14 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
                 later = cover;
         }
     }
+    // A view can be kept while nothing drawn after it finds its depth: each later view clears it first.
+    std::vector<bool> keeps(seen.size(), !overlay.TestsDepth());
+    for (size_t index = seen.size(); index-- > 1;)
+        keeps[index - 1] = keeps[index] && seen[index]->Clear != CameraClear::Nothing;
     device.SetTarget(target);
     device.Clear(Paper);
     for (size_t index = 0; index < seen.size(); ++index)
-        seen[index]->Draw(passes[index], hidden[index]);
+        seen[index]->Draw(passes[index], hidden[index], keeps[index]);
     overlay.Draw();
     device.EndFrame();
     _drawCalls = device.DrawCalls();

@@ -109,10 +109,17 @@ void Camera::Draw() {
     Draw(RenderPass(View()), std::nullopt);
 }
 
-void Camera::Draw(const RenderPass& pass, const std::optional<Rect>& hidden) {
-    if (Clear != CameraClear::Nothing)
-        RenderDevice::Get().Clear(Clear == CameraClear::Color ? std::optional(BackgroundColor) : std::nullopt);
-    pass.Draw(hidden);
+void Camera::Draw(const RenderPass& pass, const std::optional<Rect>& hidden, bool keep) {
+    RenderDevice& device = RenderDevice::Get();
+    const auto draw = [&] {
+        if (Clear != CameraClear::Nothing)
+            device.Clear(Clear == CameraClear::Color ? std::optional(BackgroundColor) : std::nullopt);
+        pass.Draw(hidden);
+    };
+    if (keep && Clear == CameraClear::Color)
+        device.DrawKept(_kept, draw);
+    else
+        draw();
 }
 
 bool IsInView(const Matrix4& viewProjection, const Bounds& bounds) {

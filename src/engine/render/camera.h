@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/kept_view.h"
 #include "engine/scene/component.h"
 #include "runtime/values/math.h"
 
@@ -59,8 +60,12 @@ public:
     /// Clears and draws into the device's current target.
     void Draw();
     /// Clears and draws `pass`, made of its View(), into the device's current target, leaving out what draws that test
-    /// depth would put in `hidden`, an area that a later view paints over.
-    void Draw(const RenderPass& pass, const std::optional<Rect>& hidden);
+    /// depth would put in `hidden`, an area that a later view paints over. When `keep`, a view that clears its colour
+    /// and draws as it did in the frames before costs a copy of what it drew then (see KeptView); nothing drawn after
+    /// it may find the depth it leaves.
+    void Draw(const RenderPass& pass, const std::optional<Rect>& hidden, bool keep = false);
+    /// What it keeps of a still view of the screen.
+    const KeptView& Kept() const { return _kept; }
 
     bool Orthographic = true;
     /// Half the height of the view, in world units.
@@ -84,6 +89,9 @@ public:
 
 protected:
     void Setup() override;
+
+private:
+    KeptView _kept;
 };
 
 /// False when the box lies wholly outside what the matrix shows.

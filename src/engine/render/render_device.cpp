@@ -6,6 +6,7 @@
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
 #include "engine/render/draw_cache.h"
+#include "engine/render/kept_view.h"
 #include "engine/render/render_texture.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
@@ -97,8 +98,27 @@ struct SideBarVertex {
 
 template <class T>
 void Append(std::vector<std::byte>& bytes, const T& value) {
+    static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_same_v<T, Rect> ||
+                      std::is_same_v<T, Color> || std::is_same_v<T, Vector4> || std::is_same_v<T, Matrix4>,
+                  "a key takes values with no padding, whose bytes are all they hold");
     const auto* begin = reinterpret_cast<const std::byte*>(&value);
     bytes.insert(bytes.end(), begin, begin + sizeof(T));
+}
+
+/// Whether it has one, then the value itself: an optional's own bytes may hold padding.
+template <class T>
+void Append(std::vector<std::byte>& bytes, const std::optional<T>& value) {
+    Append(bytes, value.has_value());
+    if (value)
+        Append(bytes, *value);
+}
+
+template <class T>
+void AppendAll(std::vector<std::byte>& bytes, std::span<const T> values) {
+    Append(bytes, values.size());
+    const auto raw = std::as_bytes(values);
+    bytes.insert(bytes.end(), raw.begin(), raw.end());
 }
 
 } // namespace
@@ -126,7 +146,183 @@ RenderDevice& RenderDevice::Get() {
     return GameLocal<RenderDevice>();
 }
 
+void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws) {
+    // A kept view inside another is part of it.
+    if (_recording)
+        return draws();
+    Recording& recording = _recording.emplace();
+    recording.Defers = kept._still;
+    Append(recording.Key, _viewport);
+    Append(recording.Key, _limit);
+    // A colour that the target still owes is cleared before the view's first draw.
+    recording.ColorCleared = _pendingColor.has_value();
+    Append(recording.Key, _pendingColor);
+    try {
+        draws();
+    } catch (...) {
+        _recording.reset();
+        kept._key.clear();
+        kept._still = kept._held = false;
+        throw;
+    }
+    Recording taken = std::move(recording);
+    _recording.reset();
+
+    const bool still = taken.Keepable && taken.Key == kept._key;
+    kept._still = still;
+    if (!still) {
+        kept._key = taken.Keepable ? std::move(taken.Key) : std::vector<std::byte>();
+        kept._held = false;
+    }
+    if (!taken.Defers)
+        return;
+    if (!still) {
+        for (const std::function<void()>& work : taken.Work)
+            work();
+        return;
+    }
+    if (!kept._held)
+        FillKept(kept, taken);
+    CopyKept(kept);
+    for (const Ref<Texture>& texture : taken.Textures)
+        texture->NoteDrawn();
+}
+
+bool RenderDevice::Record(const DrawCall& call, const void* source, uint64_t stamp, std::span<const std::byte> vertices,
+                          std::span<const uint32_t> indices, std::span<const Rect> areas, std::function<void()> work) {
+    Recording& recording = *_recording;
+    const GlProgram* program = recording.Keepable ? ProgramOf(call) : nullptr;
+    if (program && (!recording.ColorCleared || (call.Surface && call.Surface->Cache))) {
+        // What it would draw over is not in the key, or what a material's cache holds is not.
+        StopDeferring();
+    } else if (program) {
+        std::vector<std::byte>& key = recording.Key;
+        Append(key, 'D');
+        Append(key, program->Stamp());
+        Append(key, call.ViewProjection);
+        Append(key, call.Model);
+        Append(key, call.DepthTest);
+        Append(key, call.Replace);
+        const Material* material = call.Surface.Get();
+        Append(key, material != nullptr);
+        if (material) {
+            Append(key, material->Blend);
+            Append(key, material->CullBack);
+            Append(key, material->DepthTest);
+        }
+        // As SetUniform gives them.
+        for (const GlProgram::Uniform& uniform : program->Uniforms()) {
+            const std::string_view name = uniform.Name;
+            if (uniform.Floats == 0) {
+                const auto texture =
+                    FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
+                const Ref<Texture>& read = texture ? texture : _white;
+                Append(key, read->Stamp());
+                recording.Textures.push_back(read);
+            } else if (uniform.Floats != 16) {
+                const auto found =
+                    FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+                Append(key, found ? *found : BuiltInValue(name));
+            }
+        }
+        Append(key, reinterpret_cast<uintptr_t>(source));
+        Append(key, stamp);
+        AppendAll(key, vertices);
+        AppendAll(key, indices);
+        AppendAll(key, areas);
+    }
+    if (!recording.Defers)
+        return false;
+    recording.Work.push_back(std::move(work));
+    return true;
+}
+
+template <class... Values>
+bool RenderDevice::RecordStep(char kind, std::function<void()> work, const Values&... values) {
+    Recording& recording = *_recording;
+    if (recording.Keepable) {
+        Append(recording.Key, kind);
+        (Append(recording.Key, values), ...);
+    }
+    if (!recording.Defers)
+        return false;
+    recording.Work.push_back(std::move(work));
+    return true;
+}
+
+void RenderDevice::StopDeferring() {
+    Recording& recording = *_recording;
+    recording.Keepable = false;
+    recording.Key.clear();
+    recording.Textures.clear();
+    if (!std::exchange(recording.Defers, false))
+        return;
+    const std::vector<std::function<void()>> work = std::move(recording.Work);
+    for (const std::function<void()>& step : work)
+        step();
+}
+
+void RenderDevice::FillKept(KeptView& kept, const Recording& recording) {
+    const Vector2Int size(int(_viewport.width), int(_viewport.height));
+    if (!kept._pixels || kept._pixels->Size() != size)
+        kept._pixels = New<RenderTexture>(size, true, TextureFilter::Point);
+    const Ref<RenderTexture> frame = _target;
+    const Rect viewport = _viewport;
+    // The clears that the target still owes are the view's, and the target's once the view is copied into it.
+    const std::optional<Color> owedColor = std::exchange(_pendingColor, std::nullopt);
+    const bool owedDepth = std::exchange(_pendingDepth, false);
+    SetTarget(kept._pixels);
+    _pendingColor = owedColor;
+    _pendingDepth = true;
+    for (const std::function<void()>& work : recording.Work)
+        work();
+    SetTarget(frame);
+    glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+    _viewport = viewport;
+    _pendingColor = owedColor;
+    _pendingDepth = owedDepth;
+    kept._held = true;
+    ++kept._fills;
+}
+
+void RenderDevice::CopyKept(KeptView& kept) {
+    // The copy paints the whole viewport; a clear of the rest of the target still has to be done.
+    if (_viewport == FramebufferArea())
+        _pendingColor.reset();
+    ApplyClear(false);
+    // What the view left in the depth buffer is not copied, so nothing may find it.
+    _pendingDepth = true;
+    const unsigned to = TargetFramebuffer();
+    const unsigned from = kept._pixels->Framebuffer(*_names);
+    const Vector2Int size = kept._pixels->Size();
+    const auto copy = [&] {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, size.x, size.y, int(_viewport.x), int(_viewport.y), int(_viewport.x) + size.x,
+                          int(_viewport.y) + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, to);
+    };
+    if (_timer)
+        Time({.Shader = "(kept view)"}, copy);
+    else
+        copy();
+    RestoreLimit();
+    ++_drawCalls;
+    ++kept._copies;
+}
+
+unsigned RenderDevice::TargetFramebuffer() {
+    if (const Ref<RenderTexture> target = _target)
+        return target->Framebuffer(*_names);
+    const Ref<RenderTexture> frame = _frame;
+    return frame ? frame->Framebuffer(*_names) : 0;
+}
+
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
+    // What a kept view draws into another target is not part of its pixels.
+    if (_recording)
+        StopDeferring();
     ApplyClear(true);
     // Drawing into another target hands what was drawn so far to the rasteriser.
     _handedOver |= _drawCalls > 0;
@@ -150,6 +346,11 @@ void RenderDevice::SetFrame(const Ref<RenderTexture>& window) {
 }
 
 void RenderDevice::Clear(std::optional<Color> color) {
+    if (_recording) {
+        _recording->ColorCleared |= color.has_value();
+        if (RecordStep('C', [this, color] { Clear(color); }, color))
+            return;
+    }
     if (color)
         _pendingColor = color;
     _pendingDepth = true;
@@ -172,6 +373,8 @@ void RenderDevice::ApplyClear(bool depth) {
 }
 
 void RenderDevice::HideFromDepthTest(const Rect& area) {
+    if (_recording && RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
+        return;
     ApplyClear(true);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
@@ -183,6 +386,8 @@ void RenderDevice::HideFromDepthTest(const Rect& area) {
 }
 
 void RenderDevice::PaintOutside(const Rect& area, Color color) {
+    if (_recording && RecordStep('P', [this, area, color] { PaintOutside(area, color); }, area, color))
+        return;
     ApplyClear(true);
     const Vector2 size = _viewport.Size(), from = glm::clamp(area.Min(), Vector2(0), size),
                   to = glm::clamp(area.Max(), Vector2(0), size);
@@ -203,6 +408,8 @@ void RenderDevice::PaintOutside(const Rect& area, Color color) {
 }
 
 void RenderDevice::LimitDrawing(const std::optional<Rect>& area) {
+    if (_recording && RecordStep('L', [this, area] { LimitDrawing(area); }, area))
+        return;
     _limit = area;
     RestoreLimit();
 }
@@ -328,6 +535,13 @@ const GlProgram* RenderDevice::ProgramOf(const DrawCall& call) {
 }
 
 void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
+    if (_recording &&
+        Record(call, &geometry, geometry.Stamp(), {}, {}, {}, [this, call, &geometry] { DrawNow(call, geometry); }))
+        return;
+    DrawNow(call, geometry);
+}
+
+void RenderDevice::DrawNow(const DrawCall& call, const GlGeometry& geometry) {
     if (const GlProgram* program = ProgramOf(call))
         Issue(call, *program, geometry);
 }
@@ -356,6 +570,15 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
 }
 
 void RenderDevice::DrawWithin(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas) {
+    if (_recording && Record(call, &geometry, geometry.Stamp(), {}, {}, areas,
+                             [this, call, &geometry, within = std::vector(areas.begin(), areas.end())] {
+                                 DrawWithinNow(call, geometry, within);
+                             }))
+        return;
+    DrawWithinNow(call, geometry, areas);
+}
+
+void RenderDevice::DrawWithinNow(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas) {
     if (call.Surface && call.Surface->Cache)
         throw std::logic_error("A material with a cache is drawn whole");
     const GlProgram* program = ProgramOf(call);
@@ -501,7 +724,7 @@ void RenderDevice::CopyIntoFrame(const DrawCall& call, const GlGeometry& geometr
     copying.Values.SetVector("_CacheOrigin", Vector4(_viewport.x, _viewport.y, 0, 0));
     if (!DrawCache::IsAffine(call.ViewProjection * call.Model))
         copying.Keywords.insert("FETCH");
-    Draw(copying, geometry);
+    DrawNow(copying, geometry);
 }
 
 bool RenderDevice::CopiesPlainly(const DrawCall& call, const DrawCache& cache, Vector2Int size) const {

@@ -15,6 +15,7 @@ namespace Engine {
 
 class DrawCache;
 class HostWindow;
+class KeptView;
 class RenderTexture;
 
 /// Everything that one draw call needs besides its triangles.
@@ -87,16 +88,28 @@ public:
     /// the scene seems to go on past it. Call it once the frame is drawn.
     void FillSideBars();
 
+    /// Draws a view of the screen through what `kept` holds: the clears and draws that `draws` asks for, and everything
+    /// their pixels depend on, are taken down; while they are those of the frame before, the pixels they drew then are
+    /// copied into the viewport. The view must paint every pixel of the viewport, as one that first clears its colour
+    /// does (a view that does not is drawn as it asks), and nothing drawn after it may test the depth it leaves, since
+    /// a copy leaves none. Its pre-made triangles must not change while it draws.
+    void DrawKept(KeptView& kept, const std::function<void()>& draws);
+
     void Draw(const DrawCall& call, const GlGeometry& geometry);
     /// For triangles that are used once. Each kind of vertex has a buffer of its own.
     template <class Vertex>
     void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
+        if (_recording && Record(call, Vertex::Layout().data(), 0, std::as_bytes(std::span(vertices)), indices, {},
+                                 [this, call, vertices, kept = std::vector(indices.begin(), indices.end())] {
+                                     Draw(call, vertices, kept);
+                                 }))
+            return;
         const bool cached = call.Surface && call.Surface->Cache;
         GlGeometry& geometry = cached ? GeometryOf(*call.Surface->Cache) : _streams[Vertex::Layout().data()];
         geometry.Upload(*_names, vertices, indices);
         if (cached)
             return DrawCached(call, geometry, std::as_bytes(std::span(vertices)), std::as_bytes(indices));
-        Draw(call, geometry);
+        DrawNow(call, geometry);
     }
 
     /// Draws the triangles only within these areas of the target, in its pixels, and within what LimitDrawing left,
@@ -104,9 +117,14 @@ public:
     template <class Vertex>
     void DrawWithin(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices,
                     std::span<const Rect> areas) {
+        if (_recording &&
+            Record(call, Vertex::Layout().data(), 0, std::as_bytes(std::span(vertices)), indices, areas,
+                   [this, call, vertices, kept = std::vector(indices.begin(), indices.end()),
+                    within = std::vector(areas.begin(), areas.end())] { DrawWithin(call, vertices, kept, within); }))
+            return;
         GlGeometry& geometry = _streams[Vertex::Layout().data()];
         geometry.Upload(*_names, vertices, indices);
-        DrawWithin(call, geometry, areas);
+        DrawWithinNow(call, geometry, areas);
     }
     void DrawWithin(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas);
 
@@ -121,7 +139,44 @@ public:
     const std::vector<TimedDraw>& TimedDraws() const { return _timedDraws; }
 
 private:
+    /// What a kept view's clears and draws depend on while it draws, and the work that they put off.
+    struct Recording {
+        // Made only once the device is whole, when its members' initialisers are known.
+        Recording() {}
+
+        std::vector<std::byte> Key;
+        /// Whether the work waits, to be drawn into the view's texture or left out for a copy; otherwise it is done
+        /// as it comes.
+        bool Defers = false;
+        /// Whether the key holds all that the pixels depend on: no other target was drawn into, no material's own
+        /// cache, and the colour was cleared before the first draw.
+        bool Keepable = true;
+        bool ColorCleared = false;
+        std::vector<std::function<void()>> Work;
+        /// What the draws read, which a copy marks as drawn.
+        std::vector<Ref<Texture>> Textures;
+    };
+
+    /// Notes a draw while a kept view draws: its call, and its triangles, as the bytes of `layout`'s vertices or as
+    /// pre-made geometry of that stamp. True when the work was put off.
+    bool Record(const DrawCall& call, const void* source, uint64_t stamp, std::span<const std::byte> vertices,
+                std::span<const uint32_t> indices, std::span<const Rect> areas, std::function<void()> work);
+    /// Notes a clear or a change of the drawn area while a kept view draws: the kind of step and its values. True when
+    /// the work was put off.
+    template <class... Values>
+    bool RecordStep(char kind, std::function<void()> work, const Values&... values);
+    /// Does the work put off so far, and from then on does what comes as it comes, keeping nothing.
+    void StopDeferring();
+    /// Draws the work into the kept view's texture, as it would have been drawn into the target's viewport.
+    void FillKept(KeptView& kept, const Recording& recording);
+    /// Copies the kept view's texture into the target's viewport.
+    void CopyKept(KeptView& kept);
+    /// The framebuffer of the current target.
+    unsigned TargetFramebuffer();
+
     const GlProgram* ProgramOf(const DrawCall& call);
+    void DrawNow(const DrawCall& call, const GlGeometry& geometry);
+    void DrawWithinNow(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas);
     static GlGeometry& GeometryOf(DrawCache& cache);
     void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
     /// Does the work on the driver's timer and notes how long it took, under that name.
@@ -169,6 +224,8 @@ private:
     int _lastDrawCalls = 0;
     /// Whether this frame's draws went to the rasteriser already.
     bool _handedOver = false;
+    /// While a kept view draws.
+    std::optional<Recording> _recording;
     /// Times the draws while TimeDraws is on.
     GlName _timer;
     std::vector<TimedDraw> _timedDraws;

@@ -41,6 +41,8 @@ Pixmap RenderTexture::ReadPixels() {
 }
 
 void RenderTexture::BindAsTarget(GlNames& names) {
+    // Whatever is drawn next may change it.
+    Restamp();
     if (_framebuffer)
         return glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     Bind(names);
@@ -58,6 +60,8 @@ void RenderTexture::BindAsTarget(GlNames& names) {
 }
 
 unsigned RenderTexture::Framebuffer(GlNames& names) {
+    // It may be copied into.
+    Restamp();
     if (!_framebuffer)
         BindAsTarget(names);
     return _framebuffer.Id();

@@ -12,6 +12,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/render/png_strips.h"
+#include "engine/render/stamp.h"
 #include "runtime/objects/console.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
@@ -88,6 +89,7 @@ Texture::Texture(DeviceOnly, Vector2Int size, TextureOptions options) : _size(si
         throw std::invalid_argument(fmt::format("A texture cannot be {} x {} texels", size.x, size.y));
     _options.MipLevels = std::clamp<int>(options.MipLevels, 0, std::bit_width(unsigned(std::max(size.x, size.y))) - 1);
     ++liveTextures;
+    Restamp();
 }
 
 Texture::Texture(Vector2Int size, TextureOptions options) : Texture(DeviceOnly{}, size, options) {
@@ -113,12 +115,22 @@ int Texture::LiveCount() {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-    _samplingChanged |= std::exchange(_options.Filter, filter) != filter;
+    if (std::exchange(_options.Filter, filter) != filter) {
+        _samplingChanged = true;
+        Restamp();
+    }
 }
 
 void Texture::SetRepeat(bool across, bool up) {
-    _samplingChanged |= std::exchange(_options.Repeat, across) != across;
-    _samplingChanged |= std::exchange(_options.RepeatUp, up) != up;
+    const bool changed = std::exchange(_options.Repeat, across) != across;
+    if (std::exchange(_options.RepeatUp, up) != up || changed) {
+        _samplingChanged = true;
+        Restamp();
+    }
+}
+
+void Texture::Restamp() {
+    _stamp = NewStamp();
 }
 
 bool Texture::IsOpaque() const {
@@ -182,6 +194,7 @@ void Texture::WriteBytes(Vector2Int origin, Vector2Int size, std::span<const uin
 
 void Texture::MarkChanged(Vector2Int min, Vector2Int max) {
     _opaque.reset();
+    Restamp();
     const bool first = _changedMax.x == 0;
     _changedMin = first ? min : glm::min(_changedMin, min);
     _changedMax = glm::max(_changedMax, max);
@@ -281,6 +294,10 @@ void Texture::Bind(GlNames& names) {
         SendChanges();
     if (std::exchange(_samplingChanged, false) || isNew)
         SendSampling();
+}
+
+void Texture::NoteDrawn() {
+    _lastDrawnFrame = Time::Frame();
 }
 
 void Texture::AddViewer() {

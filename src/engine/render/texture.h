@@ -82,12 +82,19 @@ public:
     void AddViewer();
     void RemoveViewer();
     bool IsOnDevice() const { return static_cast<bool>(_name); }
+    /// For a draw whose pixels were copied from an earlier one: it counts as drawn with the texture.
+    void NoteDrawn();
+    /// Changes whenever what the texture gives when sampled may have changed, and no two textures share one, so that
+    /// what was drawn with it can be known to hold still.
+    uint64_t Stamp() const { return _stamp; }
 
 protected:
     struct DeviceOnly {};
     Texture(DeviceOnly, Vector2Int size, TextureOptions options);
 
     unsigned DeviceId() const { return _name.Id(); }
+    /// For what may change its texels on the device alone, such as drawing into it.
+    void Restamp();
 
 private:
     int BytesPerTexel() const { return _options.Format == TextureFormat::Rgba ? 4 : 1; }
@@ -103,6 +110,7 @@ private:
 
     Vector2Int _size;
     TextureOptions _options;
+    uint64_t _stamp = 0;
     std::vector<uint8_t> _bytes;
     std::optional<EncodedPng> _encoded;
     std::string _sourceName;

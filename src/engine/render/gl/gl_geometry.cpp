@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/stamp.h"
+
 namespace Engine {
 
 void GlGeometry::Upload(GlNames& names, std::span<const std::byte> vertices, int stride,
@@ -19,6 +21,7 @@ void GlGeometry::Upload(GlNames& names, std::span<const std::byte> vertices, int
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
     _indexCount = int(indices.size());
+    _stamp = NewStamp();
     for (GLuint location = 0; isNew && location < layout.size(); ++location) {
         const Attribute& attribute = layout[location];
         glEnableVertexAttribArray(location);

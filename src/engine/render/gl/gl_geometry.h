@@ -25,16 +25,18 @@ public:
     void Upload(GlNames& names, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
         Upload(names, std::as_bytes(std::span(vertices)), sizeof(Vertex), Vertex::Layout(), indices);
     }
-    void Draw() const;
-
-private:
     void Upload(GlNames& names, std::span<const std::byte> vertices, int stride, std::span<const Attribute> layout,
                 std::span<const uint32_t> indices);
+    void Draw() const;
+    /// Changes with each upload, and no other geometry has it.
+    uint64_t Stamp() const { return _stamp; }
 
+private:
     GlName _array;
     GlName _vertices;
     GlName _indices;
     int _indexCount = 0;
+    uint64_t _stamp = 0;
 };
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include "engine/render/stamp.h"
+
 namespace Engine {
 namespace {
 
@@ -22,7 +24,8 @@ int FloatsOf(GLenum type, std::string_view name) {
 
 } // namespace
 
-GlProgram::GlProgram(GlNames& names, std::string_view source) : _name(names.Create(GlKind::Program)) {
+GlProgram::GlProgram(GlNames& names, std::string_view source)
+    : _name(names.Create(GlKind::Program)), _stamp(NewStamp()) {
     Attach(GL_VERTEX_SHADER, "VERTEX", source);
     Attach(GL_FRAGMENT_SHADER, "FRAGMENT", source);
     glLinkProgram(Id());

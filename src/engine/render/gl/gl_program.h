@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
     unsigned Id() const { return _name.Id(); }
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
+    /// No other program has it.
+    uint64_t Stamp() const { return _stamp; }
 
 private:
     void Attach(unsigned stage, std::string_view define, std::string_view source);
@@ -31,6 +34,7 @@ private:
 
     GlName _name;
     std::vector<Uniform> _uniforms;
+    uint64_t _stamp;
 };
 
 } // namespace Engine

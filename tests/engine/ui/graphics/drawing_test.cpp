@@ -451,6 +451,53 @@ TEST_F(DrawingTest, CamerasSortByDepthOrderAndLayer) {
     EXPECT_EQ(camera->Target->ReadPixels().At(5, 5), Red);
 }
 
+TEST_F(DrawingTest, AStillViewIsCopiedUntilAnythingItDrawsWithChanges) {
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"},
+                                                     "Values": {"Colors": {"_Color": "#FF0000"}}}},
+        {"name": "Card", "position": [3, 0, 2], "SpriteRenderer": {"Size": 2}}]})");
+    const auto texture = New<Texture>(Pixmap::Filled({1, 1}, Green));
+    world->Find("Card")->GetComponent<SpriteRenderer>()->Sprite = New<Sprite>(texture);
+    const auto camera = world->GetComponentInChildren<Camera>();
+    const std::vector<Vector2Int> points{{50, 50}, {80, 50}, {5, 5}};
+    const std::vector<Color32> drawn = Display::Current().Capture().Pixels;
+    // The second frame in a row that draws the same finds it still, and the third fills what is kept.
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_EQ(Display::Current().Capture().Pixels, drawn) << "frame " << frame;
+    EXPECT_EQ(camera->Kept().Fills(), 1);
+    EXPECT_EQ(camera->Kept().Copies(), 2);
+
+    const auto box = world->Find("Box");
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        std::string Colors;
+    } changes[] = {
+        {"a texel", [&] { texture->SetPixel(0, 0, Blue); }, "RBW"},
+        {"a renderer's value", [&] { box->GetComponent<Renderer>()->Values.SetColor("_Color", Green.ToColor()); },
+         "GBW"},
+        {"a place", [&] { box->SetPosition({-3, 0, 0}); }, "WBW"},
+        {"the background", [&] { camera->BackgroundColor = Red.ToColor(); }, "RBR"},
+    };
+    for (const auto& [change, make, colors] : changes) {
+        make();
+        const int copies = camera->Kept().Copies();
+        EXPECT_EQ(ColorsAt(points), colors) << change;
+        EXPECT_EQ(camera->Kept().Copies(), copies) << change << " is drawn";
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(ColorsAt(points), colors) << change << ", then still";
+        EXPECT_GT(camera->Kept().Copies(), copies) << change << ", then copied";
+    }
+
+    // A view that draws over what was there before is drawn each time.
+    camera->Clear = CameraClear::Depth;
+    const int copies = camera->Kept().Copies();
+    for (int frame = 0; frame < 4; ++frame)
+        ColorsAt(points);
+    EXPECT_EQ(camera->Kept().Copies(), copies);
+}
+
 TEST_F(DrawingTest, ALitCubeShowsItsOutsideWithTheTopBrightest) {
     Instantiate(R"({"children": [{"position": [0, 8, -8], "rotation": [45, 0, 0], "Camera": {"Orthographic": false}},
                                  {"scale": 5, "MeshRenderer": {"Mesh": "Cube", "Material": "Lit"}}]})");
