@@ -1,5 +1,8 @@
 #include "engine/host/display.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/game.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
@@ -16,6 +19,18 @@ namespace {
 
 /// Seen where nothing is drawn.
 constexpr Color Paper = Color32{0xFB, 0xF4, 0xE6, 0xFF}.ToColor();
+
+/// How many of the areas that later views paint over an earlier one leaves out, the largest first, and the fewest
+/// pixels that one must have to be worth it.
+constexpr size_t MostHidden = 8;
+constexpr float LeastHidden = 32 * 32;
+
+std::vector<Rect> LargestOf(std::vector<Rect> areas) {
+    std::erase_if(areas, [](const Rect& area) { return area.width * area.height < LeastHidden; });
+    std::ranges::sort(areas, std::greater{}, [](const Rect& area) { return area.width * area.height; });
+    areas.resize(std::min(areas.size(), MostHidden));
+    return areas;
+}
 
 } // namespace
 
@@ -77,14 +92,13 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
     passes.reserve(seen.size());
     for (const Ref<Camera>& camera : seen)
         passes.emplace_back(camera->View());
-    std::vector<std::optional<Rect>> hidden(seen.size());
+    std::vector<std::vector<Rect>> hidden(seen.size());
     if (!overlay.TestsDepth()) {
-        std::optional<Rect> later = overlay.Cover();
+        std::vector<Rect> later = overlay.Covers(false);
         for (size_t index = seen.size(); index-- > 0;) {
-            hidden[index] = later;
-            if (const std::optional<Rect> cover = passes[index].Cover();
-                cover && (!later || cover->width * cover->height > later->width * later->height))
-                later = cover;
+            hidden[index] = LargestOf(later);
+            std::ranges::copy(passes[index].Covers(seen[index]->Clear != CameraClear::Nothing),
+                              std::back_inserter(later));
         }
     }
     // A view can be kept while nothing drawn after it finds its depth: each later view clears it first.

@@ -106,10 +106,10 @@ void Camera::Render() {
 }
 
 void Camera::Draw() {
-    Draw(RenderPass(View()), std::nullopt);
+    Draw(RenderPass(View()), {});
 }
 
-void Camera::Draw(const RenderPass& pass, const std::optional<Rect>& hidden, bool keep) {
+void Camera::Draw(const RenderPass& pass, std::span<const Rect> hidden, bool keep) {
     RenderDevice& device = RenderDevice::Get();
     const auto draw = [&] {
         if (Clear != CameraClear::Nothing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/kept_view.h"
@@ -60,10 +61,10 @@ public:
     /// Clears and draws into the device's current target.
     void Draw();
     /// Clears and draws `pass`, made of its View(), into the device's current target, leaving out what draws that test
-    /// depth would put in `hidden`, an area that a later view paints over. When `keep`, a view that clears its colour
+    /// depth would put in `hidden`, areas that a later view paints over. When `keep`, a view that clears its colour
     /// and draws as it did in the frames before costs a copy of what it drew then (see KeptView); nothing drawn after
     /// it may find the depth it leaves.
-    void Draw(const RenderPass& pass, const std::optional<Rect>& hidden, bool keep = false);
+    void Draw(const RenderPass& pass, std::span<const Rect> hidden, bool keep = false);
     /// What it keeps of a still view of the screen.
     const KeptView& Kept() const { return _kept; }
 

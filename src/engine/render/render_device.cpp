@@ -7,6 +7,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/draw_cache.h"
 #include "engine/render/kept_view.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
@@ -106,6 +107,35 @@ void Append(std::vector<std::byte>& bytes, const T& value) {
     bytes.insert(bytes.end(), begin, begin + sizeof(T));
 }
 
+/// The overlap of two areas, if they have one.
+std::optional<Rect> Intersected(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min()), max = glm::min(a.Max(), b.Max());
+    return min.x < max.x && min.y < max.y ? std::optional(Rect::Between(min, max)) : std::nullopt;
+}
+
+/// How many pieces a copy is cut into at most; past that, more is copied than needed.
+constexpr size_t MostPieces = 12;
+
+/// What of the pieces lies outside `hole`, cut along its sides, while there are few enough pieces.
+std::vector<Rect> Outside(const std::vector<Rect>& pieces, const Rect& hole) {
+    std::vector<Rect> left;
+    for (const Rect& piece : pieces) {
+        const std::optional<Rect> overlap = Intersected(piece, hole);
+        if (!overlap || pieces.size() + 3 > MostPieces) {
+            left.push_back(piece);
+            continue;
+        }
+        const Vector2 min = piece.Min(), max = piece.Max(), from = overlap->Min(), to = overlap->Max();
+        // Below and above the overlap across the whole piece, then beside it.
+        for (const Rect& part :
+             {Rect::Between(min, {max.x, from.y}), Rect::Between({min.x, to.y}, max),
+              Rect::Between({min.x, from.y}, {from.x, to.y}), Rect::Between({to.x, from.y}, {max.x, to.y})})
+            if (part.width > 0 && part.height > 0)
+                left.push_back(part);
+    }
+    return left;
+}
+
 /// Whether it has one, then the value itself: an optional's own bytes may hold padding.
 template <class T>
 void Append(std::vector<std::byte>& bytes, const std::optional<T>& value) {
@@ -183,7 +213,7 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws) 
     }
     if (!kept._held)
         FillKept(kept, taken);
-    CopyKept(kept);
+    CopyKept(kept, taken);
     for (const Ref<Texture>& texture : taken.Textures)
         texture->NoteDrawn();
 }
@@ -230,6 +260,20 @@ bool RenderDevice::Record(const DrawCall& call, const void* source, uint64_t sta
         AppendAll(key, vertices);
         AppendAll(key, indices);
         AppendAll(key, areas);
+        // A draw within areas reaches no further than the box around them.
+        std::optional<Rect> reach = Rect::Between({}, _viewport.Size());
+        if (!areas.empty()) {
+            Rect around = areas.front();
+            for (const Rect& area : areas)
+                around = Rect::Between(glm::min(around.Min(), area.Min()), glm::max(around.Max(), area.Max()));
+            reach = Intersected(*reach, around);
+        }
+        if (reach && recording.Limit)
+            reach = Intersected(*reach, *recording.Limit);
+        if (reach)
+            recording.Drawn = recording.Drawn ? Rect::Between(glm::min(recording.Drawn->Min(), reach->Min()),
+                                                              glm::max(recording.Drawn->Max(), reach->Max()))
+                                              : *reach;
     }
     if (!recording.Defers)
         return false;
@@ -285,38 +329,36 @@ void RenderDevice::FillKept(KeptView& kept, const Recording& recording) {
     ++kept._fills;
 }
 
-void RenderDevice::CopyKept(KeptView& kept) {
-    // The copy paints the whole viewport; a clear of the rest of the target still has to be done.
-    if (_viewport == FramebufferArea())
-        _pendingColor.reset();
+void RenderDevice::CopyKept(KeptView& kept, const Recording& recording) {
+    // The view's pixels that no draw reached are those of its clears, which cost far less than copying them.
+    for (const std::function<void()>& clear : recording.Clears)
+        clear();
     ApplyClear(false);
     // What the view left in the depth buffer is not copied, so nothing may find it.
     _pendingDepth = true;
-    const unsigned to = TargetFramebuffer();
-    const unsigned from = kept._pixels->Framebuffer(*_names);
-    const Vector2Int size = kept._pixels->Size();
-    const auto copy = [&] {
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, size.x, size.y, int(_viewport.x), int(_viewport.y), int(_viewport.x) + size.x,
-                          int(_viewport.y) + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, to);
-    };
-    if (_timer)
-        Time({.Shader = "(kept view)"}, copy);
-    else
-        copy();
-    RestoreLimit();
-    ++_drawCalls;
+    std::vector<Rect> pieces;
+    if (recording.Drawn)
+        pieces.push_back(*recording.Drawn);
+    for (const Rect& hidden : recording.Hidden)
+        pieces = Outside(pieces, hidden);
+    if (pieces.empty())
+        return;
+    // Drawn, so that the rasteriser's threads copy it while the rest of the frame is made ready: each pixel takes the
+    // texel at its own place.
+    std::vector<MeshVertex> corners;
+    std::vector<uint32_t> indices;
+    const Vector2 size = _viewport.Size();
+    for (const Rect& piece : pieces) {
+        const Vector2 min = piece.Min() / size * 2.0f - 1.0f, max = piece.Max() / size * 2.0f - 1.0f;
+        const auto first = uint32_t(corners.size());
+        for (const Vector2& corner : {min, Vector2(min.x, max.y), max, Vector2(max.x, min.y)})
+            corners.push_back({.Position = Vector3(corner, 0)});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
+    DrawCall copying{.StandardShader = _cachedShader, .Replace = true};
+    copying.Values.SetTexture("_MainTex", kept._pixels);
+    Draw(copying, corners, indices);
     ++kept._copies;
-}
-
-unsigned RenderDevice::TargetFramebuffer() {
-    if (const Ref<RenderTexture> target = _target)
-        return target->Framebuffer(*_names);
-    const Ref<RenderTexture> frame = _frame;
-    return frame ? frame->Framebuffer(*_names) : 0;
 }
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
@@ -348,6 +390,7 @@ void RenderDevice::SetFrame(const Ref<RenderTexture>& window) {
 void RenderDevice::Clear(std::optional<Color> color) {
     if (_recording) {
         _recording->ColorCleared |= color.has_value();
+        _recording->Clears.push_back([this, color] { Clear(color); });
         if (RecordStep('C', [this, color] { Clear(color); }, color))
             return;
     }
@@ -373,8 +416,11 @@ void RenderDevice::ApplyClear(bool depth) {
 }
 
 void RenderDevice::HideFromDepthTest(const Rect& area) {
-    if (_recording && RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
-        return;
+    if (_recording) {
+        _recording->Hidden.push_back(area);
+        if (RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
+            return;
+    }
     ApplyClear(true);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
@@ -386,8 +432,11 @@ void RenderDevice::HideFromDepthTest(const Rect& area) {
 }
 
 void RenderDevice::PaintOutside(const Rect& area, Color color) {
-    if (_recording && RecordStep('P', [this, area, color] { PaintOutside(area, color); }, area, color))
-        return;
+    if (_recording) {
+        _recording->Clears.push_back([this, area, color] { PaintOutside(area, color); });
+        if (RecordStep('P', [this, area, color] { PaintOutside(area, color); }, area, color))
+            return;
+    }
     ApplyClear(true);
     const Vector2 size = _viewport.Size(), from = glm::clamp(area.Min(), Vector2(0), size),
                   to = glm::clamp(area.Max(), Vector2(0), size);
@@ -408,8 +457,11 @@ void RenderDevice::PaintOutside(const Rect& area, Color color) {
 }
 
 void RenderDevice::LimitDrawing(const std::optional<Rect>& area) {
-    if (_recording && RecordStep('L', [this, area] { LimitDrawing(area); }, area))
-        return;
+    if (_recording) {
+        _recording->Limit = area;
+        if (RecordStep('L', [this, area] { LimitDrawing(area); }, area))
+            return;
+    }
     _limit = area;
     RestoreLimit();
 }

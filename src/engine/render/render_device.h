@@ -153,6 +153,14 @@ private:
         bool Keepable = true;
         bool ColorCleared = false;
         std::vector<std::function<void()>> Work;
+        /// The clears and paints among the work, which a copy does again: the view's pixels outside `Drawn` are theirs.
+        std::vector<std::function<void()>> Clears;
+        /// Where the draws may have reached, in pixels of the viewport; none when nothing was drawn.
+        std::optional<Rect> Drawn;
+        /// What LimitDrawing leaves to the draws that follow.
+        std::optional<Rect> Limit;
+        /// Areas that later views paint over, which a copy leaves out.
+        std::vector<Rect> Hidden;
         /// What the draws read, which a copy marks as drawn.
         std::vector<Ref<Texture>> Textures;
     };
@@ -169,10 +177,9 @@ private:
     void StopDeferring();
     /// Draws the work into the kept view's texture, as it would have been drawn into the target's viewport.
     void FillKept(KeptView& kept, const Recording& recording);
-    /// Copies the kept view's texture into the target's viewport.
-    void CopyKept(KeptView& kept);
-    /// The framebuffer of the current target.
-    unsigned TargetFramebuffer();
+    /// Does the recorded clears again and copies what the draws drew from the kept view's texture into the target's
+    /// viewport, but for what later views paint over.
+    void CopyKept(KeptView& kept, const Recording& recording);
 
     const GlProgram* ProgramOf(const DrawCall& call);
     void DrawNow(const DrawCall& call, const GlGeometry& geometry);

@@ -32,7 +32,7 @@ void RenderSource::Setup() {
     ComponentRoster<RenderSource>::Add(this);
 }
 
-RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjection) {
+RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjection), _size(view.Size) {
     for (const Ref<RenderSource>& source : RenderSource::Running())
         Console::Guard([&] { source->Submit(view, _items); });
     std::ranges::stable_sort(_items, {}, [](const RenderItem& item) {
@@ -44,21 +44,23 @@ RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjec
         _items.erase(std::ranges::find(_items, false, &RenderItem::Opaque), std::prev(cover.base()));
 }
 
-std::optional<Rect> RenderPass::Cover() const {
-    // Within a pass that tests depth, the depth of what came before may hide the cover after all.
-    if (TestsDepth())
-        return std::nullopt;
-    std::optional<Rect> largest;
+std::vector<Rect> RenderPass::Covers(bool clearsDepth) const {
+    // Within a pass that tests depth against what came before, that depth may hide a cover after all.
+    std::vector<Rect> covers;
+    if (TestsDepth() && !clearsDepth)
+        return covers;
     for (const RenderItem& item : _items)
-        if (item.Cover && (!largest || item.Cover->width * item.Cover->height > largest->width * largest->height))
-            largest = item.Cover;
-    return largest;
+        covers.insert(covers.end(), item.Covers.begin(), item.Covers.end());
+    return covers;
 }
 
-void RenderPass::Draw(const std::optional<Rect>& hidden) const {
-    if (hidden && TestsDepth())
-        RenderDevice::Get().HideFromDepthTest(*hidden);
+void RenderPass::Draw(std::span<const Rect> hidden) const {
     SurfaceBatcher batcher(_viewProjection, TestsDepth());
+    if (TestsDepth()) {
+        for (const Rect& area : hidden)
+            RenderDevice::Get().HideFromDepthTest(area);
+        batcher.Hide(hidden, _size);
+    }
     for (const RenderItem& item : _items)
         Console::Guard([&] { item.Draw(batcher); });
     batcher.Flush();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -34,8 +35,8 @@ struct RenderItem {
     float Distance = 0;
     /// Nothing drawn before it can be seen.
     bool HidesView = false;
-    /// In whole pixels of the target: where it paints every pixel opaquely, drawn without a depth test.
-    std::optional<Rect> Cover;
+    /// In whole pixels of the target: areas where it paints every pixel opaquely, drawn without a depth test.
+    std::vector<Rect> Covers;
     std::function<void(SurfaceBatcher&)> Draw;
 };
 
@@ -60,15 +61,17 @@ public:
     bool HidesView() const { return !_items.empty() && _items.front().HidesView; }
     /// Whether its draws test depth, which they do once it sees something opaque.
     bool TestsDepth() const { return !_items.empty() && _items.front().Opaque; }
-    /// The largest area of the target, in whole pixels, that it paints over opaquely whatever views before it drew
-    /// there.
-    std::optional<Rect> Cover() const;
-    /// Draws into the device's current target. A draw that tests depth leaves out `hidden`, an area of the target that
-    /// a later view paints over.
-    void Draw(const std::optional<Rect>& hidden = std::nullopt) const;
+    /// Areas of the target, in whole pixels, that it paints over opaquely whatever views before it drew there, each
+    /// painted by one of its items. When the view starts from a depth of its own, as a camera that clears it does, what
+    /// its items draw is hidden only by what it draws itself, which paints every pixel it hides.
+    std::vector<Rect> Covers(bool clearsDepth) const;
+    /// Draws into the device's current target. Draws that test depth leave out `hidden`, areas of the target that a
+    /// later view paints over: triangles wholly within one of them are not drawn at all.
+    void Draw(std::span<const Rect> hidden = {}) const;
 
 private:
     Matrix4 _viewProjection;
+    Vector2Int _size;
     std::vector<RenderItem> _items;
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 void SurfaceBatcher::AddQuad(const SurfaceLook& look, const std::array<Vector3, 4>& corners, const Rect& uv,
@@ -26,8 +29,34 @@ bool SameValues(const MaterialValues* a, const MaterialValues* b) {
 
 } // namespace
 
+void SurfaceBatcher::Hide(std::span<const Rect> areas, Vector2Int viewSize) {
+    _hidden.assign(areas.begin(), areas.end());
+    _viewSize = viewSize;
+}
+
+bool SurfaceBatcher::IsHidden(const SurfaceLook& look, std::span<const MeshVertex> vertices) const {
+    if (_hidden.empty() || !_depthTest || vertices.empty() || (look.Surface && !look.Surface->DepthTest))
+        return false;
+    Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (const MeshVertex& vertex : vertices) {
+        const Vector4 clip = _viewProjection * Vector4(vertex.Position, 1);
+        // A point at the near plane or behind it could take the very depth that the hidden areas hold, or fold.
+        if (clip.w <= 0 || clip.z <= -clip.w)
+            return false;
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(_viewSize);
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    // The pixels that the triangles cover have their centres within the box around the corners.
+    return std::ranges::any_of(_hidden, [&](const Rect& area) {
+        return min.x >= area.x && min.y >= area.y && max.x <= area.Max().x && max.y <= area.Max().y;
+    });
+}
+
 void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,
                                   std::span<const uint32_t> indices) {
+    if (IsHidden(look, vertices))
+        return;
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
     if (look.Surface != _look.Surface || look.MainTexture != _look.MainTexture || !SameValues(values, _look.Values)) {
         Flush();
@@ -40,6 +69,8 @@ void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshV
 
 void SurfaceBatcher::AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
                                         std::span<const uint32_t> indices, std::span<const Rect> areas) {
+    if (IsHidden(look, vertices))
+        return;
     Flush();
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
     RenderDevice::Get().DrawWithin(CallFor({look.Surface, look.MainTexture, values}), vertices, indices, areas);

@@ -38,9 +38,14 @@ public:
     const Matrix4& ViewProjection() const { return _viewProjection; }
     /// What the opaque surfaces drawn so far paint over.
     Engine::Occlusion& Occlusion() { return _occlusion; }
+    /// Leaves out triangles that test depth and lie wholly within one of these areas of the view, in its pixels, where
+    /// the depth was made nearer than anything: none of their pixels would pass the test.
+    void Hide(std::span<const Rect> areas, Vector2Int viewSize);
 
 private:
     DrawCall CallFor(const SurfaceLook& look) const;
+    /// Whether the depth test would reject every pixel of the triangles.
+    bool IsHidden(const SurfaceLook& look, std::span<const MeshVertex> vertices) const;
 
     Matrix4 _viewProjection;
     bool _depthTest;
@@ -48,6 +53,8 @@ private:
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
     Engine::Occlusion _occlusion;
+    std::vector<Rect> _hidden;
+    Vector2Int _viewSize;
 };
 
 } // namespace Engine

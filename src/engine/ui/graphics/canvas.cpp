@@ -36,21 +36,28 @@ std::optional<float> PixelOnTarget(const Matrix4& toClip, Vector2Int size) {
     return 1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y);
 }
 
-/// The largest area where the layer paints opaquely, in whole pixels of the target; none unless the canvas lies flat
-/// and upright before the view.
-std::optional<Rect> CoverOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
+/// How many pixels a graphic must have for its opaque area to count as a cover of what is drawn before.
+constexpr float LeastCover = 32 * 32;
+
+/// The areas where the layer's graphics paint opaquely, in whole pixels of the target; none unless the canvas lies
+/// flat and upright before the view.
+std::vector<Rect> CoversOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
     const std::optional<float> pixel = PixelOnTarget(toClip, size);
-    const std::optional<Rect> cover = pixel ? layer.OpaqueCover(*pixel) : std::nullopt;
-    if (!cover)
-        return std::nullopt;
+    if (!pixel)
+        return {};
     const auto toPixels = [&](Vector2 point) {
         const Vector4 clip = toClip * Vector4(point, 0, 1);
         return (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(size);
     };
-    const Vector2 first = toPixels(cover->Min()), second = toPixels(cover->Max());
-    const Vector2 min = glm::ceil(glm::max(glm::min(first, second), Vector2(0)));
-    const Vector2 max = glm::floor(glm::min(glm::max(first, second), Vector2(size)));
-    return max.x > min.x && max.y > min.y ? std::optional(Rect::Between(min, max)) : std::nullopt;
+    std::vector<Rect> covers;
+    for (const Rect& cover : layer.OpaqueCovers(*pixel, LeastCover * *pixel * *pixel)) {
+        const Vector2 first = toPixels(cover.Min()), second = toPixels(cover.Max());
+        const Vector2 min = glm::ceil(glm::max(glm::min(first, second), Vector2(0)));
+        const Vector2 max = glm::floor(glm::min(glm::max(first, second), Vector2(size)));
+        if (max.x > min.x && max.y > min.y)
+            covers.push_back(Rect::Between(min, max));
+    }
+    return covers;
 }
 
 } // namespace
@@ -182,7 +189,7 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
             {.SortingOrder = layer.SortingOrder,
              .Distance = view.Eye ? view.DistanceTo(Node()->Position()) : 0,
              .HidesView = hidesView,
-             .Cover = CoverOnTarget(layer, toClip, view.Size),
+             .Covers = CoversOnTarget(layer, toClip, view.Size),
              .Draw = [layer = std::move(layer), toClip, size = view.Size, hidesView](SurfaceBatcher& surfaces) mutable {
                  surfaces.Flush();
                  if (hidesView && !surfaces.DepthTest())

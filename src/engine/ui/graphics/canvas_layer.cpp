@@ -463,6 +463,21 @@ std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
     return largest;
 }
 
+std::vector<Rect> CanvasLayer::OpaqueCovers(float pixel, float least) const {
+    std::vector<Rect> covers;
+    for (const PlacedGraphic& graphic : Graphics)
+        Console::Guard([&] {
+            const UiPlacement& placement = graphic.Placement;
+            if (!MayHide(placement) || placement.Bounds.width * placement.Bounds.height < least)
+                return;
+            const std::optional<Rect> area = OpaqueArea(graphic), middle = OpaqueMiddle(graphic, pixel);
+            const auto size = [](const std::optional<Rect>& rect) { return rect ? rect->width * rect->height : 0.0f; };
+            if (const std::optional<Rect>& larger = size(area) >= size(middle) ? area : middle)
+                covers.push_back(*larger);
+        });
+    return covers;
+}
+
 void CanvasLayer::Draw(UiBatcher batcher) const {
     for (const PlacedGraphic& graphic : Graphics)
         batcher.Add(graphic.Target->Mesh(), graphic.Placement);

@@ -498,6 +498,35 @@ TEST_F(DrawingTest, AStillViewIsCopiedUntilAnythingItDrawsWithChanges) {
     EXPECT_EQ(camera->Kept().Copies(), copies);
 }
 
+TEST_F(DrawingTest, WhatALaterViewPaintsOverIsLeftOutSoAViewMovingOnlyThereHoldsStill) {
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Box", "position": [2.5, 0, 0], "scale": 2,
+         "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"}, "Values": {"Colors": {"_Color": "#FF0000"}}}},
+        {"name": "Card", "position": [-2.5, 0, 1], "SpriteRenderer": {"Size": 2, "Color": "#00FF00"}}]})");
+    world->Find("Card")->GetComponent<SpriteRenderer>()->Sprite =
+        New<Sprite>(New<Texture>(Pixmap::Filled({1, 1}, White)));
+    // Over the left half of the screen.
+    Instantiate(R"({"Canvas": {"ReferenceResolution": 0}, "children": [
+        {"anchor": "bottom-left", "pivot": [0, 0], "size": [50, 100], "Image": {"Color": "#0000FF"}}]})");
+    const auto camera = world->GetComponentInChildren<Camera>();
+    const auto card = world->Find("Card");
+    const std::vector<Vector2Int> points{{25, 50}, {75, 50}, {52, 50}};
+    EXPECT_EQ(ColorsAt(points), "BRW");
+    const std::vector<Color32> drawn = Display::Current().Capture().Pixels;
+    EXPECT_EQ(Display::Current().Capture().Pixels, drawn);
+    const int copies = camera->Kept().Copies();
+    for (const float x : {-2.0f, -3.0f, -2.5f}) {
+        card->SetPosition({x, 0, 1});
+        EXPECT_EQ(Display::Current().Capture().Pixels, drawn) << "with the card at " << x;
+    }
+    EXPECT_EQ(camera->Kept().Copies(), copies + 3) << "the card moves where nothing of it shows";
+
+    card->SetPosition({0.5f, 0, 1});
+    EXPECT_EQ(ColorsAt(points), "BRG");
+    EXPECT_EQ(camera->Kept().Copies(), copies + 3);
+}
+
 TEST_F(DrawingTest, ALitCubeShowsItsOutsideWithTheTopBrightest) {
     Instantiate(R"({"children": [{"position": [0, 8, -8], "rotation": [45, 0, 0], "Camera": {"Orthographic": false}},
                                  {"scale": 5, "MeshRenderer": {"Mesh": "Cube", "Material": "Lit"}}]})");
