@@ -416,11 +416,8 @@ void RenderDevice::ApplyClear(bool depth) {
 }
 
 void RenderDevice::HideFromDepthTest(const Rect& area) {
-    if (_recording) {
-        _recording->Hidden.push_back(area);
-        if (RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
-            return;
-    }
+    if (_recording && RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
+        return;
     ApplyClear(true);
     glEnable(GL_SCISSOR_TEST);
     glScissor(int(_viewport.x + area.x), int(_viewport.y + area.y), int(area.width), int(area.height));
@@ -429,6 +426,11 @@ void RenderDevice::HideFromDepthTest(const Rect& area) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
     RestoreLimit();
+}
+
+void RenderDevice::CoveredLater(std::span<const Rect> areas) {
+    if (_recording)
+        _recording->Hidden.insert(_recording->Hidden.end(), areas.begin(), areas.end());
 }
 
 void RenderDevice::PaintOutside(const Rect& area, Color color) {

@@ -75,6 +75,8 @@ public:
     /// Makes an area of the target, in its pixels, nearer than anything, so that no draw that tests depth reaches it
     /// until the depth is cleared again. For an area that a later draw paints over anyway.
     void HideFromDepthTest(const Rect& area);
+    /// Tells what later views paint over, in pixels of the target, which a kept view need not copy.
+    void CoveredLater(std::span<const Rect> areas);
     /// Paints all of the target outside `area`, in its pixels, with `color`, and makes it nearer than anything to the
     /// depth test, as a clear does: far cheaper than drawing it.
     void PaintOutside(const Rect& area, Color color);

@@ -56,11 +56,13 @@ std::vector<Rect> RenderPass::Covers(bool clearsDepth) const {
 
 void RenderPass::Draw(std::span<const Rect> hidden) const {
     SurfaceBatcher batcher(_viewProjection, TestsDepth());
-    if (TestsDepth()) {
-        for (const Rect& area : hidden)
-            RenderDevice::Get().HideFromDepthTest(area);
-        batcher.Hide(hidden, _size);
-    }
+    RenderDevice& device = RenderDevice::Get();
+    // A clear of the depth within an area costs the rasteriser a pass of its own, so only the largest is made nearer
+    // than anything; the others leave out what lies wholly within them.
+    if (TestsDepth() && !hidden.empty())
+        device.HideFromDepthTest(hidden.front());
+    device.CoveredLater(hidden);
+    batcher.Hide(hidden, _size);
     for (const RenderItem& item : _items)
         Console::Guard([&] { item.Draw(batcher); });
     batcher.Flush();

@@ -65,8 +65,8 @@ public:
     /// painted by one of its items. When the view starts from a depth of its own, as a camera that clears it does, what
     /// its items draw is hidden only by what it draws itself, which paints every pixel it hides.
     std::vector<Rect> Covers(bool clearsDepth) const;
-    /// Draws into the device's current target. Draws that test depth leave out `hidden`, areas of the target that a
-    /// later view paints over: triangles wholly within one of them are not drawn at all.
+    /// Draws into the device's current target, leaving out what lies wholly within `hidden`, areas of the target that a
+    /// later view paints over, the largest first: draws that test depth leave out all of the largest.
     void Draw(std::span<const Rect> hidden = {}) const;
 
 private:

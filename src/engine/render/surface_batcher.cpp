@@ -34,14 +34,14 @@ void SurfaceBatcher::Hide(std::span<const Rect> areas, Vector2Int viewSize) {
     _viewSize = viewSize;
 }
 
-bool SurfaceBatcher::IsHidden(const SurfaceLook& look, std::span<const MeshVertex> vertices) const {
-    if (_hidden.empty() || !_depthTest || vertices.empty() || (look.Surface && !look.Surface->DepthTest))
+bool SurfaceBatcher::IsHidden(std::span<const MeshVertex> vertices) const {
+    if (_hidden.empty() || vertices.empty())
         return false;
     Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (const MeshVertex& vertex : vertices) {
         const Vector4 clip = _viewProjection * Vector4(vertex.Position, 1);
-        // A point at the near plane or behind it could take the very depth that the hidden areas hold, or fold.
-        if (clip.w <= 0 || clip.z <= -clip.w)
+        // Behind the eye the projection folds.
+        if (clip.w <= 0)
             return false;
         const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(_viewSize);
         min = glm::min(min, pixel);
@@ -55,7 +55,7 @@ bool SurfaceBatcher::IsHidden(const SurfaceLook& look, std::span<const MeshVerte
 
 void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,
                                   std::span<const uint32_t> indices) {
-    if (IsHidden(look, vertices))
+    if (IsHidden(vertices))
         return;
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
     if (look.Surface != _look.Surface || look.MainTexture != _look.MainTexture || !SameValues(values, _look.Values)) {
@@ -69,7 +69,7 @@ void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshV
 
 void SurfaceBatcher::AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
                                         std::span<const uint32_t> indices, std::span<const Rect> areas) {
-    if (IsHidden(look, vertices))
+    if (IsHidden(vertices))
         return;
     Flush();
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;

@@ -38,14 +38,14 @@ public:
     const Matrix4& ViewProjection() const { return _viewProjection; }
     /// What the opaque surfaces drawn so far paint over.
     Engine::Occlusion& Occlusion() { return _occlusion; }
-    /// Leaves out triangles that test depth and lie wholly within one of these areas of the view, in its pixels, where
-    /// the depth was made nearer than anything: none of their pixels would pass the test.
+    /// Leaves out triangles that lie wholly within one of these areas of the view, in its pixels, which a later view
+    /// paints over.
     void Hide(std::span<const Rect> areas, Vector2Int viewSize);
 
 private:
     DrawCall CallFor(const SurfaceLook& look) const;
-    /// Whether the depth test would reject every pixel of the triangles.
-    bool IsHidden(const SurfaceLook& look, std::span<const MeshVertex> vertices) const;
+    /// Whether every pixel of the triangles lies in an area that a later view paints over.
+    bool IsHidden(std::span<const MeshVertex> vertices) const;
 
     Matrix4 _viewProjection;
     bool _depthTest;
