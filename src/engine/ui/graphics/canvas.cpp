@@ -170,11 +170,11 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     // as a window the dim under it.
     if (pixel)
         for (size_t later = 0; later < layers.size(); ++later)
-            if (const std::optional<Rect> cover = layers[later].OpaqueCover(*pixel))
+            for (const Rect& cover : layers[later].OpaqueCovers(*pixel))
                 for (size_t index = 0; index < layers.size(); ++index)
                     if (layers[index].SortingOrder < layers[later].SortingOrder ||
                         (layers[index].SortingOrder == layers[later].SortingOrder && index < later))
-                        layers[index].HideUnder(*cover);
+                        layers[index].HideUnder(cover);
     for (size_t index = 0; index < layers.size(); ++index) {
         CanvasLayer& layer = layers[index];
         const bool hidesView = hidesViews[index];

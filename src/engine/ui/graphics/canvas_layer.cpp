@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/canvas_layer.h"
 
+#include <algorithm>
 #include <numeric>
 #include <typeinfo>
 #include <unordered_map>
@@ -130,15 +131,36 @@ std::optional<Rect> OpaqueMiddle(const PlacedGraphic& graphic, float pixel) {
                                              : std::nullopt;
 }
 
-/// Keeps the area as the one that hides the graphic if it overlaps more of it than the one kept so far.
+/// How many of the areas that hide parts of a graphic it leaves out: each costs it a few more triangles.
+constexpr size_t MostHiding = 4;
+
+/// Keeps the area among those that hide the graphic, unless those kept already hide what it does or, when they are as
+/// many as the graphic leaves out, each of them overlaps more of the graphic.
 void Hide(UiPlacement& placement, const Rect& area) {
-    const auto sharedArea = [&](const Rect& other) {
-        const Rect shared = Intersection(other, placement.Bounds);
-        return shared.width * shared.height;
+    const auto shared = [&](const Rect& other) { return Intersection(other, placement.Bounds); };
+    const auto size = [](const Rect& rect) { return rect.width * rect.height; };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
     };
-    const float shared = sharedArea(area);
-    if (shared > 0 && (!placement.Hidden || shared > sharedArea(*placement.Hidden)))
-        placement.Hidden = area;
+    const Rect added = shared(area);
+    if (size(added) <= 0)
+        return;
+    std::vector<Rect>& hidden = placement.Hidden;
+    for (Rect& kept : hidden) {
+        const Rect before = shared(kept);
+        if (within(added, before))
+            return;
+        if (within(before, added)) {
+            kept = area;
+            return;
+        }
+    }
+    if (hidden.size() < MostHiding)
+        return hidden.push_back(area);
+    const auto least = std::ranges::min_element(hidden, {}, [&](const Rect& kept) { return size(shared(kept)); });
+    if (size(added) > size(shared(*least)))
+        *least = area;
 }
 
 enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
@@ -446,16 +468,25 @@ void CanvasLayer::HideUnder(const Rect& area) {
 }
 
 std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
-    std::optional<Rect> largest;
+    const std::vector<Rect> covers = OpaqueCovers(pixel);
+    return covers.empty() ? std::nullopt : std::optional(covers.front());
+}
+
+std::vector<Rect> CanvasLayer::OpaqueCovers(float pixel) const {
+    const auto size = [](const Rect& area) { return area.width * area.height; };
+    std::vector<Rect> largest;
     const auto keep = [&](const std::optional<Rect>& area) {
-        if (area && (!largest || area->width * area->height > largest->width * largest->height))
-            largest = area;
+        if (!area)
+            return;
+        largest.insert(std::ranges::upper_bound(largest, size(*area), std::greater(), size), *area);
+        if (largest.size() > MostHiding)
+            largest.pop_back();
     };
     for (const PlacedGraphic& graphic : Graphics)
         Console::Guard([&] {
             const UiPlacement& placement = graphic.Placement;
-            if (!MayHide(placement) ||
-                (largest && placement.Bounds.width * placement.Bounds.height <= largest->width * largest->height))
+            // A graphic no larger than the least of the areas kept has none larger to give.
+            if (!MayHide(placement) || (largest.size() == MostHiding && size(placement.Bounds) <= size(largest.back())))
                 return;
             keep(OpaqueArea(graphic));
             keep(OpaqueMiddle(graphic, pixel));

@@ -49,6 +49,8 @@ struct CanvasLayer {
     /// Once prepared: the largest area, in canvas space, where one of its graphics paints every pixel opaquely, so
     /// that nothing drawn before the layer shows there. `pixel` is the size of a pixel in canvas space.
     std::optional<Rect> OpaqueCover(float pixel) const;
+    /// Once prepared: the few largest such areas, largest first, each of one graphic.
+    std::vector<Rect> OpaqueCovers(float pixel) const;
     /// Once prepared: tells its graphics that something drawn after the layer paints over `area`, in canvas space.
     void HideUnder(const Rect& area);
     void Draw(UiBatcher batcher) const;
