@@ -40,14 +40,14 @@ std::optional<float> PixelOnTarget(const Matrix4& toClip, Vector2Int size) {
 /// and upright before the view.
 std::optional<Rect> CoverOnTarget(const CanvasLayer& layer, const Matrix4& toClip, Vector2Int size) {
     const std::optional<float> pixel = PixelOnTarget(toClip, size);
-    const std::optional<Rect> cover = pixel ? layer.OpaqueCover(*pixel) : std::nullopt;
-    if (!cover)
+    if (!pixel || layer.OpaqueCovers.empty())
         return std::nullopt;
+    const Rect& cover = layer.OpaqueCovers.front();
     const auto toPixels = [&](Vector2 point) {
         const Vector4 clip = toClip * Vector4(point, 0, 1);
         return (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(size);
     };
-    const Vector2 first = toPixels(cover->Min()), second = toPixels(cover->Max());
+    const Vector2 first = toPixels(cover.Min()), second = toPixels(cover.Max());
     const Vector2 min = glm::ceil(glm::max(glm::min(first, second), Vector2(0)));
     const Vector2 max = glm::floor(glm::min(glm::max(first, second), Vector2(size)));
     return max.x > min.x && max.y > min.y ? std::optional(Rect::Between(min, max)) : std::nullopt;
@@ -170,7 +170,7 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     // as a window the dim under it.
     if (pixel)
         for (size_t later = 0; later < layers.size(); ++later)
-            for (const Rect& cover : layers[later].OpaqueCovers(*pixel))
+            for (const Rect& cover : layers[later].OpaqueCovers)
                 for (size_t index = 0; index < layers.size(); ++index)
                     if (layers[index].SortingOrder < layers[later].SortingOrder ||
                         (layers[index].SortingOrder == layers[later].SortingOrder && index < later))

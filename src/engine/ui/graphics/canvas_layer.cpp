@@ -131,20 +131,24 @@ std::optional<Rect> OpaqueMiddle(const PlacedGraphic& graphic, float pixel) {
                                              : std::nullopt;
 }
 
-/// How many of the areas that hide parts of a graphic it leaves out: each costs it a few more triangles.
+/// How many of the areas that hide parts of a graphic it leaves out, and how many a layer offers those below it: each
+/// costs a graphic a few more triangles.
 constexpr size_t MostHiding = 4;
+
+float Size(const Rect& area) {
+    return area.width * area.height;
+}
 
 /// Keeps the area among those that hide the graphic, unless those kept already hide what it does or, when they are as
 /// many as the graphic leaves out, each of them overlaps more of the graphic.
 void Hide(UiPlacement& placement, const Rect& area) {
     const auto shared = [&](const Rect& other) { return Intersection(other, placement.Bounds); };
-    const auto size = [](const Rect& rect) { return rect.width * rect.height; };
     const auto within = [](const Rect& inner, const Rect& outer) {
         return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
                inner.Max().y <= outer.Max().y;
     };
     const Rect added = shared(area);
-    if (size(added) <= 0)
+    if (Size(added) <= 0)
         return;
     std::vector<Rect>& hidden = placement.Hidden;
     for (Rect& kept : hidden) {
@@ -158,8 +162,8 @@ void Hide(UiPlacement& placement, const Rect& area) {
     }
     if (hidden.size() < MostHiding)
         return hidden.push_back(area);
-    const auto least = std::ranges::min_element(hidden, {}, [&](const Rect& kept) { return size(shared(kept)); });
-    if (size(added) > size(shared(*least)))
+    const auto least = std::ranges::min_element(hidden, {}, [&](const Rect& kept) { return Size(shared(kept)); });
+    if (Size(added) > Size(shared(*least)))
         *least = area;
 }
 
@@ -459,39 +463,18 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame, std::optional<
         for (const auto& [later, area] : opaque)
             if (later > index)
                 Hide(Graphics[index].Placement, area);
+    OpaqueCovers.clear();
+    for (const auto& [index, area] : opaque) {
+        OpaqueCovers.insert(std::ranges::upper_bound(OpaqueCovers, Size(area), std::greater(), Size), area);
+        if (OpaqueCovers.size() > MostHiding)
+            OpaqueCovers.pop_back();
+    }
     return covered;
 }
 
 void CanvasLayer::HideUnder(const Rect& area) {
     for (PlacedGraphic& graphic : Graphics)
         Hide(graphic.Placement, area);
-}
-
-std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
-    const std::vector<Rect> covers = OpaqueCovers(pixel);
-    return covers.empty() ? std::nullopt : std::optional(covers.front());
-}
-
-std::vector<Rect> CanvasLayer::OpaqueCovers(float pixel) const {
-    const auto size = [](const Rect& area) { return area.width * area.height; };
-    std::vector<Rect> largest;
-    const auto keep = [&](const std::optional<Rect>& area) {
-        if (!area)
-            return;
-        largest.insert(std::ranges::upper_bound(largest, size(*area), std::greater(), size), *area);
-        if (largest.size() > MostHiding)
-            largest.pop_back();
-    };
-    for (const PlacedGraphic& graphic : Graphics)
-        Console::Guard([&] {
-            const UiPlacement& placement = graphic.Placement;
-            // A graphic no larger than the least of the areas kept has none larger to give.
-            if (!MayHide(placement) || (largest.size() == MostHiding && size(placement.Bounds) <= size(largest.back())))
-                return;
-            keep(OpaqueArea(graphic));
-            keep(OpaqueMiddle(graphic, pixel));
-        });
-    return largest;
 }
 
 void CanvasLayer::Draw(UiBatcher batcher) const {
