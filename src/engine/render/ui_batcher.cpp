@@ -113,55 +113,102 @@ bool IsUprightQuad(const UiMesh& mesh) {
            std::ranges::all_of(corners, [&](const UiVertex& corner) { return corner.Tint == corners[0].Tint; });
 }
 
-/// The plain middle that SplitOffMiddle made, or another upright quad, in up to four strips around the part that
-/// `hidden` (in canvas space) covers, each with the uv that the whole quad has there. Its placement must be upright.
-UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, const Rect& hidden) {
+/// The lowest and highest corners of the area in the mesh's own space that `hidden`, in canvas space, covers under an
+/// upright placement.
+std::pair<Vector2, Vector2> InMeshSpace(const Matrix4& toCanvas, const Rect& hidden) {
     const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
     const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
-    const Rect hole = Rect::Between(glm::min(from, to), glm::max(from, to));
+    return {glm::min(from, to), glm::max(from, to)};
+}
+
+/// The plain middle that SplitOffMiddle made, or another upright quad, less what `hidden` (in canvas space) covers: the
+/// strips around each hidden area in turn, as quads with the uv that the whole quad has there. Its placement must be
+/// upright.
+UiMesh LeaveOut(const UiMesh& plain, const Matrix4& toCanvas, std::span<const Rect> hidden) {
     const UiVertex& corner = plain.Vertices[0];
+    // Corners 0 and 2 are the lower left and the upper right.
     const Rect whole = Rect::Between(Vector2(corner.Position), Vector2(plain.Vertices[2].Position));
-    const Vector2 min = glm::max(whole.Min(), hole.Min()), max = glm::min(whole.Max(), hole.Max());
-    if (max.x <= min.x || max.y <= min.y)
+    std::vector<Rect> kept{whole}, next;
+    bool cut = false;
+    for (const Rect& area : hidden) {
+        const auto [lowest, highest] = InMeshSpace(toCanvas, area);
+        const Rect hole = Rect::Between(lowest, highest);
+        next.clear();
+        for (const Rect& part : kept) {
+            const Vector2 min = glm::max(part.Min(), hole.Min()), max = glm::min(part.Max(), hole.Max());
+            if (max.x <= min.x || max.y <= min.y) {
+                next.push_back(part);
+                continue;
+            }
+            cut = true;
+            for (const Rect& strip :
+                 {Rect::Between(part.Min(), {part.Max().x, min.y}), Rect::Between({part.x, max.y}, part.Max()),
+                  Rect::Between({part.x, min.y}, {min.x, max.y}), Rect::Between({max.x, min.y}, {part.Max().x, max.y})})
+                if (strip.width > 0 && strip.height > 0)
+                    next.push_back(strip);
+        }
+        std::swap(kept, next);
+    }
+    if (!cut)
         return plain;
     UiMesh rest;
     rest.Paints = plain.Paints;
-    // Corners 0 and 2 are the lower left and the upper right.
     const Vector2 uvFrom = corner.Uv, uvPerUnit = (plain.Vertices[2].Uv - corner.Uv) / whole.Size();
-    for (const Rect& strip :
-         {Rect::Between(whole.Min(), {whole.Max().x, min.y}), Rect::Between({whole.x, max.y}, whole.Max()),
-          Rect::Between({whole.x, min.y}, {min.x, max.y}), Rect::Between({max.x, min.y}, {whole.Max().x, max.y})})
-        if (strip.width > 0 && strip.height > 0) {
-            const Vector2 uv = uvFrom + (strip.Min() - whole.Min()) * uvPerUnit;
-            rest.AddQuad(strip, corner.Tint, {uv.x, uv.y, strip.width * uvPerUnit.x, strip.height * uvPerUnit.y});
-        }
+    for (const Rect& part : kept) {
+        const Vector2 uv = uvFrom + (part.Min() - whole.Min()) * uvPerUnit;
+        rest.AddQuad(part, corner.Tint, {uv.x, uv.y, part.width * uvPerUnit.x, part.height * uvPerUnit.y});
+    }
     for (UiVertex& vertex : rest.Vertices)
         vertex.Position.z = corner.Position.z;
     return rest;
 }
 
-/// Any mesh but the part that `hidden` (in canvas space) covers: what lies beside it, above and below it, its
+/// Any mesh but the parts that `hidden` (in canvas space) covers: what lies beside each, above and below it, its
 /// triangles cut along its sides. Its placement must be upright.
-UiMesh LeaveOutOfAny(const UiMesh& mesh, const Matrix4& toCanvas, const Rect& hidden) {
-    const Vector2 scale(toCanvas[0].x, toCanvas[1].y), shift(toCanvas[3]);
-    const Vector2 from = (hidden.Min() - shift) / scale, to = (hidden.Max() - shift) / scale;
-    const Vector2 min = glm::min(from, to), max = glm::max(from, to);
-    const Rect bounds = mesh.Bounds();
-    if (max.x <= bounds.x || min.x >= bounds.Max().x || max.y <= bounds.y || min.y >= bounds.Max().y)
-        return mesh;
-    const auto piece = [&](std::initializer_list<std::pair<Vector2, Vector2>> cuts) {
-        UiMesh part = mesh;
-        for (const auto& [point, normal] : cuts)
-            part.Cut(point, normal);
-        return part.TriangleStream();
-    };
-    std::vector<UiVertex> rest = piece({{min, {-1, 0}}});
-    for (const auto& part : {piece({{max, {1, 0}}}), piece({{min, {1, 0}}, {max, {-1, 0}}, {min, {0, -1}}}),
-                             piece({{min, {1, 0}}, {max, {-1, 0}}, {max, {0, 1}}})})
-        rest.insert(rest.end(), part.begin(), part.end());
+UiMesh LeaveOutOfAny(const UiMesh& mesh, const Matrix4& toCanvas, std::span<const Rect> hidden) {
     UiMesh left = mesh;
-    left.SetTriangleStream(std::move(rest));
+    for (const Rect& area : hidden) {
+        const auto [min, max] = InMeshSpace(toCanvas, area);
+        const Rect bounds = left.Bounds();
+        if (max.x <= bounds.x || min.x >= bounds.Max().x || max.y <= bounds.y || min.y >= bounds.Max().y)
+            continue;
+        const auto piece = [&](std::initializer_list<std::pair<Vector2, Vector2>> cuts) {
+            UiMesh part = left;
+            for (const auto& [point, normal] : cuts)
+                part.Cut(point, normal);
+            return part.TriangleStream();
+        };
+        std::vector<UiVertex> rest = piece({{min, {-1, 0}}});
+        for (const auto& part : {piece({{max, {1, 0}}}), piece({{min, {1, 0}}, {max, {-1, 0}}, {min, {0, -1}}}),
+                                 piece({{min, {1, 0}}, {max, {-1, 0}}, {max, {0, 1}}})})
+            rest.insert(rest.end(), part.begin(), part.end());
+        left.SetTriangleStream(std::move(rest));
+    }
     return left;
+}
+
+/// The mesh without the triangles that lie wholly within one of the areas that `hidden` (in canvas space) covers. What
+/// it keeps is drawn exactly as before, which cutting its triangles would not promise for a shape's soft edge.
+UiMesh DropHidden(const UiMesh& mesh, const Matrix4& toCanvas, std::span<const Rect> hidden) {
+    std::vector<std::pair<Vector2, Vector2>> areas;
+    for (const Rect& area : hidden)
+        areas.push_back(InMeshSpace(toCanvas, area));
+    const auto within = [&](const std::pair<Vector2, Vector2>& area, uint32_t index) {
+        const Vector2 point(mesh.Vertices[index].Position);
+        return area.first.x <= point.x && area.first.y <= point.y && point.x <= area.second.x &&
+               point.y <= area.second.y;
+    };
+    UiMesh kept;
+    kept.Vertices = mesh.Vertices;
+    kept.Paints = mesh.Paints;
+    for (size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
+        const std::span triangle = std::span(mesh.Indices).subspan(at, 3);
+        if (std::ranges::none_of(areas, [&](const auto& area) {
+                return std::ranges::all_of(triangle, [&](uint32_t index) { return within(area, index); });
+            }))
+            kept.Indices.insert(kept.Indices.end(), triangle.begin(), triangle.end());
+    }
+    return kept;
 }
 
 /// Whether the mesh is an upright quad of a texture that knows the outline of what it shows, drawn so that nothing
@@ -282,26 +329,34 @@ std::optional<std::pair<Rect, Color32>> UiBatcher::PlainMiddleOf(const UiMesh& m
 }
 
 void UiBatcher::Add(const UiMesh& mesh, const UiPlacement& placement) {
+    // Wholly under what is drawn later, it would leave no pixel as it finds it; with a depth test it might. A material
+    // that keeps what it draws is drawn all the same, so that its cache follows its triangles.
+    const Rect& bounds = placement.Bounds;
+    const bool caches = placement.Surface && placement.Surface->Cache;
+    if (!_depthTest && !caches && std::ranges::any_of(placement.Hidden, [&](const Rect& area) {
+            return area.x <= bounds.x && area.y <= bounds.y && bounds.Max().x <= area.Max().x &&
+                   bounds.Max().y <= area.Max().y;
+        }))
+        return;
     if (placement.Bounds.width * placement.Bounds.height <= _largeArea)
         return AddRuns(mesh, placement, false);
-    const bool leavesOut = placement.Hidden && !_depthTest && placement.IsUpright();
+    // With a depth test the later graphic might not hide it after all.
+    const bool leavesOut = !placement.Hidden.empty() && !_depthTest && placement.IsUpright();
     if (ShowsOnlyItsOutline(mesh, placement))
-        return AddRuns(KeepShown(leavesOut ? LeaveOut(mesh, placement.ToCanvas, *placement.Hidden) : mesh, mesh),
+        return AddRuns(KeepShown(leavesOut ? LeaveOut(mesh, placement.ToCanvas, placement.Hidden) : mesh, mesh),
                        placement, true);
     const float scale =
         std::min(glm::length(Vector2(placement.ToCanvas[0])), glm::length(Vector2(placement.ToCanvas[1])));
     if (const auto parts = SplitOffMiddle(mesh, 1 / std::max(scale * _pixelsPerUnit, 1e-3f))) {
-        AddRuns(parts->first, placement, true);
-        // With a depth test the later graphic might not hide it after all.
-        if (placement.Hidden && !_depthTest && placement.IsUpright())
-            AddRuns(LeaveOut(parts->second, placement.ToCanvas, *placement.Hidden), placement, true);
-        else
-            AddRuns(parts->second, placement, true);
-    } else if (placement.Hidden && !_depthTest && placement.IsUpright() && IsUprightQuad(mesh)) {
-        AddRuns(LeaveOut(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
-    } else if (placement.Hidden && !_depthTest && placement.IsUpright()) {
+        AddRuns(leavesOut ? DropHidden(parts->first, placement.ToCanvas, placement.Hidden) : parts->first, placement,
+                true);
+        AddRuns(leavesOut ? LeaveOut(parts->second, placement.ToCanvas, placement.Hidden) : parts->second, placement,
+                true);
+    } else if (leavesOut && IsUprightQuad(mesh)) {
+        AddRuns(LeaveOut(mesh, placement.ToCanvas, placement.Hidden), placement, true);
+    } else if (leavesOut) {
         // Such as a shade cut to its reach: its pieces keep what its triangles had at every point.
-        AddRuns(LeaveOutOfAny(mesh, placement.ToCanvas, *placement.Hidden), placement, true);
+        AddRuns(LeaveOutOfAny(mesh, placement.ToCanvas, placement.Hidden), placement, true);
     } else {
         AddRuns(mesh, placement, true);
     }

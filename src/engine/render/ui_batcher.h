@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/gl_geometry.h"
 #include "engine/render/ui_mesh.h"
@@ -33,8 +34,9 @@ struct UiPlacement {
     /// The width of the fade inside the clip's left, bottom, right and top.
     Vector4 ClipSoftness;
     std::shared_ptr<const UiMask> Mask;
-    /// In canvas space: where graphics drawn later hide this one, so that its plain middle may leave it out.
-    std::optional<Rect> Hidden;
+    /// In canvas space: where graphics drawn later hide this one, so that its plain middle may leave those parts out.
+    /// They may overlap one another.
+    std::vector<Rect> Hidden;
 
     /// Whether the mesh keeps its sides parallel to the canvas's: only moved and scaled, neither turned nor flattened.
     bool IsUpright() const {

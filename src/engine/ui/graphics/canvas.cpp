@@ -36,7 +36,7 @@ std::optional<float> PixelOnTarget(const Matrix4& toClip, Vector2Int size) {
     return 1 / std::min(pixelsPerUnit.x, pixelsPerUnit.y);
 }
 
-/// How many pixels a graphic must have for its opaque area to count as a cover of what is drawn before.
+/// How many pixels an opaque area must have to count as a cover of what is drawn before.
 constexpr float LeastCover = 32 * 32;
 
 /// The areas where the layer's graphics paint opaquely, in whole pixels of the target; none unless the canvas lies
@@ -50,11 +50,11 @@ std::vector<Rect> CoversOnTarget(const CanvasLayer& layer, const Matrix4& toClip
         return (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(size);
     };
     std::vector<Rect> covers;
-    for (const Rect& cover : layer.OpaqueCovers(*pixel, LeastCover * *pixel * *pixel)) {
+    for (const Rect& cover : layer.OpaqueCovers) {
         const Vector2 first = toPixels(cover.Min()), second = toPixels(cover.Max());
         const Vector2 min = glm::ceil(glm::max(glm::min(first, second), Vector2(0)));
         const Vector2 max = glm::floor(glm::min(glm::max(first, second), Vector2(size)));
-        if (max.x > min.x && max.y > min.y)
+        if (max.x > min.x && max.y > min.y && (max.x - min.x) * (max.y - min.y) >= LeastCover)
             covers.push_back(Rect::Between(min, max));
     }
     return covers;
@@ -177,11 +177,11 @@ void Canvas::Submit(const RenderView& view, std::vector<RenderItem>& items) {
     // as a window the dim under it.
     if (pixel)
         for (size_t later = 0; later < layers.size(); ++later)
-            if (const std::optional<Rect> cover = layers[later].OpaqueCover(*pixel))
+            for (const Rect& cover : layers[later].OpaqueCovers)
                 for (size_t index = 0; index < layers.size(); ++index)
                     if (layers[index].SortingOrder < layers[later].SortingOrder ||
                         (layers[index].SortingOrder == layers[later].SortingOrder && index < later))
-                        layers[index].HideUnder(*cover);
+                        layers[index].HideUnder(cover);
     for (size_t index = 0; index < layers.size(); ++index) {
         CanvasLayer& layer = layers[index];
         const bool hidesView = hidesViews[index];

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/canvas_layer.h"
 
+#include <algorithm>
 #include <numeric>
 #include <typeinfo>
 #include <unordered_map>
@@ -130,15 +131,40 @@ std::optional<Rect> OpaqueMiddle(const PlacedGraphic& graphic, float pixel) {
                                              : std::nullopt;
 }
 
-/// Keeps the area as the one that hides the graphic if it overlaps more of it than the one kept so far.
+/// How many of the areas that hide parts of a graphic it leaves out, and how many a layer offers those below it: each
+/// costs a graphic a few more triangles.
+constexpr size_t MostHiding = 4;
+
+float Size(const Rect& area) {
+    return area.width * area.height;
+}
+
+/// Keeps the area among those that hide the graphic, unless those kept already hide what it does or, when they are as
+/// many as the graphic leaves out, each of them overlaps more of the graphic.
 void Hide(UiPlacement& placement, const Rect& area) {
-    const auto sharedArea = [&](const Rect& other) {
-        const Rect shared = Intersection(other, placement.Bounds);
-        return shared.width * shared.height;
+    const auto shared = [&](const Rect& other) { return Intersection(other, placement.Bounds); };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return outer.x <= inner.x && outer.y <= inner.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
     };
-    const float shared = sharedArea(area);
-    if (shared > 0 && (!placement.Hidden || shared > sharedArea(*placement.Hidden)))
-        placement.Hidden = area;
+    const Rect added = shared(area);
+    if (Size(added) <= 0)
+        return;
+    std::vector<Rect>& hidden = placement.Hidden;
+    for (Rect& kept : hidden) {
+        const Rect before = shared(kept);
+        if (within(added, before))
+            return;
+        if (within(before, added)) {
+            kept = area;
+            return;
+        }
+    }
+    if (hidden.size() < MostHiding)
+        return hidden.push_back(area);
+    const auto least = std::ranges::min_element(hidden, {}, [&](const Rect& kept) { return Size(shared(kept)); });
+    if (Size(added) > Size(shared(*least)))
+        *least = area;
 }
 
 enum class Kind { Graphic, Canvas, CanvasGroup, Mask, RectMask, Other };
@@ -437,45 +463,18 @@ bool CanvasLayer::PrepareToDraw(const std::optional<Rect>& frame, std::optional<
         for (const auto& [later, area] : opaque)
             if (later > index)
                 Hide(Graphics[index].Placement, area);
+    OpaqueCovers.clear();
+    for (const auto& [index, area] : opaque) {
+        OpaqueCovers.insert(std::ranges::upper_bound(OpaqueCovers, Size(area), std::greater(), Size), area);
+        if (OpaqueCovers.size() > MostHiding)
+            OpaqueCovers.pop_back();
+    }
     return covered;
 }
 
 void CanvasLayer::HideUnder(const Rect& area) {
     for (PlacedGraphic& graphic : Graphics)
         Hide(graphic.Placement, area);
-}
-
-std::optional<Rect> CanvasLayer::OpaqueCover(float pixel) const {
-    std::optional<Rect> largest;
-    const auto keep = [&](const std::optional<Rect>& area) {
-        if (area && (!largest || area->width * area->height > largest->width * largest->height))
-            largest = area;
-    };
-    for (const PlacedGraphic& graphic : Graphics)
-        Console::Guard([&] {
-            const UiPlacement& placement = graphic.Placement;
-            if (!MayHide(placement) ||
-                (largest && placement.Bounds.width * placement.Bounds.height <= largest->width * largest->height))
-                return;
-            keep(OpaqueArea(graphic));
-            keep(OpaqueMiddle(graphic, pixel));
-        });
-    return largest;
-}
-
-std::vector<Rect> CanvasLayer::OpaqueCovers(float pixel, float least) const {
-    std::vector<Rect> covers;
-    for (const PlacedGraphic& graphic : Graphics)
-        Console::Guard([&] {
-            const UiPlacement& placement = graphic.Placement;
-            if (!MayHide(placement) || placement.Bounds.width * placement.Bounds.height < least)
-                return;
-            const std::optional<Rect> area = OpaqueArea(graphic), middle = OpaqueMiddle(graphic, pixel);
-            const auto size = [](const std::optional<Rect>& rect) { return rect ? rect->width * rect->height : 0.0f; };
-            if (const std::optional<Rect>& larger = size(area) >= size(middle) ? area : middle)
-                covers.push_back(*larger);
-        });
-    return covers;
 }
 
 void CanvasLayer::Draw(UiBatcher batcher) const {

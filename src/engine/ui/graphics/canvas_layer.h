@@ -46,17 +46,15 @@ struct CanvasLayer {
     /// True when the first one left covers all of the frame. With the size of a pixel in canvas space, the plain
     /// middles of shapes count among what hides the graphics before them.
     bool PrepareToDraw(const std::optional<Rect>& frame, std::optional<float> pixel = std::nullopt);
-    /// Once prepared: the largest area, in canvas space, where one of its graphics paints every pixel opaquely, so
-    /// that nothing drawn before the layer shows there. `pixel` is the size of a pixel in canvas space.
-    std::optional<Rect> OpaqueCover(float pixel) const;
-    /// Each area that one of its graphics paints opaquely, in canvas space, for graphics of at least `least` units.
-    std::vector<Rect> OpaqueCovers(float pixel, float least) const;
     /// Once prepared: tells its graphics that something drawn after the layer paints over `area`, in canvas space.
     void HideUnder(const Rect& area);
     void Draw(UiBatcher batcher) const;
 
     int SortingOrder = 0;
     std::vector<PlacedGraphic> Graphics;
+    /// Once prepared: the few largest areas, in canvas space, where one of its graphics paints every pixel opaquely, so
+    /// that nothing drawn before the layer shows there; largest first.
+    std::vector<Rect> OpaqueCovers;
 };
 
 /// Every running graphic on a running canvas that reaches the screen, from back to front. Transparent ones are

@@ -23,21 +23,61 @@ void AddPart(UiMesh& mesh, Vector2 centre, const Rect& part, Color tint) {
         mesh.AddQuad({centre.x + part.x, centre.y + part.y, part.width, part.height}, Color32::From(tint), part);
 }
 
-/// Draws `color` between two boxes, and spends no pixels on the empty middle.
+/// An upright rectangle by its corners, so that pieces cut from one meet exactly.
+struct Corners {
+    Vector2 Min, Max;
+
+    bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+};
+
+/// The pieces of `area` that lie outside every one of `holes`.
+std::vector<Corners> Outside(const Corners& area, std::span<const Corners> holes) {
+    std::vector<Corners> pieces{area}, next;
+    for (const Corners& hole : holes) {
+        if (hole.IsEmpty())
+            continue;
+        next.clear();
+        for (const Corners& piece : pieces) {
+            const Vector2 min = glm::max(piece.Min, hole.Min), max = glm::min(piece.Max, hole.Max);
+            if (max.x <= min.x || max.y <= min.y) {
+                next.push_back(piece);
+                continue;
+            }
+            for (const Corners& part :
+                 {Corners{piece.Min, {piece.Max.x, min.y}}, Corners{{piece.Min.x, max.y}, piece.Max},
+                  Corners{{piece.Min.x, min.y}, {min.x, max.y}}, Corners{{max.x, min.y}, {piece.Max.x, max.y}}})
+                if (!part.IsEmpty())
+                    next.push_back(part);
+        }
+        std::swap(pieces, next);
+    }
+    return pieces;
+}
+
+/// Draws `color` between two boxes, and spends no pixels on the empty middle: none that lie a fringe inside the inner
+/// box, along its straight sides as well as round its corners.
 void AddBand(UiMesh& mesh, Vector2 centre, UiPaint paint, Color color) {
     paint.Type = UiPaint::Kind::Shape;
     paint.Edge = color;
-    const Rect whole = Around(paint.Outer.HalfSize + paint.Blur / 2 + Fringe);
-    const Rect hole = Around(paint.Inner.HalfSize - paint.Inner.Radius * CornerInset - Fringe, paint.Rise);
+    const Vector2 reach = paint.Outer.HalfSize + paint.Blur / 2 + Fringe;
+    const Vector2 inner = paint.Inner.HalfSize, rise(0, paint.Rise);
+    const float radius = paint.Inner.Radius, corner = std::max(radius, Fringe);
+    const auto around = [&](Vector2 half) { return Corners{rise - half, rise + half}; };
     mesh.UsePaint(paint);
-    const Color clear = color.WithAlpha(0);
-    const Vector2 min = glm::max(hole.Min(), whole.Min()), max = glm::min(hole.Max(), whole.Max());
-    if (max.x <= min.x || max.y <= min.y)
-        return AddPart(mesh, centre, whole, clear);
-    AddPart(mesh, centre, Rect::Between(whole.Min(), {whole.Max().x, min.y}), clear);
-    AddPart(mesh, centre, Rect::Between({whole.x, min.y}, {min.x, max.y}), clear);
-    AddPart(mesh, centre, Rect::Between({max.x, min.y}, {whole.Max().x, max.y}), clear);
-    AddPart(mesh, centre, Rect::Between({whole.x, max.y}, whole.Max()), clear);
+    const Color32 clear = Color32::From(color.WithAlpha(0));
+    const int painted = int(mesh.Paints.size()) - 1;
+    // A negative inner size leaves no empty middle.
+    std::vector<Corners> holes;
+    if (inner.x >= 0 && inner.y >= 0)
+        holes = {around(inner - radius * CornerInset - Fringe), around({inner.x - Fringe, inner.y - corner}),
+                 around({inner.x - corner, inner.y - Fringe})};
+    for (const Corners& piece : Outside({-reach, reach}, holes)) {
+        const auto first = uint32_t(mesh.Vertices.size());
+        for (const Vector2& point :
+             {piece.Min, Vector2(piece.Min.x, piece.Max.y), piece.Max, Vector2(piece.Max.x, piece.Min.y)})
+            mesh.Vertices.push_back({Vector3(centre + point, 0), clear, point, painted});
+        mesh.Indices.insert(mesh.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    }
 }
 
 Color Faded(Color color, float alpha) {

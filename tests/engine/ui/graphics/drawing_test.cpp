@@ -58,6 +58,15 @@ protected:
         return New<Texture>(Pixmap{{2, 2}, {Red, Green, Blue, White}}, TextureOptions{.Filter = TextureFilter::Point});
     }
 
+    /// A square picture of `size` texels, blue within a clear frame `frame` wide.
+    static Ref<Sprite> Framed(int size, int frame) {
+        Pixmap texels = Pixmap::Filled({size, size}, Color32{0, 0, 0, 0});
+        for (int y = frame; y < size - frame; ++y)
+            for (int x = frame; x < size - frame; ++x)
+                texels.Pixels[texels.IndexOf(x, y)] = Blue;
+        return New<Sprite>(New<Texture>(texels, TextureOptions{.Filter = TextureFilter::Point}));
+    }
+
     /// A shader "UvQuarters" that paints by its uv what Quarters shows.
     void WriteUvQuarters() const {
         WriteContent("Shaders/UvQuarters.glsl", R"(#include "Graphic"
@@ -378,11 +387,7 @@ TEST_F(DrawingTest, WhatASpriteKnowsToBeOpaqueHidesAShadeCutToItsReach) {
     const auto canvas = Show(R"({"size": 90, "Image": {"Type": "Filled", "FillMethod": "Radial", "FillAmount": 0.75,
             "Material": {"Shader": "UvQuarters"}}},
         {"name": "Picture", "size": 64, "Image": {"Material": {"KeepsAlpha": true}}})");
-    Pixmap texels = Pixmap::Filled({64, 64}, Color32{0, 0, 0, 0});
-    for (int y = 20; y < 44; ++y)
-        for (int x = 20; x < 44; ++x)
-            texels.Pixels[texels.IndexOf(x, y)] = Blue;
-    const auto sprite = New<Sprite>(New<Texture>(texels, TextureOptions{.Filter = TextureFilter::Point}));
+    const auto sprite = Framed(64, 20);
     sprite->OpaqueRegion = {20, 20, 24, 24};
     const auto picture = canvas->Find("Picture")->GetComponent<Image>();
     picture->SetSprite(sprite);
@@ -401,6 +406,44 @@ TEST_F(DrawingTest, WhatASpriteKnowsToBeOpaqueHidesAShadeCutToItsReach) {
     EXPECT_EQ(ColorsAt({{32, 32}, {68, 32}, {22, 22}, {78, 22}, {22, 78}}), "WWRGW");
     capture(false);
     EXPECT_EQ(ColorsAt({{32, 32}, {68, 32}}), "RG");
+}
+
+TEST_F(DrawingTest, EachOfSeveralLaterPicturesLeavesOutWhatItHides) {
+    WriteUvQuarters();
+    // A disc three quarters round, painted by its uv, and a small patch, under two pictures of 40 x 40 texels with a
+    // clear frame 12 wide that are said to be opaque all over: where the disc was left out, within the margin that
+    // their halved copies would blur, their frames show the paper.
+    const std::string pictures = R"({"name": "First", "position": [-22, -22], "size": 40,
+            "Image": {"Material": {"KeepsAlpha": true}}},
+        {"name": "Second", "position": [22, -22], "size": 40, "Image": {"Material": {"KeepsAlpha": true}}})";
+    for (const std::string& later :
+         {pictures, R"({"anchor": "fill", "Canvas": {"OverrideSorting": true, "SortingOrder": 1}, "children": [)" +
+                        pictures + "]}"}) {
+        const auto canvas = Show(R"({"size": 90, "Image": {"Type": "Filled", "FillMethod": "Radial",
+                "FillAmount": 0.75, "Material": {"Shader": "UvQuarters"}}},
+            {"name": "Patch", "position": [22, -22], "size": 8, "Shape": {"Color": "#00FF00", "Radius": 2}}, )" +
+                                 later);
+        const auto sprite = Framed(40, 12);
+        sprite->OpaqueRegion = {0, 0, 40, 40};
+        std::vector<Ref<Image>> images;
+        for (const char* name : {"First", "Second"}) {
+            images.push_back(canvas->Find(name)->GetComponent<Image>());
+            images.back()->SetSprite(sprite);
+        }
+        const auto capture = [&](bool keepsAlpha) {
+            for (const Ref<Image>& image : images)
+                image->Material()->KeepsAlpha = keepsAlpha;
+            Display::Current().Capture();
+            return Display::Current().DrawCalls();
+        };
+        // Drawn whole, the disc shows through both frames; the patch lies under the second picture's middle.
+        const int whole = capture(false);
+        EXPECT_EQ(ColorsAt({{18, 28}, {62, 28}, {28, 28}, {72, 28}}), "RGBB") << later;
+        // Each picture leaves out the disc under it, and the patch wholly under one is not drawn at all.
+        EXPECT_EQ(capture(true), whole - 1) << later;
+        EXPECT_EQ(ColorsAt({{18, 28}, {62, 28}, {28, 28}, {72, 28}}), "WWBB") << later;
+        canvas->DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, ADamagedImageIsNamed) {
