@@ -55,9 +55,9 @@ void DrawOpaquePaper(SurfaceBatcher& batcher, Vector2Int viewSize, const Surface
         return batcher.AddTriangles(look, vertices, indices);
     const Rect bounds = quad->Bounds(viewSize);
     const std::vector<Rect> parts = batcher.Occlusion().Uncovered(*quad, bounds);
-    // Where it is hidden, what hides it is nearer still, so no pixel of its inside is farther than its farthest corner.
-    if (const std::optional<Rect> inside = quad->Inside())
-        batcher.Occlusion().Add(*inside, quad->Farthest);
+    // Where it is hidden, what hides it is nearer still, so no pixel of its inside is farther than its plane there.
+    if (const std::optional<Rect> inside = quad->Inside(viewSize))
+        batcher.Occlusion().Add(*inside, *quad);
     if (parts.size() == 1 && parts.front() == bounds)
         batcher.AddTriangles(look, vertices, indices);
     else if (!parts.empty())

@@ -475,8 +475,10 @@ TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
 }
 
 // An opaque backdrop is drawn only around a nearer opaque panel drawn before it, and not at all behind one that hides
-// it whole; the pixels are those that the depth test would leave, at the panel's edges too.
+// it whole; the pixels are those that the depth test would leave, at the panel's edges too. On a screen large enough
+// that what the panel hides is worth the draw calls of the parts round it.
 TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
+    Screen::SetSize({600, 600});
     const Ref<Panel> back =
         Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})")->GetComponent<Panel>();
     back->Texture = Solid(Blue);
@@ -501,7 +503,7 @@ TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
     back->Node()->SetLocalPosition({0, 0, 2});
     shot = Shot();
     EXPECT_EQ(Display::Current().DrawCalls(), 1);
-    EXPECT_THAT(shot.At(50, 50), Near(Blue, 0));
+    EXPECT_THAT(shot.At(300, 300), Near(Blue, 0));
 }
 
 // Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none
