@@ -423,6 +423,14 @@ TEST_F(DioramaTest, TheOutlineFollowsTheSilhouette) {
     // A corner of the square is well away from the disc.
     EXPECT_THAT(At(shot, {0.4f, 0.4f, 2}), Near(Clear, 1));
 
+    // Drawn after the picture's opaque area at its very depth, the rim would paint over it: while it shows, the
+    // picture is blended whole, and looks the same.
+    cutOut->OpaqueArea = {0.4f, 0.4f, 0.2f, 0.2f};
+    const Pixmap withArea = Shot();
+    for (size_t at = 0; at < shot.Pixels.size(); ++at)
+        ASSERT_THAT(withArea.Pixels[at], Near(shot.Pixels[at], 2)) << at;
+    cutOut->OpaqueArea = {};
+
     cutOut->Node()->GetComponent<Outline>()->SetEnabled(false);
     EXPECT_THAT(At(Shot(), {0.35f, 0, 2}), Near(Clear, 1));
 }
