@@ -55,9 +55,9 @@ void DrawOpaquePaper(SurfaceBatcher& batcher, Vector2Int viewSize, const Surface
         return batcher.AddTriangles(look, vertices, indices);
     const Rect bounds = quad->Bounds(viewSize);
     const std::vector<Rect> parts = batcher.Occlusion().Uncovered(*quad, bounds);
-    // Where it is hidden, what hides it is nearer still, so no pixel of its inside is farther than its farthest corner.
-    if (const std::optional<Rect> inside = quad->Inside())
-        batcher.Occlusion().Add(*inside, quad->Farthest);
+    // Where it is hidden, what hides it is nearer still, so no pixel of its inside is farther than its plane there.
+    if (const std::optional<Rect> inside = quad->Inside(viewSize))
+        batcher.Occlusion().Add(*inside, *quad);
     if (parts.size() == 1 && parts.front() == bounds)
         batcher.AddTriangles(look, vertices, indices);
     else if (!parts.empty())
@@ -214,8 +214,7 @@ void CutOut::Submit(const RenderView& view, std::vector<RenderItem>& items) {
         items.push_back({.SortingOrder = SortingOrder,
                          .Distance = std::numeric_limits<float>::max(),
                          .Draw = [this](SurfaceBatcher& batcher) { DrawShadow(batcher); }});
-    if (const Ref<Outline> outline = Node()->GetComponent<Outline>();
-        outline && outline->IsRunning() && outline->Visible && outline->ShownWidth() > 0 && outline->Color.a > 0)
+    if (const Ref<Outline> outline = ShownOutline())
         items.push_back({.SortingOrder = SortingOrder, .Distance = distance, .Draw = [this, outline](auto& batcher) {
                              DrawOutline(batcher, *outline);
                          }});
@@ -247,10 +246,18 @@ std::array<MeshVertex, 4> CutOut::Quad(const RenderView& view) const {
     return vertices;
 }
 
+Ref<Outline> CutOut::ShownOutline() const {
+    const Ref<Outline> outline = Node()->GetComponent<Outline>();
+    return outline && outline->IsRunning() && outline->Visible && outline->ShownWidth() > 0 && outline->Color.a > 0
+               ? outline
+               : nullptr;
+}
+
 bool CutOut::MaySplit() const {
     const Rect inside = Rect::Between(glm::max(OpaqueArea.Min(), Vector2(0)), glm::min(OpaqueArea.Max(), Vector2(1)));
-    // Blended with a full alpha, a pixel takes the picture's colour as it is, as an opaque one does.
-    return inside.width > 0 && inside.height > 0 && !Material && Color.a >= 1 && Values.IsEmpty();
+    // Blended with a full alpha, a pixel takes the picture's colour as it is, as an opaque one does. An outline, which
+    // comes after the opaque things, would paint over the opaque area at its very depth.
+    return inside.width > 0 && inside.height > 0 && !Material && Color.a >= 1 && Values.IsEmpty() && !ShownOutline();
 }
 
 bool CutOut::Splits(const std::array<MeshVertex, 4>& quad) const {

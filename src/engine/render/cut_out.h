@@ -72,8 +72,8 @@ public:
     Engine::Color ShadowColor{0x43 / 255.0f, 0x34 / 255.0f, 0x2B / 255.0f, 0.35f};
     /// A part of the picture, from (0, 0) at its lower left to (1, 1), that is wholly opaque, with a margin for the
     /// mipmaps that it is drawn from. While the cut-out is evenly lit and neither dimmed nor given a material or values
-    /// of its own, that part is drawn with the opaque things, so that the depth test spares what lies behind it, and
-    /// only the rest is blended. Empty, all of it is blended.
+    /// of its own, and shows no outline, that part is drawn with the opaque things, so that the depth test spares what
+    /// lies behind it, and only the rest is blended. Empty, all of it is blended.
     Rect OpaqueArea;
 
 protected:
@@ -84,6 +84,8 @@ private:
     Rect LocalRect() const;
     /// The picture's corners as they are drawn, lit: lower left, upper left, upper right, lower right.
     std::array<MeshVertex, 4> Quad(const RenderView& view) const;
+    /// The outline on its object, while it shows.
+    Ref<Outline> ShownOutline() const;
     /// Whether the opaque area may be drawn apart at all, and whether it is, given the lit corners.
     bool MaySplit() const;
     bool Splits(const std::array<MeshVertex, 4>& quad) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -9,19 +10,24 @@ namespace {
 /// In pixels: how far inside the quad's edges the centres of the pixels of its inner rectangle stay, so that neither
 /// the rounding of the projection nor the rasteriser's rules for edges can leave one of them unpainted.
 constexpr float EdgeMargin = 1.5f;
-/// How many times the inner rectangle is shrunk towards its middle before the quad is given up on.
+/// How many times the inner rectangle is drawn in from its sides by twice as many pixels as before, from two, and
+/// then shrunk towards its middle, before the quad is given up on.
+constexpr int Insets = 5;
 constexpr int Shrinkings = 6;
 /// An inner rectangle narrower than this, in pixels, hides too little to be worth testing against.
 constexpr float SmallestSide = 8;
 /// In clip space's depth: how much nearer an occluder must be than what it hides, well past the depth buffer's steps,
 /// so that no pixel that the depth test would let through is left out.
 constexpr float DepthMargin = 1e-4f;
+/// The same where the depths of both planes are known pixel by pixel, and only their rounding is to be allowed for:
+/// still some hundred steps of the depth buffer.
+constexpr float PlaneMargin = 2e-5f;
 /// Each part that is drawn apart costs the rasteriser the setup of all the surface's triangles again.
-constexpr size_t MostParts = 6;
-/// While occluders are taken away, parts beyond this many are joined into the rectangle round them.
-constexpr size_t MostKeptParts = 16;
-/// Parts that leave out less of the area than this share are not worth the draw calls.
-constexpr float WorthwhileShare = 0.2f;
+constexpr size_t MostParts = 8;
+/// A part drawn apart costs the driver about as much as this many pixels that the depth test rejects: the main
+/// thread sets up each draw call alone, while the rasteriser's threads share the pixels. A hidden rectangle is left
+/// out only where it spares more than the parts that it adds cost.
+constexpr float PixelsPerPart = 20000;
 /// Beyond this many, later occluders are let go: a view has only a few large opaque surfaces.
 constexpr size_t MostOccluders = 32;
 
@@ -82,15 +88,6 @@ void Join(std::vector<Rect>& rects) {
     }
 }
 
-Rect BoundsOf(std::span<const Rect> rects) {
-    Vector2 min = rects.front().Min(), max = rects.front().Max();
-    for (const Rect& rect : rects) {
-        min = glm::min(min, rect.Min());
-        max = glm::max(max, rect.Max());
-    }
-    return Rect::Between(min, max);
-}
-
 } // namespace
 
 std::optional<ScreenQuad> ScreenQuad::Of(const std::array<Vector3, 4>& corners, const Matrix4& viewProjection,
@@ -133,14 +130,15 @@ Rect ScreenQuad::Bounds(Vector2Int viewSize) const {
     return Rect::Between(glm::clamp(glm::floor(min), Vector2(0), size), glm::clamp(glm::ceil(max), Vector2(0), size));
 }
 
-std::optional<Rect> ScreenQuad::Inside() const {
+std::optional<Rect> ScreenQuad::Inside(Vector2Int viewSize) const {
     float orientation = 0;
     for (size_t corner = 0; corner < Corners.size(); ++corner)
         orientation += Cross(Corners[corner], Corners[(corner + 1) % Corners.size()]);
     if (orientation == 0)
         return std::nullopt;
     orientation = orientation > 0 ? 1 : -1;
-    // Of a quad that is nearly upright, the second least and second greatest of each coordinate bound its inside.
+    // Of a quad that is nearly upright, the second least and second greatest of each coordinate bound its inside; only
+    // what the view shows of that counts.
     std::array<float, 4> xs, ys;
     for (size_t corner = 0; corner < Corners.size(); ++corner) {
         xs[corner] = Corners[corner].x;
@@ -148,8 +146,13 @@ std::optional<Rect> ScreenQuad::Inside() const {
     }
     std::ranges::sort(xs);
     std::ranges::sort(ys);
-    Vector2 min(xs[1], ys[1]), max(xs[2], ys[2]);
-    for (int shrinking = 0; shrinking <= Shrinkings; ++shrinking) {
+    const Vector2 least = glm::max(Vector2(xs[1], ys[1]), Vector2(0)),
+                  greatest = glm::min(Vector2(xs[2], ys[2]), Vector2(viewSize));
+    // Where the view cuts it, the quad goes on past the view's edge, and the rectangle need not be drawn in from it.
+    const Vector2 inFromLeast = glm::step(Vector2(0), Vector2(xs[1], ys[1])),
+                  inFromGreatest = glm::step(Vector2(xs[2], ys[2]), Vector2(viewSize));
+    Vector2 min = least, max = greatest;
+    for (int step = 0; step <= Insets + Shrinkings; ++step) {
         // Whole pixels, whose centres are half a pixel in from the rectangle's sides.
         const Vector2 from = glm::ceil(min), to = glm::floor(max);
         if (to.x - from.x < SmallestSide || to.y - from.y < SmallestSide)
@@ -159,6 +162,13 @@ std::optional<Rect> ScreenQuad::Inside() const {
             IsWellInside(Corners, orientation, {from.x, to.y}, margin) &&
             IsWellInside(Corners, orientation, {to.x, from.y}, margin))
             return Rect::Between(from, to);
+        // A slight slant of the sides needs the rectangle only a few pixels in from them; a greater one shrinks it
+        // towards its middle.
+        if (step < Insets) {
+            min = least + float(2 << step) * inFromLeast;
+            max = greatest - float(2 << step) * inFromGreatest;
+            continue;
+        }
         const Vector2 middle = (min + max) * 0.5f;
         min = glm::mix(middle, min, 0.85f);
         max = glm::mix(middle, max, 0.85f);
@@ -178,37 +188,62 @@ float ScreenQuad::NearestWithin(const Rect& area) const {
 
 void Occlusion::Add(const Rect& area, float farthest) {
     if (area.width > 0 && area.height > 0 && _occluders.size() < MostOccluders)
-        _occluders.push_back({area, farthest});
+        _occluders.push_back({area, farthest, std::nullopt});
+}
+
+void Occlusion::Add(const Rect& area, const ScreenQuad& quad) {
+    if (area.width > 0 && area.height > 0 && _occluders.size() < MostOccluders)
+        _occluders.push_back({area, quad.Farthest, quad.HasDepth ? std::optional(quad.Depth) : std::nullopt});
+}
+
+bool Occlusion::Hides(const Occluder& occluder, const ScreenQuad& quad, const Rect& area) {
+    if (!occluder.Depth || !quad.HasDepth)
+        return occluder.Farthest + DepthMargin < quad.NearestWithin(area);
+    // Both depths run evenly across the pixels, and so does their difference, which is greatest at a corner of the
+    // area: each pixel's centre lies within it.
+    const Vector3 difference = *occluder.Depth - quad.Depth;
+    const Vector2 min = area.Min(), max = area.Max();
+    const float greatest = difference.x + std::max(difference.y * min.x, difference.y * max.x) +
+                           std::max(difference.z * min.y, difference.z * max.y);
+    return greatest + PlaneMargin < 0 && occluder.Farthest + DepthMargin < quad.Farthest;
 }
 
 std::vector<Rect> Occlusion::Uncovered(const ScreenQuad& quad, const Rect& area) const {
     if (area.width <= 0 || area.height <= 0)
         return {};
-    std::vector<Rect> parts{area}, next;
+    // What each nearer occluder hides of the area, the most first, each taken only where it spares more than its parts
+    // cost: small ones, or slivers beside a larger one, would cut the area into more draw calls than they save pixels.
+    std::vector<Rect> hidden;
     for (const Occluder& occluder : _occluders) {
         if (!occluder.Area.Overlaps(area))
             continue;
-        const Rect hidden =
+        const Rect part =
             Rect::Between(glm::max(occluder.Area.Min(), area.Min()), glm::min(occluder.Area.Max(), area.Max()));
-        if (occluder.Farthest + DepthMargin >= quad.NearestWithin(hidden))
-            continue;
+        if (Hides(occluder, quad, part))
+            hidden.push_back(part);
+    }
+    std::ranges::stable_sort(hidden, std::greater{}, AreaOf);
+    const auto areaOf = [](const std::vector<Rect>& rects) {
+        float sum = 0;
+        for (const Rect& rect : rects)
+            sum += AreaOf(rect);
+        return sum;
+    };
+    std::vector<Rect> parts{area}, next;
+    float uncovered = AreaOf(area);
+    for (const Rect& hole : hidden) {
         next.clear();
         for (const Rect& part : parts)
-            Subtract(part, hidden, next);
-        std::swap(parts, next);
-        if (parts.empty())
+            Subtract(part, hole, next);
+        if (next.empty())
             return {};
-        if (parts.size() > MostKeptParts)
-            parts = {BoundsOf(parts)};
+        Join(next);
+        const float left = areaOf(next);
+        if (next.size() <= MostParts && uncovered - left > (float(next.size()) - float(parts.size())) * PixelsPerPart) {
+            std::swap(parts, next);
+            uncovered = left;
+        }
     }
-    Join(parts);
-    if (parts.size() > MostParts)
-        parts = {BoundsOf(parts)};
-    float uncovered = 0;
-    for (const Rect& part : parts)
-        uncovered += AreaOf(part);
-    if (uncovered > (1 - WorthwhileShare) * AreaOf(area))
-        return {area};
     return parts;
 }
 

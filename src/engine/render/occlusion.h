@@ -26,9 +26,9 @@ struct ScreenQuad {
 
     /// The whole pixels that it may touch, within the view.
     Rect Bounds(Vector2Int viewSize) const;
-    /// An upright rectangle of whole pixels, each with its centre well inside the quad; none when it finds none worth
-    /// having.
-    std::optional<Rect> Inside() const;
+    /// An upright rectangle of whole pixels within the view, each with its centre well inside the quad; none when it
+    /// finds none worth having.
+    std::optional<Rect> Inside(Vector2Int viewSize) const;
     /// The least depth that the quad's plane has over the area, in pixels of the view; the depth runs evenly across
     /// the pixels of a flat surface, so it is least at a corner. Nearest when the plane is seen edge on.
     float NearestWithin(const Rect& area) const;
@@ -44,6 +44,10 @@ public:
     /// After something opaque that tests and writes depth painted every pixel of `area`, none of them farther than
     /// `farthest`.
     void Add(const Rect& area, float farthest);
+    /// After the quad, which tests and writes depth, painted every pixel of `area`, none of them farther than its plane
+    /// there: a surface close behind it, such as the ground under a path, is then known to be hidden where its own
+    /// plane lies behind the quad's, though its nearest point is nearer than the quad's farthest.
+    void Add(const Rect& area, const ScreenQuad& quad);
     /// The parts of the quad's `area` that nothing nearer than the quad paints over, as few rectangles, or `area`
     /// itself when leaving out what is hidden would not pay for the extra draw calls. Empty when all of it is hidden.
     std::vector<Rect> Uncovered(const ScreenQuad& quad, const Rect& area) const;
@@ -52,7 +56,11 @@ private:
     struct Occluder {
         Rect Area;
         float Farthest;
+        /// The depth's plane over the view's pixels, as `ScreenQuad::Depth`, if known.
+        std::optional<Vector3> Depth;
     };
+    /// Whether every pixel of `area`, within the occluder's, lies nearer on it than on the quad.
+    static bool Hides(const Occluder& occluder, const ScreenQuad& quad, const Rect& area);
     std::vector<Occluder> _occluders;
 };
 

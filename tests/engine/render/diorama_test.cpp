@@ -423,6 +423,14 @@ TEST_F(DioramaTest, TheOutlineFollowsTheSilhouette) {
     // A corner of the square is well away from the disc.
     EXPECT_THAT(At(shot, {0.4f, 0.4f, 2}), Near(Clear, 1));
 
+    // Drawn after the picture's opaque area at its very depth, the rim would paint over it: while it shows, the
+    // picture is blended whole, and looks the same.
+    cutOut->OpaqueArea = {0.4f, 0.4f, 0.2f, 0.2f};
+    const Pixmap withArea = Shot();
+    for (size_t at = 0; at < shot.Pixels.size(); ++at)
+        ASSERT_THAT(withArea.Pixels[at], Near(shot.Pixels[at], 2)) << at;
+    cutOut->OpaqueArea = {};
+
     cutOut->Node()->GetComponent<Outline>()->SetEnabled(false);
     EXPECT_THAT(At(Shot(), {0.35f, 0, 2}), Near(Clear, 1));
 }
@@ -475,8 +483,10 @@ TEST_F(DioramaTest, ACardOfALaterCameraHidesTheSceneUnderIt) {
 }
 
 // An opaque backdrop is drawn only around a nearer opaque panel drawn before it, and not at all behind one that hides
-// it whole; the pixels are those that the depth test would leave, at the panel's edges too.
+// it whole; the pixels are those that the depth test would leave, at the panel's edges too. On a screen large enough
+// that what the panel hides is worth the draw calls of the parts round it.
 TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
+    Screen::SetSize({600, 600});
     const Ref<Panel> back =
         Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})")->GetComponent<Panel>();
     back->Texture = Solid(Blue);
@@ -501,7 +511,7 @@ TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
     back->Node()->SetLocalPosition({0, 0, 2});
     shot = Shot();
     EXPECT_EQ(Display::Current().DrawCalls(), 1);
-    EXPECT_THAT(shot.At(50, 50), Near(Blue, 0));
+    EXPECT_THAT(shot.At(300, 300), Near(Blue, 0));
 }
 
 // Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none
