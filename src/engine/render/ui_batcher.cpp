@@ -170,19 +170,8 @@ UiMesh LeaveOutOfAny(const UiMesh& mesh, const Matrix4& toCanvas, std::span<cons
     for (const Rect& area : hidden) {
         const auto [min, max] = InMeshSpace(toCanvas, area);
         const Rect bounds = left.Bounds();
-        if (max.x <= bounds.x || min.x >= bounds.Max().x || max.y <= bounds.y || min.y >= bounds.Max().y)
-            continue;
-        const auto piece = [&](std::initializer_list<std::pair<Vector2, Vector2>> cuts) {
-            UiMesh part = left;
-            for (const auto& [point, normal] : cuts)
-                part.Cut(point, normal);
-            return part.TriangleStream();
-        };
-        std::vector<UiVertex> rest = piece({{min, {-1, 0}}});
-        for (const auto& part : {piece({{max, {1, 0}}}), piece({{min, {1, 0}}, {max, {-1, 0}}, {min, {0, -1}}}),
-                                 piece({{min, {1, 0}}, {max, {-1, 0}}, {max, {0, 1}}})})
-            rest.insert(rest.end(), part.begin(), part.end());
-        left.SetTriangleStream(std::move(rest));
+        if (max.x > bounds.x && min.x < bounds.Max().x && max.y > bounds.y && min.y < bounds.Max().y)
+            left.CutAway(min, max);
     }
     return left;
 }

@@ -105,6 +105,31 @@ void UiMesh::CutSector(Vector2 centre, float from, float sweep) {
     SetTriangleStream(std::move(kept));
 }
 
+void UiMesh::CutAway(Vector2 min, Vector2 max) {
+    const std::vector<UiVertex> whole = TriangleStream();
+    std::vector<UiVertex> kept, triangle;
+    kept.reserve(whole.size());
+    const auto keep = [&](const std::vector<UiVertex>& part) { kept.insert(kept.end(), part.begin(), part.end()); };
+    for (size_t first = 0; first + 2 < whole.size(); first += 3) {
+        triangle.assign(whole.begin() + ptrdiff_t(first), whole.begin() + ptrdiff_t(first + 3));
+        Vector2 low = triangle[0].Position, high = low;
+        for (const UiVertex& corner : triangle) {
+            low = glm::min(low, Vector2(corner.Position));
+            high = glm::max(high, Vector2(corner.Position));
+        }
+        if (high.x <= min.x || low.x >= max.x || high.y <= min.y || low.y >= max.y) {
+            keep(triangle);
+            continue;
+        }
+        keep(CutStream(triangle, min, {-1, 0}));
+        keep(CutStream(triangle, max, {1, 0}));
+        const std::vector<UiVertex> between = CutStream(CutStream(triangle, min, {1, 0}), max, {-1, 0});
+        keep(CutStream(between, min, {0, -1}));
+        keep(CutStream(between, max, {0, 1}));
+    }
+    SetTriangleStream(std::move(kept));
+}
+
 Rect UiMesh::Bounds() const {
     if (Vertices.empty())
         return {};

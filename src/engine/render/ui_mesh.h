@@ -80,6 +80,9 @@ struct UiMesh {
     void Cut(Vector2 point, Vector2 normal);
     /// Keeps the sector that starts at the angle `from` and turns by `sweep` (radians, anticlockwise when positive).
     void CutSector(Vector2 centre, float from, float sweep);
+    /// Leaves out what lies inside the box from `min` to `max`. A triangle that reaches into it is cut into the parts
+    /// beside it and those below and above it between its sides; the others stay as they are.
+    void CutAway(Vector2 min, Vector2 max);
     Rect Bounds() const;
 };
 
