@@ -61,7 +61,7 @@ void DrawOpaquePaper(SurfaceBatcher& batcher, Vector2Int viewSize, const Surface
     if (parts.size() == 1 && parts.front() == bounds)
         batcher.AddTriangles(look, vertices, indices);
     else if (!parts.empty())
-        batcher.AddTrianglesWithin(look, vertices, indices, parts);
+        batcher.AddTrianglesWithin(look, vertices, indices, parts, viewSize);
 }
 
 /// The corners, lower left, upper left, upper right, lower right, of a rectangle in the object's xy plane.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 
@@ -34,23 +35,28 @@ void SurfaceBatcher::Hide(std::span<const Rect> areas, Vector2Int viewSize) {
     _viewSize = viewSize;
 }
 
-bool SurfaceBatcher::IsHidden(std::span<const MeshVertex> vertices) const {
-    if (_hidden.empty() || vertices.empty())
-        return false;
+std::optional<Rect> SurfaceBatcher::PixelBox(std::span<const MeshVertex> vertices, Vector2Int viewSize) const {
     Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (const MeshVertex& vertex : vertices) {
         const Vector4 clip = _viewProjection * Vector4(vertex.Position, 1);
-        // Behind the eye the projection folds.
         if (clip.w <= 0)
-            return false;
-        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(_viewSize);
+            return std::nullopt;
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Vector2(viewSize);
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);
     }
+    return Rect::Between(min, max);
+}
+
+bool SurfaceBatcher::IsHidden(std::span<const MeshVertex> vertices) const {
+    if (_hidden.empty() || vertices.empty())
+        return false;
+    const std::optional<Rect> box = PixelBox(vertices, _viewSize);
     // The pixels that the triangles cover have their centres within the box around the corners.
-    return std::ranges::any_of(_hidden, [&](const Rect& area) {
-        return min.x >= area.x && min.y >= area.y && max.x <= area.Max().x && max.y <= area.Max().y;
-    });
+    return box && std::ranges::any_of(_hidden, [&](const Rect& area) {
+               return box->x >= area.x && box->y >= area.y && box->Max().x <= area.Max().x &&
+                      box->Max().y <= area.Max().y;
+           });
 }
 
 void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,
@@ -68,12 +74,41 @@ void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshV
 }
 
 void SurfaceBatcher::AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
-                                        std::span<const uint32_t> indices, std::span<const Rect> areas) {
+                                        std::span<const uint32_t> indices, std::span<const Rect> areas,
+                                        Vector2Int viewSize) {
     if (IsHidden(vertices))
         return;
     Flush();
     const MaterialValues* values = look.Values && !look.Values->IsEmpty() ? look.Values : nullptr;
-    RenderDevice::Get().DrawWithin(CallFor({look.Surface, look.MainTexture, values}), vertices, indices, areas);
+    const DrawCall call = CallFor({look.Surface, look.MainTexture, values});
+    RenderDevice& device = RenderDevice::Get();
+    // The rasteriser's main thread pays for every triangle of a call, however few pixels the area lets through, so
+    // each area takes only the triangles that reach into it. A pixel a triangle covers has its centre within the
+    // triangle's box, and the scissor rounds an area's corners down, so the area is widened by a pixel to be sure.
+    std::vector<std::optional<Rect>> boxes;
+    boxes.reserve(indices.size() / 3);
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const MeshVertex corners[] = {vertices[indices[first]], vertices[indices[first + 1]],
+                                      vertices[indices[first + 2]]};
+        boxes.push_back(PixelBox(corners, viewSize));
+    }
+    std::vector<std::vector<uint32_t>> within(areas.size());
+    bool allWhole = true;
+    for (size_t area = 0; area < areas.size(); ++area) {
+        const Rect wider = Rect::Between(areas[area].Min() - 1.0f, areas[area].Max() + 1.0f);
+        for (size_t triangle = 0; triangle < boxes.size(); ++triangle)
+            if (const std::optional<Rect>& box = boxes[triangle];
+                !box || (box->x <= wider.Max().x && wider.x <= box->Max().x && box->y <= wider.Max().y &&
+                         wider.y <= box->Max().y))
+                within[area].insert(within[area].end(), indices.begin() + ptrdiff_t(triangle * 3),
+                                    indices.begin() + ptrdiff_t(triangle * 3 + 3));
+        allWhole &= within[area].size() == boxes.size() * 3;
+    }
+    if (allWhole)
+        return device.DrawWithin(call, vertices, indices, areas);
+    for (size_t area = 0; area < areas.size(); ++area)
+        if (!within[area].empty())
+            device.DrawWithin(call, vertices, within[area], areas.subspan(area, 1));
 }
 
 void SurfaceBatcher::AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld) {

@@ -27,9 +27,10 @@ public:
     void AddQuad(const SurfaceLook& look, const std::array<Vector3, 4>& corners, const Rect& uv, Color tint);
     /// The vertices are in world space.
     void AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices, std::span<const uint32_t> indices);
-    /// Draws them at once, only within these areas of the view, in its pixels.
+    /// Draws them at once, only within these areas of the view, in its pixels: in each only the triangles that reach
+    /// into it.
     void AddTrianglesWithin(const SurfaceLook& look, const std::vector<MeshVertex>& vertices,
-                            std::span<const uint32_t> indices, std::span<const Rect> areas);
+                            std::span<const uint32_t> indices, std::span<const Rect> areas, Vector2Int viewSize);
     void AddMesh(const SurfaceLook& look, Mesh& mesh, const Matrix4& toWorld);
     void Flush();
 
@@ -46,6 +47,8 @@ private:
     DrawCall CallFor(const SurfaceLook& look) const;
     /// Whether every pixel of the triangles lies in an area that a later view paints over.
     bool IsHidden(std::span<const MeshVertex> vertices) const;
+    /// The box in the view's pixels round the points, none if one lies behind the eye, where the projection folds.
+    std::optional<Rect> PixelBox(std::span<const MeshVertex> vertices, Vector2Int viewSize) const;
 
     Matrix4 _viewProjection;
     bool _depthTest;

@@ -1,8 +1,10 @@
 #include "engine/render/ui_mesh.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <span>
 
 #include "engine/render/texture.h"
 
@@ -14,25 +16,32 @@ UiVertex Between(const UiVertex& from, const UiVertex& to, float share) {
             Lerp(from.Uv, to.Uv, share), from.Paint};
 }
 
-std::vector<UiVertex> CutStream(const std::vector<UiVertex>& stream, Vector2 point, Vector2 normal) {
+/// Adds to `kept` the part of each triangle of the stream on the side of the line that `normal` points to.
+void CutInto(std::span<const UiVertex> stream, Vector2 point, Vector2 normal, std::vector<UiVertex>& kept) {
     const auto height = [&](const UiVertex& vertex) { return glm::dot(Vector2(vertex.Position) - point, normal); };
-    std::vector<UiVertex> kept, polygon;
+    // A line leaves at most four corners of a triangle.
+    std::array<UiVertex, 4> polygon;
     for (size_t first = 0; first + 2 < stream.size(); first += 3) {
-        polygon.clear();
+        size_t corners = 0;
         for (size_t corner = 0; corner < 3; ++corner) {
             const UiVertex &from = stream[first + corner], &to = stream[first + (corner + 1) % 3];
             const float fromHeight = height(from), toHeight = height(to);
             if (fromHeight > 0)
-                polygon.push_back(from);
+                polygon[corners++] = from;
             // Measured from the kept end, so that two triangles cut their shared edge at the very same point.
             if (fromHeight > 0 && toHeight <= 0)
-                polygon.push_back(Between(from, to, fromHeight / (fromHeight - toHeight)));
+                polygon[corners++] = Between(from, to, fromHeight / (fromHeight - toHeight));
             else if (fromHeight <= 0 && toHeight > 0)
-                polygon.push_back(Between(to, from, toHeight / (toHeight - fromHeight)));
+                polygon[corners++] = Between(to, from, toHeight / (toHeight - fromHeight));
         }
-        for (size_t corner = 2; corner < polygon.size(); ++corner)
+        for (size_t corner = 2; corner < corners; ++corner)
             kept.insert(kept.end(), {polygon[0], polygon[corner - 1], polygon[corner]});
     }
+}
+
+std::vector<UiVertex> CutStream(std::span<const UiVertex> stream, Vector2 point, Vector2 normal) {
+    std::vector<UiVertex> kept;
+    CutInto(stream, point, normal, kept);
     return kept;
 }
 
@@ -107,25 +116,27 @@ void UiMesh::CutSector(Vector2 centre, float from, float sweep) {
 
 void UiMesh::CutAway(Vector2 min, Vector2 max) {
     const std::vector<UiVertex> whole = TriangleStream();
-    std::vector<UiVertex> kept, triangle;
+    std::vector<UiVertex> kept, across, between;
     kept.reserve(whole.size());
-    const auto keep = [&](const std::vector<UiVertex>& part) { kept.insert(kept.end(), part.begin(), part.end()); };
     for (size_t first = 0; first + 2 < whole.size(); first += 3) {
-        triangle.assign(whole.begin() + ptrdiff_t(first), whole.begin() + ptrdiff_t(first + 3));
+        const std::span triangle = std::span(whole).subspan(first, 3);
         Vector2 low = triangle[0].Position, high = low;
         for (const UiVertex& corner : triangle) {
             low = glm::min(low, Vector2(corner.Position));
             high = glm::max(high, Vector2(corner.Position));
         }
         if (high.x <= min.x || low.x >= max.x || high.y <= min.y || low.y >= max.y) {
-            keep(triangle);
+            kept.insert(kept.end(), triangle.begin(), triangle.end());
             continue;
         }
-        keep(CutStream(triangle, min, {-1, 0}));
-        keep(CutStream(triangle, max, {1, 0}));
-        const std::vector<UiVertex> between = CutStream(CutStream(triangle, min, {1, 0}), max, {-1, 0});
-        keep(CutStream(between, min, {0, -1}));
-        keep(CutStream(between, max, {0, 1}));
+        CutInto(triangle, min, {-1, 0}, kept);
+        CutInto(triangle, max, {1, 0}, kept);
+        across.clear();
+        between.clear();
+        CutInto(triangle, min, {1, 0}, across);
+        CutInto(across, max, {-1, 0}, between);
+        CutInto(between, min, {0, -1}, kept);
+        CutInto(between, max, {0, 1}, kept);
     }
     SetTriangleStream(std::move(kept));
 }
