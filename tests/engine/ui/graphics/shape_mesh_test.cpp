@@ -67,5 +67,29 @@ TEST(ShapeMeshTest, AShadowCoversOnceEachPointWhereItCanShowAndSkipsTheMiddleOfT
     }
 }
 
+TEST(ShapeMeshTest, CuttingAwayABoxLeavesEachPointOutsideItCoveredOnceAndTrianglesBesideItWhole) {
+    UiMesh mesh;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            mesh.AddQuad({float(column) * 10, float(row) * 10, 10, 10}, Color32{255, 255, 255, 255});
+    const Vector2 min(12, 13), max(27, 29);
+    mesh.CutAway(min, max);
+    // Points off every edge and diagonal, where no two triangles meet.
+    for (float y = 0.65f; y < 40; y += 1.7f)
+        for (float x = 0.3f; x < 40; x += 1.5f) {
+            const bool inside = x > min.x && x < max.x && y > min.y && y < max.y;
+            EXPECT_EQ(Covering(mesh, 0, {x, y}), inside ? 0 : 1) << x << ", " << y;
+        }
+    // A quad above the box, across the line of its left side, does not reach into it: its two triangles come through
+    // as they were.
+    int above = 0;
+    for (size_t at = 0; at + 2 < mesh.Indices.size(); at += 3)
+        above += std::ranges::all_of(std::span(mesh.Indices).subspan(at, 3), [&](uint32_t index) {
+            const Vector3& point = mesh.Vertices[index].Position;
+            return point.x >= 10 && point.x <= 20 && point.y >= 30;
+        });
+    EXPECT_EQ(above, 2);
+}
+
 } // namespace
 } // namespace Engine
