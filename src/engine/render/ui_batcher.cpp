@@ -1,5 +1,8 @@
 #include "engine/render/ui_batcher.h"
 
+#include <array>
+#include <span>
+
 #include "engine/render/draw_cache.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
@@ -208,20 +211,33 @@ bool ShowsOnlyItsOutline(const UiMesh& mesh, const UiPlacement& placement) {
            (!material || (material->KeepsAlpha && material->Blend == BlendMode::Alpha));
 }
 
+/// A convex polygon, such as a trapezoid cut by the four sides of a box, which has at most eight corners.
+struct SmallPolygon {
+    std::array<Vector2, 16> Corners;
+    size_t Count = 0;
+
+    std::span<const Vector2> View() const { return std::span(Corners).first(Count); }
+    /// A cut adds at most one corner to a convex polygon; the room to spare is for rounding near a corner.
+    void Add(Vector2 corner) {
+        if (Count < Corners.size())
+            Corners[Count++] = corner;
+    }
+};
+
 /// The convex polygon cut to the side of the line through `point` that `normal` points to.
-std::vector<Vector2> CutPolygon(std::span<const Vector2> polygon, Vector2 point, Vector2 normal) {
-    std::vector<Vector2> kept;
+SmallPolygon CutPolygon(std::span<const Vector2> polygon, Vector2 point, Vector2 normal) {
+    SmallPolygon kept;
     for (size_t at = 0; at < polygon.size(); ++at) {
         const Vector2 &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
         const float fromSide = glm::dot(from - point, normal), toSide = glm::dot(to - point, normal);
         if (fromSide >= 0)
-            kept.push_back(from);
+            kept.Add(from);
         if ((fromSide < 0) != (toSide < 0)) {
             // The same point from either side, so that the pieces of neighbouring quads meet exactly.
             const bool forward = fromSide < toSide;
             const Vector2 &low = forward ? from : to, &high = forward ? to : from;
             const float lowSide = forward ? fromSide : toSide, highSide = forward ? toSide : fromSide;
-            kept.push_back(low + (high - low) * (-lowSide / (highSide - lowSide)));
+            kept.Add(low + (high - low) * (-lowSide / (highSide - lowSide)));
         }
     }
     return kept;
@@ -244,17 +260,17 @@ UiMesh KeepShown(const UiMesh& quads, const UiMesh& whole) {
             const Vector3 &below = outline[line], &above = outline[line + 1];
             const Vector2 trapezoid[] = {
                 {below.y, below.x}, {below.z, below.x}, {above.z, above.x}, {above.y, above.x}};
-            std::vector<Vector2> piece = CutPolygon(trapezoid, min, {1, 0});
-            piece = CutPolygon(piece, min, {0, 1});
-            piece = CutPolygon(piece, max, {-1, 0});
-            piece = CutPolygon(piece, max, {0, -1});
-            if (piece.size() < 3)
+            SmallPolygon piece = CutPolygon(trapezoid, min, {1, 0});
+            piece = CutPolygon(piece.View(), min, {0, 1});
+            piece = CutPolygon(piece.View(), max, {-1, 0});
+            piece = CutPolygon(piece.View(), max, {0, -1});
+            if (piece.Count < 3)
                 continue;
             const auto start = uint32_t(kept.Vertices.size());
-            for (const Vector2& uv : piece)
+            for (const Vector2& uv : piece.View())
                 kept.Vertices.push_back(
                     {Vector3(from + (uv - uvFrom) / uvSize * size, corner.Position.z), corner.Tint, uv, corner.Paint});
-            for (uint32_t at = 2; at < piece.size(); ++at)
+            for (uint32_t at = 2; at < piece.Count; ++at)
                 kept.Indices.insert(kept.Indices.end(), {start, start + at - 1, start + at});
         }
     }

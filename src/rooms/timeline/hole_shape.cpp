@@ -1,6 +1,7 @@
 #include "rooms/timeline/hole_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,10 +15,18 @@ constexpr int Sides = 96;
 /// In pixels, what the ring reaches past the rim each way, so that no pixel that the rim touches is left to the cover.
 constexpr float Margin = 1.5f;
 
-/// A point at `radius` pixels from the centre, at the angle of corner `corner` of the polygons.
+/// A point at `radius` pixels from the centre, at the angle of corner `corner` of the polygons. The hole is shaped
+/// anew each frame, so the corners' directions are worked out once.
 Vector2 Around(Vector2 centre, float radius, int corner, Vector2 pixelsToClip) {
-    const double angle = 2 * std::numbers::pi * corner / Sides;
-    return centre + Vector2(float(std::cos(angle)), float(std::sin(angle))) * radius * pixelsToClip;
+    static const std::array<Vector2, Sides + 1> directions = [] {
+        std::array<Vector2, Sides + 1> made;
+        for (int at = 0; at <= Sides; ++at) {
+            const double angle = 2 * std::numbers::pi * at / Sides;
+            made[at] = Vector2(float(std::cos(angle)), float(std::sin(angle)));
+        }
+        return made;
+    }();
+    return centre + directions[corner] * radius * pixelsToClip;
 }
 
 /// The quads between two polygons of corners at the given radii, as triangles.
