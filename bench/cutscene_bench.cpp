@@ -7,11 +7,14 @@
 #include "engine/scene/template.h"
 #include "figures.h"
 #include "frames_against_fill.h"
+#include "main_screen/main_screen.h"
 #include "quests/scenarios/scenario_player.h"
 #include "quests/scenarios/scenarios_controller.h"
 #include "rooms/timeline/skip_control.h"
 #include "runtime/data/files.h"
 #include "runtime/types/container.h"
+#include "ui/visibility/elements_controller.h"
+#include "ui/windows/window_manager.h"
 
 using namespace TansyBrook;
 
@@ -64,9 +67,12 @@ public:
         _player->OnScenarioStarted.Subscribe(this, [this] { _hasStarted = true; });
     }
 
-    /// Schedules it as a quest schedules a stage, and draws frames up to its first.
+    /// Schedules it as a quest schedules a stage, with the main screen's elements hidden as they are while a quest
+    /// plays, and draws frames up to its first.
     void Start() {
         _hasStarted = false;
+        if (const Ref<MainScreen> mainScreen = ServiceLocatorHack::Resolve<WindowManager>()->GetWindow<MainScreen>())
+            _elements = mainScreen->Elements()->VisibilityScope(false);
         _controller->ScheduleScenario(CutsceneKey, false, "BenchStage", nullptr);
         RunWhile([this] { return !_hasStarted; }, "the stage did not start");
         _game.RunFrame();
@@ -75,6 +81,7 @@ public:
     void Skip() {
         ServiceLocatorHack::Resolve<SkipTrackDispatcher>()->Skip();
         RunWhile([this] { return _controller->IsPlaying(); }, "the skipped stage did not end");
+        _elements.Dispose();
         _game.RunFrame();
     }
 
@@ -93,6 +100,7 @@ private:
     Ref<IScenariosController> _controller = ServiceLocatorHack::Resolve<IScenariosController>();
     Ref<IScenarioPlayer> _player = ServiceLocatorHack::Resolve<IScenarioPlayer>();
     bool _hasStarted = false;
+    ChangeVisibilityScope _elements;
 };
 
 /// The game drawn, with the stage to play.
