@@ -13,6 +13,7 @@ namespace {
 void DragPaint(benchmark::State& state) {
     const TempFolder home;
     BenchGame::TurnRocketsOff(home.Path());
+    BenchGame::TurnLessonsOff(home.Path());
     for (const int side : {32, 256})
         BenchGame::AddPicture(home.Path(), side);
     BenchGame game(home.Path());

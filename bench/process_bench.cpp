@@ -29,6 +29,7 @@ void MemoryWhilePainting(benchmark::State& state) {
         const TempFolder home;
         BenchGame::AddPicture(home.Path(), 100);
         BenchGame::TurnRocketsOff(home.Path());
+        BenchGame::TurnLessonsOff(home.Path());
         ReportFigure(state, "extra_memory_mb",
                      ProbePainting(home.Path()).ResidentMegabytes - ProbeBareWindow().ResidentMegabytes);
     }
