@@ -57,7 +57,8 @@ std::optional<ScreenShape> HoleShape(const Material& material, Vector2Int viewSi
     // Past the outer circle all is black; the polygon round it has its sides' middles on it.
     const float pixels = size.y / 2;
     const Vector2 pixelsToClip = 2.0f / size;
-    const float inner = std::max((radius - edge - 1e-4f) * pixels - Margin, 0.0f);
+    const float rim = (radius - edge - 1e-4f) * pixels;
+    const float inner = std::max(rim - Margin, 0.0f);
     const float outer = (radius * pixels + Margin) / float(std::cos(std::numbers::pi / Sides));
     // Far enough that the black's outer polygon, clipped, covers the whole view.
     const Vector2 centrePixels = (centre + 1.0f) * size / 2.0f;
@@ -65,7 +66,9 @@ std::optional<ScreenShape> HoleShape(const Material& material, Vector2Int viewSi
     const float beyond = 2 * (corner + outer);
 
     ScreenShape shape;
-    if (inner < corner)
+    // The centre of the view's farthest pixel lies at least half a pixel nearer than its corner, so a rim that far out
+    // leaves the whole view as it is, as a view left wholly open does.
+    if (rim < corner - 0.5f)
         Band(shape.Drawn, centre, inner, outer, pixelsToClip);
     if (outer < corner) {
         Band(shape.Covered, centre, outer, beyond, pixelsToClip);

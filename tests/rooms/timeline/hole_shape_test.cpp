@@ -88,14 +88,23 @@ TEST_F(HoleShapeTest, AnEarlierPassOfTheCameraStillShows) {
     EXPECT_LE(ShapedAgainstWhole(), 1);
 }
 
-// A view that the hole leaves wholly open has nothing covered; one that it closes is covered but for a few pixels.
+// A view that the hole leaves wholly open has nothing drawn over it, even with the hole off its centre; one that it
+// closes is covered but for a few pixels.
 TEST_F(HoleShapeTest, AnOpenOrClosedViewIsNotDrawnOver) {
     const Ref<Material> material = _pass->Material;
     material->SetFloat("_Value", 0);
-    std::optional<ScreenShape> shape = HoleShape(*material, {90, 160});
-    ASSERT_TRUE(shape);
-    EXPECT_TRUE(shape->Covered.empty());
-    EXPECT_FALSE(shape->Uncovered);
+    for (const Vector2& centre : {Vector2(0, 0), Vector2(0.6f, -0.8f)}) {
+        material->SetVector("_Center", Vector4(centre, 0, 0));
+        const std::optional<ScreenShape> open = HoleShape(*material, {90, 160});
+        ASSERT_TRUE(open);
+        EXPECT_TRUE(open->Drawn.empty());
+        EXPECT_TRUE(open->Covered.empty());
+        EXPECT_FALSE(open->Uncovered);
+    }
+    // Opened a little less, the rim reaches into the farthest corner.
+    material->SetFloat("_Value", 0.05f);
+    EXPECT_FALSE(HoleShape(*material, {90, 160})->Drawn.empty());
+    std::optional<ScreenShape> shape;
 
     material->SetFloat("_Value", 1);
     shape = HoleShape(*material, {90, 160});
