@@ -106,10 +106,12 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
     for (size_t index = seen.size(); index-- > 1;)
         keeps[index - 1] = keeps[index] && seen[index]->Clear != CameraClear::Nothing;
     device.SetTarget(target);
-    device.Clear(Paper);
-    for (size_t index = 0; index < seen.size(); ++index)
-        seen[index]->Draw(passes[index], hidden[index], keeps[index]);
-    overlay.Draw();
+    device.DrawKept(_screen, [&] {
+        device.Clear(Paper);
+        for (size_t index = 0; index < seen.size(); ++index)
+            seen[index]->Draw(passes[index], hidden[index], keeps[index]);
+        overlay.Draw();
+    });
     device.EndFrame();
     _drawCalls = device.DrawCalls();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/kept_view.h"
 #include "engine/render/pixmap.h"
 #include "runtime/objects/object.h"
 
@@ -21,6 +22,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     /// How many draw calls the last frame or capture took.
     int DrawCalls() const { return _drawCalls; }
+    /// What the whole screen keeps while it holds still.
+    const KeptView& Kept() const { return _screen; }
 
 private:
     void Setup() override;
@@ -29,6 +32,8 @@ private:
     void DrawFrame(const Ref<RenderTexture>& target);
 
     Ref<RenderTexture> _capture;
+    /// The whole screen, which while nothing on it changes is one copy.
+    KeptView _screen;
     int _drawCalls = 0;
 };
 

@@ -117,7 +117,7 @@ void Camera::Draw(const RenderPass& pass, std::span<const Rect> hidden, bool kee
         pass.Draw(hidden);
     };
     if (keep && Clear == CameraClear::Color)
-        device.DrawKept(_kept, draw);
+        device.DrawKept(_kept, draw, hidden);
     else
         draw();
 }

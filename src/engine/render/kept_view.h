@@ -14,7 +14,8 @@ class RenderTexture;
 /// instead of carrying them out, together with everything their pixels depend on (programs, uniforms, textures' stamps,
 /// triangles, clears and the viewport). When all of that is as it was in the frame before, the view's pixels come from
 /// a texture of its size; the texture is filled the second frame in a row that the view holds still, so a view that
-/// changes in every frame is drawn straight into the frame, as it would be without one.
+/// changes in every frame is drawn straight into the frame, as it would be without one, and after a few such frames
+/// its key is not taken down for a while.
 class KeptView {
 public:
     /// How many frames took the view from what it holds, and how many times that was drawn.
@@ -31,6 +32,10 @@ private:
     bool _still = false;
     /// Whether `_pixels` holds what the draws of `_key` draw.
     bool _held = false;
+    /// Frames in a row that drew it differently from the frame before.
+    int _changes = 0;
+    /// Frames left in which it is drawn without its key being taken down.
+    int _resting = 0;
     int _copies = 0;
     int _fills = 0;
 };

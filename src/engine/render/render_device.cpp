@@ -10,10 +10,15 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "runtime/objects/game_local.h"
+#include "runtime/tasks/task.h"
 #include "runtime/tasks/time.h"
 
 namespace Engine {
 namespace {
+
+/// A kept view that changed in this many frames in a row is drawn for the next `RestingFrames` without its key.
+constexpr int RestlessFrames = 4;
+constexpr int RestingFrames = 12;
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -176,41 +181,57 @@ RenderDevice& RenderDevice::Get() {
     return GameLocal<RenderDevice>();
 }
 
-void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws) {
-    // A kept view inside another is part of it.
-    if (_recording)
+void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, std::span<const Rect> hidden) {
+    // Taking a view's key down costs the main thread in each frame: one that keeps changing, as a scrolled one does,
+    // is looked at again only every so often. It holds still again after a few frames at most.
+    if (kept._resting > 0) {
+        --kept._resting;
         return draws();
-    Recording& recording = _recording.emplace();
-    recording.Defers = kept._still;
-    Append(recording.Key, _viewport);
-    Append(recording.Key, _limit);
-    // A colour that the target still owes is cleared before the view's first draw.
-    recording.ColorCleared = _pendingColor.has_value();
-    Append(recording.Key, _pendingColor);
+    }
+    // Within a view that puts its work off, this one's waits with it; its key is taken all the same, for the frames in
+    // which the outer view changes.
+    const bool outerDefers = std::ranges::any_of(_recordings, &Recording::Defers);
+    {
+        const std::optional<Rect> limit = DrawingLimit();
+        Recording& recording = _recordings.emplace_back();
+        recording.Defers = kept._still && !outerDefers;
+        recording.Limit = limit;
+        Append(recording.Key, _viewport);
+        Append(recording.Key, limit);
+        // A colour that the target still owes is cleared before the view's first draw.
+        recording.ColorCleared = _pendingColor.has_value();
+        Append(recording.Key, _pendingColor);
+        recording.Hidden.assign(hidden.begin(), hidden.end());
+    }
     try {
         draws();
     } catch (...) {
-        _recording.reset();
+        _recordings.pop_back();
         kept._key.clear();
         kept._still = kept._held = false;
         throw;
     }
-    Recording taken = std::move(recording);
-    _recording.reset();
+    Recording taken = std::move(_recordings.back());
+    _recordings.pop_back();
 
     const bool still = taken.Keepable && taken.Key == kept._key;
     kept._still = still;
+    kept._changes = still ? 0 : kept._changes + 1;
+    if (kept._changes == RestlessFrames) {
+        kept._changes = 0;
+        kept._resting = RestingFrames;
+    }
     if (!still) {
         kept._key = taken.Keepable ? std::move(taken.Key) : std::vector<std::byte>();
         kept._held = false;
     }
     if (!taken.Defers)
         return;
-    if (!still) {
-        for (const std::function<void()>& work : taken.Work)
-            work();
-        return;
-    }
+    if (!still)
+        return Replay(taken.Work);
+    // Outer views took down what the work draws, which the copy draws again.
+    std::vector<Recording> outer = std::exchange(_recordings, {});
+    const Finally back([&] { _recordings = std::move(outer); });
     if (!kept._held)
         FillKept(kept, taken);
     CopyKept(kept, taken);
@@ -218,92 +239,119 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws) 
         texture->NoteDrawn();
 }
 
+std::optional<Rect> RenderDevice::DrawingLimit() const {
+    return _recordings.empty() ? _limit : _recordings.back().Limit;
+}
+
+void RenderDevice::Replay(const std::vector<std::function<void()>>& work) {
+    std::vector<Recording> recordings = std::exchange(_recordings, {});
+    const Finally back([&] { _recordings = std::move(recordings); });
+    for (const std::function<void()>& step : work)
+        step();
+}
+
 bool RenderDevice::Record(const DrawCall& call, const void* source, uint64_t stamp, std::span<const std::byte> vertices,
                           std::span<const uint32_t> indices, std::span<const Rect> areas, std::function<void()> work) {
-    Recording& recording = *_recording;
-    const GlProgram* program = recording.Keepable ? ProgramOf(call) : nullptr;
-    if (program && (!recording.ColorCleared || (call.Surface && call.Surface->Cache))) {
-        // What it would draw over is not in the key, or what a material's cache holds is not.
+    const bool keepable = std::ranges::any_of(_recordings, &Recording::Keepable);
+    const GlProgram* program = keepable ? ProgramOf(call) : nullptr;
+    // What a material's cache holds is in no key.
+    if (program && call.Surface && call.Surface->Cache) {
         StopDeferring();
-    } else if (program) {
-        std::vector<std::byte>& key = recording.Key;
-        Append(key, 'D');
-        Append(key, program->Stamp());
-        Append(key, call.ViewProjection);
-        Append(key, call.Model);
-        Append(key, call.DepthTest);
-        Append(key, call.Replace);
-        const Material* material = call.Surface.Get();
-        Append(key, material != nullptr);
-        if (material) {
-            Append(key, material->Blend);
-            Append(key, material->CullBack);
-            Append(key, material->DepthTest);
+        program = nullptr;
+    }
+    if (!program)
+        return Defer(std::move(work));
+    std::vector<std::byte>& key = _drawKey;
+    key.clear();
+    std::vector<Ref<Texture>> read;
+    Append(key, 'D');
+    Append(key, program->Stamp());
+    Append(key, call.ViewProjection);
+    Append(key, call.Model);
+    Append(key, call.DepthTest);
+    Append(key, call.Replace);
+    const Material* material = call.Surface.Get();
+    Append(key, material != nullptr);
+    if (material) {
+        Append(key, material->Blend);
+        Append(key, material->CullBack);
+        Append(key, material->DepthTest);
+    }
+    // As SetUniform gives them.
+    for (const GlProgram::Uniform& uniform : program->Uniforms()) {
+        const std::string_view name = uniform.Name;
+        if (uniform.Floats == 0) {
+            const auto texture = FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
+            read.push_back(texture ? texture : _white);
+            Append(key, read.back()->Stamp());
+        } else if (uniform.Floats != 16) {
+            const auto found = FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
+            Append(key, found ? *found : BuiltInValue(name));
         }
-        // As SetUniform gives them.
-        for (const GlProgram::Uniform& uniform : program->Uniforms()) {
-            const std::string_view name = uniform.Name;
-            if (uniform.Floats == 0) {
-                const auto texture =
-                    FindValue(call, [&](const MaterialValues& values) { return values.GetTexture(name); });
-                const Ref<Texture>& read = texture ? texture : _white;
-                Append(key, read->Stamp());
-                recording.Textures.push_back(read);
-            } else if (uniform.Floats != 16) {
-                const auto found =
-                    FindValue(call, [&](const MaterialValues& values) { return values.FindNumbers(name); });
-                Append(key, found ? *found : BuiltInValue(name));
-            }
+    }
+    Append(key, reinterpret_cast<uintptr_t>(source));
+    Append(key, stamp);
+    AppendAll(key, vertices);
+    AppendAll(key, indices);
+    AppendAll(key, areas);
+    // A draw within areas reaches no further than the box around them.
+    std::optional<Rect> reach = Rect::Between({}, _viewport.Size());
+    if (!areas.empty()) {
+        Rect around = areas.front();
+        for (const Rect& area : areas)
+            around = Rect::Between(glm::min(around.Min(), area.Min()), glm::max(around.Max(), area.Max()));
+        reach = Intersected(*reach, around);
+    }
+    if (const std::optional<Rect> limit = DrawingLimit(); reach && limit)
+        reach = Intersected(*reach, *limit);
+    for (Recording& recording : _recordings) {
+        if (!recording.Keepable)
+            continue;
+        // What it would draw over is not in the key.
+        if (!recording.ColorCleared) {
+            StopKeeping(recording);
+            continue;
         }
-        Append(key, reinterpret_cast<uintptr_t>(source));
-        Append(key, stamp);
-        AppendAll(key, vertices);
-        AppendAll(key, indices);
-        AppendAll(key, areas);
-        // A draw within areas reaches no further than the box around them.
-        std::optional<Rect> reach = Rect::Between({}, _viewport.Size());
-        if (!areas.empty()) {
-            Rect around = areas.front();
-            for (const Rect& area : areas)
-                around = Rect::Between(glm::min(around.Min(), area.Min()), glm::max(around.Max(), area.Max()));
-            reach = Intersected(*reach, around);
-        }
-        if (reach && recording.Limit)
-            reach = Intersected(*reach, *recording.Limit);
+        recording.Key.insert(recording.Key.end(), key.begin(), key.end());
+        recording.Textures.insert(recording.Textures.end(), read.begin(), read.end());
         if (reach)
             recording.Drawn = recording.Drawn ? Rect::Between(glm::min(recording.Drawn->Min(), reach->Min()),
                                                               glm::max(recording.Drawn->Max(), reach->Max()))
                                               : *reach;
     }
-    if (!recording.Defers)
-        return false;
-    recording.Work.push_back(std::move(work));
-    return true;
+    return Defer(std::move(work));
 }
 
 template <class... Values>
 bool RenderDevice::RecordStep(char kind, std::function<void()> work, const Values&... values) {
-    Recording& recording = *_recording;
-    if (recording.Keepable) {
-        Append(recording.Key, kind);
-        (Append(recording.Key, values), ...);
-    }
-    if (!recording.Defers)
+    for (Recording& recording : _recordings)
+        if (recording.Keepable) {
+            Append(recording.Key, kind);
+            (Append(recording.Key, values), ...);
+        }
+    return Defer(std::move(work));
+}
+
+bool RenderDevice::Defer(std::function<void()> work) {
+    const auto deferring = std::ranges::find_if(_recordings, &Recording::Defers);
+    if (deferring == _recordings.end())
         return false;
-    recording.Work.push_back(std::move(work));
+    deferring->Work.push_back(std::move(work));
     return true;
 }
 
 void RenderDevice::StopDeferring() {
-    Recording& recording = *_recording;
+    for (size_t level = 0; level < _recordings.size(); ++level)
+        StopKeeping(_recordings[level]);
+}
+
+void RenderDevice::StopKeeping(Recording& recording) {
     recording.Keepable = false;
     recording.Key.clear();
     recording.Textures.clear();
     if (!std::exchange(recording.Defers, false))
         return;
-    const std::vector<std::function<void()>> work = std::move(recording.Work);
-    for (const std::function<void()>& step : work)
-        step();
+    Replay(std::exchange(recording.Work, {}));
 }
 
 void RenderDevice::FillKept(KeptView& kept, const Recording& recording) {
@@ -363,8 +411,7 @@ void RenderDevice::CopyKept(KeptView& kept, const Recording& recording) {
 
 void RenderDevice::SetTarget(const Ref<RenderTexture>& target) {
     // What a kept view draws into another target is not part of its pixels.
-    if (_recording)
-        StopDeferring();
+    StopDeferring();
     ApplyClear(true);
     // Drawing into another target hands what was drawn so far to the rasteriser.
     _handedOver |= _drawCalls > 0;
@@ -388,12 +435,12 @@ void RenderDevice::SetFrame(const Ref<RenderTexture>& window) {
 }
 
 void RenderDevice::Clear(std::optional<Color> color) {
-    if (_recording) {
-        _recording->ColorCleared |= color.has_value();
-        _recording->Clears.push_back([this, color] { Clear(color); });
-        if (RecordStep('C', [this, color] { Clear(color); }, color))
-            return;
+    for (Recording& recording : _recordings) {
+        recording.ColorCleared |= color.has_value();
+        recording.Clears.push_back([this, color] { Clear(color); });
     }
+    if (!_recordings.empty() && RecordStep('C', [this, color] { Clear(color); }, color))
+        return;
     if (color)
         _pendingColor = color;
     _pendingDepth = true;
@@ -416,7 +463,7 @@ void RenderDevice::ApplyClear(bool depth) {
 }
 
 void RenderDevice::HideFromDepthTest(const Rect& area) {
-    if (_recording && RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
+    if (!_recordings.empty() && RecordStep('H', [this, area] { HideFromDepthTest(area); }, area))
         return;
     ApplyClear(true);
     glEnable(GL_SCISSOR_TEST);
@@ -428,17 +475,11 @@ void RenderDevice::HideFromDepthTest(const Rect& area) {
     RestoreLimit();
 }
 
-void RenderDevice::CoveredLater(std::span<const Rect> areas) {
-    if (_recording)
-        _recording->Hidden.insert(_recording->Hidden.end(), areas.begin(), areas.end());
-}
-
 void RenderDevice::PaintOutside(const Rect& area, Color color) {
-    if (_recording) {
-        _recording->Clears.push_back([this, area, color] { PaintOutside(area, color); });
-        if (RecordStep('P', [this, area, color] { PaintOutside(area, color); }, area, color))
-            return;
-    }
+    for (Recording& recording : _recordings)
+        recording.Clears.push_back([this, area, color] { PaintOutside(area, color); });
+    if (!_recordings.empty() && RecordStep('P', [this, area, color] { PaintOutside(area, color); }, area, color))
+        return;
     ApplyClear(true);
     const Vector2 size = _viewport.Size(), from = glm::clamp(area.Min(), Vector2(0), size),
                   to = glm::clamp(area.Max(), Vector2(0), size);
@@ -459,11 +500,10 @@ void RenderDevice::PaintOutside(const Rect& area, Color color) {
 }
 
 void RenderDevice::LimitDrawing(const std::optional<Rect>& area) {
-    if (_recording) {
-        _recording->Limit = area;
-        if (RecordStep('L', [this, area] { LimitDrawing(area); }, area))
-            return;
-    }
+    for (Recording& recording : _recordings)
+        recording.Limit = area;
+    if (!_recordings.empty() && RecordStep('L', [this, area] { LimitDrawing(area); }, area))
+        return;
     _limit = area;
     RestoreLimit();
 }
@@ -589,7 +629,7 @@ const GlProgram* RenderDevice::ProgramOf(const DrawCall& call) {
 }
 
 void RenderDevice::Draw(const DrawCall& call, const GlGeometry& geometry) {
-    if (_recording &&
+    if (!_recordings.empty() &&
         Record(call, &geometry, geometry.Stamp(), {}, {}, {}, [this, call, &geometry] { DrawNow(call, geometry); }))
         return;
     DrawNow(call, geometry);
@@ -624,10 +664,10 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
 }
 
 void RenderDevice::DrawWithin(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas) {
-    if (_recording && Record(call, &geometry, geometry.Stamp(), {}, {}, areas,
-                             [this, call, &geometry, within = std::vector(areas.begin(), areas.end())] {
-                                 DrawWithinNow(call, geometry, within);
-                             }))
+    if (!_recordings.empty() && Record(call, &geometry, geometry.Stamp(), {}, {}, areas,
+                                       [this, call, &geometry, within = std::vector(areas.begin(), areas.end())] {
+                                           DrawWithinNow(call, geometry, within);
+                                       }))
         return;
     DrawWithinNow(call, geometry, areas);
 }

@@ -75,8 +75,6 @@ public:
     /// Makes an area of the target, in its pixels, nearer than anything, so that no draw that tests depth reaches it
     /// until the depth is cleared again. For an area that a later draw paints over anyway.
     void HideFromDepthTest(const Rect& area);
-    /// Tells what later views paint over, in pixels of the target, which a kept view need not copy.
-    void CoveredLater(std::span<const Rect> areas);
     /// Paints all of the target outside `area`, in its pixels, with `color`, and makes it nearer than anything to the
     /// depth test, as a clear does: far cheaper than drawing it.
     void PaintOutside(const Rect& area, Color color);
@@ -94,17 +92,22 @@ public:
     /// their pixels depend on, are taken down; while they are those of the frame before, the pixels they drew then are
     /// copied into the viewport. The view must paint every pixel of the viewport, as one that first clears its colour
     /// does (a view that does not is drawn as it asks), and nothing drawn after it may test the depth it leaves, since
-    /// a copy leaves none. Its pre-made triangles must not change while it draws.
-    void DrawKept(KeptView& kept, const std::function<void()>& draws);
+    /// a copy leaves none. Its pre-made triangles must not change while it draws. `hidden` are areas of the target, in
+    /// its pixels, that later views paint over, which a copy leaves out.
+    ///
+    /// A kept view may draw within another, as a camera's within the whole screen: while the outer one is copied, the
+    /// inner one's work waits with the rest; while the outer one changes, the inner one is kept on its own.
+    void DrawKept(KeptView& kept, const std::function<void()>& draws, std::span<const Rect> hidden = {});
 
     void Draw(const DrawCall& call, const GlGeometry& geometry);
     /// For triangles that are used once. Each kind of vertex has a buffer of its own.
     template <class Vertex>
     void Draw(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
-        if (_recording && Record(call, Vertex::Layout().data(), 0, std::as_bytes(std::span(vertices)), indices, {},
-                                 [this, call, vertices, kept = std::vector(indices.begin(), indices.end())] {
-                                     Draw(call, vertices, kept);
-                                 }))
+        if (!_recordings.empty() &&
+            Record(call, Vertex::Layout().data(), 0, std::as_bytes(std::span(vertices)), indices, {},
+                   [this, call, vertices, kept = std::vector(indices.begin(), indices.end())] {
+                       Draw(call, vertices, kept);
+                   }))
             return;
         const bool cached = call.Surface && call.Surface->Cache;
         GlGeometry& geometry = cached ? GeometryOf(*call.Surface->Cache) : _streams[Vertex::Layout().data()];
@@ -119,7 +122,7 @@ public:
     template <class Vertex>
     void DrawWithin(const DrawCall& call, const std::vector<Vertex>& vertices, std::span<const uint32_t> indices,
                     std::span<const Rect> areas) {
-        if (_recording &&
+        if (!_recordings.empty() &&
             Record(call, Vertex::Layout().data(), 0, std::as_bytes(std::span(vertices)), indices, areas,
                    [this, call, vertices, kept = std::vector(indices.begin(), indices.end()),
                     within = std::vector(areas.begin(), areas.end())] { DrawWithin(call, vertices, kept, within); }))
@@ -148,7 +151,7 @@ private:
 
         std::vector<std::byte> Key;
         /// Whether the work waits, to be drawn into the view's texture or left out for a copy; otherwise it is done
-        /// as it comes.
+        /// as it comes, or waits with an outer view's. Only one of the views being recorded puts work off.
         bool Defers = false;
         /// Whether the key holds all that the pixels depend on: no other target was drawn into, no material's own
         /// cache, and the colour was cleared before the first draw.
@@ -175,8 +178,17 @@ private:
     /// the work was put off.
     template <class... Values>
     bool RecordStep(char kind, std::function<void()> work, const Values&... values);
-    /// Does the work put off so far, and from then on does what comes as it comes, keeping nothing.
+    /// Puts the work off with the view that defers, if one does.
+    bool Defer(std::function<void()> work);
+    /// Does the work put off so far by every view being recorded, and from then on does what comes as it comes,
+    /// keeping nothing.
     void StopDeferring();
+    /// The same for one of them: its key no longer holds all that its pixels depend on.
+    void StopKeeping(Recording& recording);
+    /// What LimitDrawing left to the draws that follow, with a change that a recording put off.
+    std::optional<Rect> DrawingLimit() const;
+    /// Does work that was put off, outside of every recording: what it draws was taken down as it was put off.
+    void Replay(const std::vector<std::function<void()>>& work);
     /// Draws the work into the kept view's texture, as it would have been drawn into the target's viewport.
     void FillKept(KeptView& kept, const Recording& recording);
     /// Does the recorded clears again and copies what the draws drew from the kept view's texture into the target's
@@ -233,8 +245,10 @@ private:
     int _lastDrawCalls = 0;
     /// Whether this frame's draws went to the rasteriser already.
     bool _handedOver = false;
-    /// While a kept view draws.
-    std::optional<Recording> _recording;
+    /// While kept views draw, the outermost first.
+    std::vector<Recording> _recordings;
+    /// What a draw adds to each recording's key.
+    std::vector<std::byte> _drawKey;
     /// Times the draws while TimeDraws is on.
     GlName _timer;
     std::vector<TimedDraw> _timedDraws;

@@ -61,7 +61,6 @@ void RenderPass::Draw(std::span<const Rect> hidden) const {
     // than anything; the others leave out what lies wholly within them.
     if (TestsDepth() && !hidden.empty())
         device.HideFromDepthTest(hidden.front());
-    device.CoveredLater(hidden);
     batcher.Hide(hidden, _size);
     for (const RenderItem& item : _items)
         Console::Guard([&] { item.Draw(batcher); });

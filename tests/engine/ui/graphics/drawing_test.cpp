@@ -494,7 +494,7 @@ TEST_F(DrawingTest, CamerasSortByDepthOrderAndLayer) {
     EXPECT_EQ(camera->Target->ReadPixels().At(5, 5), Red);
 }
 
-TEST_F(DrawingTest, AStillViewIsCopiedUntilAnythingItDrawsWithChanges) {
+TEST_F(DrawingTest, AStillScreenIsCopiedUntilAnythingItDrawsWithChanges) {
     const auto world = Instantiate(R"({"children": [
         {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
         {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"},
@@ -503,13 +503,15 @@ TEST_F(DrawingTest, AStillViewIsCopiedUntilAnythingItDrawsWithChanges) {
     const auto texture = New<Texture>(Pixmap::Filled({1, 1}, Green));
     world->Find("Card")->GetComponent<SpriteRenderer>()->Sprite = New<Sprite>(texture);
     const auto camera = world->GetComponentInChildren<Camera>();
+    const KeptView& screen = Display::Current().Kept();
     const std::vector<Vector2Int> points{{50, 50}, {80, 50}, {5, 5}};
     const std::vector<Color32> drawn = Display::Current().Capture().Pixels;
     // The second frame in a row that draws the same finds it still, and the third fills what is kept.
     for (int frame = 0; frame < 4; ++frame)
         EXPECT_EQ(Display::Current().Capture().Pixels, drawn) << "frame " << frame;
-    EXPECT_EQ(camera->Kept().Fills(), 1);
-    EXPECT_EQ(camera->Kept().Copies(), 2);
+    EXPECT_EQ(screen.Fills(), 1);
+    EXPECT_EQ(screen.Copies(), 2);
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
 
     const auto box = world->Find("Box");
     const struct {
@@ -522,23 +524,53 @@ TEST_F(DrawingTest, AStillViewIsCopiedUntilAnythingItDrawsWithChanges) {
          "GBW"},
         {"a place", [&] { box->SetPosition({-3, 0, 0}); }, "WBW"},
         {"the background", [&] { camera->BackgroundColor = Red.ToColor(); }, "RBR"},
+        {"a camera that no longer clears, over the paper", [&] { camera->Clear = CameraClear::Depth; }, "?B?"},
     };
     for (const auto& [change, make, colors] : changes) {
         make();
-        const int copies = camera->Kept().Copies();
+        const int copies = screen.Copies();
         EXPECT_EQ(ColorsAt(points), colors) << change;
-        EXPECT_EQ(camera->Kept().Copies(), copies) << change << " is drawn";
+        EXPECT_EQ(screen.Copies(), copies) << change << " is drawn";
         for (int frame = 0; frame < 3; ++frame)
             EXPECT_EQ(ColorsAt(points), colors) << change << ", then still";
-        EXPECT_GT(camera->Kept().Copies(), copies) << change << ", then copied";
+        EXPECT_GT(screen.Copies(), copies) << change << ", then copied";
     }
+    // The screen paints every pixel, which a camera that draws over what was there before does not: such a camera
+    // is kept only as part of the screen.
+    EXPECT_EQ(camera->Kept().Copies(), 0);
+}
 
-    // A view that draws over what was there before is drawn each time.
-    camera->Clear = CameraClear::Depth;
-    const int copies = camera->Kept().Copies();
-    for (int frame = 0; frame < 4; ++frame)
-        ColorsAt(points);
-    EXPECT_EQ(camera->Kept().Copies(), copies);
+TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
+    const auto world = Instantiate(R"({"children": [
+        {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"},
+                                                     "Values": {"Colors": {"_Color": "#FF0000"}}}}]})");
+    const auto canvas = Instantiate(R"({"Canvas": {"ReferenceResolution": 0}, "children": [
+        {"anchor": "bottom-left", "pivot": [0, 0], "size": [20, 20], "Image": {"Color": "#0000FF"}}]})");
+    const auto image = canvas->GetComponentInChildren<Image>();
+    const auto camera = world->GetComponentInChildren<Camera>();
+    const KeptView& screen = Display::Current().Kept();
+    const std::vector<Vector2Int> points{{50, 50}, {10, 10}, {90, 90}};
+    // The corner changes in every frame; the world behind it holds still, and is copied from its third frame on.
+    for (int frame = 0; frame < 20; ++frame) {
+        const bool blue = frame % 2 == 0;
+        image->SetColor(blue ? Blue.ToColor() : Green.ToColor());
+        EXPECT_EQ(ColorsAt(points), blue ? "RBW" : "RGW") << "frame " << frame;
+    }
+    EXPECT_EQ(camera->Kept().Fills(), 1);
+    EXPECT_GE(camera->Kept().Copies(), 16);
+    EXPECT_EQ(screen.Copies(), 0);
+
+    // Once the corner holds still too, the whole screen is one copy within some frames: one that kept changing is
+    // looked at again only every so often.
+    for (int frame = 0; frame < 20; ++frame)
+        EXPECT_EQ(ColorsAt(points), "RGW") << "still frame " << frame;
+    EXPECT_GT(screen.Copies(), 0);
+    EXPECT_EQ(Display::Current().DrawCalls(), 1);
+
+    // A change in the world is drawn at once, and the screen over it with it.
+    world->Find("Box")->GetComponent<Renderer>()->Values.SetColor("_Color", Blue.ToColor());
+    EXPECT_EQ(ColorsAt(points), "BGW");
 }
 
 TEST_F(DrawingTest, WhatALaterViewPaintsOverIsLeftOutSoAViewMovingOnlyThereHoldsStill) {
@@ -552,22 +584,22 @@ TEST_F(DrawingTest, WhatALaterViewPaintsOverIsLeftOutSoAViewMovingOnlyThereHolds
     // Over the left half of the screen.
     Instantiate(R"({"Canvas": {"ReferenceResolution": 0}, "children": [
         {"anchor": "bottom-left", "pivot": [0, 0], "size": [50, 100], "Image": {"Color": "#0000FF"}}]})");
-    const auto camera = world->GetComponentInChildren<Camera>();
+    const KeptView& screen = Display::Current().Kept();
     const auto card = world->Find("Card");
     const std::vector<Vector2Int> points{{25, 50}, {75, 50}, {52, 50}};
     EXPECT_EQ(ColorsAt(points), "BRW");
     const std::vector<Color32> drawn = Display::Current().Capture().Pixels;
     EXPECT_EQ(Display::Current().Capture().Pixels, drawn);
-    const int copies = camera->Kept().Copies();
+    const int copies = screen.Copies();
     for (const float x : {-2.0f, -3.0f, -2.5f}) {
         card->SetPosition({x, 0, 1});
         EXPECT_EQ(Display::Current().Capture().Pixels, drawn) << "with the card at " << x;
     }
-    EXPECT_EQ(camera->Kept().Copies(), copies + 3) << "the card moves where nothing of it shows";
+    EXPECT_EQ(screen.Copies(), copies + 3) << "the card moves where nothing of it shows";
 
     card->SetPosition({0.5f, 0, 1});
     EXPECT_EQ(ColorsAt(points), "BRG");
-    EXPECT_EQ(camera->Kept().Copies(), copies + 3);
+    EXPECT_EQ(screen.Copies(), copies + 3);
 }
 
 TEST_F(DrawingTest, ALitCubeShowsItsOutsideWithTheTopBrightest) {
