@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/stamp.h"
 #include "runtime/types/describe.h"
 
 namespace Engine {
@@ -31,7 +32,7 @@ bool DrawCache::Renew(std::vector<std::byte> key, Vector2Int size, const std::sh
         _names = names;
         _filled = false;
     }
-    if (fresh && key == _key)
+    if (fresh && SameKey(key, _key))
         return true;
     _key = std::move(key);
     _filled = false;

@@ -9,6 +9,7 @@
 #include "engine/render/kept_view.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/stamp.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/task.h"
 #include "runtime/tasks/time.h"
@@ -214,7 +215,7 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, 
     Recording taken = std::move(_recordings.back());
     _recordings.pop_back();
 
-    const bool still = taken.Keepable && taken.Key == kept._key;
+    const bool still = taken.Keepable && SameKey(taken.Key, kept._key);
     kept._still = still;
     kept._changes = still ? 0 : kept._changes + 1;
     if (kept._changes == RestlessFrames) {
