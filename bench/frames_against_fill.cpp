@@ -37,7 +37,14 @@ constexpr int TimedFrames = 9;
 
 } // namespace
 
-FramesAgainstFill::FramesAgainstFill() : _program(RenderDevice::Get().Names(), FillShader) {}
+FramesAgainstFill::FramesAgainstFill() : _program(RenderDevice::Get().Names(), FillShader) {
+    // Every frame is drawn: a screen that holds still would otherwise be a copy of the frame before.
+    Display::Current().KeepStillScreen(false);
+}
+
+FramesAgainstFill::~FramesAgainstFill() {
+    Display::Current().KeepStillScreen(true);
+}
 
 void FramesAgainstFill::TimeDraws(bool on) {
     timeDraws = on;

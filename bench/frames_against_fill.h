@@ -16,7 +16,11 @@ namespace TansyBrook {
 /// until the driver has drawn its last pixel.
 class FramesAgainstFill {
 public:
+    /// Has every frame drawn until it is gone, however still the screen holds.
     FramesAgainstFill();
+    ~FramesAgainstFill();
+    FramesAgainstFill(const FramesAgainstFill&) = delete;
+    FramesAgainstFill& operator=(const FramesAgainstFill&) = delete;
 
     void Run(const std::function<void()>& frame);
     /// Reports the ratio of the medians under that name, and the last frame's draw calls.

@@ -106,12 +106,16 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
     for (size_t index = seen.size(); index-- > 1;)
         keeps[index - 1] = keeps[index] && seen[index]->Clear != CameraClear::Nothing;
     device.SetTarget(target);
-    device.DrawKept(_screen, [&] {
+    const auto draw = [&] {
         device.Clear(Paper);
         for (size_t index = 0; index < seen.size(); ++index)
             seen[index]->Draw(passes[index], hidden[index], keeps[index]);
         overlay.Draw();
-    });
+    };
+    if (_keepsStillScreen)
+        device.DrawKept(_screen, draw);
+    else
+        draw();
     device.EndFrame();
     _drawCalls = device.DrawCalls();
 }

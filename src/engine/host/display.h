@@ -24,6 +24,9 @@ public:
     int DrawCalls() const { return _drawCalls; }
     /// What the whole screen keeps while it holds still.
     const KeptView& Kept() const { return _screen; }
+    /// Off, a screen that holds still is drawn afresh in each frame, as one in which anything moves: for measuring
+    /// what drawing it costs. On from the start.
+    void KeepStillScreen(bool on) { _keepsStillScreen = on; }
 
 private:
     void Setup() override;
@@ -34,6 +37,7 @@ private:
     Ref<RenderTexture> _capture;
     /// The whole screen, which while nothing on it changes is one copy.
     KeptView _screen;
+    bool _keepsStillScreen = true;
     int _drawCalls = 0;
 };
 

@@ -27,6 +27,8 @@ private:
 
     /// What the last frame's draws depended on.
     std::vector<std::byte> _key;
+    /// A key's room, kept for the next frame's: a frame's key is large.
+    std::vector<std::byte> _spare;
     Ref<RenderTexture> _pixels;
     /// Whether the last two frames drew it the same way.
     bool _still = false;

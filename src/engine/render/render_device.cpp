@@ -195,6 +195,8 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, 
     {
         const std::optional<Rect> limit = DrawingLimit();
         Recording& recording = _recordings.emplace_back();
+        recording.Key = std::move(kept._spare);
+        recording.Key.clear();
         recording.Defers = kept._still && !outerDefers;
         recording.Limit = limit;
         Append(recording.Key, _viewport);
@@ -223,8 +225,11 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, 
         kept._resting = RestingFrames;
     }
     if (!still) {
+        kept._spare = std::move(kept._key);
         kept._key = taken.Keepable ? std::move(taken.Key) : std::vector<std::byte>();
         kept._held = false;
+    } else {
+        kept._spare = std::move(taken.Key);
     }
     if (!taken.Defers)
         return;

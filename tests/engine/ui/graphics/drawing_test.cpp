@@ -538,6 +538,15 @@ TEST_F(DrawingTest, AStillScreenIsCopiedUntilAnythingItDrawsWithChanges) {
     // The screen paints every pixel, which a camera that draws over what was there before does not: such a camera
     // is kept only as part of the screen.
     EXPECT_EQ(camera->Kept().Copies(), 0);
+
+    // Asked to, the display draws a still screen afresh in every frame.
+    Display::Current().KeepStillScreen(false);
+    const int copies = screen.Copies();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(ColorsAt(points), "?B?") << "drawn afresh";
+    EXPECT_EQ(screen.Copies(), copies);
+    EXPECT_GT(Display::Current().DrawCalls(), 1);
+    Display::Current().KeepStillScreen(true);
 }
 
 TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
