@@ -90,6 +90,8 @@ public:
 
 protected:
     void Setup() override;
+    /// A camera that is off keeps no copy of its view: a world behind a picture holds no texture of the screen's size.
+    void OnDisable() override { _kept.Release(); }
 
 private:
     KeptView _kept;

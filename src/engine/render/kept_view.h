@@ -21,6 +21,11 @@ public:
     /// How many frames took the view from what it holds, and how many times that was drawn.
     int Copies() const { return _copies; }
     int Fills() const { return _fills; }
+    /// Whether it holds the pixels of a view, a texture of the view's size.
+    bool HoldsPixels() const { return _pixels != nullptr; }
+    /// Lets go of what it holds, for a view that is not drawn for a while: the next frame that draws the view draws it
+    /// as a changed one.
+    void Release();
 
 private:
     friend class RenderDevice;

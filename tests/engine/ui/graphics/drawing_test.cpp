@@ -54,6 +54,22 @@ protected:
         return letters;
     }
 
+    /// A red box on white, seen by a camera that keeps its view, and a small blue corner over it.
+    struct BoxUnderCorner {
+        Ref<SceneObject> World;
+        Ref<Image> Corner;
+    };
+
+    static BoxUnderCorner MakeBoxUnderCorner() {
+        const auto world = Instantiate(R"({"children": [
+            {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+            {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"},
+                                                         "Values": {"Colors": {"_Color": "#FF0000"}}}}]})");
+        const auto canvas = Instantiate(R"({"Canvas": {"ReferenceResolution": 0}, "children": [
+            {"anchor": "bottom-left", "pivot": [0, 0], "size": [20, 20], "Image": {"Color": "#0000FF"}}]})");
+        return {world, canvas->GetComponentInChildren<Image>()};
+    }
+
     static Ref<Texture> Quarters() {
         return New<Texture>(Pixmap{{2, 2}, {Red, Green, Blue, White}}, TextureOptions{.Filter = TextureFilter::Point});
     }
@@ -550,13 +566,7 @@ TEST_F(DrawingTest, AStillScreenIsCopiedUntilAnythingItDrawsWithChanges) {
 }
 
 TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
-    const auto world = Instantiate(R"({"children": [
-        {"name": "Eye", "position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
-        {"name": "Box", "scale": 2, "MeshRenderer": {"Mesh": "Cube", "Material": {"Blend": "Opaque"},
-                                                     "Values": {"Colors": {"_Color": "#FF0000"}}}}]})");
-    const auto canvas = Instantiate(R"({"Canvas": {"ReferenceResolution": 0}, "children": [
-        {"anchor": "bottom-left", "pivot": [0, 0], "size": [20, 20], "Image": {"Color": "#0000FF"}}]})");
-    const auto image = canvas->GetComponentInChildren<Image>();
+    const auto [world, image] = MakeBoxUnderCorner();
     const auto camera = world->GetComponentInChildren<Camera>();
     const KeptView& screen = Display::Current().Kept();
     const std::vector<Vector2Int> points{{50, 50}, {10, 10}, {90, 90}};
@@ -580,6 +590,37 @@ TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
     // A change in the world is drawn at once, and the screen over it with it.
     world->Find("Box")->GetComponent<Renderer>()->Values.SetColor("_Color", Blue.ToColor());
     EXPECT_EQ(ColorsAt(points), "BGW");
+}
+
+// As the cottage's camera behind a picture: while it is off it holds no copy of its view, and once on again it draws
+// the view afresh and keeps it again.
+TEST_F(DrawingTest, ACameraThatIsOffKeepsNoCopyOfItsView) {
+    const auto [world, image] = MakeBoxUnderCorner();
+    const auto camera = world->GetComponentInChildren<Camera>();
+    const std::vector<Vector2Int> points{{50, 50}, {10, 10}, {90, 90}};
+    const auto changingCorner = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const bool blue = frame % 2 == 0;
+            image->SetColor(blue ? Blue.ToColor() : Green.ToColor());
+            EXPECT_EQ(ColorsAt(points), blue ? "RBW" : "RGW") << "frame " << frame;
+        }
+    };
+    changingCorner(6);
+    EXPECT_TRUE(camera->Kept().HoldsPixels());
+    const int textures = Texture::LiveCount();
+
+    camera->SetEnabled(false);
+    EXPECT_FALSE(camera->Kept().HoldsPixels());
+    image->SetColor(Blue.ToColor());
+    EXPECT_EQ(ColorsAt(points), "?B?");
+    RunFrames();
+    EXPECT_EQ(Texture::LiveCount(), textures - 1);
+
+    camera->SetEnabled(true);
+    const int copies = camera->Kept().Copies();
+    changingCorner(6);
+    EXPECT_TRUE(camera->Kept().HoldsPixels());
+    EXPECT_GT(camera->Kept().Copies(), copies);
 }
 
 TEST_F(DrawingTest, WhatALaterViewPaintsOverIsLeftOutSoAViewMovingOnlyThereHoldsStill) {
