@@ -119,7 +119,10 @@ Task<> AddFakeLeaguePlayersScoreCheat::AskForPrefix() {
     // The window answers after this routine has ended; the callback keeps the command until then.
     const Callback<void(std::string)> onDone(_windows.Get(),
                                              [self](std::string prefix) { self->AddFakePlayersScore(prefix); });
-    co_await _windows->GetScreen<InputNameWindow>(onDone, true, std::string(DefaultIdPrefix))->CreateAndActivateAsync();
+    // Any text will do: a blank one stands for the default prefix.
+    co_await _windows
+        ->GetScreen<InputNameWindow>(onDone, true, std::string(DefaultIdPrefix), InputNameWindow::Rule::AnyText)
+        ->CreateAndActivateAsync();
 }
 
 std::vector<std::string> AddFakeLeaguePlayersScoreCheat::FakeIds(const std::string& namePrefix) const {

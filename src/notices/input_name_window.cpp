@@ -19,17 +19,20 @@ DESCRIBE(InputNameWindow, Window) {
     COMMAND(Close);
 }
 
-InputNameWindow::InputNameWindow(Callback<void(std::string)> onDone, bool canBeClosed, std::string defaultName)
+InputNameWindow::InputNameWindow(Callback<void(std::string)> onDone, bool canBeClosed, std::string defaultName,
+                                 Rule rule)
     : Window("UI/InputNameWindow/InputNameWindow"),
       Input(New<Property<std::string>>(std::move(defaultName))),
       CanBeClosed(canBeClosed),
+      InputRule(rule),
       _onDone(std::move(onDone)) {
     Input->OnChange.Subscribe(this, &InputNameWindow::CheckInput);
     CheckInput();
 }
 
 void InputNameWindow::CheckInput() {
-    IsValid->SetValue(!IsBlank(Input->GetValue()) && ToLower(Input->GetValue()) != RefusedName);
+    const std::string& text = Input->GetValue();
+    IsValid->SetValue(InputRule == Rule::AnyText ? !text.empty() : !IsBlank(text) && ToLower(text) != RefusedName);
 }
 
 void InputNameWindow::OnDoneButtonClick() {

@@ -8,7 +8,11 @@ namespace TansyBrook {
 /// Asks for a name, such as a pet's.
 class InputNameWindow final : public Window {
 public:
-    InputNameWindow(Callback<void(std::string)> onDone, bool canBeClosed, std::string defaultName);
+    /// What Done accepts: a name, neither blank nor the word "name"; or any text that is not empty.
+    enum class Rule { Name, AnyText };
+
+    InputNameWindow(Callback<void(std::string)> onDone, bool canBeClosed, std::string defaultName,
+                    Rule rule = Rule::Name);
     AssetLocationType AssetLocation() const override { return AssetLocationType::ContentBundles; }
 
     /// Does nothing while the name is not valid.
@@ -18,6 +22,7 @@ public:
     const Ref<Property<std::string>> Input;
     const Ref<Property<bool>> IsValid = New<Property<bool>>();
     const bool CanBeClosed;
+    const Rule InputRule;
 
 private:
     void CheckInput();

@@ -75,6 +75,7 @@ void SlotsController::InstallSlotItem(const std::string& itemId) {
     }
     for (const Ref<SlotItemComponentDef>& component : item->GetComponents())
         component->Add(*slot);
+    Log::Guard([&] { SlotInstalling.Raise(slot->Id()); });
     _gameState->Save(item->Cost != nullptr);
     SlotInstalled.Raise();
 }

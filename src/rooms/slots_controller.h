@@ -32,6 +32,9 @@ public:
     bool CheckPrerequisites(const std::string& slotId) const;
     bool CheckPrerequisites(const SlotData& slot) const;
 
+    /// An item stands in its slot, and the installation is about to be saved: what the item pays for, such as a quest's
+    /// stage, is settled here so that the same save holds both. Gets the slot's id.
+    Event<std::string> SlotInstalling;
     /// After every installation.
     Event<> SlotInstalled;
 

@@ -92,7 +92,8 @@ TEST_F(StateCheats, APreparedStateReplacesTheLocalOneAndQuitsAndAMissingOneQuits
     TakeMessages();
     {
         const Ref<LoadStateCheat> missing = Make<LoadStateCheat>(std::string("Day 9"), std::string("States/Nothing"));
-        EXPECT_TRUE(missing->IsLocked());
+        // Every day shows open, one without a state too.
+        EXPECT_FALSE(missing->IsLocked());
         missing->Execute();
     }
     EXPECT_EQ(StoredSettings::Current().GetString(LocalState), "before");
@@ -132,8 +133,11 @@ TEST_F(StateCheats, TheShippedStatesAreOfTheStoryDaysTheyNameAndRestoreIntoTheMo
         EXPECT_TRUE(quests->CompletedQuests.Contains(lastDone)) << path;
         EXPECT_FALSE(quests->CompletedQuests.Contains(notYet)) << path;
     }
-    for (const char* path : {"States/Day04", "States/Day05", "States/Day06", "States/Day07"})
-        EXPECT_TRUE(Make<LoadStateCheat>(std::string("Day"), std::string(path))->IsLocked()) << path;
+    // The days the story lacks have no state, and show open all the same.
+    for (const char* path : {"States/Day04", "States/Day05", "States/Day06", "States/Day07"}) {
+        EXPECT_FALSE(Assets::Current().Exists<TextAsset>(path)) << path;
+        EXPECT_FALSE(Make<LoadStateCheat>(std::string("Day"), std::string(path))->IsLocked()) << path;
+    }
 }
 
 TEST_F(StateCheats, TheOwnedPicturesReportListsCompletedBeforeCurrentAndNullForNoRewardContext) {

@@ -105,6 +105,22 @@ TEST_F(LeaguesCheatsTest, FakePlayersGoOnlyToABoardOtherThanTheReleaseOne) {
     EXPECT_GE(Row(again, "Ghost")->score, scores[0] + AddFakeLeaguePlayersScoreCheat::MinRandomScore);
     Await(FakePlayers(1)->AddFakePlayersScore("  "));
     EXPECT_TRUE(Row(RoomOf("FakePlayer"), "FakePlayer"));
+    // The name window takes a prefix of spaces alone, which stands for the default one; only an empty text is refused.
+    const Ref<AddFakeLeaguePlayersScoreCheat> spaces = FakePlayers(1);
+    spaces->Execute();
+    RunSeconds(1);
+    const Ref<InputNameWindow> blank = Resolve<WindowManager>()->GetWindow<InputNameWindow>();
+    ASSERT_TRUE(blank);
+    blank->Input->SetValue("");
+    blank->OnDoneButtonClick();
+    RunSeconds(1);
+    EXPECT_TRUE(Resolve<WindowManager>()->GetWindow<InputNameWindow>());
+    const int before = Row(RoomOf("FakePlayer"), "FakePlayer")->score;
+    blank->Input->SetValue("   ");
+    blank->OnDoneButtonClick();
+    RunSeconds(3);
+    EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<InputNameWindow>());
+    EXPECT_GE(Row(RoomOf("FakePlayer"), "FakePlayer")->score, before + AddFakeLeaguePlayersScoreCheat::MinRandomScore);
 
     // Back on the release board: none of them is there, and the command refuses even when run directly.
     ServerCheat("")->Execute();

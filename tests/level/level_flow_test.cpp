@@ -332,6 +332,56 @@ TEST_F(LevelFlowTest, ChangingThePictureCostsMoreEachTimeAndTheLastOneStarts) {
     EXPECT_EQ(Gameplay()->Coloring(), Picture());
 }
 
+// The gold bar may be gone when the price would fly from it, say behind a window that came up meanwhile: the price is
+// paid all the same, and nothing flies or is logged.
+TEST_F(LevelFlowTest, APriceWhoseBarIsGoneIsPaidWithoutAFlight) {
+    Gold()->SetAmount(100);
+    const Task<> playing = Commands()->ExecuteAsync<PlayLevelCommand>(Picture(1));
+    RunSeconds(1);
+    const auto window = Opened<StartGameWindow>();
+    ASSERT_TRUE(window);
+    const Ref<SceneObject> bar = TweenTarget::Get("ResourceBar/Gold/Icon");
+    ASSERT_TRUE(bar);
+    bar->SetActive(false);
+    ASSERT_FALSE(TweenTarget::Exists("ResourceBar/Gold/Icon"));
+    Await(window->OnChangePaintButtonClick());
+    EXPECT_EQ(Gold()->Amount(), 70);
+    EXPECT_EQ(Gold()->DisplayAmount(), 70);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    bar->SetActive(true);
+    window->OnStartButtonClick();
+    Await(playing);
+    UntilPainting();
+}
+
+// While a picture is current, the continue pop-up starts nothing and takes nothing, whichever button is pressed, and no
+// error is logged.
+TEST_F(LevelFlowTest, WhileAPictureIsCurrentTheContinuePopUpStartsNothing) {
+    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+    const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
+    energy->SetIsAvailable(true);
+    energy->SetAmount(50);
+    const Ref<LevelData> level = Picture();
+    Start(level);
+    for (const bool withEnergy : {false, true}) {
+        SCOPED_TRACE(withEnergy ? "with energy" : "free");
+        Commands()->Execute<ShowContinueLevelPopupCommand>(Picture(1));
+        RunSeconds(1);
+        const Ref<ContinueLevelPopup> popup = Opened<ContinueLevelPopup>();
+        ASSERT_TRUE(popup);
+        if (withEnergy)
+            Await(popup->OnContinueEnergyClick());
+        else
+            popup->OnContinueButtonClick();
+        RunSeconds(1);
+        EXPECT_FALSE(Opened<ContinueLevelPopup>());
+        EXPECT_EQ(Gameplay()->Coloring(), level);
+        EXPECT_EQ(Resolve<LobbyData>()->NumPlayingAttempts(), 1);
+        EXPECT_EQ(energy->Amount(), 50);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
 TEST_F(LevelFlowTest, APictureRolledForEnergyJoinsTheAlbumWhenItIsStarted) {
     Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
     Resolve<ResourcesData>()->GameplayEnergy()->SetIsAvailable(true);

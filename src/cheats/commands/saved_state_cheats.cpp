@@ -63,10 +63,6 @@ int ClearSavesCheat::DeleteProgressFiles(const std::filesystem::path& folder) {
     return deleted;
 }
 
-bool LoadStateCheat::IsLocked() const {
-    return !Assets::Current().Exists<TextAsset>(_statePath);
-}
-
 void LoadStateCheat::Execute() {
     // A day the story does not have yet has no state: there is nothing to store, and the game still ends as after any
     // other day, so that the next start restores the local state that was there.

@@ -48,7 +48,6 @@ public:
     std::string Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::vector<std::string>& Tags() const override { return _tags; }
-    bool IsLocked() const override;
     void Execute() override;
 
 private:

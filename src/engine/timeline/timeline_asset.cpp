@@ -56,6 +56,7 @@ private:
 
 } // namespace
 
+DESCRIBE_ENUM(ClipCaps, None, Looping, Extrapolation, ClipIn, SpeedMultiplier, Blending, All);
 DESCRIBE_ENUM(ClipExtrapolation, None, Hold);
 DESCRIBE_ENUM(ActivationTrack::PostPlayback, Active, Inactive, Revert);
 

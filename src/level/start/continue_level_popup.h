@@ -29,12 +29,16 @@ public:
 private:
     void Setup() override;
     void OnActiveChanged(bool isActive) override;
+    /// Whether a picture is being played, which the pop-up must leave alone; says so in the log.
+    bool IsPictureCurrent() const;
 
+    bool _isPaying = false;
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
     Inject<StoryGameModeFactory> _gameModes;
     Inject<GameDef> _gameDef;
     Inject<ResourcesData> _resources;
+    Inject<LobbyData> _lobby;
 };
 
 /// At start-up, opens the pop-up if the picture played last is unfinished; it does not wait for an answer.

@@ -1,5 +1,7 @@
 #include "level/start/payment.h"
 
+#include <fmt/format.h>
+
 #include "core/logging/log.h"
 #include "core/scene/tween_targets.h"
 #include "defs/records/resource_utils.h"
@@ -8,6 +10,7 @@
 #include "model/resources/resources_data.h"
 #include "monetisation/bank/bank_commands.h"
 #include "ui/flow/resource_flow_operation.h"
+#include "ui/flow/tween_target.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -33,11 +36,19 @@ public:
         const Ref<ResourceData> resource = _resources->Get(type);
         if (resource->IsInfinite())
             co_return;
+        // The bar or the button may be gone, say behind a window that came up meanwhile: then nothing flies, and the
+        // counter shows the amount as it is.
+        const std::string_view source = type == ResourceType::Gold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon;
+        if (!TweenTarget::Exists(source) || !TweenTarget::Exists(button)) {
+            Log::Trace(
+                fmt::format("The price does not fly from '{}' to '{}': one of them is not there", source, button));
+            co_return;
+        }
         const auto flight = _container->Create<ResourceFlowOperation>();
         flight->Initialize()
             .SetDefaultDuration()
             .SetEffectKey(ResourceUtils::GetDefaultFlowEffectKey(type))
-            .SetSource(type == ResourceType::Gold ? TweenTargets::GoldIcon : TweenTargets::EnergyIcon)
+            .SetSource(source)
             .SetTarget(button)
             .SetResources(resource->DisplayAmountProperty, nullptr, price);
         try {

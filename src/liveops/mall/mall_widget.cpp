@@ -4,6 +4,7 @@
 
 #include "liveops/mall/mall_window.h"
 #include "runtime/types/describe.h"
+#include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -14,7 +15,8 @@ DESCRIBE(MallWidget, Context) {
 }
 
 Task<> MallWidget::OnClick() {
-    if (std::exchange(_isBusy, true))
+    // The second press of a double one may come once the window is made, before it covers the button.
+    if (_windowManager->IsWindowExists<MallWindow>() || std::exchange(_isBusy, true))
         co_return;
     const Finally idle([this] { _isBusy = false; });
     co_await _windows->GetScreen<MallWindow>()->CreateAndActivateAsync();

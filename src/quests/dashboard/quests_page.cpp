@@ -20,7 +20,6 @@
 #include "model/rooms/slots_data.h"
 #include "monetisation/bank/bank_commands.h"
 #include "notices/bundles_loading_request_controller.h"
-#include "persistence/game_state_controller.h"
 #include "quests/progress/quest_events.h"
 #include "quests/progress/quests_controller.h"
 #include "rooms/selector/slot_upgrade_commands.h"
@@ -224,6 +223,10 @@ void QuestsPage::OnSupportClick() {
 }
 
 Task<> QuestsPage::OnQuestItemStartClick(Ref<QuestItem> item) {
+    if (_isStarting)
+        co_return;
+    _isStarting = true;
+    const Finally started([this] { _isStarting = false; });
     try {
         const Ref<DashboardWindow> window = Window();
         const Ref<QuestData> quest = item->Quest;
@@ -314,12 +317,16 @@ Task<> QuestsPage::HandleAttemptToStartDecorationQuest(Ref<QuestItem> item, Ref<
     quest->SetIsDecoring(true);
     bool installed = false;
     {
-        const Finally notDecoring([quest] { quest->SetIsDecoring(false); });
+        const Finally notDecoring([this, quest] {
+            _slotsController->SlotInstalling.UnsubscribeAll(this);
+            quest->SetIsDecoring(false);
+        });
+        BuyWithItem(quest, stage->Slot);
         installed = co_await ProcessQuestStageActivity(stage);
     }
     if (installed) {
         DestroyWindow();
-        BuyAndStart(quest, false);
+        BuyAndStart(quest);
         co_return;
     }
     // Nothing was placed, so nothing is spent: the counter shows the real amount again.
@@ -341,24 +348,29 @@ Task<bool> QuestsPage::ProcessQuestStageActivity(Ref<DecorationQuestScenarioDef>
     co_return co_await _commands->ExecuteAsync<StartSlotUpgradingCommand>(slot);
 }
 
+void QuestsPage::BuyWithItem(const Ref<QuestData>& quest, const std::string& slotId) {
+    // The stage is bought as its item is placed, so that the save of the item holds the stage and its price too: a
+    // quit or a kill before the selector has closed keeps all three or none.
+    _slotsController->SlotInstalling.Subscribe(this, [this, quest, slotId](const std::string& installed) {
+        if (installed == slotId && quest->IsDecoring())
+            QuestsHelper::PurchaseQuestStage(quest, *_resources, *_questsController);
+    });
+}
+
 void QuestsPage::HandleAttemptToStartFinishDayQuest(const Ref<QuestItem>& item) {
+    // The day is completed as the stage ends, in the save of its quest's end (QuestPlayer).
     DestroyWindow();
-    BuyAndStart(item->Quest, true);
+    BuyAndStart(item->Quest);
 }
 
 void QuestsPage::HandleAttemptToStartAnimationQuest(const Ref<QuestItem>& item) {
     DestroyWindow();
-    BuyAndStart(item->Quest, false);
+    BuyAndStart(item->Quest);
 }
 
-void QuestsPage::BuyAndStart(const Ref<QuestData>& quest, bool completeDay) {
+void QuestsPage::BuyAndStart(const Ref<QuestData>& quest) {
     DisableAllElementsScope locked;
     QuestsHelper::PurchaseQuestStage(quest, *_resources, *_questsController);
-    if (completeDay) {
-        _questsData->CompleteCurrentDay();
-        // Kept with the purchase: a stage played again after a kill finds its day completed, as it would have been.
-        _gameState->Save(false, "quest_day_completed");
-    }
     _questsController->TryStartQuests();
 }
 

@@ -16,7 +16,6 @@ class BundlesLoadingRequestController;
 class CommandExecutor;
 class IAnalyticsService;
 class IFunnelAnalyticsService;
-class IGameStateController;
 class ISupportService;
 class ITutorials;
 class IMainScreenElementsSource;
@@ -121,7 +120,8 @@ public:
 
     Task<> AnimateOldItems() override;
     Task<> AnimateNewItems() override;
-    /// Pays and starts the quest's next stage; a tap on the item of a finished quest does nothing.
+    /// Pays and starts the quest's next stage; a tap on the item of a finished quest does nothing, and so does a tap
+    /// while a start of this page runs.
     Task<> OnQuestItemStartClick(Ref<QuestItem> item);
 
     /// Opens the contact form and goes on at once; a failure is logged.
@@ -146,11 +146,14 @@ private:
     void SendStartFunnel(const std::string& questId);
     Task<> HandleAttemptToStartDecorationQuest(Ref<QuestItem> item, Ref<DecorationQuestScenarioDef> stage);
     Task<bool> ProcessQuestStageActivity(Ref<DecorationQuestScenarioDef> stage);
+    /// Buys the stage as soon as an item is installed in its slot, while the selector is still open.
+    void BuyWithItem(const Ref<QuestData>& quest, const std::string& slotId);
     void HandleAttemptToStartFinishDayQuest(const Ref<QuestItem>& item);
     void HandleAttemptToStartAnimationQuest(const Ref<QuestItem>& item);
-    void BuyAndStart(const Ref<QuestData>& quest, bool completeDay);
+    void BuyAndStart(const Ref<QuestData>& quest);
     void DestroyWindow() const;
 
+    bool _isStarting = false;
     Inject<ResourcesData> _resources;
     Inject<Container> _instantiator;
     Inject<QuestsData> _questsData;
@@ -163,7 +166,6 @@ private:
     Inject<BundlesLoadingRequestController> _bundles;
     Inject<IFunnelAnalyticsService> _funnel;
     Inject<IMainScreenElementsSource> _mainScreen;
-    Inject<IGameStateController> _gameState;
 };
 
 } // namespace TansyBrook

@@ -72,7 +72,8 @@ bool QuestsController::TryStartQuests() {
             FinishQuest(quest);
             continue;
         }
-        if (_player->IsScheduled(quest) || !quest->CheckScenarioPurchased())
+        // A stage bought as its item is placed is started by the dashboard once the selector has closed.
+        if (_player->IsScheduled(quest) || !quest->CheckScenarioPurchased() || quest->IsDecoring())
             continue;
         const Ref<QuestScenarioDef> stage = quest->Def->Scenarios[quest->CurrentScenario()];
         if (!RestrictionDefUtils::IsPasses(stage->Goals))

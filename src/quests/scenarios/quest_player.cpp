@@ -106,7 +106,7 @@ void QuestPlayer::OnPlayed(Ref<QuestData> quest, Ending ending) {
         if (ending == Ending::Prehistory) {
             _controller->EndPrehistory(quest);
         } else {
-            CompleteDayOfReplayedStage(*quest);
+            CompleteDayOfStage(*quest);
             _controller->FinishQuest(quest);
         }
     } catch (const std::exception& error) {
@@ -114,13 +114,13 @@ void QuestPlayer::OnPlayed(Ref<QuestData> quest, Ending ending) {
     }
 }
 
-void QuestPlayer::CompleteDayOfReplayedStage(const QuestData& quest) {
+void QuestPlayer::CompleteDayOfStage(const QuestData& quest) {
     if (quest.CurrentScenario() < 0 || quest.CurrentScenario() >= quest.TotalScenariosCount() ||
         !quest.Def->Scenarios[static_cast<size_t>(quest.CurrentScenario())].Is<FinishDayQuestScenarioDef>())
         return;
     const Ref<DayData> day = _quests->CurrentDay();
     if (day && !_quests->CompletedDays.Contains(day->Id())) {
-        Log::Trace(fmt::format("The day {} is completed as its last stage ends, played again.", day->Id()));
+        Log::Trace(fmt::format("The day {} is completed as its last stage ends.", day->Id()));
         _quests->CompleteCurrentDay();
     }
 }

@@ -62,9 +62,9 @@ private:
     std::string ResolvePath(const std::string& key) const;
     Task<> WatchQueueEnd();
     void OnPlayed(Ref<QuestData> quest, Ending ending);
-    /// A finish-day stage completes its day as it is bought. One played again after a kill, from a save that has the
-    /// purchase but not the completed day, completes the day as it ends instead.
-    void CompleteDayOfReplayedStage(const QuestData& quest);
+    /// A finish-day stage completes its day as it ends, so that the day is saved completed with its quest's end. A day
+    /// on record already, as an older save may have it with the stage still to play, is left alone.
+    void CompleteDayOfStage(const QuestData& quest);
 
     Inject<QuestsController> _controller;
     Inject<CommandExecutor> _commands;

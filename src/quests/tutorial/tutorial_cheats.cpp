@@ -5,6 +5,7 @@
 #include "core/cheats/cheat_menu.h"
 #include "defs/game_def.h"
 #include "defs/quests/tutorial_def.h"
+#include "model/heroes/mascot_interface.h"
 #include "quests/tutorial/tutorial_controller.h"
 
 namespace TansyBrook {
@@ -30,6 +31,11 @@ void AddTutorialCheats(CheatList& list) {
 }
 
 void SkipTutorialCheat::Execute() {
+    if (!_tutorials->IsPlaying())
+        return;
+    // The lesson's own last steps, which would have sent the mascot away, never run: it goes first, so that a show by
+    // the next lesson cancels its leaving.
+    _mascot->Hide();
     _tutorials->FinishTutorial();
 }
 

@@ -10,12 +10,14 @@
 namespace TansyBrook {
 
 class GameDef;
+class IMascot;
 class TutorialController;
 
 /// Adds the menu's commands on the tutorial: finishing the playing one, and starting named ones.
 void AddTutorialCheats(CheatList& list);
 
-/// Finishes the playing tutorial as if the player had done it.
+/// Finishes the playing tutorial as if the player had done it. The mascot that it led leaves with it, bubble and all;
+/// a next lesson that starts at once shows it again.
 class SkipTutorialCheat final : public ICheat {
 public:
     std::string Name() const override { return "Skip Tutorial"; }
@@ -25,6 +27,7 @@ public:
 private:
     std::vector<std::string> _tags = {"FAVORITES"};
     Inject<TutorialController> _tutorials;
+    Inject<IMascot> _mascot;
 };
 
 /// Starts a tutorial by its id, whatever its restrictions say, also one the player has finished. Shown locked while the

@@ -9,6 +9,7 @@ namespace TansyBrook {
 DESCRIBE(BustTrack, TimelineTrackAsset) {}
 
 DESCRIBE(BustAsset, PlayableAsset) {
+    FIELD(ClipCaps);
     FIELD(Position);
     FIELD(Bust);
     FIELD(Background);

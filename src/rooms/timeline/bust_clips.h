@@ -22,7 +22,10 @@ class BustAsset final : public TimelineClipAsset<BustClipBehaviour> {
 public:
     /// The set's name and the selected entry's: "Hedgehog - Happy".
     std::optional<std::string> Name() const override;
+    Engine::ClipCaps Caps() const override { return ClipCaps; }
 
+    /// What its clips may do; a clip stored without it may do everything.
+    Engine::ClipCaps ClipCaps = Engine::ClipCaps::All;
     SpeakerPosition Position = SpeakerPosition::Left;
     BustDataWrapper Bust;
     BustBackgroundDataWrapper Background;

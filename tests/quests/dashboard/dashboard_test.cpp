@@ -6,8 +6,10 @@
 #include "engine/ui/graphics/image.h"
 #include "launch/loading_screen.h"
 #include "library/no_stars_dialog.h"
+#include "model/game_save.h"
 #include "model/quests/quests_data.h"
 #include "model/quests/tutorials_data.h"
+#include "model/resources/resources_data.h"
 #include "model/rooms/slots_data.h"
 #include "notices/downloading_failed_message_window.h"
 #include "persistence/game_state_controller.h"
@@ -150,6 +152,11 @@ protected:
     Ref<W> Shown() {
         RunUntil([] { return Opened<W>() && Opened<W>()->State() == VisibilityState::Visible; }, 10);
         return Opened<W>();
+    }
+
+    /// The saved game as it stands on disk.
+    static GameSave StoredSave() {
+        return GameSave::FromJson(Json::Parse(StoredSettings::Current().GetString("stateSaver.localState")));
     }
 
     Weak<FakeQuestPlayer> Player;
@@ -327,11 +334,13 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
             EXPECT_THAT(Player->Stages, ElementsAre(test.stage));
         else
             EXPECT_TRUE(Player->Stages.empty());
-        // The finish-day stage's day is completed with its purchase, and kept so for a start after a kill.
+        // The finish-day stage's day is completed only as the stage ends, with its quest: the purchase is saved, the
+        // day not yet, so that a start after a kill plays the stage again before the next day.
         if (std::string(test.quest) == "Tea") {
-            EXPECT_TRUE(Quests()->CompletedDays.Contains("00_Prologue"));
-            EXPECT_THAT(StoredSettings::Current().GetString("stateSaver.localState"),
-                        HasSubstr(R"("CompletedDays":["00_Prologue"])"));
+            EXPECT_FALSE(Quests()->CompletedDays.Contains("00_Prologue"));
+            const GameSave stored = StoredSave();
+            EXPECT_TRUE(stored.Get<QuestsSave>("Quests").CompletedDays.empty());
+            EXPECT_EQ(stored.Get<QuestsSave>("Quests").ActiveQuests.at(0).PurchasedScenario, 0);
         }
     }
 
@@ -345,6 +354,26 @@ TEST_F(DashboardTest, AStageIsPaidOnlyWhenItStarts) {
         EXPECT_EQ(Stars()->Amount(), 0);
         EXPECT_EQ(walk->PurchasedScenario(), 0);
         EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Walk_1"));
+    }
+
+    // A second tap while a start runs does nothing: the stage is bought, paid and handed on once, and nothing is
+    // logged.
+    {
+        Restart();
+        const Ref<QuestData> tea = Ready("Tea", true);
+        Stars()->SetAmount(5);
+        const Ref<DashboardWindow> window = Open();
+        const Task<> first = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
+        RunFrames(2);
+        const Task<> second = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
+        Await(first);
+        Await(second);
+        RunSeconds(1);
+        EXPECT_EQ(Stars()->Amount(), 3);
+        EXPECT_EQ(tea->PurchasedScenario(), 0);
+        EXPECT_THAT(Player->Stages, ElementsAre("Scenarios/Tea_1"));
+        EXPECT_FALSE(Quests()->CompletedDays.Contains("00_Prologue"));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 
     // A quest that finished after its item was made has nothing left to buy: the start does nothing.
@@ -448,12 +477,39 @@ TEST_F(DashboardTest, LeavingTheSelectorCostsNothing) {
     EXPECT_FALSE(window->IsDestroyed());
     EXPECT_TRUE(Player->Stages.empty());
 
+    // Installed, the item is saved together with the star spent and the stage bought, in every save from the first on:
+    // a quit or a kill before the selector has closed keeps all three or none.
+    Resolve<IGameStateController>()->SetEnabled(true);
     const Task<> again = QuestsOf(window)->OnQuestItemStartClick(Item(window, 0));
     RunUntil([&] { return selector() && selector()->State() == VisibilityState::Visible; }, 10);
     ASSERT_TRUE(selector());
     Pointer::Tap(selector()->Node()->Find("Sheet/Scroll/Items/0"));
     RunFrames(2);
+    const std::string before = Resolve<SlotsData>()->GetSlot("Kitchen_Stove")->ItemId();
     Pointer::Tap(selector()->Node()->Find("Sheet/Confirm"));
+    int savesWithTheItem = 0;
+    while (!again.IsCompleted()) {
+        RunFrames(1);
+        if (!again.IsCompleted())
+            EXPECT_TRUE(Player->Stages.empty()) << "the stage starts once the selector has closed";
+        if (StoredSettings::Current().GetString("stateSaver.localState").empty())
+            continue;
+        const GameSave stored = StoredSave();
+        const std::vector<SlotSave> slots = stored.Get<SlotsSave>("Slots").Slots;
+        const auto slot = std::ranges::find(slots, std::string("Kitchen_Stove"), &SlotSave::Id);
+        if (slot == slots.end() || slot->ItemId == before)
+            continue;
+        ++savesWithTheItem;
+        const std::vector<ResourceSave> resources = stored.Get<ResourcesSave>("Resources").Resources;
+        const auto stars = std::ranges::find(resources, ResourceType::Star, &ResourceSave::Type);
+        ASSERT_NE(stars, resources.end());
+        EXPECT_EQ(stars->Amount, 3);
+        const std::vector<QuestSave> quests = stored.Get<QuestsSave>("Quests").ActiveQuests;
+        const auto saved = std::ranges::find(quests, std::string("Stove"), &QuestSave::DefId);
+        ASSERT_NE(saved, quests.end());
+        ASSERT_EQ(saved->PurchasedScenario, 0) << "the item is saved without its stage";
+    }
+    EXPECT_GT(savesWithTheItem, 0);
     Await(again);
     RunSeconds(1);
     EXPECT_TRUE(window->IsDestroyed());

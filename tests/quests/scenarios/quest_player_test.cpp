@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "defs/quests/quests_def.h"
+#include "engine/host/stored_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -193,8 +194,9 @@ TEST_F(QuestPlayerTest, ATemplateThatFailsToPlayReleasesTheScreen) {
     EXPECT_TRUE(IsSaving());
 }
 
-// A finish-day stage bought before a kill, from a save that kept the purchase but not its completed day, completes the
-// day as it ends; one whose day is completed already leaves the days alone.
+// A finish-day stage completes its day as it ends, in the save of its quest's end: bought and not yet played, as a kill
+// may leave it, the day is not on record. One whose day is on record already, as an older save may have it, leaves the
+// days alone.
 TEST_F(QuestPlayerTest, AFinishDayStagePlayedAgainCompletesItsDayOnce) {
     WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Tea"]}, {"Id": "01_Day"}],
         "Quests": [{"Id": "Tea", "Name": "quest.01_002_kettle.name", "Scenarios": [
@@ -210,9 +212,14 @@ TEST_F(QuestPlayerTest, AFinishDayStagePlayedAgainCompletesItsDayOnce) {
         if (completedBefore)
             Data()->CompleteCurrentDay();
         EXPECT_TRUE(Controller()->TryStartQuests());
+        if (!completedBefore)
+            EXPECT_TRUE(Data()->CompletedDays.Items().empty());
         RunSeconds(1.5);
         EXPECT_TRUE(Data()->CompletedQuests.Contains("Tea"));
         EXPECT_THAT(Data()->CompletedDays.Items(), ElementsAre("00_Prologue"));
+        const std::string stored = StoredSettings::Current().GetString("stateSaver.localState");
+        EXPECT_THAT(stored, testing::HasSubstr(R"("CompletedDays":["00_Prologue"])"));
+        EXPECT_THAT(stored, testing::HasSubstr(R"("CompletedQuests":["Tea"])"));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a day completed twice is logged as an error";
     }
 }

@@ -62,6 +62,19 @@ TEST_F(BustClips, ABustShowsForItsClipAndTheOverlayLastsAsLongAsTheGraph) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// A clip stored without its capabilities may do everything; one that names them keeps what it names.
+TEST_F(BustClips, AClipWithoutCapabilitiesMayDoEverything) {
+    std::string limited = BustOf(1.5, "Cat");
+    limited.insert(limited.find(R"("Position")"), R"("ClipCaps": "Blending", )");
+    const auto director = Make(BustOf(0.5, "Hedgehog") + ", " + limited);
+    const std::vector<Engine::TimelineClip>& clips = director->Timeline()->Tracks[0]->Clips;
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].Asset->Caps(), Engine::ClipCaps::All);
+    EXPECT_EQ(clips[1].Asset->Caps(), Engine::ClipCaps::Blending);
+    EXPECT_EQ(New<BustAsset>()->Caps(), Engine::ClipCaps::All);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(BustClips, ABustWhoseFirstFrameComesWhileThePlayIsPausedShowsWhenItPlaysOn) {
     const auto director = Make(BustOf(1, "Dog"));
     director->Play();
