@@ -110,7 +110,9 @@ void Application::OnCancelConsent() {
         ShowLaunchScreen();
         _launchScreen->SetProgress(1);
         _heroes->SetAIActivity(false);
-        _mapPins->Disable();
+        // On the first start the pins may not be on yet: the start-up's own step turns them on later.
+        if (_mapPins->IsEnabled())
+            _mapPins->Disable();
     } else if (const Queue running = std::exchange(_cancelConsentQueue, nullptr)) {
         running->Stop();
     }

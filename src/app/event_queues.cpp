@@ -189,7 +189,14 @@ Application::Queue Application::CreateCancelConsentQueue() {
     queue->Add<WaitLaunchScreenTask>(_launchScreen);
     queue->Add(this, [this] { _launchScreen = nullptr; }, "Clear _launchScreen");
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
-    queue->Add(this, [this] { _mapPins->Enable(); }, "Enable MapPins");
+    // The start-up's own step may have turned them on meanwhile, when consent was withdrawn before it came.
+    queue->Add(
+        this,
+        [this] {
+            if (!_mapPins->IsEnabled())
+                _mapPins->Enable();
+        },
+        "Enable MapPins");
     queue->Add<FadeOutTask>();
     queue->Add(this, [this] { _cancelConsentQueue = nullptr; }, "Clear _cancelConsentQueue");
     return queue;

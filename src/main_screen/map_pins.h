@@ -12,6 +12,7 @@ public:
     virtual void Enable() = 0;
     /// Hides the pins and gives the taps back the reach they had at Enable; a second time only warns.
     virtual void Disable() = 0;
+    virtual bool IsEnabled() const = 0;
     /// Shows the pins while nothing holds a lock, and hides them otherwise.
     virtual void Update() = 0;
     /// Locks nest; an unlock without a lock is reported and ignored.

@@ -16,6 +16,7 @@
 #include "launch/loading_screen.h"
 #include "liveops/events/events_controller.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/map_pins.h"
 #include "model/player/player_data.h"
 #include "model/resources/resources_data.h"
 #include "monetisation/in_apps/in_apps_controller.h"
@@ -223,6 +224,9 @@ TEST_F(ApplicationTest, OnlyTheAcceptButtonGivesConsentAndWithdrawingItAsksAgain
     EXPECT_TRUE(Resolve<GdprController>()->IsGdprAccepted());
     EXPECT_EQ(Resolve<WindowManager>()->GetOpenedWindows(), std::vector<Ref<Window>>{Open<MainScreen>()});
     EXPECT_EQ(Resolve<LoadingScreen>()->State(), LoadingScreenState::Hidden);
+    // The map pins were turned off and on once for each round, never twice in a row.
+    EXPECT_TRUE(Resolve<IMapPinsController>()->IsEnabled());
+    EXPECT_THAT(TakeMessages(), testing::Not(testing::Contains(testing::HasSubstr("already enabled MapPins"))));
 }
 
 TEST_F(ApplicationTest, SpeaksTheChosenLanguageOrElseTheDevices) {

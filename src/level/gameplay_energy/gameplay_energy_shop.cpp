@@ -31,6 +31,7 @@
 #include "runtime/types/describe.h"
 #include "services/sound/sound_ids.h"
 #include "ui/flow/resource_flow_operation.h"
+#include "ui/flow/tween_target.h"
 #include "ui/windows/sound_player.h"
 #include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
@@ -212,13 +213,16 @@ Task<> GameplayEnergyShopWindow::PurchaseForGold(Ref<GameplayEnergyShopItemBase>
         co_return;
     }
     _viewEvent->SetSuccessfulFromGold();
-    const auto flight = _container->Create<ResourceFlowOperation>();
-    flight->Initialize(this)
-        .SetEffectKey("ResourceEffects/Coin")
-        .SetResources(gold->DisplayAmountProperty, nullptr, cost)
-        .SetSource(TweenTargets::GoldIcon)
-        .SetTarget(item->SceneObject());
-    co_await flight->RunAsync();
+    // Over a screen without the gold bar the price does not fly; it is paid all the same.
+    if (TweenTarget::Exists(TweenTargets::GoldIcon)) {
+        const auto flight = _container->Create<ResourceFlowOperation>();
+        flight->Initialize(this)
+            .SetEffectKey("ResourceEffects/Coin")
+            .SetResources(gold->DisplayAmountProperty, nullptr, cost)
+            .SetSource(TweenTargets::GoldIcon)
+            .SetTarget(item->SceneObject());
+        co_await flight->RunAsync();
+    }
     gold->Spend(cost, {ResourceChangeReasons::GameplayEnergyPurchased, _usageContext});
 
     const RewardList rewards = RewardDefUtils::Due(item->ItemDef->Rewards);

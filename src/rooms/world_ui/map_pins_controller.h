@@ -24,7 +24,7 @@ public:
     void Lock() override;
     void Unlock() override;
 
-    bool IsEnabled() const { return _isEnabled; }
+    bool IsEnabled() const override { return _isEnabled; }
     int LockCounter() const { return _lockCounter; }
     /// In the order they are asked.
     std::vector<Ref<MapPinsControllerModuleBase>> Modules;

@@ -2,6 +2,7 @@
 #include "catalogue/collections/levels_collection_controller.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
+#include "core/scene/tween_targets.h"
 #include "core/time/time_provider.h"
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/game_def.h"
@@ -20,6 +21,7 @@
 #include "support/painting_test.h"
 #include "support/playing_tutorial.h"
 #include "support/sent_events.h"
+#include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
 #include "ui/recycled/recycable_roulette.h"
@@ -275,6 +277,34 @@ TEST_F(GameplayEnergyTest, TooLittleEnergyOpensTheShopWhichSellsOnce) {
     EXPECT_EQ(Energy()->Amount(), little + item->Amount());
     EXPECT_TRUE(Page()->HasEnoughGameplayEnergyToRollProperty->GetValue());
     EXPECT_THAT(TakeSentValues("OfferView", "result"), testing::ElementsAre("FromGold"));
+}
+
+// Over a screen without the gold bar the price has nowhere to fly from: the energy is sold all the same, once, and
+// nothing is logged.
+TEST_F(GameplayEnergyTest, TheShopSellsForGoldWithoutTheGoldBar) {
+    OpenLibrary();
+    RunSeconds(3);
+    const int little = Def()->RollPrice.Get() - 1;
+    Energy()->SetAmount(little);
+    Await(Page()->OnRollPaintButtonClick());
+    RunSeconds(1);
+    const auto shop = Resolve<WindowManager>()->GetWindow<GameplayEnergyShopWindow>();
+    ASSERT_TRUE(shop);
+    const Ref<GameplayEnergyShopItemBase> item = shop->Items->At(1);
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    gold->SetAmount(item->ItemDef->GoldCost);
+    const Ref<SceneObject> bar = TweenTarget::Get(TweenTargets::GoldIcon);
+    if (bar)
+        bar->SetActive(false);
+    ASSERT_FALSE(TweenTarget::Exists(TweenTargets::GoldIcon));
+    item->OnButtonClick();
+    Await(shop->UntilDestroyed());
+    RunSeconds(0.1);
+    EXPECT_EQ(gold->Amount(), 0);
+    EXPECT_EQ(Energy()->Amount(), little + item->Amount());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    if (bar)
+        bar->SetActive(true);
 }
 
 } // namespace
