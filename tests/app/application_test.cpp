@@ -224,9 +224,23 @@ TEST_F(ApplicationTest, OnlyTheAcceptButtonGivesConsentAndWithdrawingItAsksAgain
     EXPECT_TRUE(Resolve<GdprController>()->IsGdprAccepted());
     EXPECT_EQ(Resolve<WindowManager>()->GetOpenedWindows(), std::vector<Ref<Window>>{Open<MainScreen>()});
     EXPECT_EQ(Resolve<LoadingScreen>()->State(), LoadingScreenState::Hidden);
-    // The map pins were turned off and on once for each round, never twice in a row.
+}
+
+// Consent withdrawn on the first start, right after its start button and before the start-up has turned the map pins
+// on: they are turned on once, by whichever comes last, and neither way warns of a second time.
+TEST_F(ApplicationTest, ConsentWithdrawnBeforeThePinsAreOnTurnsThemOnOnce) {
+    Launch();
+    Tap<AskGdprWindow>("Accept");
+    Tap<LaunchScreen>("Start");
+    ASSERT_FALSE(Resolve<IMapPinsController>()->IsEnabled());
+    TakeMessages();
+    Resolve<GdprController>()->CancelGdpr();
+    AcceptAndStart();
+    RunSeconds(2);
     EXPECT_TRUE(Resolve<IMapPinsController>()->IsEnabled());
-    EXPECT_THAT(TakeMessages(), testing::Not(testing::Contains(testing::HasSubstr("already enabled MapPins"))));
+    const std::vector<std::string> messages = TakeMessages();
+    EXPECT_THAT(messages, testing::Not(testing::Contains(testing::HasSubstr("already enabled MapPins"))));
+    EXPECT_THAT(messages, testing::Not(testing::Contains(testing::HasSubstr("already disabled MapPins"))));
 }
 
 TEST_F(ApplicationTest, SpeaksTheChosenLanguageOrElseTheDevices) {

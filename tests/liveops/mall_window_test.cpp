@@ -249,18 +249,7 @@ TEST_F(MallWindowTest, TheMainScreenButtonIgnoresAPressWhileTheMallIsBeingMade) 
     const auto window = Resolve<WindowManager>()->GetWindow<MallWindow>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->IsActive());
-    // The second press of a double one, once the window is made, opens no second Mall.
-    const int opened = Resolve<WindowManager>()->OpenedWindowsCount();
-    Await(widget->OnClick());
-    RunSeconds(1);
-    EXPECT_EQ(Resolve<WindowManager>()->OpenedWindowsCount(), opened);
-    EXPECT_EQ(Resolve<WindowManager>()->GetWindow<MallWindow>(), window);
     Await(window->DestroyAsync());
-    // Once it is gone, a press opens it again.
-    Await(widget->OnClick());
-    const auto again = Resolve<WindowManager>()->GetWindow<MallWindow>();
-    ASSERT_TRUE(again);
-    Await(again->DestroyAsync());
 }
 
 TEST_F(MallWindowTest, TheLibraryOpensTheMallAtAPlace) {

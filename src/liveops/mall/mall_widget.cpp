@@ -4,7 +4,6 @@
 
 #include "liveops/mall/mall_window.h"
 #include "runtime/types/describe.h"
-#include "ui/windows/window_manager.h"
 #include "ui/windows/windows_service.h"
 
 namespace TansyBrook {
@@ -15,8 +14,7 @@ DESCRIBE(MallWidget, Context) {
 }
 
 Task<> MallWidget::OnClick() {
-    // The second press of a double one may come once the window is made, before it covers the button.
-    if (_windowManager->IsWindowExists<MallWindow>() || std::exchange(_isBusy, true))
+    if (std::exchange(_isBusy, true))
         co_return;
     const Finally idle([this] { _isBusy = false; });
     co_await _windows->GetScreen<MallWindow>()->CreateAndActivateAsync();
