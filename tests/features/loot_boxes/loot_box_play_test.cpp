@@ -186,10 +186,8 @@ TEST(LootBoxPlay, AnAdNeedsAConnection) {
         Json::Parse(R"({"Offline": true})"));
 }
 
-TEST(LootBoxPlay, OutsideTheShopThePurchaseOutlivesAFailedFlightAndPicturesFlyToThePlayButton) {
-    PlayScript(R"(
-        expect error Mall/PurchaseLootBoxButton
-    )" + ToTheShop +
+TEST(LootBoxPlay, OutsideTheShopThePurchaseStandsWithoutAFlightAndPicturesFlyToThePlayButton) {
+    PlayScript(ToTheShop +
                    R"(
         until LootBoxWindow/Begin
         tap LootBoxWindow/Tap

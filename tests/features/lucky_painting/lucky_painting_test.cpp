@@ -59,8 +59,8 @@ TEST_F(LuckyPaintingTest, TheShopsDeckIsPaidInGoldAndItsFirstCardIsFree) {
     const int gold = Gold()->Amount();
     const Task<> bought = item->OnButtonClick();
     RunUntil([] { return Cards() && Cards()->IsActive(); });
-    // The shop's card is where the coin goes; without the shop the flight is only logged.
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Mall/LuckyPainting")));
+    // The shop's card is where the coin goes; without the shop no coin flies, and the price is paid all the same.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Gold()->Amount(), gold - 150);
     EXPECT_EQ(Cards()->TitleLocaleKey, "ui.lootbox.luckypicture");
     RunSeconds(3);
