@@ -28,8 +28,8 @@ constexpr std::string_view Usage =
     "and prints the figures as one line of JSON; it fails when anything was lost or took longer than S seconds.\n"
     "With --slow-clients it holds N connections from 127.0.0.2 that each send a byte a second while M ordinary\n"
     "requests (1000) ask for the configuration, or with --in-game the game's own local server for /time, and fails\n"
-    "when one of them is not answered; with --port it asks a leaderboard server that already listens there. The "
-    "settings are those of docs/leaderboard_server.md.";
+    "when one of them is not answered; with --port it asks a leaderboard server that already listens there.\n"
+    "The settings are those of docs/leaderboard_server.md.";
 
 struct Options {
     std::string Mode;

@@ -261,7 +261,9 @@ private:
         std::vector<pollfd> polled;
         std::vector<uint64_t> ids;
         while (!IsStopping()) {
-            polled.assign({{_wake[0], POLLIN, 0}, {_socket, POLLIN, 0}});
+            // Out of files, the listener would wake the loop at once again and again: it waits a moment instead.
+            const bool isAccepting = SteadyClock::now() >= _acceptsFrom;
+            polled.assign({{_wake[0], POLLIN, 0}, {isAccepting ? _socket : -1, POLLIN, 0}});
             ids.assign(2, 0);
             std::optional<SteadyClock::time_point> nearest;
             for (auto& [id, connection] : _connections) {
@@ -272,6 +274,8 @@ private:
                 ids.push_back(id);
                 nearest = nearest ? std::min(*nearest, connection.Deadline) : connection.Deadline;
             }
+            if (!isAccepting)
+                nearest = nearest ? std::min(*nearest, _acceptsFrom) : _acceptsFrom;
             int timeout = -1;
             if (nearest) {
                 const auto left = std::chrono::ceil<std::chrono::milliseconds>(*nearest - SteadyClock::now());
@@ -311,8 +315,11 @@ private:
             socklen_t size = sizeof peer;
             const int socket =
                 accept4(_socket, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0)
+            if (socket < 0) {
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    _acceptsFrom = SteadyClock::now() + std::chrono::milliseconds(100);
                 return;
+            }
             const uint32_t address = peer.sin_addr.s_addr;
             size_t& fromThere = _perAddress[address];
             if (_connections.size() >= _settings.MaxConnections || fromThere >= _settings.MaxConnectionsPerAddress) {
@@ -548,6 +555,7 @@ private:
     std::unordered_map<uint64_t, Connection> _connections;
     std::unordered_map<uint32_t, size_t> _perAddress;
     uint64_t _nextId = 1;
+    SteadyClock::time_point _acceptsFrom;
 
     std::mutex _mutex;
     std::condition_variable _jobsAdded;
