@@ -328,6 +328,21 @@ TEST_F(LeaderboardTest, ADeletionMustBeSignedAndAReportNoLaterThanTheLastChanges
     EXPECT_EQ(Place(Load("p2", room), "p1"), 0);
 }
 
+TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeTakesTheNextReportOfEachPlayer) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    Server.reset();
+    {
+        // The file as a server without the column left it.
+        Database database(Folder / "leaderboard.db");
+        database.Execute("ALTER TABLE entries DROP COLUMN report_time");
+    }
+    Start();
+    EXPECT_EQ(Answer("/save", SignedAt(10, "p1", 40, Season(), room)).At("status").AsInt(), Saved)
+        << "any time is later than none";
+    EXPECT_EQ(Post("/save", SignedAt(9, "p1", 30, Season(), room)).Status, 409);
+    EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 20);
+}
+
 TEST_F(LeaderboardTest, ATextThatIsNotUtf8OrHoldsControlCharactersIsRefused) {
     for (const std::string_view nickname :
          {std::string_view("A\xFF\xFE\x00\x01\"", 6), std::string_view("tab\there"), std::string_view("del\x7F"),
