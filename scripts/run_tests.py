@@ -113,6 +113,15 @@ def check_leaderboard_load(preset):
     return Result(f"{preset}: leaderboard load", *run(command, **TEST_ENVIRONMENT))
 
 
+def check_slow_clients(preset):
+    """Two hundred connections send a byte a second while a thousand ordinary requests must all be answered, by the
+    standalone leaderboard server and by the game's own local server, one after the other. Each run is bounded by its
+    requests."""
+    command = [f"build/{preset}/bin/tansybrook-leaderboard", "load", "--slow-clients", "200", "--requests", "1000"]
+    for name, extra in (("leaderboard slow clients", []), ("in-game slow clients", ["--in-game"])):
+        yield Result(f"{preset}: {name}", *run(command + extra, **TEST_ENVIRONMENT))
+
+
 def build(preset, *targets):
     command = ["bash", "-c", 'source scripts/common.sh && build "$@"', "build", preset, *targets]
     return subprocess.run(command, cwd=ROOT).returncode == 0
@@ -132,6 +141,7 @@ def test_preset(preset, test_filter="*"):
     if test_filter == "*":
         yield from check_durability(preset)
         yield check_leaderboard_load(preset)
+        yield from check_slow_clients(preset)
     if preset == "asan":
         yield from check_fuzz_targets()
 

@@ -89,7 +89,7 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
          false},
         {"/load", {"id", "bundle_id", "seasonId", "room_id", "app_version", "ab_group"}, 10, true},
         {"/load", {"id", "bundle_id", "seasonId", "app_version"}, 10, true},
-        {"/delete", {"id", "bundle_id", "app_version"}, 10, false},
+        {"/delete", {"id", "bundle_id", "app_version", "key"}, 10, false},
     };
     ASSERT_EQ(Server->Requests.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
@@ -108,6 +108,7 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
     EXPECT_EQ(first.Field("app_version"), "1.0");
     EXPECT_EQ(Server->Requests[2].Field("room_id"), "9007199254740993");
     EXPECT_EQ(Server->Requests[3].Field("room_id"), "0");
+    EXPECT_EQ(Server->Requests[5].Field("key"), Api->CalculateHash("P1.B")) << "the player and the bundle, signed";
 }
 
 TEST_F(LeaguesApiTest, TheConfigurationWithoutAGroupIsAskedRepeatedlyInTheOlderFormat) {

@@ -51,6 +51,8 @@ TEST_F(LeaguesServerTest, ASignedRegistrationAndReportReachTheRoom) {
     EXPECT_EQ(data->CurrentSeasonData->Score, 40);
     EXPECT_EQ(data->Meta.RawScoreDiff, 0);
 
+    // A picture takes longer than the second by which the server tells a later report from a replayed one.
+    RunSeconds(1);
     FinishPicture(25);
     const std::optional<SaveResponse> saved = Await(leagues->ReportGameResultsAsync());
     ASSERT_TRUE(saved);
@@ -69,6 +71,7 @@ TEST_F(LeaguesServerTest, ASignedRegistrationAndReportReachTheRoom) {
 TEST_F(LeaguesServerTest, AReportThatAKillKeptFromTheServerGoesWithTheNextStart) {
     FinishPicture(40);
     ASSERT_TRUE(Await(Resolve<LeaguesController>()->RegisterAsync("Hedge")));
+    RunSeconds(1);
     FinishPicture(25);
     Resolve<IGameStateController>()->Save(true, "test");
     Restart();

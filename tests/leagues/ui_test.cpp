@@ -352,6 +352,8 @@ TEST_F(LeaguesScreensTest, TheScoreStepOffersTheLeaguesToANewcomerOnceJoinsAName
     EXPECT_FALSE(Opened<LeaguesRegistrationWindow>());
     EXPECT_TRUE(Leagues()->IsRegisteredInSeason()) << "a named player outside a season joins under that name";
 
+    // The next picture takes longer than the second by which the server tells a later report from a replayed one.
+    RunSeconds(1);
     Data()->Meta.RawScoreDiff = 40;
     Await(step->RunAsync({}, {}));
     EXPECT_EQ(Data()->Meta.RawScoreDiff, 0) << "a member's statistics are reported";

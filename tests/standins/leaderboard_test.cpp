@@ -12,6 +12,7 @@
 #include "standins/leaderboard/leaderboard_listener.h"
 #include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
+#include "support/raw_http_client.h"
 #include "support/services_test.h"
 #include "support/temp_folder.h"
 
@@ -63,28 +64,42 @@ protected:
         return Json::Parse(response.Body);
     }
 
-    static std::string Meta(int rawScore) {
+    static std::string Meta(int rawScore, int time = 1000) {
         return fmt::format(R"({{"Score":0,"RawScore":{0},"RawScoreDiff":{0},"TimeDiff":-5,"IsDonater":1,"CatDiff":1,)"
                            R"("CatAll":3,"DogDiff":0,"DogAll":2,"BombDiff":0,"BombAll":2,"BucketDiff":0,"BucketAll":5,)"
-                           R"("PicturesCountDiff":1,"Time":1000,"GoldAmount":7,"UseCheats":0}})",
-                           rawScore);
+                           R"("PicturesCountDiff":1,"Time":{1},"GoldAmount":7,"UseCheats":0}})",
+                           rawScore, time);
     }
 
-    static std::string Signature(const std::string& player, int rawScore, std::string_view key = Key) {
+    static std::string Signature(const std::string& player, int rawScore, std::string_view key = Key, int time = 1000) {
         return ToBase64(HmacSha1(
-            key, fmt::format("{}.{}.0.{}.{}.-5.1/3.0/2.0/2.0/5.1.1.1000", player, Bundle, rawScore, rawScore)));
+            key, fmt::format("{}.{}.0.{}.{}.-5.1/3.0/2.0/2.0/5.1.1.{}", player, Bundle, rawScore, rawScore, time)));
     }
 
+    /// A report as the game signs it, each later than the one before, as the game's clock goes on.
     static FormFields Signed(const std::string& player, int rawScore, int season, std::optional<int64_t> room = {}) {
+        static int time = 1000;
+        return SignedAt(++time, player, rawScore, season, room);
+    }
+
+    static FormFields SignedAt(int time, const std::string& player, int rawScore, int season,
+                               std::optional<int64_t> room = {}) {
         FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}};
         if (room)
             fields.emplace_back("room_id", std::to_string(*room));
         fields.insert(fields.end(), {{"nickname", " Name of " + player + " "},
                                      {"season_id", std::to_string(season)},
-                                     {"meta", Meta(rawScore)},
+                                     {"meta", Meta(rawScore, time)},
                                      {"user_data", R"({"hasSubscription":true})"},
-                                     {"key", Signature(player, rawScore)},
+                                     {"key", Signature(player, rawScore, Key, time)},
                                      {"app_version", "1.0"}});
+        return fields;
+    }
+
+    static FormFields Deletion(const std::string& player, std::optional<std::string_view> key = Key) {
+        FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}, {"app_version", "1.0"}};
+        if (key)
+            fields.emplace_back("key", ToBase64(HmacSha1(*key, player + "." + std::string(Bundle))));
         return fields;
     }
 
@@ -166,8 +181,7 @@ TEST_F(LeaderboardTest, EveryEndPointAnswersWithItsStatusAndMembers) {
     EXPECT_EQ(Save("p1", room + 100, 302).At("status").AsInt(), UserError) << "no such room";
     EXPECT_EQ(Save("p2", room, 302).At("status").AsInt(), UserError) << "not in the room";
     EXPECT_EQ(Load("p1", std::nullopt, 10).At("status").AsInt(), Loaded);
-    EXPECT_EQ(Answer("/delete", {{"id", "p1"}, {"bundle_id", "b"}, {"app_version", "1.0"}}).At("status").AsInt(),
-              Deleted);
+    EXPECT_EQ(Answer("/delete", Deletion("p1")).At("status").AsInt(), Deleted);
     EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "left the leagues";
     EXPECT_EQ(Place(Load("p2", room), "p1"), 0) << "and left the room to a bot";
     EXPECT_EQ(Post("/ranking", {}).Status, 404);
@@ -267,6 +281,90 @@ TEST_F(LeaderboardTest, RefusesAWrongSignatureAndKeepsNothingOfIt) {
     save[7].second = Signature("p1", 21);
     EXPECT_EQ(Post("/save", save).Status, 403);
     EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 5) << "the refused report changed nothing";
+}
+
+TEST_F(LeaderboardTest, ADeletionMustBeSignedAndAReportNoLaterThanTheLastChangesNothing) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    const FormFields report = SignedAt(5000, "p1", 600, Season(), room);
+    EXPECT_EQ(Answer("/save", report).At("status").AsInt(), Saved);
+    const auto reports = [&] {
+        Database database(Folder / "leaderboard.db");
+        return database.QueryRow("SELECT COUNT(*) FROM reports")->at(0).AsInt64();
+    };
+    const int64_t stored = reports();
+
+    FormFields older = SignedAt(4999, "p1", 500, Season(), room);
+    std::ranges::find(older, "nickname", &FormFields::value_type::first)->second = "Someone else";
+    std::ranges::find(older, "user_data", &FormFields::value_type::first)->second = R"({"hasSubscription":false})";
+    for (const auto& [endpoint, fields] : {std::pair{"/save", report}, std::pair{"/save", older},
+                                           std::pair{"/registration", SignedAt(5000, "p1", 700, Season())}}) {
+        const HttpResponse refused = Post(endpoint, fields);
+        EXPECT_EQ(refused.Status, 409) << endpoint;
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The report is not later than the last one");
+    }
+    const auto unchanged = [&] {
+        const Json loaded = Load("p1", room);
+        const Json& own = Row(loaded, "p1");
+        EXPECT_EQ(own.At("score").AsInt(), 300);
+        EXPECT_EQ(own.At("nickname").AsText(), "Name of p1");
+        EXPECT_TRUE(own.At("user_data").At("hasSubscription").AsBool());
+        EXPECT_EQ(reports(), stored) << "no row for a refused report";
+    };
+    unchanged();
+    Server.reset();
+    Start();
+    unchanged();
+
+    for (const FormFields& deletion :
+         {Deletion("p1", std::nullopt), Deletion("p1", "AnotherKeyOf20Letter"), Deletion("p2")}) {
+        FormFields asP1 = deletion;
+        asP1[0].second = "p1";
+        const HttpResponse refused = Post("/delete", asP1);
+        EXPECT_EQ(refused.Status, 403);
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The signature does not match the player");
+    }
+    EXPECT_GT(Place(Load("p2", room), "p1"), 0) << "the player stays";
+    EXPECT_EQ(Answer("/delete", Deletion("p1")).At("status").AsInt(), Deleted);
+    EXPECT_EQ(Place(Load("p2", room), "p1"), 0);
+}
+
+TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeTakesTheNextReportOfEachPlayer) {
+    const int64_t room = Register("p1", 10).At("room_id").AsInt64();
+    Server.reset();
+    {
+        // The file as a server without the column left it.
+        Database database(Folder / "leaderboard.db");
+        database.Execute("ALTER TABLE entries DROP COLUMN report_time");
+    }
+    Start();
+    EXPECT_EQ(Answer("/save", SignedAt(10, "p1", 40, Season(), room)).At("status").AsInt(), Saved)
+        << "any time is later than none";
+    EXPECT_EQ(Post("/save", SignedAt(9, "p1", 30, Season(), room)).Status, 409);
+    EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 20);
+}
+
+TEST_F(LeaderboardTest, ATextThatIsNotUtf8OrHoldsControlCharactersIsRefused) {
+    for (const std::string_view nickname :
+         {std::string_view("A\xFF\xFE\x00\x01\"", 6), std::string_view("tab\there"), std::string_view("del\x7F"),
+          std::string_view("c1\xC2\x85"), std::string_view("overlong\xC0\xAF"), std::string_view("half\xE2\x82"),
+          std::string_view("surrogate\xED\xA0\x80")}) {
+        FormFields fields = Signed("p1", 10, Season());
+        fields[2].second = nickname;
+        const HttpResponse refused = Post("/registration", fields);
+        EXPECT_EQ(refused.Status, 400) << nickname;
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(),
+                  R"(The field "nickname" is not UTF-8 text without control characters)");
+    }
+    FormFields badName = Signed("p1", 10, Season());
+    badName.emplace_back("\xFF", "1");
+    EXPECT_EQ(Post("/registration", badName).Status, 400) << "a field's name too";
+    EXPECT_EQ(Post("/load", {{"id", "p\x01"}, {"bundle_id", "b"}, {"seasonId", "0"}}).Status, 400);
+    EXPECT_EQ(Load("p1", std::nullopt).At("status").AsInt(), UserError) << "none of them registered";
+
+    FormFields named = Signed("p1", 10, Season());
+    named[2].second = "Ёжик 🦔 Tansy";
+    const Json joined = Answer("/registration", named);
+    EXPECT_EQ(Row(joined, "p1").At("nickname").AsText(), "Ёжик 🦔 Tansy");
 }
 
 TEST_F(LeaderboardTest, AMalformedOrOversizedRequestIsRefusedWithAMessage) {
@@ -370,7 +468,7 @@ TEST_F(LeaderboardListenerTest, ServesTheBoardsAndTheTimeOnItsOwn) {
     const TempFolder folder;
     LeaderboardSettings settings = LeaderboardSettings::Of(Json::Object(), folder.Path());
     settings.MaxRequestBytes = 100;
-    LeaderboardListener listener(std::make_shared<LeaderboardServer>(settings), 0, 2);
+    LeaderboardListener listener(std::make_shared<LeaderboardServer>(settings), 0, {.Workers = 2});
     const std::string root = fmt::format("http://127.0.0.1:{}", listener.Port());
 
     const HttpResponse time = Await(Http::Send({.Url = root + std::string(LocalServer::TimePath)}));
@@ -385,6 +483,42 @@ TEST_F(LeaderboardListenerTest, ServesTheBoardsAndTheTimeOnItsOwn) {
     EXPECT_EQ(Json::Parse(tooLong.Body).At("message").AsText(), "The request is longer than 100 bytes");
     EXPECT_EQ(Await(Http::Send(HttpRequest::Form(root + "/leagues/ranking", {}))).Status, 404);
     EXPECT_EQ(settings.Key, ReadFile(folder / "leagues_key.txt")) << "the key made for its data folder";
+}
+
+/// The memory that the process holds, in bytes.
+int64_t ResidentBytes() {
+    const std::string statm = ReadFile("/proc/self/statm");
+    return std::stoll(statm.substr(statm.find(' ') + 1)) * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(LeaderboardListenerTest, RefusesAnInvalidNameAndAHugeBodyWithoutKeepingIt) {
+    const TempFolder folder;
+    const LeaderboardSettings settings = LeaderboardSettings::Of(Json::Object(), folder.Path());
+    LeaderboardListener listener(std::make_shared<LeaderboardServer>(settings), 0, {});
+    const auto post = [&](std::string_view endpoint, std::string_view body) {
+        return RawHttpClient(listener.Port())
+            .Ask(fmt::format("POST /leagues{} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                             "Content-Length: {}\r\n\r\n{}",
+                             endpoint, body.size(), body));
+    };
+    const std::string invalid = post("/registration", "id=p1&bundle_id=b&nickname=A%FF%FE%00%01%22&season_id=0");
+    EXPECT_THAT(invalid, testing::StartsWith("HTTP/1.1 400"));
+    EXPECT_THAT(invalid, HasSubstr(R"(The field \"nickname\" is not UTF-8 text)"));
+    EXPECT_THAT(post("/config", "bundle_id=b"), HasSubstr(R"({"status":1,)"));
+
+    const int64_t before = ResidentBytes();
+    const RawHttpClient huge(listener.Port());
+    constexpr size_t Length = 70 << 20;
+    huge.Send(fmt::format("POST /leagues/registration HTTP/1.1\r\nContent-Type: "
+                          "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                          Length));
+    const std::string chunk(64 << 10, 'x');
+    for (size_t sent = 0; sent < Length && huge.Send(chunk); sent += chunk.size()) {
+    }
+    const std::string refused = huge.ReadAll();
+    EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_THAT(refused, HasSubstr("The request is longer than 16384 bytes"));
+    EXPECT_LT(ResidentBytes() - before, 16 << 20) << "the body was never held";
 }
 
 class LeaderboardInGameTest : public ServicesTest {};

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "runtime/data/database.h"
+#include "runtime/data/files.h"
 #include "runtime/text/encoding.h"
 #include "standins/leaderboard/leaderboard_settings.h"
 
@@ -39,9 +40,19 @@ double SecondsSince(Clock::time_point start) {
 /// The server, started as "serve" of this very program on the run's data folder.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder) {
-        std::string program = "/proc/self/exe", mode = "serve", option = "--data-dir", folder = dataFolder.string();
-        char* arguments[] = {program.data(), mode.data(), option.data(), folder.data(), nullptr};
+    /// Every player of the run comes from 127.0.0.1, so the limit of connections from one address is raised to theirs.
+    ServerProcess(const std::filesystem::path& dataFolder, int players) {
+        const std::filesystem::path configFile = dataFolder / "load_run.json";
+        const auto connections = static_cast<int64_t>(players) * 2 + 64;
+        Engine::WriteFileAtomically(
+            configFile,
+            Engine::Json::Object({{"HttpServer", Engine::Json::Object({{"MaxConnections", connections},
+                                                                       {"MaxConnectionsPerAddress", connections}})}})
+                .Dump());
+        std::string program = "/proc/self/exe", mode = "serve", option = "--data-dir", folder = dataFolder.string(),
+                    configOption = "--config", config = configFile.string();
+        char* arguments[] = {program.data(),      mode.data(),   option.data(), folder.data(),
+                             configOption.data(), config.data(), nullptr};
         int ends[2];
         if (pipe(ends) != 0)
             throw std::runtime_error("Cannot make a pipe");
@@ -130,18 +141,20 @@ int StatusOf(const Answer& answer) {
 struct Report {
     std::string Player;
     int RawScore = 0;
+    /// Each report of a player is later than the one before, or the server refuses it.
+    int Time = 1000;
 
     std::string Meta() const {
         return fmt::format("{{\"Score\":{0},\"RawScore\":{0},\"RawScoreDiff\":{0},\"TimeDiff\":60,\"IsDonater\":0,"
                            "\"CatDiff\":0,\"CatAll\":1,\"DogDiff\":0,\"DogAll\":1,\"BombDiff\":0,\"BombAll\":2,"
-                           "\"BucketDiff\":0,\"BucketAll\":3,\"PicturesCountDiff\":1,\"Time\":1000,\"GoldAmount\":0,"
+                           "\"BucketDiff\":0,\"BucketAll\":3,\"PicturesCountDiff\":1,\"Time\":{1},\"GoldAmount\":0,"
                            "\"UseCheats\":0}}",
-                           RawScore);
+                           RawScore, Time);
     }
 
     std::string Signature(const std::string& key) const {
         return Engine::ToBase64(Engine::HmacSha1(
-            key, fmt::format("{0}.{1}.{2}.{2}.{2}.60.0/1.0/1.0/2.0/3.0.1.1000", Player, Bundle, RawScore)));
+            key, fmt::format("{0}.{1}.{2}.{2}.{2}.60.0/1.0/1.0/2.0/3.0.1.{3}", Player, Bundle, RawScore, Time)));
     }
 
     Engine::FormFields Fields(const std::string& key, int season, std::optional<int64_t> room) const {
@@ -185,7 +198,7 @@ Engine::Json LoadRun::Run() const {
     const Clock::time_point start = Clock::now();
     std::vector<std::string> failures;
     const std::string key = LeaderboardSettings::SecretKey(Engine::Json::Object(), DataFolder);
-    auto server = std::make_unique<ServerProcess>(DataFolder);
+    auto server = std::make_unique<ServerProcess>(DataFolder, Players);
     const std::string configPath = std::string(Board) + "/config";
     const Answer config = Post(server->Port(), configPath, Engine::EncodeForm({{"bundle_id", std::string(Bundle)}}));
     if (StatusOf(config) != 1)
@@ -267,7 +280,7 @@ Engine::Json LoadRun::Run() const {
         const std::optional<int64_t> room = rooms[static_cast<size_t>(index)];
         if (!room)
             return;
-        const Report second{fmt::format("player_{}", index), FirstRawScore + 1 + index};
+        const Report second{fmt::format("player_{}", index), FirstRawScore + 1 + index, 1001};
         const Answer saved =
             Post(port, std::string(Board) + "/save", Engine::EncodeForm(second.Fields(key, season, *room)), false);
         if (StatusOf(saved) != Saved)
@@ -284,7 +297,7 @@ Engine::Json LoadRun::Run() const {
     if (Kill && !killed)
         failures.push_back("The server was not killed in the middle of the run");
     if (killed)
-        server = std::make_unique<ServerProcess>(DataFolder);
+        server = std::make_unique<ServerProcess>(DataFolder, Players);
 
     // What the server has kept: every answered report once, and nothing twice.
     Engine::Database database(DataFolder / "leaderboard.db");

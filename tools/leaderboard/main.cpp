@@ -7,10 +7,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/game.h"
 #include "leaderboard/load_run.h"
+#include "leaderboard/slow_clients.h"
 #include "runtime/data/files.h"
 #include "standins/leaderboard/leaderboard_listener.h"
 #include "standins/leaderboard/leaderboard_server.h"
+#include "standins/server/local_server.h"
 
 using namespace TansyBrook;
 
@@ -19,12 +22,14 @@ namespace {
 constexpr std::string_view Usage =
     "usage: tansybrook-leaderboard serve [--data-dir DIR] [--config FILE] [--port N]\n"
     "       tansybrook-leaderboard load [--players N] [--kill] [--seconds S] [--data-dir DIR]\n"
+    "       tansybrook-leaderboard load --slow-clients N [--requests M] [--in-game | --port P] [--config FILE]\n"
     "serve runs the leagues' leaderboard server on 127.0.0.1 and prints its port. load starts one of its own, lets N\n"
     "players (1000) register and report at once, with SIGKILL in the middle when asked, checks what the server kept\n"
     "and prints the figures as one line of JSON; it fails when anything was lost or took longer than S seconds.\n"
+    "With --slow-clients it holds N connections from 127.0.0.2 that each send a byte a second while M ordinary\n"
+    "requests (1000) ask for the configuration, or with --in-game the game's own local server for /time, and fails\n"
+    "when one of them is not answered; with --port it asks a leaderboard server that already listens there.\n"
     "The settings are those of docs/leaderboard_server.md.";
-/// The server's threads, as many as the game's local server has.
-constexpr size_t Workers = 4;
 
 struct Options {
     std::string Mode;
@@ -32,10 +37,14 @@ struct Options {
     std::filesystem::path Config;
     int Port = 0;
     LoadRun Load;
+    /// With --slow-clients.
+    std::optional<SlowClientRun> Slow;
+    bool InGame = false;
 };
 
 Options Parse(int argc, char** argv) {
     Options options;
+    std::optional<int> requests;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         const auto value = [&]() -> std::string {
@@ -55,11 +64,19 @@ Options Parse(int argc, char** argv) {
             options.Load.Seconds = std::stod(value());
         else if (argument == "--kill")
             options.Load.Kill = true;
+        else if (argument == "--slow-clients")
+            options.Slow.emplace().SlowClients = std::stoi(value());
+        else if (argument == "--requests")
+            requests = std::stoi(value());
+        else if (argument == "--in-game")
+            options.InGame = true;
         else if (options.Mode.empty() && !argument.starts_with("-"))
             options.Mode = argument;
         else
             throw std::invalid_argument(fmt::format("Unknown argument {}\n{}", argument, Usage));
     }
+    if (requests && options.Slow)
+        options.Slow->Requests = *requests;
     return options;
 }
 
@@ -72,29 +89,71 @@ void RaiseFileLimit() {
     }
 }
 
+Json ReadConfig(const Options& options) {
+    return options.Config.empty() ? Json::Object() : Json::Parse(ReadFile(options.Config));
+}
+
+std::filesystem::path TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "tansybrook-leaderboard-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("Cannot create " + pattern);
+    return pattern;
+}
+
+/// The slow clients against a server of this process: the standalone leaderboard, or the game's local server.
+Json RunSlowClients(const Options& options) {
+    const std::filesystem::path folder = TemporaryFolder();
+    const Json config = ReadConfig(options);
+    Json figures;
+    if (options.Port != 0) {
+        figures = options.Slow->Run(options.Port, "/leagues/config", "bundle_id=com.tansybrook.loadrun&id=p");
+    } else if (options.InGame) {
+        GameOptions game;
+        game.PrintConsole = false;
+        game.DataFolder = folder;
+        game.Config = config;
+        Game running(std::move(game));
+        {
+            const Ref<LocalServer> server = New<LocalServer>();
+            const std::string url = server->Url(LocalServer::TimePath);
+            figures = options.Slow->Run(std::stoi(url.substr(url.rfind(':') + 1)), std::string(LocalServer::TimePath));
+            server->Dispose();
+        }
+        running.TearDown();
+    } else {
+        const auto server = std::make_shared<LeaderboardServer>(LeaderboardSettings::Of(config, folder));
+        LeaderboardListener listener(server, 0, HttpListenerSettings::Of(config));
+        figures = options.Slow->Run(listener.Port(), "/leagues/config", "bundle_id=com.tansybrook.loadrun&id=p");
+    }
+    std::filesystem::remove_all(folder);
+    figures.Set("server", options.Port != 0 ? "port" : options.InGame ? "in-game" : "leaderboard");
+    return figures;
+}
+
 int Serve(const Options& options) {
     // A server started by a load run ends with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const std::filesystem::path folder = options.DataFolder.empty() ? "." : options.DataFolder;
     std::filesystem::create_directories(folder);
-    const Json config = options.Config.empty() ? Json::Object() : Json::Parse(ReadFile(options.Config));
+    const Json config = ReadConfig(options);
     const auto server = std::make_shared<LeaderboardServer>(LeaderboardSettings::Of(config, folder));
-    LeaderboardListener listener(server, options.Port, Workers);
+    LeaderboardListener listener(server, options.Port, HttpListenerSettings::Of(config));
     std::cout << listener.Port() << std::endl;
     listener.Wait();
     return 0;
 }
 
 int RunLoad(Options options) {
-    std::optional<std::filesystem::path> temporary;
-    if (options.Load.DataFolder = options.DataFolder; options.Load.DataFolder.empty()) {
-        std::string pattern = std::filesystem::temp_directory_path() / "tansybrook-leaderboard-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("Cannot create " + pattern);
-        temporary = options.Load.DataFolder = pattern;
-    }
     // However the run ends, it ends.
     alarm(static_cast<unsigned>(options.Load.Seconds) + 10);
+    if (options.Slow) {
+        const Json figures = RunSlowClients(options);
+        std::cout << figures.Dump() << std::endl;
+        return figures.At("failures").AsArray().empty() ? 0 : 1;
+    }
+    std::optional<std::filesystem::path> temporary;
+    if (options.Load.DataFolder = options.DataFolder; options.Load.DataFolder.empty())
+        temporary = options.Load.DataFolder = TemporaryFolder();
     const Json figures = options.Load.Run();
     if (temporary)
         std::filesystem::remove_all(*temporary);

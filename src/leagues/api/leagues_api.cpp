@@ -67,7 +67,8 @@ Task<LoadResponse> LeaguesAPI::Load(std::string userId, int32_t seasonId, std::s
 }
 
 Task<DeleteResponse> LeaguesAPI::Delete(std::string userId) {
-    const auto request = New<DeleteRequest>(_deleteEndpoint, _bundleId, _appVersion, userId);
+    const auto request = New<DeleteRequest>(_deleteEndpoint, _bundleId, _appVersion, userId,
+                                            CalculateHash(Utils::GenerateDeletionPayload(userId, _bundleId)));
     const auto result = co_await RequestManager()->SendAsync<DeleteResponse>(RequestType::Post, request);
     co_return Take(result, "Empty response on delete user data (" + result.Error + ")");
 }
@@ -111,6 +112,10 @@ std::string Utils::GenerateMetaPayload(const std::string& playerId, const std::s
                        meta.RawScore, meta.RawScoreDiff, meta.TimeDiff, meta.CatDiff, meta.CatAll, meta.DogDiff,
                        meta.DogAll, meta.BombDiff, meta.BombAll, meta.BucketDiff, meta.BucketAll, meta.IsDonater,
                        meta.PicturesCountDiff, meta.Time);
+}
+
+std::string Utils::GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId) {
+    return playerId + "." + bundleId;
 }
 
 void LeaguesAPIForger::RestoreChangedURL() {

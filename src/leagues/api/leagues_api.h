@@ -68,6 +68,8 @@ namespace Utils {
 
 /// The text that is signed: the player, the bundle and the statistics, dotted.
 std::string GenerateMetaPayload(const std::string& playerId, const std::string& bundleId, const PlayerMeta& meta);
+/// The text that a deletion signs: the player and the bundle, dotted.
+std::string GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId);
 
 } // namespace Utils
 

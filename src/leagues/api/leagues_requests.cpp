@@ -92,12 +92,15 @@ FormFields LoadRequest::GetFields() const {
     return fields;
 }
 
-DeleteRequest::DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId)
+DeleteRequest::DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId,
+                             std::string key)
     : LeaguesRequestBase(std::move(endPoint), std::move(bundleId), std::move(appVersion), 10),
-      UserId(std::move(userId)) {}
+      UserId(std::move(userId)),
+      Key(std::move(key)) {}
 
 FormFields DeleteRequest::GetFields() const {
-    return {{"id", UserId}, {"bundle_id", BundleId}, {"app_version", AppVersion}};
+    // The signature comes last, a field that a server which does not check it passes over.
+    return {{"id", UserId}, {"bundle_id", BundleId}, {"app_version", AppVersion}, {"key", Key}};
 }
 
 LoadConfigRequest::LoadConfigRequest(std::string endPoint, std::string bundleId, std::string appVersion,

@@ -68,12 +68,14 @@ struct LoadRequest final : LeaguesRequestBase {
     std::string AbGroup;
 };
 
-/// Takes the player out of the leagues.
+/// Takes the player out of the leagues; signed over the player and the bundle.
 struct DeleteRequest final : LeaguesRequestBase {
-    DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId);
+    DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId,
+                  std::string key);
     FormFields GetFields() const override;
 
     std::string UserId;
+    std::string Key;
 };
 
 /// The ratio, the zones and the season.

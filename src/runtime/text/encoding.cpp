@@ -100,7 +100,9 @@ std::string UrlEncode(std::string_view text) {
     return encoded;
 }
 
-std::string UrlDecode(std::string_view text) {
+namespace {
+
+std::string Decode(std::string_view text, bool isPlusASpace) {
     std::string decoded;
     for (size_t i = 0; i < text.size(); ++i) {
         if (const auto byte =
@@ -108,10 +110,20 @@ std::string UrlDecode(std::string_view text) {
             decoded += *byte;
             i += 2;
         } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
+            decoded += isPlusASpace && text[i] == '+' ? ' ' : text[i];
         }
     }
     return decoded;
+}
+
+} // namespace
+
+std::string UrlDecode(std::string_view text) {
+    return Decode(text, true);
+}
+
+std::string PercentDecode(std::string_view text) {
+    return Decode(text, false);
 }
 
 std::string EncodeForm(const FormFields& fields) {

@@ -23,6 +23,8 @@ std::optional<std::string> TryFromHex(std::string_view text);
 std::string UrlEncode(std::string_view text);
 /// Takes "+" for a space, and keeps a malformed escape as it stands.
 std::string UrlDecode(std::string_view text);
+/// The same, but a "+" stays itself, as in the path of an address.
+std::string PercentDecode(std::string_view text);
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 

@@ -41,13 +41,55 @@ constexpr std::string_view Schema[] = {
     "CREATE INDEX IF NOT EXISTS rooms_of_league ON rooms (board, season, league)",
     "CREATE TABLE IF NOT EXISTS entries (board TEXT NOT NULL, season INTEGER NOT NULL, player TEXT NOT NULL, "
     "room INTEGER NOT NULL, nickname TEXT NOT NULL, raw_score INTEGER NOT NULL, score INTEGER NOT NULL, "
-    "subscription INTEGER NOT NULL, updated_ms INTEGER NOT NULL, PRIMARY KEY (board, season, player))",
+    "subscription INTEGER NOT NULL, updated_ms INTEGER NOT NULL, report_time INTEGER, PRIMARY KEY (board, season, "
+    "player))",
     "CREATE INDEX IF NOT EXISTS entries_of_room ON entries (room)",
     "CREATE INDEX IF NOT EXISTS entries_of_player ON entries (board, player, season)",
     "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, kind TEXT NOT "
     "NULL, player TEXT NOT NULL, season INTEGER NOT NULL, room INTEGER NOT NULL, raw_score INTEGER NOT NULL, "
     "score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)",
 };
+
+/// The statistic "Time" of the player's last answered report, in a file made before it was kept: none there.
+constexpr std::string_view ReportTimeColumn = "report_time";
+
+/// A file made before the time of the last report was kept gets its column, empty for the players it holds.
+void AddReportTime(Database& database) {
+    for (const SqlRow& column : database.Query("PRAGMA table_info(entries)")) {
+        if (column.at(1).AsText() == ReportTimeColumn)
+            return;
+    }
+    database.Execute(fmt::format("ALTER TABLE entries ADD COLUMN {} INTEGER", ReportTimeColumn));
+}
+
+/// Whether the text is well-formed UTF-8 without control characters (C0, DEL and C1).
+bool IsPlainText(std::string_view text) {
+    for (size_t index = 0; index < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F)
+                return false;
+            ++index;
+            continue;
+        }
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+        if (length == 0 || byte > 0xF4 || index + length > text.size())
+            return false;
+        char32_t character = byte & (0x7F >> length);
+        for (size_t next = 1; next < length; ++next) {
+            const auto continuation = static_cast<unsigned char>(text[index + next]);
+            if ((continuation & 0xC0) != 0x80)
+                return false;
+            character = (character << 6) | (continuation & 0x3F);
+        }
+        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < Smallest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF) ||
+            (character >= 0x80 && character <= 0x9F))
+            return false;
+        index += length;
+    }
+    return true;
+}
 
 /// A request that is refused before it reaches the board: the HTTP status and the message.
 struct Refusal : std::runtime_error {
@@ -157,6 +199,32 @@ struct LeaderboardServer::Call {
         Subscription = HasSubscription();
     }
 
+    /// Every field, its name too, is text that any answer can carry.
+    void CheckText() const {
+        for (const auto& [name, value] : Request.Fields) {
+            if (!IsPlainText(name) || !IsPlainText(value))
+                throw Refusal(400, fmt::format("The field \"{}\" is not UTF-8 text without control characters",
+                                               IsPlainText(name) ? name : "?"));
+        }
+    }
+
+    /// A deletion is signed as the statistics are, over the player and the bundle alone.
+    void CheckDeletion(const std::string& key) const {
+        const std::optional<std::string> signature = Optional("key");
+        if (!signature ||
+            !EqualsInConstantTime(ToBase64(HmacSha1(key, Player() + "." + Required("bundle_id"))), *signature))
+            throw Refusal(403, "The signature does not match the player");
+    }
+
+    /// Refuses a report whose signed time is not later than that of the player's last one, so that a report sent
+    /// again, or an older one, changes nothing.
+    void CheckLater(int season, const std::string& player) const {
+        const std::optional<SqlRow> stored = Data->QueryRow(
+            "SELECT report_time FROM entries WHERE board = ? AND season = ? AND player = ?", {Board, season, player});
+        if (stored && !stored->at(0).IsNull() && Meta->At("Time").AsInt64() <= stored->at(0).AsInt64())
+            throw Refusal(409, "The report is not later than the last one");
+    }
+
     /// The statistics of "meta", checked against the signature in "key".
     Json SignedMeta(const std::string& key) const {
         if (Meta)
@@ -229,10 +297,12 @@ std::shared_ptr<LeaderboardServer> LeaderboardServer::AddRoutes(LocalServer& ser
     const auto leaderboard = std::make_shared<LeaderboardServer>(std::move(settings));
     for (const LeaderboardBoard& board : LeaderboardBoards) {
         for (const std::string_view endpoint : Endpoints) {
-            server.AddRoute(HttpMethod::Post, std::string(board.Path) + std::string(endpoint),
-                            [leaderboard, board = board.Path, endpoint](const ServerRequest& request) {
-                                return leaderboard->Answer(board, endpoint, request);
-                            });
+            server.AddRoute(
+                HttpMethod::Post, std::string(board.Path) + std::string(endpoint),
+                [leaderboard, board = board.Path, endpoint](const ServerRequest& request) {
+                    return leaderboard->Answer(board, endpoint, request);
+                },
+                leaderboard->Settings().MaxRequestBytes);
         }
     }
     return leaderboard;
@@ -304,7 +374,7 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
         return {
             .Status = 200, .Headers = {{"Content-Type", "application/json"}}, .Body = R"({"status":1,"users":[{"id":)"};
     }
-    if (request.Body.size() > _settings.MaxRequestBytes) {
+    if (std::max(request.Body.size(), request.BodyLength) > _settings.MaxRequestBytes) {
         return JsonResponse(
             413, Refused(Status::Error, fmt::format("The request is longer than {} bytes", _settings.MaxRequestBytes)));
     }
@@ -316,8 +386,11 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
 
     Call call{.Board = boardPath, .Request = request};
     try {
+        call.CheckText();
         if (endpoint == "/registration" || endpoint == "/save")
             call.Check(_settings.Key);
+        else if (endpoint == "/delete")
+            call.CheckDeletion(_settings.Key);
     } catch (const Refusal& refusal) {
         return JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
     }
@@ -330,6 +403,7 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
                 _database = std::make_unique<Database>(_settings.Database);
                 for (const std::string_view statement : Schema)
                     _database->Execute(statement);
+                AddReportTime(*_database);
             }
             call.Data = _database.get();
             _database->Transaction([&] { answer = (this->*handler)(call); });
@@ -379,17 +453,21 @@ Json LeaderboardServer::Register(const Call& call) {
     const int score = SaturatingCast<int32_t>(std::floor(_settings.RawScoreRatio * static_cast<float>(rawScore)));
     const int64_t nowMs = MillisecondsOf(call.Request.Now);
     Room room;
+    const int64_t time = meta.At("Time").AsInt64();
     if (const std::optional<SqlRow> entry = call.Data->QueryRow(
             "SELECT room FROM entries WHERE board = ? AND season = ? AND player = ?", {call.Board, season, player})) {
+        call.CheckLater(season, player);
         room = FindRoom(call, entry->at(0).AsInt64()).value();
         call.Data->Execute(
-            "UPDATE entries SET nickname = ?, raw_score = ?, score = ?, subscription = ?, updated_ms = ? "
-            "WHERE board = ? AND season = ? AND player = ?",
-            {nickname, rawScore, score, hasSubscription, nowMs, call.Board, season, player});
+            "UPDATE entries SET nickname = ?, raw_score = ?, score = ?, subscription = ?, updated_ms = ?, "
+            "report_time = ? WHERE board = ? AND season = ? AND player = ?",
+            {nickname, rawScore, score, hasSubscription, nowMs, time, call.Board, season, player});
     } else {
         room = RoomFor(call, season, LeagueOf(call, player, season));
-        call.Data->Execute("INSERT INTO entries VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           {call.Board, season, player, room.Id, nickname, rawScore, score, hasSubscription, nowMs});
+        call.Data->Execute(
+            "INSERT INTO entries (board, season, player, room, nickname, raw_score, score, subscription, updated_ms, "
+            "report_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {call.Board, season, player, room.Id, nickname, rawScore, score, hasSubscription, nowMs, time});
     }
     Remember(room, {player, nickname, score, nowMs, hasSubscription});
     Record(call, "registration", room, rawScore, score);
@@ -431,14 +509,17 @@ Json LeaderboardServer::Save(const Call& call) {
                                             {"season", SeasonJson(room->Season)}});
     }
 
+    call.CheckLater(room->Season, player);
     const int rawScore = meta.At("RawScore").AsInt();
     const int score = SaturatingCast<int32_t>(std::floor(_settings.RawScoreRatio * static_cast<float>(rawScore)));
     const int64_t nowMs = MillisecondsOf(call.Request.Now);
     // A report that comes with a nickname the registration would refuse keeps the one the player has.
     const bool isNamed = !nickname.empty() && nickname.size() <= MaxNicknameBytes;
-    call.Data->Execute("UPDATE entries SET nickname = CASE WHEN ? THEN ? ELSE nickname END, raw_score = ?, score = ?, "
-                       "subscription = ?, updated_ms = ? WHERE board = ? AND season = ? AND player = ?",
-                       {isNamed, nickname, rawScore, score, hasSubscription, nowMs, call.Board, room->Season, player});
+    call.Data->Execute(
+        "UPDATE entries SET nickname = CASE WHEN ? THEN ? ELSE nickname END, raw_score = ?, score = ?, "
+        "subscription = ?, updated_ms = ?, report_time = ? WHERE board = ? AND season = ? AND player = ?",
+        {isNamed, nickname, rawScore, score, hasSubscription, nowMs, meta.At("Time").AsInt64(), call.Board,
+         room->Season, player});
     *own = {player, isNamed ? nickname : own->Nickname, score, nowMs, hasSubscription};
     Remember(*room, *own);
     Record(call, "save", *room, rawScore, score);
@@ -573,8 +654,9 @@ std::vector<LeaderboardServer::Row> LeaderboardServer::Players(const Call& call,
     std::vector<Row> rows;
     for (const SqlRow& entry : call.Data->Query(
              "SELECT player, nickname, score, updated_ms, subscription FROM entries WHERE room = ?", {room.Id})) {
-        rows.push_back({entry.at(0).AsText(), entry.at(1).AsText(), static_cast<int>(entry.at(2).AsInt64()),
-                        entry.at(3).AsInt64(), entry.at(4).AsInt64() != 0});
+        // A name that a server without the check on text let in is shown mended, so that the answer stays JSON.
+        rows.push_back({entry.at(0).AsText(), SanitiseUtf8(entry.at(1).AsText()),
+                        static_cast<int>(entry.at(2).AsInt64()), entry.at(3).AsInt64(), entry.at(4).AsInt64() != 0});
     }
     if (_players.size() > MaxRoomsOfBots)
         _players.clear();

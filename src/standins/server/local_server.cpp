@@ -1,9 +1,9 @@
 #include "standins/server/local_server.h"
 
-#include <thread>
+#include <deque>
+#include <mutex>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "engine/game.h"
 #include "runtime/types/container.h"
@@ -12,8 +12,6 @@ namespace TansyBrook {
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
-constexpr size_t WorkerCount = 4;
-constexpr size_t MaxRequestBytes = 64 << 20;
 
 struct Route {
     bool Matches(const ServerRequest& request) const {
@@ -24,13 +22,14 @@ struct Route {
     HttpMethod Method;
     std::string Path;
     LocalServer::Handler Handler;
+    size_t MaxBodyBytes;
 };
 
 } // namespace
 
-class LocalServer::Listener final : httplib::Server {
+class LocalServer::Listener final {
 public:
-    ~Listener() override { Stop(); }
+    ~Listener() { Stop(); }
 
     void Add(Route route) {
         const std::lock_guard lock(_mutex);
@@ -38,97 +37,52 @@ public:
     }
 
     int Port() {
-        if (_port <= 0)
-            Start();
-        return _port;
+        if (!_listener) {
+            _listener = std::make_unique<HttpListener>(
+                Host, 0, HttpListenerSettings::Of(Game::Current().Options().Config),
+                [this](ServerRequest request) { return Serve(std::move(request)); },
+                [this](const ServerRequest& request) {
+                    const Route* route = RouteOf(request);
+                    return route ? route->MaxBodyBytes : std::numeric_limits<size_t>::max();
+                });
+        }
+        return _listener->Port();
     }
 
     void Stop() {
-        if (!_thread.joinable())
-            return;
-        // The library's own stop() does nothing until the thread has begun to accept.
-        const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
-        shutdown(socket, SHUT_RDWR);
-        _thread.join();
-        close(socket);
+        if (_listener)
+            _listener->Stop();
     }
 
 private:
-    void Start() {
-        new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
-        set_socket_options([](socket_t) {}); // By default the port could be shared with another running game.
-        set_tcp_nodelay(true);
-        set_keep_alive_max_count(1); // A connection left open would hold up Stop.
-        set_keep_alive_timeout(1);
-        set_payload_max_length(MaxRequestBytes);
-        Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Serve(request.method == "HEAD" ? HttpMethod::Head : HttpMethod::Get, request, {}, response);
-        });
-        Post(".*", ServeWithBody(HttpMethod::Post));
-        Put(".*", ServeWithBody(HttpMethod::Put));
-
-        _port = bind_to_any_port(Host);
-        if (_port <= 0)
-            throw std::runtime_error(fmt::format("The local server cannot listen on {}", Host));
-        ::listen(svr_sock_, SOMAXCONN); // With the library's backlog of five, a burst of requests waits for seconds.
-        _thread = std::thread([this] { listen_after_bind(); });
-    }
-
-    /// Reads the body itself, since the library refuses forms of more than 8 KB.
-    HandlerWithContentReader ServeWithBody(HttpMethod method) {
-        return [this, method](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) {
-            std::string body;
-            const auto append = [&](const char* bytes, size_t count) {
-                return body.append(bytes, count).size() <= MaxRequestBytes;
-            };
-            if (!request.is_multipart_form_data() && read(append))
-                Serve(method, request, std::move(body), response);
-            else
-                response.status = 400;
-        };
-    }
-
-    void Serve(HttpMethod method, const httplib::Request& raw, std::string body, httplib::Response& response) {
-        ServerRequest request{.Method = method,
-                              .Path = raw.path,
-                              .Headers = {raw.headers.begin(), raw.headers.end()},
-                              .Body = std::move(body),
-                              .Now = DateTime::UnixEpoch().AddSeconds(_clock->UnixSeconds())};
-        if (raw.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
-            request.Fields = DecodeForm(request.Body);
-        request.Fields.insert(request.Fields.end(), raw.params.begin(), raw.params.end());
-
+    HttpResponse Serve(ServerRequest request) {
+        request.Now = DateTime::UnixEpoch().AddSeconds(_clock->UnixSeconds());
         HttpResponse answer{.Status = 500};
-        Console::Guard([&] { answer = HandlerOf(request)(request); });
-        response.status = answer.Status;
-        response.body = std::move(answer.Body);
-        response.headers.insert(answer.Headers.begin(), answer.Headers.end());
-        if (!response.has_header("Date"))
-            response.set_header("Date", request.Now.ToHttp());
+        Console::Guard([&] {
+            const Route* route = RouteOf(request);
+            answer = route ? route->Handler(request) : HttpResponse{.Status = 404};
+        });
+        if (FindHeader(answer.Headers, "Date").empty())
+            answer.Headers.emplace_back("Date", request.Now.ToHttp());
+        return answer;
     }
 
-    LocalServer::Handler HandlerOf(const ServerRequest& request) {
+    /// A route never moves once it is in, so what this points at stays.
+    const Route* RouteOf(const ServerRequest& request) {
         const std::lock_guard lock(_mutex);
         for (const Route& route : _routes) {
             if (route.Matches(request))
-                return std::ref(route.Handler);
+                return &route;
         }
-        return [](const ServerRequest&) { return HttpResponse{.Status = 404}; };
+        return nullptr;
     }
 
     const std::shared_ptr<const Clock> _clock = Game::Current().Options().DeviceClock;
     std::mutex _mutex;
     /// The latest first; a route never moves once it is in.
     std::deque<Route> _routes;
-    int _port = 0;
-    std::thread _thread;
+    std::unique_ptr<HttpListener> _listener;
 };
-
-std::string ServerRequest::Field(std::string_view name) const {
-    const auto found = std::ranges::find(Fields, name, &FormFields::value_type::first);
-    return found == Fields.end() ? "" : found->second;
-}
 
 LocalServer::LocalServer() : _listener(std::make_unique<Listener>()) {
     AddRoute(HttpMethod::Get, TimePath, [](const ServerRequest&) { return HttpResponse(); });
@@ -136,8 +90,8 @@ LocalServer::LocalServer() : _listener(std::make_unique<Listener>()) {
 
 LocalServer::~LocalServer() = default;
 
-void LocalServer::AddRoute(HttpMethod method, std::string_view path, Handler handler) {
-    _listener->Add({method, std::string(path), std::move(handler)});
+void LocalServer::AddRoute(HttpMethod method, std::string_view path, Handler handler, size_t maxBodyBytes) {
+    _listener->Add({method, std::string(path), std::move(handler), maxBodyBytes});
 }
 
 std::string LocalServer::Url(std::string_view path) {
