@@ -9,29 +9,19 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 
-# The features, in the order in which they may include each other: each one sees those above it. A feature that is
-# not built yet keeps its place, so that its folder has one when it comes.
-FEATURES = [
-    "notices",       # the one-question windows
-    "cloud_saves",   # the conflict between two saves, and the restarts and halts that a save calls for
-    "settings",      # the settings window and the consent windows
-    "main_screen",   # the main screen, its widgets and what decides which of them show
-    "launch",        # the launch screen, the intro and the loading screen
-    "rewards",       # reward windows and flights
-    "monetisation",  # ads, the shop, and later the bank and the store
-    "painting",      # the picture being coloured, its screen, tools and mechanics
-    "level",         # a picture's start, retry and completion, the lobby, gameplay energy and ad continue
-    "library",       # the library of pictures and albums
-    "features",      # loot boxes, the changelog, and later the daily features
-    "rooms",         # the cottage and its decoration
-    "quests",        # the story: quests, days and cutscenes, and the tutorial
-    "heroes",        # the hedgehog painter, the cat and the dog
-    "adventures",    # adventure levels and their world
-    "liveops",       # events, offers and the subscription
-    "leagues",       # the weekly leagues and accounts
-    "tracking",      # analytics that follow the whole game
-    "cheats",        # the testers' menu
-]
+# The features, in the order in which they may include each other: each one sees those above it. The architecture
+# page's table is the one list of them, so a new feature is a row there and nothing else to number or copy.
+ORDER_PAGE = ROOT / "docs/architecture.md"
+ORDER_SECTION = "### The features' order"
+
+
+def features_of(page):
+    """The folders of the table under the section's heading, from the top: `| `notices/` | ... |` rows."""
+    section = page.partition(ORDER_SECTION)[2].partition("\n#")[0]
+    return re.findall(r"^\| `([a-z_]+)/` \|", section, re.MULTILINE)
+
+
+FEATURES = features_of(ORDER_PAGE.read_text(encoding="utf-8"))
 
 # Each level's folders from the bottom up. A file includes only the folders of lower levels and those before its own
 # in its level, so no two folders can include each other, even through others. Of nested folders, the longest decides.
@@ -76,7 +66,8 @@ def fault_of(source, bracket, name):
     if header := find_in_project(source, name):
         ours, theirs = folder_of(source), folder_of(header)
         if ours is None:
-            return f"{source} lies in no folder of a level: give it one in scripts/check_includes.py"
+            return (f"{source} lies in no folder of a level: give it one in LEVELS of scripts/check_includes.py, or, "
+                    f"for a feature, a row in the features' order of docs/architecture.md")
         if source.startswith(DATA) and header.startswith(SCENE_PARTS):
             return f"the data level holds no scene component, so it includes no {header}: give the component to the kit"
         if RANKS[theirs][0] > RANKS[ours][0]:
@@ -98,16 +89,9 @@ def sources():
             yield path.relative_to(ROOT).as_posix(), path.read_text(encoding="utf-8").splitlines()
 
 
-def find_order_drift():
-    """The architecture page draws the features' order as a table; it must be the order above."""
-    section = (ROOT / "docs/architecture.md").read_text(encoding="utf-8").partition("### The features' order")[2]
-    drawn = re.findall(r"^\| \d+ \| `([a-z_]+)/` \|", section.partition("\n### ")[0], re.MULTILINE)
-    if drawn != FEATURES:
-        yield f"docs/architecture.md draws the features in the order {', '.join(drawn)}; mend it to {', '.join(FEATURES)}"
-
-
 def find_faults():
-    yield from find_order_drift()
+    if not FEATURES:
+        yield f"{ORDER_PAGE.relative_to(ROOT)} has no table of folders under \"{ORDER_SECTION}\""
     for source, lines in sources():
         for number, line in enumerate(lines, 1):
             if (include := INCLUDE.match(line)) and (fault := fault_of(source, *include.groups())):

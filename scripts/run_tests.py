@@ -50,9 +50,31 @@ def in_parallel(function, items):
         yield from pool.map(function, items)
 
 
-def check_format():
-    sources = [path.relative_to(ROOT) for folder in SOURCE_FOLDERS for path in sorted((ROOT / folder).rglob("*"))
-               if path.suffix in (".h", ".cpp")]
+def all_sources():
+    return [path.relative_to(ROOT) for folder in SOURCE_FOLDERS for path in sorted((ROOT / folder).rglob("*"))
+            if path.suffix in (".h", ".cpp")]
+
+
+def git_lines(*arguments):
+    process = subprocess.run(["git", *arguments], cwd=ROOT, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, text=True)
+    return process.stdout.splitlines() if process.returncode == 0 else None
+
+
+def changed_sources():
+    """The sources that git sees changed since the branch left main (or since the last commit, on main or without it),
+    committed or not, and the new ones; all of them outside a git work tree."""
+    base = next((lines[0] for lines in (git_lines("merge-base", "HEAD", name) for name in ("main", "origin/main"))
+                 if lines), "HEAD")
+    changed, new = git_lines("diff", "--name-only", base, "--"), git_lines("ls-files", "--others", "--exclude-standard")
+    if changed is None or new is None:
+        return all_sources()
+    names = sorted(set(changed + new))
+    return [Path(name) for name in names if name.startswith(tuple(f"{folder}/" for folder in SOURCE_FOLDERS))
+            and Path(name).suffix in (".h", ".cpp") and (ROOT / name).is_file()]
+
+
+def check_format(sources):
     verdicts = in_parallel(lambda source: run(["clang-format-19", "--dry-run", "--Werror", source])[0], sources)
     untidy = [str(source) for source, tidy in zip(sources, verdicts) if not tidy]
     return Result("format", not untidy, "Mend with: clang-format-19 -i " + " ".join(untidy))
@@ -71,10 +93,14 @@ def check_refused(source):
     return Result(name, not compiled and expected in output, f'Expected an error with "{expected}"\n{output}')
 
 
-def check_sources():
-    yield check_format()
+def check_layout():
     yield Result("includes", *run([sys.executable, "scripts/check_includes.py"]))
     yield Result("console", *run([sys.executable, "scripts/check_console.py"]))
+
+
+def check_sources():
+    yield check_format(all_sources())
+    yield from check_layout()
     yield from in_parallel(check_refused, sorted(ROOT.glob("tests/compile_fail/*.cpp")))
 
 
@@ -152,6 +178,10 @@ def check_fuzz_targets():
 
 def run_everything(test_filter):
     if test_filter:
+        # The quick checks, so that an untidy file or an include out of order shows before the full run: the format of
+        # the files changed, and the layout of all of them, which takes a second or two.
+        yield check_format(changed_sources())
+        yield from check_layout()
         yield from test_preset("dev", f"*{test_filter}*" if re.fullmatch(r"[\w./]+", test_filter) else test_filter)
         return
     yield from check_sources()

@@ -208,7 +208,10 @@ TEST(Driver, SeesTheObjectsOfTheWorldThatTakeThePointer) {
     ASSERT_THAT(reached, testing::StartsWith("ok "));
     EXPECT_LT(Json::Parse(reached.substr(3)).At("frames").AsInt(), 6000);
     EXPECT_THAT(Drive("monkey 60 until setting Chest.clicks > 100000", LaunchWorld),
-                testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr("after 60 frames"), HasSubstr("(seed ")));
+                testing::AllOf(HasSubstr(R"("ok":false)"), HasSubstr("after 60 frames"), HasSubstr("(seed 0, ")));
+    // Each restart moves the game's seed on, but the seed named is still the one that replays the run.
+    EXPECT_THAT(Drive("restart\nrestart crash\nmonkey 60 until setting Chest.clicks > 100000", LaunchWorld),
+                HasSubstr("(seed 0, "));
 }
 
 TEST(Launching, RefusesWhatItCannotUse) {

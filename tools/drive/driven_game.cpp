@@ -22,7 +22,7 @@ constexpr const char* ClockFile = "drive-clock.txt";
 } // namespace
 
 DrivenGame::DrivenGame(GameOptions options, std::function<void()> launch)
-    : _options(std::move(options)), _launch(std::move(launch)) {
+    : _options(std::move(options)), _firstSeed(_options.Seed), _launch(std::move(launch)) {
     const std::string stopped = TryReadFile(_options.DataFolder / ClockFile).value_or("");
     _clock = std::make_shared<SteppedClock>(TryParse<double>(stopped).value_or(SteppedClock::DefaultStart));
     _options.DeviceClock = _clock;

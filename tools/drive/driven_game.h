@@ -46,7 +46,10 @@ public:
     /// The rest of the latest line since the latest start that begins with `prefix`.
     std::optional<std::string> LastLogged(std::string_view prefix);
 
+    /// The options of the game that runs now: each restart moves `Seed` on by one, so that a new start differs.
     const GameOptions& Options() const { return _options; }
+    /// The seed that the first start was given, which replays the whole run on a fresh data folder.
+    uint32_t FirstSeed() const { return _firstSeed; }
 
     /// The values that the script has kept under a name, for later comparisons; restarts keep them.
     void Keep(std::string name, std::string value) { _kept.insert_or_assign(std::move(name), std::move(value)); }
@@ -67,6 +70,7 @@ private:
     void ForgetInstall() const;
 
     GameOptions _options;
+    uint32_t _firstSeed;
     std::function<void()> _launch;
     std::shared_ptr<SteppedClock> _clock;
     int64_t _earlierFrames = 0;

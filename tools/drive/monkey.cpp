@@ -60,7 +60,6 @@ Monkey::Tally Monkey::PlayUntil(const Condition& goal, int frames) {
 
 Monkey::Tally Monkey::PlayWhile(const std::function<bool()>& goOn) {
     const int64_t firstFrame = _game.Frames();
-    const uint32_t seed = _game.Options().Seed;
     // The store's sheet is answered at random too, and a purchase the player cancels or declines is logged as failed.
     _game.TolerateError("Purchase Failed");
     // Restoring the purchases brings back a non-consumable already applied, which the game logs as an error and leaves.
@@ -76,8 +75,9 @@ Monkey::Tally Monkey::PlayWhile(const std::function<bool()>& goOn) {
             CheckNotStuck();
         }
     } catch (const std::exception& error) {
-        throw DriveError(fmt::format("{} (seed {}, at frame {}, after: {})", error.what(), seed, _game.Frames(),
-                                     fmt::join(_lastMoves, "; ")));
+        // The seed of the run, which replays it, not the one that the restarts have moved on to.
+        throw DriveError(fmt::format("{} (seed {}, at frame {}, after: {})", error.what(), _game.FirstSeed(),
+                                     _game.Frames(), fmt::join(_lastMoves, "; ")));
     }
     _tally.Frames = _game.Frames() - firstFrame;
     _tally.Controls = static_cast<int>(_tapsByPath.size());
