@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <string>
 
 #include "binding/context.h"

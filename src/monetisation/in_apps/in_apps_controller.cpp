@@ -58,7 +58,7 @@ Task<PurchaseResult> InAppsController::PurchaseAsync(Ref<ProductDef> product, st
     try {
         if (!_service->IsReady())
             co_return PurchaseResult::Failed(FailReasonType::NoInternet);
-        lock = LockScreenFor();
+        lock = ShowLockScreen();
         const CancellationSource timeout;
         CancelAfter(timeout, ReachabilityTimeout);
         const bool isReachable = co_await _reachability->Verify(timeout.Token());
@@ -88,7 +88,7 @@ Task<> InAppsController::CancelAfter(CancellationSource source, double seconds) 
     source.Cancel();
 }
 
-Ref<LockScreen> InAppsController::LockScreenFor() {
+Ref<LockScreen> InAppsController::ShowLockScreen() {
     const Ref<LockScreen> lock = _windows->GetScreen<LockScreen>();
     lock->Activate();
     return lock;
@@ -96,7 +96,7 @@ Ref<LockScreen> InAppsController::LockScreenFor() {
 
 void InAppsController::SetScreenLocked(bool isLocked) {
     if (isLocked)
-        _lockScreen = LockScreenFor();
+        _lockScreen = ShowLockScreen();
     else if (const Ref<LockScreen> lock = _lockScreen)
         lock->Destroy();
 }

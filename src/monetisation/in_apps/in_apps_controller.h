@@ -67,8 +67,8 @@ public:
 
 private:
     Ref<ProductDef> GetProductById(const std::string& id) const;
-    /// Shows a lock screen of its own, which the caller destroys.
-    Ref<LockScreen> LockScreenFor();
+    /// Shows a lock screen of the caller's own, which the caller destroys.
+    Ref<LockScreen> ShowLockScreen();
     void SetScreenLocked(bool isLocked);
     Task<> CancelAfter(CancellationSource source, double seconds);
     void OnRestored(Callback<void()> onSuccess);
