@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
-the end of the adverts and the subscription for money, while it plays the story's cutscenes, while it gives a day of
+the end of the adverts and the subscription for money, while it sells the Mall's paid box for gold, while it plays
+the story's cutscenes and sells a stage of a quest for a star, while it gives a day of
 the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
 the lessons of a new player play and while it plays the first adventure, and fills its disk, then looks at what is
 left; and crashes it on purpose through the testers' menu, to see it start again."""
@@ -57,13 +58,30 @@ SUBSCRIPTION, SUBSCRIPTION_GOLD = "subscription_monthly", 1500
 NON_CONSUMABLE_AGAIN = "Can't apply non consumable product twice"
 # The prologue's first quest: a prehistory that a fresh game plays, then one stage bought with a star and paid with gold.
 QUEST, PREHISTORY, STAGE = "00_001_Arrival", "00_001_Arrival_Prehistory", "00_001_Arrival_1"
-# The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold as the stage ends.
+# The overlay's prehistory lasts 3 s, its stage 3.5 s; the quest pays its gold and saves as the stage ends.
 CUTSCENE_SECONDS, STAGE_SECONDS, QUEST_GOLD = 3, 3.5, 50
+# A cutscene's prop is seen some time after it has begun: the prehistory's slides in from off the screen and is seen
+# 0.2 s into it, and a stage played again at a start begins behind the launch screen. So the prehistory ends and saves
+# 2.8 s after its prop is seen, a stage 3.3 s after it when played again and 3.5 s in a fresh round, and on a slower
+# start earlier still. The kills inside a cutscene stay 0.3 s clear of an end 2.7 s after the prop, those around the
+# stage's end span all of its ends.
+CUTSCENE_END_AFTER_PROP = 2.7
+KILLS_INSIDE_UNTIL = CUTSCENE_END_AFTER_PROP - 0.3
+REWARD_KILLS = (CUTSCENE_END_AFTER_PROP - 0.3, STAGE_SECONDS + 1.5)
 # In this overlay the daily gifts' second day pays 250 gold through its claim window, the third opens a box of two
 # pictures and the fourth deals four cards, of which the first turned pays its picture. The calendar opens by itself at a
 # start when a day after the first is due.
 DAILY_CONTENT = SCENARIOS / "overlays/daily_bonus"
 DAILY_GOLD, DAILY_BOX = 250, "DailyBonusLevels"
+# Without the lessons a booted player has 300 gold; the Mall's paid box costs 200 of it and gives three pictures.
+MALL_BOX, MALL_BOX_PRICE, MALL_BOX_PICTURES = "LevelsForCoins", 200, 3
+OPENING_MALL_BOX = ("tap MainScreen/MallButton", "until MallWindow/Stores", 'tap "Pictures"',
+                    "until PicturesStorePage/Boxes/PaidBox/Offer/Buy", "wait 0.5",
+                    "tap PicturesStorePage/Boxes/PaidBox/Offer/Buy", "frames", *("wait 0.05", "frames") * 20,
+                    "until LootBoxWindow/Begin", "wait 1", "tap LootBoxWindow/Tap", "frames", "wait 1.8",
+                    "tap LootBoxWindow/Tap", "frames", "wait 1.2", "tap LootBoxWindow/Tap", "frames",
+                    "until LootBoxWindow/Collect within 1.5", "wait 0.5", "tap LootBoxWindow/Tap",
+                    "until not LootBoxWindow", "wait 1", "frames")
 # With this configuration a JSON file of texts in the data folder's push_inbox is a pushed message; its gift is shown and
 # paid as the main screen greets the player, and the file goes once the save that holds the gold is on disk.
 PUSH_CONFIG, PUSH_INBOX, PUSH_GOLD = SCENARIOS / "overlays/push_inbox.json", "push_inbox", 250
@@ -527,6 +545,47 @@ def check_daily_kills(program, booted, folder, kills, chance):
     print(", ".join(f"{name}: {count}" for name, count in tally.items()))
 
 
+def mall_box_state(folder):
+    """The gold, how often the Mall's paid box has opened and how many pictures the player has to paint."""
+    state = json.loads(stored_state(folder))
+    box = next((box["OpenCount"] for box in state["LootBoxes"]["LootBoxes"] if box["Id"] == MALL_BOX), 0)
+    pictures = sum(len(collection["CurrentLevels"]) for collection in state["LevelsCollection"]["Collections"])
+    return amount_of(stored_state(folder), GOLD), box, pictures
+
+
+def check_mall_kills(program, booted, folder, kills, chance):
+    """The Mall's paid box is being bought for gold and opened when the game is killed: from the tap on its price,
+    through the coin's flight, the opening and its window, to the library. Each next start must find the gold spent
+    once, the box counted once and its pictures given, or none of these."""
+    tally, killed = Counter(), False
+    while killed or tally["kills"] < kills:
+        if not killed:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(booted, folder)
+            before = mall_box_state(folder)
+            require(before[0] >= MALL_BOX_PRICE and before[1] == 0, f"the booted folder has {before}")
+        with Run(program, folder, NO_LESSONS) as run:
+            run.launch()
+            run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", "wait 1")
+            found = mall_box_state(folder)
+            gold, opened, pictures = before
+            paid = found == (gold - MALL_BOX_PRICE, opened + 1, pictures + MALL_BOX_PICTURES)
+            require(paid or found == before, f"the box found as {found} from {before}: paid in part, or twice")
+            tally["asked which copy to keep"] += run.was_asked
+            tally["found paid" if paid else "found unpaid"] += killed
+            killed = False
+            if paid or tally["kills"] == kills:
+                continue
+            commands = list(OPENING_MALL_BOX)
+            # From just before the tap on the price, with the moments right after it cut fine.
+            earliest = commands.index("tap PicturesStorePage/Boxes/PaidBox/Offer/Buy")
+            read = chance.choice((earliest, earliest + 1, earliest + 2, chance.randint(earliest, len(commands) - 1)))
+            run.kill_after(commands, read, chance)
+            killed = True
+            tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def push_state(folder):
     """The gold saved and whether the pushed message is still in the inbox."""
     return amount_of(stored_state(folder), GOLD), any((folder / PUSH_INBOX).glob("*.json"))
@@ -773,12 +832,25 @@ def start_story(run):
     run.launch()
 
 
-def kill_in_cutscene(run, name, chance, earliest=0, latest=CUTSCENE_SECONDS - 0.2):
-    """Waits for the cutscene to show, lets it play for a random part of that span, and kills the game."""
+def prehistory_saved(folder):
+    quest = story_state(folder)[2]
+    return bool(quest) and quest["State"] >= 2
+
+
+def stage_saved(folder):
+    return story_state(folder)[3]
+
+
+def kill_in_cutscene(run, name, chance, ended, earliest=0, latest=KILLS_INSIDE_UNTIL):
+    """Waits for the cutscene to show, lets it play for a random part of that span, and kills the game. Returns
+    whether the save still had the cutscene unplayed at the kill, as `ended` reads the save: the game runs no frame
+    between commands, and saves within its frames, so what the save holds after an answer is what the kill finds."""
     run.play(f"until {name}/Prop")
     run.play(f"wait {chance.uniform(earliest, latest):.2f}")
+    inside = not ended(run.folder)
     time.sleep(chance.uniform(0, 0.01))
     run.kill()
+    return inside
 
 
 def check_story_kills(program, starred, folder, kills, chance):
@@ -795,21 +867,29 @@ def check_story_kills(program, starred, folder, kills, chance):
             if kind != "prehistory":
                 shutil.copytree(starred, folder)
         with Run(program, folder, STORY_CONTENT) as run:
-            if kind == "prehistory":
+            if kind in ("prehistory", "past the prehistory"):
                 start_story(run)
                 again = killed
                 if killed:
                     _, _, quest, completed = story_state(folder)
-                    # Saving waits for the prehistory's end: the quest is saved as started or not yet at all.
-                    require(not completed and (not quest or quest["State"] <= 1),
+                    # Saving waits for the prehistory's end: the quest is saved as started or not yet at all, unless
+                    # the kill came after that end.
+                    played = quest and quest["State"] == 2 and killed == "past the prehistory"
+                    require(not completed and (not quest or quest["State"] <= 1 or played),
                             f"after a kill in the prehistory: {quest}")
+                    if played:
+                        run.play("until MainScreen/PlayButton", "wait 2", f"expect not {PREHISTORY}")
+                        tally["prehistory found played"] += 1
+                        killed = None
+                        continue
                     tally["prehistory played again"] += 1
                 killed = None
                 # A fresh round always kills; a cutscene played again after a kill is sometimes killed once more.
                 if tally["kills"] < kills and (not again or chance.random() < 0.3):
-                    kill_in_cutscene(run, PREHISTORY, chance)
-                    tally.update({"kills": 1, "in the prehistory": 1})
-                    killed = "prehistory"
+                    inside = kill_in_cutscene(run, PREHISTORY, chance, prehistory_saved)
+                    killed = "prehistory" if inside else "past the prehistory"
+                    tally.update({"kills": 1, "in the prehistory" if killed == "prehistory" else
+                                  "in the prehistory, found past its end": 1})
                     continue
                 run.play(f"until {PREHISTORY}/Prop", f"until not {PREHISTORY}", "until MainScreen/PlayButton")
                 continue
@@ -840,14 +920,75 @@ def check_story_kills(program, starred, folder, kills, chance):
                 tally["stage played again"] += 1
             if tally["kills"] < kills and (not again or chance.random() < 0.3):
                 if kind == "reward":
-                    kill_in_cutscene(run, STAGE, chance, STAGE_SECONDS - 0.3, STAGE_SECONDS + 1.5)
+                    kill_in_cutscene(run, STAGE, chance, stage_saved, *REWARD_KILLS)
+                    tally["in the reward"] += 1
+                elif kill_in_cutscene(run, STAGE, chance, stage_saved):
+                    tally["in the stage"] += 1
                 else:
-                    kill_in_cutscene(run, STAGE, chance)
-                tally.update({"kills": 1, f"in the {kind}": 1})
+                    # The stage had ended after all: the kill fell after its end, as those of the reward do.
+                    kind = "reward"
+                    tally["in the stage, found past its end"] += 1
+                tally["kills"] += 1
                 killed = kind
                 continue
             killed = None
             run.play(f"until {STAGE}/Prop", f"until not {STAGE}", "until MainScreen/PlayButton", "wait 1")
+            stars, gold, quest, completed = story_state(folder)
+            require(completed and (stars, gold) == (base[0] - 1, base[1] + QUEST_GOLD),
+                    f"after the stage: {stars} stars and {gold} gold of {base}, completed {completed}")
+            tally["paid once"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
+def buying_stage():
+    """From the main screen to the dashboard, the stage bought with a star at its start button, through the star's
+    flight and the dashboard's going, to a moment after the stage has begun, with the time after each step."""
+    yield from ("tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", "wait 0.5",
+                "tap QuestItems/0/Card/StartButton", "frames")
+    yield from ("wait 0.05", "frames") * 40
+    yield from (f"until {STAGE}/Prop", "frames", "wait 0.5", "frames")
+
+
+def check_stage_purchase_kills(program, starred, folder, kills, chance):
+    """The first quest's stage is being bought with a star on the dashboard when the game is killed, between the tap
+    on its start button and the save that holds the purchase, or soon after. Each next start must find the star spent
+    and the stage bought, and play it again from its start, or neither, and offer the quest again; played to its end,
+    the stage has spent one star and paid the quest's gold once."""
+    tally, killed, base = Counter(), False, None
+    while killed or tally["kills"] < kills:
+        if not killed:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(starred, folder)
+        with Run(program, folder, STORY_CONTENT) as run:
+            start_story(run)
+            stars, gold, quest, completed = story_state(folder)
+            base = base or (stars, gold)
+            require(quest and not completed, f"after a kill in the purchase the quest is saved as {quest}")
+            bought = quest.get("PurchasedScenario", -1) == 0
+            require(bought or quest["State"] == 2, f"the quest is saved as {quest}")
+            require(quest.get("PurchasedScenario", -1) in (-1, 0) and quest.get("CurrentScenario", 0) == 0,
+                    f"the quest is saved as {quest}")
+            require((stars, gold) == (base[0] - bought, base[1]),
+                    f"{stars} stars and {gold} gold with the stage {'bought' if bought else 'not bought'}, from {base}")
+            tally["asked which copy to keep"] += run.was_asked
+            if killed:
+                tally["found bought" if bought else "found unbought"] += 1
+            killed = False
+            if bought:
+                # The stage plays again from its start.
+                run.play(f"until {STAGE}/Prop", f"until not {STAGE}", "until MainScreen/PlayButton", "wait 1")
+            else:
+                run.play("until MainScreen/QuestsButton", "until not FadeLoadingScreen", "wait 1")
+                commands = list(buying_stage())
+                if tally["kills"] < kills:
+                    earliest = commands.index("tap QuestItems/0/Card/StartButton")
+                    read = chance.choice((earliest, earliest + 1, earliest + 2,
+                                          chance.randint(earliest, len(commands) - 1)))
+                    run.kill_after(commands, read, chance)
+                    killed = True
+                    tally["kills"] += 1
+                    continue
+                run.play(*commands, f"until not {STAGE}", "until MainScreen/PlayButton", "wait 1")
             stars, gold, quest, completed = story_state(folder)
             require(completed and (stars, gold) == (base[0] - 1, base[1] + QUEST_GOLD),
                     f"after the stage: {stars} stars and {gold} gold of {base}, completed {completed}")
@@ -1645,8 +1786,12 @@ def main():
     parser.add_argument("--purchase-kills", type=int, default=0,
                         help="how often to kill the game as it sells a pack of gold and the piggy bank, and again as "
                              "the no-ads offer and the subscription sell theirs")
+    parser.add_argument("--mall-kills", type=int, default=0,
+                        help="how often to kill the game as it sells and opens the Mall's paid box of pictures")
     parser.add_argument("--story-kills", type=int, default=0,
                         help="how often to kill the game as it plays a quest's prehistory or stage, or pays it")
+    parser.add_argument("--stage-kills", type=int, default=0,
+                        help="how often to kill the game as it sells a quest's stage for a star on the dashboard")
     parser.add_argument("--daily-kills", type=int, default=0,
                         help="how often to kill the game as it gives a day of the daily gifts")
     parser.add_argument("--wardrobe-kills", type=int, default=0,
@@ -1685,9 +1830,15 @@ def main():
             offered = played("offered", NO_ADS_CONTENT, "include boot.drive", *picture_to_no_ads_offer(),
                              "tap NoAdsOfferWindow/Close", "until not NoAdsOfferWindow")
             check_offer_kills(program, offered, work / "data", arguments.purchase_kills, random.Random(arguments.seed))
+        if arguments.mall_kills:
+            check_mall_kills(program, played("booted for the Mall", NO_LESSONS, "include boot.drive"), work / "data",
+                             arguments.mall_kills, random.Random(arguments.seed))
         if arguments.story_kills:
             check_story_kills(program, played("starred", STORY_CONTENT, "include quest_stage.drive"), work / "data",
                               arguments.story_kills, random.Random(arguments.seed))
+        if arguments.stage_kills:
+            check_stage_purchase_kills(program, played("starred to buy", STORY_CONTENT, "include quest_stage.drive"),
+                                       work / "data", arguments.stage_kills, random.Random(arguments.seed))
         if arguments.daily_kills:
             check_daily_kills(program, played("booted", DAILY_CONTENT, "include boot.drive"), work / "data",
                               arguments.daily_kills, random.Random(arguments.seed))

@@ -43,7 +43,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int Day = 24 * 60 * 60;
-constexpr int Month = 30 * Day;
+/// The monthly product's period, in the definitions and at the stand-in store: the subscription window's month.
+constexpr int Month = 2628000;
 constexpr char Monthly[] = "subscription_monthly";
 
 int PaidEvents() {

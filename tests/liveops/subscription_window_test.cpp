@@ -110,7 +110,8 @@ TEST_F(SubscriptionWindowTest, EachEnabledDurationHasAButtonWithItsPricesAndSavi
         std::vector<int> Profits;
     };
     for (const Case& c : {
-             Case{true, true, {"$\u00A04.99", "$\u00A039.99"}, {"$\u00A05.06", "$\u00A03.33"}, {0, 34}},
+             // The monthly product lasts the window's month, so a month of it costs its price.
+             Case{true, true, {"$\u00A04.99", "$\u00A039.99"}, {"$\u00A04.99", "$\u00A03.33"}, {0, 33}},
              // A disabled duration is no base either: the year is then the shortest.
              Case{true, false, {"$\u00A039.99"}, {"$\u00A03.33"}, {0}},
              // No prices before the store is ready: nothing to compare, so nothing saved.

@@ -37,6 +37,11 @@ AdditionalOperationInfo OperationInfo(const std::string& context, const std::str
 } // namespace
 
 void QuestObjectsProcessor::Cancel() {
+    CloseBubble();
+    _walks.Restart();
+}
+
+void QuestObjectsProcessor::CloseBubble() {
     if (const Ref<ActivationObjectBubble> bubble = std::exchange(_bubble, nullptr))
         bubble->Close();
 }
@@ -44,7 +49,7 @@ void QuestObjectsProcessor::Cancel() {
 bool QuestObjectsProcessor::TryRevoke() {
     if (!Ref<ActivationObjectBubble>(_bubble))
         return false;
-    Cancel();
+    CloseBubble();
     return true;
 }
 
@@ -53,7 +58,7 @@ void QuestObjectsProcessor::Dispose() {
 }
 
 void QuestObjectsProcessor::Process(const Ref<ActivatableQuestObject>& questObject) {
-    Cancel();
+    CloseBubble();
     // A chest that has paid counts as used while its window is still open.
     if (questObject->IsUsed())
         return;
@@ -95,6 +100,7 @@ Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObje
             animator->StopAction();
     });
     const Vector3 point = questObject->InteractionPoint();
+    const CancellationToken cancelled = _walks.Token();
     std::string failure;
     try {
         co_await character->TryMoveTo(point, true);
@@ -102,6 +108,10 @@ Task<> QuestObjectsProcessor::ProcessAsync(Ref<ActivatableQuestObject> questObje
         // No way leads there any more (the ground under it changed since the tap): nothing is used or taken.
         failure = error.what();
     }
+    // A walk ends a frame after it is stopped, and a fade to a far object ends whatever comes meanwhile: after the
+    // cancel, as the player leaves the level and it saves, the object is no longer used, even by a character there.
+    if (failure.empty() && cancelled.IsCancelled())
+        failure = "the level's interactions were cancelled";
     if (failure.empty() && !HasArrived(*character, point))
         failure = "the walk was replaced or stopped";
     if (!failure.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventures/interactions/interaction_processor.h"
+#include "runtime/tasks/cancellation.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/math.h"
@@ -27,7 +28,8 @@ class QuestObjectsProcessor final : public BaseInteractionProcessor<ActivatableQ
 public:
     static constexpr std::string_view BubblePath = "UI/Bubbles/ActivationObjectBubble/ActivationObjectBubble";
 
-    /// Closes the open bubble.
+    /// Closes the open bubble, and ends the walks to objects: one that ends after this uses nothing. The level's
+    /// interactions are cancelled so as the player leaves it, before the save that leaving makes.
     void Cancel() override;
     /// Closes the open bubble, when there is one.
     bool TryRevoke() override;
@@ -36,7 +38,8 @@ public:
     /// Opens the object's window, when it has objectives; else its bubble, unless it skips that; else uses it at once.
     void Process(const Ref<ActivatableQuestObject>& questObject) override;
     /// The window's action: the character walks to the object, and only once it is there the object is used. A walk
-    /// with no way there fails; one that another walk replaced, or that was stopped, leaves the object as it was.
+    /// with no way there fails; one that another walk replaced, or that was stopped or cancelled, leaves the object as
+    /// it was.
     Task<> ProcessAsync(Ref<ActivatableQuestObject> questObject);
     /// A chest opens; any other object is used and drops its reward. An object used already gives nothing more.
     Task<> ProcessImmediate(Ref<ActivatableQuestObject> questObject);
@@ -48,6 +51,7 @@ public:
     void SpendObjectivesItems(const std::vector<Ref<ObjectiveDef>>& objectives, const AdditionalOperationInfo& info);
 
 private:
+    void CloseBubble();
     /// Where the bubble stands over the object.
     static Ref<Engine::SceneObject> Pivot(const Ref<ActivatableQuestObject>& questObject);
     /// Whether a walk towards the point ended with the character there.
@@ -62,6 +66,8 @@ private:
     Inject<IWindowsService> _windows;
     Inject<IAdventureLevelUtility> _levelUtility;
     Weak<ActivationObjectBubble> _bubble;
+    /// Cancelled by Cancel; each walk takes the token of its start.
+    CancellationSource _walks;
 };
 
 } // namespace TansyBrook

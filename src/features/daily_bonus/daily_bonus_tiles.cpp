@@ -110,6 +110,12 @@ Task<> LootboxDailyBonus::Open() {
         co_return;
     }
     try {
+        // With nothing the box can give now (no picture left to draw), the day stays to take: it is never taken
+        // without its gift.
+        if (!_lootBoxes->IsRewardAvailable(_box, ResourceChangeReasons::DBLootBox)) {
+            Log::Trace("[LootboxDailyBonus] The box " + Def->LootboxId + " has nothing to give; the day stays to take");
+            co_return;
+        }
         _funnel->Send(FunnelShortcuts::DailyBonus::DailyBonusLootboxOpened);
         // The day is counted as the box's pictures are given, before the save that holds them.
         co_await _commands->ExecuteAsync<OpenLootBoxCommand>(

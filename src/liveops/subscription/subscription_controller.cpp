@@ -158,7 +158,8 @@ void SubscriptionController::SendPaid() {
     _analytics->SendEvent<PaidSubscriptionEvent>();
 }
 
-bool SubscriptionController::ContinueSubscription(const std::string& productId, int expireTime, bool canceled) {
+bool SubscriptionController::ContinueSubscription(const std::string& productId, int expireTime, bool canceled,
+                                                  std::function<void()> onNewPeriod) {
     const Ref<SubscriptionVariantDef> variant = _data->Def().FindVariantByProductId(productId);
     // The definitions list every subscription product, so this is a fault of theirs; such a report credits nothing.
     if (!variant) {
@@ -182,6 +183,8 @@ bool SubscriptionController::ContinueSubscription(const std::string& productId, 
                             {ResourceChangeReasons::SubscriptionContinue, variant->Id});
             SendPaid();
         }
+        if (onNewPeriod)
+            onNewPeriod();
     }
     _data->HasSubscriptionProperty->SetValue(true);
     _data->SubscriptionCanceledProperty->SetValue(canceled);

@@ -58,7 +58,8 @@ public:
     bool IsActiveSubscriptionCanceled() const;
     void SetIsActiveSubscriptionCanceled(bool canceled);
 
-    bool ContinueSubscription(const std::string& productId, int expireTime, bool canceled) override;
+    bool ContinueSubscription(const std::string& productId, int expireTime, bool canceled,
+                              std::function<void()> onNewPeriod = {}) override;
     /// Pays the rewards of the whole periods since the last time, and gives what they brought. Throws without a
     /// subscription.
     RewardResultList TryAccruePeriodicReward();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "binding/context.h"
@@ -56,8 +57,10 @@ class ISubscriptionController : public virtual Object {
 public:
     virtual bool HasSubscription() const = 0;
     /// Credits a report of the store: the product's id in the definitions, the end of its period in UTC seconds, and
-    /// whether it will renew. True when the report began a new period, which it paid and saved.
-    virtual bool ContinueSubscription(const std::string& productId, int expireTime, bool canceled) = 0;
+    /// whether it will renew. True when the report began a new period, which it paid and saved. `onNewPeriod` runs
+    /// when it begins one, after the period is paid and before the save, so that the save holds what it records.
+    virtual bool ContinueSubscription(const std::string& productId, int expireTime, bool canceled,
+                                      std::function<void()> onNewPeriod = {}) = 0;
     /// "inactive", "canceled" or "active".
     virtual std::string GetAnalyticsStatus() const = 0;
     /// Whether the shops and the library may show the subscription's banner.

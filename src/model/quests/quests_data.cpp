@@ -142,6 +142,16 @@ DaySave DayData::Save() const {
     return {Def->Id, Idx, LastViewedProgress};
 }
 
+Ref<DayRewardDef> DayData::GoalDue(int progress) const {
+    if (LastViewedProgress == progress)
+        return nullptr;
+    for (const Ref<DayRewardDef>& goal : Def->Rewards) {
+        if (goal->NeededProgress == progress && RestrictionDefUtils::IsPasses(goal->Restriction))
+            return goal;
+    }
+    return nullptr;
+}
+
 const Ref<QuestsDef>& QuestsData::Def() const {
     return _gameDef->Quests;
 }
@@ -230,6 +240,15 @@ void QuestsData::CompleteCurrentDay() {
     }
     Log::Exception(DaysCompletedInWrongOrderException("Day " + current->Id() + " already completed."));
     RunRepairDaysProtocol(current->Idx);
+}
+
+bool QuestsData::IsCurrentDayGiftDue() {
+    const Ref<DayData> day = CurrentDay();
+    if (!day)
+        return false;
+    const auto progress = std::ranges::count_if(
+        day->Def->Quests, [this](const std::string& questId) { return CompletedQuests.Contains(questId); });
+    return day->GoalDue(static_cast<int>(progress)) != nullptr;
 }
 
 bool QuestsData::RunRepairDaysProtocol(int actualIdx) {

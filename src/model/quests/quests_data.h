@@ -17,6 +17,7 @@ namespace TansyBrook {
 
 class GameDef;
 struct DayDef;
+struct DayRewardDef;
 struct QuestDef;
 struct QuestScenarioDef;
 struct QuestsDef;
@@ -114,6 +115,9 @@ public:
     const std::string& Id() const;
     bool HasQuests() const;
     DaySave Save() const;
+    /// The goal that `progress` reaches exactly, with its restrictions passing, while the bar has not yet shown that
+    /// progress: the gift that the dashboard gives at its next look. None otherwise.
+    Ref<DayRewardDef> GoalDue(int progress) const;
 
     const Ref<DayDef> Def;
     const int Idx;
@@ -166,6 +170,8 @@ public:
     Ref<DayData> GetActualDay();
     /// Records the current day as completed; it moves on later, by UpdateCurrentDay.
     void CompleteCurrentDay();
+    /// Whether the current day's completed quests have reached a goal whose gift the dashboard has not given yet.
+    bool IsCurrentDayGiftDue();
 
     QuestsSave Save();
     void Restore(const QuestsSave& save);

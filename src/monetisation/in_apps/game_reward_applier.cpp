@@ -64,21 +64,16 @@ void GameRewardApplier::OnSubscriptionPurchased(const InAppSubscription& subscri
     const Ref<ProductDef> def = _inApps->FindProductBySku(sku);
     if (!def)
         return Log::TraceImportant("[GameRewardApplier] Subscription product not found: " + sku);
-    const bool isNewPeriod = ContinueSubscription(*def, subscription);
-    if (isNewPeriod)
-        _inApps->RegisterPurchase(sku, subscription.TransactionId);
+    // The period, its rewards and the record of the transaction go into the subscription's one save.
+    const bool isNewPeriod = _subscription->ContinueSubscription(
+        def->Id, subscription.ExpireDate, subscription.Canceled,
+        [this, &sku, &subscription] { _inApps->RegisterPurchase(sku, subscription.TransactionId); });
     Log::TraceImportant(fmt::format("[GameRewardApplier] isNewPeriod {}", isNewPeriod));
     if (needToTrack && isNewPeriod)
         Log::TraceImportant(subscription.IsTrial ? "[GameRewardApplier] Track trial subscription"
                                                  : "[GameRewardApplier] Track paid subscription");
-    if (isNewPeriod)
-        _gameState->Save(false);
     Log::TraceImportant(fmt::format("[GameRewardApplier] Subscription applied: productId={}, expireDate={}", sku,
                                     subscription.ExpireDate));
-}
-
-bool GameRewardApplier::ContinueSubscription(const ProductDef& def, const InAppSubscription& subscription) {
-    return _subscription->ContinueSubscription(def.Id, subscription.ExpireDate, subscription.Canceled);
 }
 
 } // namespace TansyBrook

@@ -8,7 +8,6 @@ class IGameStateController;
 class ISubscriptionController;
 class InAppsController;
 class RewardsController;
-struct ProductDef;
 
 /// Pays what the store delivers: a product's rewards, recorded and saved to the server before the store hears that
 /// it was delivered. A non-consumable is paid once, and so is a transaction that a restart brings again.
@@ -22,8 +21,6 @@ public:
 private:
     void Setup() override;
     bool IsRecorded(const std::string& transactionId) const;
-    /// Whether the report begins a new period of the subscription.
-    bool ContinueSubscription(const ProductDef& def, const InAppSubscription& subscription);
 
     Inject<IInAppService> _service;
     Inject<InAppsController> _inApps;

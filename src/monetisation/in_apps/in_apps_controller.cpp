@@ -43,12 +43,22 @@ Task<PurchaseResult> InAppsController::PurchaseAsync(std::string productId, std:
 }
 
 Task<PurchaseResult> InAppsController::PurchaseAsync(Ref<ProductDef> product, std::optional<std::string> offerId) {
-    bool isLocked = false;
+    if (_isPurchasing) {
+        Log::TraceImportant("[InAppsController] A purchase runs already; that of " + product->GetDefaultPlatformSku() +
+                            " did not start");
+        co_return PurchaseResult::Failed(FailReasonType::Other);
+    }
+    _isPurchasing = true;
+    Ref<LockScreen> lock;
+    const Finally done([this, &lock] {
+        _isPurchasing = false;
+        if (lock)
+            lock->Destroy();
+    });
     try {
         if (!_service->IsReady())
             co_return PurchaseResult::Failed(FailReasonType::NoInternet);
-        SetScreenLocked(true);
-        isLocked = true;
+        lock = ShowLockScreen();
         const CancellationSource timeout;
         CancelAfter(timeout, ReachabilityTimeout);
         const bool isReachable = co_await _reachability->Verify(timeout.Token());
@@ -56,7 +66,6 @@ Task<PurchaseResult> InAppsController::PurchaseAsync(Ref<ProductDef> product, st
         if (!isReachable) {
             Log::TraceImportant("[InAppsController] No connection to the store; the purchase of " +
                                 product->GetDefaultPlatformSku() + " did not start");
-            SetScreenLocked(false);
             co_return PurchaseResult::Failed(FailReasonType::NoInternet);
         }
         _sessionWatcher->UseTriggerOnce("inapp");
@@ -67,13 +76,10 @@ Task<PurchaseResult> InAppsController::PurchaseAsync(Ref<ProductDef> product, st
             {holder, [holder](StoreFailureReason) { holder->Result = PurchaseResult::Failed(FailReasonType::Other); }});
         co_await WaitUntil([holder] { return holder->Result.IsValid; });
         _sessionWatcher->ResetTrigger();
-        SetScreenLocked(false);
         co_return holder->Result;
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    if (isLocked)
-        SetScreenLocked(false);
     co_return PurchaseResult::Failed(FailReasonType::Exception);
 }
 
@@ -82,14 +88,17 @@ Task<> InAppsController::CancelAfter(CancellationSource source, double seconds) 
     source.Cancel();
 }
 
+Ref<LockScreen> InAppsController::ShowLockScreen() {
+    const Ref<LockScreen> lock = _windows->GetScreen<LockScreen>();
+    lock->Activate();
+    return lock;
+}
+
 void InAppsController::SetScreenLocked(bool isLocked) {
-    if (isLocked) {
-        const Ref<LockScreen> lock = _windows->GetScreen<LockScreen>();
-        _lockScreen = lock;
-        lock->Activate();
-    } else if (const Ref<LockScreen> lock = _lockScreen) {
+    if (isLocked)
+        _lockScreen = ShowLockScreen();
+    else if (const Ref<LockScreen> lock = _lockScreen)
         lock->Destroy();
-    }
 }
 
 bool InAppsController::CanRestorePurchases() const {

@@ -38,7 +38,8 @@ public:
 
     /// The task fails when no product has the id.
     Task<PurchaseResult> PurchaseAsync(std::string productId, std::optional<std::string> offerId);
-    /// Never fails: an error is logged and gives Exception.
+    /// Never fails: an error is logged and gives Exception. One purchase runs at a time: another started meanwhile
+    /// fails at once as Other, and leaves the running one and its lock screen alone.
     Task<PurchaseResult> PurchaseAsync(Ref<ProductDef> product, std::optional<std::string> offerId);
 
     bool CanRestorePurchases() const;
@@ -66,6 +67,8 @@ public:
 
 private:
     Ref<ProductDef> GetProductById(const std::string& id) const;
+    /// Shows a lock screen of the caller's own, which the caller destroys.
+    Ref<LockScreen> ShowLockScreen();
     void SetScreenLocked(bool isLocked);
     Task<> CancelAfter(CancellationSource source, double seconds);
     void OnRestored(Callback<void()> onSuccess);
@@ -78,7 +81,9 @@ private:
     Inject<ISessionWatcher> _sessionWatcher;
     Inject<IWindowsService> _windows;
     Ref<IInternetReachabilityVerifier> _reachability;
+    /// The restore's.
     Weak<LockScreen> _lockScreen;
+    bool _isPurchasing = false;
 };
 
 } // namespace TansyBrook

@@ -116,25 +116,21 @@ Task<> DayProgressBar::UpdateDisplayedProgressAsync() {
 bool DayProgressBar::CheckNewGoalRewards(NewGoalRewards& found) const {
     found = {};
     const Ref<DayData> day = GetCurrentDay();
-    if (!day || day->LastViewedProgress == DayProgress())
+    const Ref<DayRewardDef> goal = day ? day->GoalDue(DayProgress()) : nullptr;
+    if (!goal)
         return false;
-    for (const Ref<DayRewardDef>& goal : day->Def->Rewards) {
-        if (goal->NeededProgress != DayProgress() || !RestrictionDefUtils::IsPasses(goal->Restriction))
-            continue;
-        for (const Ref<RewardDef>& reward : goal->Rewards) {
-            if (RestrictionDefUtils::IsPasses(reward->Restrictions))
-                found.Rewards.push_back(reward);
-        }
-        for (const Ref<GoalReward>& marker : GoalRewards->Items()) {
-            if (marker->Def == goal) {
-                found.Marker = marker;
-                break;
-            }
-        }
-        found.SendFunnel = goal->SendFunnel;
-        return true;
+    for (const Ref<RewardDef>& reward : goal->Rewards) {
+        if (RestrictionDefUtils::IsPasses(reward->Restrictions))
+            found.Rewards.push_back(reward);
     }
-    return false;
+    for (const Ref<GoalReward>& marker : GoalRewards->Items()) {
+        if (marker->Def == goal) {
+            found.Marker = marker;
+            break;
+        }
+    }
+    found.SendFunnel = goal->SendFunnel;
+    return true;
 }
 
 Task<> DayProgressBar::GiveRewardsAsync() {

@@ -186,6 +186,12 @@ Task<> InitQuestTask::RunAsync(Any args, ProgressCallback onProgressChanged) {
 
 Task<> UpdateCurrentDayTask::RunAsync(Any, ProgressCallback) {
     try {
+        // The dashboard gives a goal's gift at its next look, and only then moves the day on: moved on now, the day's
+        // gift would never come.
+        if (_quests->IsCurrentDayGiftDue()) {
+            Log::Trace("[UpdateCurrentDayTask] The current day stays until the dashboard has given its gift");
+            co_return;
+        }
         _quests->UpdateCurrentDay();
     } catch (const std::exception& error) {
         Log::Exception(error);

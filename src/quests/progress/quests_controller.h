@@ -92,7 +92,8 @@ private:
     Inject<ITutorials> _tutorials;
 };
 
-/// Moves the current day on, and repairs the days on record. A failure is logged.
+/// Moves the current day on, and repairs the days on record, unless the day has a gift that the dashboard has still to
+/// give. A failure is logged.
 class UpdateCurrentDayTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;

@@ -117,6 +117,32 @@ TEST_F(QuestObjectsTest, TheWindowOfAnObjectWithObjectivesUsesItOnceTheCharacter
     EXPECT_FALSE(items->Have(ItemType::Stone, 2));
 }
 
+TEST_F(QuestObjectsTest, LeavingTheLevelOnTheWayLeavesTheObjectAsTheLeavesSaveHasIt) {
+    // The home button cancels the level's interactions, as here, and saves at once; nothing the walk would do after
+    // that save may be spent or paid, since the object's new state would not be saved with it.
+    const Ref<ActivatableQuestObject> gate = Object("Gate");
+    const Ref<IAdventureItemsController> items = Resolve<IAdventureItemsController>();
+    items->Add(ItemType::Stone, 2, AdditionalOperationInfo());
+    RunSeconds(AdventureQuestsProcessor::QuestUpdateDelay + 0.1);
+    const int gold = Gold();
+    Tap(gate);
+    RunSeconds(0.5);
+    Open<QuestObjectWindow>()->OnActivate();
+    // In reach of the gate, and still on the way.
+    RunUntil([&] {
+        return gate->IsActivated() || glm::distance(Node("Character")->Position(), gate->InteractionPoint()) < 1;
+    });
+    ASSERT_FALSE(gate->IsActivated());
+    Object<AdventureCharacterController>("Character")->Stop();
+    Processor()->Cancel();
+    Save();
+    RunSeconds(2);
+    EXPECT_FALSE(gate->IsActivated());
+    EXPECT_EQ(_uses, 0);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(items->Have(ItemType::Stone, 2));
+}
+
 TEST_F(QuestObjectsTest, AWindowWhoseObjectCannotBeReachedLeavesItAsItWas) {
     const Ref<ActivatableQuestObject> gate = Object("Gate");
     Resolve<IAdventureItemsController>()->Add(ItemType::Stone, 2, AdditionalOperationInfo());

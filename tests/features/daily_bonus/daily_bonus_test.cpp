@@ -315,6 +315,20 @@ TEST_F(DailyBonusTest, ABoxDayIsCountedWithTheSaveOfWhatItGives) {
     EXPECT_EQ(Resolve<LootBoxesData>()->Find("Purse")->OpenCount, 1);
 }
 
+TEST_F(DailyBonusTest, APictureDayWithNoPictureLeftToDrawStaysToTakeAndLogsNothing) {
+    // As for a player who owns every untagged picture: the box draws from pictures that none are left of.
+    WriteContent("Defs/LootBoxes.json", R"({"LootBoxes": [{"Id": "Pictures", "DropDefs": [
+        {"Rewards": [{"$Type": "LevelsCountRewardDef", "Count": 2, "CollectionTag": "NoSuchAlbum"}]}]}]})");
+    Start("+00:00", Days(R"({"$Type": "LootboxDailyBonusDef", "LootboxId": "Pictures"})"));
+    TapDay(OpenThroughGraph(), 1);
+    RunUntil([] { return !Calendar(); });
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Data()->TakenRewards, 0) << "the day is not taken without its gift";
+    EXPECT_EQ(Resolve<LootBoxesData>()->Find("Pictures")->OpenCount, 0);
+    KillAndStartLater(10);
+    EXPECT_EQ(Data()->TakenRewards, 0);
+}
+
 TEST_F(DailyBonusTest, TheNextDaysReminderIsScheduledOnceHoweverManyQueuesRegisterIt) {
     // The daily bonus's own reminders among all that the scheduler collects.
     const auto Reminders = [] {

@@ -4,6 +4,7 @@
 #include "engine/assets/content_store.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "model/liveops/subscription_data.h"
 #include "model/player/in_apps_data.h"
 #include "monetisation/in_apps/product_metadata_utils.h"
 #include "notices/lock_screen.h"
@@ -175,6 +176,44 @@ TEST_F(InAppsTest, AnActiveSubscriptionIsAnnouncedAtTheStartWithNoPurchaseRunnin
                     {HasSubstr("Find active subscription for product (subscription_monthly)"),
                      HasSubstr("Subscription applied: productId=subscription_monthly, expireDate=2000000000")}));
     EXPECT_EQ(InApps()->GetNumPurchases(), 1) << "its first period";
+}
+
+TEST_F(InAppsTest, EverySaveHoldsASubscriptionsPeriodWithItsRecord) {
+    // A kill after any save finds the period, its rewards and the store's transaction all kept, or none of them.
+    std::vector<std::pair<int, int>> saved;
+    Resolve<IGameStateController>()->BeforeSave.Subscribe(InApps(), [&saved] {
+        saved.emplace_back(Resolve<SubscriptionData>()->SubscriptionNumber, InApps()->GetNumPurchases());
+    });
+    EXPECT_TRUE(Buy("subscription_monthly").IsSucceeded);
+    ASSERT_FALSE(saved.empty());
+    for (const auto& [periods, purchases] : saved)
+        EXPECT_EQ(periods, purchases) << "periods and records saved apart";
+    EXPECT_EQ(saved.back(), std::pair(1, 1));
+
+    Start();
+    EXPECT_EQ(Resolve<SubscriptionData>()->SubscriptionNumber, 1);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 1) << "the next start pays nothing again";
+}
+
+TEST_F(InAppsTest, APurchaseStartedWhileAnotherRunsIsRefusedAndEachLockGoesWithItsOwn) {
+    const int gold = Gold()->Amount();
+    const Task<PurchaseResult> first = InApps()->PurchaseAsync("gold_small", std::nullopt);
+    const Task<PurchaseResult> second = InApps()->PurchaseAsync("gold_medium", std::nullopt);
+    ASSERT_TRUE(second.IsCompleted()) << "refused at once";
+    EXPECT_TRUE(Await(second).IsFailed());
+    RunUntil([] { return Input::IsDiverted(); });
+    EXPECT_TRUE(IsLocked());
+    TapSheet("Buy");
+    EXPECT_TRUE(Await(first).IsSucceeded);
+    RunSeconds(1);
+    EXPECT_FALSE(IsLocked()) << "the input is free again";
+    EXPECT_EQ(Gold()->Amount(), gold + 500);
+    EXPECT_EQ(InApps()->GetNumPurchases(), 1);
+
+    // Once it has ended, the next purchase runs as usual, under a lock of its own.
+    EXPECT_TRUE(Buy("gold_small").IsSucceeded);
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(Gold()->Amount(), gold + 1000);
 }
 
 TEST_F(InAppsTest, TheDevelopmentStoreFailsAPurchaseWhoseDeliveryThrows) {

@@ -1,8 +1,11 @@
 #include <memory>
+#include <string>
 
 #include "core/service_locator.h"
 #include "defs/quests/quests_def.h"
 #include "model/quests/quests_data.h"
+#include "model/quests/scenarios_data.h"
+#include "persistence/game_state_controller.h"
 #include "support/scripted_play.h"
 
 // The dashboard in the whole running game as the prologue ends, which no short script can play up to.
@@ -29,16 +32,19 @@ void EndPrologue() {
     quests->AddNewQuest(quests->Def()->GetQuestDef("01_001_Table"))->SetState(QuestState::PrehistoryExecuted);
 }
 
-TEST(DashboardInPlayTest, TheProloguesEndClosesItsQuestGivesTheDaysGiftOnceAndUnlocksTheSecondPageOfNotes) {
-    // On the second start, when no cutscene plays.
-    PlayScript(R"drive(
-        include boot.drive
+/// A clean restart, up to the main screen once nothing covers it.
+constexpr char Restarting[] = R"drive(
         restart
         until LaunchScreen/Start
         tap LaunchScreen/Start
         until MainScreen/QuestsButton
         until not FadeLoadingScreen
         wait 1
+)drive";
+
+TEST(DashboardInPlayTest, TheProloguesEndClosesItsQuestGivesTheDaysGiftOnceAndUnlocksTheSecondPageOfNotes) {
+    // On the second start, when no cutscene plays.
+    PlayScript(std::string("include boot.drive") + Restarting + R"drive(
         expect ResourceBar/Gold = 300
         tap MainScreen/QuestsButton
         until QuestItems/0/Card/Name = "A warm stove"
@@ -82,6 +88,41 @@ TEST(DashboardInPlayTest, TheProloguesEndClosesItsQuestGivesTheDaysGiftOnceAndUn
                [starts = std::make_shared<int>(0)] {
                    if (++*starts == 2)
                        EndPrologue();
+               });
+}
+
+TEST(DashboardInPlayTest, AStartBeforeTheDashboardHasGivenTheDaysLastGiftKeepsTheDayForIt) {
+    // The prologue ends and is saved on the second start; the third comes before any look at the dashboard, and its
+    // start-up leaves the day for the dashboard, which gives the gift and then moves on, as without the restart.
+    PlayScript(std::string("include boot.drive") + Restarting + Restarting + R"drive(
+        expect setting stateSaver.localState at Quests.CurrentDay.DefId = "00_Prologue"
+        expect ResourceBar/Gold = 300
+        tap MainScreen/QuestsButton
+        until RewardWindow/UnpackButton
+        expect ResourceBar/Gold = 400
+        tap RewardWindow/UnpackButton
+        until BasicRewardScreen/Claim
+        tap BasicRewardScreen/Claim
+        until not BasicRewardScreen
+        until DashboardWindow/DayName = "Day 1"
+        expect DashboardWindow/Count = "0 / 5"
+        key Escape
+        until not DashboardWindow
+    )drive" + Restarting +
+                   R"drive(
+        tap MainScreen/QuestsButton
+        until DashboardWindow/DayName = "Day 1"
+        wait 2
+        expect not RewardWindow
+        expect ResourceBar/Gold = 400
+    )drive",
+               [starts = std::make_shared<int>(0)] {
+                   if (++*starts != 2)
+                       return;
+                   // As after the morning card that the prologue's end plays, whose save holds it played.
+                   EndPrologue();
+                   ServiceLocatorHack::Resolve<ScenariosData>()->CompletedScenarios.insert("Morning_After_Prologue");
+                   ServiceLocatorHack::Resolve<IGameStateController>()->Save(true);
                });
 }
 
