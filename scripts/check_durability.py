@@ -3,8 +3,8 @@
 the end of the adverts and the subscription for money, while it sells the Mall's paid box for gold, while it plays
 the story's cutscenes and sells a stage of a quest for a star, while it gives a day of
 the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
-the lessons of a new player play and while it plays the first adventure, and fills its disk, then looks at what is
-left; and crashes it on purpose through the testers' menu, to see it start again."""
+the lessons of a new player play and while it plays the first adventure, leaves that adventure at moments after each
+use of its objects, and fills its disk, then looks at what is left; and crashes it on purpose through the testers' menu, to see it start again."""
 
 import argparse
 import csv
@@ -1587,9 +1587,8 @@ def panning_to(run, level, name):
         run.camera = x - across / PIXELS_ACROSS, z + deep / PIXELS_DEEP
 
 
-def play_deed(run, level, deed, chance, kill=False):
-    """Plays a deed and returns the frame count at its end. With `kill`, kills the game at a random moment of its way
-    or of the time after it, and returns the frame count at its end if it got there, and the last frame count seen."""
+def deed_commands(run, level, deed):
+    """Brings the deed's object into view and returns the commands that do the deed from there."""
     if deed.before:
         run.play(*deed.before)
     commands = list(deed.commands)
@@ -1618,7 +1617,13 @@ def play_deed(run, level, deed, chance, kill=False):
         panning_to(run, level, deed.uses)
         shown = any(node["path"].endswith(ready) for node in run.play("wait 1", "dump")[-1]["nodes"])
         commands = [f"tap {ready if shown else deed.uses}", *commands]
-    commands.append("frames")
+    return commands
+
+
+def play_deed(run, level, deed, chance, kill=False):
+    """Plays a deed and returns the frame count at its end. With `kill`, kills the game at a random moment of its way
+    or of the time after it, and returns the frame count at its end if it got there, and the last frame count seen."""
+    commands = deed_commands(run, level, deed) + ["frames"]
     if not kill:
         return run.play(*commands)[-1]["frames"]
     own = len(commands)
@@ -1713,6 +1718,48 @@ def check_adventure_kills(program, booted, folder, kills, chance):
     print(summary())
 
 
+# After the tap that uses a quest object or clears an obstacle, the player goes home this many seconds later.
+LEAVING_AFTER = (0.5, 1.5, 2.5, 3.5)
+
+
+def check_adventure_leaves(program, booted, folder, chance):
+    """The first adventure is played from the widget, and the player goes home at moments after the tap that uses
+    each quest object or clears each obstacle of the way, while the hedgehog walks there and works. The home button
+    saves at once and the level then goes; the save must hold what each use spent and paid together with the
+    object's new state, each once, or none of these. A moment when a window covers the home button is passed over."""
+    level = adventure_level(program)
+    tally = Counter()
+    for index, deed in enumerate(ADVENTURE_DEEDS):
+        if not (deed.uses or deed.clears):
+            continue
+        for delay in LEAVING_AFTER:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(booted, folder)
+            base = adventure_figures(folder, level)
+            with Run(program, folder, ADVENTURE_CONTENT) as run:
+                run.camera = start_view(level, level.start)
+                run.launch()
+                run.play("until MainScreen/PlayButton", "until not FadeLoadingScreen", *entering_adventure())
+                for earlier in ADVENTURE_DEEDS[:index]:
+                    play_deed(run, level, earlier, chance)
+                commands = deed_commands(run, level, deed)
+                # Up to the tap that uses or clears it: past the object's window or the question of its price.
+                used = 0 if deed.clears else next(
+                    (at for at, command in enumerate(commands) if command.startswith("until not ")), 0)
+                run.play(*commands[:used + 1], f"wait {delay}")
+                in_sight = [node["path"] for node in run.play("dump")[-1]["nodes"]]
+                if not any("AdventureScreen/" in path and path.endswith("/HomeButton") for path in in_sight):
+                    tally["home covered"] += 1
+                    continue
+                run.play("tap AdventureScreen/HomeButton", "until MainScreen/AdventuresWidget within 40", "wait 2")
+                run.quit()
+            figures = adventure_figures(folder, level)
+            require_paid_once_in_level(level, base, figures)
+            tally["found done" if deed.done(figures) else "found not done"] += 1
+            tally["left"] += 1
+        print(f"{deed.name}: {', '.join(f'{name}: {count}' for name, count in tally.items())}", flush=True)
+
+
 def check_cheat_crash(program, folder):
     """The testers' forced crashes end the game, at once or when their time is up, and the next start on the same
     folder comes back with its save and the menu locked again. The forced hangs hold the game and let it go on."""
@@ -1803,6 +1850,9 @@ def main():
                         help="how often to kill the game inside each lesson of a new player")
     parser.add_argument("--adventure-kills", type=int, default=0,
                         help="how often to kill the game as it plays the first adventure")
+    parser.add_argument("--adventure-leaves", action="store_true",
+                        help="go home from the first adventure at moments after each quest object's and obstacle's "
+                             "use")
     parser.add_argument("--cheat-crash", action="store_true",
                         help="crash the game through the testers' menu, then start it again on its folder")
     parser.add_argument("--full-disk", action="store_true")
@@ -1856,6 +1906,9 @@ def main():
         if arguments.adventure_kills:
             check_adventure_kills(program, played("booted for the adventure", ADVENTURE_CONTENT, "include boot.drive"),
                                   work / "data", arguments.adventure_kills, random.Random(arguments.seed))
+        if arguments.adventure_leaves:
+            check_adventure_leaves(program, played("booted to leave the adventure", ADVENTURE_CONTENT,
+                                                   "include boot.drive"), work / "data", random.Random(arguments.seed))
         if arguments.kills:
             check_kills(program, work / "opened", work / "data", arguments.kills, random.Random(arguments.seed))
         if arguments.cheat_crash:
