@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/host/display.h"
 #include "engine/host/host_window.h"
@@ -81,14 +82,13 @@ void FramesAgainstFill::Run(const std::function<void()>& frame) {
             _timed[draw].Nanoseconds = uint64_t(Median(times));
         }
     }
-    if (!_overdraw) {
+    if (_runs++ % CountEvery == 0 && _counted.size() < CountedFrames) {
         // Reading each draw's triangles back takes time of its own, so this frame is not timed.
         RenderDevice& device = RenderDevice::Get();
         device.CountPixels(true);
         frame();
-        _counted = device.CountedDraws();
         const Vector2Int window = Screen::WindowSize();
-        _overdraw = device.ShadedPixels() / (double(window.x) * window.y);
+        _counted.push_back({device.ShadedPixels() / (double(window.x) * window.y), device.CountedDraws()});
         device.CountPixels(false);
         return;
     }
@@ -99,12 +99,13 @@ void FramesAgainstFill::Run(const std::function<void()>& frame) {
 void FramesAgainstFill::Report(benchmark::State& state, const std::string& figure, const std::string& overdraw) const {
     state.counters["DrawCalls"] = Display::Current().DrawCalls();
     ReportRatio(state, figure, _frames, _fills);
-    if (!overdraw.empty() && _overdraw)
-        ReportFigure(state, overdraw, *_overdraw);
+    const CountedFrame* counted = MedianCount();
+    if (!overdraw.empty() && counted)
+        ReportFigure(state, overdraw, counted->Overdraw);
     if (timeDraws)
         PrintDrawTimes(figure);
-    if (listOverdraw)
-        PrintOverdraw(overdraw.empty() ? figure : overdraw);
+    if (listOverdraw && counted)
+        PrintOverdraw(overdraw.empty() ? figure : overdraw, *counted);
     if (!framesFolder.empty())
         SaveFrame(figure);
 }
@@ -154,26 +155,41 @@ void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {
     std::fputs(table.c_str(), stderr);
 }
 
-void FramesAgainstFill::PrintOverdraw(const std::string& figure) const {
+const FramesAgainstFill::CountedFrame* FramesAgainstFill::MedianCount() const {
+    if (_counted.empty())
+        return nullptr;
+    std::vector<const CountedFrame*> frames;
+    for (const CountedFrame& frame : _counted)
+        frames.push_back(&frame);
+    std::ranges::sort(frames, {}, &CountedFrame::Overdraw);
+    return frames[frames.size() / 2];
+}
+
+void FramesAgainstFill::PrintOverdraw(const std::string& figure, const CountedFrame& frame) const {
+    const std::vector<TimedDraw>& draws = frame.Draws;
     const Vector2Int size = Screen::WindowSize();
     const double window = double(size.x) * size.y;
     double total = 0;
     std::map<std::string, std::pair<double, int>> byShader;
-    for (const TimedDraw& draw : _counted) {
+    for (const TimedDraw& draw : draws) {
         total += draw.Pixels;
         auto& [pixels, calls] = byShader[draw.Shader];
         pixels += draw.Pixels;
         ++calls;
     }
-    std::string table = fmt::format("{}: {} draw calls and clears shade {:.2f} windows of {} x {} pixels\n", figure,
-                                    _counted.size(), total / window, size.x, size.y);
-    std::vector<size_t> order(_counted.size());
+    std::vector<double> each;
+    for (const CountedFrame& counted : _counted)
+        each.push_back(counted.Overdraw);
+    std::string table = fmt::format("{}: the median of the frames counted ({:.2f}), {} draw calls and clears, shades "
+                                    "{:.2f} windows of {} x {} pixels\n",
+                                    figure, fmt::join(each, ", "), draws.size(), total / window, size.x, size.y);
+    std::vector<size_t> order(draws.size());
     for (size_t draw = 0; draw < order.size(); ++draw)
         order[draw] = draw;
-    std::ranges::stable_sort(order, std::greater{}, [&](size_t draw) { return _counted[draw].Pixels; });
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t draw) { return draws[draw].Pixels; });
     table += "  draw  windows  blended  shader  texture\n";
     for (size_t rank = 0; rank < std::min(ListedDraws, order.size()); ++rank) {
-        const TimedDraw& draw = _counted[order[rank]];
+        const TimedDraw& draw = draws[order[rank]];
         table += fmt::format("  {:4}  {:7.3f}  {:7}  {}  {}\n", order[rank], draw.Pixels / window,
                              draw.Blended ? "yes" : "no", draw.Shader, draw.Texture.empty() ? "-" : draw.Texture);
     }
