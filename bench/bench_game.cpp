@@ -44,6 +44,8 @@ constexpr int FirstAddedIdx = 100'000;
 /// Past those of the copies that grow the catalogue.
 constexpr int FirstSetPictureIdx = 200'000;
 constexpr int StrokeSide = 10;
+
+Vector2Int windowSize{BenchWindowWidth, BenchWindowHeight};
 constexpr int PatchSide = StrokeSide + 4;
 
 fs::path Shipped(const fs::path& name) {
@@ -116,12 +118,16 @@ Ref<PixelScreen> PaintingScreen() {
 
 } // namespace
 
+void BenchGame::SetWindowSize(Vector2Int size) {
+    windowSize = size;
+}
+
 GameOptions BenchGame::OptionsAt(const fs::path& home) {
     GameOptions options;
     options.PrintConsole = false;
     options.DataFolder = home / "data";
     options.ContentOverlays = {Added(home)};
-    options.WindowSize = {BenchWindowWidth, BenchWindowHeight};
+    options.WindowSize = windowSize;
     fs::create_directories(options.DataFolder);
     fs::create_directories(Added(home));
     return options;

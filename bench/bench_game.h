@@ -18,6 +18,9 @@ public:
     enum class Drawing { Off, On };
 
     static GameOptions OptionsAt(const std::filesystem::path& home);
+    /// The window of the games that this process makes from now on: 540 x 960 unless changed. The probes, each a
+    /// process of its own, keep that.
+    static void SetWindowSize(Vector2Int size);
     /// Gives the player a square picture of 40 colours, with a patch of the first one in the middle.
     static void AddPicture(const std::filesystem::path& home, int side);
     /// Adds copies of the shipped pictures until there are that many in all, and that many owned.

@@ -121,7 +121,7 @@ void CutsceneFrame(benchmark::State& state) {
     FramesAgainstFill frames;
     for (auto _ : state)
         frames.Run([&] { game.RunFrame(); });
-    frames.Report(state, "cutscene_vs_fill");
+    frames.Report(state, "cutscene_vs_fill", "cutscene_overdraw");
     stage->Skip();
 }
 

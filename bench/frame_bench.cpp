@@ -20,7 +20,7 @@ void PaintingFrame(benchmark::State& state) {
     FramesAgainstFill frames;
     for (auto _ : state)
         game.Stroke([&](const auto& step) { frames.Run(step); });
-    frames.Report(state, "frame_vs_fill");
+    frames.Report(state, "frame_vs_fill", "painting_overdraw");
 }
 
 /// A finger drags the pictures up and down over half of the screen.
@@ -35,7 +35,7 @@ void LibraryFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state)
         frames.Run([&] { Pointer::MoveTo(size * Vector2(0.25f, 0.4f - 0.3f * std::cos(++frame * 0.1f))); });
-    frames.Report(state, "frame_vs_fill");
+    frames.Report(state, "frame_vs_fill", "library_overdraw");
 }
 
 /// The open bank over the main screen, its packs scrolled up and down by a finger.

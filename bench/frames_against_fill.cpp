@@ -6,6 +6,7 @@
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/host/display.h"
 #include "engine/host/host_window.h"
@@ -26,6 +27,7 @@ void main() { fragment = vec4(0.2, 0.4, 0.6, 0.5); }
 )";
 
 bool timeDraws = false;
+bool listOverdraw = false;
 std::filesystem::path framesFolder;
 /// How many frames each figure has saved.
 std::map<std::string, int> savedFrames;
@@ -48,6 +50,10 @@ FramesAgainstFill::~FramesAgainstFill() {
 
 void FramesAgainstFill::TimeDraws(bool on) {
     timeDraws = on;
+}
+
+void FramesAgainstFill::ListOverdraw(bool on) {
+    listOverdraw = on;
 }
 
 void FramesAgainstFill::SaveFramesTo(std::filesystem::path folder) {
@@ -76,15 +82,30 @@ void FramesAgainstFill::Run(const std::function<void()>& frame) {
             _timed[draw].Nanoseconds = uint64_t(Median(times));
         }
     }
+    if (_runs++ % CountEvery == 0 && _counted.size() < CountedFrames) {
+        // Reading each draw's triangles back takes time of its own, so this frame is not timed.
+        RenderDevice& device = RenderDevice::Get();
+        device.CountPixels(true);
+        frame();
+        const Vector2Int window = Screen::WindowSize();
+        _counted.push_back({device.ShadedPixels() / (double(window.x) * window.y), device.CountedDraws()});
+        device.CountPixels(false);
+        return;
+    }
     _frames.push_back(SecondsToDraw(frame));
     _fills.push_back(SecondsToDraw([this] { Fill(); }));
 }
 
-void FramesAgainstFill::Report(benchmark::State& state, const std::string& figure) const {
+void FramesAgainstFill::Report(benchmark::State& state, const std::string& figure, const std::string& overdraw) const {
     state.counters["DrawCalls"] = Display::Current().DrawCalls();
     ReportRatio(state, figure, _frames, _fills);
+    const CountedFrame* counted = MedianCount();
+    if (!overdraw.empty() && counted)
+        ReportFigure(state, overdraw, counted->Overdraw);
     if (timeDraws)
         PrintDrawTimes(figure);
+    if (listOverdraw && counted)
+        PrintOverdraw(overdraw.empty() ? figure : overdraw, *counted);
     if (!framesFolder.empty())
         SaveFrame(figure);
 }
@@ -131,6 +152,52 @@ void FramesAgainstFill::PrintDrawTimes(const std::string& figure) const {
     for (const auto& [shader, spent] : shaders)
         table += fmt::format("  {:5.3f}  {:5.2f}  {:5}  {}\n", double(spent.first) / 1e6, quads(spent.first),
                              spent.second, shader);
+    std::fputs(table.c_str(), stderr);
+}
+
+const FramesAgainstFill::CountedFrame* FramesAgainstFill::MedianCount() const {
+    if (_counted.empty())
+        return nullptr;
+    std::vector<const CountedFrame*> frames;
+    for (const CountedFrame& frame : _counted)
+        frames.push_back(&frame);
+    std::ranges::sort(frames, {}, &CountedFrame::Overdraw);
+    return frames[frames.size() / 2];
+}
+
+void FramesAgainstFill::PrintOverdraw(const std::string& figure, const CountedFrame& frame) const {
+    const std::vector<TimedDraw>& draws = frame.Draws;
+    const Vector2Int size = Screen::WindowSize();
+    const double window = double(size.x) * size.y;
+    double total = 0;
+    std::map<std::string, std::pair<double, int>> byShader;
+    for (const TimedDraw& draw : draws) {
+        total += draw.Pixels;
+        auto& [pixels, calls] = byShader[draw.Shader];
+        pixels += draw.Pixels;
+        ++calls;
+    }
+    std::vector<double> each;
+    for (const CountedFrame& counted : _counted)
+        each.push_back(counted.Overdraw);
+    std::string table = fmt::format("{}: the median of the frames counted ({:.2f}), {} draw calls and clears, shades "
+                                    "{:.2f} windows of {} x {} pixels\n",
+                                    figure, fmt::join(each, ", "), draws.size(), total / window, size.x, size.y);
+    std::vector<size_t> order(draws.size());
+    for (size_t draw = 0; draw < order.size(); ++draw)
+        order[draw] = draw;
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t draw) { return draws[draw].Pixels; });
+    table += "  draw  windows  blended  shader  texture\n";
+    for (size_t rank = 0; rank < std::min(ListedDraws, order.size()); ++rank) {
+        const TimedDraw& draw = draws[order[rank]];
+        table += fmt::format("  {:4}  {:7.3f}  {:7}  {}  {}\n", order[rank], draw.Pixels / window,
+                             draw.Blended ? "yes" : "no", draw.Shader, draw.Texture.empty() ? "-" : draw.Texture);
+    }
+    std::vector<std::pair<std::string, std::pair<double, int>>> shaders(byShader.begin(), byShader.end());
+    std::ranges::stable_sort(shaders, std::greater{}, [](const auto& shader) { return shader.second.first; });
+    table += "  windows  calls  shader\n";
+    for (const auto& [shader, shaded] : shaders)
+        table += fmt::format("  {:7.3f}  {:5}  {}\n", shaded.first / window, shaded.second, shader);
     std::fputs(table.c_str(), stderr);
 }
 

@@ -94,7 +94,7 @@ void RoomsFrame(benchmark::State& state) {
     for (size_t hero = 0; hero < after.size(); ++hero)
         if (glm::distance(before[hero], after[hero]) < 0.3f)
             throw std::runtime_error(fmt::format("The hero {} stood still", EnumName(Heroes[hero])));
-    frames.Report(state, "rooms_frame_vs_fill");
+    frames.Report(state, "rooms_frame_vs_fill", "rooms_overdraw");
 }
 
 BENCHMARK(RoomsFrame)->Iterations(120);

@@ -78,20 +78,22 @@ void Display::DrawFrame(const Ref<RenderTexture>& target) {
             camera->Render();
 
     const RenderPass overlay(RenderView::Overlay());
-    std::vector<Ref<Camera>> seen;
-    for (const Ref<Camera>& camera : cameras) {
-        if (camera->Target || overlay.HidesView())
-            continue;
-        if (camera->Clear == CameraClear::Color)
-            seen.clear();
-        seen.push_back(camera);
-    }
     // Every pass is made before any is drawn, so that an earlier one can leave out what a later one paints over. Not
-    // under an overlay that tests depth, which would find the left-out depth too.
+    // under an overlay that tests depth, which would find the left-out depth too. They are made from the last on: a
+    // view that clears its colour, or whose first item paints all of it opaquely, hides every view before it, which
+    // is then neither made nor drawn.
+    std::vector<Ref<Camera>> seen;
     std::vector<RenderPass> passes;
-    passes.reserve(seen.size());
-    for (const Ref<Camera>& camera : seen)
-        passes.emplace_back(camera->View());
+    for (auto camera = cameras.rbegin(); camera != cameras.rend() && !overlay.HidesView(); ++camera) {
+        if ((*camera)->Target)
+            continue;
+        seen.push_back(*camera);
+        passes.emplace_back((*camera)->View());
+        if ((*camera)->Clear == CameraClear::Color || passes.back().HidesView())
+            break;
+    }
+    std::ranges::reverse(seen);
+    std::ranges::reverse(passes);
     std::vector<std::vector<Rect>> hidden(seen.size());
     if (!overlay.TestsDepth()) {
         std::vector<Rect> later = overlay.Covers(false);

@@ -9,6 +9,7 @@
 #include "engine/render/kept_view.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shaded_area.h"
 #include "engine/render/stamp.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/tasks/task.h"
@@ -463,6 +464,8 @@ void RenderDevice::ApplyClear(bool depth) {
     if (_limit)
         glDisable(GL_SCISSOR_TEST);
     glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (_pendingColor ? GL_COLOR_BUFFER_BIT : 0));
+    if (_counting && _pendingColor)
+        CountClear(FramebufferArea(), true);
     RestoreLimit();
     _pendingColor.reset();
     _pendingDepth &= !depth;
@@ -500,6 +503,8 @@ void RenderDevice::PaintOutside(const Rect& area, Color color) {
         if (strip.width > 0 && strip.height > 0) {
             glScissor(int(_viewport.x + strip.x), int(_viewport.y + strip.y), int(strip.width), int(strip.height));
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (_counting)
+                CountClear(strip, false);
         }
     glClearDepthf(1);
     RestoreLimit();
@@ -659,6 +664,8 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
         Time(Describe(call), [&] { geometry.Draw(); });
     else
         geometry.Draw();
+    if (_counting)
+        Count(call, program, geometry);
     ++_drawCalls;
     // A software rasteriser starts on what was drawn only when it is handed over, and each handing wakes all of its
     // threads, which costs the main thread about as much as a few small draws. So a frame is handed over once, after a
@@ -865,6 +872,67 @@ void RenderDevice::BeginFrame() {
     _lastDrawCalls = std::exchange(_drawCalls, 0);
     _handedOver = false;
     _timedDraws.clear();
+    _countedDraws.clear();
+    _paintedTargets.clear();
+}
+
+void RenderDevice::CountPixels(bool on) {
+    _counting = on;
+    _countedDraws.clear();
+    _paintedTargets.clear();
+    _readStamp = 0;
+    _readTriangles.clear();
+}
+
+double RenderDevice::ShadedPixels() const {
+    double pixels = 0;
+    for (const TimedDraw& draw : _countedDraws)
+        pixels += draw.Pixels;
+    return pixels;
+}
+
+void RenderDevice::Count(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry) {
+    if (geometry.Stamp() != _readStamp) {
+        _readTriangles = geometry.ReadTriangles();
+        _readStamp = geometry.Stamp();
+    }
+    // Each vertex stage places a vertex by the matrices it reads, the model's first, as SetUniform gives them.
+    Matrix4 model(1), viewProjection(1);
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
+        if (uniform.Floats == 16 && uniform.Name == "_Model")
+            model = call.Model;
+        else if (uniform.Floats == 16)
+            viewProjection = call.ViewProjection;
+    GLint box[4];
+    glGetIntegerv(GL_VIEWPORT, box);
+    const Rect viewport{float(box[0]), float(box[1]), float(box[2]), float(box[3])};
+    Rect bounds = FramebufferArea();
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        bounds = Intersected(bounds, Rect{float(box[0]), float(box[1]), float(box[2]), float(box[3])}).value_or(Rect{});
+    }
+    Facing facing = Facing::Both;
+    if (glIsEnabled(GL_CULL_FACE)) {
+        GLint front = GL_CCW;
+        glGetIntegerv(GL_FRONT_FACE, &front);
+        facing = front == GL_CCW ? Facing::DropClockwise : Facing::DropCounterClockwise;
+    }
+    TimedDraw draw = Describe(call);
+    draw.Pixels = ShadedArea(_readTriangles, viewProjection * model, viewport, bounds, facing);
+    _countedDraws.push_back(std::move(draw));
+    const Ref<RenderTexture> target = _target;
+    if (std::ranges::find(_paintedTargets, target.Get()) == _paintedTargets.end())
+        _paintedTargets.push_back(target.Get());
+}
+
+void RenderDevice::CountClear(const Rect& area, bool whole) {
+    const Ref<RenderTexture> target = _target;
+    const bool painted = std::ranges::find(_paintedTargets, target.Get()) != _paintedTargets.end();
+    if (!painted)
+        _paintedTargets.push_back(target.Get());
+    if (whole && !painted)
+        return;
+    _countedDraws.push_back({.Shader = "(clear)", .Pixels = double(area.width) * area.height});
 }
 
 void RenderDevice::Time(TimedDraw draw, const std::function<void()>& work) {

@@ -38,7 +38,7 @@ struct DrawCall {
     bool OpaqueTints = false;
 };
 
-/// One draw call of a frame whose draws are timed.
+/// One draw call of a frame whose draws are timed or whose pixels are counted.
 struct TimedDraw {
     /// The shader's name, followed by the keywords it was built with.
     std::string Shader;
@@ -47,6 +47,8 @@ struct TimedDraw {
     bool Blended = false;
     /// From the moment the driver took the draw up to its last pixel.
     uint64_t Nanoseconds = 0;
+    /// The pixels it shaded, where they are counted.
+    double Pixels = 0;
 };
 
 /// The running game's OpenGL context: the attached window's, or else an offscreen one. It comes into being at the first
@@ -143,6 +145,18 @@ public:
     /// The draws timed since the frame began, in the order they were issued.
     const std::vector<TimedDraw>& TimedDraws() const { return _timedDraws; }
 
+    /// From now on counts the pixels that each draw call shades, until turned off: its triangles as the device holds
+    /// them, cut at the near and far planes and to the viewport, the scissor and the target, less those that face away
+    /// where such are culled. A pixel that the depth test turns away counts, since the rasteriser works on it; what the
+    /// renderer leaves out or cuts away before it draws does not. A clear of the colour counts its area, but for one of
+    /// a whole target before anything is drawn into it, from which a tiled rasteriser starts its tiles; a clear of the
+    /// depth alone shades nothing. Slow, since it reads every draw's triangles back: an aid for seeing the overdraw.
+    void CountPixels(bool on);
+    /// The draws counted since the frame began, in the order they were issued; the clears that painted as "(clear)".
+    const std::vector<TimedDraw>& CountedDraws() const { return _countedDraws; }
+    /// The pixels that they shaded, together.
+    double ShadedPixels() const;
+
 private:
     /// What a kept view's clears and draws depend on while it draws, and the work that they put off.
     struct Recording {
@@ -200,6 +214,10 @@ private:
     void DrawWithinNow(const DrawCall& call, const GlGeometry& geometry, std::span<const Rect> areas);
     static GlGeometry& GeometryOf(DrawCache& cache);
     void Issue(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Notes the pixels that the draw just issued shades.
+    void Count(const DrawCall& call, const GlProgram& program, const GlGeometry& geometry);
+    /// Notes a clear of the colour of that area of the target, in its pixels: of the whole target or a part.
+    void CountClear(const Rect& area, bool whole);
     /// Does the work on the driver's timer and notes how long it took, under that name.
     void Time(TimedDraw draw, const std::function<void()>& work);
     /// Draws through the material's cache; the bytes of the triangles are part of what the cache depends on.
@@ -252,6 +270,13 @@ private:
     /// Times the draws while TimeDraws is on.
     GlName _timer;
     std::vector<TimedDraw> _timedDraws;
+    /// While CountPixels is on: the draws counted, the targets painted since the frame began (none for the frame) and
+    /// the triangles of the geometry last read back, by its stamp.
+    bool _counting = false;
+    std::vector<TimedDraw> _countedDraws;
+    std::vector<const RenderTexture*> _paintedTargets;
+    uint64_t _readStamp = 0;
+    std::vector<std::array<float, 3>> _readTriangles;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/cut_out.h"
 #include "engine/render/lighting.h"
+#include "engine/render/render_device.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -512,6 +513,35 @@ TEST_F(DioramaTest, ABackdropIsLeftOutBehindANearerPanel) {
     shot = Shot();
     EXPECT_EQ(Display::Current().DrawCalls(), 1);
     EXPECT_THAT(shot.At(300, 300), Near(Blue, 0));
+}
+
+// What the occlusion leaves out shades nothing: behind a panel that hides it whole, a backdrop adds no pixel to the
+// panel's; beside a small one it adds what shows round it.
+TEST_F(DioramaTest, ABackdropLeftOutShadesNoPixels) {
+    Screen::SetSize({600, 600});
+    const Ref<Panel> back =
+        Instantiate(R"({"position": [0, 0, 6], "Panel": {"Size": [20, 20], "Lit": false}})")->GetComponent<Panel>();
+    back->Texture = Solid(Blue);
+    const Ref<Panel> front =
+        Instantiate(R"({"position": [0, 0, 3], "Panel": {"Size": [20, 20], "Lit": false}})")->GetComponent<Panel>();
+    RenderDevice& device = RenderDevice::Get();
+    device.CountPixels(true);
+    const auto screens = [&] {
+        Shot();
+        return device.ShadedPixels() / (600 * 600);
+    };
+    EXPECT_NEAR(screens(), 1, 1e-4);
+    EXPECT_EQ(device.CountedDraws().size(), 1u);
+
+    // The panel's pixels, and those round its inside, where the backdrop is drawn in parts.
+    front->Size = {2, 2};
+    const Vector3 low = Camera::Main()->WorldToScreenPoint({-1, -1, 3}),
+                  high = Camera::Main()->WorldToScreenPoint({1, 1, 3});
+    const double panel = double(high.x - low.x) * (high.y - low.y) / (600 * 600);
+    const double shaded = screens();
+    EXPECT_GT(shaded, 1);
+    EXPECT_LT(shaded, 1 + panel * 0.2);
+    device.CountPixels(false);
 }
 
 // Renderers with values of their own alike share a draw call, as a fog of tiles that each can fade does while none

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_geometry.h"
 
+#include <cstring>
+
 #include <epoxy/gl.h>
 
 #include "engine/render/stamp.h"
@@ -21,6 +23,11 @@ void GlGeometry::Upload(GlNames& names, std::span<const std::byte> vertices, int
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
     _indexCount = int(indices.size());
+    _vertexBytes = vertices.size();
+    _stride = stride;
+    _positionOffset = !layout.empty() && !layout.front().Bytes && layout.front().Count >= 3
+                          ? std::optional(layout.front().Offset)
+                          : std::nullopt;
     _stamp = NewStamp();
     for (GLuint location = 0; isNew && location < layout.size(); ++location) {
         const Attribute& attribute = layout[location];
@@ -35,6 +42,34 @@ void GlGeometry::Upload(GlNames& names, std::span<const std::byte> vertices, int
 void GlGeometry::Draw() const {
     glBindVertexArray(_array.Id());
     glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+std::vector<std::array<float, 3>> GlGeometry::ReadTriangles() const {
+    std::vector<std::array<float, 3>> corners;
+    if (!_positionOffset || _indexCount == 0 || _vertexBytes == 0)
+        return corners;
+    glBindVertexArray(_array.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
+    const auto* vertices =
+        static_cast<const std::byte*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(_vertexBytes), GL_MAP_READ_BIT));
+    const auto* indices = static_cast<const uint32_t*>(glMapBufferRange(
+        GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(size_t(_indexCount) * sizeof(uint32_t)), GL_MAP_READ_BIT));
+    if (vertices && indices) {
+        const size_t count = _vertexBytes / size_t(_stride);
+        corners.reserve(size_t(_indexCount));
+        for (int corner = 0; corner < _indexCount; ++corner) {
+            std::array<float, 3> position{};
+            if (indices[corner] < count)
+                std::memcpy(position.data(), vertices + size_t(indices[corner]) * size_t(_stride) + *_positionOffset,
+                            sizeof(position));
+            corners.push_back(position);
+        }
+    }
+    if (indices)
+        glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    if (vertices)
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    return corners;
 }
 
 } // namespace Engine

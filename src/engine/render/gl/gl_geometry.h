@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     void Upload(GlNames& names, std::span<const std::byte> vertices, int stride, std::span<const Attribute> layout,
                 std::span<const uint32_t> indices);
     void Draw() const;
+    /// The first three floats of each vertex that the indices draw, in their order, read back from the device: three
+    /// corners a triangle. Slow, since it waits for the device; for counting what a frame drew.
+    std::vector<std::array<float, 3>> ReadTriangles() const;
     /// Changes with each upload, and no other geometry has it.
     uint64_t Stamp() const { return _stamp; }
 
@@ -36,6 +41,10 @@ private:
     GlName _vertices;
     GlName _indices;
     int _indexCount = 0;
+    size_t _vertexBytes = 0;
+    int _stride = 0;
+    /// Where the first attribute lies in a vertex, when it is made of floats.
+    std::optional<size_t> _positionOffset;
     uint64_t _stamp = 0;
 };
 

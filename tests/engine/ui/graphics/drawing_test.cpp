@@ -4,6 +4,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -753,6 +754,78 @@ TEST_F(DrawingTest, TheSmallerLevelsOfAPictureAreThoseTheDriverMakes) {
             EXPECT_TRUE(level(ours, number) == level(theirs.Id(), number))
                 << size.x << " x " << size.y << ", level " << number;
     }
+}
+
+// The pixels counted are those of the triangles submitted, within the viewport, the scissor and the target, less
+// those that face away where they are culled; a clear counts, but for the first of a whole target.
+TEST_F(DrawingTest, ACountedFrameShadesTheAreaOfItsTriangles) {
+    RenderDevice& device = RenderDevice::Get();
+    const auto target = New<RenderTexture>(Vector2Int(100, 100), true);
+    const auto cullingBack = New<Material>();
+    cullingBack->CullBack = true;
+    // From its lower left corner round to the right, in clip space.
+    const auto quad = [](Vector2 from, Vector2 to, bool clockwise = true) {
+        std::vector<MeshVertex> corners;
+        for (const Vector2& corner : {from, Vector2(from.x, to.y), to, Vector2(to.x, from.y)})
+            corners.push_back({.Position = Vector3(corner, 0.5f)});
+        if (!clockwise)
+            std::swap(corners[1], corners[3]);
+        return corners;
+    };
+    const std::vector<uint32_t> indices{0, 1, 2, 2, 3, 0};
+    const DrawCall plain{.StandardShader = device.UnlitShader()};
+    const DrawCall culled{.StandardShader = device.UnlitShader(), .Surface = cullingBack};
+    const Rect left = Rect::Between({0, 0}, {50, 100});
+    const Rect corner = Rect::Between({0, 0}, {10, 10});
+    const struct {
+        const char* Case;
+        std::function<void()> Draw;
+        double Screens;
+    } cases[] = {
+        {"a full-screen quad", [&] { device.Draw(plain, quad({-1, -1}, {1, 1}), indices); }, 1},
+        {"half off the screen", [&] { device.Draw(plain, quad({0, -1}, {2, 1}), indices); }, 0.5},
+        {"a quarter's triangle, and behind the eye",
+         [&] {
+             device.Draw(plain, quad({0, 0}, {1, 1}), std::vector<uint32_t>{0, 1, 2});
+             std::vector<MeshVertex> behind = quad({-1, -1}, {1, 1});
+             for (MeshVertex& vertex : behind)
+                 vertex.Position.z = -2;
+             device.Draw(plain, behind, indices);
+         },
+         0.125},
+        {"within the limit and areas",
+         [&] {
+             device.LimitDrawing(left);
+             device.Draw(plain, quad({-1, -1}, {1, 1}), indices);
+             device.DrawWithin(plain, quad({-1, -1}, {1, 1}), indices, std::span(&corner, 1));
+             device.LimitDrawing(std::nullopt);
+         },
+         0.51},
+        {"its front, its back culled",
+         [&] {
+             device.Draw(culled, quad({-1, -1}, {1, 1}), indices);
+             device.Draw(culled, quad({-1, -1}, {1, 1}, false), indices);
+         },
+         1},
+        {"a clear after a draw",
+         [&] {
+             device.Draw(plain, quad({-1, -1}, {0, 1}), indices);
+             device.Clear(Color::Clear());
+         },
+         1.5},
+    };
+    device.CountPixels(true);
+    for (const auto& [name, draw, screens] : cases) {
+        device.BeginFrame();
+        device.SetTarget(target);
+        device.Clear(Color::Clear());
+        draw();
+        device.EndFrame();
+        EXPECT_NEAR(device.ShadedPixels() / (100 * 100), screens, 1e-4) << name;
+    }
+    device.CountPixels(false);
+    device.SetTarget(nullptr);
+    EXPECT_THAT(device.CountedDraws(), IsEmpty()) << "Turned off, it counts nothing";
 }
 
 } // namespace
