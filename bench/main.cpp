@@ -22,6 +22,8 @@ int main(int argc, char** argv) try {
         constexpr std::string_view FramesTo = "--frames_to=";
         if (argument == "--draw_times")
             FramesAgainstFill::TimeDraws(true);
+        else if (argument == "--memory_parts")
+            setenv(MemoryPartsVariable, "1", true);
         else if (argument.starts_with(FramesTo))
             FramesAgainstFill::SaveFramesTo(argument.substr(FramesTo.size()));
         else

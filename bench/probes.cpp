@@ -1,5 +1,9 @@
 #include "probes.h"
 
+#include <cstdlib>
+#include <map>
+
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +13,7 @@
 #include "drive/screen_view.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/texture.h"
 #include "figures.h"
 #include "launch/launch_screen.h"
 #include "probe_answer.h"
@@ -82,12 +87,33 @@ void RunToStartButton(const std::filesystem::path& home) {
     game.Run();
 }
 
+/// Tells on the standard error, when the bench was asked to, where the memory of the moment goes: each texture on the
+/// device, the textures made in code together, and the heap in use.
+void TellMemoryParts() {
+    if (!std::getenv(MemoryPartsVariable))
+        return;
+    constexpr double Megabyte = 1 << 20;
+    std::map<std::string, size_t> textures;
+    size_t all = 0;
+    for (const Texture::DeviceCopy& copy : Texture::DeviceCopies()) {
+        textures[copy.Name.empty() ? "(made in code)" : copy.Name] += copy.Bytes;
+        all += copy.Bytes;
+    }
+    for (const auto& [name, bytes] : textures)
+        std::fprintf(stderr, "texture %-32s %7.2f MB\n", name.c_str(), double(bytes) / Megabyte);
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr, "textures on the device %7.2f MB\nheap in use %7.2f MB (%7.2f MB of it in mapped blocks)\n",
+                 double(all) / Megabyte, double(heap.uordblks + heap.hblkhd) / Megabyte,
+                 double(heap.hblkhd) / Megabyte);
+}
+
 void RunToPainting(const std::filesystem::path& home) {
     BenchGame game(home, BenchGame::Drawing::On);
     game.OpenLibrary();
     game.CloseLibrary();
     game.Play(100);
     game.Stroke();
+    TellMemoryParts();
     AnswerProbe();
 }
 

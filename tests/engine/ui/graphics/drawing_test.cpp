@@ -226,14 +226,19 @@ TEST_F(DrawingTest, ATextureThatNothingShowsLeavesTheDeviceAndComesBackTheSame) 
     EXPECT_EQ(ColorsAt(points), shown);
     EXPECT_TRUE(own->IsOnDevice());
 
-    // A shared atlas page never leaves.
-    const auto page = png("Page", {.StaysOnDevice = true});
+    // A page that several sprites share leaves as well, once none of them is in sight.
+    const auto page = png("Page", {});
     left->SetSprite(New<Sprite>(page));
+    hidden->GetComponent<Image>()->SetSprite(New<Sprite>(page));
+    hidden->SetActive(true);
     EXPECT_EQ(ColorsAt(points), shown);
     left->Node()->SetActive(false);
+    hidden->SetActive(false);
     RunFrames(70);
     ColorsAt(points);
-    EXPECT_TRUE(page->IsOnDevice());
+    EXPECT_FALSE(page->IsOnDevice());
+    left->Node()->SetActive(true);
+    EXPECT_EQ(ColorsAt(points), shown);
 }
 
 TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
