@@ -1,7 +1,10 @@
 #include "probes.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <malloc.h>
 #include <spawn.h>
@@ -101,6 +104,30 @@ void TellMemoryParts() {
     }
     for (const auto& [name, bytes] : textures)
         std::fprintf(stderr, "texture %-32s %7.2f MB\n", name.c_str(), double(bytes) / Megabyte);
+    // The resident pages of each file mapped, and of the anonymous memory, which holds the heap's arenas.
+    std::map<std::string, double> mapped;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, name;
+    while (std::getline(maps, line)) {
+        const size_t space = line.find(' ');
+        if (line.starts_with("Rss:")) {
+            mapped[name.empty() ? "(anonymous)" : name] += std::stod(line.substr(4)) / 1024;
+        } else if (space != std::string::npos && line.find('-') < space) {
+            // A mapping's first line: its range, permissions, offset, device, inode and then its name.
+            std::istringstream fields(line);
+            std::string skipped;
+            for (int field = 0; field < 5; ++field)
+                fields >> skipped;
+            name.clear();
+            std::getline(fields >> std::ws, name);
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [file, megabytes] : mapped)
+        largest.emplace_back(megabytes, file);
+    std::ranges::sort(largest, std::greater());
+    for (size_t place = 0; place < std::min<size_t>(largest.size(), 12); ++place)
+        std::fprintf(stderr, "resident %7.2f MB in %s\n", largest[place].first, largest[place].second.c_str());
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr, "textures on the device %7.2f MB\nheap in use %7.2f MB (%7.2f MB of it in mapped blocks)\n",
                  double(all) / Megabyte, double(heap.uordblks + heap.hblkhd) / Megabyte,

@@ -39,8 +39,10 @@ RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjec
     for (const Ref<RenderSource>& source : RenderSource::Running()) {
         Console::Guard([&] { source->Submit(view, _items); });
         if (Texture* shown = view.Eye ? source->ShownTexture() : nullptr;
-            shown && view.Eye->SeesLayer(source->Node()->Layer()))
+            shown && view.Eye->SeesLayer(source->Node()->Layer())) {
             shown->NoteDrawn();
+            shown->KeepFinestLevel();
+        }
     }
     std::ranges::stable_sort(_items, {}, [](const RenderItem& item) {
         return std::tuple(!item.Opaque, item.SortingOrder, item.Opaque ? item.Distance : -item.Distance);

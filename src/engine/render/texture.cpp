@@ -69,11 +69,12 @@ std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size)
     return half;
 }
 
-/// The device's copies of large textures come and go (see RemoveViewer). Left to itself, the allocator raises its
-/// threshold for mapping blocks to the size of the largest freed one, and may then keep a freed copy instead of giving
-/// its memory back.
+/// The device's copies of large textures come and go (see RemoveViewer), and a software rasteriser keeps them in main
+/// memory. Left to itself, the allocator raises its threshold for mapping blocks to the size of the largest freed one,
+/// and may then keep a freed copy instead of giving its memory back; so a block of a megabyte or more, as the copy of
+/// any texture of 512 x 512 texels is, gets a mapping of its own, which goes back whole when it is freed.
 void MapLargeBlocks() {
-    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 /// The textures on the device, of which those that can be made anew are freed once nothing has shown them for a while,
@@ -82,6 +83,8 @@ struct ResidentTextures {
     std::vector<Weak<Texture>> OnDevice;
     std::vector<Weak<Texture>> Prefetched;
     int64_t SweptFrame = -1;
+    /// Whether the last sweep freed a device copy.
+    bool HasFreed = false;
 };
 
 /// The levels of a PNG's mipmaps from one on, decoded off the device.
@@ -197,8 +200,10 @@ Texture::Texture(const Pixmap& pixels, TextureOptions options) : Texture(pixels.
 Texture::Texture(EncodedPng png, TextureOptions options)
     : Texture(DeviceOnly{}, Pixmap::SizeOfPng(png.Bytes), options) {
     _sourceName = png.Name;
+    // A file that can be read again is, when it is first drawn: until then the texture holds nothing but its size.
     _reread = std::move(png.Reread);
-    _encoded = std::make_shared<const EncodedPng>(EncodedPng{.Name = png.Name, .Bytes = std::move(png.Bytes)});
+    if (!_reread)
+        _encoded = std::make_shared<const EncodedPng>(EncodedPng{.Name = png.Name, .Bytes = std::move(png.Bytes)});
 }
 
 Texture::~Texture() {
@@ -417,7 +422,7 @@ std::shared_ptr<const EncodedPng> Texture::Encoded() {
 }
 
 int Texture::FirstShownLevel() const {
-    if (!(_encoded || _reread) || _options.MipLevels < 2)
+    if (!(_encoded || _reread) || _options.MipLevels < 2 || _keepsFinest)
         return 0;
     const Vector2 window = Screen::WindowSize();
     // How much of the art's texels the window shows along its tighter side, as the root canvases scale it.
@@ -465,7 +470,11 @@ void Texture::ReleaseIdle() {
     const int64_t frame = Time::Frame();
     if (std::exchange(resident.SweptFrame, frame) == frame)
         return;
-    std::erase_if(resident.OnDevice, [frame](const Weak<Texture>& weak) {
+    // The copies freed in the last sweep are gone by now, and with them what the driver kept beside each. The holes
+    // they leave in the heap go back to the system, which the allocator would otherwise keep for later blocks.
+    if (std::exchange(resident.HasFreed, false))
+        malloc_trim(0);
+    std::erase_if(resident.OnDevice, [frame, &resident](const Weak<Texture>& weak) {
         Texture* texture = weak.Get();
         if (!texture)
             return true;
@@ -479,6 +488,7 @@ void Texture::ReleaseIdle() {
             return false;
         texture->_name = GlName();
         texture->_isListed = false;
+        resident.HasFreed = true;
         return true;
     });
     // What a worker decoded for a draw that never came.

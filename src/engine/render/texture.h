@@ -37,7 +37,7 @@ struct EncodedPng {
     /// For error messages.
     std::string Name;
     std::string Bytes;
-    /// Reads the file again, when it is given: the texture then keeps no bytes while its device copy lasts.
+    /// Reads the file again, when it is given: the texture then keeps no bytes but while it decodes them.
     std::function<std::string()> Reread;
 };
 
@@ -94,6 +94,9 @@ public:
     /// window half that size shows at most every second texel of it, so the device holds level 1 and those below it.
     /// A device copy of another level is made anew, the old one drawing until a worker has decoded it.
     int FirstShownLevel() const;
+    /// For a texture that a camera of the world shows, whose perspective may bring it nearer than its art's own size:
+    /// from now on the device holds all of its levels.
+    void KeepFinestLevel() { _keepsFinest = true; }
     /// The level that the device's copy begins at.
     int FirstLevelOnDevice() const { return _firstLevel; }
     struct DeviceCopy {
@@ -154,6 +157,7 @@ private:
     /// The levels of the device's copy: the first of the mipmaps that it holds, and how many.
     int _firstLevel = 0;
     int _deviceLevels = 1;
+    bool _keepsFinest = false;
     /// Whether the game's list of textures on the device has it.
     bool _isListed = false;
     std::shared_ptr<Decoding> _decoding;
