@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <epoxy/gl.h>
 
 #include "engine/host/display.h"
@@ -239,6 +241,51 @@ TEST_F(DrawingTest, ATextureThatNothingShowsLeavesTheDeviceAndComesBackTheSame) 
     EXPECT_FALSE(page->IsOnDevice());
     left->Node()->SetActive(true);
     EXPECT_EQ(ColorsAt(points), shown);
+}
+
+TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameThrough) {
+    const auto canvas = Show(R"({"name": "Picture", "anchor": "fill", "Image": {}})");
+    // Four quarters of flat colour, which every level shows alike.
+    Pixmap texels = Pixmap::Filled({512, 512}, White);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            texels.Pixels[size_t(y) * 512 + x] = y < 256 ? (x < 256 ? Red : Green) : (x < 256 ? Blue : White);
+    const auto picture =
+        New<Texture>(EncodedPng{"Picture", texels.EncodePng()}, TextureOptions{.MipLevels = 2, .KeepPixels = false});
+    canvas->Find("Picture")->GetComponent<Image>()->SetSprite(New<Sprite>(picture));
+    const auto quarters = [] {
+        const Vector2Int size = Screen::Size();
+        const int left = size.x / 4, right = size.x * 3 / 4, top = size.y / 4, bottom = size.y * 3 / 4;
+        return std::vector<Vector2Int>{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    };
+
+    // The screen of 100 x 100 is its window, far smaller than the art's.
+    EXPECT_EQ(picture->FirstShownLevel(), 1);
+    // Decoded ahead on a worker, it is drawn from that level the first time, whole.
+    picture->Prefetch();
+    EXPECT_TRUE(picture->IsPrefetched());
+    const std::string shown = ColorsAt(quarters());
+    EXPECT_THAT(shown, AllOf(HasSubstr("R"), HasSubstr("G"), HasSubstr("B"), HasSubstr("W")));
+    EXPECT_FALSE(picture->IsPrefetched());
+    EXPECT_EQ(picture->FirstLevelOnDevice(), 1);
+
+    // A window of the art's size has it decoded again, the old copy drawing meanwhile, until the whole one is there.
+    Screen::SetWindowSize({1080, 1920});
+    EXPECT_EQ(picture->FirstShownLevel(), 0);
+    bool isAlwaysWhole = true;
+    for (int frame = 0; frame < 400 && picture->FirstLevelOnDevice() != 0; ++frame) {
+        isAlwaysWhole = isAlwaysWhole && ColorsAt(quarters()) == shown;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(isAlwaysWhole);
+    EXPECT_EQ(picture->FirstLevelOnDevice(), 0);
+    EXPECT_EQ(ColorsAt(quarters()), shown);
+
+    // A small one is held whole in any window.
+    Screen::SetSize({100, 100});
+    const auto small = New<Texture>(EncodedPng{"Small", Pixmap::Filled({256, 256}, Red).EncodePng()},
+                                    TextureOptions{.MipLevels = 2, .KeepPixels = false});
+    EXPECT_EQ(small->FirstShownLevel(), 0);
 }
 
 TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
