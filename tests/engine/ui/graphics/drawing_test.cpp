@@ -252,7 +252,6 @@ TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameT
             texels.Pixels[size_t(y) * 512 + x] = y < 256 ? (x < 256 ? Red : Green) : (x < 256 ? Blue : White);
     const auto picture =
         New<Texture>(EncodedPng{"Picture", texels.EncodePng()}, TextureOptions{.MipLevels = 2, .KeepPixels = false});
-    canvas->Find("Picture")->GetComponent<Image>()->SetSprite(New<Sprite>(picture));
     const auto quarters = [] {
         const Vector2Int size = Screen::Size();
         const int left = size.x / 4, right = size.x * 3 / 4, top = size.y / 4, bottom = size.y * 3 / 4;
@@ -261,9 +260,14 @@ TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameT
 
     // The screen of 100 x 100 is its window, far smaller than the art's.
     EXPECT_EQ(picture->FirstShownLevel(), 1);
-    // Decoded ahead on a worker, it is drawn from that level the first time, whole.
+    // Nothing is decoded ahead before the game draws; once it does, a worker decodes it, and it is drawn from that
+    // level the first time, whole.
+    picture->Prefetch();
+    EXPECT_FALSE(picture->IsPrefetched());
+    EXPECT_EQ(ColorsAt(quarters()), "WWWW");
     picture->Prefetch();
     EXPECT_TRUE(picture->IsPrefetched());
+    canvas->Find("Picture")->GetComponent<Image>()->SetSprite(New<Sprite>(picture));
     const std::string shown = ColorsAt(quarters());
     EXPECT_THAT(shown, AllOf(HasSubstr("R"), HasSubstr("G"), HasSubstr("B"), HasSubstr("W")));
     EXPECT_FALSE(picture->IsPrefetched());
