@@ -644,8 +644,18 @@ TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
     EXPECT_EQ(Display::Current().DrawCalls(), 1);
 
     // A change in the world is drawn at once, and the screen over it with it.
+    EXPECT_TRUE(screen.HoldsPixels());
     world->Find("Box")->GetComponent<Renderer>()->Values.SetColor("_Color", Blue.ToColor());
     EXPECT_EQ(ColorsAt(points), "BGW");
+
+    // A screen that keeps changing lets its copy go, while the world behind it, still, keeps its own.
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool blue = frame % 2 == 0;
+        image->SetColor(blue ? Blue.ToColor() : Green.ToColor());
+        EXPECT_EQ(ColorsAt(points), blue ? "BBW" : "BGW") << "changing frame " << frame;
+    }
+    EXPECT_FALSE(screen.HoldsPixels());
+    EXPECT_TRUE(camera->Kept().HoldsPixels());
 }
 
 // As the cottage's camera behind a picture: while it is off it holds no copy of its view, and once on again it draws
