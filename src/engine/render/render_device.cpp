@@ -863,6 +863,7 @@ void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall&
 }
 
 void RenderDevice::BeginFrame() {
+    Texture::ReleaseIdle();
     _names->DeleteDropped();
     _lastDrawCalls = std::exchange(_drawCalls, 0);
     _handedOver = false;

@@ -107,6 +107,9 @@ public:
     };
     /// The textures of this game that are on the device now, for a measure of what memory goes where.
     static std::vector<DeviceCopy> DeviceCopies();
+    /// Frees the device's copies of those that have had no viewer and have not been drawn for long enough, and what
+    /// workers decoded for draws that did not come; once a frame, at its start or at its first draw of a texture.
+    static void ReleaseIdle();
     /// For a draw whose pixels were copied from an earlier one: it counts as drawn with the texture.
     void NoteDrawn();
     /// Changes whenever what the texture gives when sampled may have changed, and no two textures share one, so that
@@ -136,9 +139,6 @@ private:
     void MakeLevelsFrom(int first, Vector2Int size, std::span<const Color32> texels, GlNames& names);
     void SendChanges();
     void SendSampling();
-    /// Frees the device's copies of those that have had no viewer and have not been drawn for long enough, and what
-    /// workers decoded for draws that did not come.
-    static void ReleaseIdle();
 
     Vector2Int _size;
     TextureOptions _options;

@@ -243,6 +243,31 @@ TEST_F(DrawingTest, ATextureThatNothingShowsLeavesTheDeviceAndComesBackTheSame) 
     EXPECT_EQ(ColorsAt(points), shown);
 }
 
+// As a room of the cottage that the camera has panned away from: its picture stays for the pan back, until the room is
+// put away.
+TEST_F(DrawingTest, ARendererOutOfItsCamerasViewKeepsItsTextureUntilItStops) {
+    const auto world = Instantiate(R"({"children": [
+        {"position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Sign", "SpriteRenderer": {"Size": [2, 2]}}]})");
+    const auto page = New<Texture>(EncodedPng{"Page", Pixmap::Filled({2, 2}, Red).EncodePng()},
+                                   TextureOptions{.Filter = TextureFilter::Point, .KeepPixels = false});
+    const Ref<SceneObject> sign = world->Find("Sign");
+    sign->GetComponent<SpriteRenderer>()->Sprite = New<Sprite>(page);
+    EXPECT_EQ(ColorsAt({{50, 50}}), "R");
+    sign->SetLocalPosition({1000, 0, 0});
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(ColorsAt({{50, 50}}), "W") << "frame " << frame;
+    }
+    EXPECT_TRUE(page->IsOnDevice());
+    sign->SetActive(false);
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1);
+        ColorsAt({{50, 50}});
+    }
+    EXPECT_FALSE(page->IsOnDevice());
+}
+
 TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameThrough) {
     const auto canvas = Show(R"({"name": "Picture", "anchor": "fill", "Image": {}})");
     // Four quarters of flat colour, which every level shows alike.
