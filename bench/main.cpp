@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
             FramesAgainstFill::ListOverdraw(true);
         else if (argument.starts_with(Size))
             BenchGame::SetWindowSize(WindowSizeOf(argument.substr(Size.size())));
+        else if (argument == "--memory_parts")
+            setenv(MemoryPartsVariable, "1", true);
         else if (argument.starts_with(FramesTo))
             FramesAgainstFill::SaveFramesTo(argument.substr(FramesTo.size()));
         else

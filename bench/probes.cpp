@@ -1,5 +1,12 @@
 #include "probes.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +16,7 @@
 #include "drive/screen_view.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/texture.h"
 #include "figures.h"
 #include "launch/launch_screen.h"
 #include "probe_answer.h"
@@ -82,12 +90,57 @@ void RunToStartButton(const std::filesystem::path& home) {
     game.Run();
 }
 
+/// Tells on the standard error, when the bench was asked to, where the memory of the moment goes: each texture on the
+/// device, the textures made in code together, and the heap in use.
+void TellMemoryParts() {
+    if (!std::getenv(MemoryPartsVariable))
+        return;
+    constexpr double Megabyte = 1 << 20;
+    std::map<std::string, size_t> textures;
+    size_t all = 0;
+    for (const Texture::DeviceCopy& copy : Texture::DeviceCopies()) {
+        textures[copy.Name.empty() ? "(made in code)" : copy.Name] += copy.Bytes;
+        all += copy.Bytes;
+    }
+    for (const auto& [name, bytes] : textures)
+        std::fprintf(stderr, "texture %-32s %7.2f MB\n", name.c_str(), double(bytes) / Megabyte);
+    // The resident pages of each file mapped, and of the anonymous memory, which holds the heap's arenas.
+    std::map<std::string, double> mapped;
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, name;
+    while (std::getline(maps, line)) {
+        const size_t space = line.find(' ');
+        if (line.starts_with("Rss:")) {
+            mapped[name.empty() ? "(anonymous)" : name] += std::stod(line.substr(4)) / 1024;
+        } else if (space != std::string::npos && line.find('-') < space) {
+            // A mapping's first line: its range, permissions, offset, device, inode and then its name.
+            std::istringstream fields(line);
+            std::string skipped;
+            for (int field = 0; field < 5; ++field)
+                fields >> skipped;
+            name.clear();
+            std::getline(fields >> std::ws, name);
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [file, megabytes] : mapped)
+        largest.emplace_back(megabytes, file);
+    std::ranges::sort(largest, std::greater());
+    for (size_t place = 0; place < std::min<size_t>(largest.size(), 12); ++place)
+        std::fprintf(stderr, "resident %7.2f MB in %s\n", largest[place].first, largest[place].second.c_str());
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr, "textures on the device %7.2f MB\nheap in use %7.2f MB (%7.2f MB of it in mapped blocks)\n",
+                 double(all) / Megabyte, double(heap.uordblks + heap.hblkhd) / Megabyte,
+                 double(heap.hblkhd) / Megabyte);
+}
+
 void RunToPainting(const std::filesystem::path& home) {
     BenchGame game(home, BenchGame::Drawing::On);
     game.OpenLibrary();
     game.CloseLibrary();
     game.Play(100);
     game.Stroke();
+    TellMemoryParts();
     AnswerProbe();
 }
 

@@ -19,6 +19,9 @@ ProbeResult ProbeStart(const std::filesystem::path& home);
 /// The game, drawn all the way through the library to a stroke on a picture of 100 x 100 cells.
 ProbeResult ProbePainting(const std::filesystem::path& home);
 
+/// Set, it has the painting probe tell where its memory goes (`--memory_parts`).
+constexpr const char* MemoryPartsVariable = "TANSYBROOK_MEMORY_PARTS";
+
 /// The other end of the last two: false when these are not a probe's arguments.
 bool RunProbe(const std::vector<std::string>& arguments);
 

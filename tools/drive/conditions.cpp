@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -16,6 +19,7 @@
 #include "engine/host/stored_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/data/files.h"
@@ -205,6 +209,26 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
                     for (const Ref<SceneObject>& root : Scene::Current().Roots())
                         count += root ? CountDrawn(*root, *type, false) : 0;
                     return Value(std::to_string(count));
+                }};
+    }
+    if (line.TakeIf("resident")) {
+        return {"the resident memory", []() -> Value {
+                    long pages = 0;
+                    std::FILE* status = std::fopen("/proc/self/statm", "r");
+                    const bool isRead = status && std::fscanf(status, "%*d %ld", &pages) == 1;
+                    if (status)
+                        std::fclose(status);
+                    if (!isRead)
+                        return std::nullopt;
+                    return std::to_string(pages * sysconf(_SC_PAGESIZE) >> 20);
+                }};
+    }
+    if (line.TakeIf("textures")) {
+        return {"the textures on the device", [] {
+                    size_t bytes = 0;
+                    for (const Texture::DeviceCopy& copy : Texture::DeviceCopies())
+                        bytes += copy.Bytes;
+                    return Value(std::to_string(bytes >> 20));
                 }};
     }
     if (line.TakeIf("unused"))

@@ -122,31 +122,19 @@ bool Driver::Attempt(Json answer, const std::function<void(Json&)>& step, bool q
 
 void Driver::Execute(ScriptLine& line, Json& answer) {
     static const std::pair<std::string_view, Command> Commands[] = {
-        {"wait", &Driver::Wait},
-        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},
-        {"wheel", &Driver::Wheel},
-        {"key", &Driver::Key},
-        {"type", &Driver::Type},
-        {"focus", &Driver::Focus},
-        {"browse", &Driver::Browse},
-        {"dump", &Driver::Dump},
-        {"shot", &Driver::Shot},
-        {"include", &Driver::Include},
-        {"restart", &Driver::Restart},
-        {"quit", &Driver::Quit},
-        {"paint", &Driver::Paint},
-        {"mispaint", &Driver::Mispaint},
-        {"monkey", &Driver::RunMonkey},
-        {"frames", &Driver::Frames},
-        {"mascot", &Driver::Mascot},
-        {"heroes", &Driver::Heroes},
-        {"wardrobe", &Driver::Wardrobe},
-        {"push", &Driver::Push},
-        {"middle", &Driver::Middle},
-        {"leaderboard", &Driver::Leaderboard},
+        {"wait", &Driver::Wait},         {"until", &Driver::Until},
+        {"expect", &Driver::Expect},     {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},         {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},           {"type", &Driver::Type},
+        {"focus", &Driver::Focus},       {"browse", &Driver::Browse},
+        {"dump", &Driver::Dump},         {"shot", &Driver::Shot},
+        {"draw", &Driver::Draw},         {"include", &Driver::Include},
+        {"restart", &Driver::Restart},   {"quit", &Driver::Quit},
+        {"paint", &Driver::Paint},       {"mispaint", &Driver::Mispaint},
+        {"monkey", &Driver::RunMonkey},  {"frames", &Driver::Frames},
+        {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
+        {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},
+        {"middle", &Driver::Middle},     {"leaderboard", &Driver::Leaderboard},
         {"keep", &Driver::Keep},
     };
     const std::string name = line.Take("the command").Text;
@@ -389,6 +377,10 @@ void Driver::Dump(ScriptLine&, Json& answer) {
 
 void Driver::Shot(ScriptLine& line, Json&) {
     Display::Current().SaveScreenshot(line.Take("the file").Text);
+}
+
+void Driver::Draw(ScriptLine&, Json&) {
+    Display::Current().Capture();
 }
 
 void Driver::Include(ScriptLine& line, Json&) {

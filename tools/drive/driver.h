@@ -56,6 +56,7 @@ private:
     void Leaderboard(ScriptLine& line, Json& answer);
     void Dump(ScriptLine& line, Json& answer);
     void Shot(ScriptLine& line, Json& answer);
+    void Draw(ScriptLine& line, Json& answer);
     void Include(ScriptLine& line, Json& answer);
     void Restart(ScriptLine& line, Json& answer);
     void Quit(ScriptLine& line, Json& answer);

@@ -28,6 +28,10 @@ std::string AssetSource::ReadFile(std::string_view file) const {
     return ContentBundles::Current().Read(file);
 }
 
+std::function<std::string()> AssetSource::Reader(std::string_view file) const {
+    return ContentBundles::Current().Reader(std::string(file));
+}
+
 Ref<Object> AssetSource::RequestAtlas() const {
     return _assets.RequestAtlas(Container);
 }

@@ -46,6 +46,8 @@ public:
     /// Off, the picture shows as it is, whatever the light.
     bool Lit = true;
 
+    Engine::Texture* ShownTexture() const override { return Picture().Get(); }
+
 protected:
     const Ref<Engine::Texture>& Picture() const;
     /// The picture's part of its texture.

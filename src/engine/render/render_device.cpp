@@ -221,9 +221,11 @@ void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, 
     const bool still = taken.Keepable && SameKey(taken.Key, kept._key);
     kept._still = still;
     kept._changes = still ? 0 : kept._changes + 1;
+    // A view that keeps changing has stopped holding still: the copy of it, as large as its viewport, goes.
     if (kept._changes == RestlessFrames) {
         kept._changes = 0;
         kept._resting = RestingFrames;
+        kept._pixels = nullptr;
     }
     if (!still) {
         kept._spare = std::move(kept._key);
@@ -868,6 +870,7 @@ void RenderDevice::SetUniform(const GlProgram::Uniform& uniform, const DrawCall&
 }
 
 void RenderDevice::BeginFrame() {
+    Texture::ReleaseIdle();
     _names->DeleteDropped();
     _lastDrawCalls = std::exchange(_drawCalls, 0);
     _handedOver = false;

@@ -3,9 +3,12 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/component_roster.h"
 #include "engine/render/render_device.h"
 #include "engine/render/surface_batcher.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/describe.h"
 
@@ -33,8 +36,14 @@ void RenderSource::Setup() {
 }
 
 RenderPass::RenderPass(const RenderView& view) : _viewProjection(view.ViewProjection), _size(view.Size) {
-    for (const Ref<RenderSource>& source : RenderSource::Running())
+    for (const Ref<RenderSource>& source : RenderSource::Running()) {
         Console::Guard([&] { source->Submit(view, _items); });
+        if (Texture* shown = view.Eye ? source->ShownTexture() : nullptr;
+            shown && view.Eye->SeesLayer(source->Node()->Layer())) {
+            shown->NoteDrawn();
+            shown->KeepFinestLevel();
+        }
+    }
     std::ranges::stable_sort(_items, {}, [](const RenderItem& item) {
         return std::tuple(!item.Opaque, item.SortingOrder, item.Opaque ? item.Distance : -item.Distance);
     });

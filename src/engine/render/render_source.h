@@ -12,6 +12,7 @@ namespace Engine {
 
 class Camera;
 class SurfaceBatcher;
+class Texture;
 
 /// The point of view of one pass over the scene.
 struct RenderView {
@@ -48,6 +49,10 @@ public:
 
     /// Adds what `view` sees of it.
     virtual void Submit(const RenderView& view, std::vector<RenderItem>& items) = 0;
+    /// The texture it draws with, which stays on the device while it runs under a camera that sees its layer, in that
+    /// camera's view or out of it, so that a pan brings it into sight with no wait for its texels. The camera may bring
+    /// it near, so it keeps all its levels.
+    virtual Texture* ShownTexture() const { return nullptr; }
 
 protected:
     void Setup() override;

@@ -45,6 +45,10 @@ Rect SpriteRenderer::LocalRect() const {
     return Rect::Between(-Sprite->Pivot * flipped, (1.0f - Sprite->Pivot) * flipped);
 }
 
+Texture* SpriteRenderer::ShownTexture() const {
+    return Sprite ? Sprite->GetTexture().Get() : nullptr;
+}
+
 Bounds SpriteRenderer::WorldBounds() const {
     const Rect area = LocalRect();
     const Bounds local{{glm::min(area.Min(), area.Max()), 0}, {glm::max(area.Min(), area.Max()), 0}};

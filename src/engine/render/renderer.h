@@ -36,6 +36,8 @@ public:
     /// In the object's units; zero takes the size from the sprite.
     Vector2 Size;
 
+    Engine::Texture* ShownTexture() const override;
+
 private:
     Rect LocalRect() const;
     void Draw(const RenderView& view, SurfaceBatcher& batcher) override;

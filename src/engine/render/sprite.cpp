@@ -34,15 +34,11 @@ Ref<Object> LoadSprite(const AssetSource& source) {
 
 Ref<Object> LoadAtlas(const AssetSource& source) {
     const Json json = Json::Parse(source.Bytes());
-    std::map<int, int> spritesOnPage;
-    for (const auto& [key, sprite] : json.At("Sprites").AsObject())
-        ++spritesOnPage[sprite.At("Page").AsInt()];
     std::vector<Ref<Texture>> pages;
     for (const Json& file : json.At("Pages").AsArray())
-        pages.push_back(New<Texture>(EncodedPng{file.AsText(), source.ReadFile(file.AsText())},
-                                     TextureOptions{.MipLevels = AtlasMipLevels,
-                                                    .KeepPixels = false,
-                                                    .StaysOnDevice = spritesOnPage[int(pages.size())] > 1}));
+        pages.push_back(
+            New<Texture>(EncodedPng{file.AsText(), source.ReadFile(file.AsText()), source.Reader(file.AsText())},
+                         TextureOptions{.MipLevels = AtlasMipLevels, .KeepPixels = false}));
     SpriteAtlas::Entries entries;
     for (const auto& [key, sprite] : json.At("Sprites").AsObject()) {
         const Ref<Texture>& page = pages.at(sprite.At("Page").AsInt());
@@ -106,6 +102,27 @@ std::vector<Vector3> Sprite::ShownUv() const {
                              std::clamp(line.z, left, max.x) / size.x);
     }
     return outline;
+}
+
+void PrefetchSprites(const Json& templateRoot) {
+    if (templateRoot.IsArray()) {
+        for (const Json& item : templateRoot.AsArray())
+            PrefetchSprites(item);
+        return;
+    }
+    if (!templateRoot.IsObject())
+        return;
+    for (const auto& [name, value] : templateRoot.AsObject()) {
+        if (name != "Sprite" || !value.IsText()) {
+            PrefetchSprites(value);
+            continue;
+        }
+        try {
+            if (const Ref<Sprite> sprite = Assets::Current().TryLoad<Sprite>(value.AsText()))
+                sprite->GetTexture()->Prefetch();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view key) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/data/json.h"
 #include "runtime/objects/object.h"
 #include "runtime/values/math.h"
 
@@ -81,5 +82,10 @@ private:
     std::string _name;
     Entries _entries;
 };
+
+/// Starts decoding, on worker threads, the textures of the sprites that a template's components name as their `Sprite`,
+/// for a template that is about to be shown: its first frame then only sends their texels over. A sprite that cannot be
+/// loaded is left for the template's own load to report.
+void PrefetchSprites(const Json& templateRoot);
 
 } // namespace Engine

@@ -13,8 +13,12 @@
 #include "defs/catalogue/levels_collection_def.h"
 #include "defs/game_def.h"
 #include "defs/gameplay_energy/gameplay_energy_def.h"
+#include "defs/painting/core_background_def.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "level/core_gameplay_loader.h"
 #include "level/gameplay_energy/gameplay_energy_controller.h"
 #include "level/level_commands.h"
@@ -24,6 +28,7 @@
 #include "main_screen/resource_bar_component.h"
 #include "model/gameplay_energy/gameplay_energy_data.h"
 #include "model/level/game_mode.h"
+#include "model/painting/core_backgrounds_data.h"
 #include "model/resources/resource_change_reason.h"
 #include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
@@ -125,6 +130,10 @@ StartGameBaseWindow& StartGameBaseWindow::WhenRouletteFinish(Callback<void()> ac
 Task<> StartGameBaseWindow::OnCreateAsync() {
     _funnels->SendOnboarding(FunnelShortcuts::Onboarding::TutorialPictureWindowStart,
                              FunnelShortcuts::OnboardingTimer::TutorialPictureWindowStart_2, {}, _level->Def->Id);
+    // The painting screen comes next, in front of its backdrop, whose textures are decoded meanwhile.
+    if (const Ref<CoreBackgroundDef> background = _backgrounds->GetCurrentBackground())
+        if (const Ref<Template> backdrop = Assets::Current().TryLoad<Template>(background->PrefabPath))
+            PrefetchSprites(backdrop->Root());
     return {};
 }
 

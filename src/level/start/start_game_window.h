@@ -15,6 +15,7 @@ class Texture;
 namespace TansyBrook {
 
 class CommandExecutor;
+class CoreBackgroundsData;
 class DynamicTexture;
 class GameDef;
 class GameplayEnergyController;
@@ -115,6 +116,7 @@ private:
     Inject<IGameStateController> _state;
     Inject<ResourcesData> _resources;
     Inject<IFortuneWheelEntry> _fortuneWheel;
+    Inject<CoreBackgroundsData> _backgrounds;
     LazyInject<GameplayEnergyData> _gameplayEnergy;
     LazyInject<GameplayEnergyController> _gameplayEnergyController;
     Ref<LevelData> _level;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <epoxy/gl.h>
 
 #include "engine/host/display.h"
@@ -227,14 +229,93 @@ TEST_F(DrawingTest, ATextureThatNothingShowsLeavesTheDeviceAndComesBackTheSame) 
     EXPECT_EQ(ColorsAt(points), shown);
     EXPECT_TRUE(own->IsOnDevice());
 
-    // A shared atlas page never leaves.
-    const auto page = png("Page", {.StaysOnDevice = true});
+    // A page that several sprites share leaves as well, once none of them is in sight.
+    const auto page = png("Page", {});
     left->SetSprite(New<Sprite>(page));
+    hidden->GetComponent<Image>()->SetSprite(New<Sprite>(page));
+    hidden->SetActive(true);
     EXPECT_EQ(ColorsAt(points), shown);
     left->Node()->SetActive(false);
+    hidden->SetActive(false);
     RunFrames(70);
     ColorsAt(points);
+    EXPECT_FALSE(page->IsOnDevice());
+    left->Node()->SetActive(true);
+    EXPECT_EQ(ColorsAt(points), shown);
+}
+
+// As a room of the cottage that the camera has panned away from: its picture stays for the pan back, until the room is
+// put away.
+TEST_F(DrawingTest, ARendererOutOfItsCamerasViewKeepsItsTextureUntilItStops) {
+    const auto world = Instantiate(R"({"children": [
+        {"position": [0, 0, -10], "Camera": {"BackgroundColor": "#FFFFFF"}},
+        {"name": "Sign", "SpriteRenderer": {"Size": [2, 2]}}]})");
+    const auto page = New<Texture>(EncodedPng{"Page", Pixmap::Filled({2, 2}, Red).EncodePng()},
+                                   TextureOptions{.Filter = TextureFilter::Point, .KeepPixels = false});
+    const Ref<SceneObject> sign = world->Find("Sign");
+    sign->GetComponent<SpriteRenderer>()->Sprite = New<Sprite>(page);
+    EXPECT_EQ(ColorsAt({{50, 50}}), "R");
+    sign->SetLocalPosition({1000, 0, 0});
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(ColorsAt({{50, 50}}), "W") << "frame " << frame;
+    }
     EXPECT_TRUE(page->IsOnDevice());
+    sign->SetActive(false);
+    for (int frame = 0; frame < 70; ++frame) {
+        RunFrames(1);
+        ColorsAt({{50, 50}});
+    }
+    EXPECT_FALSE(page->IsOnDevice());
+}
+
+TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameThrough) {
+    const auto canvas = Show(R"({"name": "Picture", "anchor": "fill", "Image": {}})");
+    // Four quarters of flat colour, which every level shows alike.
+    Pixmap texels = Pixmap::Filled({512, 512}, White);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            texels.Pixels[size_t(y) * 512 + x] = y < 256 ? (x < 256 ? Red : Green) : (x < 256 ? Blue : White);
+    const auto picture =
+        New<Texture>(EncodedPng{"Picture", texels.EncodePng()}, TextureOptions{.MipLevels = 2, .KeepPixels = false});
+    const auto quarters = [] {
+        const Vector2Int size = Screen::Size();
+        const int left = size.x / 4, right = size.x * 3 / 4, top = size.y / 4, bottom = size.y * 3 / 4;
+        return std::vector<Vector2Int>{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    };
+
+    // The screen of 100 x 100 is its window, far smaller than the art's.
+    EXPECT_EQ(picture->FirstShownLevel(), 1);
+    // Nothing is decoded ahead before the game draws; once it does, a worker decodes it, and it is drawn from that
+    // level the first time, whole.
+    picture->Prefetch();
+    EXPECT_FALSE(picture->IsPrefetched());
+    EXPECT_EQ(ColorsAt(quarters()), "WWWW");
+    picture->Prefetch();
+    EXPECT_TRUE(picture->IsPrefetched());
+    canvas->Find("Picture")->GetComponent<Image>()->SetSprite(New<Sprite>(picture));
+    const std::string shown = ColorsAt(quarters());
+    EXPECT_THAT(shown, AllOf(HasSubstr("R"), HasSubstr("G"), HasSubstr("B"), HasSubstr("W")));
+    EXPECT_FALSE(picture->IsPrefetched());
+    EXPECT_EQ(picture->FirstLevelOnDevice(), 1);
+
+    // A window of the art's size has it decoded again, the old copy drawing meanwhile, until the whole one is there.
+    Screen::SetWindowSize({1080, 1920});
+    EXPECT_EQ(picture->FirstShownLevel(), 0);
+    bool isAlwaysWhole = true;
+    for (int frame = 0; frame < 400 && picture->FirstLevelOnDevice() != 0; ++frame) {
+        isAlwaysWhole = isAlwaysWhole && ColorsAt(quarters()) == shown;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(isAlwaysWhole);
+    EXPECT_EQ(picture->FirstLevelOnDevice(), 0);
+    EXPECT_EQ(ColorsAt(quarters()), shown);
+
+    // A small one is held whole in any window.
+    Screen::SetSize({100, 100});
+    const auto small = New<Texture>(EncodedPng{"Small", Pixmap::Filled({256, 256}, Red).EncodePng()},
+                                    TextureOptions{.MipLevels = 2, .KeepPixels = false});
+    EXPECT_EQ(small->FirstShownLevel(), 0);
 }
 
 TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
@@ -589,8 +670,18 @@ TEST_F(DrawingTest, AStillViewIsCopiedWhileTheScreenOverItChanges) {
     EXPECT_EQ(Display::Current().DrawCalls(), 1);
 
     // A change in the world is drawn at once, and the screen over it with it.
+    EXPECT_TRUE(screen.HoldsPixels());
     world->Find("Box")->GetComponent<Renderer>()->Values.SetColor("_Color", Blue.ToColor());
     EXPECT_EQ(ColorsAt(points), "BGW");
+
+    // A screen that keeps changing lets its copy go, while the world behind it, still, keeps its own.
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool blue = frame % 2 == 0;
+        image->SetColor(blue ? Blue.ToColor() : Green.ToColor());
+        EXPECT_EQ(ColorsAt(points), blue ? "BBW" : "BGW") << "changing frame " << frame;
+    }
+    EXPECT_FALSE(screen.HoldsPixels());
+    EXPECT_TRUE(camera->Kept().HoldsPixels());
 }
 
 // As the cottage's camera behind a picture: while it is off it holds no copy of its view, and once on again it draws
