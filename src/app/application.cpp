@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"
+#include "app/start_trace.h"
 #include "app/steps/content_steps.h"
 #include "app/steps/sync_time_task.h"
 #include "cheats/cheat_window.h"
@@ -85,10 +86,14 @@ Task<> Application::Initialize() {
     _timeScalePause->Initialize();
     _pausedNotice->Initialize();
     ConfigureGraphics();
+    TracePart("Application begun");
     co_await RestoreLanguage();
+    TracePart("RestoreLanguageTask");
     RegisterWindowResolvers();
     HUD::Initialize(_worldView->Camera()->Camera());
+    TracePart("World and HUD");
     ShowLaunchScreen();
+    TracePart("Launch screen made");
     SubscribeToGameEvents();
     New<RotationTaskGroup>("subscriptionEventRotationGroup")->Rotate();
 
@@ -104,6 +109,9 @@ Task<> Application::Initialize() {
     _quitQuest = CreateQuitQuestQueue();
     _questEnded = CreateQuestEndedQueue();
     _tutorialsFinished = CreateTutorialsFinishedQueue();
+    TracePart("Queues made");
+    if (_startTrace)
+        _startTrace->Follow(loading, _launchScreen);
 
     co_await initialization->RunAsync();
     ApplicationState::MarkInitComplete();
@@ -114,6 +122,11 @@ void Application::ReportStart() {
     StoredSettings& settings = StoredSettings::Current();
     Log::TraceImportant(settings.GetInt(AppWasStartedKey) == 1 ? "App started (after crash or sleep)" : "App started");
     settings.SetInt(AppWasStartedKey, 1);
+}
+
+void Application::TracePart(std::string name) {
+    if (_startTrace)
+        _startTrace->EndPart(std::move(name));
 }
 
 void Application::ConfigureGraphics() {

@@ -44,6 +44,7 @@ class QuestsController;
 class QuestsData;
 class SceneVisibilityManager;
 class SlotsController;
+class StartTrace;
 class TutorialController;
 class WindowBackgroundResolver;
 class WindowManager;
@@ -93,6 +94,9 @@ private:
     bool IsNoQuestPlaying();
     bool IsNoTutorialPlaying();
     bool IsNoTutorialNorQuestPlaying();
+
+    /// Ends a part of the start when `--trace-start` asked for its times.
+    void TracePart(std::string name);
 
     /// Reports steps of the onboarding funnel that come before the main screen.
     void Funnel(std::initializer_list<FunnelEventKey> steps) const;
@@ -145,6 +149,7 @@ private:
     LazyInject<IHappyHoursController> _happyHours;
     LazyInject<AutoOfferPopupController> _autoOfferPopups;
     LazyInject<SceneVisibilityManager> _sceneVisibility;
+    OptionalInject<StartTrace> _startTrace;
     /// The application's own, for the steps that play the story's scenarios.
     Ref<IScenariosController> _scenarios;
     /// Hides the main screen's elements while the quest player plays.

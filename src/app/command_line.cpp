@@ -21,6 +21,7 @@ constexpr std::string_view OptionsHelp =
     "  --config FILE      a JSON file of settings, such as the addresses of servers\n"
     "  --size WxH         the size of the window in pixels\n"
     "  --seed N           makes chance repeat\n"
+    "  --trace-start      prints each part of the start and its milliseconds once the start button takes taps\n"
     "  --help, --version\n";
 
 Vector2Int ParseSize(const std::string& text) {
@@ -75,6 +76,8 @@ void CommandLine::Parse(std::span<const std::string> arguments, const fs::path& 
             Options.WindowSize = Size.emplace(ParseSize(value()));
         else if (argument == "--seed")
             Options.Seed = Seed.emplace(ParseSeed(value()));
+        else if (argument == "--trace-start")
+            TraceStart = true;
         else if (argument == "--help" || argument == "-h")
             WantsHelp = true;
         else if (argument == "--version")

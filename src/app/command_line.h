@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<uint32_t> Seed;
     /// What is not an option.
     std::vector<std::string> Operands;
+    /// Print the parts of the start and their times once the start button takes taps.
+    bool TraceStart = false;
     bool WantsHelp = false;
     bool WantsVersion = false;
 };

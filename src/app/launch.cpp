@@ -2,16 +2,36 @@
 
 #include "app/application.h"
 #include "app/root_installer.h"
+#include "app/start_trace.h"
 #include "engine/scene/scene_object.h"
 #include "ui/sound/global_events_sounds.h"
 
 namespace TansyBrook {
 
 void LaunchGame() {
+    LaunchGameTracing(nullptr, 0);
+}
+
+void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpened) {
+    const bool isProgramStart = programBegun > 0;
+    const Ref<StartTrace> trace =
+        output ? New<StartTrace>(output, isProgramStart ? programBegun : StartTrace::Now(), isProgramStart) : nullptr;
+    if (trace && isProgramStart && windowOpened > 0) {
+        trace->EndPart("Program and window", windowOpened);
+        trace->EndPart("Engine");
+    } else if (trace && isProgramStart) {
+        trace->EndPart("Program and engine");
+    }
     InstallGame(RootContainer());
+    if (trace) {
+        RootContainer().BindInstance(trace);
+        trace->EndPart("Services bound");
+    }
     const Ref<SceneObject> root = SceneObject::Create("[Application]");
     root->AddComponent<GlobalEventsSounds>();
     root->AddComponent<Application>();
+    if (trace)
+        trace->BeginFrames();
 }
 
 } // namespace TansyBrook

@@ -6,8 +6,10 @@
 #include <malloc.h>
 
 #include "engine/engine_installer.h"
+#include "engine/frame_pacing.h"
 #include "engine/scene/scene.h"
 #include "runtime/data/files.h"
+#include "runtime/objects/game_local.h"
 #include "runtime/tasks/scheduler.h"
 #include "runtime/types/container.h"
 
@@ -30,6 +32,10 @@ std::vector<std::filesystem::path> ContentFolders(const GameOptions& options) {
     folders.push_back(ExecutableFolder().parent_path() / "content");
     return folders;
 }
+
+struct Pacing {
+    double SleptSeconds = 0;
+};
 
 template <class... Args>
 void RaiseGuarded(const Event<Args...>& event, Args... args) {
@@ -89,11 +95,17 @@ void Game::Run() {
             continue;
         const int rate = _paused ? PausedFrameRate : _targetFrameRate > 0 ? _targetFrameRate : DefaultFrameRate;
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
-        nextFrame = std::max(nextFrame + period, Steady::now());
+        const Steady::time_point now = Steady::now();
+        nextFrame = std::max(nextFrame + period, now);
         std::this_thread::sleep_until(nextFrame);
+        GameLocal<Pacing>().SleptSeconds += std::chrono::duration<double>(Steady::now() - now).count();
     }
     if (_quitRequested)
         Quit();
+}
+
+double FramePacing::SleptSeconds() {
+    return GameLocal<Pacing>().SleptSeconds;
 }
 
 void Game::Quit() {

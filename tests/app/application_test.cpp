@@ -1,5 +1,6 @@
 #include "analytics/analytics_service.h"
 #include "app/application.h"
+#include "app/start_trace.h"
 #include "cheats/cheat_window.h"
 #include "core/application_state.h"
 #include "core/time/network_time.h"
@@ -167,6 +168,41 @@ TEST_F(ApplicationTest, TheStoreIsReadyBeforeTheStartButtonIs) {
         return screen && screen->IsReady->GetValue();
     });
     EXPECT_TRUE(Resolve<InAppsController>()->IsReady()) << "or the start windows would show no offer";
+}
+
+// What `--trace-start` prints, once the start button has been drawn: every part and step, in order, and no more after.
+TEST_F(ApplicationTest, TheStartTraceTimesEachStepUntilTheStartButtonIsDrawn) {
+    std::FILE* output = std::tmpfile();
+    ASSERT_TRUE(output);
+    const auto printed = [output] {
+        std::string text(static_cast<size_t>(std::ftell(output)), '\0');
+        std::rewind(output);
+        text.resize(std::fread(text.data(), 1, text.size(), output));
+        return text;
+    };
+    const auto trace = New<StartTrace>(output, StartTrace::Now(), false);
+    RootContainer().BindInstance(trace);
+    const Ref<Application> application = Launch();
+    trace->BeginFrames();
+    Tap<AskGdprWindow>("Accept");
+    RunUntil([&] { return std::ftell(output) > 0; });
+    EXPECT_TRUE(Open<LaunchScreen>()->IsReady->GetValue());
+    const std::string text = printed();
+    size_t at = text.find("Start to the start button: ");
+    EXPECT_EQ(at, 0) << text;
+    for (const std::string& part : {"Application begun", "Launch screen made", "Queues made", "Loading"})
+        EXPECT_NE(text.find(part), text.npos) << part << " in\n" << text;
+    // A step that runs more than once shows each time.
+    for (const std::string& step : application->CreateLoadingQueue()->StepNames()) {
+        at = text.find("  " + step + " (", at);
+        ASSERT_NE(at, text.npos) << step << " in order in\n" << text;
+    }
+    EXPECT_NE(text.find("Frames: "), text.npos) << text;
+
+    Tap<LaunchScreen>("Start");
+    WaitForTheCottage();
+    EXPECT_EQ(printed(), text);
+    std::fclose(output);
 }
 
 TEST_F(ApplicationTest, AStateFromANewerVersionAsksForAnUpdateAndIsLeftAlone) {

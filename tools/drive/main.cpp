@@ -3,6 +3,7 @@
 
 #include "app/data_folder.h"
 #include "app/launch.h"
+#include "app/start_trace.h"
 #include "drive/driver.h"
 #include "runtime/data/files.h"
 
@@ -16,6 +17,7 @@ constexpr std::string_view Usage =
     "answers each with a line of JSON. The commands are described in docs/driving.md.";
 
 int Drive(CommandLine& commandLine) {
+    double begun = StartTrace::Now();
     if (commandLine.AnswerQuestions(Usage))
         return 0;
     if (commandLine.Operands.size() > 1)
@@ -28,7 +30,12 @@ int Drive(CommandLine& commandLine) {
 
     const DataFolder dataFolder(commandLine.Options.DataFolder);
     commandLine.Options.DataFolder = dataFolder.Path();
-    Driver driver(commandLine.Options, LaunchGame, [](const Json& answer) {
+    // Its answers go to the standard output, so the trace goes with the console. A restart is traced from its
+    // launch.
+    const auto launch = [&commandLine, &begun] {
+        LaunchGameTracing(commandLine.TraceStart ? stderr : nullptr, std::exchange(begun, 0));
+    };
+    Driver driver(commandLine.Options, launch, [](const Json& answer) {
         std::cout << answer.Dump() << '\n' << std::flush;
     });
     return driver.Play(hasScript ? script : std::cin, name) ? 0 : 1;

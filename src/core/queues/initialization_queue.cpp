@@ -81,9 +81,12 @@ Task<> InitializationQueue::RunStep(size_t index, Any args, ProgressCallback onS
     ProgressCaption->SetValue("");
     ProgressAdditionalCaption->SetValue("");
     const double start = Time::SinceStartup();
-    CurrentTaskName->SetValue(GetTaskName(*task));
+    const std::string name = GetTaskName(*task);
+    CurrentTaskName->SetValue(name);
     LogStep(index, "started.");
+    StepStarted.Raise(name);
     co_await task->RunAsync(std::move(args), std::move(onStepProgress));
+    StepEnded.Raise(name);
     LogStep(index, fmt::format("ended.\nElapsed time: {:.0f} ms.", std::floor((Time::SinceStartup() - start) * 1000)));
 }
 

@@ -38,6 +38,8 @@ public:
         AddConditional(std::move(predicate), _container->Create<T>(std::forward<Args>(args)...));
     }
     void Clear() { _tasks.clear(); }
+    /// The name under which the queue logs its steps.
+    const std::string& QueueName() const { return _name; }
     /// The names under which the steps are logged, in their order.
     std::vector<std::string> StepNames() const;
 
@@ -48,6 +50,9 @@ public:
     void Stop() { _isStopped = true; }
 
     Event<> ExceptionThrownEvent;
+    /// Around each step, with its name; a step that fails ends without StepEnded.
+    Event<std::string> StepStarted;
+    Event<std::string> StepEnded;
     const Ref<Property<float>> Progress = New<Property<float>>();
     const Ref<Property<std::string>> ProgressCaption = New<Property<std::string>>();
     const Ref<Property<std::string>> ProgressAdditionalCaption = New<Property<std::string>>();

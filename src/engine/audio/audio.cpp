@@ -44,10 +44,32 @@ Audio::~Audio() = default;
 
 void Audio::Setup() {
     if (!Game::Current().IsStepped())
-        _device = AudioDevice::Open();
+        OpenDevice();
     for (const std::string_view bank : {"Init", "Master"})
         if (_assets->Exists<SoundBank>(bank))
             LoadBank(bank);
+}
+
+Task<> Audio::OpenDevice() {
+    // Shared with the thread, which may outlive the game when the game ends first.
+    const auto opened = std::make_shared<std::unique_ptr<AudioDevice>>();
+    co_await RunInBackground([opened](const std::atomic<bool>&) { *opened = AudioDevice::Open(); });
+    _device = std::move(*opened);
+    if (_device)
+        HearLoops();
+}
+
+void Audio::HearLoops() {
+    for (Playback& playback : _playbacks) {
+        if (!playback.Def.Loop || playback.IsStopped)
+            continue;
+        for (Voice& voice : playback.Voices) {
+            if (voice.IsLeaving || voice.Channel)
+                continue;
+            if (const Ref<SoundClip> clip = ClipNamed(voice.Clip))
+                voice.Channel = _device->Play(clip, true, GainOf(playback, voice));
+        }
+    }
 }
 
 void Audio::Dispose() {

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/audio/sound_id.h"
 #include "runtime/objects/event.h"
+#include "runtime/tasks/task.h"
 #include "runtime/types/container.h"
 
 #include <deque>
@@ -20,7 +21,9 @@ class SoundClip;
 enum class AudioResult { Success, NotFound };
 
 /// Plays the events of the sound banks. It loads the banks "Init" and "Master" by itself, if the content has them.
-/// Without a device, and in a stepped game, everything runs the same, unheard. An emitter is the object a sound belongs
+/// Without a device, and in a stepped game, everything runs the same, unheard. The device is opened on a thread of its
+/// own, which can take a tenth of a second, so the start does not wait for it: until it is open the sounds run unheard,
+/// and then the loops that are playing are heard from their start. An emitter is the object a sound belongs
 /// to, if any: a loop plays once for each emitter, and ends with it.
 class Audio : public ITickable {
 public:
@@ -106,6 +109,9 @@ private:
     };
 
     void Setup() override;
+    Task<> OpenDevice();
+    /// Gives the loops that are playing unheard a channel each on the device that has just opened.
+    void HearLoops();
     uint32_t Post(uint32_t id, std::string_view name, const Ref<Object>& emitter, const Callback<void()>& onEnd);
     uint32_t Start(const std::string& name, Sound& sound, const Ref<Object>& emitter, const Callback<void()>& onEnd);
     std::string PickClip(Sound& sound, const Ref<Object>& emitter) const;

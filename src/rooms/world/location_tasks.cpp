@@ -3,7 +3,12 @@
 #include "analytics/analytics_service.h"
 #include "analytics/events/session_events.h"
 #include "core/logging/log.h"
+#include "defs/records/scene_def.h"
+#include "defs/rooms/room_def.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/template.h"
 #include "model/heroes/heroes_controller_interface.h"
+#include "model/rooms/room_data.h"
 #include "model/scenes/scenes_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/weather/weather_controller.h"
@@ -11,11 +16,26 @@
 #include "runtime/types/container.h"
 
 namespace TansyBrook {
+namespace {
+
+/// Starts reading the templates that making the scene asks for one after another, its own and its rooms'. Read side by
+/// side, they all come with the next frame, and the making waits for that one frame instead of one for each.
+std::vector<AssetHandle<Template>> ReadAhead(const SceneData& scene) {
+    std::vector<AssetHandle<Template>> reading{Assets::Current().LoadAsync<Template>(scene.Def->Prefab)};
+    for (const Ref<RoomData>& room : scene.Locations)
+        reading.push_back(Assets::Current().LoadAsync<Template>(room->Def->Prefab));
+    return reading;
+}
+
+} // namespace
 
 Task<> LoadLocationTask::RunAsync(Any, ProgressCallback) {
     try {
         _worldView->SetActive(false);
-        co_await _worldView->Bind(_scenesData->CurrentScene());
+        const Ref<SceneData> scene = _scenesData->CurrentScene();
+        // Held until the scene is made, so that each template read ahead is still loaded when it is asked for.
+        const std::vector<AssetHandle<Template>> reading = ReadAhead(*scene);
+        co_await _worldView->Bind(scene);
         _weatherController->SetHour(15);
     } catch (const std::exception& error) {
         Log::Exception(error);
