@@ -27,8 +27,19 @@ struct Target {
 };
 
 constexpr Target Targets[] = {
-    {"painting_file", PaintingFile},       {"progress_file", ProgressFile}, {"state_document", StateDocument, true},
-    {"server_answer", ServerAnswer, true}, {"text_table", TextTable},       {"binding_expression", BindingExpression},
+    {"painting_file", PaintingFile},
+    {"progress_file", ProgressFile},
+    {"state_document", StateDocument, true},
+    {"server_answer", ServerAnswer, true},
+    {"text_table", TextTable},
+    {"binding_expression", BindingExpression},
+    {"leaderboard_request", LeaderboardRequest},
+    {"web_answer", WebAnswer, true},
+    {"remote_push", RemotePush, true},
+    {"store_receipts", StoreReceiptsFile, true},
+    {"content", Content},
+    {"stored_settings", StoredSettingsValues, true},
+    {"adventure_state", AdventureState},
 };
 
 /// A start costs too much to make one for each input, but what inputs leave in the model must not pile up for ever.
@@ -87,6 +98,11 @@ void StopGame() {
 
 } // namespace
 
+void RunFramesUntil(const std::function<bool()>& done) {
+    for (double waited = 0; !done() && waited < 60; waited += Game::StepSeconds)
+        game->RunFrame();
+}
+
 void Require(bool holds, std::string_view promise) {
     if (holds)
         return;
@@ -103,10 +119,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     chosen->Run({data, size});
-    if (!chosen->NeedsModel)
-        return 0;
+    // Objects that an input leaves without owners are freed between frames.
     game->RunFrame();
-    if (++inputsRun % InputsPerModel == 0) {
+    if (chosen->NeedsModel && ++inputsRun % InputsPerModel == 0) {
         StopGame();
         StartGame();
     }
