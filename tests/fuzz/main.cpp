@@ -48,7 +48,7 @@ constexpr int InputsPerModel = 500;
 const Target* chosen = nullptr;
 int inputsRun = 0;
 fs::path dataFolder;
-/// The last one is never freed, since libFuzzer leaves through exit().
+/// The last one is torn down as the process exits, so that none of its threads is still running then.
 Game* game = nullptr;
 
 const Target& ChooseTarget(std::span<char*> arguments) {
@@ -113,7 +113,8 @@ void Require(bool holds, std::string_view promise) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     chosen = &ChooseTarget({*argv, *argv + *argc});
     StartGame();
-    std::atexit([] { fs::remove_all(dataFolder); });
+    // libFuzzer leaves through exit().
+    std::atexit(StopGame);
     return 0;
 }
 
