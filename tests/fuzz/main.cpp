@@ -27,8 +27,19 @@ struct Target {
 };
 
 constexpr Target Targets[] = {
-    {"painting_file", PaintingFile},       {"progress_file", ProgressFile}, {"state_document", StateDocument, true},
-    {"server_answer", ServerAnswer, true}, {"text_table", TextTable},       {"binding_expression", BindingExpression},
+    {"painting_file", PaintingFile},
+    {"progress_file", ProgressFile},
+    {"state_document", StateDocument, true},
+    {"server_answer", ServerAnswer, true},
+    {"text_table", TextTable},
+    {"binding_expression", BindingExpression},
+    {"leaderboard_request", LeaderboardRequest},
+    {"web_answer", WebAnswer, true},
+    {"remote_push", RemotePush, true},
+    {"store_receipts", StoreReceiptsFile, true},
+    {"content", Content},
+    {"stored_settings", StoredSettingsValues, true},
+    {"adventure_state", AdventureState},
 };
 
 /// A start costs too much to make one for each input, but what inputs leave in the model must not pile up for ever.
@@ -37,7 +48,7 @@ constexpr int InputsPerModel = 500;
 const Target* chosen = nullptr;
 int inputsRun = 0;
 fs::path dataFolder;
-/// The last one is never freed, since libFuzzer leaves through exit().
+/// The last one is torn down as the process exits, so that none of its threads is still running then.
 Game* game = nullptr;
 
 const Target& ChooseTarget(std::span<char*> arguments) {
@@ -87,6 +98,11 @@ void StopGame() {
 
 } // namespace
 
+void RunFramesUntil(const std::function<bool()>& done) {
+    for (double waited = 0; !done() && waited < 60; waited += Game::StepSeconds)
+        game->RunFrame();
+}
+
 void Require(bool holds, std::string_view promise) {
     if (holds)
         return;
@@ -97,16 +113,16 @@ void Require(bool holds, std::string_view promise) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     chosen = &ChooseTarget({*argv, *argv + *argc});
     StartGame();
-    std::atexit([] { fs::remove_all(dataFolder); });
+    // libFuzzer leaves through exit().
+    std::atexit(StopGame);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     chosen->Run({data, size});
-    if (!chosen->NeedsModel)
-        return 0;
+    // Objects that an input leaves without owners are freed between frames.
     game->RunFrame();
-    if (++inputsRun % InputsPerModel == 0) {
+    if (chosen->NeedsModel && ++inputsRun % InputsPerModel == 0) {
         StopGame();
         StartGame();
     }

@@ -1,7 +1,12 @@
+#include "adventures/state/object_state_savers.h"
 #include "defs/config_deserializer.h"
 #include "defs/remote/csv_remote_config_provider.h"
+#include "engine/host/stored_settings.h"
+#include "engine/scene/scene_object.h"
+#include "fuzz/canned_server.h"
 #include "fuzz/targets.h"
 #include "model/rewards/reward_def_utils.h"
+#include "monetisation/ads/ad_info.h"
 #include "persistence/cloud/cloud_state_saver.h"
 #include "persistence/game_data.h"
 #include "persistence/game_state_controller.h"
@@ -9,8 +14,11 @@
 #include "persistence/migrations/migration.h"
 #include "persistence/storage/key_value_storage.h"
 #include "runtime/types/container.h"
+#include "runtime/types/registry.h"
 #include "runtime/values/date_time.h"
-#include "services/web/request_manager.h"
+#include "services/localization/language.h"
+#include "services/notifications/notification_scheduler.h"
+#include "view/engine_utils.h"
 
 namespace TansyBrook::Fuzz {
 namespace {
@@ -33,19 +41,6 @@ bool Restore(std::string_view document) {
     }
     return isAccepted;
 }
-
-/// Gives one answer to every request, at once.
-class CannedServer final : public RequestManager {
-public:
-    explicit CannedServer(std::string_view body) : RequestManager(""), _body(body) {}
-
-    Task<SendResult<>> SendAsync(RequestType, Ref<IRequest>, CancellationToken) override {
-        co_return SendResult<>::Succeeded(_body);
-    }
-
-private:
-    std::string _body;
-};
 
 void ReadGift(const std::string& gift) {
     Survives<std::exception>([&] { RewardDefUtils::Unpack(ConfigDeserializer::Deserialize<Ref<RewardDef>>(gift)); });
@@ -99,6 +94,47 @@ void ServerAnswer(std::string_view input) {
     ReadGift(std::string(input));
     ReadRemoteConfig(std::string(input));
     DateTime::TryParseHttp(input);
+}
+
+void StoredSettingsValues(std::string_view input) {
+    const std::string text(input);
+    // What the ads leave while one is on screen, and the ids of scheduled notifications.
+    Survives<JsonError>([&] { AdInfo::FromSettingsStore(text); });
+    const std::vector<std::string> ids = NotificationScheduler::SplitIds(text);
+    Require(std::ranges::none_of(ids, &std::string::empty), "no notification id is empty");
+    ParseEnum<Language>(text);
+
+    StoredSettings& settings = StoredSettings::Current();
+    settings.SetString("Fuzz.Bytes", text);
+    Survives<std::invalid_argument>([] { SettingsStoreUtils::GetByteArray("Fuzz.Bytes"); });
+    settings.DeleteKey("Fuzz.Bytes");
+
+    // The save server's identity of the player and the time of its last save, read as a game starts.
+    const auto storage = RootContainer().Resolve<IKeyValueStorage>();
+    storage->SetString("stateSaver.userIdentifier", text);
+    storage->SetString("stateSaver.cloudSaveTime", text);
+    storage->SetString("stateSaver.localState", "{}");
+    const auto client = RootContainer().Create<SaveServerClient>("fuzz", "1.0", New<CannedServer>("{}"), 1);
+    const auto saver = RootContainer().Create<CloudStateSaver>(client);
+    saver->Await().Result();
+    Require(Json::Parse(saver->GetCurrentState()).IsObject(), "the local state stays as it was");
+}
+
+void AdventureState(std::string_view input) {
+    const std::string state(input);
+    const Ref<SceneObject> object = SceneObject::Create("Fuzz");
+    const Ref<ISavable> savers[] = {
+        object->AddComponent<ActivatableObjectStateSaver>(), object->AddComponent<DestructableObstacleStateSaver>(),
+        object->AddComponent<TransformStateSaver>(), object->AddComponent<VirtualCameraStateSaver>()};
+    // The level logs a state that cannot be read and goes on with the rest.
+    for (const Ref<ISavable>& saver : savers) {
+        if (!Survives<JsonError>([&] { saver->DeserializeState(state); }))
+            continue;
+        if (const std::optional<std::string> saved = saver->SerializeState())
+            Require(Survives<JsonError>([&] { saver->DeserializeState(*saved); }),
+                    "what is saved after a restore can be restored");
+    }
+    object->Destroy();
 }
 
 } // namespace TansyBrook::Fuzz

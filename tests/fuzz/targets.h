@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 /// Each target takes any bytes inside a running game. A finding is a sanitizer's report, a hang, a broken `Require`, or
@@ -12,6 +13,16 @@ void StateDocument(std::string_view input);
 void ServerAnswer(std::string_view input);
 void TextTable(std::string_view input);
 void BindingExpression(std::string_view input);
+void LeaderboardRequest(std::string_view input);
+void WebAnswer(std::string_view input);
+void RemotePush(std::string_view input);
+void StoreReceiptsFile(std::string_view input);
+void Content(std::string_view input);
+void StoredSettingsValues(std::string_view input);
+void AdventureState(std::string_view input);
+
+/// Runs the game's frames until `done`, or until a minute of the game's time has passed.
+void RunFramesUntil(const std::function<bool()>& done);
 
 /// Aborts unless the promise holds.
 void Require(bool holds, std::string_view promise);

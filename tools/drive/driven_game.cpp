@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include "drive/script_line.h"
+#include "runtime/data/database.h"
 #include "runtime/data/files.h"
 #include "runtime/data/json.h"
 #include "runtime/tasks/time.h"
+#include "runtime/text/masked.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
@@ -18,6 +20,8 @@ namespace TansyBrook {
 namespace {
 
 constexpr const char* ClockFile = "drive-clock.txt";
+constexpr std::string_view SaveServerFile = "save_server.db";
+constexpr size_t MinIdLength = 8;
 
 } // namespace
 
@@ -39,11 +43,62 @@ void DrivenGame::KeepClock() const {
     WriteFileAtomically(_options.DataFolder / ClockFile, fmt::to_string(std::ceil(_clock->UnixSeconds())));
 }
 
+std::string DrivenGame::ConfiguredFile(std::string_view setting, std::string_view fallback) const {
+    const Json* configured = _options.Config.Find(setting);
+    return configured && configured->IsText() ? configured->AsText() : std::string(fallback);
+}
+
+std::vector<std::string> DrivenGame::IssuedIds() const {
+    std::vector<std::string> ids;
+    const auto query = [&](const std::filesystem::path& file, std::initializer_list<std::string_view> statements) {
+        if (!std::filesystem::exists(file))
+            return;
+        try {
+            Database database(file);
+            for (const std::string_view statement : statements) {
+                for (const SqlRow& row : database.Query(statement))
+                    ids.push_back(row.at(0).IsText() ? row.at(0).AsText() : std::to_string(row.at(0).AsInt64()));
+            }
+        } catch (const DatabaseError&) {
+            // A file that a script damaged on purpose holds nothing to look for.
+        }
+    };
+    const std::filesystem::path& folder = _options.DataFolder;
+    // The players, and the advertising ids and logins that lead to them.
+    query(folder / ConfiguredFile("SaveServerDatabase", SaveServerFile),
+          {"SELECT id FROM players", "SELECT value FROM links"});
+    // The testers' fake players go by their ids, which are public as their names.
+    query(folder / ConfiguredFile("LeaderboardDatabase", "leaderboard.db"),
+          {"SELECT DISTINCT player FROM entries WHERE player <> nickname", "SELECT id FROM rooms"});
+    // The installation's id, and the users that the sign-in services gave.
+    query(folder / "settings.db", {"SELECT value FROM settings WHERE typeof(value) = 'text' AND (key = "
+                                   "'installations.id' OR key LIKE '%.SocialUserId' OR key LIKE '%.SocialEmail')"});
+    ids.push_back(Trim(TryReadFile(folder / "advertising_id.txt").value_or("")));
+    // Short ones are a test's own, such as "p1", and would be found in any text.
+    std::erase_if(ids, [](const std::string& id) { return id.size() < MinIdLength; });
+    return ids;
+}
+
+void DrivenGame::CheckIdsAreMasked() {
+    const std::vector<std::string> ids = IssuedIds();
+    if (ids.empty())
+        return;
+    const std::string log = TryReadFile(_options.DataFolder / "log.txt").value_or("");
+    const std::lock_guard lock(_consoleMutex);
+    for (const std::string& id : ids) {
+        const auto shows = [&](const std::string& line) { return Contains(line, id); };
+        const auto line = std::ranges::find_if(_lines, shows);
+        if (line == _lines.end() && !Contains(log, id))
+            continue;
+        const std::string where = line == _lines.end() ? "the log file" : Replace(*line, id, MaskedId(id));
+        throw DriveError(fmt::format("the console or the log shows the id {} in clear: {}", MaskedId(id), where));
+    }
+}
+
 void DrivenGame::ForgetInstall() const {
     const std::string receipts = StoreSettings().ReceiptsFile;
     // The save server is no part of the device: a new install finds the players it keeps, journal files and all.
-    const Json* configured = _options.Config.Find("SaveServerDatabase");
-    const std::string saves = configured && configured->IsText() ? configured->AsText() : "save_server.db";
+    const std::string saves = ConfiguredFile("SaveServerDatabase", SaveServerFile);
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_options.DataFolder)) {
         const std::string name = entry.path().filename().string();
         if (name != ClockFile && name != receipts && !name.starts_with(saves))
@@ -74,6 +129,7 @@ void DrivenGame::Stop(bool crash) {
     if (!survivors.empty())
         throw DriveError("these objects outlived the game: " + Join(survivors, ", "));
     CheckErrors();
+    CheckIdsAreMasked();
 }
 
 void DrivenGame::Restart(bool crash, double secondsAway, bool anew) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game.h"
@@ -68,6 +69,15 @@ private:
     void KeepClock() const;
     /// Empties the data folder but for the clock and the stand-in store's receipts.
     void ForgetInstall() const;
+    /// A file that a setting names, from the data folder unless absolute.
+    std::string ConfiguredFile(std::string_view setting, std::string_view fallback) const;
+    /// The ids that the stand-ins have given out, as far as the data folder still holds them: the save server's
+    /// players and their advertising ids and logins, the leaderboard's players and rooms, the device's advertising id,
+    /// the installation's id and the signed-in users and their addresses.
+    std::vector<std::string> IssuedIds() const;
+    /// Throws when a line since the latest start, or the log file, holds one of them whole: logs show the last four
+    /// characters at most.
+    void CheckIdsAreMasked();
 
     GameOptions _options;
     uint32_t _firstSeed;

@@ -137,6 +137,17 @@ int Serve(const Options& options) {
     std::filesystem::create_directories(folder);
     const Json config = ReadConfig(options);
     const auto server = std::make_shared<LeaderboardServer>(LeaderboardSettings::Of(config, folder));
+    try {
+        server->Open();
+    } catch (const DamagedDatabaseError& error) {
+        // Unlike the game's own board, this one may hold real players: what is left of them is theirs to recover.
+        std::cerr << fmt::format("tansybrook-leaderboard: the file {} is damaged ({}). The server does not start and "
+                                 "leaves the file as it is: put back a copy from before the damage, or move the file "
+                                 "away to start with empty boards.",
+                                 server->Settings().Database.string(), error.what())
+                  << std::endl;
+        return 1;
+    }
     LeaderboardListener listener(server, options.Port, HttpListenerSettings::Of(config));
     std::cout << listener.Port() << std::endl;
     listener.Wait();

@@ -4,28 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "runtime/data/files.h"
 #include "runtime/objects/console.h"
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
 
 namespace Engine {
-namespace {
 
 namespace fs = std::filesystem;
-
-/// Renames a database and its journal to a name that no earlier casualty has.
-fs::path MoveAside(const fs::path& file) {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", file.string(), number);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + suffix))
-            fs::rename(file.string() + suffix, aside + suffix);
-    }
-    return aside;
-}
-
-} // namespace
 
 StoredSettings::StoredSettings(const fs::path& file) {
     try {

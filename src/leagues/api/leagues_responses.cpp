@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/text/masked.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
@@ -116,7 +117,8 @@ std::string RegistrationResponse::ToString() const {
         throw std::runtime_error("The registration answer names no season");
     return fmt::format(
         "Status : {}, SeasonId : {}, LeagueId : {}, RoomId : {}, SeasonEnd : {}, Users : {}, Message : {}",
-        EnumName(status), season->id, league_id, room_id, season->EndTime().ToString(), Count(users), message);
+        EnumName(status), season->id, league_id, MaskedId(std::to_string(room_id)), season->EndTime().ToString(),
+        Count(users), message);
 }
 
 DateTime SaveResponse::SeasonEndDate() const {
@@ -125,7 +127,8 @@ DateTime SaveResponse::SeasonEndDate() const {
 
 std::string SaveResponse::ToString() const {
     return fmt::format("Status : {}, LeagueId : {}, RoomId : {}, SeasonEnd : {}, Users : {}, Message : {}",
-                       EnumName(status), league_id, room_id, SeasonEndDate().ToString(), Count(users), message);
+                       EnumName(status), league_id, MaskedId(std::to_string(room_id)), SeasonEndDate().ToString(),
+                       Count(users), message);
 }
 
 DateTime LoadResponse::SeasonEndDate() const {
@@ -134,7 +137,8 @@ DateTime LoadResponse::SeasonEndDate() const {
 
 std::string LoadResponse::ToString() const {
     return fmt::format("Status : {}, LeagueId : {}, RoomId : {}, SeasonEnd : {}, Banned : {}, Users : {}, Message : {}",
-                       EnumName(status), league_id, room_id, SeasonEndDate().ToString(), banned, Count(users), message);
+                       EnumName(status), league_id, MaskedId(std::to_string(room_id)), SeasonEndDate().ToString(),
+                       banned, Count(users), message);
 }
 
 std::string DeleteResponse::ToString() const {

@@ -4,6 +4,7 @@
 
 #include "core/logging/log.h"
 #include "persistence/storage/key_value_storage.h"
+#include "runtime/text/masked.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
@@ -202,7 +203,7 @@ void CloudStateSaver::CompareWithServer(const SaveServerAnswer& answer) {
     } else if (!isSamePlayer) {
         Log::Trace(
             fmt::format("[StateSaver] Найден другой прогресс. Переходим в состояние резолва. RemoteId={}, LocalId={}",
-                        remote.Id.value_or(""), _identity.Id.value_or("")));
+                        MaskedId(remote.Id.value_or("")), MaskedId(_identity.Id.value_or(""))));
         _status = StateSaverStatus::NeedToResolve;
         _anotherProfile = remote;
         _isSyncDue = false;

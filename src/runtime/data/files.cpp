@@ -117,6 +117,17 @@ void AppendToFile(const fs::path& path, std::string_view bytes) {
         ThrowFileError("append to", path);
 }
 
+fs::path MoveAside(const fs::path& path) {
+    std::string aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path.string(), number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path.string() + suffix))
+            fs::rename(path.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
 bool IsSafeRelativePath(std::string_view text) {
     const auto isBadCharacter = [](unsigned char c) { return c < ' ' || c == '\\'; };
     const auto isBadStep = [](const std::string& step) { return step.empty() || step == "." || step == ".."; };

@@ -25,6 +25,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// Adds to the end of a log-like file, creating it and its folders when they are missing.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Renames a damaged file, and the journal files of a database beside it, to "NAME.damaged", or "NAME.damaged2" and on
+/// when an earlier casualty has that name, so that it is kept for a look. Gives the new name.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
 /// Whether `text`, joined to a folder, names something inside it: not absolute, with no empty, "." or ".." step, no
 /// backslash and no control character.
 bool IsSafeRelativePath(std::string_view text);

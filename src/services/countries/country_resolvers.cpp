@@ -29,10 +29,15 @@ Task<std::string> WebCountryResolver::ResolveAsync() {
         Log::Error("[WebCountryResolver] " + response.Error, LogMessageImportance::Low);
         co_return "";
     }
-    const Json location = Json::Parse(response.Body);
-    if (const Json* code = location.Find("countryCode"); code && code->IsText())
-        _settings->SetString(CountryCodeSettings, code->AsText());
+    if (const std::optional<std::string> code = ReadAnswer(response.Body))
+        _settings->SetString(CountryCodeSettings, *code);
     co_return _settings->GetString(CountryCodeSettings);
+}
+
+std::optional<std::string> WebCountryResolver::ReadAnswer(std::string_view body) {
+    const Json location = Json::Parse(body);
+    const Json* code = location.Find("countryCode");
+    return code && code->IsText() ? std::optional(code->AsText()) : std::nullopt;
 }
 
 Task<std::string> CurrentRegionCountryResolver::ResolveAsync() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/tasks/task.h"
@@ -29,6 +31,9 @@ public:
 class WebCountryResolver final : public ICountryResolver {
 public:
     Task<std::string> ResolveAsync() override;
+    /// The "countryCode" of the geolocation service's answer, if it has a text there. Throws a JsonError for an answer
+    /// that is no JSON.
+    static std::optional<std::string> ReadAnswer(std::string_view body);
 
 private:
     Inject<StoredSettings> _settings;

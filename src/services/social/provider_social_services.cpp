@@ -4,6 +4,7 @@
 
 #include "core/logging/log.h"
 #include "runtime/data/json.h"
+#include "runtime/text/masked.h"
 
 namespace TansyBrook {
 namespace {
@@ -46,7 +47,7 @@ Task<> GoogleSocialService::SignInAsync(Callback<void()> onSuccess, Callback<voi
         onFail();
         co_return;
     }
-    Log::Trace(std::string(GoogleTag) + "Authentication success, UserId = " + user->UserId);
+    Log::Trace(std::string(GoogleTag) + "Authentication success, UserId = " + MaskedId(user->UserId));
     SetUser(user->UserId, user->DisplayName, user->Email);
     onSuccess();
 }
@@ -88,9 +89,9 @@ void FacebookSocialService::OnResult(const std::optional<SocialLoginResult>& res
         } else if (const auto& profile = _sdk->CurrentProfile()) {
             SetUser(!profile->UserId.empty() ? profile->UserId : _sdk->CurrentAccessTokenUserId(), profile->DisplayName,
                     profile->Email);
-            Log::Trace(std::string(FacebookTag) + "UserId " + _userId);
+            Log::Trace(std::string(FacebookTag) + "UserId " + MaskedId(_userId));
             Log::Trace(std::string(FacebookTag) + "UserName " + _userName);
-            Log::Trace(std::string(FacebookTag) + "Email " + _email);
+            Log::Trace(std::string(FacebookTag) + "Email " + MaskedId(_email));
             onSuccess();
             return;
         } else {
@@ -120,10 +121,11 @@ Task<> AppleSocialService::OnLogin(int credentialState, PlatformUserInfo userInf
                                    Callback<void()> onSuccess, Callback<void()> onFail) {
     co_await NextFrame();
     try {
-        // The identity token is a credential: the log says only whether one came.
+        // The identity token is a credential: the log says only whether one came. The id and the address, from
+        // which the id follows, are masked.
         const Json received = Json::Object({{"credentialState", credentialState},
-                                            {"userId", userInfo.UserId},
-                                            {"email", userInfo.Email},
+                                            {"userId", MaskedId(userInfo.UserId)},
+                                            {"email", MaskedId(userInfo.Email)},
                                             {"displayName", userInfo.DisplayName},
                                             {"hasIdToken", !userInfo.IdToken.empty()},
                                             {"userInfoError", userInfo.Error},

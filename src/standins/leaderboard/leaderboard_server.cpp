@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "runtime/data/files.h"
 #include "runtime/data/json_stream.h"
+#include "runtime/objects/console.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
@@ -399,12 +401,7 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
     {
         const std::lock_guard lock(_mutex);
         try {
-            if (!_database) {
-                _database = std::make_unique<Database>(_settings.Database);
-                for (const std::string_view statement : Schema)
-                    _database->Execute(statement);
-                AddReportTime(*_database);
-            }
+            OpenAfresh();
             call.Data = _database.get();
             _database->Transaction([&] { answer = (this->*handler)(call); });
         } catch (const Refusal& refusal) {
@@ -429,6 +426,32 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
     }
     writer.EndObject();
     return {.Status = 200, .Headers = {{"Content-Type", "application/json"}}, .Body = writer.Take()};
+}
+
+void LeaderboardServer::Open() {
+    const std::lock_guard lock(_mutex);
+    OpenFile();
+}
+
+void LeaderboardServer::OpenFile() {
+    if (_database)
+        return;
+    auto database = std::make_unique<Database>(_settings.Database);
+    for (const std::string_view statement : Schema)
+        database->Execute(statement);
+    AddReportTime(*database);
+    _database = std::move(database);
+}
+
+void LeaderboardServer::OpenAfresh() {
+    try {
+        OpenFile();
+    } catch (const DamagedDatabaseError& error) {
+        Console::Error(fmt::format("The leaderboard's file {} is damaged ({}). It was moved to {}, and every board "
+                                   "starts afresh.",
+                                   _settings.Database.string(), error.what(), MoveAside(_settings.Database).string()));
+        OpenFile();
+    }
 }
 
 Json LeaderboardServer::Register(const Call& call) {

@@ -46,11 +46,16 @@ public:
     /// The end points below each board's path, as the game's client names them.
     static constexpr std::string_view Endpoints[] = {"/registration", "/save", "/load", "/delete", "/config"};
 
-    /// Serves every board's end points on the game's local server. The file is opened by the first request.
+    /// Serves every board's end points on the game's local server. The file is opened by the first request, which
+    /// moves a damaged one aside, with an error on the console, and starts every board afresh.
     static std::shared_ptr<LeaderboardServer> AddRoutes(LocalServer& server, LeaderboardSettings settings);
 
     explicit LeaderboardServer(LeaderboardSettings settings);
     ~LeaderboardServer();
+
+    /// Opens the file now, for a server that must not start on a damaged one: that file is left as it is, and the
+    /// DamagedDatabaseError names it.
+    void Open();
 
     /// Answers one end point of the board at `boardPath`. Any thread may call it, several at once.
     HttpResponse Answer(std::string_view boardPath, std::string_view endpoint, const ServerRequest& request);
@@ -70,6 +75,11 @@ private:
     struct Bot;
     struct Row;
     struct Call;
+
+    /// Opens the file and readies its tables, unless that was done. The caller holds _mutex.
+    void OpenFile();
+    /// The same, but a damaged file is moved aside and a new one begun.
+    void OpenAfresh();
 
     Json Register(const Call& call);
     Json Save(const Call& call);

@@ -103,19 +103,23 @@ std::string PushInbox::Write(const std::map<std::string, std::string>& parameter
     return name;
 }
 
+std::optional<std::map<std::string, std::string>> PushInbox::ReadPush(const ServerRequest& request) {
+    if (!request.Fields.empty()) {
+        std::map<std::string, std::string> parameters;
+        for (const auto& [key, value] : request.Fields)
+            parameters[key] = value;
+        return parameters;
+    }
+    try {
+        return ParametersOf(Json::Parse(request.Body));
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 void PushInbox::Serve(LocalServer& server, std::filesystem::path folder) {
     server.AddRoute(HttpMethod::Post, PushPath, [folder](const ServerRequest& request) {
-        std::optional<std::map<std::string, std::string>> parameters;
-        if (request.Fields.empty()) {
-            try {
-                parameters = ParametersOf(Json::Parse(request.Body));
-            } catch (const JsonError&) {
-            }
-        } else {
-            parameters.emplace();
-            for (const auto& [key, value] : request.Fields)
-                (*parameters)[key] = value;
-        }
+        const std::optional<std::map<std::string, std::string>> parameters = ReadPush(request);
         if (!parameters || parameters->empty())
             return HttpResponse{.Status = 400, .Body = "A push is a JSON object of texts, or form fields\n"};
         const std::string name = NewMessageName();

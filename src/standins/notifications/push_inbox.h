@@ -11,6 +11,7 @@
 namespace TansyBrook {
 
 class LocalServer;
+struct ServerRequest;
 
 /// One message of the inbox: its file's name and its pairs of texts.
 struct InboxMessage {
@@ -39,6 +40,8 @@ public:
     /// Writes a message; gives its id.
     std::string Write(const std::map<std::string, std::string>& parameters) const;
 
+    /// The pairs of a `POST /push`: its form fields, else its body as a JSON object of texts. None for anything else.
+    static std::optional<std::map<std::string, std::string>> ReadPush(const ServerRequest& request);
     /// Adds `POST /push`, which writes a message into the folder and answers with its id.
     static void Serve(LocalServer& server, std::filesystem::path folder);
 

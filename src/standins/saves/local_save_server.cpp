@@ -1,6 +1,10 @@
 #include "standins/saves/local_save_server.h"
 
+#include <fmt/format.h>
+
 #include "engine/game.h"
+#include "runtime/data/files.h"
+#include "runtime/objects/console.h"
 #include "runtime/values/guid.h"
 #include "runtime/values/numbers.h"
 #include "standins/saves/save_protocol.h"
@@ -9,13 +13,26 @@
 namespace TansyBrook {
 namespace {
 
-std::unique_ptr<Database> Open(const std::filesystem::path& path) {
+std::unique_ptr<Database> OpenFile(const std::filesystem::path& path) {
     auto database = std::make_unique<Database>(path);
     database->Execute("CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, bundle TEXT NOT NULL, "
                       "state TEXT NOT NULL, timestamp INTEGER NOT NULL, gift TEXT NOT NULL DEFAULT '')");
     database->Execute("CREATE TABLE IF NOT EXISTS links (bundle TEXT, kind TEXT, value TEXT, player TEXT NOT NULL, "
                       "PRIMARY KEY (bundle, kind, value))");
     return database;
+}
+
+/// A damaged file is moved aside, as the stored settings are, and the server starts with no players: the games keep
+/// their own progress, and upload it again.
+std::unique_ptr<Database> Open(const std::filesystem::path& path) {
+    try {
+        return OpenFile(path);
+    } catch (const DamagedDatabaseError& error) {
+        Console::Error(fmt::format("The save server's file {} is damaged ({}). It was moved to {}, and the server "
+                                   "starts with no players.",
+                                   path.string(), error.what(), MoveAside(path).string()));
+        return OpenFile(path);
+    }
 }
 
 Json Reply(CloudSaveStatus status, Json::Members members) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/content_store.h"
 #include "engine/game.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +14,7 @@
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
 #include "runtime/values/guid.h"
+#include "runtime/values/numbers.h"
 #include "runtime/values/ordered_map.h"
 #include "standins/store/culture_tables.h"
 
@@ -20,6 +23,8 @@ namespace TansyBrook {
 namespace {
 
 constexpr const char* PricesKey = "Standins/StorePrices.json";
+/// The most renewals of one subscription that the store lists at a time.
+constexpr uint64_t MaxRenewalsAtOnce = 100;
 
 /// A line of the price table.
 struct StorePrice {
@@ -159,10 +164,18 @@ bool StoreSdk::Renew(StoreReceipts& receipts) const {
     const int64_t now = _clock();
     bool hasRenewed = false;
     for (StoreSubscriptionRecord& subscription : receipts.Subscriptions) {
-        if (subscription.Cancelled || subscription.Period <= 0)
+        if (subscription.Cancelled || subscription.Period <= 0 || subscription.ExpireDate > now)
             continue;
-        while (subscription.ExpireDate <= now) {
-            subscription.ExpireDate += subscription.Period;
+        // A store that was away for longer lists the renewals of the latest periods only, so that no file, however
+        // old or damaged, makes it list more.
+        const auto period = static_cast<uint64_t>(subscription.Period);
+        const uint64_t periods = (static_cast<uint64_t>(now) - static_cast<uint64_t>(subscription.ExpireDate)) / period;
+        if (periods >= MaxRenewalsAtOnce) {
+            subscription.ExpireDate = static_cast<int64_t>(static_cast<uint64_t>(subscription.ExpireDate) +
+                                                           (periods - (MaxRenewalsAtOnce - 1)) * period);
+        }
+        while (subscription.ExpireDate <= now && subscription.ExpireDate < INT64_MAX) {
+            subscription.ExpireDate = SaturatingAdd(subscription.ExpireDate, subscription.Period);
             subscription.TransactionId = Guid::NewGuid().ToString();
             receipts.Transactions.push_back({subscription.TransactionId, subscription.ProductId, now, true});
             hasRenewed = true;

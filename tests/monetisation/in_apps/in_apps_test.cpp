@@ -1,5 +1,6 @@
 #include "monetisation/in_apps/in_apps_controller.h"
 
+#include "core/time/time_provider.h"
 #include "drive/pointer.h"
 #include "engine/assets/content_store.h"
 #include "engine/input/input.h"
@@ -144,6 +145,18 @@ TEST_F(InAppsTest, ADamagedReceiptsFileKeepsTheStoreClosedAndIsKept) {
     EXPECT_FALSE(InApps()->IsReady());
     EXPECT_THAT(TakeMessages(), testing::Contains(HasSubstr("is damaged")));
     EXPECT_EQ(ReadFile(Options.DataFolder / "store_receipts.json"), "{\"Transactions\": [");
+}
+
+TEST_F(InAppsTest, ASubscriptionOfLongAgoRenewsOnlyItsLatestPeriods) {
+    StoreReceipts receipts;
+    receipts.Transactions.push_back({"club-1", "subscription_monthly", 0, true});
+    // Once a second since 1970, as a damaged file could have it.
+    receipts.Subscriptions.push_back({"subscription_monthly", "club-1", 0, 1, false});
+    WriteReceipts(receipts);
+    Start();
+    const StoreReceipts renewed = Receipts();
+    EXPECT_EQ(renewed.Transactions.size(), 101u);
+    EXPECT_GT(renewed.Subscriptions.at(0).ExpireDate, Resolve<ITimeProvider>()->GetUtcTime());
 }
 
 TEST_F(InAppsTest, ASkuMissingFromThePriceTableHasNoPrice) {
