@@ -20,6 +20,7 @@ DESCRIBE(DialogAsset, PlayableAsset) {
     FIELD(Localize);
     FIELD(AutoSkipAfterWindowClose);
     FIELD(AutoSkipDurationThreshold);
+    FIELD(WaitForReader);
 }
 
 DESCRIBE(DialogBehaviour, SkipableBehaviour) {}
@@ -74,6 +75,7 @@ void DialogAsset::Initialize(DialogBehaviour& behaviour) {
     behaviour.Localize = Localize;
     behaviour.AutoSkipAfterWindowClose = AutoSkipAfterWindowClose;
     behaviour.AutoSkipDurationThreshold = AutoSkipDurationThreshold;
+    behaviour.WaitForReader = WaitForReader;
 }
 
 void DialogBehaviour::OnPlayableCreate(Playable& playable) {
@@ -127,12 +129,14 @@ void DialogBehaviour::OnWindowClosed() {
 
 void DialogBehaviour::OnBehaviourPause(Playable& playable, const FrameData& frame) {
     const Ref<PlayableDirector> director = Director;
-    // The timeline waits at the clip's end for the reader.
+    // The timeline waits at the clip's end for the reader, when it should.
     if (Ref<NpcDialogWindow>(_window) && director && Clip() && director->Time() >= Clip()->End()) {
-        if (IsRuntime())
+        if (IsRuntime() && WaitForReader) {
             director->Pause();
-        else
+        } else {
+            HideDialogBubble();
             CloseWindow();
+        }
     }
     SkipableBehaviour::OnBehaviourPause(playable, frame);
 }
