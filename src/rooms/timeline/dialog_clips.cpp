@@ -104,6 +104,8 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
                                     {this, &DialogBehaviour::OnWindowClosed});
     if (!character || !IsRuntime())
         return;
+    // TODO(rooms/timeline): frame the speaker as the line comes: glide the gallery camera to the hero who speaks (or
+    // its side character) when it is out of view, so that no line hangs over an empty room.
     _speaker = character->Speaker();
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();
