@@ -5,6 +5,7 @@
 #include "core/service_locator.h"
 #include "engine/scene/scene_object.h"
 #include "model/variables/macro_executor.h"
+#include "rooms/camera/gallery_camera.h"
 #include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/scene/characters.h"
 #include "runtime/types/describe.h"
@@ -34,6 +35,11 @@ DESCRIBE(DialogBubbleClip, PlayableAsset) {
 DESCRIBE(DialogBubbleBehaviour, SkipableBehaviour) {}
 
 namespace {
+
+/// A speaker nearer than this to a side of the screen, as a fraction of its width, is brought to the middle...
+constexpr float SpeakerViewMargin = 0.15f;
+/// ...at this many world units a second.
+constexpr float SpeakerViewSpeed = 5;
 
 std::string LineOf(const std::string& message, bool localize, const Weak<ILocalizationService>& localization) {
     const Ref<ILocalizationService> service = localization;
@@ -104,8 +110,9 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
                                     {this, &DialogBehaviour::OnWindowClosed});
     if (!character || !IsRuntime())
         return;
-    // TODO(rooms/timeline): frame the speaker as the line comes: glide the gallery camera to the hero who speaks (or
-    // its side character) when it is out of view, so that no line hangs over an empty room.
+    // The speaker is in view as the line comes, so that no line hangs over an empty room.
+    if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
+        camera->KeepInView(target->Position(), SpeakerViewMargin, SpeakerViewSpeed);
     _speaker = character->Speaker();
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();
