@@ -5,6 +5,7 @@
 #include "camera/navigation/world_camera_behaviour.h"
 #include "engine/animation/tweens.h"
 #include "engine/cameras/camera_brain.h"
+#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/event_data.h"
 #include "rooms/camera/shaker.h"
@@ -74,6 +75,21 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
         if (onComplete)
             onComplete();
     });
+}
+
+bool GalleryCamera::KeepInView(Vector3 point, float margin, float speed) {
+    const Ref<ICamera> camera = Camera();
+    if (!camera || Screen::Width() <= 0)
+        return false;
+    const float across = WorldToScreenPoint(point).x / static_cast<float>(Screen::Width());
+    if (across >= margin && across <= 1 - margin)
+        return false;
+    // The rig looks along its parent's depth, so the point's local x is where the rig stands to have it in the middle.
+    const Ref<SceneObject> parent = Node()->Parent();
+    Vector3 local = Node()->LocalPosition();
+    local.x = (parent ? parent->InverseTransformPoint(point) : point).x;
+    MoveTo(parent ? parent->TransformPoint(local) : local, GetZoom(), speed);
+    return true;
 }
 
 void GalleryCamera::Shake() {

@@ -30,6 +30,9 @@ public:
     /// At `speed` world units a second. A newer glide stops this one, whose callback then never runs.
     void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete = {});
     bool IsGliding() const { return _moveTweener.IsActive(); }
+    /// Glides across, at the camera's height and zoom, until the point stands in the middle, when it stands nearer than
+    /// `margin` (a fraction of the screen's width) to a side of the screen or beyond it; says whether it glides.
+    bool KeepInView(Vector3 point, float margin, float speed);
     Vector2 WorldToScreenPoint(Vector3 point) const { return Vector2(Camera()->WorldToScreenPoint(point)); }
     void SetSceneBounds(const Ref<SceneBounds>& sceneBounds);
     /// Takes the place of the live virtual camera after a cutscene or a slot's close-up.

@@ -55,6 +55,7 @@ DESCRIBE(BustsWindow, Component) {
     FIELD(MuteColor);
     FIELD(MuteScale);
     FIELD(MuteAlpha);
+    FIELD(BustsASide);
     FIELD(WindowFrames);
     FIELD(BackRoot);
     FIELD(BubblesRoot);
@@ -193,6 +194,13 @@ void BustBehaviour::Mute(bool mute) {
     _muteAnimSequence = sequence;
     if (const Ref<BustBackgroundBehaviour> back = Back)
         back->Mute(mute);
+    UpdateBubble();
+}
+
+void BustBehaviour::UpdateBubble() const {
+    // Only the bust that speaks shows its bubble.
+    if (_isSettled && IsActive)
+        ShowBubble(!_isMuted);
 }
 
 void BustBehaviour::PlayShow() {
@@ -209,9 +217,11 @@ void BustBehaviour::PlayShow() {
         back->SetAlpha(0);
         sequence.Join(Engine::Tweens::Fade(back->Canvas(), 1, AnimDuration).SetEase(Smooth));
     }
+    _isSettled = false;
     sequence.OnComplete(this, [this] {
         IsActive = true;
-        ShowBubble(true);
+        _isSettled = true;
+        UpdateBubble();
     });
     _showAnimSequence = sequence;
 }
@@ -250,6 +260,7 @@ void BustBehaviour::PlayFade(bool fadeIn, Callback<void()> onComplete) {
 
 void BustBehaviour::CopyState(BustBehaviour& other) {
     _isMuted = other._isMuted;
+    _isSettled = true;
     Node()->SetLocalScale(other.Node()->LocalScale());
     const std::vector<Ref<Graphic>>& theirs = other.Graphics();
     const Color tint = theirs.empty() ? Color(1) : theirs.front()->Tint();
@@ -454,15 +465,17 @@ void BustsWindow::Show(const BustDataWrapper& bust, const BustBackgroundDataWrap
                 current->PlayFade(false, {current, &BustBehaviour::Destroy});
             }
             shown->IsActive = true;
-            if (const Ref<BustBubbleBehaviour> frame = shown->Bubble)
-                frame->SetVisible(true);
+            shown->UpdateBubble();
+            MakeRoom(shown);
             ReorderBusts(side);
         } else {
             current->PlayHide({current, &BustBehaviour::Destroy});
+            MakeRoom(shown);
             ReorderBusts(side);
             shown->PlayShow();
         }
     } else if (side) {
+        MakeRoom(shown);
         ReorderBusts(side);
         shown->PlayShow();
     }
@@ -493,6 +506,19 @@ void BustsWindow::OnBustHidden(std::string name, Weak<BustBehaviour> hidden) {
     if (_currentBusts.Count() == 0)
         HideOverlay();
     ReorderBusts(side);
+}
+
+void BustsWindow::MakeRoom(const Ref<BustBehaviour>& kept) {
+    std::vector<std::pair<std::string, Ref<BustBehaviour>>> staying;
+    for (const auto& [name, bust] : _currentBusts)
+        if (bust != kept && bust->IsActive && bust->PositionInfo == kept->PositionInfo)
+            staying.emplace_back(name, bust);
+    std::ranges::stable_sort(staying, {}, [](const auto& entry) { return entry.second->StartFrame; });
+    const size_t room = static_cast<size_t>(std::max(BustsASide - 1, 0));
+    for (size_t k = 0; k + room < staying.size(); ++k) {
+        const auto& [name, bust] = staying[k];
+        bust->PlayHide({this, [this, name, weak = Weak<BustBehaviour>(bust)] { OnBustHidden(name, weak); }});
+    }
 }
 
 void BustsWindow::HideOverlay() {

@@ -1,6 +1,8 @@
 // The overlay of the characters' busts in cutscenes: large portraits that slide in at the left and right edges, each
 // with a panel behind it and a bubble over it, stacked by the order of their clips, the latest in front and in full
-// colour and the others muted, with a decorative frame along the bottom of the screen.
+// colour and the others muted, with a decorative frame along the bottom of the screen. A side holds only so many busts
+// (`BustsASide`): one that comes to a full side sends the earliest there away first, and only the bust in full colour
+// shows its bubble.
 #pragma once
 
 #include <string>
@@ -112,6 +114,10 @@ public:
     void Destroy() override;
 
     bool IsMuted() const { return _isMuted; }
+    /// Its slide in is over, so that its bubble may show.
+    bool IsSettled() const { return _isSettled; }
+    /// Shows its bubble while it is settled, active and in full colour, and hides it otherwise.
+    void UpdateBubble() const;
     /// What its bubble follows: the bubble root, or else the bust itself.
     Ref<SceneObject> BubbleAnchor() const;
 
@@ -144,6 +150,7 @@ private:
     Tweener _reorderAnimSequence;
     Tweener _muteAnimSequence;
     bool _isMuted = false;
+    bool _isSettled = false;
 };
 
 /// The frame along the bottom of the screen.
@@ -214,6 +221,8 @@ public:
     float MuteScale = 0.9f;
     /// The shadow of a side whose busts are all muted.
     float MuteAlpha = 0.5f;
+    /// The most busts a side shows at once.
+    int BustsASide = 1;
     Weak<BustsWindowFrames> WindowFrames;
     Weak<SceneObject> BackRoot;
     Weak<SceneObject> BubblesRoot;
@@ -226,6 +235,8 @@ private:
                                   int startFrame);
     const PositionData* FindPosition(SpeakerPosition position) const;
     void ReorderBusts(const PositionData* side);
+    /// Sends away the earliest busts of the side but `kept` until there is room for it.
+    void MakeRoom(const Ref<BustBehaviour>& kept);
     void SelectActiveBust();
     void UpdateShadows();
     void HideOverlay();

@@ -5,6 +5,7 @@
 #include "core/service_locator.h"
 #include "engine/scene/scene_object.h"
 #include "model/variables/macro_executor.h"
+#include "rooms/camera/gallery_camera.h"
 #include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/scene/characters.h"
 #include "runtime/types/describe.h"
@@ -20,6 +21,7 @@ DESCRIBE(DialogAsset, PlayableAsset) {
     FIELD(Localize);
     FIELD(AutoSkipAfterWindowClose);
     FIELD(AutoSkipDurationThreshold);
+    FIELD(WaitForReader);
 }
 
 DESCRIBE(DialogBehaviour, SkipableBehaviour) {}
@@ -33,6 +35,11 @@ DESCRIBE(DialogBubbleClip, PlayableAsset) {
 DESCRIBE(DialogBubbleBehaviour, SkipableBehaviour) {}
 
 namespace {
+
+/// A speaker nearer than this to a side of the screen, as a fraction of its width, is brought to the middle...
+constexpr float SpeakerViewMargin = 0.15f;
+/// ...at this many world units a second.
+constexpr float SpeakerViewSpeed = 5;
 
 std::string LineOf(const std::string& message, bool localize, const Weak<ILocalizationService>& localization) {
     const Ref<ILocalizationService> service = localization;
@@ -74,6 +81,7 @@ void DialogAsset::Initialize(DialogBehaviour& behaviour) {
     behaviour.Localize = Localize;
     behaviour.AutoSkipAfterWindowClose = AutoSkipAfterWindowClose;
     behaviour.AutoSkipDurationThreshold = AutoSkipDurationThreshold;
+    behaviour.WaitForReader = WaitForReader;
 }
 
 void DialogBehaviour::OnPlayableCreate(Playable& playable) {
@@ -102,6 +110,9 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
                                     {this, &DialogBehaviour::OnWindowClosed});
     if (!character || !IsRuntime())
         return;
+    // The speaker is in view as the line comes, so that no line hangs over an empty room.
+    if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
+        camera->KeepInView(target->Position(), SpeakerViewMargin, SpeakerViewSpeed);
     _speaker = character->Speaker();
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();
@@ -127,12 +138,14 @@ void DialogBehaviour::OnWindowClosed() {
 
 void DialogBehaviour::OnBehaviourPause(Playable& playable, const FrameData& frame) {
     const Ref<PlayableDirector> director = Director;
-    // The timeline waits at the clip's end for the reader.
+    // The timeline waits at the clip's end for the reader, when it should.
     if (Ref<NpcDialogWindow>(_window) && director && Clip() && director->Time() >= Clip()->End()) {
-        if (IsRuntime())
+        if (IsRuntime() && WaitForReader) {
             director->Pause();
-        else
+        } else {
+            HideDialogBubble();
             CloseWindow();
+        }
     }
     SkipableBehaviour::OnBehaviourPause(playable, frame);
 }

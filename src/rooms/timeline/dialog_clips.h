@@ -39,12 +39,16 @@ public:
     bool AutoSkipAfterWindowClose = true;
     /// ...when more than this is left of the clip, in seconds.
     float AutoSkipDurationThreshold = 0.1f;
+    /// The timeline waits at the clip's end until the player has closed the panel; without it the panel closes there
+    /// and the timeline plays on, as for lines told over a scene that asks nothing of the player.
+    bool WaitForReader = true;
 
 protected:
     void Initialize(DialogBehaviour& behaviour) override;
 };
 
-/// Opens the panel on its first frame; the timeline waits at the clip's end until the player has closed it.
+/// Opens the panel on its first frame; the timeline waits at the clip's end until the player has closed it, unless
+/// it need not wait for the reader.
 class DialogBehaviour final : public SkipableBehaviour {
 public:
     SpeakerPosition Position = SpeakerPosition::Left;
@@ -52,6 +56,7 @@ public:
     bool Localize = false;
     bool AutoSkipAfterWindowClose = true;
     float AutoSkipDurationThreshold = 0.1f;
+    bool WaitForReader = true;
 
     /// The panel it opened and the player has not closed yet.
     Ref<NpcDialogWindow> Window() const { return _window; }

@@ -65,6 +65,7 @@ Vector2 HUD::NormalizedToScreenPosition(Vector2 normalized) {
 
 DESCRIBE(WidgetTargetFollower, Component) {
     FIELD(RestrictByScreen);
+    FIELD(EdgeMargin);
 }
 
 void WidgetTargetFollower::LateUpdate() {
@@ -77,7 +78,10 @@ void WidgetTargetFollower::LateUpdate() {
     if (RestrictByScreen) {
         const Rect area = parent.LocalRect();
         const Rect widget = Node()->LocalRect();
-        point = glm::clamp(*point, area.Min() - widget.Min(), area.Max() - widget.Max());
+        const Vector2 margin(EdgeMargin);
+        // A widget too large for the margins keeps its low edge in them.
+        const Vector2 low = area.Min() + margin - widget.Min();
+        point = glm::clamp(*point, low, glm::max(low, area.Max() - margin - widget.Max()));
     }
     Node()->SetLocalPosition({*point, 0});
 }

@@ -55,8 +55,10 @@ class WidgetTargetFollower final : public Component {
 public:
     void Initialize(const Ref<SceneObject>& target) { _target = target; }
 
-    /// Keeps the whole widget inside its parent.
+    /// Keeps the whole widget inside its parent...
     bool RestrictByScreen = true;
+    /// ...and this far from its edges, in the parent's units, as far as the widget's size allows.
+    float EdgeMargin = 0;
 
 private:
     void LateUpdate() override;

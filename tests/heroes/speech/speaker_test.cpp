@@ -87,6 +87,35 @@ TEST_F(SpeakerTest, StartSpeakMirrorsOnlyForTheRightAndStopSpeakRemovesItsOwnBub
     EXPECT_EQ(Lines().size(), 2u);
 }
 
+TEST_F(SpeakerTest, ASpeechBubbleStaysOnTheScreenClearOfItsEdgesWhereverItsSpeakerStands) {
+    const Ref<Speaker> speaker = Character("Cat");
+    const Ref<SceneObject> hud = HUD::GetTransform();
+    const Rect area = hud->LocalRect();
+    for (const Vector3& place : {Vector3(-1e4f, 0, 0), Vector3(1e4f, 0, 0), Vector3(0, 1e4f, 0), Vector3(0, -1e4f, 0),
+                                 Vector3(-1e4f, 1e4f, 0)}) {
+        speaker->Node()->SetPosition(place);
+        const Guid id = speaker->StartSpeak("Yes, yes, I will paint you too, and the stove, and the kettle.",
+                                            SpeakerPosition::Left);
+        RunFrames(3);
+        const Ref<SpeechBubble> bubble = speaker->Speeches().At(id);
+        const Ref<WidgetTargetFollower> follower = bubble->Node()->GetComponent<WidgetTargetFollower>();
+        ASSERT_TRUE(follower);
+        const float margin = follower->EdgeMargin;
+        EXPECT_GT(margin, 0) << "the speech bubble keeps clear of the screen's edges";
+        const Rect widget = bubble->Node()->LocalRect();
+        const Vector2 at(bubble->Node()->LocalPosition());
+        const Vector2 low = at + widget.Min();
+        const Vector2 high = at + widget.Max();
+        EXPECT_GT(widget.width, 100) << "the bubble is laid out";
+        EXPECT_GE(low.x, area.Min().x + margin - 0.5f) << place.x << ", " << place.y;
+        EXPECT_GE(low.y, area.Min().y + margin - 0.5f) << place.x << ", " << place.y;
+        EXPECT_LE(high.x, area.Max().x - margin + 0.5f) << place.x << ", " << place.y;
+        EXPECT_LE(high.y, area.Max().y - margin + 0.5f) << place.x << ", " << place.y;
+        speaker->StopSpeak(id);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(SpeakerTest, SpeakAsyncCountsItsTimeDownAndRemovesBubblesWhenAsked) {
     const Ref<Speaker> cat = Character("Cat");
     const Ref<Speaker> dog = Character("Dog");

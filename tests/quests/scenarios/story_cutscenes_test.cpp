@@ -1,6 +1,7 @@
 // The story's own cutscenes, read as written: whoever speaks in the dialog panel is one of the cottage's characters,
-// whose bust is up when the line comes, and every line has its English and Russian text; and played: the heroes'
-// themes and props are heard as they come on, and a quest about one hero plays its music.
+// whose bust is in sight when the line comes (a side shows the bust that came last), and every line has its English and
+// Russian text; and played: the heroes' themes and props are heard as they come on, and a quest about one hero plays
+// its music.
 #include <fmt/format.h>
 
 #include <map>
@@ -99,13 +100,18 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
                               << "', who is none of the cottage's characters";
                 continue;
             }
-            EXPECT_TRUE(std::ranges::any_of(busts,
-                                            [&](const auto& bust) {
-                                                return bust.first == portrait->second &&
-                                                       bust.second.Start <= dialog.Start &&
-                                                       dialog.Start < bust.second.End;
-                                            }))
-                << name << ": " << speaker << " speaks at " << dialog.Start << " s with no bust of theirs up";
+            // A side shows one bust, the one whose clip began last: the speaker's must be in sight.
+            std::map<std::string, const std::pair<std::string, Clip>*> shownBySide;
+            for (const auto& bust : busts)
+                if (bust.second.Start <= dialog.Start && dialog.Start < bust.second.End) {
+                    const std::string side = bust.second.Asset->At("Position").AsText();
+                    const auto*& shown = shownBySide[side];
+                    if (!shown || shown->second.Start <= bust.second.Start)
+                        shown = &bust;
+                }
+            EXPECT_TRUE(std::ranges::any_of(shownBySide,
+                                            [&](const auto& side) { return side.second->first == portrait->second; }))
+                << name << ": " << speaker << " speaks at " << dialog.Start << " s with no bust of theirs in sight";
             for (const Json& message : dialog.Asset->At("Messages").AsArray()) {
                 ++lines;
                 const auto text = texts.find(message.AsText());
@@ -137,7 +143,7 @@ TEST_F(PlayedCutscenes, HeroesAreHeardAsTheyComeOnAndTheirQuestsPlayTheirMusic) 
          0,
          {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_DOG, EVENTS::MUSIC_CAT},
          Music::STATE::MUS_META},
-        {"00_001_Arrival_Prehistory", 6, {EVENTS::MUSIC_CAT}, Music::STATE::MUS_META},
+        {"00_001_Arrival_Prehistory", 8, {EVENTS::MUSIC_CAT}, Music::STATE::MUS_META},
         {"00_001_Arrival_1", 0, {EVENTS::MUSIC_CAT}, Music::STATE::MUS_QUEST_CAT},
         {"01_001_Table_Prehistory", 0, {EVENTS::MUSIC_DOG}, Music::STATE::MUS_QUEST_DOG},
         {"01_001_Table_2", 0, {}, Music::STATE::MUS_QUEST_DOG},

@@ -1,3 +1,4 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/graphic.h"
@@ -32,12 +33,17 @@ protected:
         return shown ? *shown : nullptr;
     }
     float Shade(std::string_view side) const { return _window->Node()->Find(side)->GetComponent<Graphic>()->Alpha(); }
+    static bool BubbleShown(const Weak<BustBehaviour>& bust) {
+        const Ref<BustBubbleBehaviour> bubble = Ref<BustBehaviour>(bust)->Bubble;
+        return bubble && bubble->Node()->Active() && Ref<Engine::Animator>(bubble->Animator)->GetBool("IsVisible");
+    }
     Vector2 StackOffset() const { return _window->Positions[0].StackOffset; }
 
     Ref<BustsWindow> _window = BustsWindow::CreateWindow();
 };
 
 TEST_F(BustsOverlay, BustsOnASideStackByTheirClipsTheLatestInFrontAndSpeaking) {
+    _window->BustsASide = 3;
     const auto hedgehog = Show("Hedgehog", "Calm", SpeakerPosition::Left, 20);
     const auto cat = Show("Cat", "Calm", SpeakerPosition::Left, 10);
     const auto dog = Show("Dog", "Happy", SpeakerPosition::Left, 30);
@@ -53,9 +59,56 @@ TEST_F(BustsOverlay, BustsOnASideStackByTheirClipsTheLatestInFrontAndSpeaking) {
     EXPECT_EQ(cat->Node()->Find("Art")->GetComponent<Graphic>()->Tint(), _window->MuteColor);
     EXPECT_FLOAT_EQ(Shade("LeftShade"), 1);
     EXPECT_FLOAT_EQ(Shade("RightShade"), 0);
-    // Each has its panel behind it and its bubble over it.
+    // Each has its panel behind it; only the one in front shows its bubble.
     EXPECT_TRUE(Ref<BustBackgroundBehaviour>(dog->Back));
-    EXPECT_TRUE(Ref<BustBubbleBehaviour>(dog->Bubble)->Node()->Active());
+    EXPECT_TRUE(BubbleShown(dog));
+    EXPECT_FALSE(BubbleShown(hedgehog));
+    EXPECT_FALSE(BubbleShown(cat));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(BustsOverlay, AFullSideSendsItsEarliestBustAwayAndOnlyTheSpeakerShowsItsBubble) {
+    ASSERT_EQ(_window->BustsASide, 1) << "the overlay's template keeps one bust a side";
+    _window->BustsASide = 2;
+    const Weak<BustBehaviour> hedgehog = Show("Hedgehog", "Calm", SpeakerPosition::Right, 0);
+    const Weak<BustBehaviour> cat = Show("Cat", "Calm", SpeakerPosition::Right, 30);
+    RunSeconds(1);
+    EXPECT_TRUE(Ref<BustBehaviour>(hedgehog));
+    EXPECT_FALSE(BubbleShown(hedgehog));
+    EXPECT_TRUE(BubbleShown(cat));
+
+    // A third on a side of two sends the earliest away, and comes in as it goes.
+    const Weak<BustBehaviour> dog = Show("Dog", "Happy", SpeakerPosition::Right, 60);
+    EXPECT_FALSE(Ref<BustBehaviour>(hedgehog)->IsActive);
+    RunSeconds(1);
+    EXPECT_FALSE(Ref<BustBehaviour>(hedgehog));
+    EXPECT_EQ(_window->CurrentBusts().Count(), 2u);
+    EXPECT_EQ(dog->Node()->AnchoredPosition(), Vector2(0));
+    EXPECT_EQ(cat->Node()->AnchoredPosition(), _window->Positions[1].StackOffset);
+
+    // One a side: a bust coming to the other side leaves that side's alone, and takes the bubble over.
+    _window->BustsASide = 1;
+    const Weak<BustBehaviour> left = Show("Hedgehog", "Happy", SpeakerPosition::Left, 90);
+    RunSeconds(1);
+    EXPECT_TRUE(Ref<BustBehaviour>(cat));
+    EXPECT_TRUE(BubbleShown(left));
+    EXPECT_FALSE(BubbleShown(dog));
+    EXPECT_FALSE(BubbleShown(cat));
+
+    // The next on the right leaves one bust there, and the bubble passes to it; its clip's end hides it.
+    const Weak<BustBehaviour> cat2 = Show("Cat", "Happy", SpeakerPosition::Right, 120);
+    RunSeconds(1);
+    EXPECT_FALSE(Ref<BustBehaviour>(dog));
+    EXPECT_EQ(_window->CurrentBusts().Count(), 2u);
+    EXPECT_TRUE(BubbleShown(cat2));
+    EXPECT_FALSE(BubbleShown(left));
+    // The clip of a bust sent away ends later, and hides nothing else.
+    BustsWindow::HideBust(Bust("Dog", "Happy"));
+    RunSeconds(1);
+    EXPECT_EQ(_window->CurrentBusts().Count(), 2u);
+    BustsWindow::HideBust(Bust("Cat", "Happy"));
+    RunSeconds(1);
+    EXPECT_TRUE(BubbleShown(left)) << "the bust left alone speaks again";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

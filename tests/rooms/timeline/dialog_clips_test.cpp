@@ -132,7 +132,7 @@ TEST_F(DialogClips, ClosingThePanelJumpsToTheClipsEndOnlyWhenEnoughIsLeft) {
     }
 }
 
-TEST_F(DialogClips, TheTimelineWaitsAtTheClipsEndUntilThePanelIsClosed) {
+TEST_F(DialogClips, TheTimelineWaitsAtTheClipsEndUntilThePanelIsClosedUnlessItNeedNot) {
     const auto director = Make(R"("Messages": ["One", "Two"])", 0, 1, 3);
     director->Play();
     RunSeconds(1.5);
@@ -144,6 +144,21 @@ TEST_F(DialogClips, TheTimelineWaitsAtTheClipsEndUntilThePanelIsClosed) {
     EXPECT_EQ(NpcDialogWindow::Instance(), nullptr);
     RunSeconds(2.2);
     EXPECT_FALSE(director->IsPlaying());
+    director->Node()->Destroy();
+    _character->Destroy();
+    RunFrames();
+
+    // Lines told over a scene that asks nothing of the player: the panel goes at the clip's end, and the timeline
+    // plays on unread.
+    const auto told = Make(R"("Messages": ["One"], "WaitForReader": false)", 0, 1, 3);
+    told->Play();
+    RunSeconds(0.5);
+    EXPECT_TRUE(NpcDialogWindow::Instance());
+    RunSeconds(1);
+    EXPECT_TRUE(told->IsPlaying());
+    EXPECT_NEAR(told->Time(), 1.5, 0.05);
+    RunFrames(2);
+    EXPECT_EQ(NpcDialogWindow::Instance(), nullptr);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
