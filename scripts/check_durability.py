@@ -179,7 +179,7 @@ LESSONS = (
             ("until QuestScreen/Skip", "tap QuestScreen/Skip", "until QuestScreen/Skip", "tap QuestScreen/Skip",
              "until not 00_001_Arrival_1"),
             (*skipping("00_002_Stove_Prehistory"), says("tutorial.quest.open_quests"), "until MainScreen/QuestsButton"),
-            ("tap MainScreen/QuestsButton", says("tutorial.quest.start_stage"), "until QuestItems/0/Card/StartButton",
+            ("tap MainScreen/QuestsButton", says("tutorial.quest.start_stove"), "until QuestItems/0/Card/StartButton",
              "tap QuestItems/0/Card/StartButton", says("tutorial.quest.choose")),
             ("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.quest.choose"]}"',
              "until SlotSelectorWindow/Sheet/Scroll/Items/0", "tap SlotSelectorWindow/Sheet/Scroll/Items/0",
