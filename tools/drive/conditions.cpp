@@ -188,6 +188,8 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
     }
     if (line.TakeIf("fps"))
         return {"the frame rate", [] { return Value(std::to_string(Game::Current().TargetFrameRate())); }};
+    if (line.TakeIf("painting"))
+        return {"the seconds of painting", [&game] { return Value(fmt::format("{}", game.PaintingSeconds)); }};
     if (line.TakeIf("timescale"))
         return {"the time scale", [] { return Value(fmt::format("{}", Time::Scale())); }};
     if (line.TakeIf("zoom")) {

@@ -36,6 +36,8 @@ public:
     bool IsRunning() const { return _game != nullptr; }
     /// How many frames have run, over all restarts.
     int64_t Frames() const;
+    /// The game seconds that `paint` has taken in all, over all restarts.
+    double PaintingSeconds = 0;
 
     /// From now on errors that contain the text pass, and by the end there must have been one.
     void ExpectError(std::string text);

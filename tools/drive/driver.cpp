@@ -57,16 +57,22 @@ int TakeCount(ScriptLine& line, std::string_view things) {
     return static_cast<int>(count);
 }
 
-void RunPainter(DrivenGame& game, Painter::Aim aim, int cells, Json& answer) {
+/// Answers the game seconds that the painting took.
+double RunPainter(DrivenGame& game, Painter::Aim aim, int cells, Json& answer, int paceFrames = 0) {
     if (!game.RunUntil([&] { return game.IsRunning() && Painter::CanStart(); }, DefaultPatience))
         throw DriveError("no picture is open for painting");
-    const auto [painted, reason] = New<Painter>(aim)->Paint(cells);
+    const int64_t start = game.Frames();
+    const auto [painted, reason] = New<Painter>(aim, 180, paceFrames)->Paint(cells);
+    const double seconds = static_cast<double>(game.Frames() - start) * Game::StepSeconds;
     answer.Set("cells", painted);
+    if (paceFrames > 0)
+        answer.Set("seconds", std::round(seconds * 10) / 10);
     if (reason != Painter::Stop::Done)
         answer.Set("stopped", reason == Painter::Stop::Finished ? "finished" : "interrupted");
     if (reason == Painter::Stop::Interrupted && painted == 0)
         throw DriveError("the picture is covered or locked");
     game.RunFrame();
+    return seconds;
 }
 
 } // namespace
@@ -229,7 +235,12 @@ void Driver::Middle(ScriptLine& line, Json&) {
 
 void Driver::Paint(ScriptLine& line, Json& answer) {
     const int cells = line.TakeIf("all") ? std::numeric_limits<int>::max() : TakeCount(line, "cells");
-    RunPainter(_game, Painter::Aim::RightCells, cells, answer);
+    const int paceFrames =
+        line.TakeIf("every") ? static_cast<int>(std::lround(line.TakeNumber("the seconds") / Game::StepSeconds)) : 0;
+    line.RequireEnd();
+    _game.PaintingSeconds += RunPainter(_game, Painter::Aim::RightCells, cells, answer, paceFrames);
+    if (paceFrames > 0)
+        answer.Set("painting", std::round(_game.PaintingSeconds * 10) / 10);
 }
 
 void Driver::Mispaint(ScriptLine& line, Json& answer) {

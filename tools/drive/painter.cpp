@@ -164,6 +164,8 @@ void Painter::TapAll(const std::vector<Ref<Pixel>>& targets, int limit) {
         }
         if (_aim == Aim::RightCells && pixel->IsPainted)
             ++_cells;
+        if (_paceFrames > 0)
+            Pointer::Rest(_paceFrames);
     }
 }
 

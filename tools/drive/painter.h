@@ -30,7 +30,9 @@ public:
     static bool IsPictureLocked();
 
     /// It gives up when the picture stays covered or locked for `patienceFrames`.
-    explicit Painter(Aim aim, int patienceFrames = 180) : _aim(aim), _patienceFrames(patienceFrames) {}
+    /// `paceFrames` are let pass after each cell, as a player takes a moment to find the next one.
+    explicit Painter(Aim aim, int patienceFrames = 180, int paceFrames = 0)
+        : _aim(aim), _patienceFrames(patienceFrames), _paceFrames(paceFrames) {}
 
     /// Throws DriveError when it gets nowhere although nothing is in the way.
     Result Paint(int cells);
@@ -57,6 +59,7 @@ private:
 
     const Aim _aim;
     const int _patienceFrames;
+    const int _paceFrames;
     Weak<PixelScreen> _screen;
     int _cells = 0;
 };

@@ -159,7 +159,8 @@ Task<> GameCompleteScreen::ShowAll() {
     co_await Continue(false);
 
     InitializeRewards();
-    MascotBubbleHiding->Animate();
+    if (!hasPiggyBank)
+        MascotBubbleHiding->Animate();
     std::vector<Task<>> turning = {ResultsHiding->AnimateAsync(), RewardsShowing->AnimateAsync()};
     if (!hasPiggyBank)
         turning.push_back(MascotHiding->AnimateAsync());
@@ -208,6 +209,9 @@ Task<> GameCompleteScreen::PlayReplay() {
 }
 
 Task<> GameCompleteScreen::ShowMascotBubble() {
+    // The piggy bank takes the mascot's place, and the mascot's words would float beside nobody.
+    if (IsPiggyBankAvailableProperty->GetValue())
+        co_return;
     co_await Delay(BubbleDelay, LifetimeCts().Token());
     if (!MascotBubbleHiding->TriggerProperty->GetValue())
         MascotBubbleShowing->Animate();

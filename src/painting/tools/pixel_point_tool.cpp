@@ -26,6 +26,10 @@ constexpr float TouchEffectScale = 0.4f;
 constexpr int KeyLinePixels[] = {623, 591, 559, 527, 495};
 /// The colour that the search lessons search.
 constexpr int SearchedColorId = 7;
+/// How far out a tap on the picture seen whole brings the camera: the cells are then drawn in full.
+constexpr float TapZoom = 0.3f;
+/// Taps while the camera comes in start no other move.
+constexpr int TapZoomFrames = 45;
 
 } // namespace
 
@@ -71,8 +75,18 @@ void PixelPointTool::OnDisabled() {
 
 PaintEventResult PixelPointTool::OnPaintEvent(std::span<const int> pixelsId, const Ref<PointerEventData>& event) {
     const Ref<ColorItem> selected = _palette->SelectedItem();
-    if (!selected || !_placement->CanDraw() || event->CurrentRaycast.ScreenPosition == Vector2(0))
+    if (!selected || event->CurrentRaycast.ScreenPosition == Vector2(0))
         return PaintEventResult::Continue;
+    if (!_placement->CanDraw()) {
+        // All the way out the cells take no paint; a tap on the picture brings its place close enough to paint.
+        if (_controller->PaintMode() == PaintMode::Click && !pixelsId.empty() &&
+            (!_zoomInFrame || Time::Frame() - *_zoomInFrame > TapZoomFrames)) {
+            _zoomInFrame = Time::Frame();
+            _placement->FocusOnAsync(Vector2(event->CurrentRaycast.WorldPosition),
+                                     _placement->ConvertZoomToCameraDistance(TapZoom));
+        }
+        return PaintEventResult::Continue;
+    }
 
     const Vector3 world(Vector2(event->CurrentRaycast.WorldPosition), 0);
     const Vector2 point = Vector2(_image->Node()->InverseTransformPoint(world)) + Vector2(_image->Size()) / 2.0f;

@@ -63,6 +63,8 @@ private:
     const float _detectionRadiusLimit;
     std::optional<LineDrawingCacheData> _lineDrawingCache;
     PixelList _pixelsToPaint;
+    /// The frame of the latest tap that brought the camera in from the picture seen whole.
+    std::optional<int64_t> _zoomInFrame;
     /// Cells painted while the rockets' lesson plays.
     int _rocketTutorPainted = 0;
     /// The key line's cells, painted in the first lesson by taps and by a held drag.

@@ -33,7 +33,9 @@ DESCRIBE(SceneComponentElement, Component) {
 
 DESCRIBE(WindowElement, SceneComponentElement) {}
 
-DESCRIBE(ButtonElement, SceneComponentElement) {}
+DESCRIBE(ButtonElement, SceneComponentElement) {
+    FIELD(LockedMark);
+}
 
 DESCRIBE(PanelElement, SceneComponentElement) {
     FIELD(ControlChildren);
@@ -109,6 +111,8 @@ void HighlightableElement::SetHighlighted(bool on, const HighlightSettings& sett
 }
 
 void ButtonElement::OnStarted() {
+    if (LockedMark)
+        LockedMark->SetActive(IsLocked());
     _clickBinding = Node()->GetComponent<OnClickBinding>();
     if (_clickBinding)
         _clickBinding->OnClick.Subscribe(this, [this] { OnClick.Raise(); });
@@ -120,6 +124,8 @@ void ButtonElement::Click() {
 }
 
 void ButtonElement::OnLockChanged(bool isLocked) {
+    if (LockedMark)
+        LockedMark->SetActive(isLocked);
     if (_clickBinding)
         _clickBinding->SetEnabled(!isLocked);
 }

@@ -78,6 +78,9 @@ private:
 /// Stands for the click binding of its object, which is disabled while the element is locked.
 class ButtonElement : public HighlightableElement, public CountedLockable, public IClickable {
 public:
+    /// Shown while the button is locked, such as a lock over its icon, so that a tap that does nothing is explained.
+    Weak<SceneObject> LockedMark;
+
     void Click() override;
 
 protected:
