@@ -120,6 +120,15 @@ TEST(AdventureLevelStepTest, BakesTheSceneTreeOfTheLevel) {
     EXPECT_EQ(bridge.At("rotation"), Json::Array({0.0, -10.0, 0.0}));
     EXPECT_EQ(Child(root, "Character").At("position"), Json::Array({1.73, 0.0, 0.0}));
     EXPECT_EQ(Child(root, "Character").At("include").AsText(), "Adventures/World/Character");
+
+    // The land round the ground comes first, in the level's own coordinates.
+    const Json framed = BakeAdventureLevel(Source(
+        SmallMap, Replaced(SmallLevel, "\"Start\": [1, 0],", "\"Start\": [1, 0], \"Surroundings\": \"Land/Ravine\","),
+        SmallDefinitions));
+    EXPECT_THAT(Names(framed),
+                ElementsAre("Surroundings", "Ground", "Scenery", "Fog", "Areas", "Character", "Cameras"));
+    EXPECT_EQ(Child(framed, "Surroundings").At("include").AsText(), "Land/Ravine");
+    EXPECT_FALSE(Child(framed, "Surroundings").Find("position"));
 }
 
 TEST(AdventureLevelStepTest, ACellMayBeAnyVisibleCharacter) {
@@ -168,6 +177,9 @@ TEST(AdventureLevelStepTest, RefusesABadLevelNamingWhereItIsWrong) {
          "lies in the area \"Main_1\", which \"Areas\" does not list"},
         {"a legend entry of two characters", map, Replaced(level, "\"~\": {", "\"~~\": {"), definitions,
          "\"~~\" is not one character of the map"},
+        {"surroundings that name no template", map,
+         Replaced(level, "\"Start\": [1, 0],", "\"Start\": [1, 0], \"Surroundings\": 3,"), definitions,
+         "\"Surroundings\" is a text: 3"},
         {"a start off the ground", map, Replaced(level, "\"Start\": [1, 0]", "\"Start\": [0, 1]"), definitions,
          "Adventures/Ravine/Level.json:2:3: the start [0, 1] is not a walkable cell"},
     };

@@ -135,6 +135,7 @@ public:
         ReadStart();
         ReadObjects();
         ReadFixedNodes();
+        ReadSurroundings();
         CheckQuestObjects();
         CheckReachable();
         return Scene();
@@ -382,6 +383,15 @@ private:
         }
     }
 
+    /// The template of what lies round the map, drawn in the level's own coordinates: the land the ground stands on.
+    void ReadSurroundings() {
+        if (const Json* surroundings = Member(_level, "Surroundings", Json::Kind::Text)) {
+            if (surroundings->AsText().empty())
+                Fail(LevelPlace("\"Surroundings\""), "\"Surroundings\" names a template");
+            _surroundings = surroundings->AsText();
+        }
+    }
+
     static bool IsQuestObject(std::string_view prefab) {
         return prefab.starts_with(QuestObjectsFolder) || prefab == ChestPrefab;
     }
@@ -521,6 +531,8 @@ private:
         root.Set("GridInformation", Json::Object({{"Values", std::move(values)}}));
 
         Json children = Json::Array();
+        if (!_surroundings.empty())
+            children.Add(Json::Object({{"name", "Surroundings"}, {"include", _surroundings}}));
         Json groundNode = FixedNode("Ground");
         groundNode.Set("layer", "GalleryFloor");
         groundNode.Set("Tilemap", Tilemap(ground, tileOf));
@@ -582,6 +594,7 @@ private:
     /// The cells as the map lists them, from the top line down, each line from the left.
     std::vector<Vector3Int> _order;
     Vector3Int _start{0};
+    std::string _surroundings;
     std::vector<LevelObject> _objects;
     std::set<std::string> _names;
 };

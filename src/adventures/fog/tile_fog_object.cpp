@@ -1,11 +1,14 @@
 #include "adventures/fog/tile_fog_object.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
+#include "engine/render/cut_out.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "runtime/tasks/time.h"
@@ -21,9 +24,53 @@ DESCRIBE(TileFogObject, Component) {
     FIELD(TopOpacityEffector);
     FIELD(SideOpacityEffector);
     FIELD(OpacityEffector);
+    FIELD(TopSprites);
+    FIELD(ScaleRange);
+    FIELD(LiftRise);
+    FIELD(LiftSpread);
+}
+
+namespace {
+
+/// A number from 0 to 1 that a point of the ground always gives, and the next points another.
+float PlaceNoise(Vector3 position, std::uint32_t salt) {
+    auto hash = static_cast<std::uint32_t>(std::lround(position.x * 100)) * 73856093u ^
+                static_cast<std::uint32_t>(std::lround(position.z * 100)) * 19349663u ^ salt * 83492791u;
+    hash ^= hash >> 13;
+    hash *= 0x5bd1e995u;
+    hash ^= hash >> 15;
+    return static_cast<float>(hash % 10007u) / 10006.0f;
+}
+
+/// The renderer that draws a top: on its own object, or below it.
+Ref<Renderer> TopRenderer(const Ref<SceneObject>& top) {
+    if (Ref<Renderer> own = top->GetComponent<Renderer>())
+        return own;
+    return top->GetComponentInChildren<Renderer>(true);
+}
+
+} // namespace
+
+void TileFogObject::Vary() {
+    const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
+    if (!top || top->Node() == Node())
+        return;
+    const Vector3 place = Node()->Position();
+    // A turn of a sixth keeps the top over its hexagon, and the tops never shrink below the size that covers it.
+    const float turn = std::floor(PlaceNoise(place, 1) * 6) * glm::radians(60.0f);
+    top->Node()->SetLocalRotation(glm::angleAxis(turn, Vector3(0, 1, 0)));
+    const float scale = ScaleRange.x + (ScaleRange.y - ScaleRange.x) * PlaceNoise(place, 2);
+    top->Node()->SetLocalScale(Vector3(scale));
+    if (TopSprites.empty())
+        return;
+    const auto index =
+        std::min(TopSprites.size() - 1, static_cast<std::size_t>(PlaceNoise(place, 3) * TopSprites.size()));
+    if (const Ref<PaperRenderer> paper = TopRenderer(top->Node()).As<PaperRenderer>(); paper && TopSprites[index])
+        paper->Sprite = TopSprites[index];
 }
 
 void TileFogObject::OnStart() {
+    Vary();
     // A tile that the fog already animated or forced before its first frame keeps what it was given.
     if (_animationCts)
         return;
@@ -66,6 +113,11 @@ Task<> TileFogObject::AnimateAsync(bool appear, CancellationToken token) {
         const float missing = appear ? 0.0f : 1.0f;
         const float topStart = top ? top->Value() : missing;
         const float sideStart = side ? side->Value() : missing;
+        // A lifting tile rises and swells from where it stood, the faster at first, as mist thins and drifts.
+        const Ref<SceneObject> node = Node();
+        const Vector3 position = node->LocalPosition();
+        const Vector3 scale = node->LocalScale();
+        const bool drifts = !appear && (LiftRise != 0 || LiftSpread != 0);
         float progress = 0;
         while (progress <= 1 && !token.IsCancelled()) {
             // A time of zero or less ends at the first step.
@@ -76,6 +128,11 @@ Task<> TileFogObject::AnimateAsync(bool appear, CancellationToken token) {
                 alive->SetValue(std::clamp(topStart + (target - topStart) * step, 0.0f, 1.0f));
             if (const Ref<MaterialPropertyEffector> alive = SideOpacityEffector)
                 alive->SetValue(std::clamp(sideStart + (target - sideStart) * step, 0.0f, 1.0f));
+            if (drifts) {
+                const float eased = 1 - (1 - step) * (1 - step);
+                node->SetLocalPosition(position + Vector3(0, LiftRise * eased, 0));
+                node->SetLocalScale(scale * (1 + LiftSpread * eased));
+            }
         }
     } catch (const OperationCancelled&) {
         // A newer fade took over, or the tile went.
@@ -103,7 +160,7 @@ bool TileFogObject::IsTopOpaque() const {
     if (!top || top->Value() < 1 || (whole && whole->Value() < 1))
         return false;
     // A top switched off, as the testers' switch of the fog does, hides nothing.
-    const Ref<Renderer> renderer = top->Node()->GetComponent<Renderer>();
+    const Ref<Renderer> renderer = TopRenderer(top->Node());
     return renderer && renderer->Enabled() && top->Node()->ActiveInHierarchy();
 }
 

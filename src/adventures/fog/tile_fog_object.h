@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "runtime/tasks/task.h"
 #include "view/effects/material_effectors.h"
@@ -9,7 +11,9 @@
 namespace TansyBrook {
 
 /// The object of one fog tile: a block whose top and sides fade in when fog falls and out when it lifts, and whose
-/// whole opacity is lowered beside cleared ground.
+/// whole opacity is lowered beside cleared ground. So that the fog does not read as a wall of one tile repeated, each
+/// tile takes its top's picture, turn and size from its place; and a lifting tile rises and swells as it fades, as mist
+/// does when it clears.
 class TileFogObject final : public Component {
 public:
     /// Fades the top and the sides in.
@@ -32,9 +36,18 @@ public:
     Weak<MaterialPropertyEffector> TopOpacityEffector;
     Weak<MaterialPropertyEffector> SideOpacityEffector;
     Weak<MaterialPropertyEffector> OpacityEffector;
+    /// The pictures a top may show, one chosen by the tile's place; none leaves the top's own.
+    std::vector<Ref<Sprite>> TopSprites;
+    /// The smallest and largest size of the top, and of the sides with it, against the template's.
+    Vector2 ScaleRange{1, 1};
+    /// How far a lifting tile rises, in metres, and how much it grows as it goes (0.2 is a fifth).
+    float LiftRise = 0;
+    float LiftSpread = 0;
 
 private:
     void OnStart() override;
+    /// Turns, sizes and pictures the top as the tile's place says; the same place always gives the same.
+    void Vary();
     void OnDisable() override;
     CancellationToken Restart();
     Task<> AnimateAsync(bool appear, CancellationToken token);

@@ -1,5 +1,7 @@
 // The fog over a level: laid on the locked areas at load, lifted tile by tile when an area opens, and hiding the
 // objects that stand in it.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "adventures/areas/area_conditions.h"
@@ -11,6 +13,7 @@
 #include "adventures/fog/tile_fog_system.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
+#include "engine/render/cut_out.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tilemaps/tilemap.h"
@@ -281,6 +284,67 @@ TEST_F(FogHideEffectTest, WithoutADurationItShowsAtOnce) {
     effect->Show();
     EXPECT_FLOAT_EQ(effect->Value(), 1);
     EXPECT_TRUE(root->Find("Wood")->GetComponent<Renderer>()->Enabled());
+}
+
+// Twelve tiles of mist in a row, each of three tops; none has been shown yet.
+constexpr std::string_view MistRow = R"({"name": "Mist", "children": [
+    {"name": "Tile", "TileFogObject": {"DisappearTime": 0.5, "TopOpacityEffector": "Top",
+         "SideOpacityEffector": "Side", "OpacityEffector": ".",
+         "TopSprites": ["Adventures/World/Fog/Mist1", "Adventures/World/Fog/Mist2", "Adventures/World/Fog/Mist3"],
+         "ScaleRange": [1, 1.2], "LiftRise": 1, "LiftSpread": 0.5},
+     "MaterialPropertyEffector": {"PropertyName": "_WholeOpacity", "DefaultValue": 1},
+     "children": [{"name": "Top", "MaterialPropertyEffector": {"PropertyName": "_Opacity", "DefaultValue": 1},
+                   "children": [{"name": "Cloud", "rotation": [90, 0, 0],
+                                 "Panel": {"Sprite": "Adventures/World/Fog/Mist1", "Size": [2, 2]}}]},
+                  {"name": "Side", "MaterialPropertyEffector": {"PropertyName": "_Opacity", "DefaultValue": 1}}]}]})";
+
+TEST_F(GameTest, EachMistTileTakesItsLookFromItsPlaceAndALiftingOneRisesAndSwellsAsItFades) {
+    const Ref<SceneObject> row = Instantiate(MistRow);
+    const Ref<SceneObject> first = row->Find("Tile");
+    for (int i = 1; i < 12; ++i)
+        first->Clone(row)->SetLocalPosition(
+            Vector3(1.73f * static_cast<float>(i), 0, 1.5f * static_cast<float>(i % 3)));
+    RunFrames(1);
+    struct Look {
+        Quaternion Turn;
+        float Scale;
+        Ref<Sprite> Picture;
+    };
+    const auto lookOf = [](const Ref<TileFogObject>& tile) {
+        const Ref<SceneObject> top = tile->TopOpacityEffector->Node();
+        return Look{top->LocalRotation(), top->LocalScale().x, top->Find("Cloud")->GetComponent<Panel>()->Sprite};
+    };
+    std::set<const Sprite*> pictures;
+    std::set<int> turns;
+    const auto tiles = row->GetComponentsInChildren<TileFogObject>();
+    ASSERT_EQ(tiles.size(), 12u);
+    for (const Ref<TileFogObject>& tile : tiles) {
+        const Look look = lookOf(tile);
+        EXPECT_GE(look.Scale, 1.0f) << "never smaller than the cell it covers";
+        EXPECT_LE(look.Scale, 1.2f);
+        ASSERT_TRUE(look.Picture);
+        pictures.insert(look.Picture.Get());
+        turns.insert(static_cast<int>(std::lround(glm::degrees(glm::angle(look.Turn)))));
+    }
+    EXPECT_EQ(pictures.size(), 3u) << "all three tops are shown";
+    EXPECT_GT(turns.size(), 2u) << "the tops are turned apart";
+
+    // A copy, as a lifting tile's, looks as the tile it copies; it rises and swells as it fades, and then goes.
+    const Ref<TileFogObject> tile = tiles[5];
+    const Ref<TileFogObject> copy = tile->Clone();
+    RunFrames(1);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(lookOf(copy).Turn, lookOf(tile).Turn, 1e-4f)));
+    EXPECT_EQ(lookOf(copy).Picture, lookOf(tile).Picture);
+    const Vector3 from = copy->Node()->LocalPosition();
+    const Task<> lifting = copy->DisappearAsync();
+    RunSeconds(0.25);
+    EXPECT_GT(copy->Node()->LocalPosition().y, from.y + 0.5f) << "more than half the rise in half the time";
+    EXPECT_GT(copy->Node()->LocalScale().x, 1.25f);
+    EXPECT_GT(copy->TopOpacityEffector->Value(), 0.2f);
+    EXPECT_LT(copy->TopOpacityEffector->Value(), 0.8f);
+    RunSeconds(0.4);
+    EXPECT_EQ(row->GetComponentsInChildren<TileFogObject>().size(), 12u) << "the copy is gone, the tile stays";
+    EXPECT_FLOAT_EQ(tile->Node()->LocalScale().x, 1) << "the tile itself never moved";
 }
 
 } // namespace
