@@ -8,6 +8,7 @@
 #include "drive/pointer.h"
 #include "engine/assets/assets.h"
 #include "engine/host/display.h"
+#include "engine/host/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/canvas_group.h"
@@ -21,6 +22,8 @@
 #include "services/localization/localization_service.h"
 #include "support/pictures.h"
 #include "ui/visibility/main_screen_elements.h"
+
+#include <fmt/format.h>
 
 namespace TansyBrook {
 
@@ -219,6 +222,35 @@ TEST_F(MainScreenTest, AFullBarFoldsAGroupAndShowsTheHighestPriorities) {
     EXPECT_TRUE(group->ViewObject->Children().empty());
     EXPECT_FALSE(group->IsActiveProperty->GetValue());
     EXPECT_TRUE(widgets[5]->IsActiveProperty->GetValue());
+}
+
+TEST_F(MainScreenTest, FourWidgetsStandInARowOverTheRoofAndLeaveTheRoomsInSight) {
+    WriteContent("Templates/BarWidget.json", R"({"style": "card", "size": [192, 216], "Shape": {}})");
+    Restart();
+    std::vector<Ref<WidgetBase>> widgets;
+    for (int priority = 0; priority < 4; ++priority) {
+        const auto definition = New<WidgetDef>();
+        definition->PrefabPath = "BarWidget";
+        definition->Priority = priority;
+        widgets.push_back(New<WidgetBase>(definition));
+        widgets.back()->IsEnabledProperty->SetValue(true);
+        Main()->LeftWidgets->Add(widgets.back());
+    }
+    for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(1080, 1920), Vector2Int(1280, 720)}) {
+        Screen::SetSize(size);
+        RunSeconds(0.5);
+        Shot(fmt::format("main-screen-widgets-{}x{}", size.x, size.y));
+        const auto screen = Main()->Node()->WorldCorners();
+        const float height = screen[2].y - screen[0].y;
+        for (const Ref<WidgetBase>& widget : widgets) {
+            ASSERT_TRUE(widget->ViewObject);
+            const auto corners = widget->ViewObject->WorldCorners();
+            // The counters take the top tenth; the rooms begin below the top quarter.
+            EXPECT_GT(corners[0].y, screen[2].y - height / 4) << size.x << "x" << size.y;
+            EXPECT_GE(corners[0].x, screen[0].x);
+            EXPECT_LE(corners[2].x, screen[0].x + (screen[2].x - screen[0].x) * 0.8f);
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,10 @@ Task<> HeroSkinViewBinding::UpdateHeroAsync(CancellationToken token) {
                 if (!hero)
                     throw std::runtime_error(fmt::format("The wardrobe could not make the hero '{}'", path));
                 _hero = PrepareHeroSceneObject(hero);
+                // The dressing room stands far from the cottage's lamps and would show the skin dimmed by the bare
+                // ambient; shown as it is painted, it looks as it does in the daylit rooms and in the thumbnails.
+                for (const Ref<CutOut>& picture : hero->GetComponentsInChildren<CutOut>(true))
+                    picture->Lit = false;
             }
         }
     } catch (const std::exception& error) {

@@ -52,13 +52,24 @@ Task<> VirtualSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationTok
 }
 
 Vector3 TweenSlotCameraBehaviour::CalculateZoomPoint() const {
-    const std::vector<Ref<Renderer>> renderers = Node()->GetComponentsInChildren<Renderer>(true);
+    std::vector<Ref<Renderer>> renderers = Node()->GetComponentsInChildren<Renderer>();
+    // A slot that shows nothing yet is framed by all the items it can show.
+    if (renderers.empty())
+        renderers = Node()->GetComponentsInChildren<Renderer>(true);
     if (renderers.empty())
         throw std::runtime_error("The slot " + Node()->Name() + " has no art to zoom to");
-    Vector3 sum(0);
-    for (const Ref<Renderer>& renderer : renderers)
-        sum += renderer->WorldBounds().Center();
-    return sum / static_cast<float>(renderers.size());
+    Bounds bounds = renderers.front()->WorldBounds();
+    for (const Ref<Renderer>& renderer : renderers) {
+        const Bounds each = renderer->WorldBounds();
+        bounds.Encapsulate(each.Min);
+        bounds.Encapsulate(each.Max);
+    }
+    return bounds.Center();
+}
+
+void TweenSlotCameraBehaviour::Refocus() {
+    if (_isFocused)
+        ServiceLocatorHack::Resolve<GalleryCamera>()->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed);
 }
 
 void TweenSlotCameraBehaviour::SetFocused(bool focused) {

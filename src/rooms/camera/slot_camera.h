@@ -17,6 +17,8 @@ public:
     virtual void SetFocused(bool focused) = 0;
     /// Ends once the camera has come to the slot or been let go; failures are logged, never thrown.
     virtual Task<> SetFocusedAsync(bool focused, CancellationToken token = {}) = 0;
+    /// While focused, frames what the slot shows now, once it has changed its item.
+    virtual void Refocus() {}
 };
 
 /// Switches on a virtual camera placed for the slot and lets the brain blend to it. While the camera moves, the main
@@ -38,7 +40,7 @@ private:
     bool _isFocused = false;
 };
 
-/// Glides the gallery camera to the middle of the slot's art. Letting go leaves the camera where it is.
+/// Glides the gallery camera to the middle of the item the slot shows. Letting go leaves the camera where it is.
 class TweenSlotCameraBehaviour final : public Component, public ISlotCameraBehaviour {
 public:
     bool IsFocused() const override { return _isFocused; }
@@ -46,8 +48,10 @@ public:
     void SetFocused(bool focused) override;
     /// A cancelled token ends the wait at once, while the glide goes on.
     Task<> SetFocusedAsync(bool focused, CancellationToken token = {}) override;
-    /// The mean of the centres of the slot's renderers, inactive ones too; throws when it has none.
+    /// The middle of the box round what the slot shows, or round all its items while it shows none; throws when it
+    /// has no art.
     Vector3 CalculateZoomPoint() const;
+    void Refocus() override;
 
     static constexpr float FocusZoom = 0.8f;
     static constexpr float FocusSpeed = 5;

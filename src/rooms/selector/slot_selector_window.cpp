@@ -88,6 +88,8 @@ Task<> SlotSelectorWindow::PreviewAsync(Ref<SlotItemDef> item) {
     }
     try {
         co_await _slotView->SetAsync(item->Id);
+        if (const Ref<ISlotCameraBehaviour> camera = _context->ActivatedSlotCameraBehaviour)
+            camera->Refocus();
         Highlight();
         _slotView->PlayUserInteraction(true);
     } catch (const std::exception& error) {
@@ -168,6 +170,8 @@ Task<> SlotSelectorWindow::SelectNewItem() {
         if (!selected)
             co_return;
         co_await _slotView->SetAsync(selected->Def->Id);
+        if (const Ref<ISlotCameraBehaviour> camera = _context->ActivatedSlotCameraBehaviour)
+            camera->Refocus();
         _slotView->PlayUserInteraction(true);
         Highlight();
     } catch (const std::exception& error) {

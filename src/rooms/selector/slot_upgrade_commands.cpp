@@ -220,6 +220,7 @@ Task<> PreviewSlotCommand::Execute() {
         if (_slotView->IsItemCachingAvailable())
             _slotView->CacheItems();
         co_await _slotView->SetAsync(_item->Id, token);
+        camera->Refocus();
         _brightnessChanger = StartSlotBrightnessHighlight(*_slotView);
         EnableSlotOutline(*_slotView);
         _slotView->PlayUserInteraction(true);

@@ -71,6 +71,44 @@ DESCRIBE(RectTrasformSizeSwitcher, Component) {
     FIELD(FalseSceneObject);
 }
 
+/// Scales its node down around its pivot, never up, so that the whole of it lies inside its parent less Margin on each
+/// side: a card that grows taller than the screen shrinks and keeps its title and close button in view.
+class FitInParent final : public Component {
+public:
+    float Margin = 48;
+
+private:
+    void LateUpdate() override {
+        const auto parent = Node()->Parent();
+        if (!parent || parent->Size().x <= 0 || Node()->Size().x <= 0 || Node()->Size().y <= 0)
+            return;
+        const auto corners = parent->WorldCorners();
+        const Vector2 low(corners[0]), high(corners[2]);
+        // World units per unit of the parent's rect, which are the node's own at a scale of one.
+        const float unit = (high.x - low.x) / parent->Size().x;
+        if (unit <= 0)
+            return;
+        const Vector2 pivot(Node()->Position());
+        const Vector2 below = (pivot - low) / unit - Margin, above = (high - pivot) / unit - Margin;
+        const Rect rect = Node()->LocalRect();
+        float scale = 1;
+        const auto limit = [&scale](float room, float extent) {
+            if (extent > 0)
+                scale = std::min(scale, std::max(room, 0.0f) / extent);
+        };
+        limit(below.x, -rect.x);
+        limit(below.y, -rect.y);
+        limit(above.x, rect.x + rect.width);
+        limit(above.y, rect.y + rect.height);
+        scale = std::max(scale, 0.1f);
+        if (Node()->LocalScale() != Vector3(scale, scale, 1))
+            Node()->SetLocalScale(Vector3(scale, scale, 1));
+    }
+};
+DESCRIBE(FitInParent, Component) {
+    FIELD(Margin);
+}
+
 /// Undoes the scale that its parent has at the start.
 class ScaleSetter final : public Component {
     void OnStart() override {

@@ -1,6 +1,8 @@
 #include "heroes/wardrobe/wardrobe_window.h"
 
+#include "engine/host/display.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -211,6 +213,40 @@ TEST_F(WardrobeTest, OpeningShowsTheFirstHeroInItsSkin) {
     Resolve<VariablesController>()->SetBoolVariable("DogHere", true);
     Open();
     EXPECT_EQ(Window->Filter->Filters->Count(), 3);
+}
+
+// The dressing room is lit by nothing of the scene: a dim evening's ambient films the hero just as a white one does,
+// in the colours its thumbnails show.
+TEST_F(WardrobeTest, ThePreviewShowsTheSkinInItsOwnColoursWhateverTheLight) {
+    Open();
+    RunUntil([&] { return static_cast<bool>(Window->Room()->ShownHero()); });
+    const auto film = [&](Color ambient) {
+        RenderSettings::Current().Ambient = ambient;
+        RunFrames(3);
+        Display::Current().Capture();
+        return Window->Room()->Texture()->ReadPixels();
+    };
+    const Pixmap white = film(Color::White());
+    const Pixmap dim = film(Color(0.45f, 0.4f, 0.55f, 1));
+    RenderSettings::Current().Ambient = Color::White();
+    ASSERT_EQ(white.Size, dim.Size);
+    // The hero breathes between the two films, so their pictures are compared by the mean of their colours.
+    const Color32 background = white.At(0, 0);
+    const auto mean = [&](const Pixmap& film) {
+        Vector3 sum(0);
+        int count = 0;
+        for (const Color32 pixel : film.Pixels) {
+            if (pixel != background) {
+                sum += Vector3(pixel.r, pixel.g, pixel.b);
+                ++count;
+            }
+        }
+        EXPECT_GT(count, std::ssize(film.Pixels) / 20) << "the hero is in the picture";
+        return sum / float(std::max(count, 1));
+    };
+    const Vector3 lit = mean(white), evening = mean(dim);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(evening[channel], lit[channel], 4) << channel;
 }
 
 // A hero overtaken by another before it has loaded is never shown; none shows no hero.

@@ -44,8 +44,14 @@ protected:
 
 TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) {
     TweenSlotCameraBehaviour& slot = *Root->Find("FarSlot")->GetComponent<TweenSlotCameraBehaviour>();
-    // The middle of both items, the hidden one too.
+    // The middle of the item it shows, not of the hidden one; with neither shown, of both.
+    EXPECT_NEAR(slot.CalculateZoomPoint().z, 3, 1e-3f);
+    Root->Find("FarSlot/Default")->SetActive(false);
     EXPECT_NEAR(slot.CalculateZoomPoint().z, 4, 1e-3f);
+    Root->Find("FarSlot/Other")->SetActive(true);
+    EXPECT_NEAR(slot.CalculateZoomPoint().z, 5, 1e-3f);
+    Root->Find("FarSlot/Other")->SetActive(false);
+    Root->Find("FarSlot/Default")->SetActive(true);
 
     const Task<> focus = slot.SetFocusedAsync(true);
     EXPECT_TRUE(slot.IsFocused());
