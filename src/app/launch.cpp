@@ -3,7 +3,11 @@
 #include "app/application.h"
 #include "app/root_installer.h"
 #include "app/start_trace.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "launch/launch_screen.h"
 #include "ui/sound/global_events_sounds.h"
 
 namespace TansyBrook {
@@ -22,6 +26,9 @@ void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpen
     } else if (trace && isProgramStart) {
         trace->EndPart("Program and engine");
     }
+    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound.
+    if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
+        PrefetchSprites(launchScreen->Root());
     InstallGame(RootContainer());
     if (trace) {
         RootContainer().BindInstance(trace);
