@@ -26,9 +26,13 @@ void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpen
     } else if (trace && isProgramStart) {
         trace->EndPart("Program and engine");
     }
-    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound.
-    if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
-        PrefetchSprites(launchScreen->Root());
+    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound. A
+    // faulty template is left for the screen itself to report, as it is made.
+    try {
+        if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
+            PrefetchSprites(launchScreen->Root());
+    } catch (const std::exception&) {
+    }
     InstallGame(RootContainer());
     if (trace) {
         RootContainer().BindInstance(trace);
