@@ -4,6 +4,7 @@
 #include "app/root_installer.h"
 #include "app/start_trace.h"
 #include "engine/assets/assets.h"
+#include "engine/host/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -26,11 +27,12 @@ void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpen
     } else if (trace && isProgramStart) {
         trace->EndPart("Program and engine");
     }
-    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound. A
-    // faulty template is left for the screen itself to report, as it is made.
+    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound, in a
+    // game that has a window to draw it in. A faulty template is left for the screen itself to report, as it is made.
     try {
-        if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
-            PrefetchSprites(launchScreen->Root());
+        if (Screen::AttachedWindow())
+            if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
+                PrefetchSprites(launchScreen->Root());
     } catch (const std::exception&) {
     }
     InstallGame(RootContainer());
