@@ -17,6 +17,10 @@
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "launch/launch_screen.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "notices/paused_notice.h"
@@ -154,6 +158,12 @@ void Application::RegisterWindowResolvers() {
 void Application::ShowLaunchScreen() {
     _launchScreen = _windows->GetScreenSync<LaunchScreen>();
     _launchScreen->Activate();
+    // The first frames draw the screen's backdrop and the atlas pages of its sprites, the start button's group among
+    // them, which workers decode meanwhile, while the loading's first steps run.
+    if (const SceneObject* screen = _launchScreen->Node().Get())
+        for (const Ref<Image>& image : screen->GetComponentsInChildren<Image>(true))
+            if (const Ref<Sprite>& sprite = image->ShownSprite(); sprite && sprite->GetTexture())
+                sprite->GetTexture()->Prefetch();
 }
 
 void Application::FollowLoading(const Queue& loading) {

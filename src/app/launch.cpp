@@ -3,7 +3,12 @@
 #include "app/application.h"
 #include "app/root_installer.h"
 #include "app/start_trace.h"
+#include "engine/assets/assets.h"
+#include "engine/host/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "launch/launch_screen.h"
 #include "ui/sound/global_events_sounds.h"
 
 namespace TansyBrook {
@@ -21,6 +26,14 @@ void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpen
         trace->EndPart("Engine");
     } else if (trace && isProgramStart) {
         trace->EndPart("Program and engine");
+    }
+    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound, in a
+    // game that has a window to draw it in. A faulty template is left for the screen itself to report, as it is made.
+    try {
+        if (Screen::AttachedWindow())
+            if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
+                PrefetchSprites(launchScreen->Root());
+    } catch (const std::exception&) {
     }
     InstallGame(RootContainer());
     if (trace) {

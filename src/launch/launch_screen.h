@@ -17,7 +17,8 @@ class LoadingScreen;
 /// when it has closed.
 class LaunchScreen final : public Window {
 public:
-    LaunchScreen() : Window("UI/LaunchScreen/LaunchScreen") {}
+    static constexpr std::string_view TemplateName = "UI/LaunchScreen/LaunchScreen";
+    LaunchScreen() : Window(std::string(TemplateName)) {}
     AssetLocationType AssetLocation() const override { return AssetLocationType::Resources; }
 
     /// At 1 the screen becomes ready.

@@ -404,8 +404,11 @@ void Texture::Bind(GlNames& names) {
 void Texture::Prefetch() {
     if (!(_encoded || _reread) || _decoding || (_name && _firstLevel == FirstShownLevel()))
         return;
-    // A game that draws nothing, as one without a window mostly does, decodes nothing ahead.
-    if (const int64_t swept = GameLocal<ResidentTextures>().SweptFrame; swept < 0 || Time::Frame() - swept > IdleFrames)
+    // A game that draws nothing, as one without a window mostly does, decodes nothing ahead; one whose window is open
+    // and that has not drawn yet is about to draw its first screen.
+    const int64_t swept = GameLocal<ResidentTextures>().SweptFrame;
+    const bool drawsFirstFrame = swept < 0 && Screen::AttachedWindow();
+    if (!drawsFirstFrame && (swept < 0 || Time::Frame() - swept > IdleFrames))
         return;
     _decoding = std::make_shared<Decoding>();
     _decoding->StartFrame = Time::Frame();

@@ -86,7 +86,8 @@ public:
     bool IsOnDevice() const { return static_cast<bool>(_name); }
     /// Starts decoding the PNG on a worker thread, for a texture that is likely to be drawn soon and is not on the
     /// device, so that its next draw only sends the pixels over. A draw that comes before the worker is done waits for
-    /// it, so nothing is ever drawn without its texels. Nothing is decoded while the game draws nothing.
+    /// it, so nothing is ever drawn without its texels. Nothing is decoded while the game draws nothing,
+    /// but before the first frame of a game whose window is open.
     void Prefetch();
     /// Whether a worker is decoding it, or has decoded it for a draw still to come.
     bool IsPrefetched() const { return _decoding != nullptr; }

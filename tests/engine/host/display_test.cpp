@@ -1,7 +1,9 @@
 #include "engine/host/display.h"
 
+#include "engine/assets/assets.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "support/game_test.h"
 
@@ -97,6 +99,20 @@ TEST_F(DisplayTest, AMinimisedGameDrawsNothing) {
     Screen::Post({.Type = Restored});
     RunFrames();
     EXPECT_GT(Display::Current().DrawCalls(), 0);
+}
+
+TEST_F(DisplayTest, AGameWhoseWindowIsOpenDecodesAheadForItsFirstFrame) {
+    const Ref<Texture> page = Assets::Current().Load<Sprite>("Icons/Star")->GetTexture();
+    // Without a window nothing is drawn, so nothing is decoded ahead.
+    page->Prefetch();
+    EXPECT_FALSE(page->IsPrefetched());
+    Screen::Attach(std::make_shared<HostWindow>(HostWindow::Options{.Size = {90, 160}, .Offscreen = true}));
+    page->Prefetch();
+    EXPECT_TRUE(page->IsPrefetched());
+    Instantiate(R"({"Canvas": {}, "Image": {"Sprite": "Icons/Star"}})");
+    RunFrames();
+    EXPECT_TRUE(page->IsOnDevice());
+    EXPECT_FALSE(page->IsPrefetched());
 }
 
 TEST_F(DisplayTest, OneWindowServesGameAfterGame) {
