@@ -16,6 +16,7 @@
 #include "drive/screen_view.h"
 #include "engine/host/host_window.h"
 #include "engine/host/screen.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "figures.h"
 #include "launch/launch_screen.h"
@@ -128,10 +129,14 @@ void TellMemoryParts() {
     std::ranges::sort(largest, std::greater());
     for (size_t place = 0; place < std::min<size_t>(largest.size(), 12); ++place)
         std::fprintf(stderr, "resident %7.2f MB in %s\n", largest[place].first, largest[place].second.c_str());
+    for (const std::string& program : Shader::CompiledPrograms())
+        std::fprintf(stderr, "shader program %s\n", program.c_str());
+    std::fprintf(stderr, "shader programs compiled %zu\n", Shader::CompiledPrograms().size());
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr, "textures on the device %7.2f MB\nheap in use %7.2f MB (%7.2f MB of it in mapped blocks)\n",
                  double(all) / Megabyte, double(heap.uordblks + heap.hblkhd) / Megabyte,
                  double(heap.hblkhd) / Megabyte);
+    std::fprintf(stderr, "heap free but held %7.2f MB\n", double(heap.fordblks) / Megabyte);
 }
 
 void RunToPainting(const std::filesystem::path& home) {

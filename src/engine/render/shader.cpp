@@ -16,6 +16,7 @@ namespace {
 struct ShaderGlobals {
     ShaderKeywords Keywords;
     MaterialValues Values;
+    std::vector<std::string> Compiled;
 };
 
 Ref<Object> LoadShader(const AssetSource& asset) {
@@ -64,15 +65,22 @@ MaterialValues& Shader::Globals() {
     return GameLocal<ShaderGlobals>().Values;
 }
 
+const std::vector<std::string>& Shader::CompiledPrograms() {
+    return GameLocal<ShaderGlobals>().Compiled;
+}
+
 const GlProgram* Shader::Program(GlNames& names, ShaderKeywords keywords) {
     for (const std::string& keyword : GameLocal<ShaderGlobals>().Keywords)
         if (_source.find(keyword) != std::string::npos)
             keywords.insert(keyword);
     const auto [found, isNew] = _programs.try_emplace(std::move(keywords));
     if (isNew) {
-        std::string defines;
-        for (const std::string& keyword : found->first)
+        std::string defines, described = _name;
+        for (const std::string& keyword : found->first) {
             defines += fmt::format("#define {}\n", keyword);
+            described += " " + keyword;
+        }
+        GameLocal<ShaderGlobals>().Compiled.push_back(std::move(described));
         try {
             found->second = std::make_unique<GlProgram>(names, defines + "#line 1\n" + _source);
         } catch (const std::runtime_error& error) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/objects/object.h"
 
@@ -28,6 +29,8 @@ public:
     static bool IsKeywordEnabled(std::string_view keyword);
     /// Values for the uniforms that a material does not set.
     static MaterialValues& Globals();
+    /// Each program compiled so far in this game, as the shader's name and its keywords.
+    static const std::vector<std::string>& CompiledPrograms();
 
     const std::string& Name() const { return _name; }
     const std::string& Source() const { return _source; }

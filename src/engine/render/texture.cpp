@@ -26,6 +26,8 @@ namespace {
 constexpr int LargestSide = 8192;
 /// How long a texture that went out of sight keeps its device copy, in case it is shown again soon.
 constexpr int64_t IdleFrames = 60;
+/// Trimming walks the whole heap, so it comes at most this often.
+constexpr int64_t TrimIntervalFrames = 10;
 
 /// A texture is held at a coarser level only where that level is at least this long along its longer side: the levels
 /// of a small one cost little, and it is more likely to be shown larger than the art around it.
@@ -83,8 +85,9 @@ struct ResidentTextures {
     std::vector<Weak<Texture>> OnDevice;
     std::vector<Weak<Texture>> Prefetched;
     int64_t SweptFrame = -1;
-    /// Whether the last sweep freed a device copy.
-    bool HasFreed = false;
+    /// Whether a device copy has been freed, or a PNG's decoded levels, since the heap was last trimmed.
+    bool ShouldTrim = false;
+    int64_t TrimmedFrame = -1;
 };
 
 /// The levels of a PNG's mipmaps from one on, decoded off the device.
@@ -324,6 +327,7 @@ void Texture::Decode(GlNames& names) {
     // The file is read again when the copy is to be made anew.
     if (_reread)
         _encoded.reset();
+    GameLocal<ResidentTextures>().ShouldTrim = true;
     if (!levels.Error.empty())
         return Console::Error(levels.Error);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -476,10 +480,15 @@ void Texture::ReleaseIdle() {
     const int64_t frame = Time::Frame();
     if (std::exchange(resident.SweptFrame, frame) == frame)
         return;
-    // The copies freed in the last sweep are gone by now, and with them what the driver kept beside each. The holes
-    // they leave in the heap go back to the system, which the allocator would otherwise keep for later blocks.
-    if (std::exchange(resident.HasFreed, false))
+    // The copies freed in the last sweep are gone by now, and with them what the driver kept beside each; so are the
+    // levels a decode held, on whichever thread it ran. The holes they leave in the heap go back to the system, which
+    // the allocator would otherwise keep for later blocks. A screen that decodes a texture each frame trims a few
+    // times a second.
+    if (resident.ShouldTrim && frame - resident.TrimmedFrame >= TrimIntervalFrames) {
         malloc_trim(0);
+        resident.ShouldTrim = false;
+        resident.TrimmedFrame = frame;
+    }
     std::erase_if(resident.OnDevice, [frame, &resident](const Weak<Texture>& weak) {
         Texture* texture = weak.Get();
         if (!texture)
@@ -494,7 +503,7 @@ void Texture::ReleaseIdle() {
             return false;
         texture->_name = GlName();
         texture->_isListed = false;
-        resident.HasFreed = true;
+        resident.ShouldTrim = true;
         return true;
     });
     // What a worker decoded for a draw that never came.

@@ -137,7 +137,10 @@ struct SharedQuestScreen {
 } // namespace
 
 void BaseScenarioPlayer::Setup() {
-    GameLocal<SharedQuestScreen>().Screen = MakeQuestScreen(*_windows, *_skips);
+    // The one it replaces would stay among the windows, with everything in it, for the rest of the game.
+    if (const Ref<QuestScreen> replaced =
+            std::exchange(GameLocal<SharedQuestScreen>().Screen, MakeQuestScreen(*_windows, *_skips)))
+        replaced->Destroy();
 }
 
 Ref<Scenario> BaseScenarioPlayer::PreparePlay(const ScenarioTemplate& scenario) {
