@@ -256,8 +256,14 @@ void TearDownAdventureLevel(Container& levelContainer) {
 }
 
 void AdventureInstaller::Dispose() {
-    if (const Ref<Window> screen = std::exchange(_adventureScreen, nullptr))
-        screen->Destroy();
+    // At once, without the hide: the hide begun during the teardown never got to the disposal, and the template
+    // instance, whose context is the screen, stayed among the windows with it for the rest of the game.
+    if (const Ref<Window> screen = std::exchange(_adventureScreen, nullptr)) {
+        const Ref<SceneObject> node = screen->Node().Get();
+        screen->Dispose();
+        if (node)
+            node->Destroy();
+    }
     SpeechBubble::DestroyAll();
     EnergyActionBubble::CloseAll();
 }
