@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "camera/navigation/world_camera_behaviour.h"
@@ -222,7 +226,15 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
                         std::fclose(status);
                     if (!isRead)
                         return std::nullopt;
-                    return std::to_string(pages * sysconf(_SC_PAGESIZE) >> 20);
+                    long bytes = pages * sysconf(_SC_PAGESIZE);
+#if __has_feature(address_sanitizer)
+                    // The sanitizer holds freed blocks back to catch late uses, so that freeing more makes the process
+                    // larger: what it holds beyond the live blocks is not the game's.
+                    const auto heldBack = static_cast<long>(__sanitizer_get_heap_size()) -
+                                          static_cast<long>(__sanitizer_get_current_allocated_bytes());
+                    bytes -= std::clamp(heldBack, 0L, bytes);
+#endif
+                    return std::to_string(bytes >> 20);
                 }};
     }
     if (line.TakeIf("textures")) {
