@@ -13,7 +13,8 @@ void InstallHeroes(Container& container) {
         .BindFactory<HeroesController>(
             [](Container& owner) { return owner.Resolve<HeroesController::Factory>()->Create(); })
         .As<IHeroesController>()
-        .As<IHeroesStage>();
+        .As<IHeroesStage>()
+        .As<IHeroesOnStage>();
     InstallHeroVolumes(container);
     InstallHeroAI(container);
 }

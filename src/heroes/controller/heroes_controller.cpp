@@ -137,6 +137,12 @@ Ref<HeroView> HeroesController::FindHero(HeroType type) const {
     return view ? Ref<HeroView>(*view) : nullptr;
 }
 
+Ref<SceneObject> HeroesController::OnStage(HeroType type) const {
+    const Ref<HeroView> view = FindHero(type);
+    const Ref<SceneObject> node = view ? view->Node() : nullptr;
+    return node && node->ActiveInHierarchy() && !IsAt(node->Position(), HeroSpawnPoint) ? node : nullptr;
+}
+
 const HeroDef& HeroesController::DefOf(HeroType type) const {
     const auto& heroes = _data->Def().Heroes;
     const auto count = std::ranges::count(heroes, type, [](const Ref<HeroDef>& def) { return def->Id; });

@@ -7,6 +7,7 @@
 
 #include "defs/heroes/hero_type.h"
 #include "model/heroes/heroes_controller_interface.h"
+#include "rooms/scene/characters.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/math.h"
 #include "runtime/values/ordered_map.h"
@@ -24,7 +25,7 @@ class WorldView;
 struct HeroData;
 struct HeroDef;
 
-class HeroesController final : public IHeroesController, public IHeroesStage {
+class HeroesController final : public IHeroesController, public IHeroesStage, public IHeroesOnStage {
 public:
     /// Makes the controller for the world's place of the heroes.
     class Factory;
@@ -46,6 +47,7 @@ public:
 
     /// None when the character is not in the scene.
     Ref<HeroView> FindHero(HeroType type) const;
+    Ref<SceneObject> OnStage(HeroType type) const override;
     /// Writes the skin into the character's record, as its default too when asked, and dresses it when it is in
     /// the scene. The record is saved with the next save.
     void SetSkin(HeroType heroType, const std::string& skinId, bool setAsDefault);

@@ -1,8 +1,10 @@
 // The characters of the story as cutscenes address them: the heroes and the side characters of a room.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "defs/heroes/hero_type.h"
 #include "engine/scene/component.h"
 #include "rooms/dialogs/speaker_position.h"
 #include "runtime/values/guid.h"
@@ -34,9 +36,21 @@ public:
     virtual Ref<ISpeaker> Speaker() const;
 };
 
-/// A character of a room that is no hero, such as a neighbour who drops by in a cutscene.
+/// The heroes as the rooms' cutscenes reach them; the heroes bind it.
+class IHeroesOnStage : public virtual Object {
+public:
+    /// The object of the hero of that type while it is shown in one of the rooms, neither hidden nor waiting
+    /// off-stage; else none.
+    virtual Ref<SceneObject> OnStage(HeroType type) const = 0;
+};
+
+/// A character of a room that is no hero, such as a neighbour who drops by in a cutscene, or who speaks for a hero
+/// until the hero comes.
 class SideCharacter final : public Component, public ICharacter {
 public:
+    /// The hero this character speaks for: once that hero is in the room, its lines are heard where the hero stands.
+    std::optional<HeroType> Hero;
+
     const std::string& Name() const override { return NameData; }
     Engine::Color Color() const override { return ColorData; }
     Ref<ISpeaker> Speaker() const override { return _speaker; }
@@ -49,5 +63,9 @@ private:
 
     Weak<ISpeaker> _speaker;
 };
+
+/// Where the lines of the character on this object are heard: the hero it speaks for while that hero is on stage,
+/// else the object itself.
+Ref<SceneObject> SpeakingObject(const Ref<SceneObject>& character);
 
 } // namespace TansyBrook

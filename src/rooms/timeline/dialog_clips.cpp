@@ -41,6 +41,12 @@ constexpr float SpeakerViewMargin = 0.15f;
 /// ...at this many world units a second.
 constexpr float SpeakerViewSpeed = 5;
 
+/// The speaker of the character on the object, else the one on the object itself.
+Ref<ISpeaker> SpeakerOn(const SceneObject& node) {
+    const Ref<ICharacter> character = node.GetComponent<ICharacter>();
+    return character ? character->Speaker() : node.GetComponent<ISpeaker>();
+}
+
 std::string LineOf(const std::string& message, bool localize, const Weak<ILocalizationService>& localization) {
     const Ref<ILocalizationService> service = localization;
     return MacroExecutor::Execute(localize && service ? service->Localize(message) : message);
@@ -110,10 +116,12 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
                                     {this, &DialogBehaviour::OnWindowClosed});
     if (!character || !IsRuntime())
         return;
-    // The speaker is in view as the line comes, so that no line hangs over an empty room.
+    // The speaker is in view as the line comes, so that no line hangs over an empty room: the hero itself, when the
+    // track's character speaks for one who is in the room.
+    const Ref<SceneObject> speaking = SpeakingObject(target);
     if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
-        camera->KeepInView(target->Position(), SpeakerViewMargin, SpeakerViewSpeed);
-    _speaker = character->Speaker();
+        camera->KeepInView(speaking->Position(), SpeakerViewMargin, SpeakerViewSpeed);
+    _speaker = SpeakerOn(*speaking);
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();
 }
@@ -191,7 +199,7 @@ void DialogBubbleBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Objec
     const Ref<SceneObject> target = DialogTarget(output, "speech bubble");
     if (!target)
         return;
-    const Ref<ISpeaker> speaker = target->GetComponent<ISpeaker>();
+    const Ref<ISpeaker> speaker = SpeakerOn(*SpeakingObject(target));
     _speaker = speaker;
     if (speaker)
         _speechId = speaker->StartSpeak(LineOf(Message, Localize, _localization), Position);

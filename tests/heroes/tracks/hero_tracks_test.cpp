@@ -7,12 +7,16 @@
 #include "heroes/controller/heroes_controller.h"
 #include "heroes/sockets/hero_sockets.h"
 #include "heroes/sockets/installed_items.h"
+#include "heroes/speech/speaker.h"
 #include "heroes/tracks/hero_control_track.h"
 #include "heroes/tracks/hero_socket_track.h"
 #include "heroes/view/hero_view.h"
 #include "model/heroes/heroes_data.h"
+#include "rooms/dialogs/npc_dialog_window.h"
+#include "rooms/scene/characters.h"
 #include "rooms/timeline/skip_control.h"
 #include "support/model_test.h"
+#include "ui/hud/hud.h"
 
 namespace TansyBrook {
 namespace {
@@ -182,6 +186,43 @@ TEST_F(HeroTracks, SocketClipsLendItemsForTheirLengthAndKeepPersistentOnesInTheS
     EXPECT_EQ(hand.Items()[0]->Instance()->LocalPosition(), Vector3(0)) << "a copied object takes no offset";
     RunSeconds(1);
     EXPECT_TRUE(hand.Items().empty());
+}
+
+// The room's character who speaks for Tansy in the story is heard where she stands once she is on stage, both its
+// lines in bubbles and the dialog bubble of its lines in the panel; off-stage or hidden she leaves them to it, and a
+// character who speaks for nobody keeps its own.
+TEST_F(HeroTracks, ACharacterWhoSpeaksForAHeroIsHeardWhereTheHeroStands) {
+    HUD::Initialize();
+    RootContainer().BindInstance<IHeroesOnStage>(heroes);
+    const Ref<Speaker> voice = hero->AddComponent<Speaker>();
+    const Ref<SceneObject> standIn = Instantiate(R"({"name": "Hedgehog", "position": [-2, 0, 0],
+        "TimelineReference": {"id": "Hedgehog"}, "Speaker": {}, "SideCharacter": {"Name": "Bramble", "Hero": "Tansy"}})");
+    const Ref<SceneObject> mole = Instantiate(R"({"name": "Mole", "Speaker": {}, "SideCharacter": {"Name": "Mole"}})");
+    EXPECT_EQ(SpeakingObject(mole), mole);
+    EXPECT_EQ(SpeakingObject(standIn), standIn) << "off-stage";
+    hero->SetPosition({3, 0, 0});
+    EXPECT_EQ(SpeakingObject(standIn), hero);
+    hero->SetActive(false);
+    EXPECT_EQ(SpeakingObject(standIn), standIn) << "hidden";
+    hero->SetActive(true);
+
+    const Ref<Speaker> own = standIn->GetComponent<Speaker>();
+    const auto director = Instantiate(R"({"TimelineScenario": {"Id": "Tea"}, "TimelineReferenceBinder": {},
+        "PlayableDirector": {"Timeline": {"Duration": 4, "Tracks": [{"$Type": "DialogTrack", "Name": "Hedgehog",
+          "Clips": [{"Start": 0, "Duration": 1, "Asset": {"$Type": "DialogBubbleClip", "Message": "Hello there"}},
+            {"Start": 1.5, "Duration": 1, "Asset": {"$Type": "DialogAsset", "Messages": ["Tea?"]}}]}]}}})")
+                              ->GetComponent<PlayableDirector>();
+    director->Play();
+    RunSeconds(0.5);
+    EXPECT_EQ(voice->Speeches().Size(), 1u);
+    EXPECT_EQ(own->Speeches().Size(), 0u);
+    RunSeconds(1.2);
+    ASSERT_TRUE(NpcDialogWindow::Instance());
+    EXPECT_TRUE(voice->DialogBubble());
+    EXPECT_FALSE(own->DialogBubble());
+    director->Node()->Destroy();
+    NpcDialogWindow::DestroyWindow();
+    RunFrames();
 }
 
 } // namespace
