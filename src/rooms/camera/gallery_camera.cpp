@@ -77,18 +77,25 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
     });
 }
 
-bool GalleryCamera::KeepInView(Vector3 point, float margin, float speed) {
+bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, float speed) {
     const Ref<ICamera> camera = Camera();
     if (!camera || Screen::Width() <= 0)
         return false;
-    const float across = WorldToScreenPoint(point).x / static_cast<float>(Screen::Width());
-    if (across >= margin && across <= 1 - margin)
+    const auto acrossOf = [&](Vector3 at) { return WorldToScreenPoint(at).x / static_cast<float>(Screen::Width()); };
+    const float now = acrossOf(point);
+    if (across.Contains(now))
         return false;
-    // The rig looks along its parent's depth, so the point's local x is where the rig stands to have it in the middle.
+    // The rig looks along its parent's depth, so a step of the rig along the parent's x moves the point across the
+    // screen by as much as the point itself stepping the other way would.
     const Ref<SceneObject> parent = Node()->Parent();
-    Vector3 local = Node()->LocalPosition();
-    local.x = (parent ? parent->InverseTransformPoint(point) : point).x;
-    MoveTo(parent ? parent->TransformPoint(local) : local, GetZoom(), speed);
+    const Vector3 local = parent ? parent->InverseTransformPoint(point) : point;
+    const float perUnit =
+        acrossOf(parent ? parent->TransformPoint(local + Vector3(1, 0, 0)) : local + Vector3(1, 0, 0)) - now;
+    if (std::abs(perUnit) < 1e-6f)
+        return false;
+    Vector3 rig = Node()->LocalPosition();
+    rig.x += (now - across.Center()) / perUnit;
+    MoveTo(parent ? parent->TransformPoint(rig) : rig, GetZoom(), speed);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "camera/navigation/compound_camera.h"
+#include "core/value_ranges.h"
 #include "engine/animation/tweener.h"
 #include "engine/ui/events/handlers.h"
 #include "ui/input/input_module.h"
@@ -30,9 +31,9 @@ public:
     /// At `speed` world units a second. A newer glide stops this one, whose callback then never runs.
     void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete = {});
     bool IsGliding() const { return _moveTweener.IsActive(); }
-    /// Glides across, at the camera's height and zoom, until the point stands in the middle, when it stands nearer than
-    /// `margin` (a fraction of the screen's width) to a side of the screen or beyond it; says whether it glides.
-    bool KeepInView(Vector3 point, float margin, float speed);
+    /// Glides across, at the camera's height and zoom, until the point stands in the middle of `across` (fractions of
+    /// the screen's width from its left), when it stands outside it; says whether it glides.
+    bool KeepInView(Vector3 point, FloatRange across, float speed);
     Vector2 WorldToScreenPoint(Vector3 point) const { return Vector2(Camera()->WorldToScreenPoint(point)); }
     void SetSceneBounds(const Ref<SceneBounds>& sceneBounds);
     /// Takes the place of the live virtual camera after a cutscene or a slot's close-up.

@@ -36,10 +36,18 @@ DESCRIBE(DialogBubbleBehaviour, SkipableBehaviour) {}
 
 namespace {
 
-/// A speaker nearer than this to a side of the screen, as a fraction of its width, is brought to the middle...
-constexpr float SpeakerViewMargin = 0.15f;
-/// ...at this many world units a second.
+/// A speaker is brought into view at this many world units a second...
 constexpr float SpeakerViewSpeed = 5;
+
+/// ...when it stands outside this part of the screen's width: clear of the screen's sides and, on a side of its
+/// own, of its bust, which stands on the side of its line and covers a little more than half the width.
+FloatRange SpeakerView(SpeakerPosition side) {
+    switch (side) {
+    case SpeakerPosition::Left: return {0.58f, 0.88f};
+    case SpeakerPosition::Right: return {0.12f, 0.42f};
+    default: return {0.15f, 0.85f};
+    }
+}
 
 /// The speaker of the character on the object, else the one on the object itself.
 Ref<ISpeaker> SpeakerOn(const SceneObject& node) {
@@ -120,7 +128,7 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
     // track's character speaks for one who is in the room.
     const Ref<SceneObject> speaking = SpeakingObject(target);
     if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
-        camera->KeepInView(speaking->Position(), SpeakerViewMargin, SpeakerViewSpeed);
+        camera->KeepInView(speaking->Position(), SpeakerView(Position), SpeakerViewSpeed);
     _speaker = SpeakerOn(*speaking);
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();

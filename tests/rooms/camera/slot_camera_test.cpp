@@ -77,22 +77,26 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
     EXPECT_EQ(Rig->Position(), arrived);
 }
 
-TEST_F(SlotCameras, APointNearTheSideOrOutOfViewIsBroughtToTheMiddleAndOneInViewStaysPut) {
+TEST_F(SlotCameras, APointOutsideThePartOfTheScreenAskedForIsBroughtToItsMiddleAndOneInsideStaysPut) {
     const auto across = [&](Vector3 point) { return Gallery->WorldToScreenPoint(point).x / 1080.0f; };
     const Vector3 start = RigLocal();
     const float zoom = Gallery->GetZoom();
     // In sight: nothing moves.
     const Vector3 seen = Rig->Position() + Rig->Rotation() * Vector3(0, 0, 10);
     EXPECT_NEAR(across(seen), 0.5f, 0.05f);
-    EXPECT_FALSE(Gallery->KeepInView(seen, 0.15f, 5));
+    EXPECT_FALSE(Gallery->KeepInView(seen, {0.15f, 0.85f}, 5));
     EXPECT_FALSE(Gallery->IsGliding());
-    for (const float side : {4.0f, -4.0f}) {
+    const struct {
+        float Side;
+        FloatRange Across;
+    } cases[] = {{4, {0.15f, 0.85f}}, {-4, {0.15f, 0.85f}}, {0, {0.58f, 0.88f}}, {0, {0.12f, 0.42f}}};
+    for (const auto& [side, part] : cases) {
         const Vector3 point = seen + Vector3(side, 0, 0);
-        EXPECT_TRUE(across(point) < 0.15f || across(point) > 0.85f) << side;
-        EXPECT_TRUE(Gallery->KeepInView(point, 0.15f, 5)) << side;
-        RunSeconds(2);
+        EXPECT_FALSE(part.Contains(across(point))) << side;
+        EXPECT_TRUE(Gallery->KeepInView(point, part, 5)) << side;
+        RunSeconds(3);
         EXPECT_FALSE(Gallery->IsGliding());
-        EXPECT_NEAR(across(point), 0.5f, 0.05f) << side;
+        EXPECT_NEAR(across(point), part.Center(), 0.02f) << side << " " << part.Center();
         // Across only: the height and the zoom stay.
         EXPECT_NEAR(RigLocal().y, start.y, 1e-3f);
         EXPECT_NEAR(Gallery->GetZoom(), zoom, 1e-3f);
