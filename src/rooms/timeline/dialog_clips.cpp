@@ -125,9 +125,12 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
     if (!character || !IsRuntime())
         return;
     // The speaker is in view as the line comes, so that no line hangs over an empty room: the hero itself, when the
-    // track's character speaks for one who is in the room.
+    // track's character speaks for one who is in the room. A hero's voice heard before the hero is in the room has
+    // nobody to show, and the camera stays.
     const Ref<SceneObject> speaking = SpeakingObject(target);
-    if (const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>())
+    const Ref<SideCharacter> side = speaking->GetComponent<SideCharacter>();
+    const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>();
+    if (camera && !(side && side->Hero))
         camera->KeepInView(speaking->Position(), SpeakerView(Position), SpeakerViewSpeed);
     _speaker = SpeakerOn(*speaking);
     if (const Ref<ISpeaker> speaker = _speaker)
