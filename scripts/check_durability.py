@@ -1262,8 +1262,9 @@ ADVENTURE_CONTENT = SCENARIOS / "overlays/adventure_kills"
 ADVENTURE, ADVENTURE_LESSON, LESSON_BUSH = "FoggyRavine_1", "AdventureDestroyTutorial", "Bush_01"
 ADVENTURE_AUTOSAVE_FRAMES = 15 * 60
 # The level's cells across and its rows, in world units; and pixels of a drag on the driver's screen that move the view
-# a unit across and a unit deeper, and the pixels of the screen that a unit deeper takes there.
-CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS, PIXELS_DEEP, SCREEN_DEEP = 1.73, 1.5, 66, 80, 65
+# a unit across and a unit deeper, and the pixels of the screen that a unit deeper takes there, at the level camera's
+# resting distance of 28 units (they go as one over the distance).
+CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS, PIXELS_DEEP, SCREEN_DEEP = 1.73, 1.5, 52, 63, 51
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
 SCREEN_MIDDLE = 270, 480

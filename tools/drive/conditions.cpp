@@ -26,6 +26,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas.h"
+#include "heroes/mascot/mascot.h"
 #include "runtime/data/files.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
@@ -308,6 +310,24 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             if (!target || !target->Node)
                 return word.Text + " is not there";
             return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
+        });
+    }
+    // A lesson's mascot stands clear of what the lesson points at: no drawing of the character or of its bubble in
+    // sight covers any of the target's rectangle. The target need not be in sight itself, as under a lesson's dim.
+    if (line.TakeIf("clear")) {
+        return WhileRunning(game, [word = line.Take("the target")]() -> Value {
+            const ScreenView view;
+            const Ref<SceneObject> target = view.NodeAt(word.Text);
+            if (!target)
+                return word.Text + " is not there";
+            const Ref<Mascot> mascot = RootContainer().Resolve<Mascot>();
+            const Ref<SceneObject> pivot = mascot->mascotPivot;
+            if (!pivot || !view.IsSeen(pivot))
+                return Value("the mascot is not in sight");
+            const Rect area = ScreenRectOf(*target);
+            if (const std::optional<std::string> part = view.CoveringPart(pivot, area))
+                return fmt::format("{} covers {}", *part, word.Text);
+            return std::nullopt;
         });
     }
     if (line.TakeIf("keyword")) {

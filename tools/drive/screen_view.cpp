@@ -286,6 +286,26 @@ bool ScreenView::IsDimmed(const Ref<SceneObject>& node) const {
     return isSeen;
 }
 
+Ref<SceneObject> ScreenView::NodeAt(const std::string& path) const {
+    for (const Ref<SceneObject>& node : NodesAt(path))
+        if (node->ActiveInHierarchy())
+            return node;
+    return nullptr;
+}
+
+std::optional<std::string> ScreenView::CoveringPart(const Ref<SceneObject>& node, const Rect& area) const {
+    for (const Shown& shown : _graphics)
+        if (shown.Opacity > SeenOpacity && shown.Placed.Target->Node()->IsWithin(node) && shown.Area.Overlaps(area))
+            return shown.Placed.Target->Node()->Path();
+    return std::nullopt;
+}
+
+bool ScreenView::IsSeen(const Ref<SceneObject>& node) const {
+    return std::ranges::any_of(_graphics, [&](const Shown& shown) {
+        return shown.Opacity > SeenOpacity && shown.Placed.Target->Node()->IsWithin(node);
+    });
+}
+
 std::vector<ScreenView::Target> ScreenView::Controls() const {
     std::vector<Target> controls;
     for (const Placed3D& placed : World()) {

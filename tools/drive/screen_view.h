@@ -48,6 +48,12 @@ public:
     std::string TextOf(const Ref<SceneObject>& node) const;
     /// Whether everything in sight on and below a node is drawn darker than its own colours, as a muted bust is.
     bool IsDimmed(const Ref<SceneObject>& node) const;
+    /// The first active node at the end of a path, in sight or not (under a dim, say); none when there is none.
+    Ref<SceneObject> NodeAt(const std::string& path) const;
+    /// The path of the first drawing in sight on or below a node that covers some of the area; none when none does.
+    std::optional<std::string> CoveringPart(const Ref<SceneObject>& node, const Rect& area) const;
+    /// Whether anything on or below a node is in sight.
+    bool IsSeen(const Ref<SceneObject>& node) const;
     /// Every node on the screen that takes taps, from back to front, whether it can be reached or not.
     std::vector<Target> Controls() const;
     /// The texts and the things that take taps, each with its path and rectangle.

@@ -21,7 +21,20 @@ enum class MascotType { YoungTansy = 0, Tansy = 1, Cat = 2 };
 enum class MascotAnimationType { Clapping = 0, Basic = 1, Joy = 2, Talking = 3 };
 
 /// Where the mascot stands. The value also tells the character's animator which way to come in.
-enum class MascotAlignment { Left = -1, Center = 0, LeftQuarter = 1, LeftUp = 2, Right = 3, RightQuarter = 4 };
+enum class MascotAlignment {
+    Left = -1,
+    Center = 0,
+    LeftQuarter = 1,
+    LeftUp = 2,
+    Right = 3,
+    RightQuarter = 4,
+    /// At the bottom corners, sunk below the edge so that only the head and shoulders are in sight, with the bubble
+    /// low: for a lesson that points at the middle of the screen.
+    LeftDown = 5,
+    RightDown = 6,
+    /// Above LeftUp, close to the left edge, its bubble over the top bar.
+    LeftHigh = 7
+};
 
 /// The one guide character of the run.
 class IMascot : public virtual Object {

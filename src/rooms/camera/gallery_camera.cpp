@@ -78,8 +78,9 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
 }
 
 bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, float speed) {
+    // A level's camera that no brain drives yet has nothing to project with, and keeps its place.
     const Ref<ICamera> camera = Camera();
-    if (!camera || Screen::Width() <= 0)
+    if (!camera || !camera->RealCamera() || Screen::Width() <= 0)
         return false;
     const auto acrossOf = [&](Vector3 at) { return WorldToScreenPoint(at).x / static_cast<float>(Screen::Width()); };
     const float now = acrossOf(point);

@@ -46,6 +46,16 @@ protected:
     const Vector3Int Last;
 };
 
+// A cutscene that opens a level may bring a speaker into view before the world camera follows the level's view: with
+// nothing to project with yet, the view stays where it is.
+TEST_F(AdventureLevelCameraTest, ASpeakerIsNotGlidedToBeforeTheWorldCameraFollowsTheView) {
+    ASSERT_FALSE(Camera()->Camera()->RealCamera()) << "no brain drives the level's view here";
+    const Vector3 before = Camera()->Node()->Position();
+    EXPECT_FALSE(Camera()->KeepInView(Map()->CellToWorld({0, 0, 0}), {0.15f, 0.85f}, 5));
+    EXPECT_FALSE(Camera()->IsGliding());
+    EXPECT_EQ(Camera()->Node()->Position(), before);
+}
+
 class SmallLevelCameraTest : public AdventureLevelCameraTest {
 protected:
     SmallLevelCameraTest() : AdventureLevelCameraTest(2, 2) {}
