@@ -147,6 +147,7 @@ Task<> InputNameBehaviour::Run(Weak<PlayableDirector> director) {
         SendOnboardingStep(FunnelShortcuts::Onboarding::CutsceneCattalkEnd);
         const std::string defaultName = UseDefaultAnimalNames->Get() ? Names()->GetName(TargetAnimalType) : "";
         const auto window = ServiceLocatorHack::Resolve<IWindowsService>()->GetScreen<InputNameWindow>(
+            "ui.inputname.title." + ToLower(std::string(EnumName(TargetAnimalType))),
             Callback<void(std::string)>(this, &InputNameBehaviour::OnNameChosen), false, defaultName);
         co_await window->CreateAndActivateAsync();
     } catch (const std::exception& error) {
