@@ -52,9 +52,9 @@ void main() {
     bool empty = dot(target, vec4(1.0)) > 3.999;
     // Detail goes as the camera leaves, and when a cell has too few pixels to hold it.
     float detail = (1.0 - smoothstep(0.6, 1.0, _CameraDistance)) * smoothstep(6.0, 13.0, pixels);
-    // A digit stands a third of its cell high: the numbers come in only once that is big enough to read, some 11
-    // pixels from 32-pixel cells on, rather than as specks over the whole picture.
-    float readable = smoothstep(22.0, 32.0, pixels);
+    // A digit stands under a third of its cell high: the numbers come in only once that is big enough to read, some
+    // 11 pixels from 35-pixel cells on, rather than as specks over the whole picture.
+    float readable = smoothstep(24.0, 35.0, pixels);
 
     // From afar the paper shows the picture in pale greys, which wane to a trace as the cells grow.
     float shade = 1.0 - dot(target.rgb, Luminance);
