@@ -121,7 +121,8 @@ Task<> AddFakeLeaguePlayersScoreCheat::AskForPrefix() {
                                              [self](std::string prefix) { self->AddFakePlayersScore(prefix); });
     // Any text will do: a blank one stands for the default prefix.
     co_await _windows
-        ->GetScreen<InputNameWindow>(onDone, true, std::string(DefaultIdPrefix), InputNameWindow::Rule::AnyText)
+        ->GetScreen<InputNameWindow>("ui.inputname.title.fakeplayers", onDone, true, std::string(DefaultIdPrefix),
+                                     InputNameWindow::Rule::AnyText)
         ->CreateAndActivateAsync();
 }
 

@@ -17,7 +17,7 @@ Task<> ShowInputNameWindowCheat::Show() {
     // The menu and this command may be gone when the name comes: the windows' service answers it.
     const Callback<void(std::string)> onDone(_windows.Get(),
                                              [](std::string name) { Log::TraceImportant("New name: " + name); });
-    const auto window = _windows->GetScreen<InputNameWindow>(onDone, true, std::string());
+    const auto window = _windows->GetScreen<InputNameWindow>("ui.inputname.title.test", onDone, true, std::string());
     co_await window->CreateAndActivateAsync();
 }
 

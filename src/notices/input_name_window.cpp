@@ -12,6 +12,7 @@ constexpr std::string_view RefusedName = "name";
 } // namespace
 
 DESCRIBE(InputNameWindow, Window) {
+    PROPERTY(TitleKey);
     PROPERTY(Input);
     PROPERTY(IsValid);
     PROPERTY(CanBeClosed);
@@ -19,9 +20,10 @@ DESCRIBE(InputNameWindow, Window) {
     COMMAND(Close);
 }
 
-InputNameWindow::InputNameWindow(Callback<void(std::string)> onDone, bool canBeClosed, std::string defaultName,
-                                 Rule rule)
+InputNameWindow::InputNameWindow(std::string titleKey, Callback<void(std::string)> onDone, bool canBeClosed,
+                                 std::string defaultName, Rule rule)
     : Window("UI/InputNameWindow/InputNameWindow"),
+      TitleKey(std::move(titleKey)),
       Input(New<Property<std::string>>(std::move(defaultName))),
       CanBeClosed(canBeClosed),
       InputRule(rule),

@@ -27,19 +27,24 @@ TEST_F(DefinitionAuthoringTest, TheCheckSaysWhereATextNamesNothing) {
                                               "'ui.library.size.XXL'"));
 }
 
-TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExist) {
+TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExistAndEachItemHasANameOfItsOwn) {
     WriteContent("Defs/Locations.json", R"([{"Id": "Hall", "Name": "no.room"}])");
     WriteContent("Defs/Slots.json", R"({"Slots": [
-        {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old", "Items": [{"Id": "Lamp_Old"}]},
+        {"Id": "Lamp", "Location": "Hall", "DefaultItemId": "Lamp_Old",
+         "Items": [{"Id": "Lamp_Old", "Name": "ui.common.ok"}]},
         {"Id": "Rug", "Name": "no.slot", "Location": "Attic", "DefaultItemId": "Lamp_Old",
-         "Prerequisites": [{"SlotId": "Lamp"}, {"SlotId": "Stairs"}], "Items": [{"Id": "Rug_1"}]}]})");
-    EXPECT_THAT(CheckDefinitions(),
-                testing::UnorderedElementsAre("Locations.0.Name: there is no text 'no.room'",
-                                              "Slots.Slots.1.Name: there is no text 'no.slot'",
-                                              "Slots.Slots.1: there is no room 'Attic'",
-                                              "Slots.Slots.1: the prerequisite names no slot: 'Stairs'",
-                                              HasSubstr("Slots.Slots.1: the default item 'Lamp_Old' is not one"),
-                                              HasSubstr("Slots.Slots.1: a slot with prerequisites has no default")));
+         "Prerequisites": [{"SlotId": "Lamp"}, {"SlotId": "Stairs"}],
+         "Items": [{"Id": "Rug_1", "Name": "ui.common.ok"}, {"Id": "Rug_2", "Name": "no.item"}, {"Id": "Rug_3"}]}]})");
+    EXPECT_THAT(
+        CheckDefinitions(),
+        testing::UnorderedElementsAre(
+            "Locations.0.Name: there is no text 'no.room'", "Slots.Slots.1.Name: there is no text 'no.slot'",
+            "Slots.Slots.1: there is no room 'Attic'", "Slots.Slots.1: the prerequisite names no slot: 'Stairs'",
+            HasSubstr("Slots.Slots.1: the default item 'Lamp_Old' is not one"),
+            HasSubstr("Slots.Slots.1: a slot with prerequisites has no default"),
+            "Slots.Slots.1.Items.1.Name: there is no text 'no.item'", "Slots.Slots.1: the item 'Rug_3' has no name",
+            "Slots.Slots.1: the items 'Lamp_Old' and 'Rug_1' share the name "
+            "'ui.common.ok'"));
 }
 
 TEST_F(DefinitionAuthoringTest, QuestsAndStoryScenariosNameCutscenesThatExist) {

@@ -65,7 +65,7 @@ TEST_F(NoticesTest, EveryWindowOpensInEveryLanguage) {
         look(Show<LastChanceWindow>());
         look(Show<StarsInfoWindow>());
         look(Show<StarsInfoScreen>(), "Next");
-        look(Show<InputNameWindow>(nullptr, true, ""));
+        look(Show<InputNameWindow>("ui.inputname.title.cat", nullptr, true, ""));
         look(Show<UserInfoWindow>(), "AnalyticsId/Copy");
         look(Show<EmptyDummyWindow>());
         RunSeconds(3);
@@ -92,7 +92,7 @@ TEST_F(NoticesTest, TheSwitchesComeInThePauseMenusOrderAndIdsKeepClearOfTheirBut
 TEST_F(NoticesTest, TheNamePromptTakesOnlyARealName) {
     std::vector<std::string> given;
     const Callback<void(std::string)> onDone(Resolve<PlayerData>(), [&](std::string name) { given.push_back(name); });
-    const auto window = Show<InputNameWindow>(onDone, false, "Name");
+    const auto window = Show<InputNameWindow>("ui.inputname.title.cat", onDone, false, "Name");
     const Weak<InputField> field = window->Node()->GetComponentInChildren<InputField>();
     EXPECT_EQ(field->GetText(), "Name");
     window->Close();

@@ -1,5 +1,4 @@
-#include <fstream>
-#include <regex>
+#include <fmt/format.h>
 
 #include "engine/host/screen.h"
 #include "engine/scene/template.h"
@@ -7,9 +6,8 @@
 #include "runtime/types/describe.h"
 #include "support/game_test.h"
 #include "support/windows_test.h"
+#include "ui/windows/back_button_clicks.h"
 #include "ui/windows/window_manager.h"
-
-#include <fmt/format.h>
 
 namespace TansyBrook {
 namespace {
@@ -20,40 +18,32 @@ public:
 };
 DESCRIBE(FittedWindow, Window) {}
 
-/// The templates under content/Templates that are built on the kit's dialog, directly or through another template.
-std::vector<std::string> DialogTemplates() {
-    namespace fs = std::filesystem;
-    const fs::path root = ProjectFolder() / "content/Templates";
-    const std::regex include(R"re("include"\s*:\s*"([^"]+)")re");
-    std::map<std::string, std::set<std::string>> includes;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Only the include at the template's root makes it a window; those inside name its pieces.
-        std::smatch match;
-        const auto start = text.find('{');
-        if (start == std::string::npos)
-            continue;
-        const std::string head = text.substr(start, 200);
-        if (std::regex_search(head, match, include) && head.find("\"include\"") < head.find("\"children\""))
-            includes[fs::relative(entry.path(), root).replace_extension().generic_string()].insert(match[1]);
-    }
-    std::set<std::string> dialogs{"Kit/Dialog"};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [path, names] : includes) {
-            for (const std::string& name : names)
-                grew |= dialogs.contains(name) && dialogs.insert(path).second;
-        }
-    }
+/// The templates that the game opens as windows: a root with its own canvas that is shown and hidden as a window is
+/// (a visibility of its own, or one of the components that only windows carry). The pieces that other windows include
+/// have no canvas of their own, and the effects that have one are not shown as windows.
+std::vector<std::string> WindowTemplates() {
+    constexpr std::string_view Marks[] = {"DoubleAnimationVisibilityComponent", "MainScreenDialogComponent",
+                                          "WindowBackgroundComponent", "StackableWindow", "WindowElement"};
     std::vector<std::string> windows;
-    for (const std::string& path : dialogs) {
-        if (!path.starts_with("Kit/"))
-            windows.push_back(path);
+    for (const std::string& key : Template::AllKeys()) {
+        if (key.starts_with("Kit/"))
+            continue;
+        const Json& root = Template::Load(key)->Root();
+        if (root.Find("Canvas") && std::ranges::any_of(Marks, [&](std::string_view mark) { return root.Find(mark); }))
+            windows.push_back(key);
     }
     return windows;
+}
+
+/// Whether the window's card shrinks to the screen as a whole, as the kit's dialog does.
+bool ShrinksToFit(const std::string& path) {
+    const Json* children = Template::Load(path)->Root().Find("children");
+    if (!children)
+        return false;
+    return std::ranges::any_of(children->AsArray(), [](const Json& child) {
+        const Json* name = child.Find("name");
+        return name && name->AsText() == "Card" && child.Find("FitInParent");
+    });
 }
 
 class WindowFit : public WindowsTest {
@@ -70,36 +60,46 @@ protected:
         }
         return true;
     }
+    /// The window's ways out that are shown: its cross or back button, which the back key presses too.
+    static std::vector<Ref<SceneObject>> WaysOut(const SceneObject& window) {
+        std::vector<Ref<SceneObject>> ways;
+        for (const Ref<ClickOnBackButton>& way : window.GetComponentsInChildren<ClickOnBackButton>())
+            ways.push_back(way->Node());
+        for (const Ref<RaycastClickOnBackButton>& way : window.GetComponentsInChildren<RaycastClickOnBackButton>())
+            ways.push_back(way->Node());
+        return ways;
+    }
 };
 
-TEST_F(WindowFit, EveryDialogKeepsItsCloseButtonOnScreenEvenWhenItsBodyOutgrowsIt) {
-    const std::vector<std::string> dialogs = DialogTemplates();
-    ASSERT_GE(dialogs.size(), 40u);
-    ASSERT_TRUE(std::ranges::find(dialogs, "UI/SettingsWindow/SettingsWindow") != dialogs.end());
+TEST_F(WindowFit, EveryWindowKeepsItsWayOutOnScreenAndADialogEvenWhenItsBodyOutgrowsIt) {
+    const std::vector<std::string> windows = WindowTemplates();
+    ASSERT_GE(windows.size(), 90u);
+    for (const char* known : {"UI/SettingsWindow/SettingsWindow", "UI/CheatWindow/CheatWindow",
+                              "UI/SlotSelectorWindow/SlotSelectorWindow", "UI/MainScreen/MainScreen"})
+        ASSERT_TRUE(std::ranges::find(windows, known) != windows.end()) << known;
     for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(1080, 1920), Vector2Int(1280, 720)}) {
         Screen::SetSize(size);
-        for (const std::string& path : dialogs) {
+        for (const std::string& path : windows) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", path, size.x, size.y));
             const auto window = New<FittedWindow>(path);
             window->Activate();
             RunSeconds(0.5);
+            ASSERT_TRUE(window->Node());
+            const std::vector<Ref<SceneObject>> ways = WaysOut(*window->Node());
+            for (const Ref<SceneObject>& way : ways)
+                EXPECT_TRUE(OnScreen(*way)) << way->Path() << " as it is";
+            // A dialog gets one row more than the screen holds, as a device with more settings would add.
             const auto card = window->Node()->Find("Card");
-            ASSERT_NE(card, nullptr);
-            const auto close = card->Find("Close");
-            // A dialog that must be answered has no cross.
-            const bool hasClose = close && close->Active();
-            if (hasClose)
-                EXPECT_TRUE(OnScreen(*close)) << "as it is";
-            // One row more than the screen holds, as a device with more settings would add.
-            if (const auto body = card->Find("Body")) {
+            const auto body = card ? card->Find("Body") : nullptr;
+            if (body && ShrinksToFit(path)) {
                 Instantiate(R"({"anchor": "row", "size": [0, 2400], "LayoutElement": {"PreferredHeight": 2400}})",
                             body);
                 RunFrames(3);
                 if (path == "UI/SettingsWindow/SettingsWindow")
                     Shot(fmt::format("settings-tall-{}x{}", size.x, size.y));
                 EXPECT_TRUE(OnScreen(*card)) << "with a tall body";
-                if (hasClose)
-                    EXPECT_TRUE(OnScreen(*close)) << "with a tall body";
+                for (const Ref<SceneObject>& way : ways)
+                    EXPECT_TRUE(OnScreen(*way)) << way->Path() << " with a tall body";
             }
             Await(window->DestroyAsync());
             // The window has none of the members its template binds, which each say so.

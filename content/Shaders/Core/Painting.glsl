@@ -52,6 +52,9 @@ void main() {
     bool empty = dot(target, vec4(1.0)) > 3.999;
     // Detail goes as the camera leaves, and when a cell has too few pixels to hold it.
     float detail = (1.0 - smoothstep(0.6, 1.0, _CameraDistance)) * smoothstep(6.0, 13.0, pixels);
+    // A digit stands under a third of its cell high: the numbers come in only once that is big enough to read, some
+    // 11 pixels from 35-pixel cells on, rather than as specks over the whole picture.
+    float readable = smoothstep(24.0, 35.0, pixels);
 
     // From afar the paper shows the picture in pale greys, which wane to a trace as the cells grow.
     float shade = 1.0 - dot(target.rgb, Luminance);
@@ -63,7 +66,7 @@ void main() {
     float darkMark = mark.a * float(dot(mark.rgb, Luminance) < 0.35);
     vec3 ink = mix(mix(MutedInk, Ink, max(selected, mark.a)), vec3(1.0), darkMark);
     float outsideNumber = (0.5 - field) * NumberRange + 0.004 * (1.0 - selected);
-    color = mix(color, ink, Coverage(outsideNumber * pixels - GlyphWeight) * detail * digits);
+    color = mix(color, ink, Coverage(outsideNumber * pixels - GlyphWeight) * detail * readable * digits);
 
     // Paint spreads from the middle as a drop that squares up as it reaches the sides.
     float fill = state.r;

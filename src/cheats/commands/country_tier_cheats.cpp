@@ -56,7 +56,10 @@ void SetCountryCodeCheat::Execute() {
         }
         provider->ReplaceCountry(code);
     };
-    _windows->GetScreen<InputNameWindow>(Callback<void(std::string)>(provider, submit), true, _code)->Activate();
+    _windows
+        ->GetScreen<InputNameWindow>("ui.inputname.title.country", Callback<void(std::string)>(provider, submit), true,
+                                     _code)
+        ->Activate();
     CheatMenu::Close();
 }
 

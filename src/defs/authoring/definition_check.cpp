@@ -1,6 +1,7 @@
 #include "defs/authoring/definition_check.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "defs/authoring/hierarchy_visitor.h"
@@ -80,6 +81,7 @@ constexpr Rule Rules[] = {
     {"RoomDef", "Name", ContentCheck::RequireText},
     {"SlotDef", "Name", ContentCheck::RequireText},
     {"SlotItemGroupDef", "Name", ContentCheck::RequireText},
+    {"SlotItemDef", "Name", ContentCheck::RequireText},
     {"SlotItemDef", "Icon", RequirePath<Sprite>},
     {"SlotItemDef", "OfferIcon", RequirePath<Sprite>},
     {"RouletteSectorDef", "Icon", RequirePath<Sprite>},
@@ -128,7 +130,7 @@ void CheckQuestScenarios(const GameDef& defs, std::vector<std::string>& faults) 
 }
 
 /// What the slots name must exist, and a slot that waits for others must show nothing until then: a slot that shows
-/// an item is saved as unlocked.
+/// an item is saved as unlocked. Every item has a name of its own, which the slot's sheet and the decor store show.
 void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
     if (!defs.Slots->Slots) {
         faults.push_back("Slots.Slots: there is no list of slots");
@@ -138,6 +140,7 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
     std::set<std::string, std::less<>> slotIds;
     for (const Ref<SlotDef>& slot : slots)
         slotIds.insert(slot->Id);
+    std::map<std::string, std::string, std::less<>> itemNames;
     for (size_t index = 0; index < slots.size(); ++index) {
         const SlotDef& slot = *slots[index];
         const auto fault = [&](const std::string& text) {
@@ -145,6 +148,14 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
         };
         if (std::ranges::none_of(defs.Locations, [&](const auto& room) { return room->Id == slot.Location; }))
             fault(fmt::format("there is no room '{}'", slot.Location));
+        for (const Ref<SlotItemDef>& item : slot.Items) {
+            if (!item)
+                continue;
+            if (item->Name.empty())
+                fault(fmt::format("the item '{}' has no name", item->Id));
+            else if (const auto [named, isNew] = itemNames.try_emplace(item->Name, item->Id); !isNew)
+                fault(fmt::format("the items '{}' and '{}' share the name '{}'", named->second, item->Id, item->Name));
+        }
         for (const SlotPrerequisiteDef& prerequisite : slot.Prerequisites) {
             if (!slotIds.contains(prerequisite.SlotId))
                 fault(fmt::format("the prerequisite names no slot: '{}'", prerequisite.SlotId));

@@ -10,6 +10,7 @@ DESCRIBE(SlotItemComponentDef) {
 
 DESCRIBE(SlotItemDef) {
     FIELD(Id);
+    FIELD(Name);
     FIELD(Icon);
     FIELD(OfferIcon);
     FIELD(Cost);

@@ -25,6 +25,8 @@ struct SlotItemDef : virtual Object {
     const std::vector<Ref<SlotItemComponentDef>>& GetComponents() const { return Components; }
 
     std::string Id;
+    /// The text key of the item's own name, such as "Tiled stove", which no other item shares.
+    std::string Name;
     std::string Icon;
     std::string OfferIcon;
     /// None for a free item.

@@ -8,8 +8,11 @@
 #include "model/mall/mall_data.h"
 #include "model/rooms/slots_data.h"
 #include "rooms/selector/slot_upgrade_commands.h"
+#include "runtime/text/format.h"
 #include "runtime/types/container.h"
 #include "runtime/types/describe.h"
+#include "services/localization/localization_service.h"
+#include "services/toasts/native_toasts.h"
 
 namespace TansyBrook {
 
@@ -68,13 +71,29 @@ void MallWindowDecorPage::SetItemViewed(const Ref<DecorItem>& item) {
 }
 
 Task<> MallWindowDecorPage::HandleDecorItemClick(Ref<DecorItem> item) {
-    if (item->IsLocked->GetValue())
+    if (item->IsLocked->GetValue()) {
+        _toasts->ShowLongToast(LockReason(*item));
         co_return;
+    }
     const Ref<SlotData> slot = _slots->GetSlotByItemId(item->ItemDef->Id);
     // The selector goes into the windows' history, so the Mall makes way for the room while it is open, and comes back
     // after it.
     co_await _commands->ExecuteAsync<StartSlotUpgradingCommand>(slot, item->ItemDef, true);
     SetItemViewed(item);
+}
+
+std::string MallWindowDecorPage::LockReason(const DecorItem& item) const {
+    if (item.UnlockDay() > 0)
+        return Format(_localization->Localize("ui.mall.decor.locked.day"), item.UnlockDay());
+    if (item.Slot()->State() == SlotState::Locked) {
+        for (const SlotPrerequisiteDef& prerequisite : item.Slot()->Def->Prerequisites) {
+            const Ref<SlotData> first = _slots->GetSlot(prerequisite.SlotId);
+            if (first && !first->CheckItemInstalled())
+                return Format(_localization->Localize("ui.mall.decor.locked.slot"),
+                              _localization->Localize(first->Def->Name));
+        }
+    }
+    return _localization->Localize("ui.mall.decor.locked.later");
 }
 
 void MallWindowDecorPage::OnLevelsSetOfferButtonClick() {

@@ -13,6 +13,8 @@
 namespace TansyBrook {
 
 class CommandExecutor;
+class ILocalizationService;
+class INativeToasts;
 class MallData;
 class SlotsData;
 struct DecorStoreDef;
@@ -29,7 +31,8 @@ public:
     void OnWindowActiveChanged(bool isActive) override;
     /// No new mark on the item from now on.
     void SetItemViewed(const Ref<DecorItem>& item);
-    /// Opens the selector of the item's slot on the item, unless it is locked; the item is seen whatever comes of it.
+    /// Opens the selector of the item's slot on the item; a locked one instead says what opens it. The item is seen
+    /// whatever comes of it.
     Task<> HandleDecorItemClick(Ref<DecorItem> item);
     /// Offers a set of pictures that the player composes; the shipped decor page has no button for it.
     void OnLevelsSetOfferButtonClick();
@@ -48,11 +51,15 @@ private:
     void InitDecorItems();
     void OnDecorItemsFiltered(const std::vector<Ref<DecorItem>>& items);
     void DisposeDecorItems();
+    /// Why a locked item takes no tap: the story's day it waits for, or the slot to furnish first.
+    std::string LockReason(const DecorItem& item) const;
 
     Inject<MallData> _mallData;
     Inject<CommandExecutor> _commands;
     Inject<SlotsData> _slots;
     Inject<Container> _container;
+    LazyInject<INativeToasts> _toasts;
+    LazyInject<ILocalizationService> _localization;
     const Ref<DecorStoreDef> _decorDef;
     std::vector<Ref<DecorItem>> _rawDecorItems;
 };

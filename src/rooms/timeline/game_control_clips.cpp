@@ -56,6 +56,16 @@ void PlayDirector(const Weak<PlayableDirector>& weak) {
         director->Play();
 }
 
+/// The name window's title, which says whose name it asks for; a character the texts have no title for gets the
+/// plain one.
+std::string NameTitleKey(HeroType hero) {
+    switch (hero) {
+    case HeroType::Cat: return "ui.inputname.title.cat";
+    case HeroType::Dog: return "ui.inputname.title.dog";
+    default: return "ui.inputname.title";
+    }
+}
+
 } // namespace
 
 DESCRIBE(GameControlTrack, TimelineTrackAsset) {}
@@ -147,7 +157,8 @@ Task<> InputNameBehaviour::Run(Weak<PlayableDirector> director) {
         SendOnboardingStep(FunnelShortcuts::Onboarding::CutsceneCattalkEnd);
         const std::string defaultName = UseDefaultAnimalNames->Get() ? Names()->GetName(TargetAnimalType) : "";
         const auto window = ServiceLocatorHack::Resolve<IWindowsService>()->GetScreen<InputNameWindow>(
-            Callback<void(std::string)>(this, &InputNameBehaviour::OnNameChosen), false, defaultName);
+            NameTitleKey(TargetAnimalType), Callback<void(std::string)>(this, &InputNameBehaviour::OnNameChosen), false,
+            defaultName);
         co_await window->CreateAndActivateAsync();
     } catch (const std::exception& error) {
         // A cutscene must not wait for a window that never came.

@@ -99,7 +99,8 @@ void AccountSheet::Show() {
     const auto showField = [this](std::string_view path, const std::u32string& value, bool isFocused) {
         const std::string field(path);
         SetText(*_screen, field + "/Value", EncodeUtf8(value) + (isFocused ? "|" : ""));
-        _screen->Find(field + "/Hint")->SetActive(value.empty() && !isFocused);
+        // The hint stays behind the caret until the first letter, as a device's own fields keep it.
+        _screen->Find(field + "/Hint")->SetActive(value.empty());
     };
     showField("NameField", _name, !_isEmailFocused);
     showField("EmailField", _email, _isEmailFocused);

@@ -122,6 +122,7 @@ TEST_F(GameControlClips, TheNameWindowHoldsTheCutsceneOnceForEachGraphAndNamesTh
     const auto window = Resolve<WindowManager>()->GetWindow<InputNameWindow>();
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->CanBeClosed);
+    EXPECT_EQ(window->TitleKey, "ui.inputname.title.cat") << "the window says whose name it asks for";
     EXPECT_EQ(window->Input->GetValue(), "") << "the default names are offered only when the remote flag says so";
     window->Input->SetValue("Name");
     window->OnDoneButtonClick();
