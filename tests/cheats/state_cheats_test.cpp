@@ -121,8 +121,9 @@ TEST_F(StateCheats, TheShippedStatesAreOfTheStoryDaysTheyNameAndRestoreIntoTheMo
         const char* LastDone;
         const char* NotYet;
     };
-    for (const auto& [path, lastDone, notYet] :
-         {Case{"States/Day02", "01_005_Walls", "02_001_Breakfast"}, Case{"States/Day03", "02_004_Lanterns", ""}}) {
+    for (const auto& [path, lastDone, notYet] : {Case{"States/Day02", "01_005_Walls", "02_001_Breakfast"},
+                                                 Case{"States/Day03", "02_004_Lanterns", "03_001_Hatch"},
+                                                 Case{"States/Day04", "03_005_Chest", "04_001_Lamp"}}) {
         const Ref<LoadStateCheat> cheat = Make<LoadStateCheat>(std::string("Day"), std::string(path));
         ASSERT_FALSE(cheat->IsLocked()) << path;
         const std::optional<GameSave> save =
@@ -134,7 +135,7 @@ TEST_F(StateCheats, TheShippedStatesAreOfTheStoryDaysTheyNameAndRestoreIntoTheMo
         EXPECT_FALSE(quests->CompletedQuests.Contains(notYet)) << path;
     }
     // The days the story lacks have no state, and show open all the same.
-    for (const char* path : {"States/Day04", "States/Day05", "States/Day06", "States/Day07"}) {
+    for (const char* path : {"States/Day05", "States/Day06", "States/Day07"}) {
         EXPECT_FALSE(Assets::Current().Exists<TextAsset>(path)) << path;
         EXPECT_FALSE(Make<LoadStateCheat>(std::string("Day"), std::string(path))->IsLocked()) << path;
     }

@@ -152,6 +152,8 @@ TEST_F(PlayedCutscenes, HeroesAreHeardAsTheyComeOnAndTheirQuestsPlayTheirMusic) 
          0,
          {EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH, EVENTS::CHARACTER_TANSY_BRUSH},
          Music::STATE::MUS_QUEST_TANSY},
+        {"03_001_Hatch_1", 0, {EVENTS::MUSIC_DOG, EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT}, Music::STATE::MUS_QUEST_DOG},
+        {"04_005_Dreams_1", 0, {}, Music::STATE::MUS_QUEST_DAY4},
     };
     const std::set<uint32_t> watched = {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT, EVENTS::MUSIC_DOG,
                                         EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH};
