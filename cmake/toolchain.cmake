@@ -30,6 +30,8 @@ target_compile_options(settings INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips over its own deprecated buffer
     -fwrapv -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
-target_link_options(settings INTERFACE -fuse-ld=lld-19 -Wl,--as-needed)
+# The program is position independent, and so needs some 180,000 relocations of its own pointers at each start. Packed,
+# their table takes 40 KB of the file instead of 4.5 MB, which the loader would otherwise read into memory and keep there.
+target_link_options(settings INTERFACE -fuse-ld=lld-19 -Wl,--as-needed -Wl,-z,pack-relative-relocs)
 target_include_directories(settings SYSTEM INTERFACE ${recast_include})
 target_link_libraries(settings INTERFACE PkgConfig::libraries PkgConfig::svg ${recast_library} ${detour_library} Threads::Threads)

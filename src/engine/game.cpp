@@ -19,12 +19,16 @@ namespace {
 constexpr int PausedFrameRate = 4;
 constexpr int DefaultFrameRate = 60;
 constexpr int LargeBlockBytes = 4 << 20;
+/// The main thread's heap and one that the other threads share.
+constexpr int HeapArenas = 2;
 
 /// Left to itself, the allocator takes ever larger blocks from the heap, where every decoded image then leaves a hole
-/// that stays resident.
+/// that stays resident. It would also give each of the many threads that allocate (the workers that decode pictures,
+/// the driver's) a heap of its own, each keeping what it once held: a few megabytes while a picture is painted.
 void ReturnLargeBlocksToSystem() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, 2 * LargeBlockBytes);
+    mallopt(M_ARENA_MAX, HeapArenas);
 }
 
 std::vector<std::filesystem::path> ContentFolders(const GameOptions& options) {

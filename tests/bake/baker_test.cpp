@@ -95,12 +95,15 @@ TEST_F(BakerTest, NamesEveryBadSourceOnEveryRunAndBakesTheRest) {
     Source("Art/Bank/Icons/Wide.svg", SquareSvg(8, R"(data-border="5 0 5 0")"));
     Source("Art/Spare/Icons/Wide.svg", SquareSvg(8));
     Source("Sounds/Ui.json", R"({"Tap": {"Parts": [{"Voice": "Bell", "Notes": "C5 H2"}]}})");
+    // A sprite whose file was moved away from under a link to it.
+    Source("Art/Links/Icons/Kept.svg", SquareSvg(8));
+    fs::create_symlink("Moved.svg", folder / "source/Art/Links/Icons/Gone.svg");
     for (int run = 0; run < 2; ++run)
         EXPECT_THAT(Run().Errors,
-                    testing::UnorderedElementsAre(HasSubstr("Defs/Broken.json: "), HasSubstr("Icons/Torn.svg: "),
-                                                  HasSubstr("Icons/Wide.svg: data-border"),
-                                                  HasSubstr("another atlas has a sprite 'Icons/Wide'"),
-                                                  "Sounds/Ui.json: Tap: 'H2' is not a note"));
+                    testing::UnorderedElementsAre(
+                        HasSubstr("Defs/Broken.json: "), HasSubstr("Icons/Torn.svg: "), HasSubstr("Icons/Gone.svg: "),
+                        HasSubstr("Icons/Wide.svg: data-border"), HasSubstr("another atlas has a sprite 'Icons/Wide'"),
+                        "Sounds/Ui.json: Tap: 'H2' is not a note"));
     EXPECT_EQ(Baked("Defs/Good.json"), "{}");
 }
 

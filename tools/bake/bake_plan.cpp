@@ -19,7 +19,14 @@ bool IsHidden(const fs::path& path) {
 std::vector<fs::path> BakePlan::Claim(const std::string& folder, std::string_view extension) {
     _claimed.insert(folder);
     auto files = FilesBelow(_source / folder);
+    // A link to a file that is gone is claimed too, so that the job which reads it names it rather than leaving its
+    // asset out unseen.
+    if (fs::is_directory(_source / folder))
+        for (const auto& entry : fs::recursive_directory_iterator(_source / folder))
+            if (entry.is_symlink() && !fs::exists(entry.path()) && !IsHidden(entry.path()))
+                files.push_back(entry.path());
     std::erase_if(files, [&](const fs::path& file) { return !file.native().ends_with(extension); });
+    std::sort(files.begin(), files.end());
     return files;
 }
 

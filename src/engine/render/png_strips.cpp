@@ -13,6 +13,10 @@ namespace Engine {
 namespace {
 
 constexpr int StripRows = 32;
+constexpr size_t SignatureBytes = 8, LengthBytes = 4, TypeBytes = 4, ChecksumBytes = 4;
+constexpr size_t FrameBytes = LengthBytes + TypeBytes + ChecksumBytes;
+/// Ancillary and private, and not to be copied by an editor that changes the picture, which would leave it stale.
+constexpr std::string_view HalvedType = "haLF";
 
 /// Eight bits for each of four channels, and not interlaced: as the baker writes them.
 bool IsPlainRgba(std::string_view bytes) {
@@ -50,6 +54,23 @@ private:
     bool _hasBegun = false;
 };
 
+/// Calls `visit(type, data)` for each chunk, from the first, until it returns true or the file ends; gives up where a
+/// chunk's length or checksum does not hold. Returns whether `visit` returned true.
+template <typename Visit>
+bool VisitChunks(std::string_view bytes, Visit&& visit) {
+    for (size_t at = SignatureBytes; at + FrameBytes <= bytes.size();) {
+        const auto* chunk = reinterpret_cast<png_const_bytep>(&bytes[at]);
+        const size_t length = png_get_uint_32(chunk);
+        if (length > bytes.size() - at - FrameBytes || crc32_z(0, chunk + LengthBytes, TypeBytes + length) !=
+                                                           png_get_uint_32(chunk + LengthBytes + TypeBytes + length))
+            break;
+        if (visit(bytes.substr(at + LengthBytes, TypeBytes), bytes.substr(at + LengthBytes + TypeBytes, length)))
+            return true;
+        at += FrameBytes + length;
+    }
+    return false;
+}
+
 } // namespace
 
 void DecodePngInStrips(std::string_view bytes, const StripReceiver& receive) {
@@ -67,19 +88,37 @@ void DecodePngInStrips(std::string_view bytes, const StripReceiver& receive) {
 }
 
 void CheckPngIsWhole(std::string_view bytes) {
-    constexpr size_t SignatureBytes = 8, LengthBytes = 4, TypeBytes = 4, ChecksumBytes = 4;
-    constexpr size_t FrameBytes = LengthBytes + TypeBytes + ChecksumBytes;
-    for (size_t at = SignatureBytes; at + FrameBytes <= bytes.size();) {
-        const auto* chunk = reinterpret_cast<png_const_bytep>(&bytes[at]);
-        const size_t length = png_get_uint_32(chunk);
-        if (length > bytes.size() - at - FrameBytes || crc32_z(0, chunk + LengthBytes, TypeBytes + length) !=
-                                                           png_get_uint_32(chunk + LengthBytes + TypeBytes + length))
-            break;
-        if (bytes.substr(at + LengthBytes).starts_with("IEND"))
-            return;
-        at += FrameBytes + length;
-    }
-    throw std::runtime_error("Not a usable image");
+    if (!VisitChunks(bytes, [](std::string_view type, std::string_view) { return type == "IEND"; }))
+        throw std::runtime_error("Not a usable image");
+}
+
+std::string WithHalvedLevel(std::string_view bytes, std::string_view halved) {
+    // The chunk goes where the end's begins.
+    size_t end = 0;
+    if (!VisitChunks(bytes, [&](std::string_view type, std::string_view) {
+            end = size_t(type.data() - bytes.data()) - LengthBytes;
+            return type == "IEND";
+        }))
+        throw std::runtime_error("Not a usable image");
+    std::string chunk(LengthBytes, '\0');
+    png_save_uint_32(reinterpret_cast<png_bytep>(chunk.data()), png_uint_32(halved.size()));
+    chunk += HalvedType;
+    chunk += halved;
+    std::string checksum(ChecksumBytes, '\0');
+    png_save_uint_32(
+        reinterpret_cast<png_bytep>(checksum.data()),
+        png_uint_32(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data() + LengthBytes), TypeBytes + halved.size())));
+    return std::string(bytes.substr(0, end)) + chunk + checksum + std::string(bytes.substr(end));
+}
+
+std::string_view HalvedLevelOf(std::string_view bytes) {
+    std::string_view found;
+    VisitChunks(bytes, [&](std::string_view type, std::string_view data) {
+        if (type == HalvedType)
+            found = data;
+        return type == HalvedType || type == "IEND";
+    });
+    return found;
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
+#include "engine/render/mip_levels.h"
 #include "engine/render/png_strips.h"
 #include "engine/render/stamp.h"
 #include "runtime/objects/console.h"
@@ -29,46 +30,12 @@ constexpr int64_t IdleFrames = 60;
 /// Trimming walks the whole heap, so it comes at most this often.
 constexpr int64_t TrimIntervalFrames = 10;
 
-/// A texture is held at a coarser level only where that level is at least this long along its longer side: the levels
-/// of a small one cost little, and it is more likely to be shown larger than the art around it.
-constexpr int SmallestShrunk = 256;
-
 int liveTextures = 0;
 
 Ref<Object> LoadTexture(const AssetSource& source) {
     CheckPngIsWhole(source.Bytes());
     return New<Texture>(EncodedPng{source.Key, source.Bytes(), source.Reader(source.File)},
                         TextureOptions{.MipLevels = 3, .KeepPixels = false});
-}
-
-/// Halfway from one texel to the other, rounded as the driver's linear filter rounds it.
-Color32 Midway(Color32 from, Color32 to) {
-    const auto channel = [](uint8_t a, uint8_t b) { return uint8_t(a + (((b - a) * 128 + 128) >> 8)); };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
-}
-
-/// Each pair of texels of an even row, as the driver's mipmaps blend them before they blend two rows.
-std::vector<Color32> HalveRow(std::span<const Color32> row) {
-    std::vector<Color32> half(row.size() / 2);
-    for (size_t x = 0; x < half.size(); ++x)
-        half[x] = Midway(row[2 * x], row[2 * x + 1]);
-    return half;
-}
-
-/// Blends two halved rows, the lower first, into a row of the level below.
-void BlendRows(std::span<const Color32> lower, std::span<const Color32> upper, std::span<Color32> into) {
-    for (size_t x = 0; x < into.size(); ++x)
-        into[x] = Midway(lower[x], upper[x]);
-}
-
-std::vector<Color32> HalveLevel(std::span<const Color32> level, Vector2Int size) {
-    const Vector2Int halfSize = size / 2;
-    std::vector<Color32> half(size_t(halfSize.x) * halfSize.y);
-    for (int y = 0; y < halfSize.y; ++y)
-        BlendRows(HalveRow(level.subspan(size_t(2 * y) * size.x, size.x)),
-                  HalveRow(level.subspan(size_t(2 * y + 1) * size.x, size.x)),
-                  std::span(half).subspan(size_t(y) * halfSize.x, halfSize.x));
-    return half;
 }
 
 /// The device's copies of large textures come and go (see RemoveViewer), and a software rasteriser keeps them in main
@@ -124,27 +91,35 @@ DecodedLevels DecodeLevels(const EncodedPng& png, Vector2Int size, int mipLevels
     std::vector<Color32> base(first == 0 && !baseRows ? size_t(size.x) * size.y : 0);
     std::vector<Color32> half(halves ? size_t(halfSize.x) * halfSize.y : 0);
     std::map<int, std::vector<Color32>> unpaired;
+    // Level 1 and those below it come from the halved level that the file carries, when it does.
+    const std::string_view halved = first > 0 && halves ? HalvedLevelOf(png.Bytes) : std::string_view();
+    const bool readsHalved = !halved.empty() && Pixmap::SizeOfPng(halved) == halfSize;
     try {
-        DecodePngInStrips(png.Bytes, [&](int bottom, std::span<const Color32> rows) {
-            const int height = int(rows.size()) / size.x;
-            if (first == 0 && baseRows)
-                baseRows(bottom, rows);
-            else if (first == 0)
-                std::ranges::copy(rows, base.begin() + ptrdiff_t(bottom) * size.x);
-            for (int row = 0; row < height && halves; ++row) {
-                std::vector<Color32> across = HalveRow(rows.subspan(size_t(row) * size.x, size.x));
-                const int y = bottom + row;
-                const auto partner = unpaired.find(y ^ 1);
-                if (partner == unpaired.end()) {
-                    unpaired.emplace(y, std::move(across));
-                    continue;
+        if (readsHalved)
+            DecodePngInStrips(halved, [&](int bottom, std::span<const Color32> rows) {
+                std::ranges::copy(rows, half.begin() + ptrdiff_t(bottom) * halfSize.x);
+            });
+        else
+            DecodePngInStrips(png.Bytes, [&](int bottom, std::span<const Color32> rows) {
+                const int height = int(rows.size()) / size.x;
+                if (first == 0 && baseRows)
+                    baseRows(bottom, rows);
+                else if (first == 0)
+                    std::ranges::copy(rows, base.begin() + ptrdiff_t(bottom) * size.x);
+                for (int row = 0; row < height && halves; ++row) {
+                    std::vector<Color32> across = HalveRow(rows.subspan(size_t(row) * size.x, size.x));
+                    const int y = bottom + row;
+                    const auto partner = unpaired.find(y ^ 1);
+                    if (partner == unpaired.end()) {
+                        unpaired.emplace(y, std::move(across));
+                        continue;
+                    }
+                    const auto& [lower, upper] =
+                        y % 2 ? std::tie(partner->second, across) : std::tie(across, partner->second);
+                    BlendRows(lower, upper, std::span(half).subspan(size_t(y / 2) * halfSize.x, halfSize.x));
+                    unpaired.erase(partner);
                 }
-                const auto& [lower, upper] =
-                    y % 2 ? std::tie(partner->second, across) : std::tie(across, partner->second);
-                BlendRows(lower, upper, std::span(half).subspan(size_t(y / 2) * halfSize.x, halfSize.x));
-                unpaired.erase(partner);
-            }
-        });
+            });
     } catch (const std::exception& error) {
         result.Error = fmt::format("{}: {}", png.Name, error.what());
         return result;

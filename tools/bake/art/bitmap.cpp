@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include "engine/render/mip_levels.h"
 #include "engine/render/pixmap.h"
+#include "engine/render/png_strips.h"
 
 namespace TansyBrook {
 
@@ -108,7 +110,12 @@ void BleedColors(Bitmap& bitmap) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-    return Engine::EncodePng({bitmap.Width, bitmap.Height}, bitmap.Pixels, RowOrder::TopFirst);
+    const Vector2Int size(bitmap.Width, bitmap.Height);
+    std::string png = Engine::EncodePng(size, bitmap.Pixels, RowOrder::TopFirst);
+    if (!MayBeHeldHalved(size))
+        return png;
+    // A window that shows the art at half its size or less inflates only this.
+    return WithHalvedLevel(png, Engine::EncodePng(size / 2, HalveLevel(bitmap.Pixels, size), RowOrder::TopFirst));
 }
 
 } // namespace TansyBrook

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/png_strips.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -316,6 +317,25 @@ TEST_F(DrawingTest, APictureIsHeldFromTheLevelThatTheWindowShowsAndDrawsTheSameT
     const auto small = New<Texture>(EncodedPng{"Small", Pixmap::Filled({256, 256}, Red).EncodePng()},
                                     TextureOptions{.MipLevels = 2, .KeepPixels = false});
     EXPECT_EQ(small->FirstShownLevel(), 0);
+}
+
+// A file that carries its halved level has only that inflated where the window shows no more, and the whole picture
+// where it does. The carried level here is of another colour, to tell which was read.
+TEST_F(DrawingTest, APictureHeldHalvedIsReadFromTheLevelItsFileCarries) {
+    const auto canvas = Show(R"({"name": "Picture", "anchor": "fill", "Image": {}})");
+    const Vector2Int size(512, 512);
+    const std::string file =
+        WithHalvedLevel(Pixmap::Filled(size, Red).EncodePng(), Pixmap::Filled(size / 2, Green).EncodePng());
+    const auto picture = New<Texture>(EncodedPng{"Picture", file}, TextureOptions{.MipLevels = 2, .KeepPixels = false});
+    canvas->Find("Picture")->GetComponent<Image>()->SetSprite(New<Sprite>(picture));
+    EXPECT_EQ(ColorsAt({{50, 50}}), "G");
+    EXPECT_EQ(picture->FirstLevelOnDevice(), 1);
+    Screen::SetWindowSize({1080, 1920});
+    for (int frame = 0; frame < 400 && picture->FirstLevelOnDevice() != 0; ++frame) {
+        ColorsAt({{50, 50}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(ColorsAt({{50, 50}}), "R");
 }
 
 TEST_F(DrawingTest, ASlicedImageOnAWorldCanvasKeepsItsBorders) {
