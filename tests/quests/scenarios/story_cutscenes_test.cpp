@@ -125,6 +125,42 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
     EXPECT_GT(soundCues, 5) << "no cutscene plays a hero's theme";
 }
 
+/// A cutscene away from the kitchen takes the kitchen's speakers to where its heroes stand, so that the camera and the
+/// bubbles are with them; it brings them home again before it ends (a skip plays on to the end), or the next
+/// cutscene's lines would come from where this one left them.
+TEST(StoryCutscenes, SpeakersTakenAwayAreHomeByTheEnd) {
+    int moves = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string name = entry.path().stem();
+        const Json root = Json::Parse(ReadFile(entry.path()));
+        const Json* director = root.Find("PlayableDirector");
+        if (!director)
+            continue;
+        const double duration = director->At("Timeline").At("Duration").AsDouble();
+        for (const Json& track : director->At("Timeline").At("Tracks").AsArray()) {
+            const Json* trackName = track.Find("Name");
+            if (track.At("$Type").AsText() != "AnimationTrack" || !trackName ||
+                !PortraitBySpeaker.contains(trackName->AsText()))
+                continue;
+            for (const Clip& clip : ClipsOf(track)) {
+                EXPECT_LE(clip.End, duration) << name << ": " << trackName->AsText() << " moves past the end";
+                for (const auto& [member, keys] : clip.Asset->At("Clip").At("Tracks").AsObject()) {
+                    ++moves;
+                    const Json& last = keys.AsArray().back();
+                    EXPECT_EQ(member.front(), '+') << name << ": " << member << " does not move from where it stands";
+                    EXPECT_EQ(last.AsArray().back().AsDouble(), 0)
+                        << name << ": " << trackName->AsText() << " is left away from home";
+                    EXPECT_LT(clip.Start + last.AsArray().front().AsDouble(), clip.End)
+                        << name << ": " << trackName->AsText() << " comes home after the clip";
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 0) << "no cutscene moves a speaker";
+}
+
 using PlayedCutscenes = ModelTest;
 
 /// Each cutscene posts its heroes' themes and props in order as it plays, and a cue jumped over by a skip stays silent.
@@ -151,6 +187,11 @@ TEST_F(PlayedCutscenes, HeroesAreHeardAsTheyComeOnAndTheirQuestsPlayTheirMusic) 
         {"02_002_Easel_1",
          0,
          {EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH, EVENTS::CHARACTER_TANSY_BRUSH},
+         Music::STATE::MUS_QUEST_TANSY},
+        {"05_003_Board_Prehistory", 0, {EVENTS::MUSIC_DOG}, Music::STATE::MUS_QUEST_DOG},
+        {"06_004_Invitations_1",
+         3,
+         {EVENTS::CHARACTER_TANSY_BRUSH, EVENTS::CHARACTER_TANSY_BRUSH},
          Music::STATE::MUS_QUEST_TANSY},
     };
     const std::set<uint32_t> watched = {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT, EVENTS::MUSIC_DOG,
