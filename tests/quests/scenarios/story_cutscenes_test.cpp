@@ -61,22 +61,28 @@ std::set<std::string, std::less<>> SoundCues() {
     return cues;
 }
 
+/// Every cutscene of the story by its name, with its director.
+std::vector<std::pair<std::string, Json>> Cutscenes() {
+    std::vector<std::pair<std::string, Json>> cutscenes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const Json root = Json::Parse(ReadFile(entry.path()));
+        if (const Json* director = root.Find("PlayableDirector"))
+            cutscenes.emplace_back(entry.path().stem(), *director);
+    }
+    return cutscenes;
+}
+
 TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
     const auto texts = StoryTexts();
     const auto cues = SoundCues();
     int soundCues = 0;
     int lines = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        const std::string name = entry.path().stem();
-        const Json root = Json::Parse(ReadFile(entry.path()));
-        const Json* director = root.Find("PlayableDirector");
-        if (!director)
-            continue;
+    for (const auto& [name, director] : Cutscenes()) {
         std::vector<std::pair<std::string, Clip>> busts;
         std::vector<std::pair<std::string, Clip>> dialogs;
-        for (const Json& track : director->At("Timeline").At("Tracks").AsArray()) {
+        for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
             const std::string& type = track.At("$Type").AsText();
             const Json* trackName = track.Find("Name");
             for (const Clip& clip : ClipsOf(track)) {
@@ -130,16 +136,9 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
 /// cutscene's lines would come from where this one left them.
 TEST(StoryCutscenes, SpeakersTakenAwayAreHomeByTheEnd) {
     int moves = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        const std::string name = entry.path().stem();
-        const Json root = Json::Parse(ReadFile(entry.path()));
-        const Json* director = root.Find("PlayableDirector");
-        if (!director)
-            continue;
-        const double duration = director->At("Timeline").At("Duration").AsDouble();
-        for (const Json& track : director->At("Timeline").At("Tracks").AsArray()) {
+    for (const auto& [name, director] : Cutscenes()) {
+        const double duration = director.At("Timeline").At("Duration").AsDouble();
+        for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
             const Json* trackName = track.Find("Name");
             if (track.At("$Type").AsText() != "AnimationTrack" || !trackName ||
                 !PortraitBySpeaker.contains(trackName->AsText()))
