@@ -70,8 +70,9 @@ void LookAtTheInteractions(Seen& seen) {
 TEST(CottageInteractionsTest, EachInteractionsTreeLoadsAndItsPointsAreOnTheMeshWithAPathToThem) {
     const auto seen = std::make_shared<Seen>();
     LookOnSecondStart([seen] { LookAtTheInteractions(*seen); });
-    EXPECT_THAT(seen->Interactions, testing::UnorderedElementsAre("GardenBench", "GardenChat", "KitchenBench",
-                                                                  "KitchenChat", "CatCushion", "ParlourChat", "Easel"));
+    EXPECT_THAT(seen->Interactions,
+                testing::UnorderedElementsAre("GardenBench", "GardenChat", "KitchenBench", "KitchenChat", "CatCushion",
+                                              "ParlourChat", "Easel", "PorchSeat", "PorchChat"));
     EXPECT_THAT(seen->Faults, testing::IsEmpty());
 }
 

@@ -61,22 +61,28 @@ std::set<std::string, std::less<>> SoundCues() {
     return cues;
 }
 
+/// Every cutscene of the story by its name, with its director.
+std::vector<std::pair<std::string, Json>> Cutscenes() {
+    std::vector<std::pair<std::string, Json>> cutscenes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const Json root = Json::Parse(ReadFile(entry.path()));
+        if (const Json* director = root.Find("PlayableDirector"))
+            cutscenes.emplace_back(entry.path().stem(), *director);
+    }
+    return cutscenes;
+}
+
 TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
     const auto texts = StoryTexts();
     const auto cues = SoundCues();
     int soundCues = 0;
     int lines = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ProjectFolder() / "content/Templates/Scenarios")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        const std::string name = entry.path().stem();
-        const Json root = Json::Parse(ReadFile(entry.path()));
-        const Json* director = root.Find("PlayableDirector");
-        if (!director)
-            continue;
+    for (const auto& [name, director] : Cutscenes()) {
         std::vector<std::pair<std::string, Clip>> busts;
         std::vector<std::pair<std::string, Clip>> dialogs;
-        for (const Json& track : director->At("Timeline").At("Tracks").AsArray()) {
+        for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
             const std::string& type = track.At("$Type").AsText();
             const Json* trackName = track.Find("Name");
             for (const Clip& clip : ClipsOf(track)) {
@@ -125,6 +131,35 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
     EXPECT_GT(soundCues, 5) << "no cutscene plays a hero's theme";
 }
 
+/// A cutscene away from the kitchen takes the kitchen's speakers to where its heroes stand, so that the camera and the
+/// bubbles are with them; it brings them home again before it ends (a skip plays on to the end), or the next
+/// cutscene's lines would come from where this one left them.
+TEST(StoryCutscenes, SpeakersTakenAwayAreHomeByTheEnd) {
+    int moves = 0;
+    for (const auto& [name, director] : Cutscenes()) {
+        const double duration = director.At("Timeline").At("Duration").AsDouble();
+        for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
+            const Json* trackName = track.Find("Name");
+            if (track.At("$Type").AsText() != "AnimationTrack" || !trackName ||
+                !PortraitBySpeaker.contains(trackName->AsText()))
+                continue;
+            for (const Clip& clip : ClipsOf(track)) {
+                EXPECT_LE(clip.End, duration) << name << ": " << trackName->AsText() << " moves past the end";
+                for (const auto& [member, keys] : clip.Asset->At("Clip").At("Tracks").AsObject()) {
+                    ++moves;
+                    const Json& last = keys.AsArray().back();
+                    EXPECT_EQ(member.front(), '+') << name << ": " << member << " does not move from where it stands";
+                    EXPECT_EQ(last.AsArray().back().AsDouble(), 0)
+                        << name << ": " << trackName->AsText() << " is left away from home";
+                    EXPECT_LT(clip.Start + last.AsArray().front().AsDouble(), clip.End)
+                        << name << ": " << trackName->AsText() << " comes home after the clip";
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 0) << "no cutscene moves a speaker";
+}
+
 using PlayedCutscenes = ModelTest;
 
 /// Each cutscene posts its heroes' themes and props in order as it plays, and a cue jumped over by a skip stays silent.
@@ -154,6 +189,11 @@ TEST_F(PlayedCutscenes, HeroesAreHeardAsTheyComeOnAndTheirQuestsPlayTheirMusic) 
          Music::STATE::MUS_QUEST_TANSY},
         {"03_001_Hatch_1", 0, {EVENTS::MUSIC_DOG, EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT}, Music::STATE::MUS_QUEST_DOG},
         {"04_005_Dreams_1", 0, {}, Music::STATE::MUS_QUEST_DAY4},
+        {"05_003_Board_Prehistory", 0, {EVENTS::MUSIC_DOG}, Music::STATE::MUS_QUEST_DOG},
+        {"06_004_Invitations_1",
+         3,
+         {EVENTS::CHARACTER_TANSY_BRUSH, EVENTS::CHARACTER_TANSY_BRUSH},
+         Music::STATE::MUS_QUEST_TANSY},
     };
     const std::set<uint32_t> watched = {EVENTS::MUSIC_TANSY, EVENTS::MUSIC_CAT, EVENTS::MUSIC_DOG,
                                         EVENTS::CHARACTER_TANSY_EASEL, EVENTS::CHARACTER_TANSY_BRUSH};

@@ -88,7 +88,7 @@ TEST(CottageInPlayTest, HourTwentyThreeLightsTheLampsAndSevenPutsThemOut) {
         for (const Ref<WeatherConditional>& conditional :
              World()->SceneView()->Node()->GetComponentsInChildren<WeatherConditional>(true))
             (conditional->Start == 20 ? lamps : suns).push_back(Ref<SceneObject>(conditional->Node()));
-        ASSERT_EQ(lamps.size(), 4);
+        ASSERT_EQ(lamps.size(), 5);
         ASSERT_FALSE(suns.empty());
         const auto lit = [](const std::vector<Ref<SceneObject>>& objects) {
             return std::ranges::count_if(objects, [](const Ref<SceneObject>& node) { return node->Active(); });
@@ -96,7 +96,7 @@ TEST(CottageInPlayTest, HourTwentyThreeLightsTheLampsAndSevenPutsThemOut) {
         EXPECT_EQ(lit(lamps), 0);
 
         weather->SetHour(23);
-        EXPECT_EQ(lit(lamps), 4);
+        EXPECT_EQ(lit(lamps), lamps.size());
         EXPECT_EQ(lit(suns), 0);
         weather->SetHour(7);
         EXPECT_EQ(lit(lamps), 0);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(WorldViewTest, BindingTheCottageMakesItsRoomsInOrderAndAnswersForThem) {
     Await(World()->Bind(Cottage()));
-    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom"));
+    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom", "Porch"));
     EXPECT_THAT(Heard, ElementsAre("Mansion"));
     EXPECT_EQ(Resolve<ScenesData>()->CurrentScene(), Cottage());
 
@@ -68,7 +68,7 @@ TEST_F(WorldViewTest, BindingTheCottageMakesItsRoomsInOrderAndAnswersForThem) {
     EXPECT_TRUE(first->IsDoomed());
     EXPECT_NE(World()->SceneView()->Node(), first);
     EXPECT_THAT(Heard, ElementsAre("Mansion", "Mansion", "changed"));
-    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom"));
+    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom", "Porch"));
 
     // Put away and bound again in one frame it is a change too; in a later frame (as "Load scene" does) a new start.
     World()->Unbind();
@@ -123,7 +123,7 @@ TEST_F(WorldViewTest, ARoomThatCannotBeMadeLeavesTheOthersStanding) {
     Cottage()->Locations[1]->Def->Prefab = "Rooms/Nowhere";
     Await(World()->Bind(Cottage()));
     EXPECT_FALSE(TakeErrors().empty());
-    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Studio", "Garden", "Bedroom"));
+    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Studio", "Garden", "Bedroom", "Porch"));
     EXPECT_FALSE(World()->FindSlotView("Parlour_Sofa"));
     EXPECT_TRUE(World()->FindSlotView("Garden_Bench"));
 }
@@ -149,7 +149,7 @@ TEST_F(WorldViewTest, AFullScreenWindowHidesTheWorldUntilItCloses) {
 
 TEST_F(WorldViewTest, TheStartUpBindsTheCottageHiddenAtThreeInTheAfternoon) {
     Await(RootContainer().Create<LoadLocationTask>()->RunAsync({}, {}));
-    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom"));
+    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom", "Porch"));
     EXPECT_FALSE(World()->RoomParent->Active());
     EXPECT_EQ(Resolve<WeatherController>()->Hour(), 15);
 
@@ -162,7 +162,7 @@ TEST_F(WorldViewTest, TheStartUpBindsTheCottageHiddenAtThreeInTheAfternoon) {
                                                                    {World(), [&](float value) { progress = value; }}));
     EXPECT_EQ(progress, 1);
     EXPECT_TRUE(World()->Node()->Active());
-    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom"));
+    EXPECT_THAT(RoomIds(), ElementsAre("Kitchen", "Parlour", "Studio", "Garden", "Bedroom", "Porch"));
 }
 
 // The simpler holder makes every room of the locations, a room that fails left out, and answers for them like the
@@ -177,7 +177,7 @@ TEST_F(WorldViewTest, AGalleryHoldsEveryRoomAndLetsThemGo) {
     std::vector<std::string> ids;
     for (const Ref<RoomView>& view : gallery->GetViews())
         ids.push_back(view->RoomData()->Def->Id);
-    EXPECT_THAT(ids, ElementsAre("Kitchen", "Parlour", "Studio", "Bedroom"));
+    EXPECT_THAT(ids, ElementsAre("Kitchen", "Parlour", "Studio", "Bedroom", "Porch"));
     Ref<RoomView> studio;
     EXPECT_TRUE(gallery->TryFindView("Studio", studio));
     EXPECT_TRUE(studio->Node()->IsWithin(node->Find("Rooms")));
