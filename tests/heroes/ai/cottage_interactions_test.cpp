@@ -72,7 +72,8 @@ TEST(CottageInteractionsTest, EachInteractionsTreeLoadsAndItsPointsAreOnTheMeshW
     LookOnSecondStart([seen] { LookAtTheInteractions(*seen); });
     EXPECT_THAT(seen->Interactions,
                 testing::UnorderedElementsAre("GardenBench", "GardenChat", "KitchenBench", "KitchenChat", "CatCushion",
-                                              "ParlourChat", "Easel", "PorchSeat", "PorchChat"));
+                                              "ParlourChat", "Easel", "BedroomBed", "CatBasket", "BedroomChat",
+                                              "PorchSeat", "PorchChat"));
     EXPECT_THAT(seen->Faults, testing::IsEmpty());
 }
 
