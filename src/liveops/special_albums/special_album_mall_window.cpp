@@ -1,5 +1,6 @@
 #include "liveops/special_albums/special_album_mall_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "analytics/analytics_service.h"
@@ -193,18 +194,29 @@ Task<> SpecialAlbumMallWindow::NotifyPreviewDecor() {
     co_await SetActiveAsync(true);
 }
 
+bool SpecialAlbumMallWindow::IsEventRunning() const {
+    const std::vector<Ref<IEventData>> running = _eventsController->RunningEvents();
+    return std::ranges::find(running, Ref<IEventData>(_eventData)) != running.end();
+}
+
 void SpecialAlbumMallWindow::OnCloseButtonClick() {
-    if (ShowLastChance())
+    if (_isAskingLastChance)
+        return;
+    // An album that another window has let go or sold meanwhile has nothing left to ask about.
+    if (ShowLastChance() && IsEventRunning())
         AskLastChance();
     else
         Close(OfferEventWindowResult::Closed);
 }
 
 Task<> SpecialAlbumMallWindow::AskLastChance() {
+    _isAskingLastChance = true;
     const LastChanceWindowResult answer = co_await _windows->GetScreen<LastChanceWindow>()->Show();
+    _isAskingLastChance = false;
     if (answer != LastChanceWindowResult::Close)
         co_return;
-    _eventsController->ExpireEvent(_eventData->RecordDef()->Id);
+    if (IsEventRunning())
+        _eventsController->ExpireEvent(_eventData->RecordDef()->Id);
     Close(OfferEventWindowResult::Closed);
 }
 
