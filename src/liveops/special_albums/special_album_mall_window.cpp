@@ -211,8 +211,11 @@ void SpecialAlbumMallWindow::OnCloseButtonClick() {
 
 Task<> SpecialAlbumMallWindow::AskLastChance() {
     _isAskingLastChance = true;
-    const LastChanceWindowResult answer = co_await _windows->GetScreen<LastChanceWindow>()->Show();
-    _isAskingLastChance = false;
+    LastChanceWindowResult answer = LastChanceWindowResult::Unknown;
+    {
+        const Finally asked([this] { _isAskingLastChance = false; });
+        answer = co_await _windows->GetScreen<LastChanceWindow>()->Show();
+    }
     if (answer != LastChanceWindowResult::Close)
         co_return;
     if (IsEventRunning())
