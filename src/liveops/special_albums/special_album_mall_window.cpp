@@ -130,6 +130,11 @@ Task<> SpecialAlbumMallWindow::SendViewWhenDestroyed() {
 }
 
 void SpecialAlbumMallWindow::NotifyOfferPurchaseButtonClick() {
+    // Let go or sold from another window meanwhile, the album is for sale no more.
+    if (!IsEventRunning()) {
+        Close(OfferEventWindowResult::Closed);
+        return;
+    }
     _tracker = New<RewardsTracker>();
     _rewards->AddTracker(_tracker);
     try {

@@ -262,7 +262,7 @@ TEST_F(SpecialAlbumWindowTest, AChainAlbumPastItsEndShowsTheLastChanceAndOnlyACo
 
 // The album can be open twice at once, by its pop-up and by its widget, and its close pressed again before the question
 // shows: the question is asked once, the album is let go once, and the other window then just closes.
-TEST_F(SpecialAlbumWindowTest, AChainAlbumLetGoFromOneOfTwoWindowsLeavesTheOtherNothingToAsk) {
+TEST_F(SpecialAlbumWindowTest, AChainAlbumLetGoFromOneWindowLeavesTheOthersNothingToAskOrSell) {
     Start();
     DeviceClock().Advance(Offer(SeasonsAlbum)->EndTime() - Now() + 1);
     RunFrames(2);
@@ -294,18 +294,28 @@ TEST_F(SpecialAlbumWindowTest, AChainAlbumLetGoFromOneOfTwoWindowsLeavesTheOther
     EXPECT_TRUE(popup->IsDestroyed());
     EXPECT_EQ(std::ranges::count(Resolve<EventsData>()->ExpiredEvents, SeasonsAlbum), 1);
 
-    // Let go elsewhere while its question is up, the album's confirmed close only closes the window.
+    // Let go elsewhere while its question is up, the album's confirmed close only closes the window; and a window
+    // still showing the album buys nothing then, but closes.
     Resolve<IEventsController>()->ResetEvents();
     DeviceClock().Advance(Offer(SeasonsAlbum)->EndTime() - Now() + 1);
     RunFrames(2);
     const Ref<SpecialAlbumMallWindow> again = Show(SeasonsAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
-    ASSERT_TRUE(again);
+    const Ref<SpecialAlbumMallWindow> stale = Show(SeasonsAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(again && stale);
     const Task<OfferEventWindowResult> againResult = again->UntilResult();
+    const Task<OfferEventWindowResult> staleResult = stale->UntilResult();
     again->OnCloseButtonClick();
     RunUntil([] { return static_cast<bool>(Open<LastChanceWindow>()); });
     Resolve<IEventsController>()->ExpireEvent(SeasonsAlbum);
     Open<LastChanceWindow>()->OnCloseButtonClick();
     EXPECT_EQ(Await(againResult), OfferEventWindowResult::Closed);
+    const int gold = Gold()->Amount();
+    stale->NotifyOfferPurchaseButtonClick();
+    EXPECT_EQ(Await(staleResult), OfferEventWindowResult::Closed);
+    RunSeconds(1);
+    EXPECT_TRUE(stale->IsDestroyed());
+    EXPECT_EQ(Gold()->Amount(), gold);
+    EXPECT_FALSE(Resolve<LevelsCollectionData>()->GetCollection("SeasonsAlbum")->IsOwned());
 }
 
 TEST_F(SpecialAlbumWindowTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {
