@@ -794,6 +794,12 @@ def check_offer_kills(program, bought_nothing, folder, kills, chance):
             no_ads = sum(product == NO_ADS for product, _ in paid)
             subscriptions = sum(product == SUBSCRIPTION for product, _ in paid)
             require(no_ads <= 1 and subscriptions <= 1 and periods == subscriptions, f"{periods} periods of {paid}")
+            if offered and no_ads:
+                # Killed after the save that records the purchase and before the one that completes the offer, the
+                # game ends the offer as it starts, but saves that only with its next save: putting it away saves.
+                run.play("focus off", "focus on")
+                offered = offers_state(folder)[2]
+                tally["offer ended at the start"] += 1
             require(offered != bool(no_ads), f"the no-ads offer runs: {offered}, after {paid}")
             expected = base + no_ads * NO_ADS_GOLD + subscriptions * SUBSCRIPTION_GOLD
             require(gold == expected, f"{gold} gold after {paid}, not {expected}")

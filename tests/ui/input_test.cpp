@@ -1,3 +1,4 @@
+#include "engine/host/screen.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
 #include "support/ui_test.h"
@@ -51,6 +52,24 @@ TEST_F(GameInput, KeysGoToTheLatestSubscriberFirst) {
     input->UnsubscribeOnKeyPress(KeyCode::Escape, b);
     Pointer::PressKey(KeyCode::Escape);
     EXPECT_EQ(order, "c!bca");
+}
+
+// The names are the window's own: a desktop's Escape, and a phone's back key, which comes as the application's back
+// key.
+TEST_F(GameInput, EscapeAndAPhonesBackKeyAreBothTheBackKey) {
+    const auto input = RootContainer().Resolve<IInputService>();
+    int presses = 0;
+    input->SubscribeOnKeyPress(KeyCode::Escape, Surface, [&] {
+        ++presses;
+        return KeyPressResult::Processed;
+    });
+    for (const char* name : {"Escape", "AC Back"}) {
+        Screen::Post({.Type = HostEvent::Kind::KeyDown, .Key = name});
+        RunFrames();
+        Screen::Post({.Type = HostEvent::Kind::KeyUp, .Key = name});
+        RunFrames();
+        EXPECT_EQ(std::exchange(presses, 0), 1) << name;
+    }
 }
 
 TEST_F(GameInput, LocksAreCountedAndAKeyLockLeavesTouchesAlone) {

@@ -236,6 +236,9 @@ bool IsDiverted() {
 KeyCode KeyFromName(std::string_view name) {
     if (name == "Keypad Enter")
         return KeyCode::Return;
+    // A phone's back key reaches the window as the application's back key.
+    if (name == "AC Back")
+        return KeyCode::Escape;
     const bool isDigit = name.size() == 1 && name[0] >= '0' && name[0] <= '9';
     return isDigit ? static_cast<KeyCode>(name[0]) : ParseEnum<KeyCode>(name, true).value_or(KeyCode::None);
 }

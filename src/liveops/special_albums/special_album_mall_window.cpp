@@ -1,5 +1,6 @@
 #include "liveops/special_albums/special_album_mall_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "analytics/analytics_service.h"
@@ -129,6 +130,11 @@ Task<> SpecialAlbumMallWindow::SendViewWhenDestroyed() {
 }
 
 void SpecialAlbumMallWindow::NotifyOfferPurchaseButtonClick() {
+    // Let go or sold from another window meanwhile, the album is for sale no more.
+    if (!IsEventRunning()) {
+        Close(OfferEventWindowResult::Closed);
+        return;
+    }
     _tracker = New<RewardsTracker>();
     _rewards->AddTracker(_tracker);
     try {
@@ -193,18 +199,32 @@ Task<> SpecialAlbumMallWindow::NotifyPreviewDecor() {
     co_await SetActiveAsync(true);
 }
 
+bool SpecialAlbumMallWindow::IsEventRunning() const {
+    const std::vector<Ref<IEventData>> running = _eventsController->RunningEvents();
+    return std::ranges::find(running, Ref<IEventData>(_eventData)) != running.end();
+}
+
 void SpecialAlbumMallWindow::OnCloseButtonClick() {
-    if (ShowLastChance())
+    if (_isAskingLastChance)
+        return;
+    // An album that another window has let go or sold meanwhile has nothing left to ask about.
+    if (ShowLastChance() && IsEventRunning())
         AskLastChance();
     else
         Close(OfferEventWindowResult::Closed);
 }
 
 Task<> SpecialAlbumMallWindow::AskLastChance() {
-    const LastChanceWindowResult answer = co_await _windows->GetScreen<LastChanceWindow>()->Show();
+    _isAskingLastChance = true;
+    LastChanceWindowResult answer = LastChanceWindowResult::Unknown;
+    {
+        const Finally asked([this] { _isAskingLastChance = false; });
+        answer = co_await _windows->GetScreen<LastChanceWindow>()->Show();
+    }
     if (answer != LastChanceWindowResult::Close)
         co_return;
-    _eventsController->ExpireEvent(_eventData->RecordDef()->Id);
+    if (IsEventRunning())
+        _eventsController->ExpireEvent(_eventData->RecordDef()->Id);
     Close(OfferEventWindowResult::Closed);
 }
 

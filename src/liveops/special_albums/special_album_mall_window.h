@@ -91,6 +91,9 @@ private:
     /// Throws for an event that is no special album.
     void Setup() override;
     Task<> SendViewWhenDestroyed();
+    /// Whether the album is still on the running list, neither let go nor sold by another window meanwhile.
+    bool IsEventRunning() const;
+    /// One question at a time, however often the close button is pressed while it is asked.
     Task<> AskLastChance();
     Task<> OnPurchased();
     Task<> OnPurchaseFailed(CompleteEventFailReason reason);
@@ -116,6 +119,7 @@ private:
     Ref<RewardsTracker> _tracker;
     OfferEventWindowStateController _result;
     bool _isPurchased = false;
+    bool _isAskingLastChance = false;
 };
 
 /// Opens the window of a running special or chain album, created and shown. An album whose set the player owns opens

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "catalogue/collections/levels_collection_data.h"
 #include "catalogue/pictures/level_item.h"
 #include "catalogue/pictures/levels_data.h"
@@ -30,6 +32,7 @@ DESCRIBE(StoryBookChapterItem, Context) {
     PROPERTY(AlbumId);
     PROPERTY(IsLast);
     PROPERTY(ChapterIndex);
+    PROPERTY(TargetId);
     PROPERTY(ShowNextLabel);
     PROPERTY(IsFree);
     PROPERTY(Cost);
@@ -94,6 +97,7 @@ void StoryBookChapterItem::Setup() {
     const StoryBookChapterDef& chapter = _def->Chapters[_index];
     AlbumId = chapter.LevelsCollectionSetId;
     ChapterIndex = _index + 1;
+    TargetId = fmt::format(fmt::runtime(TargetIdFormat), ChapterIndex);
     ShowNextLabel = _index > 0;
     IsLast = _index == static_cast<int>(_def->Chapters.size()) - 1;
     IsFree = chapter.IsFree();

@@ -64,6 +64,7 @@ class StoryBookChapterItem final : public Context, public virtual IPageContext {
 public:
     static constexpr char RunningTemplate[] = "UI/StoryBook/StoryBookChapter";
     static constexpr char CompletedTemplate[] = "UI/StoryBook/StoryBookChapterCompleted";
+    static constexpr char TargetIdFormat[] = "StoryBook/Chapters/{0}";
     /// Between the steps of the unlock, in seconds.
     static constexpr double UnlockStepDelay = 0.3;
 
@@ -91,6 +92,8 @@ public:
     bool IsLast = false;
     /// Shown, from 1.
     int ChapterIndex = 0;
+    /// The row's tween target: "StoryBook/Chapters/" and its number.
+    std::string TargetId;
     bool ShowNextLabel = false;
     bool IsFree = false;
     /// The store's price of a paid chapter; empty for a free one.

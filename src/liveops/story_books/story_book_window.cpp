@@ -179,8 +179,10 @@ void StoryBookWindow::UpdateState() {
 
 Task<> StoryBookWindow::NavigateTo(std::string path) {
     try {
+        // The rows come some frames after the window's node, and a row is a target only once it is made; the scroll
+        // then waits a frame more for the list's layout.
         const CancellationToken lifetime = LifetimeCts().Token();
-        while (!Node()) {
+        while (!Node() || !TweenTarget::Get(path)) {
             if (co_await WasCancelled(NextFrame(lifetime)))
                 co_return;
         }

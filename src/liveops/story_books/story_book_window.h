@@ -44,7 +44,7 @@ public:
     static constexpr char FinalTemplate[] = "UI/StoryBook/StoryBookFinalWindow";
     static constexpr char CompletedTemplate[] = "UI/StoryBook/StoryBookCompletedWindow";
     /// The tween target of a chapter row, with its 1-based number.
-    static constexpr char ChapterTargetFormat[] = "StoryBook/Chapters/{0}";
+    static constexpr const char* ChapterTargetFormat = StoryBookChapterItem::TargetIdFormat;
 
     StoryBookWindow(Ref<StoryBookOfferEventDef> def, bool isOpenedAutomatically, std::string context);
 

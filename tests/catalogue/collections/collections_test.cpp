@@ -256,18 +256,24 @@ TEST_F(ShippedAlbumsTest, EveryPictureHasItsPlaceAndPaysWhatWasBaked) {
     const LevelList lessons = controller->GetAllNotCollectedLevels({"Tutorial"});
     EXPECT_EQ(lessons.size(), 3);
     LevelList story;
-    for (const std::string tag : {"StoryBook1Chapter1", "StoryBook1Chapter2", "StoryBook1Chapter3"}) {
-        const LevelList chapter = controller->GetAllNotCollectedLevels({tag});
-        EXPECT_EQ(chapter.size(), 4) << tag;
-        story.insert(story.end(), chapter.begin(), chapter.end());
+    for (const int book : {1, 2}) {
+        SCOPED_TRACE(book);
+        LevelList pictures;
+        for (const int number : {1, 2, 3}) {
+            const std::string tag = fmt::format("StoryBook{}Chapter{}", book, number);
+            const LevelList chapter = controller->GetAllNotCollectedLevels({tag});
+            EXPECT_EQ(chapter.size(), 4) << tag;
+            pictures.insert(pictures.end(), chapter.begin(), chapter.end());
+        }
+        ASSERT_EQ(pictures.size(), 12);
+        // A book shows its pictures in the order of their indexes, which must be the order of the story.
+        std::map<int, std::string> storyByIndex;
+        for (const Ref<LevelData>& level : pictures)
+            storyByIndex[level->Idx] = level->Def->Id;
+        EXPECT_TRUE(std::ranges::is_sorted(storyByIndex | std::views::values));
+        EXPECT_EQ(storyByIndex.begin()->second, fmt::format("story_book_{}_01", book));
+        story.insert(story.end(), pictures.begin(), pictures.end());
     }
-    ASSERT_EQ(story.size(), 12);
-    // The book shows its pictures in the order of their indexes, which must be the order of the story.
-    std::map<int, std::string> storyByIndex;
-    for (const Ref<LevelData>& level : story)
-        storyByIndex[level->Idx] = level->Def->Id;
-    EXPECT_TRUE(std::ranges::is_sorted(storyByIndex | std::views::values));
-    EXPECT_EQ(storyByIndex.begin()->second, "story_book_1_01");
 
     size_t keptBack = 0;
     const std::pair<std::string, size_t> keptTags[] = {{"SpecialAlbum", 6}, {"ChainAlbum", 5}, {"CollectionSet", 4}};

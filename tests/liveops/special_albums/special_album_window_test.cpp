@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "catalogue/collections/levels_collection_data.h"
@@ -32,6 +34,7 @@
 #include "rooms/views/slot_view_controller.h"
 #include "support/sent_events.h"
 #include "support/store_test.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 namespace {
@@ -255,6 +258,64 @@ TEST_F(SpecialAlbumWindowTest, AChainAlbumPastItsEndShowsTheLastChanceAndOnlyACo
     EXPECT_THAT(views[0], HasSubstr("open_type=Auto"));
     EXPECT_THAT(views[0], HasSubstr("purchase_placement=alert"));
     EXPECT_THAT(views[0], HasSubstr("is_duration_expired=1"));
+}
+
+// The album can be open twice at once, by its pop-up and by its widget, and its close pressed again before the question
+// shows: the question is asked once, the album is let go once, and the other window then just closes.
+TEST_F(SpecialAlbumWindowTest, AChainAlbumLetGoFromOneWindowLeavesTheOthersNothingToAskOrSell) {
+    Start();
+    DeviceClock().Advance(Offer(SeasonsAlbum)->EndTime() - Now() + 1);
+    RunFrames(2);
+    const Ref<SpecialAlbumMallWindow> popup = Show(SeasonsAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    const Ref<SpecialAlbumMallWindow> widget = Show(SeasonsAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(popup && widget);
+    const Task<OfferEventWindowResult> popupResult = popup->UntilResult();
+    const Task<OfferEventWindowResult> widgetResult = widget->UntilResult();
+    const auto questions = [] {
+        return std::ranges::count_if(Resolve<WindowManager>()->GetOpenedWindows(),
+                                     [](const Ref<Window>& window) { return window.Is<LastChanceWindow>(); });
+    };
+
+    widget->OnCloseButtonClick();
+    widget->OnCloseButtonClick();
+    RunUntil([] { return static_cast<bool>(Open<LastChanceWindow>()); });
+    RunSeconds(0.5);
+    EXPECT_EQ(questions(), 1);
+    Open<LastChanceWindow>()->OnCloseButtonClick();
+    EXPECT_EQ(Await(widgetResult), OfferEventWindowResult::Closed);
+    RunSeconds(1);
+    EXPECT_EQ(questions(), 0);
+    EXPECT_FALSE(Offer(SeasonsAlbum));
+
+    popup->OnCloseButtonClick();
+    EXPECT_EQ(Await(popupResult), OfferEventWindowResult::Closed);
+    RunSeconds(1);
+    EXPECT_EQ(questions(), 0) << "nothing is left to let go";
+    EXPECT_TRUE(popup->IsDestroyed());
+    EXPECT_EQ(std::ranges::count(Resolve<EventsData>()->ExpiredEvents, SeasonsAlbum), 1);
+
+    // Let go elsewhere while its question is up, the album's confirmed close only closes the window; and a window
+    // still showing the album buys nothing then, but closes.
+    Resolve<IEventsController>()->ResetEvents();
+    DeviceClock().Advance(Offer(SeasonsAlbum)->EndTime() - Now() + 1);
+    RunFrames(2);
+    const Ref<SpecialAlbumMallWindow> again = Show(SeasonsAlbum, false, "Widget").As<SpecialAlbumMallWindow>();
+    const Ref<SpecialAlbumMallWindow> stale = Show(SeasonsAlbum, true, "auto").As<SpecialAlbumMallWindow>();
+    ASSERT_TRUE(again && stale);
+    const Task<OfferEventWindowResult> againResult = again->UntilResult();
+    const Task<OfferEventWindowResult> staleResult = stale->UntilResult();
+    again->OnCloseButtonClick();
+    RunUntil([] { return static_cast<bool>(Open<LastChanceWindow>()); });
+    Resolve<IEventsController>()->ExpireEvent(SeasonsAlbum);
+    Open<LastChanceWindow>()->OnCloseButtonClick();
+    EXPECT_EQ(Await(againResult), OfferEventWindowResult::Closed);
+    const int gold = Gold()->Amount();
+    stale->NotifyOfferPurchaseButtonClick();
+    EXPECT_EQ(Await(staleResult), OfferEventWindowResult::Closed);
+    RunSeconds(1);
+    EXPECT_TRUE(stale->IsDestroyed());
+    EXPECT_EQ(Gold()->Amount(), gold);
+    EXPECT_FALSE(Resolve<LevelsCollectionData>()->GetCollection("SeasonsAlbum")->IsOwned());
 }
 
 TEST_F(SpecialAlbumWindowTest, WithoutAConnectionTheWindowSaysSoAndStaysOpen) {

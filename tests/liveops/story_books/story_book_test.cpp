@@ -17,6 +17,7 @@
 #include "support/sent_events.h"
 #include "support/services_test.h"
 #include "support/store_test.h"
+#include "ui/flow/tween_target.h"
 
 namespace TansyBrook {
 namespace {
@@ -181,6 +182,22 @@ TEST_F(StoryBookTest, AChapterOpensAfterTheOneBeforeAndItsFirstPictureAfterTheir
         const Ref<StoryBookWindow> window = Open();
         EXPECT_EQ(Locks(*window), c.Locks) << c.Name;
         EXPECT_EQ(window->Path(), StoryBookWindow::RunningTemplate) << c.Name;
+        Await(window->DestroyAsync());
+    }
+    TakeSentEvents();
+}
+
+TEST_F(StoryBookTest, TheListComesToTheChapterWithTheNextPictureToPaint) {
+    for (const int chapter : {1, 2, 3})
+        Album(chapter)->SetIsOwned(true);
+    for (const int current : {1, 3}) {
+        for (int chapter = 1; chapter < current; ++chapter)
+            Finish(chapter, 4);
+        const Ref<StoryBookWindow> window = Open();
+        const Ref<SceneObject> row = TweenTarget::Get(fmt::format("StoryBook/Chapters/{}", current));
+        ASSERT_TRUE(row) << current;
+        EXPECT_EQ(Ref(window->ScrollItemProperty->GetValue()), row) << current;
+        EXPECT_EQ(row, Ref(window->Chapters->At(current - 1)->SceneObject())) << current;
         Await(window->DestroyAsync());
     }
     TakeSentEvents();
