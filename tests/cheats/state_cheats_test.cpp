@@ -121,9 +121,11 @@ TEST_F(StateCheats, TheShippedStatesAreOfTheStoryDaysTheyNameAndRestoreIntoTheMo
         const char* LastDone;
         const char* NotYet;
     };
-    for (const auto& [path, lastDone, notYet] : {Case{"States/Day02", "01_005_Walls", "02_001_Breakfast"},
-                                                 Case{"States/Day03", "02_004_Lanterns", "03_001_Hatch"},
-                                                 Case{"States/Day04", "03_005_Chest", "04_001_Lamp"}}) {
+    for (const auto& [path, lastDone, notYet] :
+         {Case{"States/Day02", "01_005_Walls", "02_001_Breakfast"},
+          Case{"States/Day03", "02_004_Lanterns", "03_001_Hatch"}, Case{"States/Day04", "03_005_Chest", "04_001_Lamp"},
+          Case{"States/Day05", "04_005_Dreams", "05_001_Porch"}, Case{"States/Day06", "05_005_PaintBox", "06_001_Seat"},
+          Case{"States/Day07", "06_005_Lantern", "07_001_Cake"}}) {
         const Ref<LoadStateCheat> cheat = Make<LoadStateCheat>(std::string("Day"), std::string(path));
         ASSERT_FALSE(cheat->IsLocked()) << path;
         const std::optional<GameSave> save =
@@ -133,11 +135,6 @@ TEST_F(StateCheats, TheShippedStatesAreOfTheStoryDaysTheyNameAndRestoreIntoTheMo
         const Ref<QuestsData> quests = Resolve<QuestsData>();
         EXPECT_TRUE(quests->CompletedQuests.Contains(lastDone)) << path;
         EXPECT_FALSE(quests->CompletedQuests.Contains(notYet)) << path;
-    }
-    // The days the story lacks have no state, and show open all the same.
-    for (const char* path : {"States/Day05", "States/Day06", "States/Day07"}) {
-        EXPECT_FALSE(Assets::Current().Exists<TextAsset>(path)) << path;
-        EXPECT_FALSE(Make<LoadStateCheat>(std::string("Day"), std::string(path))->IsLocked()) << path;
     }
 }
 
