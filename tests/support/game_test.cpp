@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/scene/template.h"
@@ -64,8 +65,13 @@ void GameTest::RunSeconds(double seconds) {
 }
 
 void GameTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    // Frames run far faster than the clock when nothing is drawn, and what runs on other threads (the loading, the
+    // servers) keeps to the clock: on a busy machine it may need more of it than that much game time takes. So the wait
+    // is over only when both the game time and as many seconds of the clock have passed.
+    const auto began = std::chrono::steady_clock::now();
+    const auto clockWaited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began); };
     for (double waited = 0; !condition(); waited += Game::StepSeconds) {
-        if (waited > seconds)
+        if (waited > seconds && clockWaited().count() > seconds)
             throw std::runtime_error("Still waiting when the time was up");
         RunFrames();
     }

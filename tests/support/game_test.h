@@ -30,7 +30,7 @@ protected:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
-    /// Runs frames until the task ends, for at most a minute of game time, and gives its result.
+    /// Runs frames until the task ends, for at most a minute of game time and of the clock, and gives its result.
     template <class T>
     T Await(const Task<T>& task) {
         RunUntil([&] { return task.IsCompleted(); });

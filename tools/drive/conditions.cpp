@@ -221,6 +221,11 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
     }
     if (line.TakeIf("resident")) {
         return {"the resident memory", []() -> Value {
+#if __has_feature(address_sanitizer)
+                    // The sanitizer's shadow and the freed blocks it holds back swamp the rest and grow with how much
+                    // was freed lately, so that here the game's memory is its live blocks, the driver's included.
+                    const auto bytes = static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
                     long pages = 0;
                     std::FILE* status = std::fopen("/proc/self/statm", "r");
                     const bool isRead = status && std::fscanf(status, "%*d %ld", &pages) == 1;
@@ -228,13 +233,7 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
                         std::fclose(status);
                     if (!isRead)
                         return std::nullopt;
-                    long bytes = pages * sysconf(_SC_PAGESIZE);
-#if __has_feature(address_sanitizer)
-                    // The sanitizer holds freed blocks back to catch late uses, so that freeing more makes the process
-                    // larger: what it holds beyond the live blocks is not the game's.
-                    const auto heldBack = static_cast<long>(__sanitizer_get_heap_size()) -
-                                          static_cast<long>(__sanitizer_get_current_allocated_bytes());
-                    bytes -= std::clamp(heldBack, 0L, bytes);
+                    const long bytes = pages * sysconf(_SC_PAGESIZE);
 #endif
                     return std::to_string(bytes >> 20);
                 }};
