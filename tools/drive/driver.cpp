@@ -30,6 +30,10 @@ namespace fs = std::filesystem;
 constexpr double DefaultPatience = 60;
 constexpr double DefaultDragSeconds = 0.2;
 constexpr size_t DeepestInclude = 16;
+/// The longest a cutscene may take to be read through.
+constexpr double DefaultReading = 180;
+/// A reader's pause between two taps on the dialog: the first shows the line whole, the next dismisses it.
+constexpr double ReadingPause = 0.3;
 
 double TakeSeconds(ScriptLine& line) {
     const double seconds = line.TakeNumber("the seconds");
@@ -141,7 +145,7 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
         {"mascot", &Driver::Mascot},     {"heroes", &Driver::Heroes},
         {"wardrobe", &Driver::Wardrobe}, {"push", &Driver::Push},
         {"middle", &Driver::Middle},     {"leaderboard", &Driver::Leaderboard},
-        {"keep", &Driver::Keep},
+        {"keep", &Driver::Keep},         {"read", &Driver::Read},
     };
     const std::string name = line.Take("the command").Text;
     const auto* command = std::ranges::find(Commands, name, [](const auto& entry) { return entry.first; });
@@ -264,6 +268,49 @@ void Driver::RunMonkey(ScriptLine& line, Json& answer) {
     answer.Set("cells", tally.Cells);
     answer.Set("pictures", tally.Pictures);
     answer.Set("restarts", tally.Restarts);
+}
+
+void Driver::Read(ScriptLine& line, Json& answer) {
+    const std::string cutscene = line.Take("the cutscene").Text;
+    const double seconds = TakeSecondsAfter(line, "within", DefaultReading);
+    line.RequireEnd();
+    const auto isPlaying = [&] { return ScreenView().NodeAt(cutscene) != nullptr; };
+    if (!_game.RunUntil(isPlaying, DefaultPatience))
+        throw DriveError(fmt::format("after {} s, {} has not begun", DefaultPatience, cutscene));
+    // Only what a reader touches: the dialog panel, which shows a line whole and then dismisses it, and a note's close
+    // button. The skip button is never tapped, so the cutscene ends by itself or by being read on.
+    static const Word Controls[] = {{"Note/Close"}, {"TapArea"}};
+    const int64_t pauseFrames = std::llround(ReadingPause / Game::StepSeconds);
+    int64_t nextTap = 0;
+    int taps = 0;
+    const bool hasEnded = _game.RunUntil(
+        [&] {
+            if (!_game.IsRunning())
+                return true;
+            const ScreenView view;
+            if (!view.NodeAt(cutscene))
+                return true;
+            if (_game.Frames() < nextTap)
+                return false;
+            for (const Word& control : Controls) {
+                const std::optional<ScreenView::Target> target = view.Find(control);
+                if (!target || view.Obstacle(*target))
+                    continue;
+                Pointer::Press(target->Point);
+                _game.RunFrame();
+                Pointer::Release();
+                nextTap = _game.Frames() + pauseFrames;
+                ++taps;
+                break;
+            }
+            return false;
+        },
+        seconds);
+    answer.Set("taps", taps);
+    if (!_game.IsRunning())
+        throw DriveError(fmt::format("the game quit while {} played", cutscene));
+    if (!hasEnded)
+        throw DriveError(fmt::format("after {} s, {} still plays", seconds, cutscene));
 }
 
 void Driver::Frames(ScriptLine&, Json& answer) {

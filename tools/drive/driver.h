@@ -44,6 +44,8 @@ private:
     void Paint(ScriptLine& line, Json& answer);
     void Mispaint(ScriptLine& line, Json& answer);
     void RunMonkey(ScriptLine& line, Json& answer);
+    /// Plays a cutscene to its end as a reader does, never skipping.
+    void Read(ScriptLine& line, Json& answer);
     void Frames(ScriptLine& line, Json& answer);
     void Heroes(ScriptLine& line, Json& answer);
     void Wardrobe(ScriptLine& line, Json& answer);
