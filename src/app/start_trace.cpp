@@ -51,6 +51,7 @@ void StartTrace::EndPart(std::string name, double end) {
 void StartTrace::BeginFrames() {
     _framesBegun = Now();
     _sleptBefore = FramePacing::SleptSeconds();
+    _driverBefore = RenderTimes::SoFar();
     WatchFrames();
 }
 
@@ -83,7 +84,15 @@ Task<> StartTrace::WatchFrames() {
         const double begun = _frames.empty() ? _framesBegun : _frames.back().End;
         const double waited = slept - _sleptBefore;
         _sleptBefore = slept;
-        _frames.push_back({.Number = Time::Frame(), .End = now, .Work = now - begun - waited, .Waited = waited});
+        const RenderTimes::Spent driver = RenderTimes::SoFar();
+        _frames.push_back({.Number = Time::Frame(),
+                           .End = now,
+                           .Work = now - begun - waited,
+                           .Waited = waited,
+                           .Driver = {.Programs = driver.Programs - _driverBefore.Programs,
+                                      .Draws = driver.Draws - _driverBefore.Draws,
+                                      .Presents = driver.Presents - _driverBefore.Presents}});
+        _driverBefore = driver;
     }
 }
 
@@ -127,10 +136,12 @@ std::string StartTrace::Text() const {
     }
     text += fmt::format("Frames: {}, their work {:.0f} ms, and {:.0f} ms waited for their time.\n", _frames.size(),
                         work * 1000, waited * 1000);
-    text += "    at  work  waited before  frame\n";
+    text += "Of each frame's work, the driver's: building programs, issuing draws, handing the frame over.\n";
+    text += "    at  work  programs  draws  handing  waited before  frame\n";
     for (const Frame& frame : _frames)
-        text += fmt::format("{:6.0f}{:6.1f}{:15.1f}  {}\n", Since(frame.End - frame.Work), frame.Work * 1000,
-                            frame.Waited * 1000, frame.Number);
+        text += fmt::format("{:6.0f}{:6.1f}{:10.1f}{:7.1f}{:9.1f}{:15.1f}  {}\n", Since(frame.End - frame.Work),
+                            frame.Work * 1000, frame.Driver.Programs * 1000, frame.Driver.Draws * 1000,
+                            frame.Driver.Presents * 1000, frame.Waited * 1000, frame.Number);
     return text;
 }
 

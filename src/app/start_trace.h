@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/queues/initialization_queue.h"
+#include "engine/render/render_times.h"
 
 namespace TansyBrook {
 
@@ -49,6 +50,8 @@ private:
         double End = 0;
         double Work = 0;
         double Waited = 0;
+        /// The frame's share of the driver's time on the main thread.
+        RenderTimes::Spent Driver;
     };
 
     Task<> WatchFrames();
@@ -63,6 +66,7 @@ private:
     double _lastEnd;
     double _framesBegun = 0;
     double _sleptBefore = 0;
+    RenderTimes::Spent _driverBefore;
     std::vector<Part> _parts;
     std::vector<Part> _running;
     std::vector<Frame> _frames;

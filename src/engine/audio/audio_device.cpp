@@ -45,6 +45,58 @@ void TakeAlsaComplaints() {
         setHandler(&ConsoleForAlsa);
 }
 
+/// SDL_mixer and the libraries it needs would cost each start several milliseconds of loading before the game could
+/// begin, so the device loads it as it opens, on its own thread, and it stays until the process ends.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+    decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_ExpireChannel) ExpireChannel = nullptr;
+    /// Empty once it can be used.
+    std::string WhyNot;
+
+    static const Mixer& Loaded() {
+        static const Mixer mixer = Load();
+        return mixer;
+    }
+
+private:
+    template <class T>
+    static bool Find(void* library, T& function, const char* name) {
+        function = reinterpret_cast<T>(dlsym(library, name));
+        return function != nullptr;
+    }
+
+    static Mixer Load() {
+        Mixer mixer;
+        void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            mixer.WhyNot = fmt::format("Cannot load SDL_mixer: {}", dlerror());
+            return mixer;
+        }
+        const bool found = Find(library, mixer.OpenAudioDevice, "Mix_OpenAudioDevice") &&
+                           Find(library, mixer.AllocateChannels, "Mix_AllocateChannels") &&
+                           Find(library, mixer.CloseAudio, "Mix_CloseAudio") &&
+                           Find(library, mixer.Playing, "Mix_Playing") &&
+                           Find(library, mixer.UnregisterAllEffects, "Mix_UnregisterAllEffects") &&
+                           Find(library, mixer.RegisterEffect, "Mix_RegisterEffect") &&
+                           Find(library, mixer.PlayChannel, "Mix_PlayChannel") &&
+                           Find(library, mixer.ExpireChannel, "Mix_ExpireChannel");
+        if (!found)
+            mixer.WhyNot = "SDL_mixer lacks a function it should have";
+        return mixer;
+    }
+};
+
+/// Loaded by AudioDevice::Open, before any device is made.
+const Mixer& Mix() {
+    return Mixer::Loaded();
+}
+
 } // namespace
 
 struct AudioDevice::Channel {
@@ -74,9 +126,14 @@ struct AudioDevice::Channel {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     TakeAlsaComplaints();
+    if (!Mix().WhyNot.empty()) {
+        Console::Log("[Audio] Playing without sound: " + Mix().WhyNot);
+        Console::Notice("No sound device was found: the game plays without sound.");
+        return nullptr;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudioDevice(SoundClip::SampleRate, AUDIO_S16SYS, SoundClip::Channels, int(BufferFrames),
-                                         nullptr, 0) == 0)
+    if (hasDriver && Mix().OpenAudioDevice(SoundClip::SampleRate, AUDIO_S16SYS, SoundClip::Channels, int(BufferFrames),
+                                           nullptr, 0) == 0)
         return std::unique_ptr<AudioDevice>(new AudioDevice());
     Console::Log(std::string("[Audio] Playing without sound: ") + SDL_GetError());
     Console::Notice("No sound device was found: the game plays without sound.");
@@ -89,17 +146,17 @@ AudioDevice::AudioDevice()
     : _channels(std::make_unique<Channel[]>(ChannelCount)),
       _silence(std::make_unique<int16_t[]>(BufferFrames * SoundClip::Channels)),
       _reader(std::make_unique<SoundStreamReader>()) {
-    Mix_AllocateChannels(ChannelCount);
+    Mix().AllocateChannels(ChannelCount);
 }
 
 AudioDevice::~AudioDevice() {
-    Mix_CloseAudio();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::optional<int> AudioDevice::Play(const Ref<SoundClip>& clip, bool loop, float gain) {
     const auto free = std::ranges::find_if(std::views::iota(0, ChannelCount), [this](int index) {
-        return !_channels[index].IsTaken && !Mix_Playing(index);
+        return !_channels[index].IsTaken && !Mix().Playing(index);
     });
     if (*free == ChannelCount)
         return {};
@@ -123,14 +180,14 @@ std::optional<int> AudioDevice::Play(const Ref<SoundClip>& clip, bool loop, floa
                      .volume = MIX_MAX_VOLUME};
     SetGain(index, gain);
     channel.Gain = channel.TargetGain;
-    Mix_UnregisterAllEffects(index);
+    Mix().UnregisterAllEffects(index);
     if (stream) {
         stream->Fill();
         _reader->Add(stream);
-        Mix_RegisterEffect(index, Channel::TakeStream, nullptr, &channel);
+        Mix().RegisterEffect(index, Channel::TakeStream, nullptr, &channel);
     }
-    Mix_RegisterEffect(index, Channel::ApplyGain, nullptr, &channel);
-    Mix_PlayChannel(index, &channel.Chunk, loop || stream ? -1 : 0);
+    Mix().RegisterEffect(index, Channel::ApplyGain, nullptr, &channel);
+    Mix().PlayChannel(index, &channel.Chunk, loop || stream ? -1 : 0);
     return index;
 }
 
@@ -141,7 +198,7 @@ bool AudioDevice::IsPlaying(int channel) const {
         if (stream->HasEnded())
             return false;
     }
-    return Mix_Playing(channel) != 0;
+    return Mix().Playing(channel) != 0;
 }
 
 void AudioDevice::SetGain(int channel, float gain) {
@@ -150,7 +207,7 @@ void AudioDevice::SetGain(int channel, float gain) {
 
 void AudioDevice::Release(int channel) {
     SetGain(channel, 0);
-    Mix_ExpireChannel(channel, ReleaseMilliseconds);
+    Mix().ExpireChannel(channel, ReleaseMilliseconds);
     _channels[channel].IsTaken = false;
     if (_channels[channel].Stream)
         _reader->Remove(_channels[channel].Stream);

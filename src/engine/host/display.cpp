@@ -10,6 +10,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_source.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/render_times.h"
 #include "runtime/data/files.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/container.h"
@@ -66,7 +67,7 @@ void Display::Present() {
     }
     DrawFrame(nullptr);
     RenderDevice::Get().FillSideBars();
-    window->Present();
+    RenderTimes::Add(&RenderTimes::Spent::Presents, [&] { window->Present(); });
 }
 
 void Display::DrawFrame(const Ref<RenderTexture>& target) {

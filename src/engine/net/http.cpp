@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
@@ -17,9 +19,71 @@ constexpr long MaxRedirects = 8;
 /// How soon a request notices that it is no longer wanted.
 constexpr int PollMilliseconds = 5;
 
+/// libcurl and the many libraries it needs would cost each start several milliseconds of loading before the game
+/// could begin, so the first transfer loads it, on its background thread, and it stays until the process ends.
+struct Curl {
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_setopt) EasySetOpt = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetInfo = nullptr;
+    decltype(&curl_easy_strerror) EasyStrError = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_add_handle) MultiAddHandle = nullptr;
+    decltype(&curl_multi_perform) MultiPerform = nullptr;
+    decltype(&curl_multi_poll) MultiPoll = nullptr;
+    decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle = nullptr;
+    decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+    decltype(&curl_slist_append) SlistAppend = nullptr;
+    decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
+    /// Empty once it can be used.
+    std::string WhyNot;
+
+    static const Curl& Loaded() {
+        static const Curl curl = Load();
+        return curl;
+    }
+
+private:
+    template <class T>
+    static bool Find(void* library, T& function, const char* name) {
+        function = reinterpret_cast<T>(dlsym(library, name));
+        return function != nullptr;
+    }
+
+    static Curl Load() {
+        Curl curl;
+        void* const library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            curl.WhyNot = fmt::format("Cannot load libcurl: {}", dlerror());
+            return curl;
+        }
+        const bool found =
+            Find(library, curl.GlobalInit, "curl_global_init") && Find(library, curl.EasyInit, "curl_easy_init") &&
+            Find(library, curl.EasySetOpt, "curl_easy_setopt") &&
+            Find(library, curl.EasyGetInfo, "curl_easy_getinfo") &&
+            Find(library, curl.EasyStrError, "curl_easy_strerror") &&
+            Find(library, curl.EasyCleanup, "curl_easy_cleanup") && Find(library, curl.MultiInit, "curl_multi_init") &&
+            Find(library, curl.MultiAddHandle, "curl_multi_add_handle") &&
+            Find(library, curl.MultiPerform, "curl_multi_perform") &&
+            Find(library, curl.MultiPoll, "curl_multi_poll") &&
+            Find(library, curl.MultiInfoRead, "curl_multi_info_read") &&
+            Find(library, curl.MultiRemoveHandle, "curl_multi_remove_handle") &&
+            Find(library, curl.MultiCleanup, "curl_multi_cleanup") &&
+            Find(library, curl.SlistAppend, "curl_slist_append") &&
+            Find(library, curl.SlistFreeAll, "curl_slist_free_all");
+        if (!found)
+            curl.WhyNot = "libcurl lacks a function it should have";
+        else if (const CURLcode result = curl.GlobalInit(CURL_GLOBAL_DEFAULT); result != CURLE_OK)
+            curl.WhyNot = fmt::format("libcurl could not start: {}", curl.EasyStrError(result));
+        return curl;
+    }
+};
+
 template <auto Free>
 struct Freeing {
-    void operator()(auto* handle) const { Free(handle); }
+    void operator()(auto* handle) const { (Curl::Loaded().*Free)(handle); }
 };
 
 /// The hosts reached without a proxy: this machine, and those the user has listed.
@@ -35,21 +99,23 @@ std::string DirectHosts() {
 /// One exchange. The main thread makes it and reads its response; in between it belongs to a background thread.
 class Transfer {
 public:
-    explicit Transfer(HttpRequest request) : _request(std::move(request)) {
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    }
+    explicit Transfer(HttpRequest request) : _request(std::move(request)) {}
 
     void Run(const std::atomic<bool>& stop) {
+        if (!Library().WhyNot.empty()) {
+            Response.Error = Library().WhyNot;
+            return;
+        }
         try {
             Configure();
             const CURLcode result = Perform(stop);
             long status = 0;
-            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            Library().EasyGetInfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
             Response.Status = static_cast<int>(status);
             if (result == CURLE_WRITE_ERROR)
                 Response.Error = "The answer is too large";
             else if (result != CURLE_OK)
-                Response.Error = _errorText[0] ? _errorText : curl_easy_strerror(result);
+                Response.Error = _errorText[0] ? _errorText : Library().EasyStrError(result);
             else if (status >= 400)
                 Response.Error = _statusLine;
         } catch (const std::exception& error) {
@@ -62,14 +128,17 @@ public:
     std::atomic<bool> IsCancelled = false;
 
 private:
+    /// Loaded by the first transfer's background thread.
+    static const Curl& Library() { return Curl::Loaded(); }
+
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (const CURLcode result = curl_easy_setopt(_easy.get(), option, value); result != CURLE_OK)
-            throw std::runtime_error(curl_easy_strerror(result));
+        if (const CURLcode result = Library().EasySetOpt(_easy.get(), option, value); result != CURLE_OK)
+            throw std::runtime_error(Library().EasyStrError(result));
     }
 
     void Configure() {
-        _easy.reset(curl_easy_init());
+        _easy.reset(Library().EasyInit());
         const double timeout =
             _request.TimeoutSeconds > 0 ? _request.TimeoutSeconds : HttpRequest::DefaultTimeoutSeconds;
         Set(CURLOPT_URL, _request.Url.c_str());
@@ -101,20 +170,20 @@ private:
             const std::string line = std::string(name).append(": ").append(value);
             if (line.find_first_of("\r\n") != std::string::npos)
                 throw std::invalid_argument("A request header holds a line break");
-            _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+            _headers.reset(Library().SlistAppend(_headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
 
     CURLcode Perform(const std::atomic<bool>& stop) {
-        const std::unique_ptr<CURLM, Freeing<curl_multi_cleanup>> multi(curl_multi_init());
-        curl_multi_add_handle(multi.get(), _easy.get());
+        const std::unique_ptr<CURLM, Freeing<&Curl::MultiCleanup>> multi(Library().MultiInit());
+        Library().MultiAddHandle(multi.get(), _easy.get());
         int count = 0;
-        while (!stop && !IsCancelled && curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0)
-            curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
-        const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
+        while (!stop && !IsCancelled && Library().MultiPerform(multi.get(), &count) == CURLM_OK && count > 0)
+            Library().MultiPoll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+        const CURLMsg* outcome = Library().MultiInfoRead(multi.get(), &count);
         const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), _easy.get());
+        Library().MultiRemoveHandle(multi.get(), _easy.get());
         return result;
     }
 
@@ -140,7 +209,7 @@ private:
         Response.Body += bytes;
         if (_request.Progress) {
             curl_off_t total = 0;
-            curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            Library().EasyGetInfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
             _request.Progress->Total = std::max<int64_t>(total, 0);
             _request.Progress->Received = std::ssize(Response.Body);
         }
@@ -152,8 +221,8 @@ private:
     std::string _statusLine;
     size_t _headerBytes = 0;
     char _errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, Freeing<curl_slist_free_all>> _headers;
-    std::unique_ptr<CURL, Freeing<curl_easy_cleanup>> _easy;
+    std::unique_ptr<curl_slist, Freeing<&Curl::SlistFreeAll>> _headers;
+    std::unique_ptr<CURL, Freeing<&Curl::EasyCleanup>> _easy;
 };
 
 /// Aborts a transfer when the token is cancelled, or when the task that waits for it is ended.

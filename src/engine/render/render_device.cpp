@@ -9,6 +9,7 @@
 #include "engine/render/kept_view.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/render_times.h"
 #include "engine/render/shaded_area.h"
 #include "engine/render/stamp.h"
 #include "runtime/objects/game_local.h"
@@ -665,7 +666,7 @@ void RenderDevice::Issue(const DrawCall& call, const GlProgram& program, const G
     if (_timer)
         Time(Describe(call), [&] { geometry.Draw(); });
     else
-        geometry.Draw();
+        RenderTimes::Add(&RenderTimes::Spent::Draws, [&] { geometry.Draw(); });
     if (_counting)
         Count(call, program, geometry);
     ++_drawCalls;

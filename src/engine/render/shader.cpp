@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/material.h"
+#include "engine/render/render_times.h"
 #include "runtime/objects/console.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
@@ -82,7 +83,9 @@ const GlProgram* Shader::Program(GlNames& names, ShaderKeywords keywords) {
         }
         GameLocal<ShaderGlobals>().Compiled.push_back(std::move(described));
         try {
-            found->second = std::make_unique<GlProgram>(names, defines + "#line 1\n" + _source);
+            RenderTimes::Add(&RenderTimes::Spent::Programs, [&] {
+                found->second = std::make_unique<GlProgram>(names, defines + "#line 1\n" + _source);
+            });
         } catch (const std::runtime_error& error) {
             Console::Error(fmt::format("Shader {} does not compile: {}", _name, error.what()));
         }
