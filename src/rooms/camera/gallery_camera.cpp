@@ -77,25 +77,37 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
     });
 }
 
-bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, float speed) {
+bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, FloatRange up, float speed) {
     // A level's camera that no brain drives yet has nothing to project with, and keeps its place.
     const Ref<ICamera> camera = Camera();
-    if (!camera || !camera->RealCamera() || Screen::Width() <= 0)
+    if (!camera || !camera->RealCamera() || Screen::Width() <= 0 || Screen::Height() <= 0)
         return false;
-    const auto acrossOf = [&](Vector3 at) { return WorldToScreenPoint(at).x / static_cast<float>(Screen::Width()); };
-    const float now = acrossOf(point);
-    if (across.Contains(now))
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    const auto onScreen = [&](Vector3 at) { return WorldToScreenPoint(at) / screen; };
+    const Vector2 now = onScreen(point);
+    const bool acrossOut = !across.Contains(now.x);
+    const bool upOut = !up.Contains(now.y);
+    if (!acrossOut && !upOut)
         return false;
-    // The rig looks along its parent's depth, so a step of the rig along the parent's x moves the point across the
+    // The rig looks along its parent's depth, so a step of the rig along the parent's x or y moves the point on the
     // screen by as much as the point itself stepping the other way would.
     const Ref<SceneObject> parent = Node()->Parent();
     const Vector3 local = parent ? parent->InverseTransformPoint(point) : point;
-    const float perUnit =
-        acrossOf(parent ? parent->TransformPoint(local + Vector3(1, 0, 0)) : local + Vector3(1, 0, 0)) - now;
-    if (std::abs(perUnit) < 1e-6f)
-        return false;
+    const auto perUnit = [&](Vector3 step) {
+        return onScreen(parent ? parent->TransformPoint(local + step) : local + step) - now;
+    };
     Vector3 rig = Node()->LocalPosition();
-    rig.x += (now - across.Center()) / perUnit;
+    bool moves = false;
+    if (const float acrossPerUnit = perUnit({1, 0, 0}).x; acrossOut && std::abs(acrossPerUnit) >= 1e-6f) {
+        rig.x += (now.x - across.Center()) / acrossPerUnit;
+        moves = true;
+    }
+    if (const float upPerUnit = perUnit({0, 1, 0}).y; upOut && std::abs(upPerUnit) >= 1e-6f) {
+        rig.y += (now.y - up.Center()) / upPerUnit;
+        moves = true;
+    }
+    if (!moves)
+        return false;
     MoveTo(parent ? parent->TransformPoint(rig) : rig, GetZoom(), speed);
     return true;
 }

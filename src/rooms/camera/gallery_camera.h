@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "camera/navigation/compound_camera.h"
 #include "core/value_ranges.h"
@@ -33,7 +34,14 @@ public:
     bool IsGliding() const { return _moveTweener.IsActive(); }
     /// Glides across, at the camera's height and zoom, until the point stands in the middle of `across` (fractions of
     /// the screen's width from its left), when it stands outside it; says whether it glides.
-    bool KeepInView(Vector3 point, FloatRange across, float speed);
+    bool KeepInView(Vector3 point, FloatRange across, float speed) {
+        return KeepInView(point, across, AnyHeight, speed);
+    }
+    /// As well up or down, at the camera's zoom, until the point stands in the middle of `up` (fractions of the
+    /// screen's height from its bottom), when it stands outside that.
+    bool KeepInView(Vector3 point, FloatRange across, FloatRange up, float speed);
+    static constexpr FloatRange AnyHeight{-std::numeric_limits<float>::infinity(),
+                                          std::numeric_limits<float>::infinity()};
     Vector2 WorldToScreenPoint(Vector3 point) const { return Vector2(Camera()->WorldToScreenPoint(point)); }
     void SetSceneBounds(const Ref<SceneBounds>& sceneBounds);
     /// Takes the place of the live virtual camera after a cutscene or a slot's close-up.

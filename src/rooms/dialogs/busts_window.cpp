@@ -56,6 +56,9 @@ DESCRIBE(BustsWindow, Component) {
     FIELD(MuteScale);
     FIELD(MuteAlpha);
     FIELD(BustsASide);
+    FIELD(NarrowWidth);
+    FIELD(NarrowScale);
+    FIELD(NarrowLift);
     FIELD(WindowFrames);
     FIELD(BackRoot);
     FIELD(BubblesRoot);
@@ -342,6 +345,16 @@ void BustsWindow::Initialize() {
     for (const PositionData& side : Positions)
         if (const Ref<Graphic> shadow = side.Shadow)
             shadow->SetAlpha(0);
+    const Ref<SceneObject> parent = Node()->Parent();
+    if (!parent || parent->Size().x >= NarrowWidth || NarrowScale <= 0 || NarrowScale >= 1)
+        return;
+    // The overlay's rectangle grows by as much as the scale takes away, about its bottom middle, so that what is
+    // anchored to its corners stays at the screen's.
+    const Vector2 size = parent->Size();
+    Node()->SetPivot({0.5f, 0});
+    Node()->SetSizeDelta(size * (1 / NarrowScale - 1));
+    Node()->SetAnchoredPosition({0, NarrowLift});
+    Node()->SetLocalScale(Vector3(NarrowScale, NarrowScale, 1));
 }
 
 const PositionData* BustsWindow::FindPosition(SpeakerPosition position) const {

@@ -223,6 +223,12 @@ public:
     float MuteAlpha = 0.5f;
     /// The most busts a side shows at once.
     int BustsASide = 1;
+    /// On a screen too narrow for the busts of the two sides to stand apart (less than NarrowWidth of the UI's units
+    /// across), everything the overlay shows is drawn this much smaller from the screen's bottom corners and lifted by
+    /// NarrowLift, so that the speaker can be seen between the busts, over the dialog panel.
+    float NarrowWidth = 0;
+    float NarrowScale = 1;
+    float NarrowLift = 0;
     Weak<BustsWindowFrames> WindowFrames;
     Weak<SceneObject> BackRoot;
     Weak<SceneObject> BubblesRoot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/service_locator.h"
+#include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
 #include "model/variables/macro_executor.h"
 #include "rooms/camera/gallery_camera.h"
@@ -39,13 +40,27 @@ namespace {
 /// A speaker is brought into view at this many world units a second...
 constexpr float SpeakerViewSpeed = 5;
 
-/// ...when it stands outside this part of the screen's width: clear of the screen's sides and, on a side of its
-/// own, of its bust, which stands on the side of its line and covers a little more than half the width.
-FloatRange SpeakerView(SpeakerPosition side) {
+/// ...when it stands outside this part of the screen: fractions of its width from the left and of its height from the
+/// bottom.
+struct SpeakerFrame {
+    FloatRange Across;
+    FloatRange Up = GalleryCamera::AnyHeight;
+};
+
+/// The busts stand on the screen's bottom corners, each reaching a little more than half across the UI's reference
+/// width of 1080, to which the UI scales whole. Where the busts of the two sides would meet (a phone held upright), the
+/// overlay draws them smaller in the corners and over the dialog panel (`BustsWindow::NarrowScale`), and the speaker
+/// stands between them and above their heads, as far as the camera may glide; on a wider screen, clear of the screen's
+/// sides and, on a side of its own, of its bust.
+SpeakerFrame SpeakerView(SpeakerPosition side) {
+    const Vector2 screen(Screen::Size());
+    const float scale = std::min(screen.x / 1080.0f, screen.y / 1920.0f);
+    if (screen.x > 0 && 620 * scale / screen.x > 0.4f)
+        return {{0.41f, 0.59f}, {0.46f, 0.8f}};
     switch (side) {
-    case SpeakerPosition::Left: return {0.58f, 0.88f};
-    case SpeakerPosition::Right: return {0.12f, 0.42f};
-    default: return {0.15f, 0.85f};
+    case SpeakerPosition::Left: return {{0.58f, 0.88f}};
+    case SpeakerPosition::Right: return {{0.12f, 0.42f}};
+    default: return {{0.15f, 0.85f}};
     }
 }
 
@@ -130,8 +145,10 @@ void DialogBehaviour::ProcessFirstFrame(Playable&, const FrameData&, Object* out
     const Ref<SceneObject> speaking = SpeakingObject(target);
     const Ref<SideCharacter> side = speaking->GetComponent<SideCharacter>();
     const Ref<GalleryCamera> camera = ServiceLocatorHack::TryResolve<GalleryCamera>();
-    if (camera && !(side && side->Hero))
-        camera->KeepInView(speaking->Position(), SpeakerView(Position), SpeakerViewSpeed);
+    if (camera && !(side && side->Hero)) {
+        const auto [across, up] = SpeakerView(Position);
+        camera->KeepInView(speaking->Position(), across, up, SpeakerViewSpeed);
+    }
     _speaker = SpeakerOn(*speaking);
     if (const Ref<ISpeaker> speaker = _speaker)
         speaker->ShowDialogBubble();

@@ -44,6 +44,12 @@ bool SupportServiceBase::WasUsed() const {
 Task<> SupportServiceBase::InitializeAsync() {
     if (_isInitialized)
         co_return;
+    // A second call while the desk starts (a double tap on a support button) waits for that start, rather than
+    // making another desk in its place that the first would then open unstarted.
+    if (_sdk) {
+        co_await WaitUntil([this] { return _isInitialized || !_sdk; });
+        co_return;
+    }
     const Ref<SupportSdk> sdk = New<SupportSdk>(
         GetLocale(),
         SupportSdk::Translator{this, [this](const std::string& key) { return _localization->Localize(key); }});

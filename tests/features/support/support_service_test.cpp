@@ -76,6 +76,19 @@ TEST_F(SupportTest, ATicketCarriesTheNineFieldsInOrderUnderTheConfiguredIds) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Support.FieldIds.Log is not a positive whole number: 0"});
 }
 
+// Two taps on a support button in one frame start the desk once: both wait for it, and the form opens on it.
+TEST_F(SupportTest, TwoStartsAtOnceShareOneDesk) {
+    const Task<> first = Support()->RunSupportAsync();
+    const Task<> second = Support()->RunSupportAsync();
+    RunUntil([] { return Support()->Sdk() && Support()->Sdk()->IsOpen(); });
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Pointer::Tap(Overlay("Close"));
+    Await(first);
+    Await(second);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SupportTest, TheStateTextNotesAMissingModelAndASavedState) {
     EXPECT_TRUE(Support()->GetStateText().starts_with("H4sI"));
     EXPECT_EQ(SupportFieldData(1, std::nullopt).Data, "unknown");

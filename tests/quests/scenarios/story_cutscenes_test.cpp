@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/audio/audio.h"
@@ -158,6 +159,84 @@ TEST(StoryCutscenes, SpeakersTakenAwayAreHomeByTheEnd) {
         }
     }
     EXPECT_GT(moves, 0) << "no cutscene moves a speaker";
+}
+
+/// The room of each of the story's cutscenes: that of its quest's first slot, by the slot's name.
+std::map<std::string, std::string> RoomOfCutscene() {
+    std::map<std::string, std::string> rooms;
+    const Json quests = Json::Parse(ReadFile(ProjectFolder() / "content/Defs/Quests.json"));
+    for (const Json& quest : quests.At("Quests").AsArray()) {
+        std::string room;
+        std::vector<std::string> paths;
+        if (const Json* prehistory = quest.Find("Prehistory"))
+            paths.push_back(prehistory->AsText());
+        for (const Json& scenario : quest.At("Scenarios").AsArray()) {
+            paths.push_back(scenario.At("Path").AsText());
+            if (const Json* slot = scenario.Find("Slot"); slot && room.empty())
+                room = slot->AsText().substr(0, slot->AsText().find('_'));
+        }
+        for (const std::string& path : paths)
+            if (!room.empty())
+                rooms[path.substr(path.rfind('/') + 1)] = room;
+    }
+    return rooms;
+}
+
+/// Where the hero of a hero track stands at the time: the place of the action or walk under the play head, else of the
+/// last one before it, else nowhere the cutscene says.
+std::optional<double> HeroAcrossAt(const Json& track, double time) {
+    std::optional<double> across;
+    for (const Clip& clip : ClipsOf(track)) {
+        if (clip.Start > time)
+            break;
+        if (const Json* offset = clip.Asset->Find("PositionOffset"))
+            across = offset->AsArray().front().AsDouble();
+        else if (const Json* path = clip.Asset->Find("PathData"))
+            across = path->At("Points").AsArray().back().At("Offset").AsArray().front().AsDouble();
+    }
+    return across;
+}
+
+/// A cutscene of a quest walks those who speak in it to the room of the quest's slot, so that they are seen there as
+/// they speak, rather than heard from wherever they were; only the prologue's, in the kitchen where the heroes first
+/// come, may leave them where they stand.
+TEST(StoryCutscenes, SpeakersStandInTheRoomOfTheirQuest) {
+    const std::map<std::string, std::string, std::less<>> heroOfSpeaker = {
+        {"Hedgehog", "Tansy"}, {"Cat", "Cat"}, {"Dog", "Dog"}};
+    const auto rooms = RoomOfCutscene();
+    int lines = 0;
+    for (const auto& [name, director] : Cutscenes()) {
+        const auto room = rooms.find(name);
+        if (room == rooms.end())
+            continue;
+        const Json place =
+            Json::Parse(ReadFile(ProjectFolder() / "content/Templates/Rooms" / (room->second + ".json")));
+        const double middle = place.At("position").AsArray().front().AsDouble();
+        const auto& tracks = director.At("Timeline").At("Tracks").AsArray();
+        for (const Json& track : tracks) {
+            const auto hero = heroOfSpeaker.find(track.At("$Type").AsText() == "DialogTrack" ? track.At("Name").AsText()
+                                                                                             : std::string());
+            if (hero == heroOfSpeaker.end())
+                continue;
+            for (const Clip& line : ClipsOf(track)) {
+                ++lines;
+                std::optional<double> across;
+                for (const Json& heroTrack : tracks)
+                    if (heroTrack.At("$Type").AsText() == "HeroControlTrack" &&
+                        heroTrack.At("Hero").AsText() == hero->second)
+                        across = HeroAcrossAt(heroTrack, line.Start);
+                if (!across && !name.starts_with("00_"))
+                    ADD_FAILURE() << name << ": " << hero->first << " speaks at " << line.Start << " s in the "
+                                  << room->second << " from wherever the hero was";
+                else if (across)
+                    // The rooms stand side by side, 6.4 m apart.
+                    EXPECT_LT(std::abs(*across - middle), 3.2)
+                        << name << ": " << hero->first << " speaks at " << line.Start << " s from " << *across
+                        << " m across, outside the " << room->second;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100) << "the quests' cutscenes were not found";
 }
 
 using PlayedCutscenes = ModelTest;

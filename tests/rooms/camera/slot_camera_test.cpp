@@ -78,27 +78,42 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
 }
 
 TEST_F(SlotCameras, APointOutsideThePartOfTheScreenAskedForIsBroughtToItsMiddleAndOneInsideStaysPut) {
-    const auto across = [&](Vector3 point) { return Gallery->WorldToScreenPoint(point).x / 1080.0f; };
-    const Vector3 start = RigLocal();
+    const auto onScreen = [&](Vector3 point) { return Gallery->WorldToScreenPoint(point) / Vector2(1080, 1920); };
     const float zoom = Gallery->GetZoom();
     // In sight: nothing moves.
     const Vector3 seen = Rig->Position() + Rig->Rotation() * Vector3(0, 0, 10);
-    EXPECT_NEAR(across(seen), 0.5f, 0.05f);
+    EXPECT_NEAR(onScreen(seen).x, 0.5f, 0.05f);
+    EXPECT_NEAR(onScreen(seen).y, 0.5f, 0.05f);
     EXPECT_FALSE(Gallery->KeepInView(seen, {0.15f, 0.85f}, 5));
+    EXPECT_FALSE(Gallery->KeepInView(seen, {0.15f, 0.85f}, {0.4f, 0.6f}, 5));
     EXPECT_FALSE(Gallery->IsGliding());
     const struct {
-        float Side;
+        Vector3 Step;
         FloatRange Across;
-    } cases[] = {{4, {0.15f, 0.85f}}, {-4, {0.15f, 0.85f}}, {0, {0.58f, 0.88f}}, {0, {0.12f, 0.42f}}};
-    for (const auto& [side, part] : cases) {
-        const Vector3 point = seen + Vector3(side, 0, 0);
-        EXPECT_FALSE(part.Contains(across(point))) << side;
-        EXPECT_TRUE(Gallery->KeepInView(point, part, 5)) << side;
+        FloatRange Up;
+    } cases[] = {{{4, 0, 0}, {0.15f, 0.85f}, GalleryCamera::AnyHeight},
+                 {{-4, 0, 0}, {0.15f, 0.85f}, GalleryCamera::AnyHeight},
+                 {{}, {0.58f, 0.88f}, GalleryCamera::AnyHeight},
+                 {{}, {0.12f, 0.42f}, GalleryCamera::AnyHeight},
+                 // Up or down the screen within the rig's bounds, alone or with a step across.
+                 {{}, {0.15f, 0.85f}, {0.62f, 0.72f}},
+                 {{}, {0.15f, 0.85f}, {0.4f, 0.5f}},
+                 {{4, 0, 0}, {0.15f, 0.85f}, {0.55f, 0.65f}}};
+    for (const auto& [step, across, up] : cases) {
+        SCOPED_TRACE(testing::PrintToString(step) + " " + testing::PrintToString(across.Center()));
+        const Vector3 point = seen + step;
+        const Vector3 rig = RigLocal();
+        const Vector2 before = onScreen(point);
+        EXPECT_FALSE(across.Contains(before.x) && up.Contains(before.y));
+        EXPECT_TRUE(Gallery->KeepInView(point, across, up, 5));
         RunSeconds(3);
         EXPECT_FALSE(Gallery->IsGliding());
-        EXPECT_NEAR(across(point), part.Center(), 0.02f) << side << " " << part.Center();
-        // Across only: the height and the zoom stay.
-        EXPECT_NEAR(RigLocal().y, start.y, 1e-3f);
+        const Vector2 after = onScreen(point);
+        // Brought to the middle of what it stood outside, and left where it stood along the other.
+        EXPECT_NEAR(after.x, across.Contains(before.x) ? before.x : across.Center(), 0.02f);
+        EXPECT_NEAR(after.y, up.Contains(before.y) ? before.y : up.Center(), 0.02f);
+        if (up.Contains(before.y))
+            EXPECT_NEAR(RigLocal().y, rig.y, 1e-3f);
         EXPECT_NEAR(Gallery->GetZoom(), zoom, 1e-3f);
     }
 }
