@@ -97,6 +97,7 @@ Task<> Application::Initialize() {
     HUD::Initialize(_worldView->Camera()->Camera());
     TracePart("World and HUD");
     ShowLaunchScreen();
+    ReadAheadLoading();
     TracePart("Launch screen made");
     SubscribeToGameEvents();
     New<RotationTaskGroup>("subscriptionEventRotationGroup")->Rotate();
@@ -118,6 +119,8 @@ Task<> Application::Initialize() {
         _startTrace->Follow(loading, _launchScreen);
 
     co_await initialization->RunAsync();
+    _textsReadAhead.clear();
+    _bankAtlasReadAhead = {};
     ApplicationState::MarkInitComplete();
 }
 

@@ -3,10 +3,16 @@
 #include <initializer_list>
 
 #include "core/queues/initialization_queue.h"
+#include "engine/assets/asset_handle.h"
 #include "engine/scene/component.h"
 #include "runtime/types/container.h"
 #include "runtime/values/guid.h"
 #include "ui/visibility/elements_controller.h"
+
+namespace Engine {
+class SpriteAtlas;
+class TextAsset;
+} // namespace Engine
 
 namespace TansyBrook {
 
@@ -85,6 +91,7 @@ private:
     Task<> RestoreLanguage();
     void RegisterWindowResolvers();
     void ShowLaunchScreen();
+    void ReadAheadLoading();
     void FollowLoading(const Queue& loading);
     void ReportLoadingStep(const std::string& name);
     /// No window was shown or hidden since the queue's "Save Windows Visibility Mark".
@@ -155,6 +162,10 @@ private:
     /// Hides the main screen's elements while the quest player plays.
     ChangeVisibilityScope _questElements;
     Task<> _timeSync;
+    /// What the Loading queue's later steps read, read ahead while the first frames are drawn and held until the start
+    /// is done, so that each of those steps finds its files loaded instead of waiting a frame for them.
+    std::vector<AssetHandle<TextAsset>> _textsReadAhead;
+    AssetHandle<SpriteAtlas> _bankAtlasReadAhead;
     Weak<LaunchScreen> _launchScreen;
     Queue _playCore;
     Queue _startCore;

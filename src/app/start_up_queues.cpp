@@ -18,7 +18,10 @@
 #include "defs/ab_tests/ab_tests_data.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/start_up_steps.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/text_asset.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "features/changelog/changelog_task.h"
 #include "features/daily_bonus/daily_bonus_steps.h"
 #include "features/piggy_bank/piggy_bank_controller.h"
@@ -59,6 +62,22 @@
 #include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
+namespace {
+
+constexpr const char* BankAtlas = "Atlas/Bank";
+/// The label of the full text tables, which the localization loader's content part loads.
+constexpr const char* TextTables = "Localization";
+
+} // namespace
+
+/// The steps of Loading that wait for a file each take a frame of their own to get it. Those whose files do not depend
+/// on what earlier steps find have them read now, side by side with the first frames; a faulty file is still reported
+/// by its own step, which reads it again.
+void Application::ReadAheadLoading() {
+    Assets& assets = Assets::Current();
+    _textsReadAhead = assets.StartLoadAll<TextAsset>(TextTables);
+    _bankAtlasReadAhead = assets.LoadAsync<SpriteAtlas>(BankAtlas);
+}
 
 void Application::Funnel(std::initializer_list<FunnelEventKey> steps) const {
     SendLaunchFunnel(*_funnels, steps);
@@ -97,7 +116,7 @@ Application::Queue Application::CreateLoadingQueue() {
     queue->Add<LoadLocalizationTask>(_localizationLoader.Get());
     queue->Add<InitializeSupportServiceIfNeededTask>();
     queue->Add<LoadAtlasTask>("Atlas/Common");
-    queue->Add<LoadAtlasTask>("Atlas/Bank");
+    queue->Add<LoadAtlasTask>(BankAtlas);
     queue->Add<StartBundlesBackgroundPreloadTask>();
     queue->Add<AskGdprTask>();
     queue->Add<AskIdfaOnStartTask>();

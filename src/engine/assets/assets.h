@@ -53,12 +53,20 @@ public:
     }
     template <class T>
     Task<std::vector<Ref<T>>> LoadAllAsync(std::string label) {
-        const std::vector<Ref<AssetOperation>> operations = StartLoads(TypeId::Of<T>(), label);
+        const std::vector<AssetHandle<T>> handles = StartLoadAll<T>(label);
         std::vector<Ref<T>> assets;
-        assets.reserve(operations.size());
-        for (const Ref<AssetOperation>& operation : operations)
-            assets.push_back(co_await AssetHandle<T>(operation).GetTask());
+        assets.reserve(handles.size());
+        for (const AssetHandle<T>& handle : handles)
+            assets.push_back(co_await handle.GetTask());
         co_return assets;
+    }
+    /// Starts reading every T with that label on other threads, each handle as LoadAsync gives it.
+    template <class T>
+    std::vector<AssetHandle<T>> StartLoadAll(std::string_view label) {
+        std::vector<AssetHandle<T>> handles;
+        for (Ref<AssetOperation>& operation : StartLoads(TypeId::Of<T>(), label))
+            handles.emplace_back(std::move(operation));
+        return handles;
     }
 
     /// Where the assets of any class with that key are or, when there are none, those with that label.
