@@ -4,6 +4,7 @@
 
 #include "../tests/support/temp_folder.h"
 #include "adventures/character/adventure_character_controller.h"
+#include "adventures/controller/level_view.h"
 #include "bake/adventure_level_step.h"
 #include "bench_game.h"
 #include "core/service_locator.h"
@@ -147,9 +148,10 @@ void AdventureFrame(benchmark::State& state) {
     game.OpenAdventure(std::string(LevelId));
     game.EnterAdventure();
     const Vector2 size = Screen::Size();
-    // Two places of the open ground on either side of the start, which the first view shows below the middle of the
-    // screen, tapped in turn so that the hedgehog keeps walking.
-    const Vector2 places[] = {size * Vector2(0.25f, 0.3f), size * Vector2(0.75f, 0.3f)};
+    // Two places of the open ground on either side of the start, at the height of the screen where the first view shows
+    // the hedgehog, tapped in turn so that she keeps walking.
+    const float height = (1 + CharacterViewHeight) / 2;
+    const Vector2 places[] = {size * Vector2(0.25f, height), size * Vector2(0.75f, height)};
     const Ref<AdventureCharacterController> hedgehog = ServiceLocatorHack::Resolve<AdventureCharacterController>();
     const Vector3 start = hedgehog->Node()->Position();
     float farthest = 0;

@@ -1274,10 +1274,10 @@ CELL_WIDTH, ROW_DEPTH, PIXELS_ACROSS, PIXELS_DEEP, SCREEN_DEEP = 1.73, 1.5, 52, 
 ENERGY, DYNAMITE = 0, 4
 ITEMS = {"Wood": 1, "Fuel": 9, "Apple": 6}
 SCREEN_MIDDLE = 270, 480
-# A start puts the hedgehog below the middle of the screen, by a little more than a third of half its height, so that
-# the player sees more of the ground ahead of her: the middle shows a point that much deeper in the map. Half the
-# screen's width shows this much of the map across.
-HEDGEHOG_LEAD, HALF_ACROSS = 0.36 * SCREEN_MIDDLE[1] / SCREEN_DEEP, SCREEN_MIDDLE[0] / PIXELS_ACROSS
+# A start puts the hedgehog just below the middle of the screen, by about an eighth of half its height, so that the open
+# ground round her holds the middle: the middle shows a point that much deeper in the map. Half the screen's width
+# shows this much of the map across.
+HEDGEHOG_LEAD, HALF_ACROSS = 0.12 * SCREEN_MIDDLE[1] / SCREEN_DEEP, SCREEN_MIDDLE[0] / PIXELS_ACROSS
 # The obstacles of the open ground and of the wood beyond the signpost, in the order the player clears them: each two
 # cells or more from the one before, as the bubbles that a tap shows over its neighbours stay up. The last two logs give
 # the rest of the wood for the bridge.

@@ -1,5 +1,5 @@
 // A level's view is a place the world camera looks from: its pan and zoom keep the view over the level's painted
-// ground, and its first view shows the character below the middle of the screen with the way ahead above it.
+// ground, and its first view shows the character just below the middle of the screen with the way ahead above it.
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
@@ -66,12 +66,12 @@ TEST_F(AdventureLevelCameraTest, TheViewStaysOverTheMap) {
         << "the level's camera pans within the ground";
     const Vector3 first = Map()->CellToWorld({0, 0, 0});
     const Vector3 last = Map()->CellToWorld(Last);
-    // The view is some six units across and sees the character a few units before the middle, so the camera may look
-    // at neither the edges of the map nor its first and last rows.
+    // The view is some six units across and sees the character a little before the middle, so the camera may look at
+    // neither the edges of the map nor its first and last rows.
     EXPECT_GT(LowCorner().x, first.x + 2) << "the map's left side stays on the screen";
     EXPECT_LT(HighCorner().x, last.x - 2) << "and its right side";
-    EXPECT_GT(LowCorner().z, first.z + 1) << "the first row is seen below the middle";
-    EXPECT_LT(HighCorner().z, last.z - 1) << "and so is the last";
+    EXPECT_GT(LowCorner().z, first.z + 0.5f) << "the first row is seen below the middle";
+    EXPECT_LT(HighCorner().z, last.z - 0.5f) << "and so is the last";
     EXPECT_GT(Bounds()->BoundsSize.x, 4) << "the camera pans across the map";
     EXPECT_GT(Bounds()->BoundsSize.y, 4) << "and along it";
 }
@@ -80,7 +80,7 @@ TEST_F(AdventureLevelCameraTest, TheFirstViewShowsTheWayAhead) {
     const Vector3 start = Map()->CellToWorld({Last.x / 2, 0, 0});
     const Vector3 focus = FocusForCharacter(*Camera(), start);
     EXPECT_NEAR(focus.x, start.x, 1e-3f);
-    EXPECT_GT(focus.z, start.z + 1) << "the camera looks ahead of a character on the first row";
+    EXPECT_GT(focus.z, start.z + 0.5f) << "the camera looks ahead of a character on the first row";
     EXPECT_NEAR(focus.z, LowCorner().z, 1e-3f) << "which is as far back as it looks";
 
     const Vector3 corner = FocusForCharacter(*Camera(), Map()->CellToWorld(Last));
