@@ -216,6 +216,7 @@ Task<> PreviewSlotCommand::Execute() {
         camera = _slotView->Node()->GetComponent<ISlotCameraBehaviour>();
         if (!camera)
             throw std::runtime_error("The slot '" + _slot->Id() + "' has no camera to preview it with.");
+        camera->SetViewArea(AreaLeftInSight(*window->Node()));
         co_await camera->SetFocusedAsync(true, token);
         if (_slotView->IsItemCachingAvailable())
             _slotView->CacheItems();

@@ -61,7 +61,8 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
     slot.SetFocusedAsync(true);
     Await(focus);
     EXPECT_FALSE(Gallery->IsGliding());
-    EXPECT_TRUE(Gallery->CompoundCam->Enabled());
+    // Navigation stays off while the slot is focused, so that nothing pulls the camera off it.
+    EXPECT_FALSE(Gallery->CompoundCam->Enabled());
 
     // It stands back at the zoom's depth, inside the rectangle it may see, rather than in the slot.
     const CameraRectBounds& soft = *Rig->GetComponent<CameraRectBounds>();
@@ -71,9 +72,12 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
     EXPECT_GT(glm::distance(Rig->Position(), slot.CalculateZoomPoint()), 4);
 
     const Vector3 arrived = Rig->Position();
+    RunFrames(10);
+    EXPECT_EQ(Rig->Position(), arrived);
     Await(slot.SetFocusedAsync(false));
     RunFrames(10);
     EXPECT_FALSE(slot.IsFocused());
+    EXPECT_TRUE(Gallery->CompoundCam->Enabled());
     EXPECT_EQ(Rig->Position(), arrived);
 }
 
