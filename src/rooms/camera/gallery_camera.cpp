@@ -40,6 +40,15 @@ void GalleryCamera::FocusTo(Vector3 point) {
         Node()->SetPosition(point + forward * -distance);
 }
 
+void GalleryCamera::StandAt(Vector3 position) {
+    if (IsGliding()) {
+        _moveTweener.Kill();
+        _moveTweener = {};
+        SetEnabled(!_isHeld);
+    }
+    Node()->SetPosition(position);
+}
+
 Vector3 GalleryCamera::Clamp(Vector3 point, float zoom) const {
     if (!SoftBounds)
         return point;

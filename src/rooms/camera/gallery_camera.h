@@ -22,6 +22,8 @@ public:
     Vector3 GetWorldPosition() const { return Node()->Position(); }
     /// Slides the camera at its height so that it looks at the point; bounds do not apply.
     void FocusTo(Vector3 point);
+    /// Stops a glide and stands the rig there at once; bounds do not apply.
+    void StandAt(Vector3 position);
     void SetWorldPosition(Vector3 point, float zoom);
     /// Nothing without soft bounds.
     void SetZoom(float zoom);

@@ -86,14 +86,35 @@ void TweenSlotCameraBehaviour::Refocus() {
         Glide();
 }
 
+void TweenSlotCameraBehaviour::Hold() {
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    _before = gallery->GetWorldPosition();
+    _beforeZoom = gallery->GetZoom();
+    gallery->SetHeld(true);
+}
+
 void TweenSlotCameraBehaviour::SetFocused(bool focused) {
     if (focused == _isFocused)
         return;
     _isFocused = focused;
-    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
-    gallery->SetHeld(focused);
-    if (focused)
+    if (focused) {
+        Hold();
         Glide();
+        return;
+    }
+    // At once, as the player's own zoom, the camera still over the slot.
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    gallery->StandAt(gallery->Clamp(gallery->GetWorldPosition(), _beforeZoom));
+    gallery->SetHeld(false);
+}
+
+void TweenSlotCameraBehaviour::LetGoBack() {
+    if (!_isFocused)
+        return;
+    _isFocused = false;
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    gallery->StandAt(_before);
+    gallery->SetHeld(false);
 }
 
 Task<> TweenSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken token) {
@@ -101,9 +122,14 @@ Task<> TweenSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken
         co_return;
     _isFocused = focused;
     try {
-        ServiceLocatorHack::Resolve<GalleryCamera>()->SetHeld(focused);
-        if (!focused)
+        const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+        if (!focused) {
+            // Backs out to the player's own zoom, still over the slot; navigation comes back once it is there.
+            gallery->MoveTo(gallery->GetWorldPosition(), _beforeZoom, FocusSpeed);
+            gallery->SetHeld(false);
             co_return;
+        }
+        Hold();
         auto ended = std::make_shared<bool>(false);
         Glide([ended] { *ended = true; });
         co_await WasCancelled(WaitUntil([ended] { return *ended; }, token));

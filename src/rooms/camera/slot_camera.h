@@ -26,6 +26,8 @@ public:
     /// The part of the screen (pixels from its lower left corner) that a window over the room leaves in sight, where
     /// the slot is to be framed whole; none for the whole screen.
     virtual void SetViewArea(std::optional<Rect> area) { (void)area; }
+    /// Lets go at once and puts the camera back where it stood before the focus, for a cutscene that takes it over.
+    virtual void LetGoBack() { SetFocused(false); }
 };
 
 /// Switches on a virtual camera placed for the slot and lets the brain blend to it. While the camera moves, the main
@@ -48,7 +50,8 @@ private:
 };
 
 /// Glides the gallery camera to frame the item the slot shows whole, in the part of the screen left in sight, from
-/// within the camera's soft bounds. Letting go leaves the camera where it is.
+/// within the camera's soft bounds, and holds it there. Let go, it backs out to the zoom it had, still over the slot:
+/// at once, or by the asynchronous call in a glide that it does not wait for.
 class TweenSlotCameraBehaviour final : public Component, public ISlotCameraBehaviour {
 public:
     bool IsFocused() const override { return _isFocused; }
@@ -61,6 +64,7 @@ public:
     Vector3 CalculateZoomPoint() const { return CalculateBounds().Center(); }
     void Refocus() override;
     void SetViewArea(std::optional<Rect> area) override { _viewArea = area; }
+    void LetGoBack() override;
 
     /// The zoom it frames at when the slot fits there whole; nearer or farther only when it does not.
     static constexpr float FocusZoom = 0.8f;
@@ -71,8 +75,13 @@ public:
 private:
     void Glide(std::function<void()> onComplete = {}) const;
 
+    void Hold();
+
     bool _isFocused = false;
     std::optional<Rect> _viewArea;
+    /// Where the rig stood, and at what zoom, as the focus began.
+    Vector3 _before{0};
+    float _beforeZoom = 0;
 };
 
 } // namespace TansyBrook

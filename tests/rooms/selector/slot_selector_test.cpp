@@ -356,7 +356,8 @@ protected:
 };
 
 // At either size, every slot of every room, the bedroom and the porch at the cottage's two ends among them, is framed
-// whole above the sheet and below the controls at the top as its selector opens, once the camera has come to rest.
+// whole above the sheet and below the controls at the top with each item its sheet lists, once the camera has come to
+// rest.
 TEST_F(SlotFramingTest, EverySlotIsFramedWholeInTheViewThatTheSheetLeaves) {
     const Ref<GalleryCamera> gallery = Resolve<WorldView>()->Camera();
     std::vector<std::string> framed;
@@ -366,26 +367,41 @@ TEST_F(SlotFramingTest, EverySlotIsFramedWholeInTheViewThatTheSheetLeaves) {
         for (const Ref<RoomView>& room : Resolve<WorldView>()->GetViews())
             for (const Ref<SlotView>& view : room->SlotViews()) {
                 const std::string where = fmt::format("{} at {}x{}", view->SlotData()->Id(), size.x, size.y);
-                const Task<bool> upgrade =
-                    Resolve<CommandExecutor>()->ExecuteAsync<StartSlotUpgradingCommand>(view->SlotData());
+                // As the shop opens it, so that the sheet lists every item the slot sells.
+                const Task<bool> upgrade = Resolve<CommandExecutor>()->ExecuteAsync<StartSlotUpgradingCommand>(
+                    view->SlotData(), Ref<SlotItemDef>(), true);
                 RunUntil([] { return Selector() && Selector()->State() == VisibilityState::Visible; });
-                // A slot with only its old piece tries another item a moment later, and the camera follows it.
-                RunSeconds(SlotSelectorWindow::RandomItemSelectionDelay + 0.2);
-                RunUntil([&] { return !gallery->IsGliding(); });
-
                 const Ref<SceneObject> window = Selector()->Node();
                 const float low = ScreenRectOf(*window->Find("Sheet")).Max().y;
                 const float high =
                     std::min(ScreenRectOf(*window->Find("Back")).y, ScreenRectOf(*window->Find("Furnished")).y);
-                const Bounds box = view->Node()->GetComponent<TweenSlotCameraBehaviour>()->CalculateBounds();
-                Vector2 min = gallery->WorldToScreenPoint(box.Corner(0)), max = min;
-                for (int corner = 1; corner < 8; ++corner) {
-                    min = glm::min(min, gallery->WorldToScreenPoint(box.Corner(corner)));
-                    max = glm::max(max, gallery->WorldToScreenPoint(box.Corner(corner)));
+                const auto expectFramed = [&] {
+                    const Bounds box = view->Node()->GetComponent<TweenSlotCameraBehaviour>()->CalculateBounds();
+                    Vector2 min = gallery->WorldToScreenPoint(box.Corner(0)), max = min;
+                    for (int corner = 1; corner < 8; ++corner) {
+                        min = glm::min(min, gallery->WorldToScreenPoint(box.Corner(corner)));
+                        max = glm::max(max, gallery->WorldToScreenPoint(box.Corner(corner)));
+                    }
+                    const std::string shown = view->ShownItem() ? view->ShownItem()->Name() : "all its items";
+                    EXPECT_TRUE(min.x >= 0 && max.x <= static_cast<float>(Screen::Width()) && min.y >= low &&
+                                max.y <= high)
+                        << where << " showing " << shown << ": seen from " << min.x << "," << min.y << " to " << max.x
+                        << "," << max.y << ", the view left from " << low << " to " << high << " of " << Screen::Width()
+                        << " wide";
+                };
+                // What the slot shows as the sheet comes in, its old piece at first; then each item the sheet lists,
+                // as the player tries it on, once the one tried on by chance has come.
+                expectFramed();
+                const auto shows = [&](const Ref<SlotItemDef>& item) {
+                    return item && view->ShownItem() && view->ShownItem()->Name() == item->Id && !gallery->IsGliding();
+                };
+                RunUntil([&] { return shows(Selector()->Slot->GetSelectedItem()); });
+                int index = 0;
+                for (const Ref<SlotItem>& item : *Selector()->Slot->Items) {
+                    Pointer::Tap(window->Find(fmt::format("Sheet/Scroll/Items/{}", index++)));
+                    RunUntil([&] { return shows(item->Def); });
+                    expectFramed();
                 }
-                EXPECT_TRUE(min.x >= 0 && max.x <= static_cast<float>(Screen::Width()) && min.y >= low && max.y <= high)
-                    << where << ": seen from " << min.x << "," << min.y << " to " << max.x << "," << max.y
-                    << ", the view left from " << low << " to " << high << " of " << Screen::Width() << " wide";
                 framed.push_back(where);
 
                 Pointer::Tap(window->Find("Back"));
