@@ -88,7 +88,6 @@ void TweenSlotCameraBehaviour::Refocus() {
 
 void TweenSlotCameraBehaviour::Hold() {
     const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
-    _before = gallery->GetWorldPosition();
     _beforeZoom = gallery->GetZoom();
     gallery->SetHeld(true);
 }
@@ -105,15 +104,6 @@ void TweenSlotCameraBehaviour::SetFocused(bool focused) {
     // At once, as the player's own zoom, the camera still over the slot.
     const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
     gallery->StandAt(gallery->Clamp(gallery->GetWorldPosition(), _beforeZoom));
-    gallery->SetHeld(false);
-}
-
-void TweenSlotCameraBehaviour::LetGoBack() {
-    if (!_isFocused)
-        return;
-    _isFocused = false;
-    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
-    gallery->StandAt(_before);
     gallery->SetHeld(false);
 }
 

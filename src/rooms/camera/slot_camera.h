@@ -26,8 +26,6 @@ public:
     /// The part of the screen (pixels from its lower left corner) that a window over the room leaves in sight, where
     /// the slot is to be framed whole; none for the whole screen.
     virtual void SetViewArea(std::optional<Rect> area) { (void)area; }
-    /// Lets go at once and puts the camera back where it stood before the focus, for a cutscene that takes it over.
-    virtual void LetGoBack() { SetFocused(false); }
 };
 
 /// Switches on a virtual camera placed for the slot and lets the brain blend to it. While the camera moves, the main
@@ -64,7 +62,6 @@ public:
     Vector3 CalculateZoomPoint() const { return CalculateBounds().Center(); }
     void Refocus() override;
     void SetViewArea(std::optional<Rect> area) override { _viewArea = area; }
-    void LetGoBack() override;
 
     /// The zoom it frames at when the slot fits there whole; nearer or farther only when it does not.
     static constexpr float FocusZoom = 0.8f;
@@ -79,8 +76,7 @@ private:
 
     bool _isFocused = false;
     std::optional<Rect> _viewArea;
-    /// Where the rig stood, and at what zoom, as the focus began.
-    Vector3 _before{0};
+    /// The zoom the rig had as the focus began.
     float _beforeZoom = 0;
 };
 

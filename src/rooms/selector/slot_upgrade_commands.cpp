@@ -150,11 +150,11 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
             _quests->TryStartQuests();
             _quests->UpdateNewQuests();
             // A cutscene that the item started takes the camera over from here: the slot's camera lets go at once,
-            // and the cutscene starts from the view the player had before the close-up.
+            // and the cutscene starts at the player's own zoom.
             if (_playback->IsPlaying()) {
                 if (const Ref<ISlotCameraBehaviour> camera =
                         std::exchange(_context->ActivatedSlotCameraBehaviour, nullptr))
-                    camera->LetGoBack();
+                    camera->SetFocused(false);
                 if (_galleryCamera)
                     _galleryCamera->SyncWithVirtualCamera();
             }
