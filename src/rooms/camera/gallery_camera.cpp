@@ -1,5 +1,10 @@
 #include "rooms/camera/gallery_camera.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "camera/navigation/bounds_behaviours.h"
 #include "camera/navigation/scene_bounds.h"
 #include "camera/navigation/world_camera_behaviour.h"
@@ -7,6 +12,7 @@
 #include "engine/cameras/camera_brain.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/events/event_data.h"
 #include "rooms/camera/shaker.h"
 #include "runtime/types/describe.h"
@@ -34,6 +40,15 @@ void GalleryCamera::FocusTo(Vector3 point) {
         Node()->SetPosition(point + forward * -distance);
 }
 
+void GalleryCamera::StandAt(Vector3 position) {
+    if (IsGliding()) {
+        _moveTweener.Kill();
+        _moveTweener = {};
+        SetEnabled(!_isHeld);
+    }
+    Node()->SetPosition(position);
+}
+
 Vector3 GalleryCamera::Clamp(Vector3 point, float zoom) const {
     if (!SoftBounds)
         return point;
@@ -42,6 +57,66 @@ Vector3 GalleryCamera::Clamp(Vector3 point, float zoom) const {
     local.z = SoftBounds->DepthRange.Lerp(zoom);
     local = SoftBounds->ClampLocalPosition(local);
     return parent ? parent->TransformPoint(local) : local;
+}
+
+GalleryCamera::Framing GalleryCamera::Frame(const Bounds& box, Rect area, float zoom) const {
+    const Ref<ICamera> camera = Camera();
+    const Vector2 screen(Screen::Size());
+    if (!SoftBounds || !camera || !camera->RealCamera() || camera->RealCamera()->Orthographic || screen.x <= 0 ||
+        screen.y <= 0)
+        return {Clamp(box.Center(), zoom), zoom};
+    // The rig looks along its parent's depth, so in the parent's space a point at depth d in front of the rig is seen
+    // at (p - rig) / (2 d tan) across the screen's height from its middle, and across its width with the aspect.
+    const Ref<SceneObject> parent = Node()->Parent();
+    const auto local = [&](Vector3 point) { return parent ? parent->InverseTransformPoint(point) : point; };
+    std::array<Vector3, 8> corners{};
+    for (int index = 0; index < 8; ++index)
+        corners[index] = local(box.Corner(index));
+    const Vector3 middle = local(box.Center());
+    const float tangent = std::tan(glm::radians(camera->FieldOfView() * 0.5f));
+    const Vector2 scale{2 * tangent * camera->Aspect(), 2 * tangent};
+    const Vector2 low = area.Min() / screen - 0.5f, high = area.Max() / screen - 0.5f;
+    const CameraRectBounds& bounds = *SoftBounds;
+
+    // The rig's places at one zoom that show every corner inside the area and keep within the bounds, as a range
+    // along each axis; none when the ranges are empty.
+    const auto place = [&](float tryZoom) -> std::optional<Vector3> {
+        const float depth = bounds.DepthRange.Lerp(tryZoom);
+        Vector3 rig{0, 0, depth};
+        for (const int axis : {0, 1}) {
+            FloatRange seen{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+            for (const Vector3& corner : corners) {
+                const float span = (corner.z - depth) * scale[axis];
+                if (span <= 0)
+                    return std::nullopt;
+                seen.Min = std::max(seen.Min, corner[axis] - high[axis] * span);
+                seen.Max = std::min(seen.Max, corner[axis] - low[axis] * span);
+            }
+            const float halfHeight = (bounds.PlaneDistance - depth) * tangent;
+            const FloatRange within = axis == 0 ? bounds.HorizontalRange.Expanded(-halfHeight * camera->Aspect())
+                                                : bounds.VerticalRange.Expanded(-halfHeight);
+            const FloatRange allowed{std::max(seen.Min, within.Min), std::min(seen.Max, within.Max)};
+            if (allowed.Min > allowed.Max)
+                return std::nullopt;
+            const float centred = middle[axis] - (low[axis] + high[axis]) * 0.5f * (middle.z - depth) * scale[axis];
+            rig[axis] = allowed.Clamp(centred);
+        }
+        return rig;
+    };
+    // The zoom asked for first, then others nearer and farther in turn.
+    constexpr float Step = 0.025f;
+    for (int step = 0; step <= static_cast<int>(1 / Step); ++step)
+        for (const float sign : {-1.0f, 1.0f}) {
+            const float tryZoom = zoom + sign * Step * static_cast<float>(step);
+            if ((step == 0 && sign > 0) || tryZoom < 0 || tryZoom > 1)
+                continue;
+            if (const std::optional<Vector3> rig = place(tryZoom))
+                return {parent ? parent->TransformPoint(*rig) : *rig, tryZoom};
+        }
+    const float depth = bounds.DepthRange.Lerp(zoom);
+    const Vector2 shift = (low + high) * 0.5f * (middle.z - depth) * scale;
+    const Vector3 rig = bounds.ClampLocalPosition({middle.x - shift.x, middle.y - shift.y, depth});
+    return {parent ? parent->TransformPoint(rig) : rig, zoom};
 }
 
 void GalleryCamera::SetWorldPosition(Vector3 point, float zoom) {
@@ -71,10 +146,16 @@ void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function
     const float duration = glm::length(target - GetWorldPosition()) / speed;
     _moveTweener = Tweens::Move(Node(), target, duration).OnComplete(this, [this, onComplete] {
         _moveTweener = {};
-        SetEnabled(true);
+        SetEnabled(!_isHeld);
         if (onComplete)
             onComplete();
     });
+}
+
+void GalleryCamera::SetHeld(bool held) {
+    _isHeld = held;
+    if (!IsGliding())
+        SetEnabled(!held);
 }
 
 bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, FloatRange up, float speed) {

@@ -23,6 +23,8 @@ public:
     Vector3 GetWorldPosition() const { return Node()->Position(); }
     /// Slides the camera at its height so that it looks at the point; bounds do not apply.
     void FocusTo(Vector3 point);
+    /// Stops a glide and stands the rig there at once; bounds do not apply.
+    void StandAt(Vector3 position);
     void SetWorldPosition(Vector3 point, float zoom);
     /// Nothing without soft bounds.
     void SetZoom(float zoom);
@@ -32,6 +34,10 @@ public:
     /// At `speed` world units a second. A newer glide stops this one, whose callback then never runs.
     void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete = {});
     bool IsGliding() const { return _moveTweener.IsActive(); }
+    /// While held, user navigation stays off after a glide too, so that neither the pan's inertia nor the spring of
+    /// the zoom and the scene's bounds takes the rig from where the glide left it; let go, they take it back.
+    void SetHeld(bool held);
+    bool IsHeld() const { return _isHeld; }
     /// Glides across, at the camera's height and zoom, until the point stands in the middle of `across` (fractions of
     /// the screen's width from its left), when it stands outside it; says whether it glides.
     bool KeepInView(Vector3 point, FloatRange across, float speed) {
@@ -48,6 +54,16 @@ public:
     void SyncWithVirtualCamera();
     /// Within the soft bounds, at the zoom's depth.
     Vector3 Clamp(Vector3 point, float zoom) const;
+
+    /// Where the rig stands, and at what zoom, to show a box whole.
+    struct Framing {
+        Vector3 Point;
+        float Zoom = 0;
+    };
+    /// Shows the whole box inside `area` (pixels from the screen's lower left corner) from within the soft bounds, at
+    /// the zoom nearest `zoom` that can, the box as near the middle of the area as the bounds allow. A box that no zoom
+    /// shows whole there is brought towards the middle of the area at `zoom`, as far as the bounds allow.
+    Framing Frame(const Bounds& box, Rect area, float zoom) const;
     /// Does nothing on a rig without a shaker.
     void Shake();
 
@@ -57,6 +73,7 @@ public:
 
 private:
     Tweener _moveTweener;
+    bool _isHeld = false;
 };
 
 /// Turns the pointer over the room into navigation: a one-finger drag pans, the wheel zooms, and lifting the last

@@ -1,10 +1,12 @@
 #include "rooms/camera/slot_camera.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/logging/log.h"
 #include "core/service_locator.h"
 #include "engine/cameras/camera_brain.h"
+#include "engine/host/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "main_screen/visibility/visibility_resolver.h"
@@ -51,7 +53,7 @@ Task<> VirtualSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationTok
     }
 }
 
-Vector3 TweenSlotCameraBehaviour::CalculateZoomPoint() const {
+Bounds TweenSlotCameraBehaviour::CalculateBounds() const {
     std::vector<Ref<Renderer>> renderers = Node()->GetComponentsInChildren<Renderer>();
     // A slot that shows nothing yet is framed by all the items it can show.
     if (renderers.empty())
@@ -64,20 +66,45 @@ Vector3 TweenSlotCameraBehaviour::CalculateZoomPoint() const {
         bounds.Encapsulate(each.Min);
         bounds.Encapsulate(each.Max);
     }
-    return bounds.Center();
+    return bounds;
+}
+
+void TweenSlotCameraBehaviour::Glide(std::function<void()> onComplete) const {
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    const Rect area =
+        _viewArea.value_or(Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+    // A little paper round the slot, so that it touches neither the window over the room nor the screen's edges.
+    const float margin =
+        std::min(FrameMargin * static_cast<float>(Screen::Height()), std::min(area.width, area.height) / 4);
+    const Rect inside{area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
+    const GalleryCamera::Framing framing = gallery->Frame(CalculateBounds(), inside, FocusZoom);
+    gallery->MoveTo(framing.Point, framing.Zoom, FocusSpeed, std::move(onComplete));
 }
 
 void TweenSlotCameraBehaviour::Refocus() {
     if (_isFocused)
-        ServiceLocatorHack::Resolve<GalleryCamera>()->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed);
+        Glide();
+}
+
+void TweenSlotCameraBehaviour::Hold() {
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    _beforeZoom = gallery->GetZoom();
+    gallery->SetHeld(true);
 }
 
 void TweenSlotCameraBehaviour::SetFocused(bool focused) {
     if (focused == _isFocused)
         return;
     _isFocused = focused;
-    if (focused)
-        ServiceLocatorHack::Resolve<GalleryCamera>()->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed);
+    if (focused) {
+        Hold();
+        Glide();
+        return;
+    }
+    // At once, as the player's own zoom, the camera still over the slot.
+    const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
+    gallery->StandAt(gallery->Clamp(gallery->GetWorldPosition(), _beforeZoom));
+    gallery->SetHeld(false);
 }
 
 Task<> TweenSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken token) {
@@ -86,10 +113,15 @@ Task<> TweenSlotCameraBehaviour::SetFocusedAsync(bool focused, CancellationToken
     _isFocused = focused;
     try {
         const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
-        if (!focused)
+        if (!focused) {
+            // Backs out to the player's own zoom, still over the slot; navigation comes back once it is there.
+            gallery->MoveTo(gallery->GetWorldPosition(), _beforeZoom, FocusSpeed);
+            gallery->SetHeld(false);
             co_return;
+        }
+        Hold();
         auto ended = std::make_shared<bool>(false);
-        gallery->MoveTo(CalculateZoomPoint(), FocusZoom, FocusSpeed, [ended] { *ended = true; });
+        Glide([ended] { *ended = true; });
         co_await WasCancelled(WaitUntil([ended] { return *ended; }, token));
     } catch (const std::exception& error) {
         Log::Exception(error);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/cameras/virtual_camera.h"
+#include "engine/render/mesh.h"
 #include "runtime/tasks/task.h"
 #include "runtime/types/inject.h"
 #include "runtime/values/math.h"
@@ -19,6 +23,9 @@ public:
     virtual Task<> SetFocusedAsync(bool focused, CancellationToken token = {}) = 0;
     /// While focused, frames what the slot shows now, once it has changed its item.
     virtual void Refocus() {}
+    /// The part of the screen (pixels from its lower left corner) that a window over the room leaves in sight, where
+    /// the slot is to be framed whole; none for the whole screen.
+    virtual void SetViewArea(std::optional<Rect> area) { (void)area; }
 };
 
 /// Switches on a virtual camera placed for the slot and lets the brain blend to it. While the camera moves, the main
@@ -40,7 +47,9 @@ private:
     bool _isFocused = false;
 };
 
-/// Glides the gallery camera to the middle of the item the slot shows. Letting go leaves the camera where it is.
+/// Glides the gallery camera to frame the item the slot shows whole, in the part of the screen left in sight, from
+/// within the camera's soft bounds, and holds it there. Let go, it backs out to the zoom it had, still over the slot:
+/// at once, or by the asynchronous call in a glide that it does not wait for.
 class TweenSlotCameraBehaviour final : public Component, public ISlotCameraBehaviour {
 public:
     bool IsFocused() const override { return _isFocused; }
@@ -48,16 +57,27 @@ public:
     void SetFocused(bool focused) override;
     /// A cancelled token ends the wait at once, while the glide goes on.
     Task<> SetFocusedAsync(bool focused, CancellationToken token = {}) override;
-    /// The middle of the box round what the slot shows, or round all its items while it shows none; throws when it
-    /// has no art.
-    Vector3 CalculateZoomPoint() const;
+    /// The box round what the slot shows, or round all its items while it shows none; throws when it has no art.
+    Bounds CalculateBounds() const;
+    Vector3 CalculateZoomPoint() const { return CalculateBounds().Center(); }
     void Refocus() override;
+    void SetViewArea(std::optional<Rect> area) override { _viewArea = area; }
 
+    /// The zoom it frames at when the slot fits there whole; nearer or farther only when it does not.
     static constexpr float FocusZoom = 0.8f;
+    /// The paper kept round the slot, as a share of the screen's height.
+    static constexpr float FrameMargin = 0.02f;
     static constexpr float FocusSpeed = 5;
 
 private:
+    void Glide(std::function<void()> onComplete = {}) const;
+
+    void Hold();
+
     bool _isFocused = false;
+    std::optional<Rect> _viewArea;
+    /// The zoom the rig had as the focus began.
+    float _beforeZoom = 0;
 };
 
 } // namespace TansyBrook

@@ -15,6 +15,7 @@
 #include "model/scenes/locations_data.h"
 #include "notices/meta_notices.h"
 #include "rooms/camera/slot_camera.h"
+#include "rooms/selector/slot_preview_window.h"
 #include "rooms/selector/slot_selector_contexts.h"
 #include "rooms/views/rooms_controller.h"
 #include "rooms/views/slot_view.h"
@@ -138,8 +139,10 @@ Task<std::optional<UpgradeWindowResult>> SlotSelectorWindow::DisplayAsync(Cancel
             // In the testers' marketing mode the camera stays where it is.
             _context->ActivatedSlotCameraBehaviour =
                 CheatMode::IsForMarketing() ? nullptr : _slotView->Node()->GetComponent<ISlotCameraBehaviour>();
-            if (const Ref<ISlotCameraBehaviour> camera = _context->ActivatedSlotCameraBehaviour)
+            if (const Ref<ISlotCameraBehaviour> camera = _context->ActivatedSlotCameraBehaviour) {
+                camera->SetViewArea(AreaLeftInSight(*Node(), {"Back", "Furnished"}));
                 co_await camera->SetFocusedAsync(true, token);
+            }
         }
         if (_context->TargetItemDef)
             Slot->SelectedItem(_context->TargetItemDef->Id);

@@ -149,13 +149,14 @@ Task<> StartSlotUpgradingCommand::InstallItem(Ref<ISlotUpgradeWindow> window, Re
             _mapPins->Update();
             _quests->TryStartQuests();
             _quests->UpdateNewQuests();
-            // A cutscene that the item started takes the camera over from here: the slot's camera lets go at once.
+            // A cutscene that the item started takes the camera over from here: the slot's camera lets go at once,
+            // and the cutscene starts at the player's own zoom.
             if (_playback->IsPlaying()) {
-                if (_galleryCamera)
-                    _galleryCamera->SyncWithVirtualCamera();
                 if (const Ref<ISlotCameraBehaviour> camera =
                         std::exchange(_context->ActivatedSlotCameraBehaviour, nullptr))
                     camera->SetFocused(false);
+                if (_galleryCamera)
+                    _galleryCamera->SyncWithVirtualCamera();
             }
         } catch (const std::exception& error) {
             Log::Exception(error);
@@ -175,10 +176,10 @@ Task<> StartSlotUpgradingCommand::ReturnCamera(Ref<ISlotUpgradeWindow> window, b
         } else {
             // A first decoration: the selector closes at once and the camera stays on the new item.
             co_await window->CloseAsync(true);
-            if (_galleryCamera)
-                _galleryCamera->SyncWithVirtualCamera();
             if (const Ref<ISlotCameraBehaviour> camera = std::exchange(_context->ActivatedSlotCameraBehaviour, nullptr))
                 camera->SetFocused(false);
+            if (_galleryCamera)
+                _galleryCamera->SyncWithVirtualCamera();
         }
     } catch (const std::exception& error) {
         Log::Exception(error);
@@ -216,6 +217,7 @@ Task<> PreviewSlotCommand::Execute() {
         camera = _slotView->Node()->GetComponent<ISlotCameraBehaviour>();
         if (!camera)
             throw std::runtime_error("The slot '" + _slot->Id() + "' has no camera to preview it with.");
+        camera->SetViewArea(AreaLeftInSight(*window->Node()));
         co_await camera->SetFocusedAsync(true, token);
         if (_slotView->IsItemCachingAvailable())
             _slotView->CacheItems();

@@ -42,8 +42,9 @@ protected:
     Weak<CameraBrain> Brain = Rig->GetComponent<CameraBrain>();
 };
 
-TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) {
+TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndHoldsUntilReleasedBackToItsZoom) {
     TweenSlotCameraBehaviour& slot = *Root->Find("FarSlot")->GetComponent<TweenSlotCameraBehaviour>();
+    const float zoom = Gallery->GetZoom();
     // The middle of the item it shows, not of the hidden one; with neither shown, of both.
     EXPECT_NEAR(slot.CalculateZoomPoint().z, 3, 1e-3f);
     Root->Find("FarSlot/Default")->SetActive(false);
@@ -61,7 +62,8 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
     slot.SetFocusedAsync(true);
     Await(focus);
     EXPECT_FALSE(Gallery->IsGliding());
-    EXPECT_TRUE(Gallery->CompoundCam->Enabled());
+    // Navigation stays off while the slot is focused, so that nothing pulls the camera off it.
+    EXPECT_FALSE(Gallery->CompoundCam->Enabled());
 
     // It stands back at the zoom's depth, inside the rectangle it may see, rather than in the slot.
     const CameraRectBounds& soft = *Rig->GetComponent<CameraRectBounds>();
@@ -70,11 +72,17 @@ TEST_F(SlotCameras, AGlideToAFarSlotStopsAtTheSoftBoundsAndStaysThereOnRelease) 
     EXPECT_GT(RigLocal().x, 3);
     EXPECT_GT(glm::distance(Rig->Position(), slot.CalculateZoomPoint()), 4);
 
-    const Vector3 arrived = Rig->Position();
-    Await(slot.SetFocusedAsync(false));
+    const Vector3 arrived = RigLocal();
     RunFrames(10);
+    EXPECT_EQ(RigLocal(), arrived);
+    // Let go, it backs out to the zoom it had, still over the slot.
+    Await(slot.SetFocusedAsync(false));
     EXPECT_FALSE(slot.IsFocused());
-    EXPECT_EQ(Rig->Position(), arrived);
+    RunUntil([&] { return !Gallery->IsGliding(); });
+    EXPECT_TRUE(Gallery->CompoundCam->Enabled());
+    EXPECT_NEAR(Gallery->GetZoom(), zoom, 1e-3f);
+    EXPECT_NEAR(RigLocal().x, soft.ClampLocalPosition(RigLocal()).x, 1e-3f);
+    EXPECT_GT(RigLocal().x, 2);
 }
 
 TEST_F(SlotCameras, APointOutsideThePartOfTheScreenAskedForIsBroughtToItsMiddleAndOneInsideStaysPut) {

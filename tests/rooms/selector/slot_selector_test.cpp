@@ -9,11 +9,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/cut_out.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphics/canvas.h"
 #include "model/resources/resources_data.h"
 #include "model/rooms/decor_controller.h"
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/scenes/locations_data.h"
+#include "model/scenes/scenes_data.h"
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/camera/slot_camera.h"
 #include "rooms/selector/slot_preview_window.h"
@@ -25,6 +27,7 @@
 #include "rooms/views/rooms_controller.h"
 #include "rooms/views/slot_view.h"
 #include "rooms/views/slot_view_controller.h"
+#include "rooms/world/world_view.h"
 #include "rooms/world_ui/map_pins_controller.h"
 #include "support/model_test.h"
 #include "ui/flow/tween_target.h"
@@ -335,6 +338,81 @@ TEST_F(SlotSelectorTest, TheListOffersOwnedItemsAndPaidOnesOnlyForTheShop) {
     EXPECT_TRUE(slot->GetSelectedItem());
 
     EXPECT_THROW(Room::Instantiate(nullptr, Ref(&RootContainer())), std::invalid_argument);
+}
+
+/// The shipped cottage, bound as the start-up binds it, under the world's own camera.
+class SlotFramingTest : public ModelTest {
+protected:
+    SlotFramingTest() {
+        HUD::Initialize();
+        Resolve<SlotsController>()->Initialize();
+        Resolve<DecorController>()->UpdateDecors();
+        Await(Resolve<WorldView>()->Bind(Resolve<ScenesData>()->Scenes().front()));
+        Resolve<WorldView>()->SetActive(true);
+        RunFrames(2);
+    }
+
+    static Ref<SlotSelectorWindow> Selector() { return Resolve<WindowManager>()->GetWindow<SlotSelectorWindow>(); }
+};
+
+// At either size, every slot of every room, the bedroom and the porch at the cottage's two ends among them, is framed
+// whole above the sheet and below the controls at the top with each item its sheet lists, once the camera has come to
+// rest.
+TEST_F(SlotFramingTest, EverySlotIsFramedWholeInTheViewThatTheSheetLeaves) {
+    const Ref<GalleryCamera> gallery = Resolve<WorldView>()->Camera();
+    std::vector<std::string> framed;
+    for (const Vector2Int& size : {Vector2Int(540, 960), Vector2Int(1280, 720)}) {
+        Screen::SetWindowSize(size);
+        RunFrames(2);
+        for (const Ref<RoomView>& room : Resolve<WorldView>()->GetViews())
+            for (const Ref<SlotView>& view : room->SlotViews()) {
+                const std::string where = fmt::format("{} at {}x{}", view->SlotData()->Id(), size.x, size.y);
+                // As the shop opens it, so that the sheet lists every item the slot sells.
+                const Task<bool> upgrade = Resolve<CommandExecutor>()->ExecuteAsync<StartSlotUpgradingCommand>(
+                    view->SlotData(), Ref<SlotItemDef>(), true);
+                RunUntil([] { return Selector() && Selector()->State() == VisibilityState::Visible; });
+                const Ref<SceneObject> window = Selector()->Node();
+                const float low = ScreenRectOf(*window->Find("Sheet")).Max().y;
+                const float high =
+                    std::min(ScreenRectOf(*window->Find("Back")).y, ScreenRectOf(*window->Find("Furnished")).y);
+                const auto expectFramed = [&] {
+                    const Bounds box = view->Node()->GetComponent<TweenSlotCameraBehaviour>()->CalculateBounds();
+                    Vector2 min = gallery->WorldToScreenPoint(box.Corner(0)), max = min;
+                    for (int corner = 1; corner < 8; ++corner) {
+                        min = glm::min(min, gallery->WorldToScreenPoint(box.Corner(corner)));
+                        max = glm::max(max, gallery->WorldToScreenPoint(box.Corner(corner)));
+                    }
+                    const std::string shown = view->ShownItem() ? view->ShownItem()->Name() : "all its items";
+                    EXPECT_TRUE(min.x >= 0 && max.x <= static_cast<float>(Screen::Width()) && min.y >= low &&
+                                max.y <= high)
+                        << where << " showing " << shown << ": seen from " << min.x << "," << min.y << " to " << max.x
+                        << "," << max.y << ", the view left from " << low << " to " << high << " of " << Screen::Width()
+                        << " wide";
+                };
+                // What the slot shows as the sheet comes in, its old piece at first; then each item the sheet lists,
+                // as the player tries it on, once the one tried on by chance has come.
+                expectFramed();
+                const auto shows = [&](const Ref<SlotItemDef>& item) {
+                    return item && view->ShownItem() && view->ShownItem()->Name() == item->Id && !gallery->IsGliding();
+                };
+                RunUntil([&] { return shows(Selector()->Slot->GetSelectedItem()); });
+                int index = 0;
+                for (const Ref<SlotItem>& item : *Selector()->Slot->Items) {
+                    Pointer::Tap(window->Find(fmt::format("Sheet/Scroll/Items/{}", index++)));
+                    RunUntil([&] { return shows(item->Def); });
+                    expectFramed();
+                }
+                framed.push_back(where);
+
+                Pointer::Tap(window->Find("Back"));
+                RunUntil([] { return !StartSlotUpgradingCommand::CurrentlyExecuting() && !Selector(); }, 3);
+                EXPECT_FALSE(Await(upgrade)) << where;
+            }
+    }
+    // The slots at the cottage's two ends were among them.
+    for (const char* slot :
+         {"Bedroom_Bed at 540x960", "Bedroom_Bed at 1280x720", "Porch_Steps at 540x960", "Porch_Railing at 1280x720"})
+        EXPECT_THAT(framed, testing::Contains(slot));
 }
 
 } // namespace
