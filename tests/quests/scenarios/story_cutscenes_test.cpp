@@ -1,7 +1,7 @@
 // The story's own cutscenes, read as written: whoever speaks in the dialog panel is one of the cottage's characters,
-// whose bust is in sight when the line comes (a side shows the bust that came last), and every line has its English and
-// Russian text; and played: the heroes' themes and props are heard as they come on, and a quest about one hero plays
-// its music.
+// whose bust is in sight and lit when the line comes (a side shows the bust that came last, and the last of all is
+// lit), and every line has its English and Russian text; and played: the heroes' themes and props are heard as they
+// come on, and a quest about one hero plays its music.
 #include <fmt/format.h>
 
 #include <map>
@@ -119,6 +119,14 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
             EXPECT_TRUE(std::ranges::any_of(shownBySide,
                                             [&](const auto& side) { return side.second->first == portrait->second; }))
                 << name << ": " << speaker << " speaks at " << dialog.Start << " s with no bust of theirs in sight";
+            // Of the busts in sight, the one that came last is lit and the others dimmed: the speaker's must be lit.
+            const std::pair<std::string, Clip>* lit = nullptr;
+            for (const auto& [side, shown] : shownBySide)
+                if (!lit || lit->second.Start <= shown->second.Start)
+                    lit = shown;
+            EXPECT_TRUE(lit && lit->first == portrait->second)
+                << name << ": " << speaker << " speaks at " << dialog.Start << " s with the bust of "
+                << (lit ? lit->first : "nobody") << " lit";
             for (const Json& message : dialog.Asset->At("Messages").AsArray()) {
                 ++lines;
                 const auto text = texts.find(message.AsText());

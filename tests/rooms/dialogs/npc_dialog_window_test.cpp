@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/shape.h"
 #include "engine/ui/graphics/text.h"
 #include "rooms/dialogs/npc_dialog_window.h"
@@ -66,6 +67,26 @@ TEST_F(NpcDialogPanel, ATapFinishesTheTypingTheNextDismissesAndTheNextLineComesA
     // The panel stays, hidden, for the next line from the same side.
     EXPECT_EQ(NpcDialogWindow::Instance(), window);
     EXPECT_FALSE(window->Node()->Active());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(NpcDialogPanel, ALineShownWholeAsItComesInStandsOpaqueInItsPlace) {
+    const Ref<NpcDialogWindow> window = Say({"Did you hear that? Something creaked."});
+    const Ref<SceneObject> panel = window->Node()->Find("Panel");
+    RunSeconds(0.3);
+    const glm::vec2 place = panel->AnchoredPosition();
+    NpcDialogWindow::DestroyWindow();
+
+    // Tapped while it still fades and slides in, the panel does not stay half seen below its place.
+    const Ref<NpcDialogWindow> tapped = Say({"Did you hear that? Something creaked."});
+    const Ref<SceneObject> tappedPanel = tapped->Node()->Find("Panel");
+    RunFrames();
+    ASSERT_LT(tappedPanel->GetComponent<CanvasGroup>()->Alpha(), 1);
+    tapped->OnSkipButtonClick();
+    RunSeconds(0.5);
+    EXPECT_TRUE(tapped->IsVisible());
+    EXPECT_FLOAT_EQ(tappedPanel->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_NEAR(glm::distance(tappedPanel->AnchoredPosition(), place), 0, 0.01);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
