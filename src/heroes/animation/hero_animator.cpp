@@ -35,8 +35,10 @@ DESCRIBE(HeroAnimator, Component) {
 void HeroAnimator::OnCreate() {
     if (!animator)
         animator = Node()->GetComponent<Animator>();
+    // A cutscene may have posed the hero before it started, as when it is made while the rooms are put away: its
+    // clips keep the pose, and the state machine waits until they let go.
     if (const Ref<Animator> own = animator)
-        own->SetEnabled(true);
+        own->SetEnabled(_mode == HeroAnimatorMode::StateMachine);
 }
 
 void HeroAnimator::OnDestroy() {
@@ -49,7 +51,8 @@ void HeroAnimator::Update() {
 }
 
 Ref<Animator> HeroAnimator::TheAnimator() const {
-    const Ref<Animator> own = animator;
+    // Until the hero starts, the animator on this object stands for the one it will take.
+    const Ref<Animator> own = animator ? Ref<Animator>(animator) : Node()->GetComponent<Animator>();
     if (!own)
         throw std::logic_error("HeroAnimator on '" + Node()->Name() + "' has no animator.");
     return own;

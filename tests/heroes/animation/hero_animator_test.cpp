@@ -24,13 +24,15 @@ Ref<AnimationClip> Holding(const std::string& name, float level) {
                                           std::to_string(level) + "]]}}"));
 }
 
+constexpr std::string_view PuppetHero = R"({"children": [{"name": "Arm", "PuppetLimb": {}}],
+    "Animator": {"States": {"Idle": {"Clip": {"Wrap": "Loop", "Tracks": {"Arm:PuppetLimb.Level": [[0, 1]]}}}}},
+    "HeroAnimator": {}})";
+
 class HeroAnimators : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        hero = Instantiate(R"({"children": [{"name": "Arm", "PuppetLimb": {}}],
-            "Animator": {"States": {"Idle": {"Clip": {"Wrap": "Loop", "Tracks": {"Arm:PuppetLimb.Level": [[0, 1]]}}}}},
-            "HeroAnimator": {}})");
+        hero = Instantiate(PuppetHero);
         animator = hero->GetComponent<HeroAnimator>();
         arm = hero->GetComponentInChildren<PuppetLimb>();
         RunFrames();
@@ -104,6 +106,29 @@ TEST_F(HeroAnimators, GraphWorkOutsideGraphModeAndUnknownModesAreRefused) {
     animator->SetMode(HeroAnimatorMode::Graph);
     EXPECT_THROW(animator->DetachClip(1), std::out_of_range);
     EXPECT_EQ(animator->FreePortsCount(), 2);
+}
+
+// A hero made while the rooms are put away has not started yet when a cutscene poses it.
+TEST_F(HeroAnimators, AHeroNotStartedYetTakesClipsAndKeepsThemWhenItStarts) {
+    const Ref<SceneObject> rooms = Instantiate(R"({"name": "Rooms"})");
+    rooms->SetActive(false);
+    const Ref<SceneObject> hidden = Instantiate(PuppetHero, rooms);
+    const Ref<HeroAnimator> early = hidden->GetComponent<HeroAnimator>();
+    const Ref<PuppetLimb> limb = hidden->GetComponentInChildren<PuppetLimb>();
+
+    early->SetMode(HeroAnimatorMode::Graph);
+    const auto wave = early->AttachClip(Holding("Wave", 10));
+    early->SetWeight(wave.Index, 1);
+    early->Evaluate();
+    EXPECT_EQ(limb->Level, 10);
+    // Shown again, the hero keeps the clip's pose: its state machine stays off until the clip lets go.
+    rooms->SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(hidden->GetComponent<Animator>()->Enabled());
+    EXPECT_EQ(limb->Level, 10);
+    early->DetachClip(wave.Index);
+    EXPECT_TRUE(hidden->GetComponent<Animator>()->Enabled());
+    EXPECT_EQ(limb->Level, 1);
 }
 
 } // namespace
