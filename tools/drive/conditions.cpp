@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include <unistd.h>
-
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
@@ -226,14 +224,19 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
                     // was freed lately, so that here the game's memory is its live blocks, the driver's included.
                     const auto bytes = static_cast<long>(__sanitizer_get_current_allocated_bytes());
 #else
-                    long pages = 0;
-                    std::FILE* status = std::fopen("/proc/self/statm", "r");
-                    const bool isRead = status && std::fscanf(status, "%*d %ld", &pages) == 1;
+                    // What the process made itself: the pages of its program and of files it maps come and go as
+                    // the system needs memory for others, and say nothing of what the game holds.
+                    long kilobytes = -1;
+                    std::FILE* status = std::fopen("/proc/self/status", "r");
+                    char text[256];
+                    while (status && kilobytes < 0 && std::fgets(text, sizeof text, status))
+                        if (std::sscanf(text, "RssAnon: %ld kB", &kilobytes) != 1)
+                            kilobytes = -1;
                     if (status)
                         std::fclose(status);
-                    if (!isRead)
+                    if (kilobytes < 0)
                         return std::nullopt;
-                    const long bytes = pages * sysconf(_SC_PAGESIZE);
+                    const long bytes = kilobytes << 10;
 #endif
                     return std::to_string(bytes >> 20);
                 }};
