@@ -194,6 +194,25 @@ TEST_F(TutorialsInPlayTest, TheFirstLessonStoppedOnItsKeyLineStartsAgainOnANewPi
         EXPECT_FALSE(IsPainted(cell)) << cell;
 }
 
+// While the first lesson holds the camera on its key line, the rockets' card, which opens over the middle of the
+// picture, cannot be opened: with the camera held it could cover the line's last cells and leave nothing to paint.
+TEST_F(TutorialsInPlayTest, TheRocketsCardStaysShutWhileTheFirstLessonHoldsTheKeyLine) {
+    std::ifstream lessons(ProjectFolder() / "content/Defs/Tutorials.json");
+    WriteContent("Defs/Tutorials.json", std::string(std::istreambuf_iterator<char>(lessons), {}));
+    PlayToTheCottage();
+    OpenTheLessonsPicture();
+    const Ref<Property<bool>> cardShown = Painting()->Screen()->IsRocketsHintVisibleProperty;
+    ASSERT_TRUE(Painting()->Screen()->IsRocketsHintAvailableProperty->GetValue());
+    constexpr const char* Button = "Bottom/BottomTools/RocketsHint/RocketsButton";
+    Tap<PixelScreen>(Button);
+    EXPECT_FALSE(cardShown->GetValue()) << "while the cells are tapped";
+    cardShown->SetValue(false);
+    TapCell(KeyLine[0]);
+    TapCell(KeyLine[1]);
+    Tap<PixelScreen>(Button);
+    EXPECT_FALSE(cardShown->GetValue()) << "while the line is dragged";
+}
+
 // The first-quest lesson buys the first stage with saving off, so a kill while it plays gives the star back and the
 // lesson comes again; once the stage has ended with its important save, which switches saving on, a kill does not
 // bring the lesson back to buy the next stage, and the star is spent once.
