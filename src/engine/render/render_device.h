@@ -84,6 +84,9 @@ public:
     /// or the target changes; clears still reach the whole target. For the rest of a view whose other parts are
     /// painted over already.
     void LimitDrawing(const std::optional<Rect>& area);
+    /// What LimitDrawing left to the draws that follow, with a change that a recording put off; none when it left
+    /// them the whole target.
+    std::optional<Rect> DrawingLimit() const;
     /// Carries out what the frame still owes its target.
     void EndFrame();
     /// Fills what lies beside the frame's content area with a soft, widened copy of the content's outer edges, so that
@@ -199,8 +202,6 @@ private:
     void StopDeferring();
     /// The same for one of them: its key no longer holds all that its pixels depend on.
     void StopKeeping(Recording& recording);
-    /// What LimitDrawing left to the draws that follow, with a change that a recording put off.
-    std::optional<Rect> DrawingLimit() const;
     /// Does work that was put off, outside of every recording: what it draws was taken down as it was put off.
     void Replay(const std::vector<std::function<void()>>& work);
     /// Draws the work into the kept view's texture, as it would have been drawn into the target's viewport.

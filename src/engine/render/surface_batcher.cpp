@@ -49,14 +49,24 @@ std::optional<Rect> SurfaceBatcher::PixelBox(std::span<const MeshVertex> vertice
 }
 
 bool SurfaceBatcher::IsHidden(std::span<const MeshVertex> vertices) const {
-    if (_hidden.empty() || vertices.empty())
+    // The limit is in the view's pixels, which Hide tells.
+    const std::optional<Rect> limit =
+        _viewSize.x > 0 && _viewSize.y > 0 ? RenderDevice::Get().DrawingLimit() : std::nullopt;
+    if ((_hidden.empty() && !limit) || vertices.empty())
         return false;
     const std::optional<Rect> box = PixelBox(vertices, _viewSize);
+    if (!box)
+        return false;
+    // Triangles wholly outside what the view's other parts leave to be drawn would reach no pixel, and only cost the
+    // call, its key in a kept view, and that key changing as they move there. The scissor rounds the limit's corners
+    // down, so the limit is widened by a pixel to be sure.
+    if (limit && (box->Max().x < limit->x - 1 || box->x > limit->Max().x + 1 || box->Max().y < limit->y - 1 ||
+                  box->y > limit->Max().y + 1))
+        return true;
     // The pixels that the triangles cover have their centres within the box around the corners.
-    return box && std::ranges::any_of(_hidden, [&](const Rect& area) {
-               return box->x >= area.x && box->y >= area.y && box->Max().x <= area.Max().x &&
-                      box->Max().y <= area.Max().y;
-           });
+    return std::ranges::any_of(_hidden, [&](const Rect& area) {
+        return box->x >= area.x && box->y >= area.y && box->Max().x <= area.Max().x && box->Max().y <= area.Max().y;
+    });
 }
 
 void SurfaceBatcher::AddTriangles(const SurfaceLook& look, std::span<const MeshVertex> vertices,

@@ -57,7 +57,7 @@ private:
     std::vector<uint32_t> _indices;
     Engine::Occlusion _occlusion;
     std::vector<Rect> _hidden;
-    Vector2Int _viewSize;
+    Vector2Int _viewSize{0};
 };
 
 } // namespace Engine

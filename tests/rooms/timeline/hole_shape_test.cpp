@@ -5,6 +5,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/cut_out.h"
+#include "engine/render/kept_view.h"
 #include "engine/render/screen_pass.h"
 #include "engine/render/texture.h"
 #include "rooms/timeline/hole_shape.h"
@@ -86,6 +87,38 @@ TEST_F(HoleShapeTest, AnEarlierPassOfTheCameraStillShows) {
     tint->Color = {1, 0.5f, 0, 0.5f};
     tint->Order = -1;
     EXPECT_LE(ShapedAgainstWhole(), 1);
+}
+
+// Past the rectangle that holds the hole, a cut-out reaches no pixel, so one that sways there, as an idle hero standing
+// in the dark does, is not drawn and leaves the view to hold still and be copied.
+TEST_F(HoleShapeTest, ACutOutMovingOnlyInTheDarkLeavesTheViewStill) {
+    const Ref<Material> material = _pass->Material;
+    material->SetVector("_Center", Vector4(0.3f, -0.4f, 0, 0));
+    material->SetFloat("_Value", 0.6f);
+    _pass->Shape = HoleShape;
+    const std::optional<ScreenShape> shape = HoleShape(*material, {90, 160});
+    ASSERT_TRUE(shape && shape->Uncovered);
+    const Ref<SceneObject> swaying = Instantiate(R"({"position": [-1.3, 1.2, 4], "CutOut": {"Size": [0.3, 0.3],
+        "Color": "#FFFFFF", "Lit": false, "Shadow": false}})");
+    swaying->GetComponent<CutOut>()->Texture = Stripes();
+    const Ref<Camera> eye = Camera::Main();
+    const Rect& open = *shape->Uncovered;
+    // Its right and lower edges, with room for the sway.
+    const Vector3 nearest = eye->WorldToScreenPoint({-1.1f, 1.1f, 4});
+    ASSERT_TRUE(nearest.x < open.x - 2 || nearest.y > open.Max().y + 2) << "the cut-out must stand in the dark";
+
+    const Pixmap first = Display::Current().Capture();
+    const KeptView& screen = Display::Current().Kept();
+    const int copies = screen.Copies() + eye->Kept().Copies();
+    for (int frame = 0; frame < 8; ++frame) {
+        swaying->SetPosition({-1.3f + 0.01f * float(frame % 3), 1.2f, 4});
+        EXPECT_EQ(Display::Current().Capture().Pixels, first.Pixels) << "frame " << frame;
+    }
+    EXPECT_GE(screen.Copies() + eye->Kept().Copies(), copies + 5);
+
+    // Brought into the hole, it is drawn at once.
+    swaying->SetPosition({0.4f, -0.6f, 4});
+    EXPECT_NE(Display::Current().Capture().Pixels, first.Pixels);
 }
 
 // A view that the hole leaves wholly open has nothing drawn over it, even with the hole off its centre; one that it
