@@ -33,7 +33,10 @@ enum class MascotAlignment {
     LeftDown = 5,
     RightDown = 6,
     /// Above LeftUp, close to the left edge, its bubble over the top bar.
-    LeftHigh = 7
+    LeftHigh = 7,
+    /// On the right, standing in the rooms under the counters and the widgets, its bubble over the rooms: for a line
+    /// spoken over the main screen, clear of its buttons at the top and at the bottom.
+    RightMiddle = 8
 };
 
 /// The one guide character of the run.
