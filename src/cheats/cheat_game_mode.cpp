@@ -7,6 +7,13 @@
 
 namespace TansyBrook {
 
+namespace {
+
+// The context of what the menu gives, as its other rewards have it.
+constexpr char MenuContext[] = "Cheats";
+
+} // namespace
+
 std::string CheatStoryGameMode::GetName() const {
     // The same title as the story's own mode gives.
     const std::string key = "ui.picture." + _level->Def->Id;
@@ -16,6 +23,10 @@ std::string CheatStoryGameMode::GetName() const {
 StartGameResult CheatStoryGameMode::StartGame() {
     _level->Reset(false, true);
     _level->NewStatusEndTime = 0;
+    // A picture that the player was never given, as one of an album not bought, came from nowhere: the menu is where
+    // it comes from, so that its start and end are reported with a source.
+    if (_level->RewardContext.empty())
+        _level->RewardContext = MenuContext;
     return {_level, _level->ProgressState};
 }
 
