@@ -28,6 +28,10 @@ std::string AssetSource::ReadFile(std::string_view file) const {
     return ContentBundles::Current().Read(file);
 }
 
+std::string AssetSource::ReadFileStart(std::string_view file, size_t limit) const {
+    return ContentBundles::Current().ReadStart(file, limit);
+}
+
 std::function<std::string()> AssetSource::Reader(std::string_view file) const {
     return ContentBundles::Current().Reader(std::string(file));
 }

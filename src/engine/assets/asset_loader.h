@@ -28,6 +28,8 @@ public:
     const std::string& Bytes() const;
     /// The contents of another file of the content, such as a page of an atlas.
     std::string ReadFile(std::string_view file) const;
+    /// At most the first `limit` bytes of another file of the content.
+    std::string ReadFileStart(std::string_view file, size_t limit) const;
     /// Reads a file of the content each time it is called, for an asset that lets its bytes go while it is loaded.
     std::function<std::string()> Reader(std::string_view file) const;
     /// The atlas that holds this sprite.

@@ -144,6 +144,13 @@ std::vector<BundledFile> ContentBundles::Files() const {
     return files;
 }
 
+std::string ContentBundles::ReadStart(std::string_view file, size_t limit) const {
+    // A bundle is checked and kept whole once it is opened, so only the shipped files are read in part.
+    if (_holders.contains(file))
+        return Read(file).substr(0, limit);
+    return ContentStore::Current().Read(file, limit);
+}
+
 std::function<std::string()> ContentBundles::Reader(const std::string& file) const {
     if (const auto holder = _holders.find(file); holder != _holders.end())
         return [cache = _bundles[holder->second].Cache, file] { return cache->Read(file); };

@@ -38,6 +38,8 @@ public:
     /// Reads any file of the content, shipped or bundled. It may be called on another thread.
     std::function<std::string()> Reader(const std::string& file) const;
     std::string Read(std::string_view file) const { return Reader(std::string(file))(); }
+    /// At most the first `limit` bytes of a file, such as the header that tells an image's size.
+    std::string ReadStart(std::string_view file, size_t limit) const;
 
     /// A folder that keeps downloaded bundles.
     struct CacheInfo {

@@ -25,11 +25,11 @@ std::optional<fs::path> ContentStore::Find(std::string_view key) const {
     return std::nullopt;
 }
 
-std::string ContentStore::Read(std::string_view key) const {
+std::string ContentStore::Read(std::string_view key, size_t limit) const {
     const std::optional<fs::path> file = Find(key);
     if (!file)
         throw std::runtime_error(fmt::format("The content has no file {}", key));
-    return ReadFile(*file);
+    return ReadFile(*file, limit);
 }
 
 std::vector<std::string> ContentStore::List(std::string_view folder, std::string_view extension) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ public:
 
     /// Nothing for a missing file, or a key that would lead outside the content.
     std::optional<std::filesystem::path> Find(std::string_view key) const;
-    /// Throws an error that names the key when there is no such file.
-    std::string Read(std::string_view key) const;
+    /// Throws an error that names the key when there is no such file. With a limit, only that many bytes at most.
+    std::string Read(std::string_view key, size_t limit = SIZE_MAX) const;
     /// The sorted keys of the files in and below a folder that have the extension (any, when it is empty).
     std::vector<std::string> List(std::string_view folder, std::string_view extension = {}) const;
     const std::vector<std::filesystem::path>& Folders() const { return _folders; }

@@ -51,6 +51,15 @@ void KeepDriverLoaded() {
         dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// The GL functions are looked up as each is first called, and with each lookup the function loader asks whether the
+/// desktop GL library is loaded, to tell a desktop context from an embedded one. Where the context was made through
+/// EGL it is not, and each asking searches the library folders again, under the lock that the threads loading the
+/// network's and the sound's libraries hold meanwhile: some 150 times before the start button. Loaded once, it is
+/// found at the first asking and never looked for again; the context is still told apart by what is current.
+void KeepDesktopGlLibraryLoaded() {
+    dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+}
+
 } // namespace
 
 HostWindow::HostWindow(const Options& options) {
@@ -85,6 +94,7 @@ HostWindow::HostWindow(const Options& options) {
         Close();
         throw error;
     }
+    KeepDesktopGlLibraryLoaded();
     KeepDriverLoaded();
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);

@@ -46,6 +46,7 @@ Pixmap Pixmap::Decode(std::string_view bytes) {
 Vector2Int Pixmap::SizeOfPng(std::string_view bytes) {
     constexpr size_t SizeOffset = 16;
     uint32_t size[2];
+    static_assert(SizeOffset + sizeof size == PngSizeBytes);
     if (!bytes.starts_with("\x89PNG") || bytes.size() < SizeOffset + sizeof size)
         throw std::runtime_error("Not a PNG image");
     std::memcpy(size, &bytes[SizeOffset], sizeof size);

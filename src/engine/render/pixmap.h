@@ -18,6 +18,8 @@ struct Pixmap {
     static Pixmap Decode(std::string_view bytes);
     /// Reads only the header; throws when it is not a PNG file's.
     static Vector2Int SizeOfPng(std::string_view bytes);
+    /// How much of a PNG file SizeOfPng reads: its signature and the start of its header chunk.
+    static constexpr size_t PngSizeBytes = 24;
     std::string EncodePng() const;
 
     /// Throws std::out_of_range outside the picture.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/assets.h"
+#include "engine/render/pixmap.h"
 #include "engine/render/texture.h"
 #include "runtime/types/describe.h"
 #include "runtime/types/serializer.h"
@@ -35,9 +36,12 @@ Ref<Object> LoadSprite(const AssetSource& source) {
 Ref<Object> LoadAtlas(const AssetSource& source) {
     const Json json = Json::Parse(source.Bytes());
     std::vector<Ref<Texture>> pages;
+    // A page is read again when it is first drawn, so all it needs now is its size, from the start of its file: the
+    // cottage's and the common atlas's pages, some fourteen megabytes, are not read on the start's way.
     for (const Json& file : json.At("Pages").AsArray())
         pages.push_back(
-            New<Texture>(EncodedPng{file.AsText(), source.ReadFile(file.AsText()), source.Reader(file.AsText())},
+            New<Texture>(EncodedPng{file.AsText(), source.ReadFileStart(file.AsText(), Pixmap::PngSizeBytes),
+                                    source.Reader(file.AsText())},
                          TextureOptions{.MipLevels = AtlasMipLevels, .KeepPixels = false}));
     SpriteAtlas::Entries entries;
     for (const auto& [key, sprite] : json.At("Sprites").AsObject()) {
