@@ -1,7 +1,6 @@
 #include "engine/game.h"
 
 #include <chrono>
-#include <thread>
 
 #include <malloc.h>
 
@@ -99,10 +98,16 @@ void Game::Run() {
             continue;
         const int rate = _paused ? PausedFrameRate : _targetFrameRate > 0 ? _targetFrameRate : DefaultFrameRate;
         const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
-        const Steady::time_point now = Steady::now();
-        nextFrame = std::max(nextFrame + period, now);
-        std::this_thread::sleep_until(nextFrame);
-        GameLocal<Pacing>().SleptSeconds += std::chrono::duration<double>(Steady::now() - now).count();
+        nextFrame = std::max(nextFrame + period, Steady::now());
+        // The background work that ends meanwhile is handed over at once, as the next frame would: a chain of loads,
+        // each waiting for a read, then goes on without waiting a frame for each.
+        for (Steady::time_point waited = Steady::now();; waited = Steady::now()) {
+            const bool hasEnded = Tasks().AwaitBackgroundWork(nextFrame);
+            GameLocal<Pacing>().SleptSeconds += std::chrono::duration<double>(Steady::now() - waited).count();
+            if (!hasEnded)
+                break;
+            Tasks().DeliverBackgroundWork();
+        }
     }
     if (_quitRequested)
         Quit();

@@ -70,11 +70,21 @@ Task<> Scheduler::StartBackgroundWork(Work work) {
             job.Error = std::current_exception();
         }
         job.IsDone = true;
+        {
+            const std::lock_guard lock(_jobsEndedMutex);
+            ++_jobsEnded;
+        }
+        _jobEnded.notify_one();
     });
     return job.Source.GetTask();
 }
 
 void Scheduler::DeliverBackgroundWork() {
+    {
+        // Counted first: a job that ends while this looks is delivered now or by the next delivery.
+        const std::lock_guard lock(_jobsEndedMutex);
+        _jobsDelivered = _jobsEnded;
+    }
     std::list<Job> done;
     for (auto job = _jobs.begin(); job != _jobs.end();) {
         const auto candidate = job++;
@@ -86,6 +96,11 @@ void Scheduler::DeliverBackgroundWork() {
             job.Thread.join();
         job.Source.SetError(job.Error);
     }
+}
+
+bool Scheduler::AwaitBackgroundWork(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(_jobsEndedMutex);
+    return _jobEnded.wait_until(lock, until, [this] { return _jobsEnded != _jobsDelivered; });
 }
 
 void Scheduler::FinishBackgroundWork() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -25,6 +28,9 @@ public:
 
     Task<> StartBackgroundWork(Work work);
     void DeliverBackgroundWork();
+    /// Waits until some background work has ended that was not delivered yet, or until the time given; says whether
+    /// there is such work to deliver.
+    bool AwaitBackgroundWork(std::chrono::steady_clock::time_point until);
     /// Blocks until all background work has ended; the next frame delivers it.
     void FinishBackgroundWork();
 
@@ -61,6 +67,11 @@ private:
     std::vector<TimedWait> _frameEndWaits;
     std::list<Job> _jobs;
     std::atomic<bool> _stopJobs = false;
+    /// How many jobs have ended, counted by their threads, and how many of those the last delivery saw.
+    uint64_t _jobsEnded = 0;
+    uint64_t _jobsDelivered = 0;
+    std::mutex _jobsEndedMutex;
+    std::condition_variable _jobEnded;
     TaskList _failed;
 };
 

@@ -181,6 +181,26 @@ TEST_F(Lifetime, TearingDownResumesNothingAndSkipsGuards) {
     EXPECT_FALSE(RootContainer().TryResolve<Worker>());
 }
 
+Task<> ReadInTurn(int* reads) {
+    for (int read = 0; read < 3; ++read) {
+        co_await RunInBackground(
+            [](const std::atomic<bool>&) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        ++*reads;
+    }
+}
+
+TEST_F(Lifetime, BackgroundWorkEndingBetweenFramesIsHandedOverWithoutWaitingForOne) {
+    // As the game's loop does while it waits for the next frame's time.
+    int reads = 0;
+    ReadInTurn(&reads);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (reads < 3 && Game::Current().Tasks().AwaitBackgroundWork(deadline))
+        Game::Current().Tasks().DeliverBackgroundWork();
+
+    EXPECT_EQ(reads, 3);
+    EXPECT_FALSE(Game::Current().Tasks().AwaitBackgroundWork(std::chrono::steady_clock::now()));
+}
+
 Task<> FailLater(std::string message) {
     co_await NextFrame();
     throw std::runtime_error(message);
