@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "runtime/objects/object_heap.h"
+#include "runtime/tasks/scheduler.h"
 #include "support/game_test.h"
 
 namespace Engine {
@@ -181,7 +182,7 @@ TEST_F(Lifetime, TearingDownResumesNothingAndSkipsGuards) {
     EXPECT_FALSE(RootContainer().TryResolve<Worker>());
 }
 
-Task<> ReadInTurn(int* reads) {
+Task<> ReadInTurn(std::shared_ptr<int> reads) {
     for (int read = 0; read < 3; ++read) {
         co_await RunInBackground(
             [](const std::atomic<bool>&) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
@@ -191,13 +192,13 @@ Task<> ReadInTurn(int* reads) {
 
 TEST_F(Lifetime, BackgroundWorkEndingBetweenFramesIsHandedOverWithoutWaitingForOne) {
     // As the game's loop does while it waits for the next frame's time.
-    int reads = 0;
-    ReadInTurn(&reads);
+    const auto reads = std::make_shared<int>(0);
+    ReadInTurn(reads);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (reads < 3 && Game::Current().Tasks().AwaitBackgroundWork(deadline))
+    while (*reads < 3 && Game::Current().Tasks().AwaitBackgroundWork(deadline))
         Game::Current().Tasks().DeliverBackgroundWork();
 
-    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(*reads, 3);
     EXPECT_FALSE(Game::Current().Tasks().AwaitBackgroundWork(std::chrono::steady_clock::now()));
 }
 
