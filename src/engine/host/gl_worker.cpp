@@ -29,10 +29,6 @@ std::future<void> GlWorker::Run(std::function<void()> work) {
 }
 
 void GlWorker::Serve(const std::stop_token& stop) {
-    // A driver that lets no second context use the window's surface refuses here. Each piece of work is then answered
-    // with the refusal, and its owner does it on the main thread instead.
-    const bool isCurrent = SDL_GL_MakeCurrent(_window, _context) == 0;
-    const std::string refusal = isCurrent ? "" : SDL_GetError();
     for (;;) {
         std::vector<Work> taken;
         {
@@ -41,7 +37,12 @@ void GlWorker::Serve(const std::stop_token& stop) {
             taken.swap(_waiting);
         }
         if (taken.empty())
-            break;
+            return;
+        // The context is current only while there is work, so that it holds nothing of the window's surface between.
+        // A driver that lets no second context use that surface refuses here; each piece of work is then answered with
+        // the refusal, and its owner does it on the main thread instead.
+        const bool isCurrent = SDL_GL_MakeCurrent(_window, _context) == 0;
+        const std::string refusal = isCurrent ? "" : SDL_GetError();
         for (Work& work : taken) {
             try {
                 if (!isCurrent)
@@ -53,9 +54,9 @@ void GlWorker::Serve(const std::stop_token& stop) {
                 work.Answer.set_exception(std::current_exception());
             }
         }
+        if (isCurrent)
+            SDL_GL_MakeCurrent(_window, nullptr);
     }
-    if (isCurrent)
-        SDL_GL_MakeCurrent(_window, nullptr);
 }
 
 } // namespace Engine

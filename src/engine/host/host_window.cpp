@@ -198,8 +198,9 @@ GlWorker* HostWindow::Worker() {
     if (std::exchange(_isWorkerTried, true))
         return _worker.get();
     // The window of the offscreen driver is a surface that only one thread may draw to at a time, so the worker gets a
-    // hidden one of its own there. A desktop's window may be current on two threads at once, and a second window
-    // there would keep the first one's closing from ending the program.
+    // hidden one of its own there. A desktop's window may be current on two threads at once, where the driver allows
+    // it (where it does not, the worker is refused and the programs are built at their draws); a second window there
+    // would keep the first one's closing from ending the program.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
         _workerWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!_workerWindow)
