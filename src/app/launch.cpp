@@ -5,6 +5,7 @@
 #include "app/start_trace.h"
 #include "engine/assets/assets.h"
 #include "engine/host/screen.h"
+#include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -12,6 +13,13 @@
 #include "ui/sound/global_events_sounds.h"
 
 namespace TansyBrook {
+namespace {
+
+/// The programs that the launch screen's first frame draws with: the interface's shader plain, with glyphs, with shapes
+/// and with a texture.
+const ShaderKeywords LaunchScreenPrograms[] = {{}, {"GLYPHS"}, {"SHAPES"}, {"TEXTURES"}};
+
+} // namespace
 
 void LaunchGame() {
     LaunchGameTracing(nullptr, 0);
@@ -27,12 +35,16 @@ void LaunchGameTracing(std::FILE* output, double programBegun, double windowOpen
     } else if (trace && isProgramStart) {
         trace->EndPart("Program and engine");
     }
-    // Most of the first frame is the launch screen's backdrop, which workers decode while the services are bound, in a
-    // game that has a window to draw it in. A faulty template is left for the screen itself to report, as it is made.
+    // Most of the first frame is the launch screen's backdrop and the driver's programs, which workers decode and
+    // build while the services are bound, in a game that has a window to draw it in. A faulty template or shader is
+    // left for the screen itself to report, as it is made and drawn.
     try {
-        if (Screen::AttachedWindow())
+        if (Screen::AttachedWindow()) {
+            RenderDevice& device = RenderDevice::Get();
+            device.BuildAhead(device.UiShader(), LaunchScreenPrograms);
             if (const Ref<Template> launchScreen = Assets::Current().TryLoad<Template>(LaunchScreen::TemplateName))
                 PrefetchSprites(launchScreen->Root());
+        }
     } catch (const std::exception&) {
     }
     InstallGame(RootContainer());

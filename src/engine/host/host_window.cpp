@@ -10,6 +10,7 @@
 #include <link.h>
 
 #include "engine/game.h"
+#include "engine/host/gl_worker.h"
 
 namespace Engine {
 namespace {
@@ -108,6 +109,9 @@ HostWindow::~HostWindow() {
 }
 
 void HostWindow::Close() {
+    _worker.reset();
+    if (_workerWindow)
+        SDL_DestroyWindow(_workerWindow);
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -198,6 +202,29 @@ std::vector<HostEvent> HostWindow::PollEvents() {
 
 void HostWindow::MakeCurrent() {
     SDL_GL_MakeCurrent(_window, _context);
+}
+
+GlWorker* HostWindow::Worker() {
+    if (std::exchange(_isWorkerTried, true))
+        return _worker.get();
+    // The window of the offscreen driver is a surface that only one thread may draw to at a time, so the worker gets a
+    // hidden one of its own there. A desktop's window may be current on two threads at once, where the driver allows
+    // it (where it does not, the worker is refused and the programs are built at their draws); a second window there
+    // would keep the first one's closing from ending the program.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        _workerWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!_workerWindow)
+            return nullptr;
+    }
+    // A new context shares with the one that is current, and becomes current itself.
+    MakeCurrent();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = SDL_GL_CreateContext(_workerWindow ? _workerWindow : _window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    MakeCurrent();
+    if (shared)
+        _worker = std::make_unique<GlWorker>(_workerWindow ? _workerWindow : _window, shared);
+    return _worker.get();
 }
 
 void HostWindow::Present() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 struct SDL_Window;
 
 namespace Engine {
+
+class GlWorker;
 
 /// No window or no drawing context could be made. The message is one line, fit to show to the player.
 class DisplayError : public std::runtime_error {
@@ -44,6 +47,10 @@ public:
     /// What happened since the last call, with positions measured in the content area.
     std::vector<HostEvent> PollEvents();
     void MakeCurrent();
+    /// A thread with a context that shares the window's objects, made at the first call, for building what the first
+    /// frames draw with beside the main thread; none where the driver cannot make such a context. It leaves the
+    /// window's context current.
+    GlWorker* Worker();
     /// Shows what was drawn, in step with the monitor where the driver allows it.
     void Present();
 
@@ -63,6 +70,10 @@ private:
     int _swapInterval = 1;
     bool _offscreen = false;
     void* _context = nullptr;
+    std::unique_ptr<GlWorker> _worker;
+    /// Where the window itself cannot be current on the worker's thread too.
+    SDL_Window* _workerWindow = nullptr;
+    bool _isWorkerTried = false;
 };
 
 } // namespace Engine

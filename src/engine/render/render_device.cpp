@@ -184,6 +184,12 @@ RenderDevice& RenderDevice::Get() {
     return GameLocal<RenderDevice>();
 }
 
+void RenderDevice::BuildAhead(const Ref<Shader>& shader, std::span<const ShaderKeywords> keywords) {
+    if (GlWorker* worker = _window->Worker())
+        for (const ShaderKeywords& each : keywords)
+            shader->BuildAhead(*_names, *worker, each);
+}
+
 void RenderDevice::DrawKept(KeptView& kept, const std::function<void()>& draws, std::span<const Rect> hidden) {
     // Taking a view's key down costs the main thread in each frame: one that keeps changing, as a scrolled one does,
     // is looked at again only every so often. It holds still again after a few frames at most.

@@ -65,6 +65,10 @@ public:
     const Ref<Shader>& UiShader() const { return _uiShader; }
     const Ref<Shader>& UnlitShader() const { return _unlitShader; }
 
+    /// Has a worker build these programs of the shader beside the main thread, where the window can make one, so that
+    /// their first draws find them built or wait only for what is left of it.
+    void BuildAhead(const Ref<Shader>& shader, std::span<const ShaderKeywords> keywords);
+
     /// None is the frame's content area: the window's, or that of the texture that stands in for it.
     void SetTarget(const Ref<RenderTexture>& target);
     /// Has the frame drawn into `window` as it would be into the window; none goes back to the window.

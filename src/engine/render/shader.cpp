@@ -70,27 +70,53 @@ const std::vector<std::string>& Shader::CompiledPrograms() {
     return GameLocal<ShaderGlobals>().Compiled;
 }
 
-const GlProgram* Shader::Program(GlNames& names, ShaderKeywords keywords) {
+ShaderKeywords Shader::WithGlobalKeywords(ShaderKeywords keywords) const {
     for (const std::string& keyword : GameLocal<ShaderGlobals>().Keywords)
         if (_source.find(keyword) != std::string::npos)
             keywords.insert(keyword);
-    const auto [found, isNew] = _programs.try_emplace(std::move(keywords));
-    if (isNew) {
-        std::string defines, described = _name;
-        for (const std::string& keyword : found->first) {
-            defines += fmt::format("#define {}\n", keyword);
-            described += " " + keyword;
-        }
+    return keywords;
+}
+
+std::string Shader::SourceFor(const ShaderKeywords& keywords, bool isFirst) const {
+    std::string defines, described = _name;
+    for (const std::string& keyword : keywords) {
+        defines += fmt::format("#define {}\n", keyword);
+        described += " " + keyword;
+    }
+    if (isFirst)
         GameLocal<ShaderGlobals>().Compiled.push_back(std::move(described));
+    return defines + "#line 1\n" + _source;
+}
+
+const GlProgram* Shader::Program(GlNames& names, ShaderKeywords keywords) {
+    const auto [found, isNew] = _programs.try_emplace(WithGlobalKeywords(std::move(keywords)));
+    std::unique_ptr<GlProgram>& program = found->second;
+    if (!isNew && !(program && program->IsPending()))
+        return program.get();
+    RenderTimes::Add(&RenderTimes::Spent::Programs, [&] {
+        // One that the worker could not build, for want of a context or since it does not compile, is built here,
+        // which reports it as any other.
+        if (!isNew) {
+            try {
+                program->Complete();
+                return;
+            } catch (const std::runtime_error&) {
+            }
+        }
         try {
-            RenderTimes::Add(&RenderTimes::Spent::Programs, [&] {
-                found->second = std::make_unique<GlProgram>(names, defines + "#line 1\n" + _source);
-            });
+            program = std::make_unique<GlProgram>(names, SourceFor(found->first, isNew));
         } catch (const std::runtime_error& error) {
+            program.reset();
             Console::Error(fmt::format("Shader {} does not compile: {}", _name, error.what()));
         }
-    }
-    return found->second.get();
+    });
+    return program.get();
+}
+
+void Shader::BuildAhead(GlNames& names, GlWorker& worker, ShaderKeywords keywords) {
+    const auto [found, isNew] = _programs.try_emplace(WithGlobalKeywords(std::move(keywords)));
+    if (isNew)
+        found->second = std::make_unique<GlProgram>(names, SourceFor(found->first, true), worker);
 }
 
 } // namespace Engine

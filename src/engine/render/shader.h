@@ -12,6 +12,7 @@ namespace Engine {
 
 class GlNames;
 class GlProgram;
+class GlWorker;
 struct MaterialValues;
 
 using ShaderKeywords = std::set<std::string, std::less<>>;
@@ -38,8 +39,16 @@ public:
     /// The program for these keywords and the global ones. A source that does not compile is reported once, and gives
     /// none.
     const GlProgram* Program(GlNames& names, ShaderKeywords keywords);
+    /// Has the worker build the program for these keywords and the global ones, unless it is built already, so that
+    /// its first draw finds it built, or waits for the worker to finish it.
+    void BuildAhead(GlNames& names, GlWorker& worker, ShaderKeywords keywords);
 
 private:
+    /// Adds the global keywords that the source reads.
+    ShaderKeywords WithGlobalKeywords(ShaderKeywords keywords) const;
+    /// The source with a #define for each keyword, which notes the program among those compiled the first time.
+    std::string SourceFor(const ShaderKeywords& keywords, bool isFirst) const;
+
     std::string _name;
     std::string _source;
     std::map<ShaderKeywords, std::unique_ptr<GlProgram>> _programs;

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include "engine/host/gl_worker.h"
 #include "engine/render/stamp.h"
 
 namespace Engine {
@@ -26,20 +27,40 @@ int FloatsOf(GLenum type, std::string_view name) {
 
 GlProgram::GlProgram(GlNames& names, std::string_view source)
     : _name(names.Create(GlKind::Program)), _stamp(NewStamp()) {
-    Attach(GL_VERTEX_SHADER, "VERTEX", source);
-    Attach(GL_FRAGMENT_SHADER, "FRAGMENT", source);
-    glLinkProgram(Id());
-    GLint linked = 0;
-    glGetProgramiv(Id(), GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[2048] = "";
-        glGetProgramInfoLog(Id(), sizeof log, nullptr, log);
-        throw std::runtime_error(log);
-    }
+    Build(Id(), source);
     ListUniforms();
 }
 
-void GlProgram::Attach(unsigned stage, std::string_view define, std::string_view source) {
+GlProgram::GlProgram(GlNames& names, std::string source, GlWorker& worker)
+    : _name(names.Create(GlKind::Program)), _stamp(NewStamp()) {
+    // The name is made here, so that the device's list of names owns it like any other; the worker only fills it.
+    _building = worker.Run([id = Id(), source = std::move(source)] { Build(id, source); });
+}
+
+GlProgram::~GlProgram() {
+    if (_building.valid())
+        _building.wait();
+}
+
+void GlProgram::Complete() {
+    std::exchange(_building, {}).get();
+    ListUniforms();
+}
+
+void GlProgram::Build(unsigned id, std::string_view source) {
+    Attach(id, GL_VERTEX_SHADER, "VERTEX", source);
+    Attach(id, GL_FRAGMENT_SHADER, "FRAGMENT", source);
+    glLinkProgram(id);
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[2048] = "";
+        glGetProgramInfoLog(id, sizeof log, nullptr, log);
+        throw std::runtime_error(log);
+    }
+}
+
+void GlProgram::Attach(unsigned id, unsigned stage, std::string_view define, std::string_view source) {
     const std::string text = fmt::format("#version 300 es\n#define {}\nprecision highp float;\n{}", define, source);
     const char* pointer = text.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -49,7 +70,7 @@ void GlProgram::Attach(unsigned stage, std::string_view define, std::string_view
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     char log[2048] = "";
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(Id(), shader);
+    glAttachShader(id, shader);
     glDeleteShader(shader);
     if (!compiled)
         throw std::runtime_error(log);
