@@ -10,11 +10,11 @@
 
 namespace TansyBrook {
 
-/// How a fog tile lies against the cleared ground round it.
+/// How a fog tile lies against the open ground round it: cells cleared, or never under fog.
 struct FogEdge {
     /// The way to the clear cells beside it, in the ground's plane (x, z): the sum of the directions to each of them.
     Vector2 Toward{0, 0};
-    /// How many of the cells beside it are clear; none deep in the fog.
+    /// How many of the cells beside it are without fog; none deep in the fog.
     int ClearSides = 0;
 
     bool operator==(const FogEdge&) const = default;

@@ -261,21 +261,23 @@ void TileFogSystem::UpdateFogTilesLook(bool animate) {
         const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
         if (!fog)
             continue;
-        // Ground that was never under fog is no clearing: the mist keeps its body along the rim of the level.
+        // The mist thins toward every cell beside it without fog, the ground past the level's rim as well, but is drawn
+        // lighter only beside ground that was cleared: along the rim it keeps hiding the ground as a whole top does.
         FogEdge edge;
+        bool besideCleared = false;
         const Vector3 at = fogMap->CellToWorld(cell);
         for (int x = cell.x - 1; x <= cell.x + 1; ++x)
             for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
                 const Vector3Int neighbour(x, y, 0);
-                if (!TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) || !IsFogableTile(neighbour) ||
-                    fogMap->HasTile(neighbour))
+                if (!TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) || fogMap->HasTile(neighbour))
                     continue;
                 const Vector3 way = fogMap->CellToWorld(neighbour) - at;
                 edge.Toward += glm::normalize(Vector2(way.x, way.z));
                 ++edge.ClearSides;
+                besideCleared = besideCleared || IsFogableTile(neighbour);
             }
         fog->SetEdge(edge, animate);
-        const bool lowered = edge.ClearSides > 0 || std::ranges::binary_search(lighter, cell, byRow);
+        const bool lowered = besideCleared || std::ranges::binary_search(lighter, cell, byRow);
         fog->UpdateOpacityMultiplier(lowered ? NearCellOpacityMultiplier : 1.0f);
     }
 }
