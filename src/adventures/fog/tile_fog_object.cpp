@@ -25,9 +25,12 @@ DESCRIBE(TileFogObject, Component) {
     FIELD(SideOpacityEffector);
     FIELD(OpacityEffector);
     FIELD(TopSprites);
+    FIELD(EdgeSprites);
+    FIELD(WispSprites);
     FIELD(ScaleRange);
     FIELD(LiftRise);
     FIELD(LiftSpread);
+    FIELD(LiftDrift);
 }
 
 namespace {
@@ -51,22 +54,64 @@ Ref<Renderer> TopRenderer(const Ref<SceneObject>& top) {
 
 } // namespace
 
+TileFogObject::Look TileFogObject::LookHere() const {
+    const Vector3 place = Node()->Position();
+    // A turn of a sixth keeps a deep top over its hexagon.
+    Look look{.Turn = std::floor(PlaceNoise(place, 1) * 6) * glm::radians(60.0f)};
+    const auto pick = [&](const std::vector<Ref<Sprite>>& pictures) {
+        const auto index =
+            std::min(pictures.size() - 1, static_cast<std::size_t>(PlaceNoise(place, 3) * pictures.size()));
+        return pictures[index];
+    };
+    // Clear ground on opposite sides, or on most sides, leaves no one side for the mist to thin toward.
+    const float toward = glm::length(_edge.Toward);
+    const bool wisps = _edge.ClearSides >= 4 || (_edge.ClearSides > 0 && toward < 0.75f);
+    if (wisps && !WispSprites.empty())
+        look.Picture = pick(WispSprites);
+    else if (_edge.ClearSides > 0 && !EdgeSprites.empty()) {
+        // The picture thins toward its right, which a turn of a about the upright brings to (cos a, -sin a) on the
+        // ground; a little of the place's own turn keeps a row of edges from lining up.
+        const float jitter = (PlaceNoise(place, 4) - 0.5f) * glm::radians(24.0f);
+        look.Turn = toward > 0 ? std::atan2(-_edge.Toward.y, _edge.Toward.x) + jitter : look.Turn;
+        look.Picture = pick(EdgeSprites);
+    } else if (!TopSprites.empty())
+        look.Picture = pick(TopSprites);
+    return look;
+}
+
 void TileFogObject::Vary() {
     const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
     if (!top || top->Node() == Node())
         return;
-    const Vector3 place = Node()->Position();
-    // A turn of a sixth keeps the top over its hexagon, and the tops never shrink below the size that covers it.
-    const float turn = std::floor(PlaceNoise(place, 1) * 6) * glm::radians(60.0f);
-    top->Node()->SetLocalRotation(glm::angleAxis(turn, Vector3(0, 1, 0)));
-    const float scale = ScaleRange.x + (ScaleRange.y - ScaleRange.x) * PlaceNoise(place, 2);
+    const Look look = LookHere();
+    top->Node()->SetLocalRotation(glm::angleAxis(look.Turn, Vector3(0, 1, 0)));
+    // The tops never shrink below the size that covers the cell.
+    const float scale = ScaleRange.x + (ScaleRange.y - ScaleRange.x) * PlaceNoise(Node()->Position(), 2);
     top->Node()->SetLocalScale(Vector3(scale));
-    if (TopSprites.empty())
+    if (const Ref<PaperRenderer> paper = TopRenderer(top->Node()).As<PaperRenderer>(); paper && look.Picture)
+        paper->Sprite = look.Picture;
+}
+
+void TileFogObject::SetEdge(FogEdge edge, bool animate) {
+    if (edge == _edge)
         return;
-    const auto index =
-        std::min(TopSprites.size() - 1, static_cast<std::size_t>(PlaceNoise(place, 3) * TopSprites.size()));
-    if (const Ref<PaperRenderer> paper = TopRenderer(top->Node()).As<PaperRenderer>(); paper && TopSprites[index])
-        paper->Sprite = TopSprites[index];
+    const Look was = LookHere();
+    const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
+    const bool shown = top && top->Value() > 0 && Node()->ActiveInHierarchy();
+    // The copy keeps the old look and fades over the new one; its sides would only thicken the tile's own.
+    const Ref<TileFogObject> old = animate && shown ? Clone() : nullptr;
+    _edge = edge;
+    Vary();
+    if (!old)
+        return;
+    if (LookHere() == was) {
+        old->Destroy();
+        return;
+    }
+    old->HideSides(true);
+    old->ThinAwayAsync();
+    top->SetValue(0);
+    AnimateAsync(true, DisappearTime, false, Restart());
 }
 
 void TileFogObject::OnStart() {
@@ -95,42 +140,51 @@ CancellationToken TileFogObject::Restart() {
 }
 
 Task<> TileFogObject::AppearAsync() {
-    co_await AnimateAsync(true, Restart());
+    co_await AnimateAsync(true, AppearTime, false, Restart());
 }
 
 Task<> TileFogObject::DisappearAsync() {
     SoundEngine::PostEvent(SoundIds::EVENTS::STINGER_FOGDISAPPEAR, Node());
-    co_await AnimateAsync(false, Restart());
+    co_await AnimateAsync(false, DisappearTime, true, Restart());
     Destroy();
 }
 
-Task<> TileFogObject::AnimateAsync(bool appear, CancellationToken token) {
+Task<> TileFogObject::ThinAwayAsync() {
+    co_await AnimateAsync(false, DisappearTime, false, Restart());
+    Destroy();
+}
+
+Task<> TileFogObject::AnimateAsync(bool appear, float duration, bool lifts, CancellationToken token) {
     try {
         const float target = appear ? 1.0f : 0.0f;
-        const float duration = appear ? AppearTime : DisappearTime;
         const Ref<MaterialPropertyEffector> top = TopOpacityEffector;
         const Ref<MaterialPropertyEffector> side = SideOpacityEffector;
         const float missing = appear ? 0.0f : 1.0f;
         const float topStart = top ? top->Value() : missing;
         const float sideStart = side ? side->Value() : missing;
-        // A lifting tile rises and swells from where it stood, the faster at first, as mist thins and drifts.
+        // A lifting tile rises, spreads and drifts off from where it stood, the faster at first, as mist does; each
+        // drifts its own way, so that the mist over a cleared patch comes apart.
         const Ref<SceneObject> node = Node();
         const Vector3 position = node->LocalPosition();
         const Vector3 scale = node->LocalScale();
-        const bool drifts = !appear && (LiftRise != 0 || LiftSpread != 0);
+        const bool drifts = lifts && (LiftRise != 0 || LiftSpread != 0 || LiftDrift != 0);
+        const float way = PlaceNoise(node->Position(), 5) * glm::radians(360.0f);
+        const Vector3 drift(std::cos(way) * LiftDrift, LiftRise, std::sin(way) * LiftDrift);
         float progress = 0;
         while (progress <= 1 && !token.IsCancelled()) {
             // A time of zero or less ends at the first step.
             progress = duration > 0 ? progress + Time::Delta() / duration : 2.0f;
             co_await NextFrame(token);
             const float step = std::clamp(progress, 0.0f, 1.0f);
+            // Fading out, the mist thins slowly at first and last, with no edge in time to pop at.
+            const float fade = appear ? step : step * step * (3 - 2 * step);
             if (const Ref<MaterialPropertyEffector> alive = TopOpacityEffector)
-                alive->SetValue(std::clamp(topStart + (target - topStart) * step, 0.0f, 1.0f));
+                alive->SetValue(std::clamp(topStart + (target - topStart) * fade, 0.0f, 1.0f));
             if (const Ref<MaterialPropertyEffector> alive = SideOpacityEffector)
-                alive->SetValue(std::clamp(sideStart + (target - sideStart) * step, 0.0f, 1.0f));
+                alive->SetValue(std::clamp(sideStart + (target - sideStart) * fade, 0.0f, 1.0f));
             if (drifts) {
                 const float eased = 1 - (1 - step) * (1 - step);
-                node->SetLocalPosition(position + Vector3(0, LiftRise * eased, 0));
+                node->SetLocalPosition(position + drift * eased);
                 node->SetLocalScale(scale * (1 + LiftSpread * eased));
             }
         }
@@ -179,6 +233,8 @@ Ref<TileFogObject> TileFogObject::Clone() {
     fog->HideSides(false);
     if (const Ref<MaterialPropertyEffector> opacity = OpacityEffector)
         fog->UpdateOpacityMultiplier(opacity->Value());
+    fog->_edge = _edge;
+    fog->Vary();
     return fog;
 }
 

@@ -69,6 +69,9 @@ Task<> TileFogSystem::InitializeAsync() {
             areas.push_back(ApplyAreaWhenInitialized(area));
     }
     co_await WhenAll(std::move(areas));
+    // Each area laid its fog; the edges are found once all of it lies.
+    UpdateFogTilesLook(false);
+    UpdateCoveredCells();
     _isInitialized = true;
     _initializedPromise.SetResult();
 }
@@ -147,7 +150,9 @@ void TileFogSystem::UpdateArea(const Ref<UnlockableArea>& area, bool animate) {
         SetTileFogable(cell, locked);
         EnableTileFog(cell, locked, animate);
     }
-    UpdateFogTilesOpacity(*areaMap, area->Unfog);
+    // Cleared cells change the edges of the fog beside them in the areas round this one as well.
+    if (_isInitialized)
+        UpdateFogTilesLook(animate);
     // What the fog no longer covers shows from the frame that starts lifting it.
     UpdateCoveredCells();
     for (const Weak<IFogLockHandler>& weak : _fogHideObjects) {
@@ -242,29 +247,38 @@ void TileFogSystem::UpdateCoveredCells() {
     _coveredCells = std::move(now);
 }
 
-void TileFogSystem::UpdateFogTilesOpacity(const Tilemap& areaMap, bool force) {
+void TileFogSystem::UpdateFogTilesLook(bool animate) {
     const Ref<Tilemap> fogMap = FogMap;
-    for (const Vector3Int& cell : areaMap.GetCellBounds().AllPositions()) {
-        if (!fogMap->HasTile(cell))
+    std::vector<Vector3Int> lighter;
+    if (const Ref<AdventureLevelAreas> levelAreas = _levelAreas)
+        for (const Ref<UnlockableArea>& area : levelAreas->Areas())
+            if (const Ref<Tilemap> areaMap = area->GetTilemap(); area->Unfog && areaMap)
+                for (const Vector3Int& cell : areaMap->PaintedCells())
+                    lighter.push_back(cell);
+    const auto byRow = [](Vector3Int a, Vector3Int b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); };
+    std::ranges::sort(lighter, byRow);
+    for (const Vector3Int& cell : fogMap->PaintedCells()) {
+        const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
+        if (!fog)
             continue;
-        bool isLowered = false;
-        for (int x = cell.x - 1; x <= cell.x + 1 && !isLowered; ++x) {
-            for (int y = cell.y - 1; y <= cell.y + 1 && !isLowered; ++y) {
+        // The mist thins toward every cell beside it without fog, the ground past the level's rim as well, but is drawn
+        // lighter only beside ground that was cleared: along the rim it keeps hiding the ground as a whole top does.
+        FogEdge edge;
+        bool besideCleared = false;
+        const Vector3 at = fogMap->CellToWorld(cell);
+        for (int x = cell.x - 1; x <= cell.x + 1; ++x)
+            for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
                 const Vector3Int neighbour(x, y, 0);
-                if (!IsFogableTile(neighbour))
+                if (!TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) || fogMap->HasTile(neighbour))
                     continue;
-                const bool qualifies =
-                    (force && areaMap.HasTile(cell)) ||
-                    (TilemapUtils::IsCellsNear(cell, neighbour, 0, 1) && !fogMap->HasTile(neighbour));
-                if (!qualifies)
-                    continue;
-                const Ref<TileFogObject> fog = FogObjectAt(*fogMap, cell);
-                if (!fog)
-                    continue;
-                fog->UpdateOpacityMultiplier(NearCellOpacityMultiplier);
-                isLowered = true;
+                const Vector3 way = fogMap->CellToWorld(neighbour) - at;
+                edge.Toward += glm::normalize(Vector2(way.x, way.z));
+                ++edge.ClearSides;
+                besideCleared = besideCleared || IsFogableTile(neighbour);
             }
-        }
+        fog->SetEdge(edge, animate);
+        const bool lowered = besideCleared || std::ranges::binary_search(lighter, cell, byRow);
+        fog->UpdateOpacityMultiplier(lowered ? NearCellOpacityMultiplier : 1.0f);
     }
 }
 

@@ -76,7 +76,9 @@ private:
     void OnAreaLockChanged(Ref<UnlockableArea> area);
     void UpdateArea(const Ref<UnlockableArea>& area, bool animate);
     Task<> EnableTileFogAsync(Vector3Int cell, bool enable);
-    void UpdateFogTilesOpacity(const Engine::Tilemap& areaTilemap, bool force);
+    /// Gives each fog tile its edge against the cells without fog beside it, and lowers the opacity of those beside
+    /// cleared cells and of those in a locked area drawn lighter.
+    void UpdateFogTilesLook(bool animate);
     int FogValue(Vector3Int cell) const;
     /// Leaves out the ground and the fog's sides on the cells that the fog covers whole, and draws them again on those
     /// it no longer does.

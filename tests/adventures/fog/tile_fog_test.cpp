@@ -272,6 +272,104 @@ TEST_F(TileFogTest, TheGroundAndTheFogsSidesAreLeftOutOnlyWhereWholeFogCoversThe
         EXPECT_TRUE(copy->Node()->Find("Side")->Active());
 }
 
+// Four cells across and three rows up under mist of two areas: Near, the two nearest cells, which the test opens, and
+// Far, all the rest, which stays shut. The tops show the level's own pictures.
+constexpr std::string_view Edges = R"({"name": "Edges", "AdventureLevel": {}, "GridInformation": {}, "children": [
+    {"name": "Fog", "TileFogSystem": {"FogMap": ".", "GridInformation": ".."},
+     "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{"Prefab": {"name": "FogTile",
+         "TileFogObject": {"AppearTime": 0.2, "DisappearTime": 0.5, "TopOpacityEffector": "Top",
+             "SideOpacityEffector": "Side", "OpacityEffector": ".",
+             "TopSprites": ["Adventures/World/Fog/Mist1"], "EdgeSprites": ["Adventures/World/Fog/MistEdge1"],
+             "WispSprites": ["Adventures/World/Fog/MistWisps"]},
+         "MaterialPropertyEffector": {"PropertyName": "_WholeOpacity", "DefaultValue": 1},
+         "children": [{"name": "Top", "MaterialPropertyEffector": {"PropertyName": "_Opacity", "DefaultValue": 1},
+                       "children": [{"name": "Cloud", "rotation": [90, 0, 0],
+                                     "Panel": {"Sprite": "Adventures/World/Fog/Mist1", "Size": [2, 2]}}]},
+                      {"name": "Side", "MaterialPropertyEffector": {"PropertyName": "_Opacity", "DefaultValue": 1}}]}}],
+      "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}, {"Cell": [2, 0, 0], "Tile": 0},
+                {"Cell": [3, 0, 0], "Tile": 0}, {"Cell": [0, 1, 0], "Tile": 0}, {"Cell": [1, 1, 0], "Tile": 0},
+                {"Cell": [2, 1, 0], "Tile": 0}, {"Cell": [3, 1, 0], "Tile": 0}, {"Cell": [0, 2, 0], "Tile": 0},
+                {"Cell": [1, 2, 0], "Tile": 0}, {"Cell": [2, 2, 0], "Tile": 0}, {"Cell": [3, 2, 0], "Tile": 0}]}},
+    {"name": "Areas", "children": [
+        {"name": "Near", "UnlockableArea": {}, "FogSwitchCondition": {},
+         "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+             "Cells": [{"Cell": [0, 0, 0], "Tile": 0}, {"Cell": [1, 0, 0], "Tile": 0}]}},
+        {"name": "Far", "UnlockableArea": {}, "FogSwitchCondition": {},
+         "Tilemap": {"Layout": {"CellSize": [2, 2]}, "Palette": [{}],
+             "Cells": [{"Cell": [2, 0, 0], "Tile": 0}, {"Cell": [3, 0, 0], "Tile": 0}, {"Cell": [0, 1, 0], "Tile": 0},
+                       {"Cell": [1, 1, 0], "Tile": 0}, {"Cell": [2, 1, 0], "Tile": 0}, {"Cell": [3, 1, 0], "Tile": 0},
+                       {"Cell": [0, 2, 0], "Tile": 0}, {"Cell": [1, 2, 0], "Tile": 0}, {"Cell": [2, 2, 0], "Tile": 0},
+                       {"Cell": [3, 2, 0], "Tile": 0}]}}]}]})";
+
+// The mist thins toward the ground past its rim from the start, and toward the cells that an opening clears, each edge
+// tile turned to face them; beside cleared cells it is drawn lighter too. It comes in softly over the deep mist it was,
+// which thins away above it; the cells further in keep the deep mist.
+TEST_F(GameTest, TheMistBesideOpenGroundThinsTowardItAndMovesBackSoftly) {
+    const Ref<SceneObject> root = Instantiate(Edges);
+    RunFrames(1);
+    const auto areas = New<AdventureLevelAreas>(root);
+    const Ref<AdventureLevel> level = root->GetComponent<AdventureLevel>();
+    level->Construct(areas);
+    const Ref<TileFogSystem> fog = root->Find("Fog")->GetComponent<TileFogSystem>();
+    const Ref<Tilemap> map = root->Find("Fog")->GetComponent<Tilemap>();
+    fog->Construct(level, areas);
+    areas->Initialize();
+    RunFrames(2);
+    ASSERT_TRUE(fog->IsInitialized());
+    const auto tileAt = [&](Vector3Int cell) {
+        return map->GetInstantiatedObject(cell)->GetComponent<TileFogObject>();
+    };
+    const auto picture = [](const Ref<TileFogObject>& tile) {
+        return tile->TopOpacityEffector->Node()->Find("Cloud")->GetComponent<Panel>()->Sprite.Get();
+    };
+    const auto whole = [](const Ref<TileFogObject>& tile) { return tile->OpacityEffector->Value(); };
+    // Only (1, 1) and (2, 1) have fog on every side; the rest thin toward the rim, the corners to wisps, but are drawn
+    // whole.
+    for (const Vector3Int& cell : map->PaintedCells()) {
+        const bool inside = cell == Vector3Int(1, 1, 0) || cell == Vector3Int(2, 1, 0);
+        const Ref<TileFogObject> tile = tileAt(cell);
+        EXPECT_EQ(tile->Edge().ClearSides == 0, inside) << cell.x << "," << cell.y;
+        EXPECT_EQ(picture(tile) == tile->TopSprites.front().Get(), inside);
+        EXPECT_FLOAT_EQ(whole(tile), 1);
+    }
+
+    root->Find("Areas/Near")->GetComponent<FogSwitchCondition>()->Satisfy();
+    RunFrames(1);
+    // Beside (0, 0) and (1, 0): (2, 0) on its row, and (0, 1) and (1, 1) of the odd row above, shifted to the right.
+    for (const Vector3Int& cell : {Vector3Int(2, 0, 0), Vector3Int(0, 1, 0), Vector3Int(1, 1, 0)}) {
+        EXPECT_EQ(picture(tileAt(cell)), tileAt(cell)->EdgeSprites.front().Get()) << cell.x << "," << cell.y;
+        EXPECT_FLOAT_EQ(whole(tileAt(cell)), TileFogSystem::NearCellOpacityMultiplier);
+    }
+    EXPECT_FLOAT_EQ(whole(tileAt({3, 0, 0})), 1) << "beside the rim only";
+    // (1, 1) has only the cleared (1, 0) open beside it: the picture thins toward its right, which the top's turn
+    // brings to face it.
+    const Ref<TileFogObject> edge = tileAt({1, 1, 0});
+    EXPECT_EQ(edge->Edge().ClearSides, 1);
+    const Vector3 right = edge->TopOpacityEffector->Node()->LocalRotation() * Vector3(1, 0, 0);
+    const Vector3 way = map->CellToWorld({1, 0, 0}) - map->CellToWorld({1, 1, 0});
+    EXPECT_GT(glm::dot(glm::normalize(Vector2(right.x, right.z)), glm::normalize(Vector2(way.x, way.z))), 0.9f);
+    EXPECT_EQ(picture(tileAt({2, 1, 0})), tileAt({2, 1, 0})->TopSprites.front().Get()) << "further in";
+    // The two lifting copies and, over each tile whose look changed, its old look thinning away, while the tile's own
+    // top comes in.
+    EXPECT_GT(root->Find("Fog")->GetComponentsInChildren<TileFogObject>().size(), 10u + 2u);
+    RunSeconds(0.25);
+    const float coming = edge->TopOpacityEffector->Value();
+    EXPECT_GT(coming, 0.2f);
+    EXPECT_LT(coming, 0.8f);
+    RunSeconds(0.4);
+    EXPECT_EQ(root->Find("Fog")->GetComponentsInChildren<TileFogObject>().size(), 10u) << "the copies are gone";
+    EXPECT_FLOAT_EQ(edge->TopOpacityEffector->Value(), 1);
+
+    // Ground clear on opposite sides, or on most, leaves only wisps; a look that does not change makes no copy.
+    const Ref<TileFogObject> middle = tileAt({2, 1, 0});
+    middle->SetEdge({.Toward = {0, 0}, .ClearSides = 2}, true);
+    EXPECT_EQ(picture(middle), middle->WispSprites.front().Get());
+    middle->SetEdge({.Toward = {1, 0}, .ClearSides = 5}, true);
+    EXPECT_EQ(picture(middle), middle->WispSprites.front().Get());
+    RunFrames(1);
+    EXPECT_EQ(root->Find("Fog")->GetComponentsInChildren<TileFogObject>().size(), 11u) << "one copy, of the deep look";
+}
+
 using FogHideEffectTest = GameTest;
 
 TEST_F(FogHideEffectTest, WithoutADurationItShowsAtOnce) {
