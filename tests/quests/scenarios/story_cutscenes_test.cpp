@@ -4,6 +4,8 @@
 // come on, and a quest about one hero plays its music.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -190,6 +192,10 @@ std::map<std::string, std::string> RoomOfCutscene() {
     return rooms;
 }
 
+/// The hero each of the side characters speaks for.
+const std::map<std::string, std::string, std::less<>> HeroOfSpeaker = {
+    {"Hedgehog", "Tansy"}, {"Cat", "Cat"}, {"Dog", "Dog"}};
+
 /// Where the hero of a hero track stands at the time: the place of the action or walk under the play head, else of the
 /// last one before it, else nowhere the cutscene says.
 std::optional<double> HeroAcrossAt(const Json& track, double time) {
@@ -209,8 +215,7 @@ std::optional<double> HeroAcrossAt(const Json& track, double time) {
 /// they speak, rather than heard from wherever they were; only the prologue's, in the kitchen where the heroes first
 /// come, may leave them where they stand.
 TEST(StoryCutscenes, SpeakersStandInTheRoomOfTheirQuest) {
-    const std::map<std::string, std::string, std::less<>> heroOfSpeaker = {
-        {"Hedgehog", "Tansy"}, {"Cat", "Cat"}, {"Dog", "Dog"}};
+    const auto& heroOfSpeaker = HeroOfSpeaker;
     const auto rooms = RoomOfCutscene();
     int lines = 0;
     for (const auto& [name, director] : Cutscenes()) {
@@ -245,6 +250,94 @@ TEST(StoryCutscenes, SpeakersStandInTheRoomOfTheirQuest) {
         }
     }
     EXPECT_GT(lines, 100) << "the quests' cutscenes were not found";
+}
+
+/// The start of the curtain's fall, its last clip.
+double CurtainFalls(const Json::Items& tracks) {
+    double falls = 0;
+    for (const Json& track : tracks)
+        if (track.At("$Type").AsText() == "AnimationTrack" && track.At("Name").AsText() == "Curtain")
+            for (const Clip& clip : ClipsOf(track))
+                falls = std::max(falls, clip.Start);
+    return falls;
+}
+
+/// A hero that a quest's cutscene takes over is held, walking or acting, from its first clip until the curtain falls:
+/// let go in between, its own doings would walk it away from where it acts while the others still talk. The prologue's
+/// heroes arrive, and may go about the kitchen.
+TEST(StoryCutscenes, HeroesTakenOverStayUntilTheCurtainFalls) {
+    int heroes = 0;
+    for (const auto& [name, director] : Cutscenes()) {
+        if (name.starts_with("00_"))
+            continue;
+        const auto& tracks = director.At("Timeline").At("Tracks").AsArray();
+        const double falls = CurtainFalls(tracks);
+        for (const Json& track : tracks) {
+            if (track.At("$Type").AsText() != "HeroControlTrack")
+                continue;
+            ++heroes;
+            std::vector<Clip> clips = ClipsOf(track);
+            std::ranges::sort(clips, {}, &Clip::Start);
+            double held = clips.front().End;
+            for (const Clip& clip : clips) {
+                EXPECT_LE(clip.Start, held + 1e-6) << name << ": " << track.At("Hero").AsText() << " is let go from "
+                                                   << held << " s to " << clip.Start << " s";
+                held = std::max(held, clip.End);
+            }
+            EXPECT_GE(held, falls - 1e-6) << name << ": " << track.At("Hero").AsText() << " is let go at " << held
+                                          << " s, before the curtain falls at " << falls << " s";
+        }
+    }
+    EXPECT_GT(heroes, 100) << "the cutscenes' heroes were not found";
+}
+
+/// From the third day on, a cutscene opens with the camera over the first who speaks, wherever the player left it, so
+/// that the scene and its speaker are in sight from the first frame rather than after a glide from another room: a
+/// camera clip at the start stands the rig across at the place the cutscene gives that hero for the line.
+TEST(StoryCutscenes, TheWeeksCutscenesOpenOverTheirFirstSpeaker) {
+    int opened = 0;
+    for (const auto& [name, director] : Cutscenes()) {
+        const auto& tracks = director.At("Timeline").At("Tracks").AsArray();
+        std::optional<std::pair<double, std::string>> first;
+        for (const Json& track : tracks)
+            if (track.At("$Type").AsText() == "DialogTrack")
+                for (const Clip& line : ClipsOf(track))
+                    if (line.Asset->At("$Type").AsText() == "DialogAsset" && (!first || line.Start < first->first))
+                        first = std::pair(line.Start, track.At("Name").AsText());
+        if (!first || !HeroOfSpeaker.contains(first->second))
+            continue;
+        std::optional<double> across;
+        for (const Json& track : tracks)
+            if (track.At("$Type").AsText() == "HeroControlTrack" &&
+                track.At("Hero").AsText() == HeroOfSpeaker.at(first->second))
+                across = HeroAcrossAt(track, first->first);
+        std::vector<double> standsAt;
+        for (const Json& track : tracks)
+            if (track.At("$Type").AsText() == "AnimationTrack" && track.At("Name").AsText() == "WorldCamera")
+                for (const Clip& clip : ClipsOf(track))
+                    if (const Json* keys = clip.Asset->At("Clip").At("Tracks").Find("LocalPosition.x")) {
+                        EXPECT_EQ(clip.Start, 0)
+                            << name << ": the camera is stood across only at " << clip.Start << " s";
+                        for (const Json& key : keys->AsArray())
+                            standsAt.push_back(key.AsArray().back().AsDouble());
+                    }
+        // A quest's cutscene is named after its day.
+        const bool week = std::isdigit(static_cast<unsigned char>(name.front())) && std::stoi(name.substr(0, 2)) >= 3;
+        if (!across) {
+            EXPECT_TRUE(standsAt.empty())
+                << name << ": the camera opens over " << first->second << ", whom the cutscene does not place";
+            continue;
+        }
+        if (standsAt.empty() && !week)
+            continue;
+        ++opened;
+        EXPECT_FALSE(standsAt.empty()) << name << " opens wherever the camera was, not over " << first->second << " at "
+                                       << *across << " m";
+        for (const double x : standsAt)
+            EXPECT_DOUBLE_EQ(x, *across) << name << ": the camera opens at " << x << " m across, " << first->second
+                                         << " speaks first from " << *across << " m";
+    }
+    EXPECT_GT(opened, 50) << "the week's cutscenes were not found";
 }
 
 using PlayedCutscenes = ModelTest;
