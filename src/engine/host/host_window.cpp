@@ -109,9 +109,7 @@ HostWindow::~HostWindow() {
 }
 
 void HostWindow::Close() {
-    _worker.reset();
-    if (_workerWindow)
-        SDL_DestroyWindow(_workerWindow);
+    EndWorker();
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -237,6 +235,14 @@ void HostWindow::Present() {
     // With nothing to show it on, the swap does nothing, and undrawn frames would pile up in the driver.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
         glFinish();
+    EndWorker();
+}
+
+void HostWindow::EndWorker() {
+    // What the worker built is the first frame's, and the driver keeps memory of its own for its context and window.
+    _worker.reset();
+    if (_workerWindow)
+        SDL_DestroyWindow(std::exchange(_workerWindow, nullptr));
 }
 
 std::string HostWindow::Clipboard() const {

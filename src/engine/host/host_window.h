@@ -49,7 +49,7 @@ public:
     void MakeCurrent();
     /// A thread with a context that shares the window's objects, made at the first call, for building what the first
     /// frames draw with beside the main thread; none where the driver cannot make such a context. It leaves the
-    /// window's context current.
+    /// window's context current. It ends after the first frame is shown, which has waited for all it built.
     GlWorker* Worker();
     /// Shows what was drawn, in step with the monitor where the driver allows it.
     void Present();
@@ -74,6 +74,8 @@ private:
     /// Where the window itself cannot be current on the worker's thread too.
     SDL_Window* _workerWindow = nullptr;
     bool _isWorkerTried = false;
+
+    void EndWorker();
 };
 
 } // namespace Engine
