@@ -187,7 +187,7 @@ void BustBehaviour::Mute(bool mute) {
         return;
     _isMuted = mute;
     _muteAnimSequence.Kill();
-    const Color color = mute ? MuteColor : Color(1);
+    const Color color = mute ? MuteColor : Color::White();
     Sequence sequence =
         Sequence(Ref<Object>(this))
             .Append(Engine::Tweens::Scale(Node(), mute ? DefaultScale() * MuteScale : DefaultScale(), AnimDuration));
@@ -266,7 +266,7 @@ void BustBehaviour::CopyState(BustBehaviour& other) {
     _isSettled = true;
     Node()->SetLocalScale(other.Node()->LocalScale());
     const std::vector<Ref<Graphic>>& theirs = other.Graphics();
-    const Color tint = theirs.empty() ? Color(1) : theirs.front()->Tint();
+    const Color tint = theirs.empty() ? Color::White() : theirs.front()->Tint();
     for (const Ref<Graphic>& graphic : Graphics())
         graphic->SetTint(tint);
 }

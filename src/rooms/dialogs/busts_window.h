@@ -124,7 +124,7 @@ public:
     Weak<SceneObject> BubbleRoot;
 
     // From the overlay.
-    Color MuteColor{1};
+    Color MuteColor = Color::White();
     float MuteScale = 1;
     float AnimDuration = 0.5f;
     float FadeAnimDuration = 0.2f;

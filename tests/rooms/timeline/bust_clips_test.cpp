@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/graphic.h"
 #include "rooms/dialogs/busts_window.h"
 #include "rooms/timeline/bust_clips.h"
 #include "support/services_test.h"
@@ -14,18 +15,24 @@ class BustClips : public ServicesTest {
 protected:
     ~BustClips() override { BustsWindow::DestroyWindow(); }
 
-    static std::string BustOf(double start, std::string_view who, std::string_view side = "Left") {
-        return fmt::format(R"({{"Start": {}, "Duration": 1, "Asset": {{"$Type": "BustAsset", "Position": "{}",
+    static std::string BustOf(double start, std::string_view who, std::string_view side = "Left", double duration = 1) {
+        return fmt::format(R"({{"Start": {}, "Duration": {}, "Asset": {{"$Type": "BustAsset", "Position": "{}",
             "Bust": {{"DataAsset": "Busts/Portraits/{}", "Selected": "Calm"}},
             "Background": {{"DataAsset": "Busts/Backgrounds/Panels", "Selected": "Brook"}},
             "Bubble": {{"DataAsset": "Busts/Bubbles/Bubbles", "Selected": "Talk"}}}}}})",
-                           start, side, who);
+                           start, duration, side, who);
+    }
+    /// One bust track for each list of clips.
+    Ref<PlayableDirector> Make(const std::vector<std::string>& tracks, double duration = 4) {
+        std::string joined;
+        for (const std::string& clips : tracks)
+            joined += fmt::format(R"({}{{"$Type": "BustTrack", "Clips": [{}]}})", joined.empty() ? "" : ", ", clips);
+        return Instantiate(fmt::format(R"({{"PlayableDirector": {{"Timeline": {{"Duration": {}, "Tracks": [{}]}}}}}})",
+                                       duration, joined))
+            ->GetComponent<PlayableDirector>();
     }
     Ref<PlayableDirector> Make(const std::string& clips, double duration = 4) {
-        return Instantiate(fmt::format(R"({{"PlayableDirector": {{"Timeline": {{"Duration": {},
-            "Tracks": [{{"$Type": "BustTrack", "Clips": [{}]}}]}}}}}})",
-                                       duration, clips))
-            ->GetComponent<PlayableDirector>();
+        return Make(std::vector{clips}, duration);
     }
     static const Ref<BustBehaviour>* Shown(std::string_view who) {
         const Ref<BustsWindow> window = BustsWindow::Instance();
@@ -85,6 +92,50 @@ TEST_F(BustClips, ABustWhoseFirstFrameComesWhileThePlayIsPausedShowsWhenItPlaysO
     EXPECT_EQ(Shown("Dog"), nullptr);
     director->Play();
     EXPECT_TRUE(Shown("Dog"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// A muted bust comes back to full colour, whether a second clip of its track lights it again with the same face
+// while its first still runs, or the other side's bust leaves: the portrait stands in full view over its panel.
+TEST_F(BustClips, AMutedBustLitAgainStandsInFullView) {
+    struct Case {
+        std::string_view Name;
+        std::vector<std::string> Tracks;
+    };
+    const Case cases[] = {
+        {"a second clip of its track",
+         {BustOf(0.2, "Hedgehog", "Right", 3) + ", " + BustOf(1.6, "Hedgehog", "Right", 1.6),
+          BustOf(0.8, "Dog", "Left", 2.4)}},
+        {"the other side gone", {BustOf(0.2, "Hedgehog", "Right", 3), BustOf(0.8, "Dog", "Left", 0.8)}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto director = Make(test.Tracks);
+        director->Play();
+        RunSeconds(1.3);
+        ASSERT_TRUE(Shown("Hedgehog"));
+        EXPECT_TRUE((*Shown("Hedgehog"))->IsMuted());
+
+        RunSeconds(1.2);
+        ASSERT_TRUE(Shown("Hedgehog"));
+        const Ref<BustBehaviour> bust = *Shown("Hedgehog");
+        EXPECT_FALSE(bust->IsMuted());
+        EXPECT_TRUE(bust->Node()->ActiveInHierarchy());
+        EXPECT_NEAR(bust->Alpha(), 1, 0.01);
+        EXPECT_NEAR(std::abs(bust->Node()->LocalScale().x), 1, 0.01);
+        ASSERT_EQ(bust->Node()->Parent()->Children().size(), 1u);
+        // Drawn in its own colours, not faded out by its tint.
+        for (const Ref<Graphic>& graphic : bust->Node()->GetComponentsInChildren<Graphic>(true))
+            EXPECT_TRUE(Color32::From(graphic->Tint()) == Color32::From(Color::White())) << graphic->Node()->Name();
+        const Ref<BustBackgroundBehaviour> back = bust->Back;
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->Alpha(), 1, 0.01);
+        EXPECT_NEAR(back->Node()->AnchoredPosition().x, 0, 1);
+
+        director->Node()->Destroy();
+        RunFrames();
+        EXPECT_EQ(BustsWindow::Instance(), nullptr);
+    }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
