@@ -36,8 +36,12 @@ void GlWorker::Serve(const std::stop_token& stop) {
             _wake.wait(lock, stop, [this] { return !_waiting.empty(); });
             taken.swap(_waiting);
         }
-        if (taken.empty())
+        if (taken.empty()) {
+            // The system's window library keeps the context's current window for each thread that makes one
+            // current, and frees it only for its own threads.
+            SDL_TLSCleanup();
             return;
+        }
         // The context is current only while there is work, so that it holds nothing of the window's surface between.
         // A driver that lets no second context use that surface refuses here; each piece of work is then answered with
         // the refusal, and its owner does it on the main thread instead.
