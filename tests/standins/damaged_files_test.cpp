@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <functional>
 #include <sys/wait.h>
 
 #include <fmt/format.h>
@@ -115,33 +116,57 @@ std::pair<std::string, int> RunCommand(const std::string& command) {
     return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-TEST(StandaloneLeaderboardTest, RefusesToStartOnADamagedFileAndLeavesItByteForByte) {
+/// A board of 500 rooms, open while `use` runs, so that the changes are still in its journal then.
+void MakeBoard(const fs::path& file, const std::function<void()>& use = {}) {
+    Database database(file);
+    database.Execute("CREATE TABLE rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, season INTEGER NOT NULL, "
+                     "league INTEGER NOT NULL)");
+    for (int room = 0; room < 500; ++room)
+        database.Execute("INSERT INTO rooms VALUES (?, 'b', 1, 0)", {room});
+    if (use)
+        use();
+}
+
+/// Runs `serve` on the folder, and checks that it refused to start and said why.
+void ExpectServeRefuses(const TempFolder& folder) {
     const std::string program = (ExecutableFolder() / "tansybrook-leaderboard").string();
+    const fs::path file = folder / "leaderboard.db";
+    // Bounded, should it serve after all.
+    const auto [output, status] =
+        RunCommand(fmt::format("timeout 20 '{}' serve --data-dir '{}'", program, folder.Path().string()));
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_THAT(output, AllOf(HasSubstr("the file " + file.string() + " is damaged"),
+                              HasSubstr("does not start and leaves the file as it is"), HasSubstr("put back a copy")));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST(StandaloneLeaderboardTest, RefusesToStartOnADamagedFileAndLeavesItByteForByte) {
     for (const Damage& damage : Damages) {
         SCOPED_TRACE(damage.Name);
         const TempFolder folder;
         const fs::path file = folder / "leaderboard.db";
-        {
-            Database database(file);
-            database.Execute(
-                "CREATE TABLE rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, season INTEGER NOT NULL, "
-                "league INTEGER NOT NULL)");
-            for (int room = 0; room < 500; ++room)
-                database.Execute("INSERT INTO rooms VALUES (?, 'b', 1, 0)", {room});
-        }
+        MakeBoard(file);
         const std::string damaged = damage.Apply(ReadFile(file));
         WriteFileAtomically(file, damaged);
 
-        // Bounded, should it serve after all.
-        const auto [output, status] =
-            RunCommand(fmt::format("timeout 20 '{}' serve --data-dir '{}'", program, folder.Path().string()));
-        EXPECT_EQ(status, 1) << output;
-        EXPECT_THAT(output,
-                    AllOf(HasSubstr("the file " + file.string() + " is damaged"),
-                          HasSubstr("does not start and leaves the file as it is"), HasSubstr("put back a copy")));
+        ExpectServeRefuses(folder);
         EXPECT_TRUE(ReadFile(file) == damaged);
-        EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
     }
+}
+
+TEST(StandaloneLeaderboardTest, RefusesAnEmptyFileBesideItsJournalAndKeepsTheJournal) {
+    const TempFolder folder;
+    const fs::path file = folder / "leaderboard.db";
+    const std::string journalFile = file.string() + "-wal";
+    std::string journal;
+    MakeBoard(file, [&] { journal = ReadFile(journalFile); });
+    ASSERT_GT(journal.size(), 4096u);
+    WriteFileAtomically(file, "");
+    WriteFileAtomically(journalFile, journal);
+
+    ExpectServeRefuses(folder);
+    EXPECT_EQ(ReadFile(file).size(), 0u);
+    EXPECT_TRUE(ReadFile(journalFile) == journal) << "the rooms are all in it";
 }
 
 } // namespace

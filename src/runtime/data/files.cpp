@@ -95,6 +95,14 @@ std::optional<std::string> TryReadFile(const fs::path& path, size_t limit) {
     return bytes;
 }
 
+std::optional<uintmax_t> TryFileSize(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    const uintmax_t size = fs::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = CreateFolderOf(path);
     // The thread id keeps two writers of one file, in this process or another, out of each other's way.

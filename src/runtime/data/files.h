@@ -18,6 +18,9 @@ std::string ReadFile(const std::filesystem::path& path, size_t limit = SIZE_MAX)
 /// nobody mistakes it for a missing one and overwrites it.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, size_t limit = SIZE_MAX);
 
+/// The length of a regular file, or none when there is none (or something else goes by its name).
+std::optional<uintmax_t> TryFileSize(const std::filesystem::path& path);
+
 /// Replaces the file so that, whenever the process or the machine stops, it holds either all the old bytes or all the
 /// new. Creates missing folders.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

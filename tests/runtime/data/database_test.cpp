@@ -42,5 +42,27 @@ TEST(Database, ReportsDamageWhenOpening) {
     }
 }
 
+TEST(Database, RefusesAnEmptyFileBesideItsJournalAndTouchesNeither) {
+    const TempFolder folder;
+    const auto path = folder / "test.db";
+    const std::string journal = path.string() + "-wal";
+    std::string changes;
+    {
+        Database database(path);
+        database.Execute("CREATE TABLE t AS SELECT 1");
+        changes = ReadFile(journal); // While the file is open its changes are only in the journal.
+    }
+    ASSERT_FALSE(changes.empty());
+    WriteFileAtomically(path, "");
+    WriteFileAtomically(journal, changes);
+
+    EXPECT_THROW(Database{path}, DamagedDatabaseError);
+    EXPECT_EQ(ReadFile(path).size(), 0u);
+    EXPECT_TRUE(ReadFile(journal) == changes);
+
+    WriteFileAtomically(journal, "");
+    EXPECT_THAT(Database(path).Query("SELECT name FROM sqlite_master"), IsEmpty()) << "nothing to lose";
+}
+
 } // namespace
 } // namespace Engine
