@@ -30,6 +30,10 @@ StoredSettings& StoredSettings::Current() {
 }
 
 void StoredSettings::Open(const fs::path& file) {
+    // Even new settings are given a header as the file is made, so an empty one is what is left of lost settings, and
+    // of any journal beside it that SQLite would throw away.
+    if (TryFileSize(file) == 0u)
+        throw DamagedDatabaseError(fmt::format("{}: the file is empty", file.string()));
     _database = std::make_unique<Database>(file);
     // The value has no declared type, so each keeps the kind it was written with.
     _database->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");

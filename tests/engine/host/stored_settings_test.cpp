@@ -47,16 +47,37 @@ TEST_F(StoredSettingsTest, ValuesKeepTheirKindAndBytesAcrossARestart) {
 }
 
 TEST_F(StoredSettingsTest, EachDamagedFileIsMovedAsideWithAMessage) {
-    for (const std::string suffix : {".damaged", ".damaged2"}) {
+    const std::pair<std::string, std::string> damages[] = {
+        {".damaged", "not a database"}, {".damaged2", "cut short"}, {".damaged3", "empty"}};
+    for (const auto& [suffix, damage] : damages) {
+        SCOPED_TRACE(damage);
         StoredSettings::Current().SetString("state", std::string(20'000, 'x'));
         Restart();
-        const std::string damaged = suffix == ".damaged" ? "not a database" : ReadFile(File, 9000);
+        const std::string damaged = damage == "empty" ? "" : damage == "cut short" ? ReadFile(File, 9000) : damage;
         WriteFileAtomically(File, damaged);
 
         EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
         EXPECT_TRUE(ReadFile(File.string() + suffix) == damaged);
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("moved to " + File.string() + suffix)));
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("The stored settings are damaged"),
+                                                        testing::HasSubstr("moved to " + File.string() + suffix))));
     }
+}
+
+TEST_F(StoredSettingsTest, AnEmptyFileIsMovedAsideWithTheJournalThatHoldsItsValues) {
+    const std::string journalFile = File.string() + "-wal";
+    StoredSettings::Current().SetString("state", "kept");
+    const std::string journal = ReadFile(journalFile); // While the game runs its changes are only in the journal.
+    Restart();
+    WriteFileAtomically(File, "");
+    WriteFileAtomically(journalFile, journal);
+
+    EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(File.string() + ": the file is empty"),
+                                                    testing::HasSubstr("moved to " + File.string() + ".damaged"))));
+    EXPECT_EQ(ReadFile(File.string() + ".damaged").size(), 0u);
+    EXPECT_TRUE(ReadFile(File.string() + ".damaged-wal") == journal);
 }
 
 TEST_F(StoredSettingsTest, AFileThatMerelyCannotBeOpenedStaysWhereItIs) {
