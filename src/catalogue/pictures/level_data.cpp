@@ -149,7 +149,7 @@ void LevelData::CreateWorkingTextures() {
 void LevelData::ShowProgress() {
     const Vector2Int size = _texture->Size();
     if (!Pixels.empty() && !Fits(Pixels, size)) {
-        Log::Error(fmt::format("The saved cells of level '{}' do not fit its picture and are dropped.", Def->Id));
+        SetAsideProgressFile("its saved cells do not fit its picture");
         Pixels.clear();
         _mispaints.clear();
         SavedPixelsCount = 0;
@@ -329,18 +329,42 @@ bool LevelData::SaveToDisk() {
 
 void LevelData::RestoreFromDisk() {
     std::filesystem::path path;
+    std::optional<std::string> text;
     try {
         path = ProgressFilePath();
-        const std::optional<std::string> text = TryReadFile(path);
-        if (!text) {
-            SaveToDisk();
-            return;
-        }
-        _fileHash = std::hash<std::string>()(*text);
+        text = TryReadFile(path);
+    } catch (const std::exception& error) {
+        // Not the file's fault, as with a permission: it stays for a run that can read it.
+        Log::Error(fmt::format("Loading error: {}: {}", path.string(), error.what()));
+        return;
+    }
+    if (!text) {
+        SaveToDisk();
+        return;
+    }
+    _fileHash = std::hash<std::string>()(*text);
+    try {
         Apply(LevelOnDiskSave::Parse(*text));
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Loading error: {}: {}", path.string(), error.what()));
+        SetAsideProgressFile(error.what());
     }
+}
+
+void LevelData::SetAsideProgressFile(std::string_view damage) {
+    const std::string_view outcome = IsFinished() ? "the picture stays finished" : "the picture starts over";
+    const std::filesystem::path path = ProgressFilePath();
+    if (!exists(path)) {
+        Log::Error(fmt::format("The progress of level '{}' is damaged ({}), and {}.", Def->Id, damage, outcome));
+        return;
+    }
+    std::string kept;
+    try {
+        kept = fmt::format("It was moved to {}", MoveAside(path).string());
+    } catch (const std::exception& error) {
+        kept = fmt::format("It could not be moved aside ({})", error.what());
+    }
+    Log::Error(fmt::format("The progress file {} of level '{}' is damaged ({}). {}, and {}.", path.string(), Def->Id,
+                           damage, kept, outcome));
 }
 
 void LevelData::Apply(LevelOnDiskSave save) {

@@ -75,7 +75,8 @@ public:
     /// Puts SaveToDisk off until the release, which writes the file.
     void HoldProgressFile() { _isFileHeld = true; }
     void ReleaseProgressFile();
-    /// Writes the file when there is none. One that cannot be read is logged and changes nothing.
+    /// Writes the file when there is none. A damaged one is moved aside, with an error in the log, and changes nothing;
+    /// one that merely cannot be read is logged and stays where it is.
     void RestoreFromDisk();
     /// Makes it unpainted. The counters of boosters, time and attempts stay.
     void Reset(bool deleteSave, bool clearBuffs);
@@ -123,6 +124,8 @@ private:
     void CreateWorkingTextures();
     void ShowProgress();
     void Apply(LevelOnDiskSave save);
+    /// Keeps a progress file that cannot be restored as "NAME.damaged" beside the new one, which the next save writes.
+    void SetAsideProgressFile(std::string_view damage);
     void ClearBuffs();
 
     std::string _data;

@@ -9,6 +9,7 @@
 namespace TansyBrook {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -97,12 +98,17 @@ TEST_F(LevelDataTest, FailedPictureComesBackNewAndMissingFileIsMade) {
     EXPECT_TRUE(exists(Path));
 }
 
-TEST_F(LevelDataTest, DamagedProgressIsLoggedAndThePictureStillOpens) {
+TEST_F(LevelDataTest, DamagedProgressIsMovedAsideWithAMessageAndThePictureStartsOver) {
+    const std::filesystem::path aside = Path.string() + ".damaged";
     for (const char* text : {"", "null", "[]", "{\"Progress\":0.5,", R"({"Pixels":{}})", R"({"Pixels":[3]})",
                              R"({"Progress":"half"})", R"({"ProgressState":9})"}) {
         WriteFileAtomically(Path, text);
         EXPECT_EQ(Restored()->Progress, 0) << text;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Loading error: " + Path.string()))) << text;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("The progress file " + Path.string() + " of level 'a'"),
+                                                    HasSubstr("moved to " + aside.string()))))
+            << text;
+        EXPECT_EQ(ReadFile(aside), text);
+        remove(aside);
     }
 
     WriteFileAtomically(Path, R"({"More":{"Progress":[1,{"a":2}]},"Progress":1,"CatsSpent":2.0,"ReceiveContext":null,
@@ -112,18 +118,35 @@ TEST_F(LevelDataTest, DamagedProgressIsLoggedAndThePictureStillOpens) {
     EXPECT_EQ(lenient->PetsSpent(), 2);
     EXPECT_TRUE(lenient->Texture());
     EXPECT_TRUE(lenient->GetMispaintData().empty());
+    EXPECT_FALSE(exists(aside));
 
     const auto wide = Picture();
     wide->Pixels = TestPictures::Cells({2, 1}, 1);
     wide->Progress = 0.5f;
     wide->SaveToDisk();
-    for (const Vector2Int& size : {Vector2Int(3, 3), Vector2Int(1, 2)}) {
+    const std::string sound = ReadFile(Path);
+    std::string misspelt = sound;
+    misspelt.replace(misspelt.rfind("Position"), 8, "Powition"); // the second cell's, which then reads as (0, 0)
+    const std::pair<std::string, Vector2Int> unfitting[] = {{misspelt, {2, 1}}, {sound, {3, 3}}, {sound, {1, 2}}};
+    for (const auto& [text, size] : unfitting) {
+        WriteFileAtomically(Path, text);
         const auto level = Restored(size);
         EXPECT_TRUE(level->Texture());
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("do not fit")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("do not fit"), HasSubstr("moved to " + aside.string()))));
         EXPECT_TRUE(level->Pixels.empty());
         EXPECT_EQ(level->Progress, 0);
+        level->SaveToDisk();
+        EXPECT_THAT(ReadFile(Path), HasSubstr(R"("Pixels":[],)"));
+        EXPECT_TRUE(ReadFile(aside) == text) << "the next save writes a new file beside it";
+        remove(aside);
     }
+}
+
+TEST_F(LevelDataTest, AProgressFileThatMerelyCannotBeOpenedStaysWhereItIs) {
+    create_directory(Path);
+    EXPECT_EQ(Restored()->Progress, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Loading error: " + Path.string())));
+    EXPECT_TRUE(is_directory(Path));
 }
 
 TEST_F(LevelDataTest, IdCannotLeadOutOfTheDataFolder) {
