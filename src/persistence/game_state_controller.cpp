@@ -1,5 +1,8 @@
 #include "persistence/game_state_controller.h"
 
+#include <fmt/format.h>
+
+#include "core/logging/log.h"
 #include "core/time/time_provider.h"
 #include "engine/host/stored_settings.h"
 #include "persistence/cloud/cloud_state_saver.h"
@@ -56,9 +59,11 @@ void GameStateController::OverrideLocalState(const std::string& state) {
     _saver->Override(state);
 }
 
-void GameStateController::SetAsideUnreadableState() {
+void GameStateController::SetAsideUnreadableState(const std::exception& error) {
     _saver->SuspendUploads();
-    _saver->BackUpLocalState();
+    Log::Error(fmt::format("The saved state is damaged ({}). It was kept in the stored settings as {}, and a new game "
+                           "begins.",
+                           Log::Describe(error), _saver->BackUpLocalState()));
 }
 
 StateSaverStatus GameStateController::GetStatus() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -76,8 +77,9 @@ public:
     Task<bool> RestoreLastState() override;
     Task<> Await() override;
     void OverrideLocalState(const std::string& state) override;
-    /// After a failed restore: backs the local copy up, and keeps this run's saves away from the server's copy.
-    void SetAsideUnreadableState();
+    /// After a failed restore: backs the local copy up, says so in the log, and keeps this run's saves away from the
+    /// server's copy.
+    void SetAsideUnreadableState(const std::exception& error);
 
     StateSaverStatus GetStatus() const override;
     GameSave GetAnotherState() const override;

@@ -227,11 +227,21 @@ TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndKeptFromTheServer) {
     Load();
     Upload();
     const std::string uploaded = ServerState();
-    for (const auto& [key, broken] : {std::pair{"localStateBackup", "State={}"},
-                                      {"localStateBackup2", R"({"Version":37,"Resources":{"Resources":7}})"}}) {
+    std::string flipped = Stored("localState");
+    flipped[flipped.find(",\"", flipped.size() / 2)] = ';';
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"localStateBackup", "State={}", "InvalidStateDataException: The state must not start with 'State='."},
+        {"localStateBackup2", R"({"Version":37,"Resources":{"Resources":7}})", ""},
+        {"localStateBackup3", flipped, "JsonError: line 1, column "},
+    };
+    for (const auto& [key, broken, error] : cases) {
+        SCOPED_TRACE(key);
         State()->OverrideLocalState(broken);
         Play("phone");
-        EXPECT_EQ(TakeErrors().size(), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The saved state is damaged (" + error),
+                                                    EndsWith(fmt::format("It was kept in the stored settings as "
+                                                                         "stateSaver.{}, and a new game begins.",
+                                                                         key)))));
         SetGold(1);
         Upload();
         EXPECT_EQ(Stored(key), broken);

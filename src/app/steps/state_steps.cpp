@@ -31,8 +31,7 @@ Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     } catch (const StateFromFutureException&) {
         // Handled below, since a handler cannot wait.
     } catch (const std::exception& error) {
-        Log::Exception(error);
-        _controller->SetAsideUnreadableState();
+        _controller->SetAsideUnreadableState(error);
         co_return;
     }
     co_await HaltForUpdate(_windows);

@@ -17,6 +17,7 @@ DESCRIBE_ENUM(StateSaverStatus, Regular, NeedToResolve, NeedToReload);
 
 namespace {
 
+constexpr std::string_view StorageNamespace = "stateSaver";
 constexpr std::string_view LocalStateKey = "localState";
 constexpr std::string_view BackupKey = "localStateBackup";
 constexpr std::string_view CloudSaveTimeKey = "cloudSaveTime";
@@ -48,7 +49,7 @@ bool IsJsonObject(std::string_view text) {
 } // namespace
 
 void CloudStateSaver::Setup() {
-    _storage = _container->Create<NamespaceKeyValueStorage>("stateSaver");
+    _storage = _container->Create<NamespaceKeyValueStorage>(std::string(StorageNamespace));
     try {
         if (const std::optional<std::string> stored = _storage->GetString(IdentityKey))
             _identity = FromJson<UserIdentifier>(Json::Parse(*stored));
@@ -127,12 +128,13 @@ int CloudStateSaver::GetLocalSaveAhead() const {
     return _storage->GetInt(UnsentSavesKey).value_or(0);
 }
 
-void CloudStateSaver::BackUpLocalState() {
+std::string CloudStateSaver::BackUpLocalState() {
     const std::string state = GetCurrentState();
     std::string key(BackupKey);
     for (int number = 2; _storage->GetString(key).value_or(state) != state; ++number)
         key = fmt::format("{}{}", BackupKey, number);
     _storage->SetString(key, state);
+    return fmt::format("{}.{}", StorageNamespace, key);
 }
 
 int64_t CloudStateSaver::CloudSaveTime() const {

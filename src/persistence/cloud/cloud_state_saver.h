@@ -29,7 +29,8 @@ public:
     /// How many important saves the server has not accepted yet.
     int GetLocalSaveAhead() const;
     /// Copies the local state to "localStateBackup" or, when that holds another, to "localStateBackup2" and so on.
-    void BackUpLocalState();
+    /// Gives the key of the stored settings that keeps it.
+    std::string BackUpLocalState();
     /// For the rest of this run, only the player's choice in a conflict is uploaded.
     void SuspendUploads() { _areUploadsSuspended = true; }
     bool AreUploadsSuspended() const { return _areUploadsSuspended; }
