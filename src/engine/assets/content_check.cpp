@@ -16,7 +16,7 @@ namespace {
 
 struct CheckState {
     bool IsRunning = false;
-    /// Each key's row, the texts after the key.
+    /// Each key's row: the key, then its text in each language.
     std::optional<std::map<std::string, CsvRow, std::less<>>> TextRows;
 };
 
