@@ -47,6 +47,45 @@ TEST_F(DefinitionAuthoringTest, SlotsNameRoomsSlotsAndItemsThatExistAndEachItemH
             "'ui.common.ok'"));
 }
 
+// The decor store lists what is for sale side by side, so two such things are called apart in each language; one that
+// is not sold may share its text, and so may two languages.
+TEST_F(DefinitionAuthoringTest, ThingsForSaleAreCalledApartInEveryLanguage) {
+    WriteContent("Localization/Rugs.csv", "Key,English,Russian\n"
+                                          "rug.worn,Worn rug,Коврик\nrug.striped,Striped rug,Полосатый коврик\n"
+                                          "rug.other,Striped rug,Другой коврик\nrug.russian,Rug,Коврик\n");
+    WriteContent("Defs/Locations.json", R"([{"Id": "Hall", "Name": "ui.common.ok"}])");
+    WriteContent("Defs/Mall.json", R"({"Stores": []})");
+    const auto item = [](std::string_view id, std::string_view name, bool sold = true) {
+        return fmt::format(R"({{"Id": "{}", "Name": "{}"{}}})", id, name,
+                           sold ? R"(, "Cost": {"Type": "Gold", "Amount": 10})" : "");
+    };
+    WriteContent("Defs/Slots.json", fmt::format(R"({{"Slots": [{{"Id": "Rug", "Location": "Hall", "Items": [{}, {}]}},
+                     {{"Id": "Mat", "Location": "Hall", "Items": [{}, {}]}}]}})",
+                                                item("Rug_Worn", "rug.worn", false), item("Rug_Striped", "rug.striped"),
+                                                item("Mat_Striped", "rug.other"), item("Mat_Plain", "rug.russian")));
+    EXPECT_THAT(CheckDefinitions(),
+                ElementsAre("Slots.Slots.1: the items 'Rug_Striped' and 'Mat_Striped' are both called 'Striped rug'"));
+}
+
+TEST_F(DefinitionAuthoringTest, TheDecorStoreFiltersEveryRoomWhoseThingsItSells) {
+    WriteContent("Localization/Things.csv", "Key,English\nthing.lamp,Lamp\nthing.bed,Bed\nthing.crate,Crate\n");
+    WriteContent("Defs/Locations.json",
+                 R"([{"Id": "Hall", "Name": "ui.common.ok"}, {"Id": "Attic", "Name": "ui.common.ok"},
+        {"Id": "Cellar", "Name": "ui.common.ok"}])");
+    WriteContent("Defs/Slots.json", R"({"Slots": [
+        {"Id": "Lamp", "Location": "Hall", "Items": [{"Id": "Lamp_Brass", "Name": "thing.lamp",
+            "Cost": {"Type": "Gold", "Amount": 10}}]},
+        {"Id": "Bed", "Location": "Attic", "Items": [{"Id": "Bed_Oak", "Name": "thing.bed",
+            "Cost": {"Type": "Gold", "Amount": 10}}]},
+        {"Id": "Crate", "Location": "Cellar", "DefaultItemId": "Crate_Old",
+         "Items": [{"Id": "Crate_Old", "Name": "thing.crate"}]}]})");
+    WriteContent("Defs/Mall.json", R"({"Stores": [{"$Type": "WardrobeStoreDef", "Name": "ui.common.ok"},
+        {"$Type": "DecorStoreDef", "Name": "ui.common.ok", "FilterGroups": [{"Name": "ui.common.ok", "FiltersData": [
+            {"Name": "ui.common.ok", "Value": ""}, {"Name": "ui.common.ok", "Value": "Hall"}]}]}]})");
+    EXPECT_THAT(CheckDefinitions(), ElementsAre("Mall.Stores.1: the decor store sells the things of the room 'Attic', "
+                                                "which none of its filters keeps"));
+}
+
 TEST_F(DefinitionAuthoringTest, QuestsAndStoryScenariosNameCutscenesThatExist) {
     WriteContent("Templates/Scenarios/Here.json", "{}");
     WriteContent("Defs/Quests.json", R"({"Days": [{"Id": "00_Prologue", "Quests": ["Kettle", "Quiet"]}], "Quests": [

@@ -11,6 +11,7 @@
 #include "defs/liveops/event_schedules.h"
 #include "defs/liveops/offer_event_def.h"
 #include "defs/liveops/subscription_def.h"
+#include "defs/mall/mall_def.h"
 #include "defs/quests/quests_def.h"
 #include "defs/records/common_def.h"
 #include "defs/records/in_apps_def.h"
@@ -141,6 +142,8 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
     for (const Ref<SlotDef>& slot : slots)
         slotIds.insert(slot->Id);
     std::map<std::string, std::string, std::less<>> itemNames;
+    // Of the items for sale, by the language's place among the texts, then the text.
+    std::map<std::pair<size_t, std::string>, std::string> itemTexts;
     for (size_t index = 0; index < slots.size(); ++index) {
         const SlotDef& slot = *slots[index];
         const auto fault = [&](const std::string& text) {
@@ -155,6 +158,15 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
                 fault(fmt::format("the item '{}' has no name", item->Id));
             else if (const auto [named, isNew] = itemNames.try_emplace(item->Name, item->Id); !isNew)
                 fault(fmt::format("the items '{}' and '{}' share the name '{}'", named->second, item->Id, item->Name));
+            else if (item->Cost) {
+                // The decor store lists what is sold side by side, where two of one name could not be told apart.
+                const std::vector<std::string> texts = ContentCheck::Texts(item->Name);
+                for (size_t language = 0; language < texts.size(); ++language)
+                    if (const auto [called, isNewText] = itemTexts.try_emplace({language, texts[language]}, item->Id);
+                        !isNewText && !texts[language].empty())
+                        fault(fmt::format("the items '{}' and '{}' are both called '{}'", called->second, item->Id,
+                                          texts[language]));
+            }
         }
         for (const SlotPrerequisiteDef& prerequisite : slot.Prerequisites) {
             if (!slotIds.contains(prerequisite.SlotId))
@@ -165,6 +177,29 @@ void CheckSlots(const GameDef& defs, std::vector<std::string>& faults) {
                 fault(fmt::format("the default item '{}' is not one of the slot's items", slot.DefaultItemId));
             if (!slot.Prerequisites.empty())
                 fault("a slot with prerequisites has no default item, or it would never wait for them");
+        }
+    }
+}
+
+/// The decor store's filters keep every room whose items it sells, so that the player can find each room's things.
+void CheckDecorStore(const GameDef& defs, std::vector<std::string>& faults) {
+    if (!defs.Mall || !defs.Slots->Slots)
+        return;
+    for (size_t index = 0; index < defs.Mall->Stores.size(); ++index) {
+        const auto store = defs.Mall->Stores[index].As<DecorStoreDef>();
+        if (!store || store->FilterGroups.empty())
+            continue;
+        std::set<std::string, std::less<>> kept;
+        for (const DecorFilterGroups& group : store->FilterGroups)
+            for (const DecorFilterData& filter : group.FiltersData)
+                kept.insert(filter.Value);
+        std::set<std::string, std::less<>> told;
+        for (const Ref<SlotDef>& slot : *defs.Slots->Slots) {
+            const bool sells = std::ranges::any_of(slot->Items, [](const auto& item) { return item && item->Cost; });
+            if (sells && !kept.contains(slot->Location) && told.insert(slot->Location).second)
+                faults.push_back(fmt::format("Mall.Stores.{}: the decor store sells the things of the room '{}', which "
+                                             "none of its filters keeps",
+                                             index, slot->Location));
         }
     }
 }
@@ -265,6 +300,7 @@ std::vector<std::string> CheckDefinitions() {
     });
     CheckCommon(*defs, faults);
     CheckSlots(*defs, faults);
+    CheckDecorStore(*defs, faults);
     CheckSubscription(*defs, faults);
     CheckEvents(*defs, faults);
     CheckQuestScenarios(*defs, faults);

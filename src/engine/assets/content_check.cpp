@@ -8,24 +8,27 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace Engine::ContentCheck {
 
 namespace {
 
 struct CheckState {
     bool IsRunning = false;
-    std::optional<std::set<std::string, std::less<>>> TextKeys;
+    /// Each key's row: the key, then its text in each language.
+    std::optional<std::map<std::string, CsvRow, std::less<>>> TextRows;
 };
 
-const auto& TextKeys() {
-    auto& keys = GameLocal<CheckState>().TextKeys;
-    if (!keys) {
-        keys.emplace();
+const auto& TextRows() {
+    auto& rows = GameLocal<CheckState>().TextRows;
+    if (!rows) {
+        rows.emplace();
         for (const Ref<TextAsset>& table : Assets::Current().LoadAll<TextAsset>("Localization"))
-            for (const CsvRow& row : ParseCsv(table->Text()))
-                keys->insert(row.front());
+            for (CsvRow& row : ParseCsv(table->Text()))
+                rows->try_emplace(row.front(), std::move(row));
     }
-    return *keys;
+    return *rows;
 }
 
 } // namespace
@@ -66,8 +69,15 @@ bool IsRunning() {
 }
 
 void RequireText(std::string_view key) {
-    if (!key.empty() && !TextKeys().contains(key) && !TextKeys().contains(fmt::format("{}.1", key)))
+    if (!key.empty() && !TextRows().contains(key) && !TextRows().contains(fmt::format("{}.1", key)))
         throw AssetError(fmt::format("there is no text '{}'", key));
+}
+
+std::vector<std::string> Texts(std::string_view key) {
+    const auto found = TextRows().find(key);
+    if (found == TextRows().end() || found->second.empty())
+        return {};
+    return {found->second.begin() + 1, found->second.end()};
 }
 
 } // namespace Engine::ContentCheck

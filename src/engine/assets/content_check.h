@@ -18,4 +18,7 @@ bool IsRunning();
 /// passes. An asset's key is validated by loading the asset.
 void RequireText(std::string_view key);
 
+/// The key's text in each language of the text tables, in their order; empty when the tables lack the key.
+std::vector<std::string> Texts(std::string_view key);
+
 } // namespace Engine::ContentCheck

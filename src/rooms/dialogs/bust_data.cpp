@@ -61,6 +61,7 @@ DESCRIBE(BustBaseDataAsset) {
 
 DESCRIBE(BustDataAsset, BustBaseDataAsset) {
     CONVERTER(AssetFromKey<BustDataAsset>);
+    FIELD(Speakers);
 }
 
 DESCRIBE(BustBackgroundDataAsset, BustBaseDataAsset) {

@@ -54,7 +54,12 @@ private:
 };
 
 /// Character portraits.
-class BustDataAsset final : public BustBaseDataAsset {};
+class BustDataAsset final : public BustBaseDataAsset {
+public:
+    /// The names of the dialog tracks whose lines these portraits go with, which are the reference ids of the
+    /// characters who say them: a line's speaker has their bust in view as they speak (bust_staging.h).
+    std::vector<std::string> Speakers;
+};
 /// Panels behind the portraits.
 class BustBackgroundDataAsset final : public BustBaseDataAsset {};
 /// Speech-bubble frames over the portraits.

@@ -1,6 +1,7 @@
 #include "rooms/timeline/bust_clips.h"
 
 #include "rooms/dialogs/busts_window.h"
+#include "rooms/timeline/bust_staging.h"
 #include "runtime/types/describe.h"
 #include "runtime/values/numbers.h"
 
@@ -26,6 +27,10 @@ void BustTrack::CheckClip(const Engine::TimelineClip& clip) const {
     TrackAsset::CheckClip(clip);
     if (!clip.Asset.Is<BustAsset>())
         throw std::invalid_argument("The bust track '" + Name + "' takes only busts");
+}
+
+void BustTrack::CheckTimeline(const Engine::TimelineAsset& timeline) const {
+    CheckBustStaging(timeline, *this);
 }
 
 std::optional<std::string> BustAsset::Name() const {

@@ -16,6 +16,8 @@ class BustsWindow;
 class BustTrack final : public TimelineTrackAsset {
 public:
     void CheckClip(const Engine::TimelineClip& clip) const override;
+    /// While the content is checked: the busts and the lines are staged as a player should see them (bust_staging.h).
+    void CheckTimeline(const Engine::TimelineAsset& timeline) const override;
 };
 
 class BustAsset final : public TimelineClipAsset<BustClipBehaviour> {

@@ -9,6 +9,7 @@
 #include "rooms/camera/gallery_camera.h"
 #include "rooms/dialogs/npc_dialog_window.h"
 #include "rooms/scene/characters.h"
+#include "rooms/timeline/bust_staging.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_service.h"
 
@@ -95,6 +96,10 @@ void DialogTrack::CheckClip(const Engine::TimelineClip& clip) const {
     TrackAsset::CheckClip(clip);
     if (!clip.Asset.Is<DialogAsset>() && !clip.Asset.Is<DialogBubbleClip>())
         throw std::invalid_argument("The dialog track '" + Name + "' takes only dialogs and speech bubbles");
+}
+
+void DialogTrack::CheckTimeline(const Engine::TimelineAsset& timeline) const {
+    CheckBustStaging(timeline, *this);
 }
 
 // The dialog panel.

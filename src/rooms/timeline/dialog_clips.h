@@ -23,6 +23,8 @@ class DialogTrack final : public TimelineTrackAsset {
 public:
     std::optional<TypeId> OutputType() const override;
     void CheckClip(const Engine::TimelineClip& clip) const override;
+    /// While the content is checked: each line's speaker has their bust in view and lit (bust_staging.h).
+    void CheckTimeline(const Engine::TimelineAsset& timeline) const override;
 };
 
 /// Lines in the dialog panel, which the player reads and closes.

@@ -1,7 +1,7 @@
-// The story's own cutscenes, read as written: whoever speaks in the dialog panel is one of the cottage's characters,
-// whose bust is in sight and lit when the line comes (a side shows the bust that came last, and the last of all is
-// lit), and every line has its English and Russian text; and played: the heroes' themes and props are heard as they
-// come on, and a quest about one hero plays its music.
+// The story's own cutscenes, read as written: whoever speaks in the dialog panel is one of the cottage's characters
+// (that their bust is in view and lit as they speak is the content check's, bust_staging.h), and every line has its
+// English and Russian text; and played: the heroes' themes and props are heard as they come on, and a quest about one
+// hero plays its music.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,9 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The side characters a dialog track binds to by its name, and the portraits of each.
-const std::map<std::string, std::string, std::less<>> PortraitBySpeaker = {
-    {"Hedgehog", "Busts/Portraits/Hedgehog"}, {"Cat", "Busts/Portraits/Cat"}, {"Dog", "Busts/Portraits/Dog"}};
+/// The side characters a dialog track binds to by its name.
+const std::set<std::string, std::less<>> Speakers = {"Hedgehog", "Cat", "Dog"};
 
 struct Clip {
     double Start = 0;
@@ -77,21 +76,18 @@ std::vector<std::pair<std::string, Json>> Cutscenes() {
     return cutscenes;
 }
 
-TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
+TEST(StoryCutscenes, EachSpeakerIsACharacterOfTheCottageAndEachLineHasItsTexts) {
     const auto texts = StoryTexts();
     const auto cues = SoundCues();
     int soundCues = 0;
     int lines = 0;
     for (const auto& [name, director] : Cutscenes()) {
-        std::vector<std::pair<std::string, Clip>> busts;
         std::vector<std::pair<std::string, Clip>> dialogs;
         for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
             const std::string& type = track.At("$Type").AsText();
             const Json* trackName = track.Find("Name");
             for (const Clip& clip : ClipsOf(track)) {
-                if (type == "BustTrack")
-                    busts.emplace_back(clip.Asset->At("Bust").At("DataAsset").AsText(), clip);
-                else if (type == "DialogTrack" && clip.Asset->At("$Type").AsText() == "DialogAsset")
+                if (type == "DialogTrack" && clip.Asset->At("$Type").AsText() == "DialogAsset")
                     dialogs.emplace_back(trackName ? trackName->AsText() : "", clip);
                 else if (type == "AnimationTrack" && trackName && trackName->AsText() == "Sounds")
                     for (const Json& event : clip.Asset->At("Clip").At("Events").AsArray()) {
@@ -103,32 +99,11 @@ TEST(StoryCutscenes, EachSpeakerHasABustAndEachLineItsTexts) {
             }
         }
         for (const auto& [speaker, dialog] : dialogs) {
-            const auto portrait = PortraitBySpeaker.find(speaker);
-            if (portrait == PortraitBySpeaker.end()) {
+            if (!Speakers.contains(speaker)) {
                 ADD_FAILURE() << name << ": the dialog at " << dialog.Start << " s is spoken by '" << speaker
                               << "', who is none of the cottage's characters";
                 continue;
             }
-            // A side shows one bust, the one whose clip began last: the speaker's must be in sight.
-            std::map<std::string, const std::pair<std::string, Clip>*> shownBySide;
-            for (const auto& bust : busts)
-                if (bust.second.Start <= dialog.Start && dialog.Start < bust.second.End) {
-                    const std::string side = bust.second.Asset->At("Position").AsText();
-                    const auto*& shown = shownBySide[side];
-                    if (!shown || shown->second.Start <= bust.second.Start)
-                        shown = &bust;
-                }
-            EXPECT_TRUE(std::ranges::any_of(shownBySide,
-                                            [&](const auto& side) { return side.second->first == portrait->second; }))
-                << name << ": " << speaker << " speaks at " << dialog.Start << " s with no bust of theirs in sight";
-            // Of the busts in sight, the one that came last is lit and the others dimmed: the speaker's must be lit.
-            const std::pair<std::string, Clip>* lit = nullptr;
-            for (const auto& [side, shown] : shownBySide)
-                if (!lit || lit->second.Start <= shown->second.Start)
-                    lit = shown;
-            EXPECT_TRUE(lit && lit->first == portrait->second)
-                << name << ": " << speaker << " speaks at " << dialog.Start << " s with the bust of "
-                << (lit ? lit->first : "nobody") << " lit";
             for (const Json& message : dialog.Asset->At("Messages").AsArray()) {
                 ++lines;
                 const auto text = texts.find(message.AsText());
@@ -151,8 +126,7 @@ TEST(StoryCutscenes, SpeakersTakenAwayAreHomeByTheEnd) {
         const double duration = director.At("Timeline").At("Duration").AsDouble();
         for (const Json& track : director.At("Timeline").At("Tracks").AsArray()) {
             const Json* trackName = track.Find("Name");
-            if (track.At("$Type").AsText() != "AnimationTrack" || !trackName ||
-                !PortraitBySpeaker.contains(trackName->AsText()))
+            if (track.At("$Type").AsText() != "AnimationTrack" || !trackName || !Speakers.contains(trackName->AsText()))
                 continue;
             for (const Clip& clip : ClipsOf(track)) {
                 EXPECT_LE(clip.End, duration) << name << ": " << trackName->AsText() << " moves past the end";
