@@ -96,6 +96,7 @@ def check_refused(source):
 def check_layout():
     yield Result("includes", *run([sys.executable, "scripts/check_includes.py"]))
     yield Result("console", *run([sys.executable, "scripts/check_console.py"]))
+    yield Result("pages", *run([sys.executable, "scripts/check_pages.py"]))
 
 
 def check_sources():
@@ -179,7 +180,7 @@ def check_fuzz_targets():
 def run_everything(test_filter):
     if test_filter:
         # The quick checks, so that an untidy file or an include out of order shows before the full run: the format of
-        # the files changed, and the layout of all of them, which takes a second or two.
+        # the files changed, and the layout of all of them and the pages' links, which take a second or two.
         yield check_format(changed_sources())
         yield from check_layout()
         yield from test_preset("dev", f"*{test_filter}*" if re.fullmatch(r"[\w./]+", test_filter) else test_filter)
