@@ -379,18 +379,21 @@ TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
     EXPECT_EQ(Answer("/save", SignedAt(2001, "alice", 20, Season(), room)).At("status").AsInt(), Saved);
 }
 
-TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeTakesTheNextReportOfEachPlayer) {
+TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeAndTheSignaturesTakesTheNextReportOfEachPlayer) {
     const int64_t room = Register("p1", 10).At("room_id").AsInt64();
     Server.reset();
     {
-        // The file as a server without the column left it.
+        // The file as a server without the columns left it.
         Database database(Folder / "leaderboard.db");
         database.Execute("ALTER TABLE entries DROP COLUMN report_time");
+        database.Execute("DROP INDEX reports_by_signature");
+        database.Execute("ALTER TABLE reports DROP COLUMN signature");
     }
     Start();
-    EXPECT_EQ(Answer("/save", SignedAt(10, "p1", 40, Season(), room)).At("status").AsInt(), Saved)
-        << "any time is later than none";
+    const FormFields report = SignedAt(10, "p1", 40, Season(), room);
+    EXPECT_EQ(Answer("/save", report).At("status").AsInt(), Saved) << "any time is later than none";
     EXPECT_EQ(Post("/save", SignedAt(9, "p1", 30, Season(), room)).Status, 409);
+    EXPECT_EQ(Post("/registration", report, "/leagues-dev").Status, 409) << "its signature is kept";
     EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 20);
 }
 
