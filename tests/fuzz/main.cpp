@@ -34,6 +34,7 @@ constexpr Target Targets[] = {
     {"text_table", TextTable},
     {"binding_expression", BindingExpression},
     {"leaderboard_request", LeaderboardRequest},
+    {"http_request", HttpRequest},
     {"web_answer", WebAnswer, true},
     {"remote_push", RemotePush, true},
     {"store_receipts", StoreReceiptsFile, true},

@@ -14,6 +14,7 @@
 #include "services/countries/country_resolvers.h"
 #include "standins/leaderboard/leaderboard_server.h"
 #include "standins/notifications/push_inbox.h"
+#include "standins/server/http_listener.h"
 #include "standins/server/local_server.h"
 #include "standins/store/store_sdk.h"
 
@@ -44,11 +45,18 @@ const std::string* FieldOf(const ServerRequest& request, std::string_view name) 
 }
 
 /// Any client that holds the key can sign what it likes, so an input without a signature is signed as the game signs
-/// its statistics, which lets the search go past the check.
+/// its statistics or its deletion, which lets the search go past the check.
 void Sign(ServerRequest& request) {
     const std::string *id = FieldOf(request, "id"), *bundle = FieldOf(request, "bundle_id"),
                       *meta = FieldOf(request, "meta");
-    if (FieldOf(request, "key") || !id || !bundle || !meta)
+    if (FieldOf(request, "key") || !id || !bundle)
+        return;
+    if (request.Path.ends_with("/delete")) {
+        request.Fields.emplace_back("key",
+                                    ToBase64(HmacSha1(LeaguesKey, Utils::GenerateDeletionPayload(*id, *bundle))));
+        return;
+    }
+    if (!meta)
         return;
     Survives<std::exception>([&] {
         const auto statistics = FromJson<PlayerMeta>(Json::Parse(*meta));
@@ -95,6 +103,51 @@ void LeaderboardRequest(std::string_view input) {
     Json body;
     Require(Survives<JsonError>([&] { body = Json::Parse(answer.Body); }) && body.IsObject(),
             "every answer is a JSON object");
+}
+
+namespace {
+
+/// What a connection that brings the input in pieces of `piece` bytes leaves its reader with.
+struct ReadRequest {
+    int Refusal = 0;
+    bool IsComplete = false;
+    ServerRequest Request;
+};
+
+ReadRequest ReadInPieces(std::string_view input, size_t piece) {
+    // Limits small enough for the search to reach, and a route with a limit of its own below the listener's.
+    static const HttpListenerSettings settings{.MaxHeaderBytes = 512, .MaxBodyBytes = 1024};
+    static const HttpRequestReader::BodyLimit limit = [](const ServerRequest& request) -> size_t {
+        return request.Path.starts_with("/small") ? 8 : 2048;
+    };
+    HttpRequestReader reader(settings, limit);
+    ReadRequest read;
+    for (size_t at = 0; at < input.size() && read.Refusal == 0 && !reader.IsComplete(); at += piece)
+        read.Refusal = reader.Take(input.substr(at, piece));
+    read.IsComplete = reader.IsComplete();
+    if (read.IsComplete)
+        read.Request = reader.Request();
+    return read;
+}
+
+bool IsAlike(const ReadRequest& one, const ReadRequest& other) {
+    const ServerRequest &left = one.Request, &right = other.Request;
+    return one.Refusal == other.Refusal && one.IsComplete == other.IsComplete && left.Method == right.Method &&
+           left.Path == right.Path && left.Headers == right.Headers && left.Body == right.Body &&
+           left.BodyLength == right.BodyLength && left.Fields == right.Fields;
+}
+
+} // namespace
+
+void HttpRequest(std::string_view input) {
+    const ReadRequest whole = ReadInPieces(input, std::max<size_t>(1, input.size()));
+    Require(IsAlike(whole, ReadInPieces(input, 1)) && IsAlike(whole, ReadInPieces(input, 7)),
+            "a request reads alike however its bytes come");
+    constexpr int Refusals[] = {0, 400, 413, 431, 501};
+    Require(std::ranges::count(Refusals, whole.Refusal) == 1, "a request is refused with a status of the listener");
+    Require(!whole.IsComplete || whole.Request.Body.size() == whole.Request.BodyLength ||
+                (whole.Request.Body.empty() && whole.Request.BodyLength > 8),
+            "a whole request brings the body it declared, unless its route takes none that long");
 }
 
 void WebAnswer(std::string_view input) {

@@ -14,6 +14,7 @@ void ServerAnswer(std::string_view input);
 void TextTable(std::string_view input);
 void BindingExpression(std::string_view input);
 void LeaderboardRequest(std::string_view input);
+void HttpRequest(std::string_view input);
 void WebAnswer(std::string_view input);
 void RemotePush(std::string_view input);
 void StoreReceiptsFile(std::string_view input);

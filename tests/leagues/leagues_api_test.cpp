@@ -48,6 +48,7 @@ TEST_F(LeaguesApiTest, TheSignatureIsTheHmacOfTheDottedStatistics) {
     const PlayerMeta odd{.TimeDiff = -5, .GoldAmount = 9};
     EXPECT_EQ(Utils::GenerateMetaPayload("P1", "B", odd), "P1.B.0.0.0.-5.0/0.0/0.0/0.0/0.0.0.0");
     EXPECT_EQ(Api->CalculateHash(Utils::GenerateMetaPayload("P1", "B", odd)), "fdHsT+sRadZE3aLl5C553ahV7Ow=");
+    EXPECT_EQ(Utils::GenerateDeletionPayload("P1", "B.c"), "delete\nP1\nB.c") << "read one way, and as no report";
     EXPECT_EQ(meta.ToJson(), R"({"Score":120,"RawScore":240,"RawScoreDiff":40,"TimeDiff":95,"IsDonater":1,)"
                              R"("CatDiff":1,"CatAll":3,"DogDiff":0,"DogAll":2,"BombDiff":0,"BombAll":2,"BucketDiff":0,)"
                              R"("BucketAll":5,"PicturesCountDiff":1,"Time":1000,"GoldAmount":77,"UseCheats":1})");
@@ -108,7 +109,8 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
     EXPECT_EQ(first.Field("app_version"), "1.0");
     EXPECT_EQ(Server->Requests[2].Field("room_id"), "9007199254740993");
     EXPECT_EQ(Server->Requests[3].Field("room_id"), "0");
-    EXPECT_EQ(Server->Requests[5].Field("key"), Api->CalculateHash("P1.B")) << "the player and the bundle, signed";
+    EXPECT_EQ(Server->Requests[5].Field("key"), Api->CalculateHash("delete\nP1\nB"))
+        << "its kind, the player and the bundle, signed";
 }
 
 TEST_F(LeaguesApiTest, TheConfigurationWithoutAGroupIsAskedRepeatedlyInTheOlderFormat) {

@@ -139,6 +139,8 @@ TEST_F(LeaguesCheatsTest, ChangingTheServerDropsTheSeasonAndRemembersTheAddress)
     EXPECT_EQ(Api()->ApiURL(), Boards().apiLocalURL);
     EXPECT_EQ(Resolve<StoredSettings>()->TryGetString(LeaguesAPIForger::LeaguesCheatServerOverrideKey),
               Boards().apiLocalURL);
+    // The server takes a report once, whatever board it is sent to, so the registration there is a later one.
+    RunSeconds(1);
     ASSERT_TRUE(Await(Leagues()->RegisterAsync("Bramble")));
     ServerCheat(Boards().apiLocalURL)->Execute();
     EXPECT_FALSE(Data()->CurrentSeasonData);

@@ -120,6 +120,25 @@ TEST_F(HttpListenerTest, CapsTheConnectionsFromOneAddressAndInAll) {
     EXPECT_THAT(Ask("GET / HTTP/1.1\r\n\r\n", "127.0.0.2"), StartsWith("HTTP/1.1 200")) << "their places freed";
 }
 
+TEST_F(HttpListenerTest, TwoAddressesCannotHoldTheOthersOutAndARefusedClientReadsItsAnswerWhole) {
+    Listen({});
+    std::vector<std::unique_ptr<RawHttpClient>> flood;
+    for (const char* from : {"127.0.0.2", "127.0.0.3"}) {
+        for (size_t index = 0; index < HttpListenerSettings().MaxConnections / 2; ++index) {
+            flood.push_back(std::make_unique<RawHttpClient>(Listener->Port(), from));
+            flood.back()->Send("GET /held HTTP/1.1\r\n");
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_THAT(Ask("GET / HTTP/1.1\r\n\r\n", "127.0.0.4"), StartsWith("HTTP/1.1 200"));
+
+    const RawHttpClient refused(Listener->Port(), "127.0.0.2");
+    const std::string answer = refused.Ask("GET / HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 503"));
+    EXPECT_THAT(answer, testing::EndsWith("\r\n\r\nService Unavailable"));
+    EXPECT_FALSE(refused.IsReset()) << "its request was read before the connection closed";
+}
+
 TEST(HttpListenerSettingsTest, ComeFromTheConfigurationAndRefuseWhatIsNoLimit) {
     const HttpListenerSettings settings = HttpListenerSettings::Of(
         Json::Parse(R"({"HttpServer":{"Workers":2,"RequestSeconds":0.5,"MaxConnectionsPerAddress":9}})"));

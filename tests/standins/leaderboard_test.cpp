@@ -99,7 +99,7 @@ protected:
     static FormFields Deletion(const std::string& player, std::optional<std::string_view> key = Key) {
         FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}, {"app_version", "1.0"}};
         if (key)
-            fields.emplace_back("key", ToBase64(HmacSha1(*key, player + "." + std::string(Bundle))));
+            fields.emplace_back("key", ToBase64(HmacSha1(*key, "delete\n" + player + "\n" + std::string(Bundle))));
         return fields;
     }
 
@@ -296,11 +296,19 @@ TEST_F(LeaderboardTest, ADeletionMustBeSignedAndAReportNoLaterThanTheLastChanges
     FormFields older = SignedAt(4999, "p1", 500, Season(), room);
     std::ranges::find(older, "nickname", &FormFields::value_type::first)->second = "Someone else";
     std::ranges::find(older, "user_data", &FormFields::value_type::first)->second = R"({"hasSubscription":false})";
-    for (const auto& [endpoint, fields] : {std::pair{"/save", report}, std::pair{"/save", older},
-                                           std::pair{"/registration", SignedAt(5000, "p1", 700, Season())}}) {
+    const struct {
+        std::string_view Endpoint;
+        FormFields Fields;
+        std::string_view Message;
+    } refusals[] = {
+        {"/save", report, "The report was taken before"},
+        {"/save", older, "The report is not later than the last one"},
+        {"/registration", SignedAt(5000, "p1", 700, Season()), "The report is not later than the last one"},
+    };
+    for (const auto& [endpoint, fields, message] : refusals) {
         const HttpResponse refused = Post(endpoint, fields);
         EXPECT_EQ(refused.Status, 409) << endpoint;
-        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The report is not later than the last one");
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), message);
     }
     const auto unchanged = [&] {
         const Json loaded = Load("p1", room);
@@ -328,18 +336,64 @@ TEST_F(LeaderboardTest, ADeletionMustBeSignedAndAReportNoLaterThanTheLastChanges
     EXPECT_EQ(Place(Load("p2", room), "p1"), 0);
 }
 
-TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeTakesTheNextReportOfEachPlayer) {
+TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
+    const FormFields report = SignedAt(2000, "alice", 10, Season());
+    const int64_t room = Answer("/registration", report).At("room_id").AsInt64();
+    const auto with = [](FormFields fields, std::initializer_list<std::pair<std::string_view, std::string>> changes) {
+        for (const auto& [name, value] : changes)
+            std::ranges::find(fields, name, &FormFields::value_type::first)->second = value;
+        return fields;
+    };
+    const std::string& key = report.at(6).second;
+    // The report's text is "alice.com.example.game.<statistics>", which reads alike with the dots moved.
+    const FormFields deletion{{"id", "alice"},
+                              {"bundle_id", fmt::format("{}.0.10.10.-5.1/3.0/2.0/2.0/5.1.1.2000", Bundle)},
+                              {"app_version", "1.0"},
+                              {"key", key}};
+    const struct {
+        std::string_view Endpoint;
+        FormFields Fields;
+        std::string_view Board;
+        int Status;
+    } forged[] = {
+        {"/delete", deletion, "/leagues", 403},
+        {"/registration", with(report, {{"id", "alice.com"}, {"bundle_id", "example.game"}, {"nickname", "Mallory"}}),
+         "/leagues", 403},
+        {"/registration", with(report, {{"nickname", "Mallory"}, {"user_data", R"({"hasSubscription":false})"}}),
+         "/leagues-dev", 409},
+        {"/registration", with(report, {{"nickname", "Mallory"}}), "/leagues-local", 409},
+    };
+    for (const auto& [endpoint, fields, board, status] : forged)
+        EXPECT_EQ(Post(endpoint, fields, board).Status, status) << board << endpoint;
+
+    const Json loaded = Load("alice", room);
+    EXPECT_EQ(Row(loaded, "alice").At("nickname").AsText(), "Name of alice") << "she stays in her room as she was";
+    EXPECT_EQ(Load("alice.com", std::nullopt).At("status").AsInt(), UserError) << "no second player";
+    for (const std::string_view board : {"/leagues-dev", "/leagues-local"}) {
+        const Json elsewhere = Answer(
+            "/load", {{"id", "alice"}, {"bundle_id", std::string(Bundle)}, {"seasonId", "0"}, {"app_version", "1.0"}},
+            board);
+        EXPECT_EQ(elsewhere.At("status").AsInt(), UserError) << board;
+    }
+    EXPECT_EQ(Database(Folder / "leaderboard.db").QueryRow("SELECT COUNT(*) FROM reports")->at(0).AsInt64(), 1);
+    EXPECT_EQ(Answer("/save", SignedAt(2001, "alice", 20, Season(), room)).At("status").AsInt(), Saved);
+}
+
+TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeAndTheSignaturesTakesTheNextReportOfEachPlayer) {
     const int64_t room = Register("p1", 10).At("room_id").AsInt64();
     Server.reset();
     {
-        // The file as a server without the column left it.
+        // The file as a server without the columns left it.
         Database database(Folder / "leaderboard.db");
         database.Execute("ALTER TABLE entries DROP COLUMN report_time");
+        database.Execute("DROP INDEX reports_by_signature");
+        database.Execute("ALTER TABLE reports DROP COLUMN signature");
     }
     Start();
-    EXPECT_EQ(Answer("/save", SignedAt(10, "p1", 40, Season(), room)).At("status").AsInt(), Saved)
-        << "any time is later than none";
+    const FormFields report = SignedAt(10, "p1", 40, Season(), room);
+    EXPECT_EQ(Answer("/save", report).At("status").AsInt(), Saved) << "any time is later than none";
     EXPECT_EQ(Post("/save", SignedAt(9, "p1", 30, Season(), room)).Status, 409);
+    EXPECT_EQ(Post("/registration", report, "/leagues-dev").Status, 409) << "its signature is kept";
     EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 20);
 }
 

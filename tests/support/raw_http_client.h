@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@ public:
     std::string ReadSome() const {
         char buffer[4096];
         const ssize_t count = recv(_socket, buffer, sizeof buffer, 0);
+        if (count < 0 && errno == ECONNRESET)
+            _isReset = true;
         return count > 0 ? std::string(buffer, static_cast<size_t>(count)) : std::string();
     }
 
@@ -60,6 +63,10 @@ public:
         return ReadAll();
     }
 
+    /// Whether the server reset the connection rather than closing it, which loses what the client had not read yet.
+    bool IsReset() const { return _isReset; }
+
 private:
     int _socket;
+    mutable bool _isReset = false;
 };

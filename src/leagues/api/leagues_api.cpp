@@ -115,7 +115,9 @@ std::string Utils::GenerateMetaPayload(const std::string& playerId, const std::s
 }
 
 std::string Utils::GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId) {
-    return playerId + "." + bundleId;
+    // Not dotted as a report is: it names its kind, and no field can hold its separator, so no report's text is
+    // ever a deletion's.
+    return fmt::format("delete\n{}\n{}", playerId, bundleId);
 }
 
 void LeaguesAPIForger::RestoreChangedURL() {

@@ -68,7 +68,7 @@ namespace Utils {
 
 /// The text that is signed: the player, the bundle and the statistics, dotted.
 std::string GenerateMetaPayload(const std::string& playerId, const std::string& bundleId, const PlayerMeta& meta);
-/// The text that a deletion signs: the player and the bundle, dotted.
+/// The text that a deletion signs: "delete", the player and the bundle, each on a line of its own.
 std::string GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId);
 
 } // namespace Utils

@@ -52,16 +52,20 @@ constexpr std::string_view Schema[] = {
     "score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)",
 };
 
-/// The statistic "Time" of the player's last answered report, in a file made before it was kept: none there.
-constexpr std::string_view ReportTimeColumn = "report_time";
-
-/// A file made before the time of the last report was kept gets its column, empty for the players it holds.
-void AddReportTime(Database& database) {
-    for (const SqlRow& column : database.Query("PRAGMA table_info(entries)")) {
-        if (column.at(1).AsText() == ReportTimeColumn)
+/// A file made before a column was kept gets it, empty for the rows it holds: the statistic "Time" of each player's
+/// last answered report, and the signature of every answered report.
+void AddColumn(Database& database, std::string_view table, std::string_view column, std::string_view type) {
+    for (const SqlRow& existing : database.Query(fmt::format("PRAGMA table_info({})", table))) {
+        if (existing.at(1).AsText() == column)
             return;
     }
-    database.Execute(fmt::format("ALTER TABLE entries ADD COLUMN {} INTEGER", ReportTimeColumn));
+    database.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type));
+}
+
+/// The text that a deletion signs. It names its kind, and its separator is a control character, which no field may
+/// hold, so that it reads only one way and never as a report's text, whose fields are joined by dots.
+std::string DeletionText(std::string_view player, std::string_view bundle) {
+    return fmt::format("delete\n{}\n{}", player, bundle);
 }
 
 /// Whether the text is well-formed UTF-8 without control characters (C0, DEL and C1).
@@ -210,17 +214,19 @@ struct LeaderboardServer::Call {
         }
     }
 
-    /// A deletion is signed as the statistics are, over the player and the bundle alone.
+    /// A deletion is signed over its kind, the player and the bundle, so that no report's signature serves for one.
     void CheckDeletion(const std::string& key) const {
         const std::optional<std::string> signature = Optional("key");
         if (!signature ||
-            !EqualsInConstantTime(ToBase64(HmacSha1(key, Player() + "." + Required("bundle_id"))), *signature))
+            !EqualsInConstantTime(ToBase64(HmacSha1(key, DeletionText(Player(), Required("bundle_id")))), *signature))
             throw Refusal(403, "The signature does not match the player");
     }
 
-    /// Refuses a report whose signed time is not later than that of the player's last one, so that a report sent
-    /// again, or an older one, changes nothing.
-    void CheckLater(int season, const std::string& player) const {
+    /// Refuses a report that any board has taken, and one whose signed time is not later than that of the player's
+    /// last one on this board, so that a report sent again, or an older one, changes nothing.
+    void CheckNew(int season, const std::string& player) const {
+        if (Data->QueryRow("SELECT 1 FROM reports WHERE signature = ?", {Required("key")}))
+            throw Refusal(409, "The report was taken before");
         const std::optional<SqlRow> stored = Data->QueryRow(
             "SELECT report_time FROM entries WHERE board = ? AND season = ? AND player = ?", {Board, season, player});
         if (stored && !stored->at(0).IsNull() && Meta->At("Time").AsInt64() <= stored->at(0).AsInt64())
@@ -239,6 +245,10 @@ struct LeaderboardServer::Call {
         }
         if (!meta.IsObject())
             throw Refusal(400, "The field \"meta\" is no JSON object");
+        // The signed text joins every field with dots, so it reads one way only when the id holds none: "a" of the
+        // bundle "b.c" signs what "a.b" of "c" would. The statistics, a fixed row of numbers, end it.
+        if (Player().find('.') != std::string::npos)
+            throw Refusal(403, "A report cannot sign a player id that holds a dot");
         std::string payload = Player() + "." + Required("bundle_id");
         for (const std::string_view name : SignedMembers) {
             const Json* member = meta.Find(name);
@@ -439,7 +449,10 @@ void LeaderboardServer::OpenFile() {
     auto database = std::make_unique<Database>(_settings.Database);
     for (const std::string_view statement : Schema)
         database->Execute(statement);
-    AddReportTime(*database);
+    AddColumn(*database, "entries", "report_time", "INTEGER");
+    AddColumn(*database, "reports", "signature", "TEXT");
+    // Every board's reports in one record, so that a signed report is taken once by the server, wherever it is sent.
+    database->Execute("CREATE UNIQUE INDEX IF NOT EXISTS reports_by_signature ON reports (signature)");
     _database = std::move(database);
 }
 
@@ -477,9 +490,9 @@ Json LeaderboardServer::Register(const Call& call) {
     const int64_t nowMs = MillisecondsOf(call.Request.Now);
     Room room;
     const int64_t time = meta.At("Time").AsInt64();
+    call.CheckNew(season, player);
     if (const std::optional<SqlRow> entry = call.Data->QueryRow(
             "SELECT room FROM entries WHERE board = ? AND season = ? AND player = ?", {call.Board, season, player})) {
-        call.CheckLater(season, player);
         room = FindRoom(call, entry->at(0).AsInt64()).value();
         call.Data->Execute(
             "UPDATE entries SET nickname = ?, raw_score = ?, score = ?, subscription = ?, updated_ms = ?, "
@@ -532,7 +545,7 @@ Json LeaderboardServer::Save(const Call& call) {
                                             {"season", SeasonJson(room->Season)}});
     }
 
-    call.CheckLater(room->Season, player);
+    call.CheckNew(room->Season, player);
     const int rawScore = meta.At("RawScore").AsInt();
     const int score = SaturatingCast<int32_t>(std::floor(_settings.RawScoreRatio * static_cast<float>(rawScore)));
     const int64_t nowMs = MillisecondsOf(call.Request.Now);
@@ -777,10 +790,11 @@ int LeaderboardServer::LeagueOf(const Call& call, const std::string& player, int
 }
 
 void LeaderboardServer::Record(const Call& call, std::string_view kind, const Room& room, int rawScore, int score) {
-    call.Data->Execute("INSERT INTO reports (board, kind, player, season, room, raw_score, score, meta, received_ms) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {call.Board, kind, call.Player(), room.Season, room.Id, rawScore, score, call.Required("meta"),
-                        MillisecondsOf(call.Request.Now)});
+    call.Data->Execute(
+        "INSERT INTO reports (board, kind, player, season, room, raw_score, score, meta, received_ms, signature) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {call.Board, kind, call.Player(), room.Season, room.Id, rawScore, score, call.Required("meta"),
+         MillisecondsOf(call.Request.Now), call.Required("key")});
 }
 
 void InstallLeaderboardServer(Container& container) {

@@ -88,57 +88,100 @@ std::optional<HttpMethod> MethodOf(std::string_view name) {
     return std::nullopt;
 }
 
-/// A request's head, read into the request: its line and its headers. Gives the status that refuses it, or 0.
-struct RequestHead {
-    int Parse(std::string_view text) {
-        std::vector<std::string> lines = Split(text, "\r\n");
-        const std::vector<std::string> parts = Split(lines.at(0), ' ');
-        if (parts.size() != 3 || !parts[2].starts_with("HTTP/1.") || !parts[1].starts_with('/'))
-            return 400;
-        const std::optional<HttpMethod> method = MethodOf(parts[0]);
-        if (!method)
-            return 501;
-        Request.Method = *method;
-        const size_t query = parts[1].find('?');
-        Request.Path = PercentDecode(std::string_view(parts[1]).substr(0, query));
-        if (query != std::string::npos)
-            Query = parts[1].substr(query + 1);
-
-        std::optional<size_t> length;
-        for (size_t index = 1; index < lines.size(); ++index) {
-            const std::string& line = lines[index];
-            const size_t colon = line.find(':');
-            if (colon == 0 || colon == std::string::npos || line.front() == ' ' || line.front() == '\t' ||
-                line.find_first_of(" \t") < colon)
-                return 400;
-            std::string name = line.substr(0, colon), value = Trim(std::string_view(line).substr(colon + 1), " \t");
-            if (EqualsIgnoreCase(name, "Content-Length")) {
-                const std::optional<int64_t> declared = TryParse<int64_t>(value);
-                if (!declared || *declared < 0 ||
-                    !std::ranges::all_of(
-                        value, [](char c) { return c >= '0' && c <= '9'; }) ||
-                    (length && *length != static_cast<size_t>(*declared)))
-                    return 400;
-                length = static_cast<size_t>(*declared);
-            } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
-                return 501; // Every client of ours says how long its body is.
-            } else if (EqualsIgnoreCase(name, "Expect")) {
-                if (!EqualsIgnoreCase(value, "100-continue"))
-                    return 400;
-                ExpectsContinue = true;
-            }
-            Request.Headers.emplace_back(std::move(name), std::move(value));
-        }
-        Request.BodyLength = length.value_or(0);
-        return 0;
-    }
-
-    ServerRequest Request;
-    std::string Query;
-    bool ExpectsContinue = false;
-};
-
 } // namespace
+
+int HttpRequestReader::Take(std::string_view bytes) {
+    if (_refusal != 0 || _isComplete)
+        return _refusal;
+    if (!_hasHead) {
+        const size_t searchFrom = _in.size() < 3 ? 0 : _in.size() - 3;
+        _in.append(bytes);
+        const size_t end = _in.find("\r\n\r\n", searchFrom);
+        // The head is judged by its own length, so that it is refused alike however its bytes came: without its end
+        // in so many bytes, it can only be longer.
+        if (end == std::string::npos)
+            return _in.size() <= _settings.MaxHeaderBytes + 3 ? 0 : Refuse(431);
+        if (end > _settings.MaxHeaderBytes)
+            return Refuse(431);
+        if (const int refusal = ReadHead(std::string_view(_in).substr(0, end)))
+            return Refuse(refusal);
+        // A route that has a limit of its own answers a longer request itself, however long; past the listener's
+        // limit any other is refused here.
+        const size_t length = _request.BodyLength;
+        const bool isOverRoute = _limit && length > _limit(_request);
+        if (!isOverRoute && length > _settings.MaxBodyBytes)
+            return Refuse(413);
+        _hasHead = true;
+        _bodyToRead = isOverRoute ? 0 : length;
+        // What came after the head is the beginning of the body.
+        _in.erase(0, end + 4);
+        _in.erase(std::min(_in.size(), _bodyToRead));
+    } else {
+        _in.append(bytes.substr(0, std::min(bytes.size(), _bodyToRead - _in.size())));
+    }
+    _isComplete = _in.size() >= _bodyToRead;
+    return 0;
+}
+
+ServerRequest HttpRequestReader::Request() {
+    ServerRequest request = std::move(_request);
+    request.Body = std::move(_in);
+    _in = {};
+    if (FindHeader(request.Headers, "Content-Type").starts_with("application/x-www-form-urlencoded"))
+        request.Fields = DecodeForm(request.Body);
+    const FormFields query = DecodeForm(_query);
+    request.Fields.insert(request.Fields.end(), query.begin(), query.end());
+    return request;
+}
+
+int HttpRequestReader::ReadHead(std::string_view text) {
+    std::vector<std::string> lines = Split(text, "\r\n");
+    const std::vector<std::string> parts = Split(lines.at(0), ' ');
+    if (parts.size() != 3 || !parts[2].starts_with("HTTP/1.") || !parts[1].starts_with('/'))
+        return 400;
+    const std::optional<HttpMethod> method = MethodOf(parts[0]);
+    if (!method)
+        return 501;
+    _request.Method = *method;
+    const size_t query = parts[1].find('?');
+    _request.Path = PercentDecode(std::string_view(parts[1]).substr(0, query));
+    if (query != std::string::npos)
+        _query = parts[1].substr(query + 1);
+
+    std::optional<size_t> length;
+    for (size_t index = 1; index < lines.size(); ++index) {
+        const std::string& line = lines[index];
+        const size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string::npos || line.front() == ' ' || line.front() == '\t' ||
+            line.find_first_of(" \t") < colon)
+            return 400;
+        std::string name = line.substr(0, colon), value = Trim(std::string_view(line).substr(colon + 1), " \t");
+        if (EqualsIgnoreCase(name, "Content-Length")) {
+            const std::optional<int64_t> declared = TryParse<int64_t>(value);
+            if (!declared || *declared < 0 ||
+                !std::ranges::all_of(
+                    value, [](char c) { return c >= '0' && c <= '9'; }) ||
+                (length && *length != static_cast<size_t>(*declared)))
+                return 400;
+            length = static_cast<size_t>(*declared);
+        } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
+            return 501; // Every client of ours says how long its body is.
+        } else if (EqualsIgnoreCase(name, "Expect")) {
+            if (!EqualsIgnoreCase(value, "100-continue"))
+                return 400;
+            _expectsContinue = true;
+        }
+        _request.Headers.emplace_back(std::move(name), std::move(value));
+    }
+    _request.BodyLength = length.value_or(0);
+    return 0;
+}
+
+int HttpRequestReader::Refuse(int status) {
+    _in = {};
+    _refusal = status;
+    return status;
+}
 
 std::string ServerRequest::Field(std::string_view name) const {
     const auto found = std::ranges::find(Fields, name, &FormFields::value_type::first);
@@ -210,16 +253,15 @@ private:
     enum class Phase { Reading, Working, Writing, Lingering };
 
     struct Connection {
+        Connection(const HttpListenerSettings& settings, const BodyLimit& limit) : Reader(settings, limit) {}
+
         int Socket = -1;
         uint32_t Address = 0;
+        /// Turned away as the server was full: it counts in no limit, and is only answered 503.
+        bool IsRefused = false;
         Phase State = Phase::Reading;
         SteadyClock::time_point Deadline;
-        std::string In;
-        /// Where the body begins, once the head is in.
-        size_t BodyStart = 0;
-        /// The bytes of the body to read: the declared length, or none when it is over the route's limit.
-        size_t BodyToRead = 0;
-        RequestHead Head;
+        HttpRequestReader Reader;
         std::string Out;
         size_t Sent = 0;
     };
@@ -321,22 +363,31 @@ private:
                 return;
             }
             const uint32_t address = peer.sin_addr.s_addr;
-            size_t& fromThere = _perAddress[address];
-            if (_connections.size() >= _settings.MaxConnections || fromThere >= _settings.MaxConnectionsPerAddress) {
-                const std::string busy = Serialise(Plain(503), true);
-                [[maybe_unused]] const ssize_t sent = send(socket, busy.data(), busy.size(), MSG_NOSIGNAL);
+            const auto fromThere = _perAddress.find(address);
+            const bool isFull =
+                _connections.size() - _refused >= _settings.MaxConnections ||
+                (fromThere != _perAddress.end() && fromThere->second >= _settings.MaxConnectionsPerAddress);
+            if (isFull && _refused >= _settings.MaxConnections) {
+                // So many are being turned away already that this one is not even told.
                 close(socket);
-                if (fromThere == 0)
-                    _perAddress.erase(address);
                 continue;
             }
-            ++fromThere;
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            Connection& connection = _connections[_nextId++];
+            const uint64_t id = _nextId++;
+            Connection& connection = _connections.try_emplace(id, _settings, _limit).first->second;
             connection.Socket = socket;
             connection.Address = address;
             connection.Deadline = SteadyClock::now() + _requestTime;
+            if (isFull) {
+                // Answered as any refusal is, so that the client reads the 503 whole before the connection closes,
+                // rather than a reset for the request it sent.
+                connection.IsRefused = true;
+                ++_refused;
+                Refuse(id, connection, Plain(503));
+            } else {
+                ++_perAddress[address];
+            }
         }
     }
 
@@ -380,59 +431,25 @@ private:
 
     /// Adds what came to the request; false once the connection has gone on to another phase.
     bool Take(uint64_t id, Connection& connection, std::string_view bytes) {
-        if (connection.BodyStart == 0) {
-            const size_t searchFrom = connection.In.size() < 3 ? 0 : connection.In.size() - 3;
-            connection.In.append(bytes);
-            const size_t end = connection.In.find("\r\n\r\n", searchFrom);
-            if (end == std::string::npos) {
-                if (connection.In.size() <= _settings.MaxHeaderBytes)
-                    return true;
-                Refuse(id, connection, Plain(431));
-                return false;
-            }
-            if (end > _settings.MaxHeaderBytes) {
-                Refuse(id, connection, Plain(431));
-                return false;
-            }
-            if (const int refusal = connection.Head.Parse(std::string_view(connection.In).substr(0, end))) {
-                Refuse(id, connection, Plain(refusal));
-                return false;
-            }
-            // A route that has a limit of its own answers a longer request itself, however long; past the listener's
-            // limit any other is refused here.
-            const size_t length = connection.Head.Request.BodyLength;
-            const bool isOverRoute = _limit && length > _limit(connection.Head.Request);
-            if (!isOverRoute && length > _settings.MaxBodyBytes) {
-                Refuse(id, connection, Plain(413));
-                return false;
-            }
-            connection.BodyStart = end + 4;
-            connection.BodyToRead = isOverRoute ? 0 : length;
-            // What came after the head is the beginning of the body.
-            connection.In.erase(0, connection.BodyStart);
-            connection.In.erase(std::min(connection.In.size(), connection.BodyToRead));
-            if (connection.Head.ExpectsContinue && connection.In.size() < connection.BodyToRead) {
-                constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
-                [[maybe_unused]] const ssize_t sent =
-                    send(connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
-            }
-        } else {
-            connection.In.append(bytes.substr(0, connection.BodyToRead - connection.In.size()));
+        HttpRequestReader& reader = connection.Reader;
+        const bool hadHead = reader.HasHead();
+        if (const int refusal = reader.Take(bytes)) {
+            Refuse(id, connection, Plain(refusal));
+            return false;
         }
-        if (connection.In.size() < connection.BodyToRead)
+        if (!hadHead && reader.AwaitsContinue()) {
+            constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const ssize_t sent =
+                send(connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
+        }
+        if (!reader.IsComplete())
             return true;
         Dispatch(id, connection);
         return false;
     }
 
     void Dispatch(uint64_t id, Connection& connection) {
-        ServerRequest request = std::move(connection.Head.Request);
-        request.Body = std::move(connection.In);
-        connection.In = {};
-        if (FindHeader(request.Headers, "Content-Type").starts_with("application/x-www-form-urlencoded"))
-            request.Fields = DecodeForm(request.Body);
-        const FormFields query = DecodeForm(connection.Head.Query);
-        request.Fields.insert(request.Fields.end(), query.begin(), query.end());
+        ServerRequest request = connection.Reader.Request();
         connection.State = Phase::Working;
         {
             const std::lock_guard lock(_mutex);
@@ -491,7 +508,7 @@ private:
 
     /// Answers before the request is read whole, and drops the rest of it.
     void Refuse(uint64_t id, Connection& connection, const HttpResponse& response) {
-        connection.In = {};
+        connection.Reader.Refuse(response.Status);
         connection.Out = Serialise(response, true);
         connection.State = Phase::Writing;
         connection.Deadline = SteadyClock::now() + _requestTime;
@@ -535,9 +552,12 @@ private:
         if (found == _connections.end())
             return;
         close(found->second.Socket);
-        const auto counted = _perAddress.find(found->second.Address);
-        if (counted != _perAddress.end() && --counted->second == 0)
+        if (found->second.IsRefused) {
+            --_refused;
+        } else if (const auto counted = _perAddress.find(found->second.Address);
+                   counted != _perAddress.end() && --counted->second == 0) {
             _perAddress.erase(counted);
+        }
         _connections.erase(found);
     }
 
@@ -554,6 +574,8 @@ private:
     // The loop's own.
     std::unordered_map<uint64_t, Connection> _connections;
     std::unordered_map<uint32_t, size_t> _perAddress;
+    /// The connections that are only being answered 503, among _connections.
+    size_t _refused = 0;
     uint64_t _nextId = 1;
     SteadyClock::time_point _acceptsFrom;
 
