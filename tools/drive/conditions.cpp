@@ -18,6 +18,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
+#include "engine/host/screen.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -34,6 +35,7 @@
 #include "runtime/values/date_time.h"
 #include "runtime/values/numbers.h"
 #include "standins/leaderboard/leaderboard_server.h"
+#include "ui/elements/highlighter.h"
 
 namespace TansyBrook {
 namespace {
@@ -271,6 +273,71 @@ auto WhileRunning(const DrivenGame& game, Check check) {
     };
 }
 
+/// What of a lesson's mascot, its bubble or its arrows stands over the target or its writing; none when they all keep
+/// clear of it. An arrow may stand over the empty room of a text or a card outside what it points at, but not over
+/// what they draw.
+Value CoveredPointedAt(const std::string& path) {
+    const ScreenView view;
+    const Ref<SceneObject> target = view.NodeAt(path);
+    if (!target)
+        return path + " is not there";
+    const Rect area = ScreenRectOf(*target);
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    // A pixel's rounding is no cut.
+    if (area.x < -0.5f || area.y < -0.5f || area.Max().x > screen.width + 0.5f || area.Max().y > screen.height + 0.5f)
+        return path + " is cut off by the screen's edge";
+    const std::vector<ScreenView::Writing> writing = view.WritingOf(target);
+    const auto covers = [&](const Ref<SceneObject>& pointer, const std::optional<Rect>& control) -> Value {
+        for (const ScreenView::Writing& line : writing)
+            if (const Value part = view.CoveringPart(pointer, line.Area))
+                return fmt::format("{} covers \"{}\" of {}", *part, line.Text, line.Path);
+        if (const Value part = control ? view.CoveringPart(pointer, *control) : std::nullopt)
+            return fmt::format("{} covers {}", *part, pointer->Parent()->Path());
+        return std::nullopt;
+    };
+    bool isPointedAt = false;
+    const Ref<SceneObject> pivot = RootContainer().Resolve<Mascot>()->mascotPivot;
+    if (pivot && view.IsSeen(pivot)) {
+        isPointedAt = true;
+        if (const Value part = view.CoveringPart(pivot, area))
+            return fmt::format("{} covers {}", *part, path);
+        if (const Value covered = covers(pivot, std::nullopt))
+            return covered;
+    }
+    for (const Ref<HighlighterArrow>& arrow : Scene::Current().FindAll<HighlighterArrow>()) {
+        const Ref<SceneObject> node = arrow->Node();
+        if (!node->ActiveInHierarchy() || !view.IsSeen(node) || !node->Parent())
+            continue;
+        isPointedAt = true;
+        const Ref<SceneObject> control = node->Parent();
+        for (const Rect& picture : control->IsWithin(target) ? std::vector<Rect>() : view.PicturesOf(target))
+            if (const Value part = view.CoveringPart(node, picture))
+                return fmt::format("{} covers {}", *part, path);
+        if (const Value covered = covers(node, ScreenRectOf(*control)))
+            return covered;
+    }
+    if (!isPointedAt)
+        return Value("neither the mascot nor a lesson's arrow is in sight");
+    return std::nullopt;
+}
+
+/// The first text in sight whose capitals stand lower than the screens' smallest words do; none when all are as high.
+Value SmallLettering() {
+    // Measured on the game's typeface: its capitals and digits stand 0.76 of the font size high. The smallest words of
+    // the screens, the counters' and the main screen's buttons' at 30 units of the 1080 canvas, keep 11 px of them at
+    // 540 x 960, and the screens of other sizes show the same canvas in proportion to their height.
+    constexpr float CapitalHeight = 0.76f;
+    constexpr float LegibleCapitals = 11;
+    const float toNarrow = 960.0f / static_cast<float>(Screen::Height());
+    for (const ScreenView::Lettering& text : ScreenView().Letterings()) {
+        const float capitals = text.FontSize * CapitalHeight * toNarrow;
+        if (capitals < LegibleCapitals - 0.05f)
+            return fmt::format("\"{}\" of {} stands {:.1f} px high at 540 x 960, under {} px", text.Text, text.Path,
+                               capitals, LegibleCapitals);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Reading ReadValue(ScriptLine& line, DrivenGame& game, bool usable) {
@@ -314,24 +381,15 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
         });
     }
-    // A lesson's mascot stands clear of what the lesson points at: no drawing of the character or of its bubble in
-    // sight covers any of the target's rectangle. The target need not be in sight itself, as under a lesson's dim.
-    if (line.TakeIf("clear")) {
-        return WhileRunning(game, [word = line.Take("the target")]() -> Value {
-            const ScreenView view;
-            const Ref<SceneObject> target = view.NodeAt(word.Text);
-            if (!target)
-                return word.Text + " is not there";
-            const Ref<Mascot> mascot = RootContainer().Resolve<Mascot>();
-            const Ref<SceneObject> pivot = mascot->mascotPivot;
-            if (!pivot || !view.IsSeen(pivot))
-                return Value("the mascot is not in sight");
-            const Rect area = ScreenRectOf(*target);
-            if (const std::optional<std::string> part = view.CoveringPart(pivot, area))
-                return fmt::format("{} covers {}", *part, word.Text);
-            return std::nullopt;
-        });
-    }
+    // A lesson's pointers stand clear of what the lesson points at. The target lies whole on the screen; neither the
+    // mascot nor its bubble covers any of its rectangle or of the lines written on and below it (a button's label, its
+    // badge); an arrow covers none of those lines nor the control it points at, nor anything the target draws when it
+    // points at something else, as the words above a calendar's first day. The target need not be in sight itself, as
+    // under a lesson's dim.
+    if (line.TakeIf("clear"))
+        return WhileRunning(game, [word = line.Take("the target")] { return CoveredPointedAt(word.Text); });
+    if (line.TakeIf("legible"))
+        return WhileRunning(game, [] { return SmallLettering(); });
     if (line.TakeIf("keyword")) {
         return WhileRunning(game, [keyword = line.Take("the shader keyword").Text]() -> Value {
             return Shader::IsKeywordEnabled(keyword) ? std::nullopt

@@ -306,6 +306,48 @@ bool ScreenView::IsSeen(const Ref<SceneObject>& node) const {
     });
 }
 
+std::vector<ScreenView::Writing> ScreenView::WritingOf(const Ref<SceneObject>& node) const {
+    std::vector<Writing> writing;
+    for (const Shown& shown : _graphics) {
+        const Ref<Text> text = shown.Placed.Target.As<Text>();
+        if (!text || Trim(shown.Text).empty() || !text->Node()->IsWithin(node))
+            continue;
+        // A line's bounds are measured from the text's upper left corner, with y up.
+        const Rect room = text->Node()->LocalRect();
+        const Vector2 corner(room.x, room.y + room.height);
+        for (const TextLayout::Line& line : text->Layout().Lines) {
+            if (line.Bounds.width <= 0)
+                continue;
+            const Rect local{corner.x + line.Bounds.x, corner.y + line.Bounds.y, line.Bounds.width, line.Bounds.height};
+            if (const std::optional<Rect> seen = Intersection(ScreenRectOf(*text->Node(), local), shown.Area))
+                writing.push_back({text->Node()->Path(), std::string(Trim(shown.Text)), *seen});
+        }
+    }
+    return writing;
+}
+
+std::vector<Rect> ScreenView::PicturesOf(const Ref<SceneObject>& node) const {
+    std::vector<Rect> areas;
+    for (const Shown& shown : _graphics)
+        if (shown.Opacity > SeenOpacity && !shown.Placed.Target.As<Text>() &&
+            shown.Placed.Target->Node()->IsWithin(node))
+            areas.push_back(shown.Area);
+    return areas;
+}
+
+std::vector<ScreenView::Lettering> ScreenView::Letterings() const {
+    std::vector<Lettering> letterings;
+    for (const Shown& shown : _graphics) {
+        const Ref<Text> text = shown.Placed.Target.As<Text>();
+        const float height = text ? text->Node()->LocalRect().height : 0;
+        if (Trim(shown.Text).empty() || height <= 0)
+            continue;
+        const float scale = ScreenRectOf(*text->Node()).height / height;
+        letterings.push_back({text->Node()->Path(), std::string(Trim(shown.Text)), text->Layout().FontSize * scale});
+    }
+    return letterings;
+}
+
 std::vector<ScreenView::Target> ScreenView::Controls() const {
     std::vector<Target> controls;
     for (const Placed3D& placed : World()) {

@@ -54,6 +54,25 @@ public:
     std::optional<std::string> CoveringPart(const Ref<SceneObject>& node, const Rect& area) const;
     /// Whether anything on or below a node is in sight.
     bool IsSeen(const Ref<SceneObject>& node) const;
+    /// A written line of a text in sight.
+    struct Writing {
+        std::string Path;
+        std::string Text;
+        Rect Area;
+    };
+    /// The written lines of the texts in sight on and below a node: what a player reads, not the room a text is given.
+    std::vector<Writing> WritingOf(const Ref<SceneObject>& node) const;
+    /// The areas of the pictures and shapes in sight on and below a node, its texts left out.
+    std::vector<Rect> PicturesOf(const Ref<SceneObject>& node) const;
+    /// A text in sight and the size it is drawn at.
+    struct Lettering {
+        std::string Path;
+        std::string Text;
+        /// In pixels of the screen, after the text has shrunk to fit and every scale above it.
+        float FontSize;
+    };
+    /// Every text in sight that has something to read.
+    std::vector<Lettering> Letterings() const;
     /// Every node on the screen that takes taps, from back to front, whether it can be reached or not.
     std::vector<Target> Controls() const;
     /// The texts and the things that take taps, each with its path and rectangle.
