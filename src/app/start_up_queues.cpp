@@ -207,8 +207,11 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
     queue->Add<CameraHeroFocusTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
-    queue->Add<PlayScenariosTask>(StoryScenarios());
+    // A quest whose prehistory a leave cut short plays it before the story's own scenarios, as it does in play: the
+    // quests' run plays those that are due once its cutscenes are over, with the main screen put away. Played first by
+    // themselves, they would leave the main screen open to the player while the prehistory is still to come.
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
+    queue->AddConditional<PlayScenariosTask>({this, &Application::IsNoQuestPlaying}, StoryScenarios());
     queue->Add<UpdateCurrentDayTask>();
     queue->AddConditional<PlayTutorialTask>({this, &Application::IsNoQuestPlaying}, TutorialPlacement::PrepareQueue);
     queue->AddConditional({this, &Application::IsNoTutorialNorQuestPlaying}, CreateStartWindowsQueue());
