@@ -207,9 +207,9 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
     queue->Add<CameraHeroFocusTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
-    // A quest whose prehistory a leave cut short plays it before the story's own scenarios, as it does in play: the
-    // quests' run plays those that are due once its cutscenes are over, with the main screen put away. Played first by
-    // themselves, they would leave the main screen open to the player while the prehistory is still to come.
+    // The quests start before the story's own scenarios play, as in play: a prehistory due at the start comes first,
+    // and the quests' run then plays the story's scenarios that are due, with the main screen put away. Played first by
+    // themselves, they would open the main screen to the player with the prehistory still to come.
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
     queue->AddConditional<PlayScenariosTask>({this, &Application::IsNoQuestPlaying}, StoryScenarios());
     queue->Add<UpdateCurrentDayTask>();
