@@ -52,7 +52,6 @@ void TweenVisibilityComponent::SetVisibleAndActive(bool isVisible, bool immediat
     _moveTweener.Kill();
     const Vector2 target = CalculateTargetPosition(isVisible);
     Node()->SetAnchoredPosition(immediate ? target : CalculateStartPosition(isVisible));
-    // The fade is started first, so that the object takes taps by the time it reports Visible.
     Fade(isVisible, immediate);
     if (!immediate) {
         _moveTweener = Tweens::MoveAnchored(Node(), target, Duration)
@@ -87,13 +86,15 @@ void TweenVisibilityComponent::Fade(bool isVisible, bool immediate) {
         group->SetInteractable(allowed);
         group->SetBlocksRaycasts(allowed);
     };
+    // Coming back, it takes taps from the start, as the player sees it there: left to the end of the fade, a tap on
+    // it meanwhile would go through to the world behind. Going, it takes none from the start, so that it never covers
+    // what comes in its place, as a cutscene's skip button.
+    allowTaps(isVisible && _isInteractable);
     const float alpha = isVisible ? _shownAlpha : HiddenAlpha;
-    const bool takesTaps = isVisible && _isInteractable;
-    allowTaps(immediate && takesTaps);
     if (immediate)
         group->SetAlpha(alpha);
     else
-        _alphaTweener = Tweens::Fade(group, alpha, Duration).OnComplete(this, [=] { allowTaps(takesTaps); });
+        _alphaTweener = Tweens::Fade(group, alpha, Duration);
 }
 
 DESCRIBE(DoubleTweenVisibilityComponent, TweenVisibilityComponent) {

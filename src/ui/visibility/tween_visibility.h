@@ -7,8 +7,9 @@ namespace TansyBrook {
 
 enum class VisibilityLockType : uint8_t { None = 0, AlwaysVisible = 1, AlwaysHidden = 2 };
 
-/// Slides its object between its place in the template and an offset, and fades its canvas group if it has one. An
-/// immediate change snaps there, but leaves the state at Showing or Hiding and the object active.
+/// Slides its object between its place in the template and an offset, and fades its canvas group if it has one, which
+/// takes taps from the start of a show and none from the start of a hide. An immediate change snaps there, but leaves
+/// the state at Showing or Hiding and the object active.
 class TweenVisibilityComponent : public GradualVisibilityComponent {
 public:
     void SetVisible(bool isVisible, bool immediately) final;

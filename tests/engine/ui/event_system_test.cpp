@@ -5,6 +5,7 @@
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
 #include "support/ui_test.h"
@@ -141,6 +142,14 @@ TEST_F(PointerEvents, RaycastsHonourSortingGroupsAndMasks) {
     top->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     EXPECT_TRUE(hits({540, 960}, Item));
     top->Find("Cover")->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    EXPECT_TRUE(hits({540, 960}, top));
+
+    // A group faded all the way out has left the screen and lets the pointer through, though it blocks raycasts; a
+    // clear graphic of a group still in sight takes the pointer.
+    top->Find("Cover")->GetComponent<CanvasGroup>()->SetAlpha(0);
+    EXPECT_TRUE(hits({540, 960}, Item));
+    top->Find("Cover")->GetComponent<CanvasGroup>()->SetAlpha(0.05f);
+    top->Find("Cover")->GetComponent<Graphic>()->SetAlpha(0);
     EXPECT_TRUE(hits({540, 960}, top));
 }
 

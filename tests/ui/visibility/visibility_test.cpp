@@ -67,6 +67,23 @@ TEST_F(VisibilityComponents, EachKindShowsHidesAndLetsAShowOvertakeAHide) {
     }
 }
 
+TEST_F(VisibilityComponents, ATweenedElementTakesTapsFromTheStartOfItsComingBackUntilItGoes) {
+    for (const char* kind : {Tweened, TweenedTwoWays}) {
+        SCOPED_TRACE(kind);
+        Make(kind);
+        Subject->SetVisible(false, true);
+        EXPECT_FALSE(Group->BlocksRaycasts() || Group->Interactable());
+        Subject->SetVisible(true, false);
+        RunFrames(3);
+        EXPECT_LT(Group->Alpha(), 1);
+        EXPECT_TRUE(Group->BlocksRaycasts() && Group->Interactable());
+        RunSeconds(1);
+        EXPECT_TRUE(Group->BlocksRaycasts() && Group->Interactable());
+        Subject->SetVisible(false, false);
+        EXPECT_FALSE(Group->BlocksRaycasts() || Group->Interactable());
+    }
+}
+
 TEST_F(VisibilityComponents, AnImmediateHideIsNotUndoneByTheShowItInterrupted) {
     for (const char* kind : {OneClip, TwoClips}) {
         Make(kind);

@@ -253,7 +253,8 @@ private:
         if (mask)
             Enter(*mask, node, state);
         // Nothing below can be seen, or take the pointer, unless a group there ignores this one.
-        if (!_groupsMayReopen && ((_drawing && state.Alpha <= 0) || (_pointing && !state.BlocksRaycasts)))
+        if (!_groupsMayReopen &&
+            (((_drawing || _pointing) && state.Alpha <= 0) || (_pointing && !state.BlocksRaycasts)))
             return;
         if (!MayTakePointer(state) && !HoldsSortingCanvas(node))
             return;
@@ -313,7 +314,10 @@ private:
         const Color tint = graphic.Tint();
         if (_drawing && (tint.a <= 0 || graphic.Alpha() <= 0))
             return;
-        if (_pointing && (!state.BlocksRaycasts || !graphic.RaycastTarget() || !MayTakePointer(state)))
+        // What its groups have faded out has left the screen, and takes no tap, though a graphic of its own that is
+        // clear still does.
+        if (_pointing &&
+            (!state.BlocksRaycasts || state.Alpha <= 0 || !graphic.RaycastTarget() || !MayTakePointer(state)))
             return;
         Layers[state.Layer].Graphics.push_back({&graphic,
                                                 _root,

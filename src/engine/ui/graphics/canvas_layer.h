@@ -34,12 +34,13 @@ struct CanvasLayer {
     enum class Purpose {
         Drawing,
         HitTesting,
-        /// Hit testing by the pointer: only raycast targets in groups that block raycasts.
+        /// Hit testing by the pointer: only raycast targets in groups that block raycasts and have not faded them out.
         Pointing
     };
 
-    /// The layers of a root canvas, in the order of the tree. For drawing, what is fully faded out is left out. For the
-    /// pointer at a screen point, so may be graphics that its masks show to be elsewhere.
+    /// The layers of a root canvas, in the order of the tree. For drawing and for the pointer, what its groups have
+    /// fully faded out is left out. For the pointer at a screen point, so may be graphics that its masks show to be
+    /// elsewhere.
     static std::vector<CanvasLayer> Collect(Canvas& root, Purpose purpose, std::optional<Vector2> pointer = {});
 
     /// Builds the meshes and drops the graphics that cannot be seen within `frame`, the canvas's part of the screen.
