@@ -13,6 +13,7 @@
 #include "main_screen/visibility/visibility_listener.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "main_screen/widgets/widget_base.h"
+#include "model/adventures/adventure_level_presence.h"
 #include "notices/simple_notices.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
@@ -119,7 +120,11 @@ Task<> MainScreen::OnQuestsButtonClick() {
         co_return;
     QuestNotifications->Clear();
     try {
-        co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
+        if (_adventures && _adventures->IsAdventureLoaded())
+            co_await _adventures->LeaveAdventure();
+        // A leave that failed leaves the player in the adventure, where the dashboard has no rooms to decorate.
+        if (!(_adventures && _adventures->IsAdventureLoaded()))
+            co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -11,6 +11,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
+class IAdventureLevelPresence;
 class IDashboardWindows;
 class IMainScreenLevels;
 class IMallWindows;
@@ -57,7 +58,8 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    /// Clears the quest notes away and opens the dashboard; a failure is logged.
+    /// Clears the quest notes away and opens the dashboard; a failure is logged. From an adventure, as the stars'
+    /// explanation leads there, it first goes back to the cottage, where the story's stages play.
     Task<> OnQuestsButtonClick();
     void OnQuitButtonClick();
 
@@ -90,6 +92,7 @@ private:
     Inject<IMainScreenLevels> _levels;
     Inject<IDashboardWindows> _dashboard;
     Inject<IMallWindows> _mall;
+    OptionalInject<IAdventureLevelPresence> _adventures;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;
