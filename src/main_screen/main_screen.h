@@ -58,9 +58,11 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    /// Clears the quest notes away and opens the dashboard; a failure is logged. From an adventure, as the stars'
-    /// explanation leads there, it first goes back to the cottage, where the story's stages play.
+    /// Clears the quest notes away and opens the dashboard; a failure is logged.
     Task<> OnQuestsButtonClick();
+    /// The same for the stars' explanations, which an adventure's counter opens too: from an adventure it first goes
+    /// back to the cottage, as the adventure's home button does, since the story's stages play there.
+    Task<> OpenStory();
     void OnQuitButtonClick();
 
     void Dispose() override;
@@ -82,6 +84,7 @@ private:
     void UpdateCurrentLevel();
     void SetCurrentLevel(const Ref<LevelItem>& tile);
     void OnCurrentLevelClick(Ref<LevelItem> tile);
+    Task<> OpenDashboard(bool leaveAdventure);
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
