@@ -13,6 +13,7 @@
 #include "main_screen/visibility/visibility_listener.h"
 #include "main_screen/visibility/visibility_resolver.h"
 #include "main_screen/widgets/widget_base.h"
+#include "model/adventures/adventure_level_presence.h"
 #include "notices/simple_notices.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
@@ -113,13 +114,26 @@ Task<> MainScreen::OnPlayButtonClick() {
 }
 
 Task<> MainScreen::OnQuestsButtonClick() {
+    co_await OpenDashboard(false);
+}
+
+Task<> MainScreen::OpenStory() {
+    co_await OpenDashboard(true);
+}
+
+Task<> MainScreen::OpenDashboard(bool leaveAdventure) {
     // Nor does it open the story over a picture, whose stages could never play there. Two fingers on the button at
     // once open it once.
     if (_lobby->CurrentColoring || std::exchange(_isOpeningStory, true))
         co_return;
     QuestNotifications->Clear();
     try {
-        co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
+        const auto inAdventure = [this] { return _adventures && _adventures->IsAdventureLoaded(); };
+        if (leaveAdventure && inAdventure())
+            co_await _adventures->LeaveAdventure();
+        // A leave that failed leaves the player in the adventure, where the dashboard has no rooms to decorate.
+        if (!(leaveAdventure && inAdventure()))
+            co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }

@@ -11,6 +11,7 @@ namespace TansyBrook {
 class CommandExecutor;
 class GameDef;
 class IWindowsService;
+class IAdventureLevelPresence;
 class IDashboardWindows;
 class IMainScreenLevels;
 class IMallWindows;
@@ -59,6 +60,9 @@ public:
     void OnContinueButtonClick();
     /// Clears the quest notes away and opens the dashboard; a failure is logged.
     Task<> OnQuestsButtonClick();
+    /// The same for the stars' explanations, which an adventure's counter opens too: from an adventure it first goes
+    /// back to the cottage, as the adventure's home button does, since the story's stages play there.
+    Task<> OpenStory();
     void OnQuitButtonClick();
 
     void Dispose() override;
@@ -80,6 +84,7 @@ private:
     void UpdateCurrentLevel();
     void SetCurrentLevel(const Ref<LevelItem>& tile);
     void OnCurrentLevelClick(Ref<LevelItem> tile);
+    Task<> OpenDashboard(bool leaveAdventure);
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
@@ -90,6 +95,7 @@ private:
     Inject<IMainScreenLevels> _levels;
     Inject<IDashboardWindows> _dashboard;
     Inject<IMallWindows> _mall;
+    OptionalInject<IAdventureLevelPresence> _adventures;
 
     Ref<ElementsController> _elements;
     Ref<ResourceBarComponent> _resourceBar;

@@ -36,7 +36,7 @@ void StarsExplanation::OnPlayButtonClick() {
 
 void StarsExplanation::OnQuestsButtonClick() {
     if (_mainScreen)
-        _mainScreen->OnQuestsButtonClick();
+        _mainScreen->OpenStory();
     Destroy();
 }
 

@@ -15,7 +15,7 @@ class StarsExplanation : public Window {
 public:
     /// Presses the main screen's play button, if that screen was open when this window was made, and closes.
     virtual void OnPlayButtonClick();
-    /// Likewise with the main screen's quests button.
+    /// Likewise opens the story, from an adventure back at the cottage.
     virtual void OnQuestsButtonClick();
 
 protected:

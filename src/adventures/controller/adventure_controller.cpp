@@ -1,6 +1,9 @@
 #include "adventures/controller/adventure_controller.h"
 
 #include "adventures/controller/adventure_level.h"
+#include "adventures/loading/adventure_loader.h"
+#include "adventures/windows/adventure_commands.h"
+#include "core/commands/command_executor.h"
 #include "defs/adventures/adventures_def.h"
 #include "model/adventures/adventures_data.h"
 
@@ -14,6 +17,15 @@ Ref<AdventureData> AdventureController::InitAdventure(const std::string& adventu
     }
     _adventuresData->SetCurrentAdventure(adventure);
     return adventure;
+}
+
+Task<> AdventureController::LeaveAdventure() {
+    const Ref<CommandExecutor> commands = _levelCommands;
+    if (!IsAdventureLoaded() || !commands)
+        co_return;
+    // The command is the level's and goes with it, so the wait is on the loader, which the application keeps.
+    commands->Execute<UnloadAdventureCommand>();
+    co_await WaitUntil([this] { return _loader->LoadState() != AdventureLoadState::Unloading; });
 }
 
 void AdventureController::CompleteAdventure(const Ref<AdventureData>& adventure) {

@@ -10,7 +10,9 @@ namespace TansyBrook {
 
 class AdventureData;
 class AdventureLevel;
+class AdventureLoader;
 class AdventuresData;
+class CommandExecutor;
 
 class AdventureController final : public IAdventureLevelPresence {
 public:
@@ -26,13 +28,19 @@ public:
     /// The level installed last; none once it has gone with its scene.
     Ref<AdventureLevel> CurrentLevel() const { return _currentLevel; }
     bool IsAdventureLoaded() const override { return static_cast<bool>(_currentLevel); }
+    Task<> LeaveAdventure() override;
 
-    /// Called by the level's container when it is built.
-    void SetCurrentLevel(const Ref<AdventureLevel>& level) { _currentLevel = level; }
+    /// Called by the level's container when it is built, with the level's own commands, which leaving runs.
+    void SetCurrentLevel(const Ref<AdventureLevel>& level, const Ref<CommandExecutor>& levelCommands) {
+        _currentLevel = level;
+        _levelCommands = levelCommands;
+    }
 
 private:
     Inject<AdventuresData> _adventuresData;
+    LazyInject<AdventureLoader> _loader;
     Weak<AdventureLevel> _currentLevel;
+    Weak<CommandExecutor> _levelCommands;
 };
 
 } // namespace TansyBrook

@@ -223,7 +223,7 @@ void InstallAdventureLevel(Container& levelContainer, const std::vector<Ref<Scen
         for (const Ref<DynamiteLevelObject>& dynamite :
              level->Node()->GetComponentsInChildren<DynamiteLevelObject>(true))
             dynamite->Construct(levelContainer.Resolve<DynamitesSystem>());
-        controller->SetCurrentLevel(level);
+        controller->SetCurrentLevel(level, levelContainer.Resolve<CommandExecutor>());
         ResolveAdventureData(levelContainer, adventure);
 
         // Once every row is bound: the input on the level's root, and the processors taps offer objects to.

@@ -5,6 +5,8 @@
 #include "main_screen/main_screen.h"
 #include "main_screen/stars_info.h"
 #include "model/quests/quests_data.h"
+#include "notices/lock_screen.h"
+#include "quests/screens/quest_screens.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/history_window_manager.h"
 #include "ui/windows/window_manager.h"
@@ -27,6 +29,11 @@ DESCRIBE(SetMainScreenElementsVisibilityAction, FsmStateAction) {
 
 void CloseAllWindowsExceptMainMenuAction::OnEnter() {
     _history->DestroyHistoryUntil<MainScreen>();
+    for (const Ref<Window>& window : _windowManager->GetOpenedWindows()) {
+        if (!window.Is<MainScreen>() && !window.Is<QuestScreen>() && !window.Is<LockScreen>() &&
+            window->LockInputSystemWhileActivityChanged())
+            window->Destroy();
+    }
     Finish();
 }
 

@@ -12,13 +12,16 @@ namespace TansyBrook {
 class HistoryWindowManager;
 class IWindowsService;
 
-/// Closes every window stacked above the main screen, which stays.
+/// Closes every window over the main screen, which stays: those stacked in the history and those that open beside it,
+/// such as the daily gifts' calendar, so that none covers what the lesson points at next. A cutscene's screen, which
+/// its stage ends, the lock screen of a wait, and windows that take no taps, such as a banner, stay too.
 class CloseAllWindowsExceptMainMenuAction final : public FsmStateAction {
 public:
     void OnEnter() override;
 
 private:
     LazyInject<HistoryWindowManager> _history;
+    LazyInject<WindowManager> _windowManager;
 };
 
 /// Shows on the main screen the note of the first active quest that is not finished. Without any active quest it logs
