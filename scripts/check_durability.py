@@ -217,13 +217,13 @@ LESSONS = (
 )
 
 
-# After the lessons and a restart, the offers that their three pictures earned, closed, and the next stage of the story
-# bought with the star that the lessons leave and skipped to its end, which saves as important.
+# The windows that a start after the lessons may show over the main screen, one after another, for their three
+# pictures: the happy hours' announcement and the offers.
+START_OFFERS = ("HappyHoursWindow", "SubscriptionWindow", "StarterPackOfferWindow")
+# From the main screen after the lessons, the next stage of the story bought with the star that they leave and skipped
+# to its end, which saves as important.
 STAGE_AFTER_LESSONS = (
-    "until SubscriptionWindow/Close", "tap SubscriptionWindow/Close", "until not SubscriptionWindow",
-    "until StarterPackOfferWindow/Close", "tap StarterPackOfferWindow/Close", "until not StarterPackOfferWindow",
-    # The main screen's bars slide back.
-    "wait 1", "tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", "tap QuestItems/0/Card/StartButton",
+    "tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", "tap QuestItems/0/Card/StartButton",
     "until 00_002_Stove_2", "until QuestScreen/Skip", "tap QuestScreen/Skip", "until QuestScreen/Skip",
     "tap QuestScreen/Skip", "until not 00_002_Stove_2")
 
@@ -842,6 +842,17 @@ def story_state(folder):
     return amount_of(stored_state(folder), STARS), amount_of(stored_state(folder), GOLD), quest, completed
 
 
+def close_start_offers(run):
+    """Closes each of START_OFFERS that the start shows, and waits for the main screen's bars to slide back."""
+    for _ in START_OFFERS:
+        shown = str(run.play("wait 1", "dump")[-1])
+        offer = next((offer for offer in START_OFFERS if f"/{offer}/" in shown), None)
+        if not offer:
+            return
+        run.play(f"tap {offer}/Close", f"until not {offer}")
+    run.play("wait 1")
+
+
 def start_story(run):
     """Starts the game, fresh or not, up to the point where the rooms or a cutscene show."""
     if "AskGdprWindow" in str(run.play("wait 3", "dump")):
@@ -1260,6 +1271,7 @@ def check_tutorial_kills(program, work, kills, chance):
                         # The kill may have come between the lesson's important save and its upload, and the start
                         # that finds the device's copy as new as the server's sends nothing: the server catches up
                         # with the next important save.
+                        close_start_offers(run)
                         run.play(*STAGE_AFTER_LESSONS)
                     require_uploaded(run, folder, lesson, finished["tutorials"] if last else [])
                     tally["found finished"] += 1
