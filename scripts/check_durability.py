@@ -217,6 +217,17 @@ LESSONS = (
 )
 
 
+# The windows that a start after the lessons may show over the main screen, one after another, for their three
+# pictures: the happy hours' announcement and the offers.
+START_OFFERS = ("HappyHoursWindow", "SubscriptionWindow", "StarterPackOfferWindow")
+# From the main screen after the lessons, the next stage of the story bought with the star that they leave and skipped
+# to its end, which saves as important.
+STAGE_AFTER_LESSONS = (
+    "tap MainScreen/QuestsButton", "until QuestItems/0/Card/StartButton", "tap QuestItems/0/Card/StartButton",
+    "until 00_002_Stove_2", "until QuestScreen/Skip", "tap QuestScreen/Skip", "until QuestScreen/Skip",
+    "tap QuestScreen/Skip", "until not 00_002_Stove_2")
+
+
 class Failure(Exception):
     pass
 
@@ -831,6 +842,17 @@ def story_state(folder):
     return amount_of(stored_state(folder), STARS), amount_of(stored_state(folder), GOLD), quest, completed
 
 
+def close_start_offers(run):
+    """Closes each of START_OFFERS that the start shows, and waits for the main screen's bars to slide back."""
+    for _ in START_OFFERS:
+        shown = str(run.play("wait 1", "dump")[-1])
+        offer = next((offer for offer in START_OFFERS if f"/{offer}/" in shown), None)
+        if not offer:
+            return
+        run.play(f"tap {offer}/Close", f"until not {offer}")
+    run.play("wait 1")
+
+
 def start_story(run):
     """Starts the game, fresh or not, up to the point where the rooms or a cutscene show."""
     if "AskGdprWindow" in str(run.play("wait 3", "dump")):
@@ -1154,6 +1176,11 @@ def require_finished_once(run, folder, lesson, finished, on_server):
     once switches saving off as it begins, which may hold back the upload of the other's end until it ends itself."""
     require(lesson_figures(folder) == finished,
             f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+    require_uploaded(run, folder, lesson, on_server)
+
+
+def require_uploaded(run, folder, lesson, on_server):
+    """Each of `on_server` is in the save server's copy once, and the lesson at most once."""
     # The important save of its end reaches the server a moment later.
     for _ in range(20):
         if all(id in server_tutorials(folder) for id in on_server):
@@ -1184,7 +1211,8 @@ def check_tutorial_kills(program, work, kills, chance):
     saved as it began: what it gave, spent or painted is neither doubled nor half kept, and its picture is new again.
     Played to its end, it is in "Tutorials"."CompletedTutorials" once, and it reaches the save server by the end of the
     last lesson, which uploads what a lesson that followed another at once held back; a kill after its
-    end leaves it finished, and no lesson comes back. A kill after the end of a quest stage played inside a lesson,
+    end leaves it finished, and no lesson comes back, and after the last lesson's the next important save brings the
+    save server all five. A kill after the end of a quest stage played inside a lesson,
     which saves, finds that stage's state and leaves the lesson out."""
     tally = Counter()
     # The folder that each lesson starts from: a fresh one for the first, then what the lesson before it left.
@@ -1237,7 +1265,15 @@ def check_tutorial_kills(program, work, kills, chance):
                     # Only the last step runs past the lesson's end.
                     require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
                     run.play(*lesson.gone)
-                    require_finished_once(run, folder, lesson, finished, finished["tutorials"] if last else [])
+                    require(lesson_figures(folder) == finished,
+                            f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+                    if last:
+                        # The kill may have come between the lesson's important save and its upload, and the start
+                        # that finds the device's copy as new as the server's sends nothing: the server catches up
+                        # with the next important save.
+                        close_start_offers(run)
+                        run.play(*STAGE_AFTER_LESSONS)
+                    require_uploaded(run, folder, lesson, finished["tutorials"] if last else [])
                     tally["found finished"] += 1
                 elif figures["quests"] != begun["quests"]:
                     require_saved_inside(lesson, killed, figures, begun, saves)
