@@ -277,7 +277,7 @@ Task<DeleteResponse> LeaguesController::DeleteAsync() {
         const Ref<LeaguesData> data = _data.Get();
         if (!data)
             throw std::runtime_error("Empty leagues data");
-        DeleteResponse response = co_await _api->Delete(UserId());
+        DeleteResponse response = co_await _api->Delete(UserId(), _timeProvider->GetUtcTime());
         if (response.status == ResponseStatus::Deleted) {
             data->Clear(false);
             _leaguesNotifications->CancelNotifications();

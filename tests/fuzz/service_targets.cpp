@@ -11,6 +11,7 @@
 #include "runtime/text/encoding.h"
 #include "runtime/types/container.h"
 #include "runtime/types/serializer.h"
+#include "runtime/values/numbers.h"
 #include "services/countries/country_resolvers.h"
 #include "standins/leaderboard/leaderboard_server.h"
 #include "standins/notifications/push_inbox.h"
@@ -52,8 +53,13 @@ void Sign(ServerRequest& request) {
     if (FieldOf(request, "key") || !id || !bundle)
         return;
     if (request.Path.ends_with("/delete")) {
-        request.Fields.emplace_back("key",
-                                    ToBase64(HmacSha1(LeaguesKey, Utils::GenerateDeletionPayload(*id, *bundle))));
+        const std::string* time = FieldOf(request, "time");
+        const std::optional<int32_t> seconds = time ? TryParse<int32_t>(*time) : std::nullopt;
+        if (!seconds)
+            return;
+        const std::string board = request.Path.substr(0, request.Path.size() - std::string_view("/delete").size());
+        request.Fields.emplace_back(
+            "key", ToBase64(HmacSha1(LeaguesKey, Utils::GenerateDeletionPayload(board, *id, *bundle, *seconds))));
         return;
     }
     if (!meta)

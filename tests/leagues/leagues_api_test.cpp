@@ -48,7 +48,8 @@ TEST_F(LeaguesApiTest, TheSignatureIsTheHmacOfTheDottedStatistics) {
     const PlayerMeta odd{.TimeDiff = -5, .GoldAmount = 9};
     EXPECT_EQ(Utils::GenerateMetaPayload("P1", "B", odd), "P1.B.0.0.0.-5.0/0.0/0.0/0.0/0.0.0.0");
     EXPECT_EQ(Api->CalculateHash(Utils::GenerateMetaPayload("P1", "B", odd)), "fdHsT+sRadZE3aLl5C553ahV7Ow=");
-    EXPECT_EQ(Utils::GenerateDeletionPayload("P1", "B.c"), "delete\nP1\nB.c") << "read one way, and as no report";
+    EXPECT_EQ(Utils::GenerateDeletionPayload("/leagues", "P1", "B.c", 1000), "delete\n/leagues\nP1\nB.c\n1000")
+        << "read one way, and as no report";
     EXPECT_EQ(meta.ToJson(), R"({"Score":120,"RawScore":240,"RawScoreDiff":40,"TimeDiff":95,"IsDonater":1,)"
                              R"("CatDiff":1,"CatAll":3,"DogDiff":0,"DogAll":2,"BombDiff":0,"BombAll":2,"BucketDiff":0,)"
                              R"("BucketAll":5,"PicturesCountDiff":1,"Time":1000,"GoldAmount":77,"UseCheats":1})");
@@ -67,7 +68,7 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
     Take(Api->Save("P1", 9007199254740993, "Me", 3, "{}", "sig", {}, ""));
     Take(Api->Load("P1", 3, 0, "g1"));
     Take(Api->Load("P1", 3, ""));
-    Take(Api->Delete("P1"));
+    Take(Api->Delete("P1", 1700000000));
 
     struct Expected {
         std::string EndPoint;
@@ -90,7 +91,7 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
          false},
         {"/load", {"id", "bundle_id", "seasonId", "room_id", "app_version", "ab_group"}, 10, true},
         {"/load", {"id", "bundle_id", "seasonId", "app_version"}, 10, true},
-        {"/delete", {"id", "bundle_id", "app_version", "key"}, 10, false},
+        {"/delete", {"id", "bundle_id", "app_version", "time", "key"}, 10, false},
     };
     ASSERT_EQ(Server->Requests.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
@@ -109,8 +110,9 @@ TEST_F(LeaguesApiTest, EachRequestSendsItsFieldsInTheProtocolsOrder) {
     EXPECT_EQ(first.Field("app_version"), "1.0");
     EXPECT_EQ(Server->Requests[2].Field("room_id"), "9007199254740993");
     EXPECT_EQ(Server->Requests[3].Field("room_id"), "0");
-    EXPECT_EQ(Server->Requests[5].Field("key"), Api->CalculateHash("delete\nP1\nB"))
-        << "its kind, the player and the bundle, signed";
+    EXPECT_EQ(Server->Requests[5].Field("time"), "1700000000");
+    EXPECT_EQ(Server->Requests[5].Field("key"), Api->CalculateHash("delete\n/leagues\nP1\nB\n1700000000"))
+        << "its kind, the board it is sent to, the player, the bundle and the time, signed";
 }
 
 TEST_F(LeaguesApiTest, TheConfigurationWithoutAGroupIsAskedRepeatedlyInTheOlderFormat) {
@@ -146,7 +148,7 @@ TEST_F(LeaguesApiTest, ASendWithoutAReadableAnswerFailsWithTheRequestsMessage) {
         {[&] { Take(api.Save("P", 1, "n", 0, "{}", "k", {}, "")); }, "Empty response on save"},
         {[&] { Take(api.Load("P", 0, 1, "")); }, "Empty response on load (no answer)"},
         {[&] { Take(api.Load("P", 0, "")); }, "Empty response on load user data (no answer)"},
-        {[&] { Take(api.Delete("P")); }, "Empty response on delete user data (no answer)"},
+        {[&] { Take(api.Delete("P", 1)); }, "Empty response on delete user data (no answer)"},
         {[&] { Take(api.LoadConfig("P", "g")); }, "Empty response from server (no answer)"},
     };
     for (const Case& each : cases) {
@@ -160,7 +162,7 @@ TEST_F(LeaguesApiTest, ASendWithoutAReadableAnswerFailsWithTheRequestsMessage) {
     // A body that is no JSON is a failed send too; the reader says why.
     Server->Queue("/delete", "<html>");
     try {
-        Await(Api->Delete("P"));
+        Await(Api->Delete("P", 1));
         ADD_FAILURE();
     } catch (const std::exception& error) {
         EXPECT_THAT(error.what(), HasSubstr("Empty response on delete user data ("));

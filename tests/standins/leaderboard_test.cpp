@@ -76,10 +76,15 @@ protected:
             key, fmt::format("{}.{}.0.{}.{}.-5.1/3.0/2.0/2.0/5.1.1.{}", player, Bundle, rawScore, rawScore, time)));
     }
 
+    /// The game's clock, a second on for each signed request.
+    static int Tick() {
+        static int time = 1000;
+        return ++time;
+    }
+
     /// A report as the game signs it, each later than the one before, as the game's clock goes on.
     static FormFields Signed(const std::string& player, int rawScore, int season, std::optional<int64_t> room = {}) {
-        static int time = 1000;
-        return SignedAt(++time, player, rawScore, season, room);
+        return SignedAt(Tick(), player, rawScore, season, room);
     }
 
     static FormFields SignedAt(int time, const std::string& player, int rawScore, int season,
@@ -96,12 +101,19 @@ protected:
         return fields;
     }
 
-    static FormFields Deletion(const std::string& player, std::optional<std::string_view> key = Key) {
-        FormFields fields{{"id", player}, {"bundle_id", std::string(Bundle)}, {"app_version", "1.0"}};
-        if (key)
-            fields.emplace_back("key", ToBase64(HmacSha1(*key, "delete\n" + player + "\n" + std::string(Bundle))));
+    /// A deletion as the game signs it for the board it sends it to.
+    static FormFields DeletionAt(int time, const std::string& player, std::string_view board = "/leagues",
+                                 std::optional<std::string_view> key = Key) {
+        FormFields fields{
+            {"id", player}, {"bundle_id", std::string(Bundle)}, {"app_version", "1.0"}, {"time", std::to_string(time)}};
+        if (key) {
+            fields.emplace_back(
+                "key", ToBase64(HmacSha1(*key, fmt::format("delete\n{}\n{}\n{}\n{}", board, player, Bundle, time))));
+        }
         return fields;
     }
+
+    static FormFields Deletion(const std::string& player) { return DeletionAt(Tick(), player); }
 
     Json Register(const std::string& player, int rawScore) {
         return Answer("/registration", Signed(player, rawScore, Season()));
@@ -324,16 +336,79 @@ TEST_F(LeaderboardTest, ADeletionMustBeSignedAndAReportNoLaterThanTheLastChanges
     unchanged();
 
     for (const FormFields& deletion :
-         {Deletion("p1", std::nullopt), Deletion("p1", "AnotherKeyOf20Letter"), Deletion("p2")}) {
+         {DeletionAt(5001, "p1", "/leagues", std::nullopt), DeletionAt(5001, "p1", "/leagues", "AnotherKeyOf20Letter"),
+          DeletionAt(5001, "p2")}) {
         FormFields asP1 = deletion;
         asP1[0].second = "p1";
         const HttpResponse refused = Post("/delete", asP1);
         EXPECT_EQ(refused.Status, 403);
-        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The signature does not match the player");
+        EXPECT_EQ(Json::Parse(refused.Body).At("message").AsText(), "The signature does not match the deletion");
     }
     EXPECT_GT(Place(Load("p2", room), "p1"), 0) << "the player stays";
-    EXPECT_EQ(Answer("/delete", Deletion("p1")).At("status").AsInt(), Deleted);
+    EXPECT_EQ(Answer("/delete", DeletionAt(5001, "p1")).At("status").AsInt(), Deleted);
     EXPECT_EQ(Place(Load("p2", room), "p1"), 0);
+}
+
+TEST_F(LeaderboardTest, ASeenDeletionServesNoOtherBoardNorAgainOnceThePlayerJoinsAgain) {
+    const int64_t room = Answer("/registration", SignedAt(3000, "p1", 10, Season())).At("room_id").AsInt64();
+    const int64_t devRoom =
+        Answer("/registration", SignedAt(3001, "p1", 10, Season()), "/leagues-dev").At("room_id").AsInt64();
+    const auto entries = [&] {
+        Database database(Folder / "leaderboard.db");
+        return database.QueryRow("SELECT COUNT(*) FROM entries")->at(0).AsInt64();
+    };
+    const auto roomOf = [&](std::string_view board) {
+        const Json loaded = Answer(
+            "/load", {{"id", "p1"}, {"bundle_id", std::string(Bundle)}, {"seasonId", "0"}, {"app_version", "1.0"}},
+            board);
+        return loaded.At("status").AsInt() == Loaded ? loaded.At("room_id").AsInt64() : 0;
+    };
+    const auto refused = [&](const FormFields& deletion, std::string_view board, int status, std::string_view why) {
+        const int64_t before = entries();
+        const HttpResponse answer = Post("/delete", deletion, board);
+        EXPECT_EQ(answer.Status, status) << why;
+        EXPECT_EQ(entries(), before) << why;
+    };
+
+    const FormFields seen = DeletionAt(3002, "p1");
+    refused(seen, "/leagues-dev", 403, "the board it was not signed for");
+    refused(seen, "/leagues-local", 403, "nor the third board");
+    EXPECT_EQ(roomOf("/leagues-dev"), devRoom) << "the player stays on the other board, in the same room";
+    EXPECT_EQ(roomOf("/leagues"), room);
+    const FormFields held = SignedAt(3002, "p1", 99, Season(), room);
+    EXPECT_EQ(Answer("/delete", seen).At("status").AsInt(), Deleted);
+    EXPECT_EQ(roomOf("/leagues"), 0);
+    refused(seen, "/leagues", 409, "taken once");
+    EXPECT_EQ(Post("/registration", held).Status, 409) << "a report held back while the player left";
+    EXPECT_EQ(roomOf("/leagues"), 0) << "does not bring them back";
+
+    // The player joins again, and leaves again, and joins once more: no deletion seen before takes them out.
+    EXPECT_EQ(Answer("/registration", SignedAt(3010, "p1", 20, Season())).At("room_id").AsInt64(), room);
+    refused(seen, "/leagues", 409, "sent again once the player joined again");
+    refused(DeletionAt(3009, "p1"), "/leagues", 409, "earlier than the player's last report");
+    EXPECT_EQ(Row(Load("p1", room), "p1").At("score").AsInt(), 10) << "the player stays in the room as they were";
+    const FormFields second = DeletionAt(3010, "p1");
+    EXPECT_EQ(Answer("/delete", second).At("status").AsInt(), Deleted) << "in the second of the last report";
+    refused(seen, "/leagues", 409, "older than the last deletion, with no report left to compare");
+    EXPECT_EQ(Post("/registration", SignedAt(3010, "p1", 30, Season())).Status, 409)
+        << "a report in the second of the deletion came before it";
+    EXPECT_EQ(Answer("/registration", SignedAt(3011, "p1", 30, Season())).At("status").AsInt(), Registered);
+    refused(second, "/leagues", 409, "the second one sent again");
+    EXPECT_EQ(roomOf("/leagues"), room);
+    EXPECT_EQ(roomOf("/leagues-dev"), devRoom);
+
+    // A field that holds the separator would make the text read two ways; the time is a whole number.
+    FormFields broken = DeletionAt(3040, "p1");
+    broken[1].second = "com.example\ngame";
+    refused(broken, "/leagues", 400, "a line break in the bundle");
+    broken = DeletionAt(3040, "p1");
+    broken[3].second = "3040\n";
+    refused(broken, "/leagues", 400, "a line break after the time");
+    broken[3].second = "soon";
+    refused(broken, "/leagues", 400, "a time that is no number");
+    std::erase_if(broken, [](const auto& field) { return field.first == "time"; });
+    refused(broken, "/leagues", 400, "no time");
+    EXPECT_EQ(roomOf("/leagues"), room);
 }
 
 TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
@@ -349,6 +424,7 @@ TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
     const FormFields deletion{{"id", "alice"},
                               {"bundle_id", fmt::format("{}.0.10.10.-5.1/3.0/2.0/2.0/5.1.1.2000", Bundle)},
                               {"app_version", "1.0"},
+                              {"time", "2001"},
                               {"key", key}};
     const struct {
         std::string_view Endpoint;

@@ -19,6 +19,15 @@ T Take(const SendResult<T>& result, const std::string& failure) {
     return result.Response;
 }
 
+/// The path of an address, which names the board on the server; empty when the address has none.
+std::string PathOf(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos)
+        return {};
+    return url.substr(path, url.find_first_of("?#", path) - path);
+}
+
 } // namespace
 
 LeaguesAPI::LeaguesAPI(Ref<IRequestManager> requestManager, std::string secretKey, std::string bundleId,
@@ -66,10 +75,12 @@ Task<LoadResponse> LeaguesAPI::Load(std::string userId, int32_t seasonId, std::s
     co_return Take(result, "Empty response on load user data (" + result.Error + ")");
 }
 
-Task<DeleteResponse> LeaguesAPI::Delete(std::string userId) {
-    const auto request = New<DeleteRequest>(_deleteEndpoint, _bundleId, _appVersion, userId,
-                                            CalculateHash(Utils::GenerateDeletionPayload(userId, _bundleId)));
-    const auto result = co_await RequestManager()->SendAsync<DeleteResponse>(RequestType::Post, request);
+Task<DeleteResponse> LeaguesAPI::Delete(std::string userId, int32_t time) {
+    const Ref<IRequestManager> manager = RequestManager();
+    const std::string payload = Utils::GenerateDeletionPayload(PathOf(manager->BaseURL()), userId, _bundleId, time);
+    const auto request =
+        New<DeleteRequest>(_deleteEndpoint, _bundleId, _appVersion, userId, time, CalculateHash(payload));
+    const auto result = co_await manager->SendAsync<DeleteResponse>(RequestType::Post, request);
     co_return Take(result, "Empty response on delete user data (" + result.Error + ")");
 }
 
@@ -114,10 +125,11 @@ std::string Utils::GenerateMetaPayload(const std::string& playerId, const std::s
                        meta.PicturesCountDiff, meta.Time);
 }
 
-std::string Utils::GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId) {
+std::string Utils::GenerateDeletionPayload(const std::string& board, const std::string& playerId,
+                                           const std::string& bundleId, int32_t time) {
     // Not dotted as a report is: it names its kind, and no field can hold its separator, so no report's text is
-    // ever a deletion's.
-    return fmt::format("delete\n{}\n{}", playerId, bundleId);
+    // ever a deletion's. The board and the time keep it from serving on another board, or again later.
+    return fmt::format("delete\n{}\n{}\n{}\n{}", board, playerId, bundleId, time);
 }
 
 void LeaguesAPIForger::RestoreChangedURL() {

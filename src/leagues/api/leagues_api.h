@@ -36,7 +36,8 @@ public:
     Task<LoadResponse> Load(std::string userId, int32_t seasonId, int64_t roomId, std::string abGroup);
     /// The player's own, naming no room.
     Task<LoadResponse> Load(std::string userId, int32_t seasonId, std::string abGroup);
-    Task<DeleteResponse> Delete(std::string userId);
+    /// Signed for the board of the server it is sent to, at `time`, the game clock's seconds, as a report's "Time" is.
+    Task<DeleteResponse> Delete(std::string userId, int32_t time);
     /// Without a group the older format with one zone for all leagues, asked repeatedly.
     Task<LoadConfigResponse> LoadConfig(std::string userId, std::string abGroup);
 
@@ -68,8 +69,10 @@ namespace Utils {
 
 /// The text that is signed: the player, the bundle and the statistics, dotted.
 std::string GenerateMetaPayload(const std::string& playerId, const std::string& bundleId, const PlayerMeta& meta);
-/// The text that a deletion signs: "delete", the player and the bundle, each on a line of its own.
-std::string GenerateDeletionPayload(const std::string& playerId, const std::string& bundleId);
+/// The text that a deletion signs: "delete", the board's path, the player, the bundle and the time, each on a line
+/// of its own.
+std::string GenerateDeletionPayload(const std::string& board, const std::string& playerId, const std::string& bundleId,
+                                    int32_t time);
 
 } // namespace Utils
 

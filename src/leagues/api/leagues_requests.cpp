@@ -93,14 +93,19 @@ FormFields LoadRequest::GetFields() const {
 }
 
 DeleteRequest::DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId,
-                             std::string key)
+                             int32_t time, std::string key)
     : LeaguesRequestBase(std::move(endPoint), std::move(bundleId), std::move(appVersion), 10),
       UserId(std::move(userId)),
+      Time(time),
       Key(std::move(key)) {}
 
 FormFields DeleteRequest::GetFields() const {
-    // The signature comes last, a field that a server which does not check it passes over.
-    return {{"id", UserId}, {"bundle_id", BundleId}, {"app_version", AppVersion}, {"key", Key}};
+    // The time and the signature come last, fields that a server which does not check them passes over.
+    return {{"id", UserId},
+            {"bundle_id", BundleId},
+            {"app_version", AppVersion},
+            {"time", std::to_string(Time)},
+            {"key", Key}};
 }
 
 LoadConfigRequest::LoadConfigRequest(std::string endPoint, std::string bundleId, std::string appVersion,

@@ -68,13 +68,15 @@ struct LoadRequest final : LeaguesRequestBase {
     std::string AbGroup;
 };
 
-/// Takes the player out of the leagues; signed over the player and the bundle.
+/// Takes the player out of the leagues; signed over the board, the player, the bundle and the time.
 struct DeleteRequest final : LeaguesRequestBase {
-    DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId,
+    DeleteRequest(std::string endPoint, std::string bundleId, std::string appVersion, std::string userId, int32_t time,
                   std::string key);
     FormFields GetFields() const override;
 
     std::string UserId;
+    /// The game clock's seconds when it was made.
+    int32_t Time = 0;
     std::string Key;
 };
 

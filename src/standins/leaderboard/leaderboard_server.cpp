@@ -50,6 +50,8 @@ constexpr std::string_view Schema[] = {
     "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, kind TEXT NOT "
     "NULL, player TEXT NOT NULL, season INTEGER NOT NULL, room INTEGER NOT NULL, raw_score INTEGER NOT NULL, "
     "score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS deletions (board TEXT NOT NULL, player TEXT NOT NULL, time INTEGER NOT NULL, "
+    "PRIMARY KEY (board, player))",
 };
 
 /// A file made before a column was kept gets it, empty for the rows it holds: the statistic "Time" of each player's
@@ -62,10 +64,11 @@ void AddColumn(Database& database, std::string_view table, std::string_view colu
     database.Execute(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type));
 }
 
-/// The text that a deletion signs. It names its kind, and its separator is a control character, which no field may
-/// hold, so that it reads only one way and never as a report's text, whose fields are joined by dots.
-std::string DeletionText(std::string_view player, std::string_view bundle) {
-    return fmt::format("delete\n{}\n{}", player, bundle);
+/// The text that a deletion signs: what it does, to whom, where and when. It names its kind, and its separator is a
+/// control character, which no field may hold, so that it reads only one way and never as a report's text, whose
+/// fields are joined by dots.
+std::string DeletionText(std::string_view board, std::string_view player, std::string_view bundle, int64_t time) {
+    return fmt::format("delete\n{}\n{}\n{}\n{}", board, player, bundle, time);
 }
 
 /// Whether the text is well-formed UTF-8 without control characters (C0, DEL and C1).
@@ -214,23 +217,50 @@ struct LeaderboardServer::Call {
         }
     }
 
-    /// A deletion is signed over its kind, the player and the bundle, so that no report's signature serves for one.
+    /// A deletion is signed over its kind, the board it reaches, the player, the bundle and its time, so that no
+    /// report's signature serves for one, nor one deletion's for another board or a later one.
     void CheckDeletion(const std::string& key) const {
         const std::optional<std::string> signature = Optional("key");
-        if (!signature ||
-            !EqualsInConstantTime(ToBase64(HmacSha1(key, DeletionText(Player(), Required("bundle_id")))), *signature))
-            throw Refusal(403, "The signature does not match the player");
+        const std::string text = DeletionText(Board, Player(), Required("bundle_id"), Number<int64_t>("time"));
+        if (!signature || !EqualsInConstantTime(ToBase64(HmacSha1(key, text)), *signature))
+            throw Refusal(403, "The signature does not match the deletion");
+    }
+
+    /// The time of the player's last deletion taken on this board, if any.
+    std::optional<int64_t> LeftAt(const std::string& player) const {
+        const std::optional<SqlRow> left =
+            Data->QueryRow("SELECT time FROM deletions WHERE board = ? AND player = ?", {Board, player});
+        return left ? std::optional(left->at(0).AsInt64()) : std::nullopt;
     }
 
     /// Refuses a report that any board has taken, and one whose signed time is not later than that of the player's
-    /// last one on this board, so that a report sent again, or an older one, changes nothing.
+    /// last one on this board, or than their last deletion there, so that a report sent again, or an older one, changes
+    /// nothing, and one held back while the player left does not bring them back.
     void CheckNew(int season, const std::string& player) const {
         if (Data->QueryRow("SELECT 1 FROM reports WHERE signature = ?", {Required("key")}))
             throw Refusal(409, "The report was taken before");
+        const int64_t time = Meta->At("Time").AsInt64();
         const std::optional<SqlRow> stored = Data->QueryRow(
             "SELECT report_time FROM entries WHERE board = ? AND season = ? AND player = ?", {Board, season, player});
-        if (stored && !stored->at(0).IsNull() && Meta->At("Time").AsInt64() <= stored->at(0).AsInt64())
+        if (stored && !stored->at(0).IsNull() && time <= stored->at(0).AsInt64())
             throw Refusal(409, "The report is not later than the last one");
+        if (const std::optional<int64_t> left = LeftAt(player); left && time <= *left)
+            throw Refusal(409, "The report is not later than the player's leaving");
+    }
+
+    /// Refuses a deletion whose signed time is earlier than the player's last report on this board, in any season, or
+    /// not later than the last deletion taken there, so that one seen on the way cannot be sent again, even once the
+    /// player has joined again. A report must be later than the deletion before it, so one in the same second as the
+    /// deletion came before it, and the player may leave in the second of their last report.
+    void CheckNewDeletion(const std::string& player) const {
+        const int64_t time = Number<int64_t>("time");
+        const SqlValue reported =
+            Data->QueryRow("SELECT MAX(report_time) FROM entries WHERE board = ? AND player = ?", {Board, player})
+                ->at(0);
+        if (!reported.IsNull() && time < reported.AsInt64())
+            throw Refusal(409, "The deletion is earlier than the player's last report");
+        if (const std::optional<int64_t> left = LeftAt(player); left && time <= *left)
+            throw Refusal(409, "The deletion is not later than the last one");
     }
 
     /// The statistics of "meta", checked against the signature in "key".
@@ -612,10 +642,13 @@ Json LeaderboardServer::Load(const Call& call) {
 
 Json LeaderboardServer::Delete(const Call& call) {
     const std::string& player = call.Player();
-    call.Required("bundle_id");
+    call.CheckNewDeletion(player);
     // Closed seasons keep their rows, so that the places the others finished at stay as they were.
     call.Data->Execute("DELETE FROM entries WHERE board = ? AND season >= ? AND player = ?",
                        {call.Board, SeasonAt(call.Request.Now), player});
+    call.Data->Execute("INSERT INTO deletions VALUES (?, ?, ?) ON CONFLICT (board, player) DO UPDATE SET time = "
+                       "excluded.time",
+                       {call.Board, player, call.Number<int64_t>("time")});
     _players.clear();
     return Reply(Status::Deleted, {{"message", ""}});
 }
