@@ -28,6 +28,7 @@ list(APPEND fuzzed_sources
      src/services/notifications/notification_scheduler.cpp
      src/standins/leaderboard/leaderboard_server.cpp
      src/standins/notifications/push_inbox.cpp
+     src/standins/server/http_listener.cpp
      src/standins/store/store_sdk.cpp
      src/view/engine_utils.cpp)
 foreach(name data/csv values/date_time text/encoding text/format data/gzip data/json data/json_stream types/serializer)

@@ -19,6 +19,8 @@ void ReadPainting(std::string_view file) {
         return;
     Require(std::ssize(texture->Cells) == std::ptrdiff_t{texture->Width} * texture->Height,
             "a texture has a colour for each cell");
+    Require(BinaryPaintingDeserializer::TryDeserializeSize(file) == Vector2Int(texture->Width, texture->Height),
+            "the size read alone is the texture's");
     if (!metadata || texture->Cells.size() > MaxRewrittenCells)
         return;
     const auto written = BinaryPaintingSerializer::TrySerialize(*metadata, *texture);

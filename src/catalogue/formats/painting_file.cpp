@@ -113,6 +113,21 @@ std::optional<PaintingMetadata> BinaryPaintingDeserializer::TryDeserializeMetada
     }
 }
 
+std::optional<Vector2Int> BinaryPaintingDeserializer::TryDeserializeSize(std::string_view file) {
+    try {
+        const std::string start = Gzip::DecompressPrefix(file, HeaderSize);
+        BinaryBitReader headerReader(start);
+        const size_t metadataEnd = HeaderSize + ReadHeader(headerReader).MetadataSize;
+        const std::string bytes = Gzip::DecompressPrefix(file, metadataEnd + BinaryTextureDeserializer::SizeBytes);
+        BinaryBitReader reader(bytes);
+        reader.Skip(metadataEnd);
+        return BinaryTextureDeserializer::DeserializeSize(reader);
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("Cannot read the size of a painting: {}", error.what()), LogMessageImportance::Low);
+        return std::nullopt;
+    }
+}
+
 std::optional<CellImage> BinaryPaintingDeserializer::TryDeserializeTexture(std::string_view file) {
     try {
         const std::string bytes = Gzip::Decompress(file, MaxInflatedTextureBytes);

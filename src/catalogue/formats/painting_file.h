@@ -38,6 +38,8 @@ struct BinaryPaintingSerializer {
 struct BinaryPaintingDeserializer {
     /// Inflates no further than the end of the metadata, so it is quick and does not notice a damaged texture.
     static std::optional<PaintingMetadata> TryDeserializeMetadata(std::string_view file);
+    /// The texture's width and height, inflating no further than them.
+    static std::optional<Vector2Int> TryDeserializeSize(std::string_view file);
     static std::optional<CellImage> TryDeserializeTexture(std::string_view file);
 };
 

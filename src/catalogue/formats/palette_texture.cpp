@@ -157,19 +157,24 @@ std::optional<std::string> BinaryTextureSerializer::TrySerialize(const CellImage
     return Gzip::Compress(writer.Flush());
 }
 
-CellImage BinaryTextureDeserializer::Deserialize(BinaryBitReader& reader) {
+Vector2Int BinaryTextureDeserializer::DeserializeSize(BinaryBitReader& reader) {
     if (reader.Read<uint8_t>() != Marker)
         throw BinaryFormatError("The data is not a texture");
     const int width = reader.Read<uint16_t>();
     const int height = reader.Read<uint16_t>();
     if (!IsStorableTextureSize(width, height))
         throw BinaryFormatError(fmt::format("Bad texture size {} x {}", width, height));
+    return {width, height};
+}
+
+CellImage BinaryTextureDeserializer::Deserialize(BinaryBitReader& reader) {
+    const Vector2Int size = DeserializeSize(reader);
     const ScanOrder order{reader.Read<uint8_t>()};
     if (order != ScanOrder::Rows && order != ScanOrder::Columns)
         throw BinaryFormatError(fmt::format("Unknown scan order {}", static_cast<int>(order)));
     const std::vector<Color32> palette = ReadPalette(reader);
 
-    CellImage image = CellImage::Filled(width, height, {0, 0, 0, 255});
+    CellImage image = CellImage::Filled(size.x, size.y, {0, 0, 0, 255});
     ReadChunks(reader, palette, order, image);
     return image;
 }

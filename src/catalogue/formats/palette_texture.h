@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ struct BinaryTextureSerializer {
 
 /// Reads what BinaryTextureSerializer writes, as an opaque image. Throws on damaged data.
 struct BinaryTextureDeserializer {
+    /// The bytes of the texture's start that hold its size.
+    static constexpr size_t SizeBytes = sizeof(uint8_t) + 2 * sizeof(uint16_t);
+
+    /// Reads the texture's start as far as its size, which it leaves the reader after.
+    static Vector2Int DeserializeSize(BinaryBitReader& reader);
     static CellImage Deserialize(BinaryBitReader& reader);
     static CellImage Deserialize(std::string_view compressed);
 };

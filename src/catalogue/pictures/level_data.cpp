@@ -145,16 +145,20 @@ void LevelData::CreateWorkingTextures() {
     _errorTexture = New<DynamicTexture>(_texture->Size(), TextureFormat::Rgba, NoMispaint);
 }
 
+void LevelData::DropUnfitCells(Vector2Int size) {
+    if (Pixels.empty() || Fits(Pixels, size))
+        return;
+    SetAsideProgressFile("its saved cells do not fit its picture");
+    Pixels.clear();
+    _mispaints.clear();
+    SavedPixelsCount = 0;
+    Progress = IsFinished() ? 1 : 0;
+}
+
 /// Carries the cells and mispaints over to the working textures, less any that cannot belong to this picture.
 void LevelData::ShowProgress() {
     const Vector2Int size = _texture->Size();
-    if (!Pixels.empty() && !Fits(Pixels, size)) {
-        SetAsideProgressFile("its saved cells do not fit its picture");
-        Pixels.clear();
-        _mispaints.clear();
-        SavedPixelsCount = 0;
-        Progress = IsFinished() ? 1 : 0;
-    }
+    DropUnfitCells(size);
     std::erase_if(_mispaints, [&](const auto& entry) {
         const Vector2Int position = entry.second.Position;
         return glm::clamp(position, Vector2Int(0), size - 1) != position;
@@ -379,8 +383,14 @@ void LevelData::Apply(LevelOnDiskSave save) {
     RemoveMispaintData();
     for (const PixelMispaintData& mispaint : save.MispaintData)
         _mispaints[{mispaint.Position.y, mispaint.Position.x}] = mispaint;
-    if (_texture)
+    if (_texture) {
         ShowProgress();
+    } else if (!Pixels.empty() && !_data.empty()) {
+        // What the lists and popups show of the progress is what opening the picture will keep, so the cells are
+        // measured against the picture's size, which is read without decoding it.
+        if (const std::optional<Vector2Int> size = BinaryPaintingDeserializer::TryDeserializeSize(_data))
+            DropUnfitCells(*size);
+    }
     ClearBuffs();
     if (save.Tools.HaveAnyData())
         GetToolsData()->Restore(save.Tools);

@@ -123,6 +123,9 @@ private:
     void EnsureInitialized();
     void CreateWorkingTextures();
     void ShowProgress();
+    /// Drops saved cells that cannot belong to a picture of that size, and the progress they stood for, and moves
+    /// their file aside.
+    void DropUnfitCells(Vector2Int size);
     void Apply(LevelOnDiskSave save);
     /// Keeps a progress file that cannot be restored as "NAME.damaged" beside the new one, which the next save writes.
     void SetAsideProgressFile(std::string_view damage);

@@ -114,6 +114,7 @@ TEST(PaintingFile, ReadsAndWritesEveryVersion) {
         const std::string file = FileOf(version, block);
         EXPECT_EQ(BinaryPaintingDeserializer::TryDeserializeMetadata(file), expected);
         EXPECT_EQ(BinaryPaintingDeserializer::TryDeserializeTexture(file), TwoCells);
+        EXPECT_EQ(BinaryPaintingDeserializer::TryDeserializeSize(file), Vector2Int(TwoCells.Width, TwoCells.Height));
 
         PaintingMetadata withBlankReward = expected;
         withBlankReward.Reward = " ";

@@ -131,8 +131,10 @@ TEST_F(LevelDataTest, DamagedProgressIsMovedAsideWithAMessageAndThePictureStarts
     for (const auto& [text, size] : unfitting) {
         WriteFileAtomically(Path, text);
         const auto level = Restored(size);
-        EXPECT_TRUE(level->Texture());
+        EXPECT_EQ(level->ProgressPercents(), 0) << "a list or popup shows what opening the picture will keep";
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("do not fit"), HasSubstr("moved to " + aside.string()))));
+        EXPECT_TRUE(level->Texture());
+        EXPECT_TRUE(TakeErrors().empty());
         EXPECT_TRUE(level->Pixels.empty());
         EXPECT_EQ(level->Progress, 0);
         level->SaveToDisk();
