@@ -273,6 +273,27 @@ auto WhileRunning(const DrivenGame& game, Check check) {
     };
 }
 
+/// Whether the outer rectangle holds all of the inner one, a pixel's rounding allowed.
+bool Encloses(const Rect& outer, const Rect& inner) {
+    constexpr float Rounding = 0.5f;
+    return outer.x <= inner.x + Rounding && outer.y <= inner.y + Rounding &&
+           outer.Max().x + Rounding >= inner.Max().x && outer.Max().y + Rounding >= inner.Max().y;
+}
+
+/// The window or screen a node lies in: the node laid on a layer of the UI, as UI/Windows/StoryBookWindow, or the
+/// topmost one for a node of no such layer.
+Ref<SceneObject> WindowOf(Ref<SceneObject> node) {
+    const auto depth = [](Ref<SceneObject> of) {
+        int levels = 0;
+        for (; of->Parent(); of = of->Parent())
+            ++levels;
+        return levels;
+    };
+    for (int levels = depth(node); levels > 2; --levels)
+        node = node->Parent();
+    return node;
+}
+
 /// What of a lesson's mascot, its bubble or its arrows stands over the target or its writing; none when they all keep
 /// clear of it. An arrow may stand over the empty room of a text or a card outside what it points at, but not over
 /// what they draw.
@@ -313,8 +334,16 @@ Value CoveredPointedAt(const std::string& path) {
         for (const Rect& picture : control->IsWithin(target) ? std::vector<Rect>() : view.PicturesOf(target))
             if (const Value part = view.CoveringPart(node, picture))
                 return fmt::format("{} covers {}", *part, path);
-        if (const Value covered = covers(node, ScreenRectOf(*control)))
+        const Rect pointedAt = ScreenRectOf(*control);
+        if (const Value covered = covers(node, pointedAt))
             return covered;
+        // Nor does it stand over the rest of the window it points into, as the pictures above a chapter's unlock; what
+        // lies behind the control, as the card it stands on, is room for it.
+        const Ref<SceneObject> window = WindowOf(control);
+        for (const Rect& picture : view.PicturesOf(window, control))
+            if (!Encloses(picture, pointedAt))
+                if (const Value part = view.CoveringPart(node, picture))
+                    return fmt::format("{} covers a picture of {} beside {}", *part, window->Path(), control->Path());
     }
     if (!isPointedAt)
         return Value("neither the mascot nor a lesson's arrow is in sight");
@@ -383,8 +412,9 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     }
     // A lesson's pointers stand clear of what the lesson points at. The target lies whole on the screen; neither the
     // mascot nor its bubble covers any of its rectangle or of the lines written on and below it (a button's label, its
-    // badge); an arrow covers none of those lines nor the control it points at, nor anything the target draws when it
-    // points at something else, as the words above a calendar's first day. The target need not be in sight itself, as
+    // badge); an arrow covers none of those lines nor the control it points at, nor a picture of that control's window
+    // but those behind it, nor anything the target draws when it points at something else, as the words above a
+    // calendar's first day. The target need not be in sight itself, as
     // under a lesson's dim.
     if (line.TakeIf("clear"))
         return WhileRunning(game, [word = line.Take("the target")] { return CoveredPointedAt(word.Text); });

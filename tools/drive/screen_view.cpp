@@ -326,11 +326,11 @@ std::vector<ScreenView::Writing> ScreenView::WritingOf(const Ref<SceneObject>& n
     return writing;
 }
 
-std::vector<Rect> ScreenView::PicturesOf(const Ref<SceneObject>& node) const {
+std::vector<Rect> ScreenView::PicturesOf(const Ref<SceneObject>& node, const Ref<SceneObject>& apart) const {
     std::vector<Rect> areas;
     for (const Shown& shown : _graphics)
         if (shown.Opacity > SeenOpacity && !shown.Placed.Target.As<Text>() &&
-            shown.Placed.Target->Node()->IsWithin(node))
+            shown.Placed.Target->Node()->IsWithin(node) && !(apart && shown.Placed.Target->Node()->IsWithin(apart)))
             areas.push_back(shown.Area);
     return areas;
 }

@@ -62,8 +62,9 @@ public:
     };
     /// The written lines of the texts in sight on and below a node: what a player reads, not the room a text is given.
     std::vector<Writing> WritingOf(const Ref<SceneObject>& node) const;
-    /// The areas of the pictures and shapes in sight on and below a node, its texts left out.
-    std::vector<Rect> PicturesOf(const Ref<SceneObject>& node) const;
+    /// The areas of the pictures and shapes in sight on and below a node, its texts left out, and those on and below
+    /// another node within it, if one is given.
+    std::vector<Rect> PicturesOf(const Ref<SceneObject>& node, const Ref<SceneObject>& apart = {}) const;
     /// A text in sight and the size it is drawn at.
     struct Lettering {
         std::string Path;
