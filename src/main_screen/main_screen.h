@@ -17,6 +17,7 @@ class IMallWindows;
 class LevelItem;
 class LevelItemFactory;
 class LobbyData;
+class QuestsData;
 class ResourceBarComponent;
 class WidgetBase;
 
@@ -57,7 +58,7 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    /// Clears the quest notes away and opens the dashboard; a failure is logged.
+    /// Clears the quest notes away and opens the dashboard; a failure is logged. Ignored while a prehistory is due.
     Task<> OnQuestsButtonClick();
     void OnQuitButtonClick();
 
@@ -86,6 +87,7 @@ private:
     Inject<IWindowsService> _windows;
     Inject<GameDef> _gameDef;
     Inject<LobbyData> _lobby;
+    Inject<QuestsData> _quests;
     Inject<LevelItemFactory> _tiles;
     Inject<IMainScreenLevels> _levels;
     Inject<IDashboardWindows> _dashboard;
