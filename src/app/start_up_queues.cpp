@@ -207,11 +207,8 @@ Application::Queue Application::CreatePrepareQueue() {
     queue->Add(this, [this] { _heroes->SetAIActivity(true); }, "Activate Hero AI");
     queue->Add<CameraHeroFocusTask>();
     queue->Add<UpdateResourceAvailabilityTask>();
-    // The quests start before the story's own scenarios play, as in play: a prehistory due at the start comes first,
-    // and the quests' run then plays the story's scenarios that are due, with the main screen put away. Played first by
-    // themselves, they would open the main screen to the player with the prehistory still to come.
+    queue->Add<PlayScenariosTask>(StoryScenarios());
     queue->Add<InitQuestTask>(_container->Create<FadeOutTask>(), 0.5f);
-    queue->AddConditional<PlayScenariosTask>({this, &Application::IsNoQuestPlaying}, StoryScenarios());
     queue->Add<UpdateCurrentDayTask>();
     queue->AddConditional<PlayTutorialTask>({this, &Application::IsNoQuestPlaying}, TutorialPlacement::PrepareQueue);
     queue->AddConditional({this, &Application::IsNoTutorialNorQuestPlaying}, CreateStartWindowsQueue());

@@ -14,6 +14,7 @@
 #include "main_screen/visibility/visibility_resolver.h"
 #include "main_screen/widgets/widget_base.h"
 #include "model/adventures/adventure_level_presence.h"
+#include "model/quests/quests_data.h"
 #include "notices/simple_notices.h"
 #include "runtime/objects/game_local.h"
 #include "runtime/types/describe.h"
@@ -122,9 +123,10 @@ Task<> MainScreen::OpenStory() {
 }
 
 Task<> MainScreen::OpenDashboard(bool leaveAdventure) {
-    // Nor does it open the story over a picture, whose stages could never play there. Two fingers on the button at
-    // once open it once.
-    if (_lobby->CurrentColoring || std::exchange(_isOpeningStory, true))
+    // Nor does it open the story over a picture, whose stages could never play there, nor before a prehistory that is
+    // due: that plays with the main screen put away, and a dashboard opened first would stay open behind it and
+    // miss the quest that it brings. Two fingers on the button at once open it once.
+    if (_lobby->CurrentColoring || _quests->IsAnyPrehistoryDue() || std::exchange(_isOpeningStory, true))
         co_return;
     QuestNotifications->Clear();
     try {

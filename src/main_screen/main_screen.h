@@ -18,6 +18,7 @@ class IMallWindows;
 class LevelItem;
 class LevelItemFactory;
 class LobbyData;
+class QuestsData;
 class ResourceBarComponent;
 class WidgetBase;
 
@@ -58,7 +59,7 @@ public:
     /// Ignored while an earlier press is being handled.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
-    /// Clears the quest notes away and opens the dashboard; a failure is logged.
+    /// Clears the quest notes away and opens the dashboard; a failure is logged. Ignored while a prehistory is due.
     Task<> OnQuestsButtonClick();
     /// The same for the stars' explanations, which an adventure's counter opens too: from an adventure it first goes
     /// back to the cottage, as the adventure's home button does, since the story's stages play there.
@@ -91,6 +92,7 @@ private:
     Inject<IWindowsService> _windows;
     Inject<GameDef> _gameDef;
     Inject<LobbyData> _lobby;
+    Inject<QuestsData> _quests;
     Inject<LevelItemFactory> _tiles;
     Inject<IMainScreenLevels> _levels;
     Inject<IDashboardWindows> _dashboard;

@@ -400,8 +400,8 @@ TEST_F(QueueTest, Prepare) {
                          "Activate Hero AI",
                          "CameraHeroFocusTask",
                          "UpdateResourceAvailabilityTask",
+                         "PlayScenariosTask",
                          "InitQuestTask",
-                         "Conditional [PlayScenariosTask]",
                          "UpdateCurrentDayTask",
                          "Conditional [PlayTutorialTask]",
                          "Conditional [InitializationQueue]", // Start Windows

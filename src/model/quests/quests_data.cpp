@@ -164,6 +164,11 @@ Ref<QuestData> QuestsData::FindActiveQuest(const std::string& questId) const {
     return nullptr;
 }
 
+bool QuestsData::IsAnyPrehistoryDue() const {
+    return std::ranges::any_of(ActiveQuests->Items(),
+                               [](const Ref<QuestData>& quest) { return quest->State() == QuestState::ReadyToBegin; });
+}
+
 Ref<QuestData> QuestsData::AddNewQuest(const Ref<QuestDef>& def) {
     const auto quest = New<QuestData>(def);
     ActiveQuests->Add(quest);

@@ -152,6 +152,9 @@ public:
 
     /// None when the quest is not active.
     Ref<QuestData> FindActiveQuest(const std::string& questId) const;
+    /// Whether a quest has started and its prehistory has still to end: it plays, or, at the start, is due to play
+    /// once the story's own scenarios are over.
+    bool IsAnyPrehistoryDue() const;
     /// Appends a new quest and announces it.
     Ref<QuestData> AddNewQuest(const Ref<QuestDef>& def);
 
