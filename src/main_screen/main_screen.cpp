@@ -99,19 +99,29 @@ Task<> MainScreen::OnPlayButtonClick() {
     if (_lobby->CurrentColoring || std::exchange(_isHandlingPlay, true))
         co_return;
     try {
-        if (_playOverride) {
-            co_await _playOverride();
-            _playOverride = nullptr;
-        } else {
-            std::vector<Task<>> runs;
-            for (const PlayHandler& handler : PlayHandlers(GameLocal<PlayHandlers>()))
-                runs.push_back(handler());
-            co_await WhenAll(runs);
-        }
+        // The stars' explanation reaches here from an adventure too. A picture ends at the cottage, which it brings
+        // back, so the adventure is left first: kept, it would be entered a second time by its home button.
+        if (InAdventure())
+            co_await _adventures->LeaveAdventure();
+        // A leave that failed keeps the player in the adventure, which offers no picture.
+        if (!InAdventure())
+            co_await Play();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
     _isHandlingPlay = false;
+}
+
+Task<> MainScreen::Play() {
+    if (_playOverride) {
+        co_await _playOverride();
+        _playOverride = nullptr;
+        co_return;
+    }
+    std::vector<Task<>> runs;
+    for (const PlayHandler& handler : PlayHandlers(GameLocal<PlayHandlers>()))
+        runs.push_back(handler());
+    co_await WhenAll(runs);
 }
 
 Task<> MainScreen::OnQuestsButtonClick() {
@@ -130,16 +140,19 @@ Task<> MainScreen::OpenDashboard(bool leaveAdventure) {
         co_return;
     QuestNotifications->Clear();
     try {
-        const auto inAdventure = [this] { return _adventures && _adventures->IsAdventureLoaded(); };
-        if (leaveAdventure && inAdventure())
+        if (leaveAdventure && InAdventure())
             co_await _adventures->LeaveAdventure();
         // A leave that failed leaves the player in the adventure, where the dashboard has no rooms to decorate.
-        if (!(leaveAdventure && inAdventure()))
+        if (!(leaveAdventure && InAdventure()))
             co_await _dashboard->GetDashboard()->CreateAndActivateAsync();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
     _isOpeningStory = false;
+}
+
+bool MainScreen::InAdventure() const {
+    return _adventures && _adventures->IsAdventureLoaded();
 }
 
 void MainScreen::OnContinueButtonClick() {

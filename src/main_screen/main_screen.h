@@ -56,7 +56,8 @@ public:
     void OverridePlayOnce(PlayHandler callback);
     Task<> AddQuestNotification(Ref<QuestNotificationItem> notification);
 
-    /// Ignored while an earlier press is being handled.
+    /// Ignored while an earlier press is being handled. From an adventure, which the stars' explanation reaches here
+    /// from, it first goes back to the cottage, where a picture ends.
     Task<> OnPlayButtonClick();
     void OnContinueButtonClick();
     /// Clears the quest notes away and opens the dashboard; a failure is logged. Ignored while a prehistory is due.
@@ -86,6 +87,8 @@ private:
     void SetCurrentLevel(const Ref<LevelItem>& tile);
     void OnCurrentLevelClick(Ref<LevelItem> tile);
     Task<> OpenDashboard(bool leaveAdventure);
+    Task<> Play();
+    bool InAdventure() const;
 
     Inject<Container> _container;
     Inject<CommandExecutor> _commands;
