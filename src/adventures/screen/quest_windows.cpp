@@ -100,6 +100,16 @@ Ref<AdventureQuestItem> QuestsWindow::FindItem(const Ref<AdventureQuestData>& qu
     return nullptr;
 }
 
+void QuestsWindow::ShowQuest(const std::string& questId) {
+    for (const Ref<AdventureQuestItem>& item : *Quests) {
+        if (item->QuestData->Def->Id != questId)
+            continue;
+        ScrollImmediatelyProperty->SetValue(false);
+        ScrollQuestItemProperty->SetValue(item->SceneObject());
+        return;
+    }
+}
+
 void QuestsWindow::Unlist(const Ref<AdventureQuestItem>& item) {
     item->Clicked.UnsubscribeAll(this);
     item->QuestData->IsRewardTakenProperty->OnChange.UnsubscribeAll(this);

@@ -35,6 +35,8 @@ public:
     /// Lists the quests that are open or wait for their reward to be taken, and lets go of the others; those that stay
     /// keep their place.
     void UpdateQuestsList();
+    /// Glides the list to the quest with this id, when it is listed.
+    void ShowQuest(const std::string& questId);
     void Close() { Destroy(); }
     void OnClose() { Destroy(); }
     void Dispose() override;

@@ -12,6 +12,7 @@
 #include "adventures/items/item_converter_appraiser.h"
 #include "adventures/obstacles/destructable_obstacle.h"
 #include "adventures/quests/adventure_scenario_player.h"
+#include "adventures/screen/quest_windows.h"
 #include "adventures/windows/adventure_commands.h"
 #include "camera/effects/effects_service.h"
 #include "core/commands/command_executor.h"
@@ -23,6 +24,7 @@
 #include "runtime/types/describe.h"
 #include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
+#include "ui/windows/window_manager.h"
 #include "view/effects/material_effectors.h"
 
 namespace TansyBrook {
@@ -82,6 +84,10 @@ DESCRIBE(WorldParticleAction, FsmStateAction) {
     FIELD(TweenTargetId);
     FIELD(ParticlesName);
     FIELD(Offset);
+}
+
+DESCRIBE(ShowAdventureQuestAction, FsmStateAction) {
+    FIELD(QuestId);
 }
 
 DESCRIBE(WorldPointerAction, FsmStateAction) {
@@ -316,6 +322,16 @@ void HintInteractionObjectAction::OnExit() {
         return;
     hints->LockCancel = false;
     hints->Cancel();
+}
+
+void ShowAdventureQuestAction::OnEnter() {
+    Finish();
+    const Ref<WindowManager> windows = Find<WindowManager>();
+    if (!windows)
+        return;
+    for (const Ref<Window>& window : windows->GetOpenedWindows())
+        if (const auto quests = window.As<QuestsWindow>())
+            quests->ShowQuest(QuestId);
 }
 
 void AdventureHintQuestAction::OnEnter() {

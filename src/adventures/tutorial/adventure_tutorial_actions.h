@@ -179,6 +179,16 @@ public:
     void OnEnter() override;
 };
 
+/// Glides the open quests window's list to the quest `QuestId`, so that a lesson points at a card in sight: the list
+/// opens on the finished quests whose reward waits. Finishes at once; nothing moves without that window or that quest
+/// in it.
+class ShowAdventureQuestAction final : public FsmStateAction {
+public:
+    void OnEnter() override;
+
+    std::string QuestId;
+};
+
 /// While its state lasts the object named `ObjectName` pulses in brightness.
 class HighlightAdventureObjectAction final : public FsmStateAction {
 public:
