@@ -1171,11 +1171,15 @@ def server_tutorials(folder):
     return ((json.loads(row[0]).get("Tutorials") or {}).get("CompletedTutorials") or []) if row and row[0] else []
 
 
+def require_finished(folder, lesson, finished):
+    require(lesson_figures(folder) == finished,
+            f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+
+
 def require_finished_once(run, folder, lesson, finished, on_server):
     """`on_server` are the lessons that must have reached the save server by now. The lesson that follows another at
     once switches saving off as it begins, which may hold back the upload of the other's end until it ends itself."""
-    require(lesson_figures(folder) == finished,
-            f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+    require_finished(folder, lesson, finished)
     require_uploaded(run, folder, lesson, on_server)
 
 
@@ -1265,8 +1269,7 @@ def check_tutorial_kills(program, work, kills, chance):
                     # Only the last step runs past the lesson's end.
                     require(killed == len(lesson.steps) - 1, f"the lesson {lesson.id} is finished after step {killed + 1}")
                     run.play(*lesson.gone)
-                    require(lesson_figures(folder) == finished,
-                            f"the lesson {lesson.id} ended with {lesson_figures(folder)}, not {finished}")
+                    require_finished(folder, lesson, finished)
                     if last:
                         # The kill may have come between the lesson's important save and its upload, and the start
                         # that finds the device's copy as new as the server's sends nothing: the server catches up
