@@ -7,6 +7,6 @@ namespace TansyBrook {
 DESCRIBE_ENUM(MascotType, YoungTansy, Tansy, Cat);
 DESCRIBE_ENUM(MascotAnimationType, Clapping, Basic, Joy, Talking);
 DESCRIBE_ENUM(MascotAlignment, Left, Center, LeftQuarter, LeftUp, Right, RightQuarter, LeftDown, RightDown, LeftHigh,
-              RightMiddle);
+              RightMiddle, LeftUnder);
 
 } // namespace TansyBrook
