@@ -320,6 +320,9 @@ Value CoveredPointedAt(const std::string& path) {
     const Ref<SceneObject> pivot = RootContainer().Resolve<Mascot>()->mascotPivot;
     if (pivot && view.IsSeen(pivot)) {
         isPointedAt = true;
+        // The mascot may stand sunk below the bottom edge, head and shoulders in sight, but is never cut at the others.
+        if (const Value part = view.PartPastTheSides(pivot))
+            return fmt::format("{} is cut off by the screen's edge", *part);
         if (const Value part = view.CoveringPart(pivot, area))
             return fmt::format("{} covers {}", *part, path);
         if (const Value covered = covers(pivot, std::nullopt))
@@ -410,11 +413,11 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
             return view.IsDimmed(target->Node) ? std::nullopt : Value(word.Text + " is drawn in its own colours");
         });
     }
-    // A lesson's pointers stand clear of what the lesson points at. The target lies whole on the screen; neither the
-    // mascot nor its bubble covers any of its rectangle or of the lines written on and below it (a button's label, its
-    // badge); an arrow covers none of those lines nor the control it points at, nor a picture of that control's window
-    // but those behind it, nor anything the target draws when it points at something else, as the words above a
-    // calendar's first day. The target need not be in sight itself, as
+    // A lesson's pointers stand clear of what the lesson points at. The target lies whole on the screen; the mascot and
+    // its bubble keep within the screen's sides and top, and neither covers any of its rectangle or of the lines
+    // written on and below it (a button's label, its badge); an arrow covers none of those lines nor the control it
+    // points at, nor a picture of that control's window but those behind it, nor anything the target draws when it
+    // points at something else, as the words above a calendar's first day. The target need not be in sight itself, as
     // under a lesson's dim.
     if (line.TakeIf("clear"))
         return WhileRunning(game, [word = line.Take("the target")] { return CoveredPointedAt(word.Text); });

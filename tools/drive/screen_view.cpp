@@ -300,6 +300,20 @@ std::optional<std::string> ScreenView::CoveringPart(const Ref<SceneObject>& node
     return std::nullopt;
 }
 
+std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& node) const {
+    // A pixel's rounding is no cut; the screen's y runs up from its lower edge.
+    constexpr float Rounding = 0.5f;
+    const Vector2 screen = Screen::Size();
+    for (const Shown& shown : _graphics) {
+        if (shown.Opacity <= SeenOpacity || !shown.Placed.Target->Node()->IsWithin(node))
+            continue;
+        const Rect whole = shown.Placed.ScreenRect();
+        if (whole.x < -Rounding || whole.Max().x > screen.x + Rounding || whole.Max().y > screen.y + Rounding)
+            return shown.Placed.Target->Node()->Path();
+    }
+    return std::nullopt;
+}
+
 bool ScreenView::IsSeen(const Ref<SceneObject>& node) const {
     return std::ranges::any_of(_graphics, [&](const Shown& shown) {
         return shown.Opacity > SeenOpacity && shown.Placed.Target->Node()->IsWithin(node);

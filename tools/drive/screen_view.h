@@ -52,6 +52,9 @@ public:
     Ref<SceneObject> NodeAt(const std::string& path) const;
     /// The path of the first drawing in sight on or below a node that covers some of the area; none when none does.
     std::optional<std::string> CoveringPart(const Ref<SceneObject>& node, const Rect& area) const;
+    /// The path of the first drawing in sight on or below a node that runs past the screen's left, right or top edge;
+    /// none when all of them lie within those. The bottom edge is left out.
+    std::optional<std::string> PartPastTheSides(const Ref<SceneObject>& node) const;
     /// Whether anything on or below a node is in sight.
     bool IsSeen(const Ref<SceneObject>& node) const;
     /// A written line of a text in sight.
