@@ -162,10 +162,12 @@ void Driver::Execute(ScriptLine& line, Json& answer) {
 }
 
 ScreenView::Target Driver::Reach(ScriptLine& line) {
+    // Past a lock or a cover, as the random player's own input goes, for tests of what such input must not change.
+    const bool anyway = line.TakeIf("anyway");
     const Word word = line.Take("the target");
     const ScreenView view;
     ScreenView::Target target = Locate(view, word);
-    if (const std::optional<std::string> obstacle = view.Obstacle(target))
+    if (const std::optional<std::string> obstacle = anyway ? std::nullopt : view.Obstacle(target))
         throw DriveError(fmt::format("cannot touch {}: {}", word.Text, *obstacle));
     return target;
 }

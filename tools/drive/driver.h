@@ -31,6 +31,7 @@ private:
     /// Runs one step and answers for it, unless it succeeded and `quietly` is set.
     bool Attempt(Json answer, const std::function<void(Json&)>& step, bool quietly = false);
     void Execute(ScriptLine& line, Json& answer);
+    /// The target, refused when it is covered, locked or switched off, unless the line says `anyway` before it.
     static ScreenView::Target Reach(ScriptLine& line);
 
     void Wait(ScriptLine& line, Json& answer);

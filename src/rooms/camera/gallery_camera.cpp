@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/events/event_data.h"
+#include "engine/ui/events/event_system.h"
 #include "rooms/camera/shaker.h"
 #include "runtime/types/describe.h"
 
@@ -28,6 +29,7 @@ DESCRIBE(GalleryCamera, Component) {
 DESCRIBE(GalleryCameraController, Component) {
     FIELD(Camera);
     FIELD(RoomBounds);
+    FIELD(Raycaster);
     FIELD(MoveSensitivity);
     FIELD(ScrollSensitivity);
     FIELD(ZoomSensitivity);
@@ -41,11 +43,8 @@ void GalleryCamera::FocusTo(Vector3 point) {
 }
 
 void GalleryCamera::StandAt(Vector3 position) {
-    if (IsGliding()) {
-        _moveTweener.Kill();
-        _moveTweener = {};
-        SetEnabled(!_isHeld);
-    }
+    // The glide's end gives navigation back, unless the rig is held.
+    _moveTweener.Kill();
     Node()->SetPosition(position);
 }
 
@@ -135,20 +134,25 @@ float GalleryCamera::GetZoom() const {
     return SoftBounds ? SoftBounds->DepthRange.Normalize(Node()->LocalPosition().z) : 0;
 }
 
-void GalleryCamera::ZoomTo(float zoom, float speed, std::function<void()> onComplete) {
-    MoveTo(GetWorldPosition(), zoom, speed, std::move(onComplete));
+void GalleryCamera::ZoomTo(float zoom, float speed, std::function<void()> onEnd) {
+    MoveTo(GetWorldPosition(), zoom, speed, std::move(onEnd));
 }
 
-void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete) {
+void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onEnd) {
+    // The glide under way ends here, and says so, before this one starts.
     _moveTweener.Kill();
     SetEnabled(false);
     const Vector3 target = Clamp(point, zoom);
     const float duration = glm::length(target - GetWorldPosition()) / speed;
-    _moveTweener = Tweens::Move(Node(), target, duration).OnComplete(this, [this, onComplete] {
-        _moveTweener = {};
-        SetEnabled(!_isHeld);
-        if (onComplete)
-            onComplete();
+    const int glide = ++_glides;
+    _moveTweener = Tweens::Move(Node(), target, duration).OnKill(this, [this, glide, onEnd] {
+        // Only the latest glide hands navigation back; one cut off by a newer glide leaves it off.
+        if (glide == _glides) {
+            _moveTweener = {};
+            SetEnabled(!_isHeld);
+        }
+        if (onEnd)
+            onEnd();
     });
 }
 
@@ -214,13 +218,22 @@ void GalleryCamera::SyncWithVirtualCamera() {
         world->ResetZoom();
 }
 
+bool GalleryCameraController::IsLockedOut() {
+    if (!Raycaster && Camera)
+        Raycaster = Camera->Node()->GetComponent<ColliderRaycaster>();
+    return !EventSystem::Current().Enabled() || (Raycaster && Raycaster->IsLocked());
+}
+
 void GalleryCameraController::OnBeginDrag(const Ref<PointerEventData>& event) {
+    if (IsLockedOut())
+        return;
     _isDragging = true;
     _pointerPosition = event->Position;
 }
 
 void GalleryCameraController::OnDrag(const Ref<PointerEventData>& event) {
-    if (!IsCameraActive() || _touchCount != 1)
+    // A drag that a lock has ended stays over until its finger lifts.
+    if (!_isDragging || IsLockedOut() || !IsCameraActive() || _touchCount != 1)
         return;
     _dragged = true;
     _pointerPosition = event->Position;
@@ -228,25 +241,29 @@ void GalleryCameraController::OnDrag(const Ref<PointerEventData>& event) {
 }
 
 void GalleryCameraController::OnScroll(const Ref<PointerEventData>& event) {
-    if (!IsCameraActive())
+    if (IsLockedOut() || !IsCameraActive())
         return;
     Camera->Zoom(-(ScrollSensitivity * event->ScrollDelta.y), event->Position);
     Camera->Tick();
 }
 
 void GalleryCameraController::OnPinch(const Ref<PinchEventData>& event) {
-    if (!IsCameraActive())
+    if (IsLockedOut() || !IsCameraActive())
         return;
     Camera->Move(event->Position, -event->DeltaPosition);
     Camera->Zoom(event->DeltaZoom * ZoomSensitivity, event->Position);
 }
 
 void GalleryCameraController::Update() {
+    const bool lockedOut = IsLockedOut();
+    if (lockedOut)
+        _isDragging = false;
     if (_isDragging && !_dragged && Camera)
         Camera->Move(_pointerPosition, Vector2(0));
     _dragged = false;
-    const int touches = Input::TouchCount();
-    if (_touchCount > 0 && touches == 0 && Camera)
+    const int touches = lockedOut ? 0 : Input::TouchCount();
+    // Fingers that a lock took away let nothing glide on.
+    if (_touchCount > 0 && touches == 0 && !lockedOut && Camera)
         Camera->ApplyIntertion();
     _touchCount = touches;
     if (RoomBounds)

@@ -6,6 +6,7 @@
 #include "camera/navigation/compound_camera.h"
 #include "core/value_ranges.h"
 #include "engine/animation/tweener.h"
+#include "engine/physics/collider_raycaster.h"
 #include "engine/ui/events/handlers.h"
 #include "ui/input/input_module.h"
 
@@ -23,16 +24,17 @@ public:
     Vector3 GetWorldPosition() const { return Node()->Position(); }
     /// Slides the camera at its height so that it looks at the point; bounds do not apply.
     void FocusTo(Vector3 point);
-    /// Stops a glide and stands the rig there at once; bounds do not apply.
+    /// Ends a glide and stands the rig there at once; bounds do not apply.
     void StandAt(Vector3 position);
     void SetWorldPosition(Vector3 point, float zoom);
     /// Nothing without soft bounds.
     void SetZoom(float zoom);
     /// 0 without soft bounds.
     float GetZoom() const;
-    void ZoomTo(float zoom, float speed, std::function<void()> onComplete = {});
-    /// At `speed` world units a second. A newer glide stops this one, whose callback then never runs.
-    void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onComplete = {});
+    void ZoomTo(float zoom, float speed, std::function<void()> onEnd = {});
+    /// At `speed` world units a second. `onEnd` runs however the glide ends: arrived, or cut off where it is by a
+    /// newer glide or by StandAt, so that whoever waits on it is never left waiting.
+    void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onEnd = {});
     bool IsGliding() const { return _moveTweener.IsActive(); }
     /// While held, user navigation stays off after a glide too, so that neither the pan's inertia nor the spring of
     /// the zoom and the scene's bounds takes the rig from where the glide left it; let go, they take it back.
@@ -73,11 +75,16 @@ public:
 
 private:
     Tweener _moveTweener;
+    /// Counts the glides, so that the end of one cut off by a newer one is told apart.
+    int _glides = 0;
     bool _isHeld = false;
 };
 
 /// Turns the pointer over the room into navigation: a one-finger drag pans, the wheel zooms, and lifting the last
-/// finger lets the camera glide on. The room's bounds pull back only while no finger touches.
+/// finger lets the camera glide on. The room's bounds pull back only while no finger touches. While the pointer is
+/// locked out of the world (input locked, or the raycaster through which it reaches the world locked), nothing the
+/// fingers or the wheel do moves the camera: a drag under way when the lock comes is over, and fingers on the screen
+/// count as none.
 class GalleryCameraController final : public Component,
                                       public IBeginDragHandler,
                                       public IDragHandler,
@@ -87,6 +94,8 @@ class GalleryCameraController final : public Component,
 public:
     Weak<CompoundCamera> Camera;
     Weak<CameraRectBounds> RoomBounds;
+    /// The raycaster through which the pointer reaches the world; by default the one on the camera's object.
+    Weak<ColliderRaycaster> Raycaster;
     float MoveSensitivity = 1;
     float ScrollSensitivity = 1;
     float ZoomSensitivity = 0.01f;
@@ -100,6 +109,7 @@ private:
     void OnPinch(const Ref<PinchEventData>& event) override;
     void Update() override;
     bool IsCameraActive() const { return Camera && Camera->Camera()->IsActive(); }
+    bool IsLockedOut();
 
     int _touchCount = 0;
     bool _isDragging = false;

@@ -69,7 +69,7 @@ Bounds TweenSlotCameraBehaviour::CalculateBounds() const {
     return bounds;
 }
 
-void TweenSlotCameraBehaviour::Glide(std::function<void()> onComplete) const {
+void TweenSlotCameraBehaviour::Glide(std::function<void()> onEnd) const {
     const Ref<GalleryCamera> gallery = ServiceLocatorHack::Resolve<GalleryCamera>();
     const Rect area =
         _viewArea.value_or(Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
@@ -78,7 +78,7 @@ void TweenSlotCameraBehaviour::Glide(std::function<void()> onComplete) const {
         std::min(FrameMargin * static_cast<float>(Screen::Height()), std::min(area.width, area.height) / 4);
     const Rect inside{area.x + margin, area.y + margin, area.width - 2 * margin, area.height - 2 * margin};
     const GalleryCamera::Framing framing = gallery->Frame(CalculateBounds(), inside, FocusZoom);
-    gallery->MoveTo(framing.Point, framing.Zoom, FocusSpeed, std::move(onComplete));
+    gallery->MoveTo(framing.Point, framing.Zoom, FocusSpeed, std::move(onEnd));
 }
 
 void TweenSlotCameraBehaviour::Refocus() {

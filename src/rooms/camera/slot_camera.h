@@ -55,7 +55,7 @@ public:
     bool IsFocused() const override { return _isFocused; }
     /// Starts the glide without waiting for it; a slot without art throws.
     void SetFocused(bool focused) override;
-    /// A cancelled token ends the wait at once, while the glide goes on.
+    /// A cancelled token ends the wait at once, while the glide goes on; a glide cut off by another ends it too.
     Task<> SetFocusedAsync(bool focused, CancellationToken token = {}) override;
     /// The box round what the slot shows, or round all its items while it shows none; throws when it has no art.
     Bounds CalculateBounds() const;
@@ -70,7 +70,7 @@ public:
     static constexpr float FocusSpeed = 5;
 
 private:
-    void Glide(std::function<void()> onComplete = {}) const;
+    void Glide(std::function<void()> onEnd = {}) const;
 
     void Hold();
 

@@ -94,6 +94,35 @@ TEST_F(GalleryRig, ALetGoDragGlidesOnAndStops) {
     EXPECT_FLOAT_EQ(World().GetFocusPoint().x, stopped);
 }
 
+TEST_F(GalleryRig, NoFingerNorWheelMovesTheCameraWhileTheRoomsAreLockedAndADragTheLockCutOffStaysOver) {
+    GalleryRaycaster& raycaster = *Rig->GetComponent<GalleryRaycaster>();
+    const Vector2 start(540, 960);
+    Pointer::Press(start);
+    Pointer::MoveTo(start + Vector2(100, 0), 5);
+    Pointer::Rest(3);
+    raycaster.SetLocked(true);
+    RunFrames();
+    const Vector3 locked = Rig->Position();
+    const Vector3 focus = World().GetFocusPoint();
+    const float zoom = World().TargetZoom();
+    // The finger goes on, lifts, and others come and go; the wheel turns.
+    Pointer::MoveTo(start + Vector2(300, 0), 10);
+    raycaster.SetLocked(false);
+    Pointer::MoveTo(start + Vector2(400, 0), 10);
+    raycaster.SetLocked(true);
+    Pointer::Release();
+    Pointer::Drag(start, {-200, 0}, 10);
+    Pointer::Wheel(start, 10);
+    RunFrames(30);
+    EXPECT_EQ(Rig->Position(), locked);
+    EXPECT_EQ(World().TargetZoom(), zoom);
+
+    // Unlocked, the rooms take the fingers again.
+    raycaster.SetLocked(false);
+    Pointer::Drag(start, {-200, 0}, 10);
+    EXPECT_GT(World().GetFocusPoint().x, focus.x + 0.5f);
+}
+
 TEST_F(GalleryRig, ARaycasterCountsLocksAndRefusesASurplusUnlock) {
     GalleryRaycaster& raycaster = *Rig->GetComponent<GalleryRaycaster>();
     EXPECT_EQ(raycaster.Filter(), static_cast<GalleryRaycasterFilter>(5));

@@ -139,6 +139,28 @@ TEST_F(SlotCameras, ACancelledWaitEndsAtOnceWhileTheGlideGoesOn) {
     EXPECT_NEAR(RigLocal().z, Rig->GetComponent<CameraRectBounds>()->DepthRange.Lerp(0.8f), 1e-3f);
 }
 
+TEST_F(SlotCameras, AFocusWaitEndsWhenItsGlideIsCutOffAndNavigationComesBackOnlyWithTheRelease) {
+    TweenSlotCameraBehaviour& slot = *Root->Find("FarSlot")->GetComponent<TweenSlotCameraBehaviour>();
+    const std::pair<std::string, std::function<void()>> cuts[] = {
+        {"a newer glide", [&] { Gallery->MoveTo(Rig->Position() + Vector3(-1, 0, 0), Gallery->GetZoom(), 5); }},
+        {"a stand", [&] { Gallery->StandAt(Rig->Position()); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        const Task<> focus = slot.SetFocusedAsync(true);
+        RunFrames(3);
+        ASSERT_TRUE(Gallery->IsGliding());
+        cut();
+        RunUntil([&] { return !Gallery->IsGliding(); });
+        RunFrames();
+        EXPECT_TRUE(focus.IsCompleted());
+        // Still held for the slot.
+        EXPECT_FALSE(Gallery->CompoundCam->Enabled());
+        slot.SetFocused(false);
+        EXPECT_TRUE(Gallery->CompoundCam->Enabled());
+    }
+}
+
 TEST_F(SlotCameras, ASlotWithoutArtFailsAtOnceOrIsLoggedWhenAwaited) {
     TweenSlotCameraBehaviour& slot = *Root->Find("EmptySlot")->GetComponent<TweenSlotCameraBehaviour>();
     EXPECT_THROW(slot.SetFocused(true), std::runtime_error);
