@@ -4,6 +4,7 @@
 
 #include "app/data_folder.h"
 #include "app/root_installer.h"
+#include "core/queues/initialization_queue.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "engine/physics/collider_raycaster.h"
@@ -15,6 +16,7 @@
 #include "services/localization/localization_service.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
+#include "ui/input/input_service.h"
 #include "ui/windows/window_background.h"
 #include "ui/windows/window_manager.h"
 
@@ -64,6 +66,16 @@ Task<> LaunchQuitting() {
     InstallGame(RootContainer());
     New<QuittingScreen>()->Activate();
     co_return;
+}
+
+/// The kit's screen, behind a start whose second step waits, with the player's input locked, for what does not come.
+Task<> LaunchStalled() {
+    co_await LaunchGallery();
+    RootContainer().Resolve<IInputService>()->SetLocked(true);
+    const auto loading = RootContainer().Create<InitializationQueue>(false, "Loading");
+    loading->Add(loading, [] {}, "Read the texts");
+    loading->Add(loading, [] { return DelayFrames(1 << 30); }, "Wait for the post");
+    loading->RunAsync();
 }
 
 /// Counts the clicks and drags on its object of the world in a setting of the object's name.
@@ -145,6 +157,16 @@ TEST(Driver, StopsAtTheFirstFailureAndSaysWhy) {
     for (const auto& [script, reason] : cases)
         EXPECT_THAT(Drive(script), testing::AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(reason)));
     EXPECT_THAT(Drive(openDialog + "expect error twice\ntap KitDialog/Press"), testing::StartsWith("ok "));
+}
+
+TEST(Driver, AWaitThatRunsOutNamesTheStepsStillUnderWay) {
+    EXPECT_THAT(Drive("until Nothing within 1", LaunchStalled),
+                testing::AllOf(HasSubstr("after 1 s, Nothing, in sight and unlocked, is not there; still under way: "
+                                         "Loading 'Wait for the post' since frame "),
+                               testing::EndsWith(R"(; the player's input is locked"})")));
+    EXPECT_THAT(Drive("wait 1\nuntil Nothing within 1"),
+                testing::AllOf(HasSubstr("is not there"), testing::Not(HasSubstr("under way")),
+                               testing::Not(HasSubstr("input"))));
 }
 
 TEST(Driver, ComparesWithTheValuesItKept) {

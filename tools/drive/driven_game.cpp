@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/queues/initialization_queue.h"
+#include "drive/screen_view.h"
 #include "drive/script_line.h"
 #include "runtime/data/database.h"
 #include "runtime/data/files.h"
@@ -143,6 +145,17 @@ void DrivenGame::Restart(bool crash, double secondsAway, bool anew) {
 
 int64_t DrivenGame::Frames() const {
     return _earlierFrames + (_game ? Time::Frame() : 0);
+}
+
+std::string DrivenGame::WaitedOn() const {
+    if (!_game)
+        return "";
+    std::string waited;
+    if (const std::vector<std::string> steps = InitializationQueue::StepsUnderWay(); !steps.empty())
+        waited += "; still under way: " + Join(steps, ", ");
+    if (ScreenView::IsLocked({}))
+        waited += "; the player's input is locked";
+    return waited;
 }
 
 void DrivenGame::RunFrame() {

@@ -36,6 +36,10 @@ public:
     bool IsRunning() const { return _game != nullptr; }
     /// How many frames have run, over all restarts.
     int64_t Frames() const;
+    /// What a wait that ran out adds to its failure, so that one that fails by chance names its cause: the steps of
+    /// the game's queues that have begun and not ended, such as a start's loading that has not got to its start
+    /// button, and whether the player's input is locked. Empty when neither.
+    std::string WaitedOn() const;
     /// The game seconds that `paint` has taken in all, over all restarts.
     double PaintingSeconds = 0;
 

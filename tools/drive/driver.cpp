@@ -180,8 +180,10 @@ void Driver::Until(ScriptLine& line, Json&) {
     const Condition condition = ReadCondition(line, _game, true);
     const double seconds = TakeSecondsAfter(line, "within", DefaultPatience);
     line.RequireEnd();
-    if (!_game.RunUntil([&] { return !condition(); }, seconds))
-        throw DriveError(fmt::format("after {} s, {}", seconds, condition().value_or("the time was up")));
+    if (!_game.RunUntil([&] { return !condition(); }, seconds)) {
+        throw DriveError(
+            fmt::format("after {} s, {}{}", seconds, condition().value_or("the time was up"), _game.WaitedOn()));
+    }
 }
 
 void Driver::Expect(ScriptLine& line, Json&) {

@@ -1,13 +1,21 @@
 #include "core/queues/initialization_queue.h"
 
+#include <list>
+
 #include <fmt/format.h>
 
 #include "core/logging/log.h"
+#include "runtime/objects/game_local.h"
 #include "runtime/tasks/time.h"
 #include "runtime/types/describe.h"
 
 namespace TansyBrook {
 namespace {
+
+/// The steps of all queues that have begun and not ended, the earliest first.
+struct UnderWay {
+    std::list<std::string> Steps;
+};
 
 float WeightOf(const Ref<AsyncInitializationTask>& task) {
     const Ref<IProgressionTask> weighted = task.As<IProgressionTask>();
@@ -83,11 +91,21 @@ Task<> InitializationQueue::RunStep(size_t index, Any args, ProgressCallback onS
     const double start = Time::SinceStartup();
     const std::string name = GetTaskName(*task);
     CurrentTaskName->SetValue(name);
+    std::list<std::string>& underWay = GameLocal<UnderWay>().Steps;
+    const auto entry =
+        underWay.insert(underWay.end(), fmt::format("{} '{}' since frame {}", _name, name, Time::Frame()));
+    // A step that fails, or whose task is ended, is no longer under way either.
+    const Finally ended([entry] { GameLocal<UnderWay>().Steps.erase(entry); });
     LogStep(index, "started.");
     StepStarted.Raise(name);
     co_await task->RunAsync(std::move(args), std::move(onStepProgress));
     StepEnded.Raise(name);
     LogStep(index, fmt::format("ended.\nElapsed time: {:.0f} ms.", std::floor((Time::SinceStartup() - start) * 1000)));
+}
+
+std::vector<std::string> InitializationQueue::StepsUnderWay() {
+    const std::list<std::string>& steps = GameLocal<UnderWay>().Steps;
+    return {steps.begin(), steps.end()};
 }
 
 void InitializationQueue::ReportProgress(const Ref<AsyncInitializationTask>& task, Share share, float stepProgress,

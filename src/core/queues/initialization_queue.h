@@ -42,6 +42,9 @@ public:
     const std::string& QueueName() const { return _name; }
     /// The names under which the steps are logged, in their order.
     std::vector<std::string> StepNames() const;
+    /// The steps of all the game's queues that have begun and not ended, the earliest first, each with its queue and
+    /// the frame it began in, as "Loading 'AskGdprTask' since frame 3": what a start that does not go on waits for.
+    static std::vector<std::string> StepsUnderWay();
 
     /// A StopSequenceException ends the run successfully. Any other failure raises ExceptionThrownEvent and goes on to
     /// the caller, whose callback hears only the progress that weighted steps report.

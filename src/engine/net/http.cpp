@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include "engine/game.h"
+#include "runtime/objects/game_local.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
 
@@ -96,10 +98,23 @@ std::string DirectHosts() {
     return hosts;
 }
 
+/// The servers that the game runs itself.
+struct InGameServers {
+    std::vector<Http::InGameServer> Servers;
+};
+
+/// Whether a request waits for its answer as long as the machine takes: one to a server of a stepped game's own.
+bool WaitsForTheMachine(const std::string& url) {
+    const auto* game = dynamic_cast<const Game*>(Runtime::TryCurrent());
+    return game && game->IsStepped() &&
+           std::ranges::any_of(GameLocal<InGameServers>().Servers, [&](const auto& serves) { return serves(url); });
+}
+
 /// One exchange. The main thread makes it and reads its response; in between it belongs to a background thread.
 class Transfer {
 public:
-    explicit Transfer(HttpRequest request) : _request(std::move(request)) {}
+    explicit Transfer(HttpRequest request)
+        : _request(std::move(request)), _waitsForTheMachine(WaitsForTheMachine(_request.Url)) {}
 
     void Run(const std::atomic<bool>& stop) {
         if (!Library().WhyNot.empty()) {
@@ -139,8 +154,10 @@ private:
 
     void Configure() {
         _easy.reset(Library().EasyInit());
-        const double timeout =
-            _request.TimeoutSeconds > 0 ? _request.TimeoutSeconds : HttpRequest::DefaultTimeoutSeconds;
+        const double asked = _request.TimeoutSeconds > 0 ? _request.TimeoutSeconds : HttpRequest::DefaultTimeoutSeconds;
+        const double timeout = _waitsForTheMachine ? std::max(asked, Http::InGamePatienceSeconds) : asked;
+        const long connecting = _waitsForTheMachine ? CeilToInt(Http::InGamePatienceSeconds) : ConnectTimeoutSeconds;
+        const long stalling = _waitsForTheMachine ? CeilToInt(Http::InGamePatienceSeconds) : StallTimeoutSeconds;
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_NOPROXY, _directHosts.c_str());
@@ -149,9 +166,9 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Or an abort would wait for the name lookup.
         Set(CURLOPT_TIMEOUT_MS, long{CeilToInt(timeout * 1000)});
-        Set(CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+        Set(CURLOPT_CONNECTTIMEOUT, connecting);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
+        Set(CURLOPT_LOW_SPEED_TIME, stalling);
         Set(CURLOPT_ERRORBUFFER, _errorText);
         Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::OnHeaderLine>);
         Set(CURLOPT_HEADERDATA, this);
@@ -217,6 +234,7 @@ private:
     }
 
     HttpRequest _request;
+    bool _waitsForTheMachine;
     std::string _directHosts = DirectHosts();
     std::string _statusLine;
     size_t _headerBytes = 0;
@@ -249,6 +267,10 @@ HttpRequest HttpRequest::Form(std::string url, const FormFields& fields, HttpMet
             .Url = std::move(url),
             .Headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
             .Body = EncodeForm(fields)};
+}
+
+void Http::ServeInGame(InGameServer server) {
+    GameLocal<InGameServers>().Servers.push_back(std::move(server));
 }
 
 Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {

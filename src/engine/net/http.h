@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ struct HttpRequest {
     std::string Url;
     HttpHeaders Headers;
     std::string Body;
-    /// Real seconds for the whole exchange. There is always a limit: 0 or less means the default.
+    /// Real seconds for the whole exchange, but for a stepped game's request to a server of its own (ServeInGame).
+    /// There is always a limit: 0 or less means the default.
     double TimeoutSeconds = DefaultTimeoutSeconds;
     /// A longer answer fails instead of filling the memory.
     size_t MaxResponseBytes = 256 << 20;
@@ -62,6 +64,19 @@ namespace Http {
 /// Sends an HTTP or HTTPS request in the background, checking certificates and following redirects. Every failure is
 /// in the response; only a cancellation throws. The game's teardown aborts the request.
 Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
+
+/// The longest that a stepped game waits for a server of its own; see ServeInGame.
+inline constexpr double InGamePatienceSeconds = 600;
+
+/// Says whether a request goes to a server that this game runs itself, and is answered as soon as the machine lets
+/// it rather than held on purpose, as a fault that a test makes holds it.
+using InGameServer = std::function<bool(const std::string& url)>;
+
+/// Adds a server that this game runs itself, until the game ends. A stepped game's clock stands still while a frame
+/// waits for its requests, so only a slow machine can make such a server late, and that should not change how the game
+/// goes on: a request to it there waits for the answer as long as the machine takes, up to InGamePatienceSeconds,
+/// whatever time-out the request names. Elsewhere, and for a request held on purpose, the time-outs stand.
+void ServeInGame(InGameServer server);
 
 } // namespace Http
 } // namespace Engine

@@ -344,7 +344,8 @@ std::shared_ptr<LeaderboardServer> LeaderboardServer::AddRoutes(LocalServer& ser
                 [leaderboard, board = board.Path, endpoint](const ServerRequest& request) {
                     return leaderboard->Answer(board, endpoint, request);
                 },
-                leaderboard->Settings().MaxRequestBytes);
+                leaderboard->Settings().MaxRequestBytes,
+                [leaderboard] { return leaderboard->Fault() == LeaderboardFault::Hangs; });
         }
     }
     return leaderboard;

@@ -1,5 +1,6 @@
 #include "standins/server/local_server.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -16,18 +17,20 @@ constexpr const char* Host = "127.0.0.1";
 struct Route {
     bool Matches(const ServerRequest& request) const {
         return Method == (request.Method == HttpMethod::Head ? HttpMethod::Get : request.Method) &&
-               (Path.ends_with('/') ? request.Path.starts_with(Path) : request.Path == Path);
+               Covers(request.Path);
     }
+    bool Covers(std::string_view path) const { return Path.ends_with('/') ? path.starts_with(Path) : path == Path; }
 
     HttpMethod Method;
     std::string Path;
     LocalServer::Handler Handler;
     size_t MaxBodyBytes;
+    std::function<bool()> IsHeldOnPurpose;
 };
 
 } // namespace
 
-class LocalServer::Listener final {
+class LocalServer::Listener final : public std::enable_shared_from_this<Listener> {
 public:
     ~Listener() { Stop(); }
 
@@ -45,6 +48,12 @@ public:
                     const Route* route = RouteOf(request);
                     return route ? route->MaxBodyBytes : std::numeric_limits<size_t>::max();
                 });
+            // Held weakly: a request that the game's teardown makes after the server has gone goes nowhere.
+            Http::ServeInGame([self = weak_from_this(),
+                               origin = fmt::format("http://{}:{}/", Host, _listener->Port())](const std::string& url) {
+                const std::shared_ptr<Listener> listener = self.lock();
+                return listener && url.starts_with(origin) && listener->AnswersAtOnce(url.substr(origin.size() - 1));
+            });
         }
         return _listener->Port();
     }
@@ -67,6 +76,14 @@ private:
         return answer;
     }
 
+    /// Whether a request to this path and query goes to a route that answers it as soon as it can.
+    bool AnswersAtOnce(std::string_view target) {
+        const std::string_view path = target.substr(0, target.find_first_of("?#"));
+        const std::lock_guard lock(_mutex);
+        const auto route = std::ranges::find_if(_routes, [&](const Route& it) { return it.Covers(path); });
+        return route == _routes.end() || !route->IsHeldOnPurpose || !route->IsHeldOnPurpose();
+    }
+
     /// A route never moves once it is in, so what this points at stays.
     const Route* RouteOf(const ServerRequest& request) {
         const std::lock_guard lock(_mutex);
@@ -84,14 +101,15 @@ private:
     std::unique_ptr<HttpListener> _listener;
 };
 
-LocalServer::LocalServer() : _listener(std::make_unique<Listener>()) {
+LocalServer::LocalServer() : _listener(std::make_shared<Listener>()) {
     AddRoute(HttpMethod::Get, TimePath, [](const ServerRequest&) { return HttpResponse(); });
 }
 
 LocalServer::~LocalServer() = default;
 
-void LocalServer::AddRoute(HttpMethod method, std::string_view path, Handler handler, size_t maxBodyBytes) {
-    _listener->Add({method, std::string(path), std::move(handler), maxBodyBytes});
+void LocalServer::AddRoute(HttpMethod method, std::string_view path, Handler handler, size_t maxBodyBytes,
+                           std::function<bool()> isHeldOnPurpose) {
+    _listener->Add({method, std::string(path), std::move(handler), maxBodyBytes, std::move(isHeldOnPurpose)});
 }
 
 std::string LocalServer::Url(std::string_view path) {

@@ -27,9 +27,10 @@ public:
 
     /// Serves `path` or, when it ends in "/", everything below it. A Get route also answers HEAD, and the latest route
     /// that matches wins. Adding one does not start the server. A request whose body is longer than `maxBodyBytes`
-    /// reaches the handler without it, unread (ServerRequest::BodyLength).
+    /// reaches the handler without it, unread (ServerRequest::BodyLength). While `isHeldOnPurpose` says so, as a fault
+    /// that a test makes, the route's requests keep to their time-outs in a stepped game too (Http::ServeInGame).
     void AddRoute(HttpMethod method, std::string_view path, Handler handler,
-                  size_t maxBodyBytes = std::numeric_limits<size_t>::max());
+                  size_t maxBodyBytes = std::numeric_limits<size_t>::max(), std::function<bool()> isHeldOnPurpose = {});
 
     /// The full address of a path, which begins with "/".
     std::string Url(std::string_view path);
@@ -41,7 +42,7 @@ public:
 private:
     class Listener;
 
-    std::unique_ptr<Listener> _listener;
+    std::shared_ptr<Listener> _listener;
 };
 
 void InstallLocalServer(Container& container);

@@ -1,5 +1,8 @@
 #include "engine/net/http.h"
 
+#include <atomic>
+#include <thread>
+
 #include "standins/server/local_server.h"
 #include "support/loopback_socket.h"
 #include "support/services_test.h"
@@ -81,6 +84,27 @@ TEST_F(HttpTest, CancellingOrTearingDownAbortsARequestThatHangs) {
 
     Http::Send(request);
     Restart();
+}
+
+TEST_F(HttpTest, ASteppedGameWaitsForItsOwnServerHoweverSlowTheMachineIs) {
+    // As a loaded machine makes the game's own server late, while the stepped clock stands still.
+    const LocalServer::Handler late = [](const ServerRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return HttpResponse{.Body = "late"};
+    };
+    const auto isHeld = std::make_shared<std::atomic<bool>>(false);
+    Server->AddRoute(HttpMethod::Get, "/late", late, 1024, [isHeld] { return isHeld->load(); });
+    const HttpRequest request{.Url = Server->Url("/late?q=1"), .TimeoutSeconds = 0.05};
+    const HttpResponse answer = Await(Http::Send(request));
+    EXPECT_EQ(answer.Error, "");
+    EXPECT_EQ(answer.Body, "late");
+
+    // A route that holds its requests on purpose, and a server that the game does not run, keep to the time-out.
+    *isHeld = true;
+    EXPECT_THAT(Await(Http::Send(request)).Error, HasSubstr("timed out"));
+    const LoopbackSocket elsewhere;
+    elsewhere.Hang();
+    EXPECT_THAT(Await(Http::Send({.Url = elsewhere.Url(), .TimeoutSeconds = 0.05})).Error, HasSubstr("timed out"));
 }
 
 TEST_F(HttpTest, TheServerStopsEvenStraightAfterItsStart) {
