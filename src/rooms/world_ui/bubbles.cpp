@@ -93,11 +93,13 @@ void PointerBubble::Place() {
     const Ref<SceneObject> target = own ? own->Target() : nullptr;
     const Ref<SceneObject> parent = Node()->Parent();
     float lift = 0;
-    for (const Ref<SceneObject>& widget : target&& parent ? parent->Children() : std::vector<Ref<SceneObject>>()) {
-        const Ref<WidgetTargetFollower> follower = widget->GetComponent<WidgetTargetFollower>();
-        if (widget != Node() && widget->ActiveInHierarchy() && follower && follower->Target() == target &&
-            !widget->GetComponent<PointerBubble>())
-            lift = std::max(lift, widget->LocalRect().Max().y * widget->LocalScale().y + Gap);
+    if (target && parent) {
+        for (const Ref<SceneObject>& widget : parent->Children()) {
+            const Ref<WidgetTargetFollower> follower = widget->GetComponent<WidgetTargetFollower>();
+            if (widget != Node() && widget->ActiveInHierarchy() && follower && follower->Target() == target &&
+                !widget->GetComponent<PointerBubble>())
+                lift = std::max(lift, widget->LocalRect().Max().y * widget->LocalScale().y + Gap);
+        }
     }
     const Vector3 place = *_offset + Vector3(0, lift, 0);
     if (root->LocalPosition() != place)
