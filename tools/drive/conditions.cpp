@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -27,6 +28,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphics/canvas.h"
 #include "heroes/mascot/mascot.h"
+#include "rooms/world_ui/bubbles.h"
 #include "runtime/data/files.h"
 #include "runtime/tasks/time.h"
 #include "runtime/text/text.h"
@@ -302,30 +304,54 @@ Value CoveredPointedAt(const std::string& path) {
     const Ref<SceneObject> target = view.NodeAt(path);
     if (!target)
         return path + " is not there";
-    const Rect area = ScreenRectOf(*target);
+    // An object of the world is measured by what it draws, seen as the HUD sees it to pin a hint's pointer and the
+    // object's own widgets over it; what those widgets write counts as written on it, as the number on a bush.
+    const bool isWorld = !target->GetComponentInParent<Canvas>();
+    const std::optional<Rect> world = isWorld ? ScreenView::WorldAreaOf(target) : std::nullopt;
+    if (isWorld && !world)
+        return path + " draws nothing";
+    const Rect area = world ? *world : ScreenRectOf(*target);
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     // A pixel's rounding is no cut.
     if (area.x < -0.5f || area.y < -0.5f || area.Max().x > screen.width + 0.5f || area.Max().y > screen.height + 0.5f)
         return path + " is cut off by the screen's edge";
-    const std::vector<ScreenView::Writing> writing = view.WritingOf(target);
-    const auto covers = [&](const Ref<SceneObject>& pointer, const std::optional<Rect>& control) -> Value {
-        for (const ScreenView::Writing& line : writing)
+    std::vector<ScreenView::Writing> writing = view.WritingOf(target);
+    for (const Ref<SceneObject>& widget : ScreenView::PinnedTo(target))
+        if (!widget->GetComponent<PointerBubble>())
+            std::ranges::copy(view.WritingOf(widget), std::back_inserter(writing));
+    const auto coversWords = [&](const Ref<SceneObject>& pointer,
+                                 const std::vector<ScreenView::Writing>& lines) -> Value {
+        for (const ScreenView::Writing& line : lines)
             if (const Value part = view.CoveringPart(pointer, line.Area))
                 return fmt::format("{} covers \"{}\" of {}", *part, line.Text, line.Path);
+        return std::nullopt;
+    };
+    const auto covers = [&](const Ref<SceneObject>& pointer, const std::optional<Rect>& control) -> Value {
+        if (const Value covered = coversWords(pointer, writing))
+            return covered;
         if (const Value part = control ? view.CoveringPart(pointer, *control) : std::nullopt)
             return fmt::format("{} covers {}", *part, pointer->Parent()->Path());
         return std::nullopt;
     };
     bool isPointedAt = false;
-    const Ref<SceneObject> pivot = RootContainer().Resolve<Mascot>()->mascotPivot;
-    if (pivot && view.IsSeen(pivot)) {
+    // The mascot, and a hint's pointer over an object of the world, stand clear of all of the target and of what is
+    // written on it.
+    std::vector<Ref<SceneObject>> overTarget;
+    const Ref<SceneObject> mascot = RootContainer().Resolve<Mascot>()->mascotPivot;
+    if (mascot)
+        overTarget.push_back(mascot);
+    for (const Ref<PointerBubble>& pointer : Scene::Current().FindAll<PointerBubble>())
+        overTarget.push_back(pointer->Node());
+    for (const Ref<SceneObject>& pointer : overTarget) {
+        if (!pointer->ActiveInHierarchy() || !view.IsSeen(pointer))
+            continue;
         isPointedAt = true;
         // The mascot may stand sunk below the bottom edge, head and shoulders in sight, but is never cut at the others.
-        if (const Value part = view.PartPastTheSides(pivot))
+        if (const Value part = pointer == mascot ? view.PartPastTheSides(pointer) : std::nullopt)
             return fmt::format("{} is cut off by the screen's edge", *part);
-        if (const Value part = view.CoveringPart(pivot, area))
+        if (const Value part = view.CoveringPart(pointer, area))
             return fmt::format("{} covers {}", *part, path);
-        if (const Value covered = covers(pivot, std::nullopt))
+        if (const Value covered = covers(pointer, std::nullopt))
             return covered;
     }
     for (const Ref<HighlighterArrow>& arrow : Scene::Current().FindAll<HighlighterArrow>()) {
@@ -340,9 +366,12 @@ Value CoveredPointedAt(const std::string& path) {
         const Rect pointedAt = ScreenRectOf(*control);
         if (const Value covered = covers(node, pointedAt))
             return covered;
-        // Nor does it stand over the rest of the window it points into, as the pictures above a chapter's unlock; what
-        // lies behind the control, as the card it stands on, is room for it.
+        // Nor does it stand over the rest of the window it points into: the words it writes, as the name of the quest
+        // in the middle of a list above it, and its pictures, as those above a chapter's unlock; what lies behind the
+        // control, as the card it stands on, is room for it.
         const Ref<SceneObject> window = WindowOf(control);
+        if (const Value covered = coversWords(node, view.WritingOf(window)))
+            return covered;
         for (const Rect& picture : view.PicturesOf(window, control))
             if (!Encloses(picture, pointedAt))
                 if (const Value part = view.CoveringPart(node, picture))
@@ -416,9 +445,10 @@ Condition ReadCondition(ScriptLine& line, DrivenGame& game, bool usable) {
     // A lesson's pointers stand clear of what the lesson points at. The target lies whole on the screen; the mascot and
     // its bubble keep within the screen's sides and top, and neither covers any of its rectangle or of the lines
     // written on and below it (a button's label, its badge); an arrow covers none of those lines nor the control it
-    // points at, nor a picture of that control's window but those behind it, nor anything the target draws when it
-    // points at something else, as the words above a calendar's first day. The target need not be in sight itself, as
-    // under a lesson's dim.
+    // points at, nor a line written in that control's window, nor a picture of it but those behind the control, nor
+    // anything the target draws when it points at something else, as the words above a calendar's first day. The
+    // target need not be in sight itself, as under a lesson's dim. An object of the world is measured on the screen by
+    // what it draws, and a hint's pointer over it is an arrow too.
     if (line.TakeIf("clear"))
         return WhileRunning(game, [word = line.Take("the target")] { return CoveredPointedAt(word.Text); });
     if (line.TakeIf("legible"))

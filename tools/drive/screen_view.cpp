@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider_raycaster.h"
 #include "engine/physics/collider_taps.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/dispatch.h"
@@ -21,6 +22,7 @@
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
 #include "ui/elements/lockable.h"
+#include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
 
 namespace TansyBrook {
@@ -318,6 +320,30 @@ bool ScreenView::IsSeen(const Ref<SceneObject>& node) const {
     return std::ranges::any_of(_graphics, [&](const Shown& shown) {
         return shown.Opacity > SeenOpacity && shown.Placed.Target->Node()->IsWithin(node);
     });
+}
+
+std::optional<Rect> ScreenView::WorldAreaOf(const Ref<SceneObject>& node) {
+    if (!HUD::Instance())
+        return std::nullopt;
+    std::optional<Rect> area;
+    // The fog switches an object's renderers off; where it stands is measured all the same, as a hint points there.
+    for (const Ref<Renderer>& renderer : node->GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector2 seen = HUD::WorldToScreenPosition(bounds.Corner(corner));
+            area = area ? Rect::Between(glm::min(area->Min(), seen), glm::max(area->Max(), seen))
+                        : Rect::Between(seen, seen);
+        }
+    }
+    return area;
+}
+
+std::vector<Ref<SceneObject>> ScreenView::PinnedTo(const Ref<SceneObject>& node) {
+    std::vector<Ref<SceneObject>> widgets;
+    for (const Ref<WidgetTargetFollower>& follower : Scene::Current().FindAll<WidgetTargetFollower>())
+        if (const Ref<SceneObject> target = follower->Target(); target && target->IsWithin(node))
+            widgets.push_back(follower->Node());
+    return widgets;
 }
 
 std::vector<ScreenView::Writing> ScreenView::WritingOf(const Ref<SceneObject>& node) const {

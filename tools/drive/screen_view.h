@@ -57,6 +57,12 @@ public:
     std::optional<std::string> PartPastTheSides(const Ref<SceneObject>& node) const;
     /// Whether anything on or below a node is in sight.
     bool IsSeen(const Ref<SceneObject>& node) const;
+    /// The screen rectangle around what an object of the world draws on and below it, seen through the camera that
+    /// the HUD pins its widgets by, as a hint's pointer over the object is, and the fog's hiding left aside; none for
+    /// one that has nothing to draw.
+    static std::optional<Rect> WorldAreaOf(const Ref<SceneObject>& node);
+    /// The widgets of the HUD that stand over the node or an object below it, as the number on a bush.
+    static std::vector<Ref<SceneObject>> PinnedTo(const Ref<SceneObject>& node);
     /// A written line of a text in sight.
     struct Writing {
         std::string Path;

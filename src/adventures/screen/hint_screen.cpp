@@ -17,6 +17,8 @@ void HintScreen::OnClose() {
 }
 
 Ref<HintScreen> HintScreenFactory::Create() {
+    // One hint shows at a time: a screen left behind would stand with no hint over the level, its buttons hidden.
+    CloseActive();
     const Ref<HintScreen> screen = _windows->GetScreen<HintScreen>();
     screen->Activate();
     _active = screen;

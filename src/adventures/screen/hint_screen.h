@@ -25,7 +25,7 @@ private:
 /// Makes the hint screen and keeps the last one, so that the hint that ends closes it.
 class HintScreenFactory final : public virtual Object {
 public:
-    /// A new screen, shown at once.
+    /// A new screen, shown at once, in place of the one made before.
     Ref<HintScreen> Create();
     /// Destroys the screen made last, if it is still there.
     void CloseActive();

@@ -4,6 +4,7 @@
 
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/controller/level_view.h"
 #include "adventures/dynamite/dynamite_tool.h"
 #include "adventures/hints/objective_hint_system.h"
 #include "adventures/input/character_input_processor.h"
@@ -20,6 +21,7 @@
 #include "defs/adventures/adventures_def.h"
 #include "engine/scene/scene_object.h"
 #include "model/adventures/adventures_data.h"
+#include "rooms/camera/gallery_camera.h"
 #include "rooms/world_ui/bubbles.h"
 #include "runtime/types/describe.h"
 #include "ui/flow/tween_target.h"
@@ -72,6 +74,10 @@ DESCRIBE(HintInteractionObjectAction, FsmStateAction) {
     FIELD(Focus);
     FIELD(ShowPointer);
     FIELD(LockCancel);
+}
+
+DESCRIBE(FocusAdventureObjectAction, FsmStateAction) {
+    FIELD(ObjectName);
 }
 
 DESCRIBE(AdventureHintQuestAction, FsmStateAction) {}
@@ -322,6 +328,14 @@ void HintInteractionObjectAction::OnExit() {
         return;
     hints->LockCancel = false;
     hints->Cancel();
+}
+
+void FocusAdventureObjectAction::OnEnter() {
+    Finish();
+    const Ref<GalleryCamera> camera = Find<GalleryCamera>();
+    const Ref<IInteractable> object = FindAdventureObject(ObjectName);
+    if (camera && object)
+        camera->FocusTo(FocusForCharacter(*camera, object->SceneObject()->Position()));
 }
 
 void ShowAdventureQuestAction::OnEnter() {

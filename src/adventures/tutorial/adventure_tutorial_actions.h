@@ -173,6 +173,16 @@ private:
     Weak<ObjectiveHintSystem> _hintSystem;
 };
 
+/// Places the level's camera at once so that the object named `ObjectName` stands in the middle of the view, as the
+/// level's start does for the hedgehog, and leaves it there: a step that needs the screen's buttons, which a hint's
+/// screen hides, keeps what it speaks about in sight. Finishes at once; nothing moves without that object.
+class FocusAdventureObjectAction final : public FsmStateAction {
+public:
+    void OnEnter() override;
+
+    std::string ObjectName;
+};
+
 /// Hints the first objective of the current adventure's first quest, as its hint button does.
 class AdventureHintQuestAction final : public FsmStateAction {
 public:

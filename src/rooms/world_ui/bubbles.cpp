@@ -74,10 +74,36 @@ void EmotionBubble::SetSprite(const Ref<Sprite>& sprite) {
 
 DESCRIBE(PointerBubble, Component) {
     FIELD(Root);
+    FIELD(Gap);
 }
 
 void PointerBubble::SetOffset(Vector3 offset) {
-    Root->SetLocalPosition(offset);
+    _offset = offset;
+    Place();
+}
+
+void PointerBubble::Place() {
+    const Ref<SceneObject> root = Root;
+    if (!root)
+        return;
+    if (!_offset)
+        _offset = root->LocalPosition();
+    // The widgets pinned to the same point rise from it as this one does, their pivots at their feet.
+    const Ref<WidgetTargetFollower> own = Node()->GetComponent<WidgetTargetFollower>();
+    const Ref<SceneObject> target = own ? own->Target() : nullptr;
+    const Ref<SceneObject> parent = Node()->Parent();
+    float lift = 0;
+    if (target && parent) {
+        for (const Ref<SceneObject>& widget : parent->Children()) {
+            const Ref<WidgetTargetFollower> follower = widget->GetComponent<WidgetTargetFollower>();
+            if (widget != Node() && widget->ActiveInHierarchy() && follower && follower->Target() == target &&
+                !widget->GetComponent<PointerBubble>())
+                lift = std::max(lift, widget->LocalRect().Max().y * widget->LocalScale().y + Gap);
+        }
+    }
+    const Vector3 place = *_offset + Vector3(0, lift, 0);
+    if (root->LocalPosition() != place)
+        root->SetLocalPosition(place);
 }
 
 void PointerBubble::Close() {

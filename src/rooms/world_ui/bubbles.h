@@ -1,6 +1,7 @@
 // The bubbles over the story's characters, and the arrow over what a hint points at.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,17 +59,27 @@ private:
     Task<> ShowAndDestroy();
 };
 
-/// An arrow that points down at a target.
+/// An arrow that points down at a target. It stands over the other widgets of the HUD pinned to the same target, as the
+/// price bubble that a hint opens on an obstacle, so that it never hides what they say.
 class PointerBubble final : public Component {
 public:
     static constexpr std::string_view ResourcePath = "UI/Bubbles/PointerBubble/PointerBubble";
 
-    /// Where the arrow stands inside the widget.
+    /// Where the arrow stands inside the widget, under whatever it stands over.
     void SetOffset(Vector3 offset);
     void Close();
     void Destroy() { Close(); }
 
     Weak<SceneObject> Root;
+    /// Between the arrow and a widget under it, in the HUD's units.
+    float Gap = 12;
+
+private:
+    void LateUpdate() override { Place(); }
+    void Place();
+
+    /// The arrow's own place in the widget, taken from the template until it is set.
+    std::optional<Vector3> _offset;
 };
 
 /// Makes pointers, at most one at a time.

@@ -54,6 +54,8 @@ private:
 class WidgetTargetFollower final : public Component {
 public:
     void Initialize(const Ref<SceneObject>& target) { _target = target; }
+    /// The object the widget stands over; none once it is gone.
+    Ref<SceneObject> Target() const { return _target; }
 
     /// Keeps the whole widget inside its parent...
     bool RestrictByScreen = true;

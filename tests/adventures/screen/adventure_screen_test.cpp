@@ -396,20 +396,20 @@ TEST_F(AdventureScreenTest, TheActivationBubbleNestsItsLocksAndActsOnce) {
     EXPECT_FALSE(node);
 }
 
-TEST_F(AdventureScreenTest, TheHintScreenFactoryClosesTheScreenItMadeLast) {
+TEST_F(AdventureScreenTest, TheHintScreenFactoryKeepsOneScreenAndClosesIt) {
     const Ref<HintScreenFactory> factory = Level->Resolve<HintScreenFactory>();
     const Ref<HintScreen> first = factory->Create();
     const Ref<HintScreen> second = factory->Create();
     RunSeconds(0.5);
     EXPECT_TRUE(second->IsActive());
+    // A second hint's screen takes the place of the first, which would otherwise stand over the level for good.
+    EXPECT_TRUE(first->IsDestroyed());
     Shot("adventure_hint");
 
     factory->CloseActive();
     factory->CloseActive();
     RunSeconds(0.5);
     EXPECT_TRUE(second->IsDestroyed());
-    EXPECT_FALSE(first->IsDestroyed());
-    first->Close();
 }
 
 } // namespace

@@ -147,6 +147,26 @@ TEST_F(WorldUiTest, BubblesOfTheStoryGoWhenTold) {
     EXPECT_FALSE(last);
 }
 
+// A hint's pointer over an obstacle whose price bubble is open stands over the bubble, so that the price stays in
+// sight, and comes down again once the bubble goes; a widget pinned elsewhere leaves it where it is.
+TEST_F(WorldUiTest, APointerStandsOverTheBubblesOfItsTarget) {
+    const Ref<PointerBubble> pointer = Resolve<PointerBubbleFactory>()->Create(_target);
+    pointer->SetOffset({0, 40, 0});
+    HUD::Create<DialogBubble>(DialogBubble::ResourcePath, Instantiate(R"({ "position": [0, 0, 0] })"));
+    RunFrames();
+    EXPECT_EQ(pointer->Root->LocalPosition(), Vector3(0, 40, 0));
+
+    const Ref<EnergyActionBubble> price = Energy(3);
+    RunFrames();
+    const float height = price->Node()->LocalRect().Max().y;
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(pointer->Root->LocalPosition(), Vector3(0, 40 + height + pointer->Gap, 0));
+
+    price->Node()->Destroy();
+    RunFrames(2);
+    EXPECT_EQ(pointer->Root->LocalPosition(), Vector3(0, 40, 0));
+}
+
 class MapPinsTest : public ModelTest {
 protected:
     MapPinsTest() {
