@@ -42,8 +42,18 @@ void GalleryCamera::FocusTo(Vector3 point) {
         Node()->SetPosition(point + forward * -distance);
 }
 
+void GalleryCamera::SetEnabled(bool enabled) {
+    _isEnabled = enabled;
+    RefreshNavigation();
+}
+
+void GalleryCamera::RefreshNavigation() {
+    if (CompoundCam)
+        CompoundCam->SetEnabled(_isEnabled && !_isHeld && !IsGliding());
+}
+
 void GalleryCamera::StandAt(Vector3 position) {
-    // The glide's end gives navigation back, unless the rig is held.
+    // The glide's end gives back what it kept off, and only that.
     _moveTweener.Kill();
     Node()->SetPosition(position);
 }
@@ -139,27 +149,27 @@ void GalleryCamera::ZoomTo(float zoom, float speed, std::function<void()> onEnd)
 }
 
 void GalleryCamera::MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onEnd) {
-    // The glide under way ends here, and says so, before this one starts.
+    // The glide under way ends here, and says so, before this one starts; counted first, so that its end leaves
+    // navigation to this one.
+    const int glide = ++_glides;
     _moveTweener.Kill();
-    SetEnabled(false);
     const Vector3 target = Clamp(point, zoom);
     const float duration = glm::length(target - GetWorldPosition()) / speed;
-    const int glide = ++_glides;
     _moveTweener = Tweens::Move(Node(), target, duration).OnKill(this, [this, glide, onEnd] {
-        // Only the latest glide hands navigation back; one cut off by a newer glide leaves it off.
+        // Only the latest glide gives navigation back, and only as far as nothing else keeps it off.
         if (glide == _glides) {
             _moveTweener = {};
-            SetEnabled(!_isHeld);
+            RefreshNavigation();
         }
         if (onEnd)
             onEnd();
     });
+    RefreshNavigation();
 }
 
 void GalleryCamera::SetHeld(bool held) {
     _isHeld = held;
-    if (!IsGliding())
-        SetEnabled(!held);
+    RefreshNavigation();
 }
 
 bool GalleryCamera::KeepInView(Vector3 point, FloatRange across, FloatRange up, float speed) {

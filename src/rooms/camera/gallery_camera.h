@@ -15,12 +15,15 @@ namespace TansyBrook {
 class CameraRectBounds;
 
 /// The rig over the rooms as scripts see it: it looks at a point, glides to one at a zoom from 0 to 1 inside its soft
-/// bounds, and hands the room's bounds to the navigation behaviours. A glide switches user navigation off until it
-/// ends.
+/// bounds, and hands the room's bounds to the navigation behaviours. User navigation is on only while nothing keeps it
+/// off: the owner of the rooms' view (SetEnabled), a glide until it ends, and a hold each keep it off for themselves,
+/// and the end of one never turns it on while another still keeps it off.
 class GalleryCamera final : public Component {
 public:
     Ref<ICamera> Camera() const { return CompoundCam->Camera(); }
-    void SetEnabled(bool enabled) { CompoundCam->SetEnabled(enabled); }
+    /// The switch of whoever owns the rooms' view, such as the world view while the rooms are put away; the last ask
+    /// stands, and a glide or a hold under way keeps navigation off even when it asks for it on.
+    void SetEnabled(bool enabled);
     Vector3 GetWorldPosition() const { return Node()->Position(); }
     /// Slides the camera at its height so that it looks at the point; bounds do not apply.
     void FocusTo(Vector3 point);
@@ -37,7 +40,8 @@ public:
     void MoveTo(Vector3 point, float zoom, float speed, std::function<void()> onEnd = {});
     bool IsGliding() const { return _moveTweener.IsActive(); }
     /// While held, user navigation stays off after a glide too, so that neither the pan's inertia nor the spring of
-    /// the zoom and the scene's bounds takes the rig from where the glide left it; let go, they take it back.
+    /// the zoom and the scene's bounds takes the rig from where the glide left it; let go, they take it back unless
+    /// navigation is switched off.
     void SetHeld(bool held);
     bool IsHeld() const { return _isHeld; }
     /// Glides across, at the camera's height and zoom, until the point stands in the middle of `across` (fractions of
@@ -74,10 +78,15 @@ public:
     Weak<class Shaker> Shaker;
 
 private:
+    /// Navigation on when nobody keeps it off.
+    void RefreshNavigation();
+
     Tweener _moveTweener;
     /// Counts the glides, so that the end of one cut off by a newer one is told apart.
     int _glides = 0;
     bool _isHeld = false;
+    /// As the owner of the rooms' view last asked.
+    bool _isEnabled = true;
 };
 
 /// Turns the pointer over the room into navigation: a one-finger drag pans, the wheel zooms, and lifting the last

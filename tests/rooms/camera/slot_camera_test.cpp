@@ -161,6 +161,45 @@ TEST_F(SlotCameras, AFocusWaitEndsWhenItsGlideIsCutOffAndNavigationComesBackOnly
     }
 }
 
+// Navigation is on only while neither the owner of the rooms' view, nor a glide, nor a hold keeps it off, whatever
+// order they come and go in.
+TEST_F(SlotCameras, NavigationSwitchedOffStaysOffThroughTheEndOfAGlideOrAHoldAndComesBackWhenAllLetGo) {
+    const Vector3 home = Rig->Position();
+    const std::function<void()> glide = [&] { Gallery->MoveTo(home + Vector3(2, 0, 0), Gallery->GetZoom(), 5); };
+    const std::function<void()> newerGlide = [&] { Gallery->MoveTo(home + Vector3(-2, 0, 0), Gallery->GetZoom(), 5); };
+    const std::function<void()> stand = [&] { Gallery->StandAt(Rig->Position()); };
+    const std::function<void()> land = [&] { RunUntil([&] { return !Gallery->IsGliding(); }); };
+    const std::function<void()> off = [&] { Gallery->SetEnabled(false); };
+    const std::function<void()> on = [&] { Gallery->SetEnabled(true); };
+    const std::function<void()> hold = [&] { Gallery->SetHeld(true); };
+    const std::function<void()> release = [&] { Gallery->SetHeld(false); };
+    struct Step {
+        const std::function<void()>& Do;
+        bool Navigates;
+    };
+    const std::pair<std::string, std::vector<Step>> cases[] = {
+        {"off during a glide", {{glide, false}, {off, false}, {land, false}, {on, true}}},
+        {"off during a glide that a newer one cuts off",
+         {{glide, false}, {off, false}, {newerGlide, false}, {land, false}, {on, true}}},
+        {"off during a glide that a stand cuts off", {{glide, false}, {off, false}, {stand, false}, {on, true}}},
+        {"off and on again during a glide", {{glide, false}, {off, false}, {on, false}, {land, true}}},
+        {"off before a glide", {{off, false}, {glide, false}, {land, false}, {on, true}}},
+        {"off while held", {{hold, false}, {off, false}, {release, false}, {on, true}}},
+        {"on while held", {{off, false}, {hold, false}, {on, false}, {release, true}}},
+        {"off during a held glide",
+         {{hold, false}, {glide, false}, {off, false}, {land, false}, {release, false}, {on, true}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        Gallery->StandAt(home);
+        ASSERT_TRUE(Gallery->CompoundCam->Enabled());
+        for (size_t step = 0; step < steps.size(); ++step) {
+            steps[step].Do();
+            EXPECT_EQ(Gallery->CompoundCam->Enabled(), steps[step].Navigates) << "after step " << step;
+        }
+    }
+}
+
 TEST_F(SlotCameras, ASlotWithoutArtFailsAtOnceOrIsLoggedWhenAwaited) {
     TweenSlotCameraBehaviour& slot = *Root->Find("EmptySlot")->GetComponent<TweenSlotCameraBehaviour>();
     EXPECT_THROW(slot.SetFocused(true), std::runtime_error);

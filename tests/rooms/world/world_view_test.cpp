@@ -10,6 +10,7 @@
 #include "model/rooms/room_data.h"
 #include "model/rooms/slots_data.h"
 #include "model/scenes/scenes_data.h"
+#include "rooms/camera/gallery_camera.h"
 #include "rooms/slots_controller.h"
 #include "rooms/views/room_view.h"
 #include "rooms/views/slot_view.h"
@@ -145,6 +146,19 @@ TEST_F(WorldViewTest, AFullScreenWindowHidesTheWorldUntilItCloses) {
     World()->SetActive(false);
     World()->SetCovered(false);
     EXPECT_FALSE(shown());
+}
+
+// The rooms' pan and zoom stay off while the rooms are put away, also when a glide that began before then ends.
+TEST_F(WorldViewTest, TheRoomsNavigationStaysOffWhileTheWorldIsAwayThroughTheEndOfAGlide) {
+    const Ref<GalleryCamera> camera = World()->Camera();
+    World()->SetActive(true);
+    EXPECT_TRUE(camera->CompoundCam->Enabled());
+    camera->MoveTo(camera->GetWorldPosition() + Vector3(1, 0, 0), camera->GetZoom(), 5);
+    World()->SetActive(false);
+    RunUntil([&] { return !camera->IsGliding(); });
+    EXPECT_FALSE(camera->CompoundCam->Enabled());
+    World()->SetActive(true);
+    EXPECT_TRUE(camera->CompoundCam->Enabled());
 }
 
 TEST_F(WorldViewTest, TheStartUpBindsTheCottageHiddenAtThreeInTheAfternoon) {
