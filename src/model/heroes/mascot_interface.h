@@ -35,7 +35,7 @@ enum class MascotAlignment {
     /// Above LeftUp, close to the left edge, its bubble over the top bar.
     LeftHigh = 7,
     /// On the right, standing in the rooms under the counters and the widgets, its bubble over the rooms: for a line
-    /// spoken over the main screen, clear of its buttons at the top and at the bottom.
+    /// spoken over the main screen, clear of its buttons at the top and at the bottom, or over the ravine's level.
     RightMiddle = 8,
     /// Deeper below the bottom edge than LeftDown, little more than the head in sight, the bubble close above the
     /// bottom: for a window whose rows fill the screen down to its lowest buttons.
