@@ -74,6 +74,9 @@ TEST_F(LeaguesServerTest, AReportThatAKillKeptFromTheServerGoesWithTheNextStart)
     RunSeconds(1);
     FinishPicture(25);
     Resolve<IGameStateController>()->Save(true, "test");
+    // The save's upload ends before the game goes: one cut off after the save server took it would leave the next
+    // start asking which copy to keep, which is another matter than the report kept from the leaderboard.
+    Await(Resolve<IGameStateController>()->Await());
     Restart();
     SceneObject::Create("Application")->AddComponent<Application>();
     Tap<LaunchScreen>("Start");
