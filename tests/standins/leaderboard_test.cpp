@@ -651,6 +651,57 @@ TEST_F(LeaderboardListenerTest, RefusesAnInvalidNameAndAHugeBodyWithoutKeepingIt
     EXPECT_LT(ResidentBytes() - before, 16 << 20) << "the body was never held";
 }
 
+TEST(LeaderboardSettingsTest, RefuseByNameWhatIsOfTheWrongKindOrOutsideItsSense) {
+    const TempFolder folder;
+    const LeaderboardSettings read = LeaderboardSettings::Of(
+        Json::Parse(R"({"LeaguesSecretKey":"K3yOfTwentyLetters20","LeaderboardDatabase":"board.db","Leaderboard":{)"
+                    R"("SeasonStart":"2026-01-05T00:00:00Z","SeasonSeconds":3600,"RoomSize":30,"RawScoreRatio":2,)"
+                    R"("PromotionZones":[3,0],"DemotionZones":[30,20],"MaxRequestBytes":2048,"SeasonSeconds":7200}})"),
+        folder.Path());
+    EXPECT_EQ(read.Key, "K3yOfTwentyLetters20");
+    EXPECT_EQ(read.Database, folder / "board.db");
+    EXPECT_EQ(read.SeasonStart, DateTime(2026, 1, 5));
+    EXPECT_EQ(read.SeasonSeconds, 7200) << "the later of two members";
+    EXPECT_EQ(read.RoomSize, 30);
+    EXPECT_EQ(read.RawScoreRatio, 2.0f);
+    EXPECT_EQ(read.DemotionZones, (std::vector<int>{30, 20}));
+    EXPECT_EQ(read.MaxRequestBytes, 2048u);
+    const LeaderboardSettings defaults = LeaderboardSettings::Of(
+        Json::Parse(R"({"LeaguesSecretKey":null,"Leaderboard":{"RoomSize":null}})"), folder.Path());
+    EXPECT_EQ(defaults.RoomSize, 20) << "null is as good as absent";
+
+    const struct {
+        const char* Config;
+        const char* Message;
+    } refused[] = {
+        {R"({"LeaguesSecretKey":12345})", "LeaguesSecretKey: expected a text, found an integer"},
+        {R"({"LeaguesSecretKey":"short"})", "LeaguesSecretKey: expected a text of 20 characters, found one of 5"},
+        {R"({"LeaderboardDatabase":""})", "LeaderboardDatabase: expected a text, found an empty one"},
+        {R"({"Leaderboard":[]})", "Leaderboard: expected an object, found an array"},
+        {R"({"Leaderboard":{"SeasonSeconds":1e18}})",
+         "Leaderboard.SeasonSeconds: expected a whole number from 1 to 31622400, found 1e+18"},
+        {R"({"Leaderboard":{"SeasonSeconds":0}})", "Leaderboard.SeasonSeconds: expected a whole number from 1 to"},
+        {R"({"Leaderboard":{"SeasonSeconds":"week"}})", "found a text"},
+        {R"({"Leaderboard":{"SeasonStart":"soon"}})", R"(Leaderboard.SeasonStart: expected a date, found "soon")"},
+        {R"({"Leaderboard":{"SeasonStart":"2040-01-01T00:00:00Z"}})", "Leaderboard.SeasonStart: expected a date from"},
+        {R"({"Leaderboard":{"RoomSize":1.5}})", "Leaderboard.RoomSize: expected a whole number from 1 to 1000"},
+        {R"({"Leaderboard":{"RawScoreRatio":0}})", "Leaderboard.RawScoreRatio: expected a number above 0"},
+        {R"({"Leaderboard":{"RawScoreRatio":1e39}})", "Leaderboard.RawScoreRatio: expected a number above 0"},
+        {R"({"Leaderboard":{"PromotionZones":[]}})", "Leaderboard.PromotionZones: names no league"},
+        {R"({"Leaderboard":{"DemotionZones":[20,-1,17,17,17,16]}})",
+         "Leaderboard.DemotionZones: expected places from 0 to 1000, found -1"},
+        {R"({"Leaderboard":{"DemotionZones":[20]}})",
+         "Leaderboard.DemotionZones: must name as many leagues as PromotionZones"},
+        {R"({"Leaderboard":{"MaxRequestBytes":-1}})", "Leaderboard.MaxRequestBytes: expected a whole number from 1"},
+        {R"({"Leaderboard":{"SeasonLength":3600}})", "Leaderboard.SeasonLength is no setting"},
+        {R"([1])", "expected an object of settings, found an array"},
+    };
+    for (const auto& [config, message] : refused)
+        EXPECT_THAT([&] { LeaderboardSettings::Of(Json::Parse(config), folder.Path()); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(message)))
+            << config;
+}
+
 class LeaderboardInGameTest : public ServicesTest {};
 
 TEST_F(LeaderboardInGameTest, TheGameServesEveryBoardWithAKeyMadeOnceForItsDataFolder) {
