@@ -455,6 +455,64 @@ TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
     EXPECT_EQ(Answer("/save", SignedAt(2001, "alice", 20, Season(), room)).At("status").AsInt(), Saved);
 }
 
+TEST_F(LeaderboardTest, AReportWhoseSignatureWasCheckedIsSpentWhateverItsAnswer) {
+    const auto with = [](FormFields fields, std::initializer_list<std::pair<std::string_view, std::string>> changes) {
+        for (const auto& [name, value] : changes)
+            std::ranges::find(fields, name, &FormFields::value_type::first)->second = value;
+        return fields;
+    };
+    const auto taken = [&] {
+        return Database(Folder / "leaderboard.db").QueryRow("SELECT COUNT(*) FROM reports")->at(0).AsInt64();
+    };
+    // Neither the nickname, the subscription, the season nor the board is signed: a copy may change any of them.
+    const auto replayed = [&](std::string_view endpoint, const FormFields& fields, std::string_view board,
+                              std::string_view after) {
+        const int64_t before = taken();
+        const HttpResponse answer = Post(endpoint, fields, board);
+        EXPECT_EQ(answer.Status, 409) << after << ": " << answer.Body;
+        EXPECT_EQ(taken(), before) << after;
+    };
+    const std::string mallory = "Mallory", season = std::to_string(Season());
+
+    const FormFields early = SignedAt(100, "p1", 10, Season() - 1);
+    EXPECT_EQ(Answer("/registration", early).At("status").AsInt(), WrongSeason);
+    replayed("/registration", with(early, {{"season_id", season}}), "/leagues", "WrongSeason");
+    const FormFields longName = with(SignedAt(101, "p1", 10, Season()), {{"nickname", std::string(65, 'n')}});
+    EXPECT_EQ(Answer("/registration", longName).At("status").AsInt(), UserError);
+    replayed("/registration", with(longName, {{"nickname", mallory}}), "/leagues-dev", "a 65-byte nickname");
+    const FormFields badData = with(SignedAt(102, "p1", 10, Season()), {{"user_data", "[1]"}});
+    EXPECT_EQ(Post("/registration", badData).Status, 400);
+    replayed("/registration", with(badData, {{"user_data", R"({"hasSubscription":true})"}}), "/leagues",
+             "user data that is no object");
+    const FormFields tab = with(SignedAt(103, "p1", 10, Season()), {{"nickname", "Tab\there"}});
+    EXPECT_EQ(Post("/registration", tab).Status, 400);
+    replayed("/registration", with(tab, {{"nickname", mallory}}), "/leagues", "a nickname with a control character");
+
+    const int64_t room = Answer("/registration", SignedAt(200, "p1", 10, Season())).At("room_id").AsInt64();
+    const FormFields second = SignedAt(200, "p1", 20, Season(), room);
+    EXPECT_EQ(Post("/save", second).Status, 409) << "the second in its second";
+    replayed("/registration", second, "/leagues-dev", "409, on a board the player never was on");
+
+    const FormFields late = SignedAt(300, "p1", 30, Season(), room);
+    Now = Now.AddSeconds(600);
+    EXPECT_EQ(Answer("/save", late).At("status").AsInt(), SeasonClosed);
+    const FormFields next = with(late, {{"season_id", std::to_string(Season())}, {"nickname", mallory}});
+    replayed("/registration", next, "/leagues", "SeasonClosed, into the next season");
+    Server.reset();
+    Start();
+    replayed("/registration", next, "/leagues-local", "a restart");
+    EXPECT_THAT(Post("/registration", next).Body, HasSubstr("The report was answered before"));
+
+    // Turned away unread, a report is not spent: it may come again once the server serves.
+    const FormFields unread = SignedAt(400, "p2", 40, Season());
+    Server->SetFault(LeaderboardFault::Refuses);
+    EXPECT_EQ(Post("/registration", unread).Status, 503);
+    Server->SetFault(LeaderboardFault::None);
+    EXPECT_EQ(Answer("/registration", unread).At("status").AsInt(), Registered);
+    EXPECT_EQ(Answer("/registration", SignedAt(401, "p1", 40, Season())).At("status").AsInt(), Registered)
+        << "the player's own next report is taken";
+}
+
 TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeAndTheSignaturesTakesTheNextReportOfEachPlayer) {
     const int64_t room = Register("p1", 10).At("room_id").AsInt64();
     Server.reset();
