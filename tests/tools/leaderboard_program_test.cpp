@@ -107,6 +107,7 @@ TEST(LeaderboardProgramTest, ASettingOfTheWrongKindOrOutsideItsSenseStopsServeAn
         EXPECT_THAT(serve.Output, HasSubstr("tansybrook-leaderboard: settings.json: "));
         EXPECT_THAT(serve.Output, HasSubstr(message));
         EXPECT_FALSE(fs::exists(folder / "board/leaderboard.db")) << "nothing was served";
+        EXPECT_FALSE(fs::exists(folder / "board/leagues_key.txt")) << "nor a key made";
 
         folder.Write("quit.drive", "quit\n");
         const Finished game = RunIn(

@@ -153,7 +153,9 @@ int Serve(const Options& options) {
     const std::filesystem::path folder = options.DataFolder.empty() ? "." : options.DataFolder;
     std::filesystem::create_directories(folder);
     const auto [board, listening] = FromConfig(options, [&](const Json& config) {
-        return std::pair(LeaderboardSettings::Of(config, folder), HttpListenerSettings::Of(config));
+        // The listener's first, since the board's make the key file once they are all taken.
+        const HttpListenerSettings listening = HttpListenerSettings::Of(config);
+        return std::pair(LeaderboardSettings::Of(config, folder), listening);
     });
     const auto server = std::make_shared<LeaderboardServer>(board);
     try {

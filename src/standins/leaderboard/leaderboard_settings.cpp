@@ -63,7 +63,6 @@ LeaderboardSettings LeaderboardSettings::Of(const Json& config, const std::files
     std::string file = "leaderboard.db";
     top.Text("LeaderboardDatabase", file);
     settings.Database = dataFolder / file;
-    settings.Key = SecretKey(config, dataFolder);
 
     JsonSettings board(config, "Leaderboard");
     board.Read("SeasonStart", [&](const Json& start) {
@@ -86,6 +85,8 @@ LeaderboardSettings LeaderboardSettings::Of(const Json& config, const std::files
     board.RefuseOthers();
     if (settings.PromotionZones.size() != settings.DemotionZones.size())
         board.Refuse("DemotionZones", "must name as many leagues as PromotionZones");
+    // Last, so that settings refused above make no key file.
+    settings.Key = SecretKey(config, dataFolder);
     return settings;
 }
 
