@@ -134,6 +134,8 @@ TEST_F(LevelDataTest, DamagedProgressIsMovedAsideWithAMessageAndThePictureStarts
     for (const auto& [text, size] : unfitting) {
         WriteFileAtomically(Path, text);
         const auto level = Restored(size);
+        level->Restore({.Id = "a", .SavedPixelsCount = 2});
+        EXPECT_EQ(level->SavedPixelsCount, 0) << "the file's cells, not the state's figure";
         EXPECT_EQ(level->ProgressPercents(), 0) << "a list or popup shows what opening the picture will keep";
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("do not fit"), HasSubstr("moved to " + aside.string()))));
         EXPECT_TRUE(level->Texture());
