@@ -170,32 +170,35 @@ TEST_F(LevelDataTest, OnlyTheDamagedCellsOfAProgressFileAreLost) {
                                 R"({"Id":2,"StepIdx":2,"Position":{"x":5000,"y":0},"ColorId":1,"IsPainted":true})",
                                 R"({"Id":2,"StepIdx":2,"Position":{"x":2},"ColorId":1,"IsPainted":true})",
                                 R"({"Id":2,"StepIdx":2,"Position":null,"ColorId":1,"IsPainted":true})",
-                                R"({"Id":2,"StepIdx":2,"Position":[2,0],"ColorId":1,"IsPainted":"yes"})", "7"}) {
-        std::string text = sound;
-        text.replace(text.find(third), third.size(), damaged);
-        WriteFileAtomically(Path, text);
-        const auto level = picture();
-        level->RestoreFromDisk();
-        level->Restore({.Id = "a", .SavedPixelsCount = 4});
-        EXPECT_THAT(TakeErrors(),
-                    ElementsAre(AllOf(HasSubstr("1 saved cell does not fit"), HasSubstr("moved to " + aside.string()),
-                                      HasSubstr("the picture keeps 4 of its 5 cells"))))
-            << damaged;
-        ASSERT_EQ(level->Pixels.size(), 6u) << damaged;
-        EXPECT_EQ(level->Pixels[2], (PixelSave{.Id = 2, .Position = {2, 0}})) << "unpainted, as the picture has it";
-        for (const int kept : {0, 1, 3, 4, 5})
-            EXPECT_EQ(level->Pixels[kept], painted->Pixels[kept]) << damaged;
-        EXPECT_EQ(level->SavedPixelsCount, 3) << "the state's figure is not the file's any more";
-        EXPECT_FLOAT_EQ(level->Progress, 0.6f);
+                                R"({"Id":2,"StepIdx":2,"Position":[2,0],"ColorId":1,"IsPainted":"yes"})", "7"})
+        for (const bool shown : {false, true}) { // restored before the picture is decoded, as at a start, or after
+            std::string text = sound;
+            text.replace(text.find(third), third.size(), damaged);
+            WriteFileAtomically(Path, text);
+            const auto level = picture();
+            if (shown)
+                ASSERT_TRUE(level->TryInitialize());
+            level->RestoreFromDisk();
+            level->Restore({.Id = "a", .SavedPixelsCount = 4});
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("1 saved cell does not fit"),
+                                                        HasSubstr("moved to " + aside.string()),
+                                                        HasSubstr("the picture keeps 4 of its 5 cells"))))
+                << damaged;
+            ASSERT_EQ(level->Pixels.size(), 6u) << damaged;
+            EXPECT_EQ(level->Pixels[2], (PixelSave{.Id = 2, .Position = {2, 0}})) << "unpainted, as the picture has it";
+            for (const int kept : {0, 1, 3, 4, 5})
+                EXPECT_EQ(level->Pixels[kept], painted->Pixels[kept]) << damaged;
+            EXPECT_EQ(level->SavedPixelsCount, 3) << "the state's figure is not the file's any more";
+            EXPECT_FLOAT_EQ(level->Progress, 0.6f);
 
-        EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(1, 0).r, 255);
-        EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(2, 0).r, 0);
-        EXPECT_TRUE(TakeErrors().empty());
-        level->SaveToDisk();
-        EXPECT_EQ(LevelOnDiskSave::Parse(ReadFile(Path)).Pixels, level->Pixels);
-        EXPECT_TRUE(ReadFile(aside) == text);
-        remove(aside);
-    }
+            EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(1, 0).r, 255);
+            EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(2, 0).r, 0);
+            EXPECT_TRUE(TakeErrors().empty());
+            level->SaveToDisk();
+            EXPECT_EQ(LevelOnDiskSave::Parse(ReadFile(Path)).Pixels, level->Pixels);
+            EXPECT_TRUE(ReadFile(aside) == text);
+            remove(aside);
+        }
 }
 
 TEST_F(LevelDataTest, AProgressFileThatMerelyCannotBeOpenedStaysWhereItIs) {
