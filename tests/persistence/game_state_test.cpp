@@ -318,6 +318,22 @@ TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {
     EXPECT_EQ(Stored("localState"), future);
 }
 
+// The local state is damaged and the server's copy of the player is of a newer build: neither is lost meanwhile.
+TEST_F(GameStateTest, ADamagedStateWhoseServerCopyIsOfANewerBuildStopsTheLoading) {
+    Load();
+    Upload();
+    const std::string future = R"({"Version":40,"Resources":"reshaped"})";
+    Server().Execute("UPDATE players SET state = ?", {future});
+    State()->OverrideLocalState("State={}");
+    Launch("phone");
+    const Task<> restoring = Start<RestoreStateTask>();
+    RunSeconds(2);
+    EXPECT_FALSE(restoring.IsCompleted());
+    EXPECT_EQ(Stored("localState"), "State={}");
+    EXPECT_EQ(Stored("localStateBackup"), "State={}");
+    EXPECT_EQ(ServerState(), future);
+}
+
 TEST_F(GameStateTest, AnUnreadableIdentityIsFoundAgainByTheAdvertisingId) {
     Load();
     Upload();
