@@ -259,7 +259,7 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
     return {usable ? word.Text + ", in sight and unlocked," : word.Text, [=]() -> Value {
                 const ScreenView view;
                 const std::optional<ScreenView::Target> target = view.Find(word);
-                if (!target || (usable && ScreenView::IsLocked(*target)))
+                if (!target || (usable && (ScreenView::IsLocked(*target) || view.IsUnderTheLessonsDim(*target))))
                     return std::nullopt;
                 return target->Node ? view.TextOf(target->Node) : "";
             }};

@@ -44,6 +44,9 @@ public:
     std::optional<std::string> Obstacle(const Target& target) const;
     /// Whether input, or an element at or above the target, is locked.
     static bool IsLocked(const Target& target);
+    /// Whether a lesson's dim lies over the target, taking the taps meant for it from the moment it begins to fade in,
+    /// while the target still shows through it. What the lesson lifts above its dim, with its arrow, is drawn after it.
+    bool IsUnderTheLessonsDim(const Target& target) const;
     /// The texts in sight on and below a node, joined by blanks.
     std::string TextOf(const Ref<SceneObject>& node) const;
     /// Whether everything in sight on and below a node is drawn darker than its own colours, as a muted bust is.
@@ -93,12 +96,14 @@ private:
         PlacedGraphic Placed;
         Rect Area;
         float Opacity;
+        /// Drawn plainly enough for a player to make it out, or, for one that takes taps, its groups show it so.
+        bool StandsOut;
         std::string Text;
     };
 
     std::vector<Ref<SceneObject>> NodesAt(const std::string& path) const;
     std::optional<Target> InSight(const Ref<SceneObject>& node) const;
-    /// The area of a node that is on the screen and within its masks; none when it draws nothing.
+    /// The area of a node that is on the screen and within its masks; none when it draws nothing that stands out.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
     struct WorldPart {
         Placed3D Placed;
