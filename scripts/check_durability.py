@@ -2,7 +2,7 @@
 """Kills the game while it paints, saves and finishes a picture, while it installs a room's item, while it sells gold,
 the end of the adverts and the subscription for money, while it sells the Mall's paid box for gold, while it plays
 the story's cutscenes and sells a stage of a quest for a star, while it gives a day of
-the daily gifts, while it sells a skin in the wardrobe, while the heroes walk, while it pays a pushed gift, while
+the daily gifts, while it sells a skin in the wardrobe, while the magic brush paints, while the heroes walk, while it pays a pushed gift, while
 the lessons of a new player play and while it plays the first adventure, leaves that adventure at moments after each
 use of its objects, and fills its disk, then looks at what is left; and crashes it on purpose through the testers' menu, to see it start again."""
 
@@ -35,6 +35,8 @@ STORY_CONTENT = SCENARIOS / "overlays/story_kills"
 CRASH_SCENARIOS = SCENARIOS / "crash"
 CELLS = 576
 AUTOSAVE_FRAMES = 5 * 60
+# The brush's booster type in the stored state, and the cells of one charge.
+BRUSH, BRUSH_CELLS = 1, 150
 COMPLETED = 2
 STARS = 2
 SAVE_ERRORS = ("Saving error", "could not be saved", "Cannot append")
@@ -1040,6 +1042,81 @@ def buying_skin():
     yield from (f"until not {SKIN_BUTTON}/Buy", "wait 1", "key Escape", "until not WardrobeWindow", "wait 6", "frames")
 
 
+def brush_state(folder):
+    """The brushes in stock, and what the picture's file says: the brushes used on it, what is left of the charge and
+    how many cells are painted."""
+    state = json.loads(stored_state(folder))
+    stock = next(booster["Amount"] for booster in state["Boosters"]["Boosters"] if booster["Type"] == BRUSH)
+    progress = json.loads((folder / PROGRESS_FILE).read_text())
+    painted = sum(cell["IsPainted"] for cell in progress["Pixels"])
+    return stock, progress["BrushesSpent"], progress["Tools"]["Brush"]["PixelsLeft"], painted
+
+
+def brushing(charged, chance):
+    """Selects the brush unless its charge already has, and taps and drags it over the zoomed-out picture, with the
+    time after each stroke. Up to one stroke may use the rest of a charge up; the finger that follows paints little."""
+    if not charged:
+        yield from ("tap DrawingScreen/Boosters/0/Button", "frames")
+    for _ in range(chance.randint(1, 5)):
+        y = chance.randint(260, 640)
+        yield chance.choice((f"tap {chance.randint(60, 480)},{y}", f"drag {chance.randint(60, 300)},{y} by 160,0 "
+                                                                    "hold 0.3 over 0.3"))
+        yield "frames"
+        for _ in range(chance.choice((0, 1, 1, 3))):
+            yield from ("wait 0.5", "frames")
+    yield from ("wait 6", "frames")
+
+
+def check_brush_kills(program, stocked, folder, kills, chance):
+    """The magic brush paints when the game is killed, most often just after the cell that starts a charge and spends
+    a brush, but also on in the charge and after the autosave. Each next start must find every brush gone from the
+    stock used on the picture (one more used, when the kill fell between the picture's file and the save), and every
+    charge used on it either left in the file, which selects the brush again, or painted."""
+    tally, base = Counter(), None
+    while True:
+        if base is None:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(stocked, folder)
+            base = brush_state(folder)
+            require(base[0] > 0 and base[1:3] == (0, 0), f"the stocked folder has {base}")
+        with Run(program, folder) as run:
+            cells = run.start()
+            require(cells is not None, "the picture was completed")
+            stock, used, left, painted = brush_state(folder)
+            spent, used = base[0] - stock, used - base[1]
+            require(spent <= used <= spent + 1, f"{spent} brushes spent, {used} used on the picture")
+            require(0 <= left <= BRUSH_CELLS and painted - base[3] + left >= used * BRUSH_CELLS,
+                    f"{used} charges, of which {painted - base[3]} cells painted and {left} left")
+            if left:
+                run.play("until DrawingScreen/Boosters/0/Percent within 2")
+            elif stock:
+                run.play(f"expect DrawingScreen/Boosters/0/Count = {stock}")
+            tally.update({"found charged" if left else "found with no charge": 1,
+                          "found used but unpaid": used > spent, "asked which copy to keep": run.was_asked})
+            if tally["kills"] == kills:
+                break
+            if not (stock or left):
+                base = None
+                continue
+            # The screen comes zoomed in on a first cell; the strokes go over the whole picture.
+            run.play("wheel 270,480 -8", "wait 1")
+            commands = list(brushing(left > 0, chance))
+            # The game runs ahead of the answers read, so the kills that are to fall within a second of a stroke, most
+            # of them just after the first, which starts a charge, are played up to their moment before they come.
+            first = 0 if left else 2
+            if chance.random() < 0.75:
+                strokes = [index for index in range(first, len(commands))
+                           if commands[index].startswith(("tap ", "drag "))]
+                stroke = strokes[0 if chance.random() < 0.6 else chance.randrange(len(strokes))]
+                run.play(*commands[:stroke + 1], f"wait {chance.uniform(0, 1):.2f}")
+                run.kill()
+                tally["within a second of a stroke"] += 1
+            else:
+                run.kill_after(commands, chance.randint(first, len(commands) - 1), chance)
+            tally["kills"] += 1
+    print(", ".join(f"{name}: {count}" for name, count in tally.items()))
+
+
 def check_wardrobe_kills(program, booted, folder, kills, chance):
     """A priced skin is being bought in the wardrobe when the game is killed; each next start must find it owned, worn
     and paid once, or neither owned nor paid."""
@@ -1889,6 +1966,8 @@ def main():
                         help="how often to kill the game as it gives a day of the daily gifts")
     parser.add_argument("--wardrobe-kills", type=int, default=0,
                         help="how often to kill the game as it sells a skin in the wardrobe")
+    parser.add_argument("--brush-kills", type=int, default=0,
+                        help="how often to kill the game as the magic brush paints, often just after a charge starts")
     parser.add_argument("--walk-kills", type=int, default=0, help="how often to kill the game while the heroes walk")
     parser.add_argument("--push-kills", type=int, default=0,
                         help="how often to kill the game as it shows and pays a pushed gift")
@@ -1941,6 +2020,11 @@ def main():
         if arguments.wardrobe_kills:
             check_wardrobe_kills(program, played("dressing", WARDROBE_CONTENT, "include boot.drive"), work / "data",
                                  arguments.wardrobe_kills, random.Random(arguments.seed))
+        if arguments.brush_kills:
+            stocked = played("stocked with brushes", PAINTING_CONTENT, "include open_picture.drive", "paint 20",
+                             "tap DrawingScreen/Boosters/0/Button", "until MiniShopWindow/Packs/1/Buy",
+                             "tap MiniShopWindow/Packs/1/Buy", "until DrawingScreen/Boosters/0/Count = 3")
+            check_brush_kills(program, stocked, work / "data", arguments.brush_kills, random.Random(arguments.seed))
         if arguments.walk_kills:
             check_walk_kills(program, played("walking", WALK_CONTENT, *cat_comes(), "wait 5"), work / "data",
                              arguments.walk_kills, random.Random(arguments.seed))

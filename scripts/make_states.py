@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the prepared saved games of the testers' menu again: plays each script of tests/scenarios/states/ from a new
 install and writes the saved state it leaves to content/States/ under the script's name, Day02.drive to Day02.json.
-Run it after a change to the saved game's format, with the dev build made."""
+Run it after a change to the saved game's format. It first installs what is missing and brings the dev build's driver
+and content up to date, as ./test.sh does."""
 
 import sqlite3
 import subprocess
@@ -38,7 +39,15 @@ def make(script):
     return target
 
 
+def build_driver():
+    """Installs the missing packages and builds what the driver plays, as the other scripts do (scripts/common.sh)."""
+    command = ["bash", "-c", 'source scripts/common.sh && install_missing_packages && build dev tansybrook-drive content']
+    if subprocess.run(command, cwd=ROOT, stdin=subprocess.DEVNULL).returncode != 0:
+        sys.exit("The dev build failed")
+
+
 def main():
+    build_driver()
     STATES.mkdir(exist_ok=True)
     scripts = sorted(SCRIPTS.glob("*.drive")) if len(sys.argv) < 2 else [SCRIPTS / name for name in sys.argv[1:]]
     for script in scripts:

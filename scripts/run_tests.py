@@ -126,6 +126,7 @@ def check_durability(preset):
     trials = {"kills": ["--kills", "3"], "album kills": ["--album-kills", "5"],
               "purchase kills": ["--purchase-kills", "4"], "story kills": ["--story-kills", "4"],
               "daily kills": ["--daily-kills", "4"], "wardrobe kills": ["--wardrobe-kills", "5"],
+              "brush kills": ["--brush-kills", "6"],
               "walk kills": ["--walk-kills", "4"], "push kills": ["--push-kills", "4"],
               "tutorial kills": ["--tutorial-kills", "1"], "adventure kills": ["--adventure-kills", "4"],
               "full disk": ["--full-disk"], "cheat crash": ["--cheat-crash"]}

@@ -6,8 +6,11 @@
 #include "adventures/areas/unlockable_area.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/controller/adventure_level.h"
+#include "adventures/events/adventure_event_commands.h"
 #include "adventures/loading/adventure_loader.h"
 #include "core/cheats/cheat_menu.h"
+#include "core/commands/command_executor.h"
+#include "core/logging/log.h"
 #include "defs/adventures/adventures_def.h"
 #include "defs/game_def.h"
 #include "defs/quests/tutorial_def.h"
@@ -29,6 +32,7 @@ void AddAdventureCheats(CheatList& list) {
     list.Add<ResetAdventresCheat>(CheatSlot::AdventureResets);
     list.Add<ResetAdventureItemsCheat>(CheatSlot::AdventureResets);
     list.Add<UnlockAdventureAreasCheat>(CheatSlot::AdventureResets);
+    list.Add<FinishCurrentAdventureCheat>(CheatSlot::FinishAdventure);
 }
 
 void LoadAdventureCheat::Execute() {
@@ -74,6 +78,21 @@ void UnlockAdventureAreasCheat::Execute() {
         if (area->IsLocked())
             area->SetLocked(false);
     }
+}
+
+bool FinishCurrentAdventureCheat::IsLocked() const {
+    return !_adventures->CurrentAdventure();
+}
+
+void FinishCurrentAdventureCheat::Execute() {
+    const Ref<AdventureData> adventure = _adventures->CurrentAdventure();
+    if (!adventure) {
+        Log::Warning("[Cheats] No adventure is current: there is none to finish");
+        return;
+    }
+    // The epilogue and the gift show over what the menu leaves; the command keeps itself alive till the gift is taken.
+    CheatMenu::Close();
+    _commands->ExecuteAsync<FinishAdventureEventAndCompleteAdventureCommand>(adventure);
 }
 
 } // namespace TansyBrook

@@ -1,5 +1,5 @@
-// The testers' commands of the adventures: enter one, forget their lessons, their progress and their items, and open
-// every area of the loaded level.
+// The testers' commands of the adventures: enter one, forget their lessons, their progress and their items, open
+// every area of the loaded level, and finish the current one.
 #pragma once
 
 #include <string>
@@ -14,13 +14,14 @@ namespace TansyBrook {
 class AdventureController;
 class AdventureLoader;
 class AdventuresData;
+class CommandExecutor;
 class GameDef;
 class ICheatableItemsData;
 class IGameStateController;
 class TutorialsData;
 
-/// Adds the commands of this file to the menu: one load for each adventure of the definitions, then the resets and the
-/// unlock.
+/// Adds the commands of this file to the menu: one load for each adventure of the definitions, then the resets, the
+/// unlock and the finish.
 void AddAdventureCheats(CheatList& list);
 
 /// The adventures' commands all show under one category.
@@ -89,6 +90,21 @@ public:
 
 private:
     Inject<AdventureController> _controller;
+};
+
+/// Ends the current adventure at once, inside its level or outside: leaves the menu, shows the epilogue, pays the
+/// completion reward whether or not it was paid before, then completes the adventure and its event and saves. Locked
+/// while no adventure is current (a running adventure event makes its own current); a tap then only logs that there is
+/// none.
+class FinishCurrentAdventureCheat final : public AdventureCheat {
+public:
+    std::string Name() const override { return "Finish current adventure"; }
+    bool IsLocked() const override;
+    void Execute() override;
+
+private:
+    Inject<AdventuresData> _adventures;
+    Inject<CommandExecutor> _commands;
 };
 
 } // namespace TansyBrook

@@ -111,12 +111,22 @@ void LeaguesController::ScheduleNotifications(DateTime seasonEnd) {
     _leaguesNotifications->ScheduleNotifications(seasonEnd);
 }
 
+Task<int32_t> LeaguesController::NewReportTime() {
+    const int32_t last = _data->Meta.Time;
+    // The server spends every report it reads, whatever it answers, and a report of the same statistics in the same
+    // second is the same report: the one after a wrong season or a lost room waits for the clock's next second.
+    if (_timeProvider->GetUtcTime() == last)
+        co_await WaitUntil([this, last] { return _timeProvider->GetUtcTime() != last; });
+    co_return _timeProvider->GetUtcTime();
+}
+
 Task<std::optional<RegistrationResponse>> LeaguesController::RegisterAsync(std::string nickName,
                                                                            bool tryAgainOnWrongSeason) {
     try {
         const Ref<LeaguesData> data = _data.Get();
-        data->Meta.Time = _timeProvider->GetUtcTime();
-        const PlayerMeta sent = data->Meta;
+        // What has been painted up to now; a picture finished while the report waits or is on its way goes next time.
+        PlayerMeta sent = data->Meta;
+        data->Meta.Time = sent.Time = co_await NewReportTime();
         const std::string group = data->Def()->DefaultSeasonAbGroup;
         RegistrationResponse response = co_await _api->Register(
             UserId(), nickName, data->ServerSeasonIdx, sent.ToJson(), CalculateMetaHash(sent), MakeUserData(), group);
@@ -196,8 +206,8 @@ Task<std::optional<SaveResponse>> LeaguesController::ReportGameResultsAsync() {
         const Ref<LeaguesData> data = _data.Get();
         if (!data->CurrentSeasonData)
             throw std::runtime_error("Empty current season data");
-        data->Meta.Time = _timeProvider->GetUtcTime();
-        const PlayerMeta sent = data->Meta;
+        PlayerMeta sent = data->Meta;
+        data->Meta.Time = sent.Time = co_await NewReportTime();
         SaveResponse response =
             co_await _api->Save(UserId(), data->CurrentSeasonData->RoomIdx, data->PlayerName, data->ServerSeasonIdx,
                                 sent.ToJson(), CalculateMetaHash(sent), MakeUserData(), data->AbGroup);

@@ -74,6 +74,8 @@ private:
     void Send(int reason, const Ref<SeasonData>& season);
     void ScheduleNotifications(DateTime seasonEnd);
     Task<LoadResponse> LoadCore();
+    /// The statistics' "Time" of a report about to be sent: the game clock's seconds, later than the report's before.
+    Task<int32_t> NewReportTime();
 
     Inject<Container> _container;
     Inject<LeaguesData> _data;

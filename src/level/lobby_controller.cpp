@@ -24,6 +24,8 @@
 #include "painting/gameplay/game_events.h"
 #include "runtime/tasks/time.h"
 #include "runtime/values/numbers.h"
+#include "services/localization/localization_service.h"
+#include "services/toasts/native_toasts.h"
 
 namespace TansyBrook {
 namespace {
@@ -93,6 +95,7 @@ Task<> LobbyController::Load(StartGameResult start, Callback<Task<>()> onComplet
         _lobby->SetLastPlayedLevel(previous);
         _lobby->CurrentColoring = nullptr;
         OnGameLeft.Raise(New<EndGameResult>());
+        _toasts->ShowLongToast(_localization->Localize("ui.startgamewindow.failed"));
     }
 }
 

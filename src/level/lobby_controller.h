@@ -12,6 +12,8 @@ class BoostersData;
 class CommandExecutor;
 class ICoreGameplayController;
 class ICoreGameplayLoader;
+class ILocalizationService;
+class INativeToasts;
 class LevelsCollectionData;
 class LobbyData;
 struct RuntimeCoreDef;
@@ -33,7 +35,7 @@ public:
 
     Event<StartGameResult> OnGameStarted;
     Event<Ref<PlayingLevelData>> OnGameEnded;
-    /// Also raised, with an empty result, when a game could not be loaded.
+    /// Also raised, with an empty result, when a game could not be loaded; the player is then told so.
     Event<Ref<EndGameResult>> OnGameLeft;
 
 private:
@@ -50,6 +52,8 @@ private:
     Inject<LevelsCollectionData> _collections;
     LazyInject<ICoreGameplayController> _gameplay;
     LazyInject<ICoreGameplayLoader> _loader;
+    LazyInject<INativeToasts> _toasts;
+    LazyInject<ILocalizationService> _localization;
     CancellationSource _tracking;
     double _startTime = 0;
 };

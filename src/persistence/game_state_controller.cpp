@@ -59,11 +59,27 @@ void GameStateController::OverrideLocalState(const std::string& state) {
     _saver->Override(state);
 }
 
-void GameStateController::SetAsideUnreadableState(const std::exception& error) {
+Task<bool> GameStateController::RecoverUnreadableState(std::string damage) {
+    const std::string kept = fmt::format("The saved state is damaged ({}). It was kept in the stored settings as {}",
+                                         damage, _saver->BackUpLocalState());
+    if (const std::optional<CloudStateSaver::UserProfile> copy = co_await _saver->LoadOwnCopy()) {
+        try {
+            MigrationEffects effects;
+            const GameSave save = _serializer->Deserialize(copy->State, effects).value();
+            CheckState(save);
+            _gameData->Restore(save, [&] { effects.Apply(); });
+            _saver->TakeOwnCopy(*copy);
+            Log::Error(kept + ", and the game goes on from the save server's copy.");
+            co_return true;
+        } catch (const StateFromFutureException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("The save server's copy cannot be restored either ({})", Log::Describe(error)));
+        }
+    }
     _saver->SuspendUploads();
-    Log::Error(fmt::format("The saved state is damaged ({}). It was kept in the stored settings as {}, and a new game "
-                           "begins.",
-                           Log::Describe(error), _saver->BackUpLocalState()));
+    Log::Error(kept + ", and a new game begins.");
+    co_return false;
 }
 
 StateSaverStatus GameStateController::GetStatus() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -77,9 +76,10 @@ public:
     Task<bool> RestoreLastState() override;
     Task<> Await() override;
     void OverrideLocalState(const std::string& state) override;
-    /// After a failed restore: backs the local copy up, says so in the log, and keeps this run's saves away from the
-    /// server's copy.
-    void SetAsideUnreadableState(const std::exception& error);
+    /// After a failed restore: backs the local copy up and fills the model from this player's copy on the save
+    /// server. Without one that can be read, keeps this run's saves away from the server's copy and gives false, for a
+    /// new game. The log says which. Throws a StateFromFutureException for a server's copy of a newer build.
+    Task<bool> RecoverUnreadableState(std::string damage);
 
     StateSaverStatus GetStatus() const override;
     GameSave GetAnotherState() const override;

@@ -320,6 +320,7 @@ TEST_F(Cheats, TheMenuListsItsCommandsAndCategoriesInTheirFixedOrder) {
         {"Reset Adventures", {"Adventures"}},
         {"Reset Items", {"Adventures"}},
         {"Unlock Areas", {"Adventures"}},
+        {"Finish current adventure", {"Adventures"}},
         {"Show Game State", {"STATE"}},
         {"Show Levels ReceivedContext", {"STATE"}},
         {"Day 2", {"STATE"}},
@@ -426,9 +427,9 @@ TEST_F(Cheats, TheMenuOpensOnItsFirstCategoryAndTheFilterFindsMatchesOfEveryCate
         const char* Filter;
         std::vector<std::string> Shown;
     };
-    const std::vector<std::string> finishes = {"Finish Image",         "Finish all quests",    "Finish Happy Hours",
-                                               "Finish all images",    "Finish league with 0", "Finish league with 1",
-                                               "Finish league with -1"};
+    const std::vector<std::string> finishes = {
+        "Finish Image",         "Finish all quests",    "Finish Happy Hours",    "Finish all images",
+        "Finish league with 0", "Finish league with 1", "Finish league with -1", "Finish current adventure"};
     for (const auto& [filter, shown] : std::initializer_list<Case>{
              {"finish", finishes},
              {"FINISH", finishes},

@@ -78,6 +78,15 @@ protected:
         TakeSentEvents();
     }
 
+    /// The server spends every report it reads, whatever it answers: one sent after it must be another, signed anew.
+    void ExpectANewReport(size_t first, size_t again) const {
+        const auto time = [&](size_t request) {
+            return Json::Parse(Server->Requests.at(request).Field("meta")).At("Time").AsInt();
+        };
+        EXPECT_GT(time(again), time(first));
+        EXPECT_NE(Server->Requests[again].Field("key"), Server->Requests[first].Field("key"));
+    }
+
     void FinishPicture(int segments, bool completed = true) {
         Controller->SaveGameResultsMeta(EndedPicture(segments, completed));
     }
@@ -138,6 +147,7 @@ TEST_F(LeaguesControllerTest, AWrongSeasonLoadsTheConfigurationAndRegistersAgain
     ASSERT_TRUE(Await(Controller->RegisterAsync("Hedge")));
     EXPECT_THAT(Server->EndPoints(), ElementsAre("/registration", "/config", "/registration"));
     EXPECT_EQ(Server->Requests[2].Field("season_id"), "8");
+    ExpectANewReport(0, 2);
     EXPECT_EQ(Data->CurrentSeasonData->SeasonIdx, 8);
 
     Server->Requests.clear();
@@ -224,6 +234,7 @@ TEST_F(LeaguesControllerTest, AReportThatMeetsAnUnknownPlayerRegistersAgainUnder
     EXPECT_EQ(answer->status, ResponseStatus::UserError);
     EXPECT_THAT(Server->EndPoints(), ElementsAre("/save", "/config", "/registration"));
     EXPECT_EQ(Server->Requests[2].Field("nickname"), "Hedge Hog");
+    ExpectANewReport(0, 2);
 }
 
 TEST_F(LeaguesControllerTest, ALoadWithoutThePlayersRowAsksOnceMoreWithoutTheRoom) {

@@ -68,6 +68,32 @@ TEST_F(LeaguesServerTest, ASignedRegistrationAndReportReachTheRoom) {
     EXPECT_EQ(Await(leagues->DeleteAsync()).status, ResponseStatus::Deleted);
 }
 
+TEST_F(LeaguesServerTest, AReportTheServerAnsweredWithoutTakingItIsFollowedByANewOneThatItTakes) {
+    const Ref<LeaguesController> leagues = Resolve<LeaguesController>();
+    const Ref<LeaguesData> data = Resolve<LeaguesData>();
+    const Ref<ITimeProvider> clock = Resolve<ITimeProvider>();
+    FinishPicture(40);
+    // At the start of a second, so that the answer and the game's next report come within it.
+    const int second = clock->GetUtcTime();
+    RunUntil([&] { return clock->GetUtcTime() != second; });
+    data->ServerSeasonIdx += 3;
+    const std::optional<RegistrationResponse> registered = Await(leagues->RegisterAsync("Hedge"));
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(registered->status, ResponseStatus::Registered) << "after the wrong season: " << registered->message;
+    const int64_t room = data->CurrentSeasonData->RoomIdx;
+
+    RunSeconds(1);
+    FinishPicture(25);
+    const int next = clock->GetUtcTime();
+    RunUntil([&] { return clock->GetUtcTime() != next; });
+    data->CurrentSeasonData->RoomIdx = room + 1000;
+    const std::optional<SaveResponse> lost = Await(leagues->ReportGameResultsAsync());
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->status, ResponseStatus::UserError) << "a room that does not hold the player";
+    EXPECT_EQ(data->CurrentSeasonData->RoomIdx, room) << "registered again, into the room it has";
+    EXPECT_EQ(data->CurrentSeasonData->Score, 65);
+}
+
 TEST_F(LeaguesServerTest, AReportThatAKillKeptFromTheServerGoesWithTheNextStart) {
     FinishPicture(40);
     ASSERT_TRUE(Await(Resolve<LeaguesController>()->RegisterAsync("Hedge")));

@@ -33,7 +33,9 @@
 #include "rewards/reward_window.h"
 #include "runtime/data/files.h"
 #include "support/painting_test.h"
+#include "support/pictures.h"
 #include "support/playing_tutorial.h"
+#include "support/recording_toasts.h"
 #include "ui/flow/tween_target.h"
 #include "ui/hud/hud.h"
 #include "ui/windows/window_manager.h"
@@ -42,6 +44,9 @@
 namespace TansyBrook {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 Ref<RewardDef> TaggedReward(ResourceType type, int amount, std::vector<std::string> tags = {"Core"}) {
@@ -105,6 +110,25 @@ protected:
         });
         Opened<GameCompleteScreen>()->OnContinueClick();
         RunFrames(2);
+    }
+    /// In the A/B group where starting and continuing cost gameplay energy.
+    static Ref<ResourceData> EnergyGroupWith(int amount) {
+        Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
+        const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
+        energy->SetIsAvailable(true);
+        energy->SetAmount(amount);
+        return energy;
+    }
+    /// Presses one of the continue pop-up's buttons for the picture.
+    void Continue(const Ref<LevelData>& level, bool withEnergy) {
+        Commands()->Execute<ShowContinueLevelPopupCommand>(level);
+        RunSeconds(1);
+        const Ref<ContinueLevelPopup> popup = Opened<ContinueLevelPopup>();
+        ASSERT_TRUE(popup);
+        if (withEnergy)
+            Await(popup->OnContinueEnergyClick());
+        else
+            popup->OnContinueButtonClick();
     }
     static ProgressStateType StateInFile(const Ref<LevelData>& level) {
         return LevelOnDiskSave::Parse(ReadFile(level->ProgressFilePath())).ProgressState;
@@ -357,28 +381,41 @@ TEST_F(LevelFlowTest, APriceWhoseBarIsGoneIsPaidWithoutAFlight) {
 // While a picture is current, the continue pop-up starts nothing and takes nothing, whichever button is pressed, and no
 // error is logged.
 TEST_F(LevelFlowTest, WhileAPictureIsCurrentTheContinuePopUpStartsNothing) {
-    Resolve<AbTestsData>()->SetGroupIdx("020_EnergyRoulette", 1);
-    const Ref<ResourceData> energy = Resolve<ResourcesData>()->GameplayEnergy();
-    energy->SetIsAvailable(true);
-    energy->SetAmount(50);
+    const Ref<ResourceData> energy = EnergyGroupWith(50);
     const Ref<LevelData> level = Picture();
     Start(level);
     for (const bool withEnergy : {false, true}) {
         SCOPED_TRACE(withEnergy ? "with energy" : "free");
-        Commands()->Execute<ShowContinueLevelPopupCommand>(Picture(1));
-        RunSeconds(1);
-        const Ref<ContinueLevelPopup> popup = Opened<ContinueLevelPopup>();
-        ASSERT_TRUE(popup);
-        if (withEnergy)
-            Await(popup->OnContinueEnergyClick());
-        else
-            popup->OnContinueButtonClick();
+        Continue(Picture(1), withEnergy);
         RunSeconds(1);
         EXPECT_FALSE(Opened<ContinueLevelPopup>());
         EXPECT_EQ(Gameplay()->Coloring(), level);
         EXPECT_EQ(Resolve<LobbyData>()->NumPlayingAttempts(), 1);
         EXPECT_EQ(energy->Amount(), 50);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+}
+
+// Its painting file was damaged after the picture was begun: the player is told that it cannot be opened, and pays
+// nothing for trying.
+TEST_F(LevelFlowTest, AContinuedPictureThatCannotBeOpenedIsSaidSoAndCostsNothing) {
+    const auto toasts = New<RecordingToasts>();
+    RootContainer().BindInstance(toasts).As<INativeToasts>();
+    const Ref<ResourceData> energy = EnergyGroupWith(50);
+    Resolve<LevelsData>()->Add(9999, TestPictures::Def("torn"), "not a painting", "Paintings/torn.bytes");
+    const Ref<LevelData> level = Resolve<LevelsData>()->Levels().back();
+    level->SetProgressState(ProgressStateType::InProgress);
+    for (const bool withEnergy : {false, true}) {
+        SCOPED_TRACE(withEnergy ? "with energy" : "free");
+        Continue(level, withEnergy);
+        UntilBack();
+        EXPECT_FALSE(Resolve<LobbyData>()->CurrentColoring);
+        EXPECT_THAT(toasts->Shown, ElementsAre("This picture could not be opened."));
+        toasts->Shown.clear();
+        EXPECT_EQ(energy->Amount(), 50);
+        const std::vector<std::string> errors = TakeErrors();
+        if (!withEnergy) // the first try decodes it, and names the file
+            EXPECT_THAT(errors, Contains(HasSubstr("Cannot read the texture of Paintings/torn.bytes (level 'torn')")));
     }
 }
 

@@ -223,31 +223,58 @@ TEST_F(GameStateTest, PlaysOnWhenTheServerIsDownOrHangs) {
     EXPECT_EQ(Unsent(), 1);
 }
 
-TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndKeptFromTheServer) {
+TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndGivesWayToThePlayersCopyOnTheServer) {
     Load();
+    SetGold(336);
     Upload();
     const std::string uploaded = ServerState();
-    std::string flipped = Stored("localState");
-    flipped[flipped.find(",\"", flipped.size() / 2)] = ';';
+    const auto flip = [](std::string state) {
+        state[state.find(",\"", state.size() / 2)] = ';';
+        return state;
+    };
+    const auto expectDamage = [&](const std::string& error, const std::string& key, const std::string& outcome) {
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The saved state is damaged (" + error),
+                                                    EndsWith(fmt::format("It was kept in the stored settings as "
+                                                                         "stateSaver.{}, and {}.",
+                                                                         key, outcome)))));
+    };
+
+    const std::string flipped = flip(Stored("localState"));
+    State()->OverrideLocalState(flipped);
+    Play("phone");
+    expectDamage("JsonError: line 1, column ", "localStateBackup", "the game goes on from the save server's copy");
+    EXPECT_EQ(Gold(), 336);
+    EXPECT_EQ(Stored("localStateBackup"), flipped);
+    EXPECT_EQ(Stored("localState"), uploaded);
+    EXPECT_EQ(State()->GetStatus(), StateSaverStatus::Regular) << "no choice to make";
+    SetGold(337);
+    Upload();
+    EXPECT_EQ(ServerState(), Stored("localState"));
+    Play("phone");
+    EXPECT_EQ(Gold(), 337);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // Without an answer the server's copy is out of sight, and the new game's saves are kept from it.
+    const std::string kept = ServerState();
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"localStateBackup", "State={}", "InvalidStateDataException: The state must not start with 'State='."},
-        {"localStateBackup2", R"({"Version":37,"Resources":{"Resources":7}})", ""},
-        {"localStateBackup3", flipped, "JsonError: line 1, column "},
+        {"localStateBackup2", "State={}", "InvalidStateDataException: The state must not start with 'State='."},
+        {"localStateBackup3", R"({"Version":37,"Resources":{"Resources":7}})", ""},
+        {"localStateBackup4", flip(Stored("localState")), "JsonError: line 1, column "},
     };
     for (const auto& [key, broken, error] : cases) {
         SCOPED_TRACE(key);
         State()->OverrideLocalState(broken);
-        Play("phone");
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The saved state is damaged (" + error),
-                                                    EndsWith(fmt::format("It was kept in the stored settings as "
-                                                                         "stateSaver.{}, and a new game begins.",
-                                                                         key)))));
+        Launch("phone");
+        Answer("load", "", 503);
+        Load();
+        expectDamage(error, key, "a new game begins");
+        EXPECT_EQ(Gold(), 300);
         SetGold(1);
         Upload();
         EXPECT_EQ(Stored(key), broken);
-        EXPECT_EQ(ServerState(), uploaded);
+        EXPECT_EQ(ServerState(), kept);
     }
-    EXPECT_EQ(Stored("localStateBackup"), "State={}");
+    EXPECT_EQ(Stored("localStateBackup"), flipped);
 }
 
 TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {

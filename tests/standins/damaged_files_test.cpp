@@ -45,6 +45,17 @@ constexpr Damage Damages[] = {
      }},
 };
 
+/// A board of 500 rooms, open while `use` runs, so that the changes are still in its journal then.
+void MakeBoard(const fs::path& file, const std::function<void()>& use = {}) {
+    Database database(file);
+    database.Execute("CREATE TABLE rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, season INTEGER NOT NULL, "
+                     "league INTEGER NOT NULL)");
+    for (int room = 0; room < 500; ++room)
+        database.Execute("INSERT INTO rooms VALUES (?, 'b', 1, 0)", {room});
+    if (use)
+        use();
+}
+
 /// Each file of the stand-ins that a damage may hit, and a first use of it, which makes it or opens it.
 class DamagedFilesTest : public ServicesTest {
 public:
@@ -116,17 +127,6 @@ std::pair<std::string, int> RunCommand(const std::string& command) {
     return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-/// A board of 500 rooms, open while `use` runs, so that the changes are still in its journal then.
-void MakeBoard(const fs::path& file, const std::function<void()>& use = {}) {
-    Database database(file);
-    database.Execute("CREATE TABLE rooms (id INTEGER PRIMARY KEY, board TEXT NOT NULL, season INTEGER NOT NULL, "
-                     "league INTEGER NOT NULL)");
-    for (int room = 0; room < 500; ++room)
-        database.Execute("INSERT INTO rooms VALUES (?, 'b', 1, 0)", {room});
-    if (use)
-        use();
-}
-
 /// Runs `serve` on the folder, and checks that it refused to start and said why.
 void ExpectServeRefuses(const TempFolder& folder) {
     const std::string program = (ExecutableFolder() / "tansybrook-leaderboard").string();
@@ -154,19 +154,44 @@ TEST(StandaloneLeaderboardTest, RefusesToStartOnADamagedFileAndLeavesItByteForBy
     }
 }
 
-TEST(StandaloneLeaderboardTest, RefusesAnEmptyFileBesideItsJournalAndKeepsTheJournal) {
-    const TempFolder folder;
-    const fs::path file = folder / "leaderboard.db";
-    const std::string journalFile = file.string() + "-wal";
+/// A board whose rooms are only in its journal, beside a file that is empty or, for "missing", none.
+std::string MakeJournalWithoutPages(const fs::path& file, std::string_view damage) {
     std::string journal;
-    MakeBoard(file, [&] { journal = ReadFile(journalFile); });
-    ASSERT_GT(journal.size(), 4096u);
-    WriteFileAtomically(file, "");
-    WriteFileAtomically(journalFile, journal);
+    MakeBoard(file, [&] { journal = ReadFile(file.string() + "-wal"); });
+    fs::remove(file);
+    if (damage == "empty")
+        WriteFileAtomically(file, "");
+    WriteFileAtomically(file.string() + "-wal", journal);
+    return journal;
+}
 
-    ExpectServeRefuses(folder);
-    EXPECT_EQ(ReadFile(file).size(), 0u);
-    EXPECT_TRUE(ReadFile(journalFile) == journal) << "the rooms are all in it";
+TEST_F(DamagedFilesTest, TheGameMovesALeaderboardJournalWithoutItsPagesAsideWithAMessage) {
+    for (const std::string_view damage : {"empty", "missing"}) {
+        SCOPED_TRACE(damage);
+        Options.DataFolder = Root / damage;
+        const fs::path file = Options.DataFolder / "leaderboard.db";
+        const std::string journal = MakeJournalWithoutPages(file, damage);
+        Restart();
+
+        EXPECT_TRUE(AskTheLeaderboard());
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file.string() + " is damaged"),
+                                                    HasSubstr("moved to " + file.string() + ".damaged,"))));
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-wal") == journal) << "the rooms are all in it";
+    }
+}
+
+TEST(StandaloneLeaderboardTest, RefusesAJournalWithoutItsPagesAndKeepsTheJournal) {
+    for (const std::string_view damage : {"empty", "missing"}) {
+        SCOPED_TRACE(damage);
+        const TempFolder folder;
+        const fs::path file = folder / "leaderboard.db";
+        const std::string journal = MakeJournalWithoutPages(file, damage);
+        ASSERT_GT(journal.size(), 4096u);
+
+        ExpectServeRefuses(folder);
+        EXPECT_EQ(TryFileSize(file), damage == "empty" ? std::optional<uintmax_t>(0) : std::nullopt);
+        EXPECT_TRUE(ReadFile(file.string() + "-wal") == journal) << "the rooms are all in it";
+    }
 }
 
 } // namespace

@@ -146,8 +146,23 @@ TEST(HttpListenerSettingsTest, ComeFromTheConfigurationAndRefuseWhatIsNoLimit) {
     EXPECT_EQ(settings.RequestSeconds, 0.5);
     EXPECT_EQ(settings.MaxConnectionsPerAddress, 9u);
     EXPECT_EQ(settings.MaxConnections, HttpListenerSettings().MaxConnections);
-    for (const char* wrong : {R"({"Workers":0})", R"({"MaxConnections":1.5})", R"({"RequestSeconds":-1})"})
-        EXPECT_THROW(HttpListenerSettings::Of(Json::Object({{"HttpServer", Json::Parse(wrong)}})), JsonError) << wrong;
+    const struct {
+        const char* Config;
+        const char* Message;
+    } refused[] = {
+        {R"({"Workers":0})", "HttpServer.Workers: expected a whole number from 1 to 256, found 0"},
+        {R"({"Workers":100000})", "HttpServer.Workers: expected a whole number from 1 to 256, found 100000"},
+        {R"({"MaxConnections":1.5})", "HttpServer.MaxConnections: expected a whole number from 1 to"},
+        {R"({"MaxBodyBytes":"64M"})", "HttpServer.MaxBodyBytes: expected a whole number from 1 to"},
+        {R"({"RequestSeconds":-1})", "HttpServer.RequestSeconds: expected a number above 0 and at most 3600, found -1"},
+        {R"({"RequestSeconds":1e308})", "HttpServer.RequestSeconds: expected a number above 0 and at most 3600"},
+        {R"({"Worker":2})", "HttpServer.Worker is no setting"},
+        {R"([2])", "HttpServer: expected an object, found an array"},
+    };
+    for (const auto& [config, message] : refused)
+        EXPECT_THAT([&] { HttpListenerSettings::Of(Json::Object({{"HttpServer", Json::Parse(config)}})); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)))
+            << config;
 }
 
 } // namespace

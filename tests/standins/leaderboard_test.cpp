@@ -455,6 +455,64 @@ TEST_F(LeaderboardTest, ASeenReportServesNoOtherRequestPlayerOrBoard) {
     EXPECT_EQ(Answer("/save", SignedAt(2001, "alice", 20, Season(), room)).At("status").AsInt(), Saved);
 }
 
+TEST_F(LeaderboardTest, AReportWhoseSignatureWasCheckedIsSpentWhateverItsAnswer) {
+    const auto with = [](FormFields fields, std::initializer_list<std::pair<std::string_view, std::string>> changes) {
+        for (const auto& [name, value] : changes)
+            std::ranges::find(fields, name, &FormFields::value_type::first)->second = value;
+        return fields;
+    };
+    const auto taken = [&] {
+        return Database(Folder / "leaderboard.db").QueryRow("SELECT COUNT(*) FROM reports")->at(0).AsInt64();
+    };
+    // Neither the nickname, the subscription, the season nor the board is signed: a copy may change any of them.
+    const auto replayed = [&](std::string_view endpoint, const FormFields& fields, std::string_view board,
+                              std::string_view after) {
+        const int64_t before = taken();
+        const HttpResponse answer = Post(endpoint, fields, board);
+        EXPECT_EQ(answer.Status, 409) << after << ": " << answer.Body;
+        EXPECT_EQ(taken(), before) << after;
+    };
+    const std::string mallory = "Mallory", season = std::to_string(Season());
+
+    const FormFields early = SignedAt(100, "p1", 10, Season() - 1);
+    EXPECT_EQ(Answer("/registration", early).At("status").AsInt(), WrongSeason);
+    replayed("/registration", with(early, {{"season_id", season}}), "/leagues", "WrongSeason");
+    const FormFields longName = with(SignedAt(101, "p1", 10, Season()), {{"nickname", std::string(65, 'n')}});
+    EXPECT_EQ(Answer("/registration", longName).At("status").AsInt(), UserError);
+    replayed("/registration", with(longName, {{"nickname", mallory}}), "/leagues-dev", "a 65-byte nickname");
+    const FormFields badData = with(SignedAt(102, "p1", 10, Season()), {{"user_data", "[1]"}});
+    EXPECT_EQ(Post("/registration", badData).Status, 400);
+    replayed("/registration", with(badData, {{"user_data", R"({"hasSubscription":true})"}}), "/leagues",
+             "user data that is no object");
+    const FormFields tab = with(SignedAt(103, "p1", 10, Season()), {{"nickname", "Tab\there"}});
+    EXPECT_EQ(Post("/registration", tab).Status, 400);
+    replayed("/registration", with(tab, {{"nickname", mallory}}), "/leagues", "a nickname with a control character");
+
+    const int64_t room = Answer("/registration", SignedAt(200, "p1", 10, Season())).At("room_id").AsInt64();
+    const FormFields second = SignedAt(200, "p1", 20, Season(), room);
+    EXPECT_EQ(Post("/save", second).Status, 409) << "the second in its second";
+    replayed("/registration", second, "/leagues-dev", "409, on a board the player never was on");
+
+    const FormFields late = SignedAt(300, "p1", 30, Season(), room);
+    Now = Now.AddSeconds(600);
+    EXPECT_EQ(Answer("/save", late).At("status").AsInt(), SeasonClosed);
+    const FormFields next = with(late, {{"season_id", std::to_string(Season())}, {"nickname", mallory}});
+    replayed("/registration", next, "/leagues", "SeasonClosed, into the next season");
+    Server.reset();
+    Start();
+    replayed("/registration", next, "/leagues-local", "a restart");
+    EXPECT_THAT(Post("/registration", next).Body, HasSubstr("The report was answered before"));
+
+    // Turned away unread, a report is not spent: it may come again once the server serves.
+    const FormFields unread = SignedAt(400, "p2", 40, Season());
+    Server->SetFault(LeaderboardFault::Refuses);
+    EXPECT_EQ(Post("/registration", unread).Status, 503);
+    Server->SetFault(LeaderboardFault::None);
+    EXPECT_EQ(Answer("/registration", unread).At("status").AsInt(), Registered);
+    EXPECT_EQ(Answer("/registration", SignedAt(401, "p1", 40, Season())).At("status").AsInt(), Registered)
+        << "the player's own next report is taken";
+}
+
 TEST_F(LeaderboardTest, AFileFromBeforeTheReportTimeAndTheSignaturesTakesTheNextReportOfEachPlayer) {
     const int64_t room = Register("p1", 10).At("room_id").AsInt64();
     Server.reset();
@@ -649,6 +707,57 @@ TEST_F(LeaderboardListenerTest, RefusesAnInvalidNameAndAHugeBodyWithoutKeepingIt
     EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 413"));
     EXPECT_THAT(refused, HasSubstr("The request is longer than 16384 bytes"));
     EXPECT_LT(ResidentBytes() - before, 16 << 20) << "the body was never held";
+}
+
+TEST(LeaderboardSettingsTest, RefuseByNameWhatIsOfTheWrongKindOrOutsideItsSense) {
+    const TempFolder folder;
+    const LeaderboardSettings read = LeaderboardSettings::Of(
+        Json::Parse(R"({"LeaguesSecretKey":"K3yOfTwentyLetters20","LeaderboardDatabase":"board.db","Leaderboard":{)"
+                    R"("SeasonStart":"2026-01-05T00:00:00Z","SeasonSeconds":3600,"RoomSize":30,"RawScoreRatio":2,)"
+                    R"("PromotionZones":[3,0],"DemotionZones":[30,20],"MaxRequestBytes":2048,"SeasonSeconds":7200}})"),
+        folder.Path());
+    EXPECT_EQ(read.Key, "K3yOfTwentyLetters20");
+    EXPECT_EQ(read.Database, folder / "board.db");
+    EXPECT_EQ(read.SeasonStart, DateTime(2026, 1, 5));
+    EXPECT_EQ(read.SeasonSeconds, 7200) << "the later of two members";
+    EXPECT_EQ(read.RoomSize, 30);
+    EXPECT_EQ(read.RawScoreRatio, 2.0f);
+    EXPECT_EQ(read.DemotionZones, (std::vector<int>{30, 20}));
+    EXPECT_EQ(read.MaxRequestBytes, 2048u);
+    const LeaderboardSettings defaults = LeaderboardSettings::Of(
+        Json::Parse(R"({"LeaguesSecretKey":null,"Leaderboard":{"RoomSize":null}})"), folder.Path());
+    EXPECT_EQ(defaults.RoomSize, 20) << "null is as good as absent";
+
+    const struct {
+        const char* Config;
+        const char* Message;
+    } refused[] = {
+        {R"({"LeaguesSecretKey":12345})", "LeaguesSecretKey: expected a text, found an integer"},
+        {R"({"LeaguesSecretKey":"short"})", "LeaguesSecretKey: expected a text of 20 characters, found one of 5"},
+        {R"({"LeaderboardDatabase":""})", "LeaderboardDatabase: expected a text, found an empty one"},
+        {R"({"Leaderboard":[]})", "Leaderboard: expected an object, found an array"},
+        {R"({"Leaderboard":{"SeasonSeconds":1e18}})",
+         "Leaderboard.SeasonSeconds: expected a whole number from 1 to 31622400, found 1e+18"},
+        {R"({"Leaderboard":{"SeasonSeconds":0}})", "Leaderboard.SeasonSeconds: expected a whole number from 1 to"},
+        {R"({"Leaderboard":{"SeasonSeconds":"week"}})", "found a text"},
+        {R"({"Leaderboard":{"SeasonStart":"soon"}})", R"(Leaderboard.SeasonStart: expected a date, found "soon")"},
+        {R"({"Leaderboard":{"SeasonStart":"2040-01-01T00:00:00Z"}})", "Leaderboard.SeasonStart: expected a date from"},
+        {R"({"Leaderboard":{"RoomSize":1.5}})", "Leaderboard.RoomSize: expected a whole number from 1 to 1000"},
+        {R"({"Leaderboard":{"RawScoreRatio":0}})", "Leaderboard.RawScoreRatio: expected a number above 0"},
+        {R"({"Leaderboard":{"RawScoreRatio":1e39}})", "Leaderboard.RawScoreRatio: expected a number above 0"},
+        {R"({"Leaderboard":{"PromotionZones":[]}})", "Leaderboard.PromotionZones: names no league"},
+        {R"({"Leaderboard":{"DemotionZones":[20,-1,17,17,17,16]}})",
+         "Leaderboard.DemotionZones: expected places from 0 to 1000, found -1"},
+        {R"({"Leaderboard":{"DemotionZones":[20]}})",
+         "Leaderboard.DemotionZones: must name as many leagues as PromotionZones"},
+        {R"({"Leaderboard":{"MaxRequestBytes":-1}})", "Leaderboard.MaxRequestBytes: expected a whole number from 1"},
+        {R"({"Leaderboard":{"SeasonLength":3600}})", "Leaderboard.SeasonLength is no setting"},
+        {R"([1])", "expected an object of settings, found an array"},
+    };
+    for (const auto& [config, message] : refused)
+        EXPECT_THAT([&] { LeaderboardSettings::Of(Json::Parse(config), folder.Path()); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(message)))
+            << config;
 }
 
 class LeaderboardInGameTest : public ServicesTest {};

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,11 +56,18 @@ public:
         int ends[2];
         if (pipe(ends) != 0)
             throw std::runtime_error("Cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        const bool started = posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments, environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        _pid = fork();
+        if (_pid == 0) {
+            // The server ends with the run that started it, however the run ends; one started alone does not.
+            // Between fork and exec only calls that are safe in a child of many threads.
+            dup2(ends[1], STDOUT_FILENO);
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+                _exit(127);
+            execv(program.c_str(), arguments);
+            _exit(127);
+        }
+        const bool started = _pid > 0;
         close(ends[1]);
         char line[32] = "";
         const ssize_t count = started ? read(ends[0], line, sizeof line - 1) : -1;

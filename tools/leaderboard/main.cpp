@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "leaderboard/load_run.h"
 #include "leaderboard/slow_clients.h"
 #include "runtime/data/files.h"
+#include "runtime/data/json_settings.h"
 #include "standins/leaderboard/leaderboard_listener.h"
 #include "standins/leaderboard/leaderboard_server.h"
 #include "standins/server/local_server.h"
@@ -23,9 +23,14 @@ constexpr std::string_view Usage =
     "usage: tansybrook-leaderboard serve [--data-dir DIR] [--config FILE] [--port N]\n"
     "       tansybrook-leaderboard load [--players N] [--kill] [--seconds S] [--data-dir DIR]\n"
     "       tansybrook-leaderboard load --slow-clients N [--requests M] [--in-game | --port P] [--config FILE]\n"
-    "serve runs the leagues' leaderboard server on 127.0.0.1 and prints its port. load starts one of its own, lets N\n"
-    "players (1000) register and report at once, with SIGKILL in the middle when asked, checks what the server kept\n"
-    "and prints the figures as one line of JSON; it fails when anything was lost or took longer than S seconds.\n"
+    "       tansybrook-leaderboard --help\n"
+    "serve runs the leagues' leaderboard server on 127.0.0.1, at port N or one that is free, and prints the port on\n"
+    "its first line; it keeps leaderboard.db and leagues_key.txt in DIR (the current folder without --data-dir) and\n"
+    "runs until a signal stops it. A game plays on it with the settings LeaguesServerUrl "
+    "(http://127.0.0.1:PORT/leagues)\n"
+    "and LeaguesSecretKey (the key of leagues_key.txt, or of FILE). load starts one of its own, lets N players (1000)\n"
+    "register and report at once, with SIGKILL in the middle when asked, checks what the server kept and prints the\n"
+    "figures as one line of JSON; it fails when anything was lost or took longer than S seconds.\n"
     "With --slow-clients it holds N connections from 127.0.0.2 that each send a byte a second while M ordinary\n"
     "requests (1000) ask for the configuration, or with --in-game the game's own local server for /time, and fails\n"
     "when one of them is not answered; with --port it asks a leaderboard server that already listens there.\n"
@@ -70,6 +75,8 @@ Options Parse(int argc, char** argv) {
             requests = std::stoi(value());
         else if (argument == "--in-game")
             options.InGame = true;
+        else if (argument == "--help" || argument == "-h")
+            options.Mode = "help";
         else if (options.Mode.empty() && !argument.starts_with("-"))
             options.Mode = argument;
         else
@@ -89,8 +96,20 @@ void RaiseFileLimit() {
     }
 }
 
+/// Reads the settings of the --config file with `read`, naming the file in any error.
+template <class Read>
+auto FromConfig(const Options& options, Read read) {
+    try {
+        const Json config = options.Config.empty() ? Json::Object() : Json::Parse(ReadFile(options.Config));
+        const JsonSettings isObject(config);
+        return read(config);
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(fmt::format("{}: {}", options.Config.string(), error.what()));
+    }
+}
+
 Json ReadConfig(const Options& options) {
-    return options.Config.empty() ? Json::Object() : Json::Parse(ReadFile(options.Config));
+    return FromConfig(options, [](const Json& config) { return config; });
 }
 
 std::filesystem::path TemporaryFolder() {
@@ -131,12 +150,14 @@ Json RunSlowClients(const Options& options) {
 }
 
 int Serve(const Options& options) {
-    // A server started by a load run ends with it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
     const std::filesystem::path folder = options.DataFolder.empty() ? "." : options.DataFolder;
     std::filesystem::create_directories(folder);
-    const Json config = ReadConfig(options);
-    const auto server = std::make_shared<LeaderboardServer>(LeaderboardSettings::Of(config, folder));
+    const auto [board, listening] = FromConfig(options, [&](const Json& config) {
+        // The listener's first, since the board's make the key file once they are all taken.
+        const HttpListenerSettings listening = HttpListenerSettings::Of(config);
+        return std::pair(LeaderboardSettings::Of(config, folder), listening);
+    });
+    const auto server = std::make_shared<LeaderboardServer>(board);
     try {
         server->Open();
     } catch (const DamagedDatabaseError& error) {
@@ -148,7 +169,7 @@ int Serve(const Options& options) {
                   << std::endl;
         return 1;
     }
-    LeaderboardListener listener(server, options.Port, HttpListenerSettings::Of(config));
+    LeaderboardListener listener(server, options.Port, listening);
     std::cout << listener.Port() << std::endl;
     listener.Wait();
     return 0;

@@ -23,18 +23,32 @@ Task<> RestoreStateTask::RunAsync(Any, ProgressCallback) {
     // The connected account is the save server's login, so that its progress is found on any device.
     const std::string socialId = _social->GetUserId();
     _controller->SetSocialId(socialId.empty() ? std::nullopt : std::optional(socialId));
+    std::optional<std::string> damage;
     try {
-        // A player who has finished a quest has seen the intro, also on a device that never played it.
-        if (co_await _controller->RestoreLastState() && _quests->CompletedQuests.Count() > 0)
-            Intro::SetViewed(true);
+        if (co_await _controller->RestoreLastState())
+            MarkIntroViewedIfPlayed();
         co_return;
     } catch (const StateFromFutureException&) {
         // Handled below, since a handler cannot wait.
     } catch (const std::exception& error) {
-        _controller->SetAsideUnreadableState(error);
-        co_return;
+        damage = Log::Describe(error);
+    }
+    if (damage) {
+        try {
+            if (co_await _controller->RecoverUnreadableState(*damage))
+                MarkIntroViewedIfPlayed();
+            co_return;
+        } catch (const StateFromFutureException&) {
+            // The server's copy is of a newer build: the player goes on from it once the game is updated.
+        }
     }
     co_await HaltForUpdate(_windows);
+}
+
+void RestoreStateTask::MarkIntroViewedIfPlayed() {
+    // A player who has finished a quest has seen the intro, also on a device that never played it.
+    if (_quests->CompletedQuests.Count() > 0)
+        Intro::SetViewed(true);
 }
 
 Task<> ApplyRemoteRewardsTask::RunAsync(Any, ProgressCallback) {

@@ -15,12 +15,15 @@ class QuestsData;
 class RewardsController;
 
 /// Tells the save server who is playing and restores the model. It never ends for a state of a newer build; any other
-/// state that cannot be read is set aside, and the game goes on with a new player.
+/// local state that cannot be read is set aside, and the game goes on from the save server's copy of the player or,
+/// without one, with a new player.
 class RestoreStateTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
 
 private:
+    void MarkIntroViewedIfPlayed();
+
     Inject<GameStateController> _controller;
     Inject<IAdvertisingIdProvider> _advertisingId;
     Inject<ISocialServiceController> _social;

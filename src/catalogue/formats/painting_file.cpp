@@ -97,7 +97,8 @@ std::optional<std::string> BinaryPaintingSerializer::TrySerialize(const Painting
     return Gzip::Compress(writer.Flush());
 }
 
-std::optional<PaintingMetadata> BinaryPaintingDeserializer::TryDeserializeMetadata(std::string_view file) {
+std::optional<PaintingMetadata> BinaryPaintingDeserializer::TryDeserializeMetadata(std::string_view file,
+                                                                                   std::string_view name) {
     try {
         const std::string start = Gzip::DecompressPrefix(file, HeaderSize);
         BinaryBitReader headerReader(start);
@@ -108,12 +109,12 @@ std::optional<PaintingMetadata> BinaryPaintingDeserializer::TryDeserializeMetada
         reader.Skip(HeaderSize);
         return ReadMetadata(reader, header.Version);
     } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("Cannot read the metadata of a painting: {}", error.what()), LogMessageImportance::Low);
+        Log::Error(fmt::format("Cannot read the metadata of {}: {}", name, error.what()), LogMessageImportance::Low);
         return std::nullopt;
     }
 }
 
-std::optional<Vector2Int> BinaryPaintingDeserializer::TryDeserializeSize(std::string_view file) {
+std::optional<Vector2Int> BinaryPaintingDeserializer::TryDeserializeSize(std::string_view file, std::string_view name) {
     try {
         const std::string start = Gzip::DecompressPrefix(file, HeaderSize);
         BinaryBitReader headerReader(start);
@@ -123,19 +124,20 @@ std::optional<Vector2Int> BinaryPaintingDeserializer::TryDeserializeSize(std::st
         reader.Skip(metadataEnd);
         return BinaryTextureDeserializer::DeserializeSize(reader);
     } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("Cannot read the size of a painting: {}", error.what()), LogMessageImportance::Low);
+        Log::Error(fmt::format("Cannot read the size of {}: {}", name, error.what()), LogMessageImportance::Low);
         return std::nullopt;
     }
 }
 
-std::optional<CellImage> BinaryPaintingDeserializer::TryDeserializeTexture(std::string_view file) {
+std::optional<CellImage> BinaryPaintingDeserializer::TryDeserializeTexture(std::string_view file,
+                                                                           std::string_view name) {
     try {
         const std::string bytes = Gzip::Decompress(file, MaxInflatedTextureBytes);
         BinaryBitReader reader(bytes);
         reader.Skip(ReadHeader(reader).MetadataSize);
         return BinaryTextureDeserializer::Deserialize(reader);
     } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("Cannot read the texture of a painting: {}", error.what()), LogMessageImportance::Low);
+        Log::Error(fmt::format("Cannot read the texture of {}: {}", name, error.what()), LogMessageImportance::Low);
         return std::nullopt;
     }
 }

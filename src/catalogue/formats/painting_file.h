@@ -34,13 +34,14 @@ struct BinaryPaintingSerializer {
                                                    int16_t version = CurrentVersion);
 };
 
-/// Reads either half of a painting file of any version. Damage is logged and gives none.
+/// Reads either half of a painting file of any version. Damage is logged, with the file's `name`, and gives none.
 struct BinaryPaintingDeserializer {
     /// Inflates no further than the end of the metadata, so it is quick and does not notice a damaged texture.
-    static std::optional<PaintingMetadata> TryDeserializeMetadata(std::string_view file);
+    static std::optional<PaintingMetadata> TryDeserializeMetadata(std::string_view file,
+                                                                  std::string_view name = "a painting");
     /// The texture's width and height, inflating no further than them.
-    static std::optional<Vector2Int> TryDeserializeSize(std::string_view file);
-    static std::optional<CellImage> TryDeserializeTexture(std::string_view file);
+    static std::optional<Vector2Int> TryDeserializeSize(std::string_view file, std::string_view name = "a painting");
+    static std::optional<CellImage> TryDeserializeTexture(std::string_view file, std::string_view name = "a painting");
 };
 
 } // namespace TansyBrook

@@ -93,8 +93,8 @@ DESCRIBE(LevelData, Context) {
     COMPUTED("DrawingErrorTexture", self.TryInitialize() ? self.DrawingErrorTexture() : nullptr);
 }
 
-LevelData::LevelData(int idx, Ref<LevelDef> def, std::string data)
-    : Idx(idx), Def(std::move(def)), _data(std::move(data)) {
+LevelData::LevelData(int idx, Ref<LevelDef> def, std::string data, std::string file)
+    : Idx(idx), Def(std::move(def)), _data(std::move(data)), _file(std::move(file)) {
     if (_data.empty())
         Log::Error(fmt::format("No data for painting '{}'", Def->Id));
 }
@@ -121,11 +121,12 @@ bool LevelData::TryInitialize() {
     }
     const std::string data = std::move(_data);
     _data.clear();
-    std::optional<CellImage> image = BinaryPaintingDeserializer::TryDeserializeTexture(data);
+    std::optional<CellImage> image = BinaryPaintingDeserializer::TryDeserializeTexture(data, PaintingName());
     if (!image || image->Cells.empty()) {
         Log::Error(fmt::format("Failed to deserialize level with id '{}'.", Def->Id));
         return false;
     }
+    KeepFitCells({image->Width, image->Height}, [&] { return image; });
     _texture = New<Engine::Texture>(Pixmap{{image->Width, image->Height}, std::move(image->Cells)},
                                     TextureOptions{.Filter = TextureFilter::Point});
     _sprite = New<Engine::Sprite>(_texture);
@@ -145,20 +146,52 @@ void LevelData::CreateWorkingTextures() {
     _errorTexture = New<DynamicTexture>(_texture->Size(), TextureFormat::Rgba, NoMispaint);
 }
 
-void LevelData::DropUnfitCells(Vector2Int size) {
-    if (Pixels.empty() || Fits(Pixels, size))
-        return;
-    SetAsideProgressFile("its saved cells do not fit its picture");
-    Pixels.clear();
-    _mispaints.clear();
-    SavedPixelsCount = 0;
-    Progress = IsFinished() ? 1 : 0;
+std::string LevelData::PaintingName() const {
+    return _file.empty() ? fmt::format("the painting of level '{}'", Def->Id)
+                         : fmt::format("{} (level '{}')", _file, Def->Id);
 }
 
-/// Carries the cells and mispaints over to the working textures, less any that cannot belong to this picture.
+void LevelData::KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode) {
+    if (Pixels.empty() || Fits(Pixels, size))
+        return;
+    std::optional<CellImage> image;
+    // A picture that cannot be decoded never opens, and its file waits for one that can.
+    if (std::ssize(Pixels) == static_cast<ptrdiff_t>(size.x) * size.y && !(image = decode()))
+        return;
+    std::vector<PixelSave> kept(Pixels.size());
+    int cells = 0;
+    int fit = 0;
+    int dropped = 0;
+    for (int id = 0; image && id < std::ssize(kept); ++id) {
+        const Vector2Int position(id % size.x, id / size.x);
+        const PixelSave& saved = Pixels[id];
+        if (image->Cells[id] != CellImage::Empty) {
+            ++cells;
+            const bool fits = saved.Id == id && saved.Position == position;
+            fit += fits;
+            kept[id] = fits ? saved : PixelSave{.Id = id, .Position = position};
+        }
+        dropped += kept[id] != saved;
+    }
+    if (fit == 0) {
+        SetAsideProgressFile("its saved cells do not fit its picture");
+        Pixels.clear();
+        _mispaints.clear();
+        SavedPixelsCount = 0;
+        Progress = IsFinished() ? 1 : 0;
+        return;
+    }
+    SetAsideProgressFile(
+        fmt::format("{} saved {} not fit its picture", dropped, dropped == 1 ? "cell does" : "cells do"),
+        fmt::format("the picture keeps {} of its {} cells", fit, cells));
+    Pixels = std::move(kept);
+    SavedPixelsCount = CountPainted(Pixels);
+    Progress = IsFinished() ? 1 : static_cast<float>(SavedPixelsCount) / static_cast<float>(cells);
+}
+
+/// Carries the cells and mispaints over to the working textures, less any mispaint off the picture.
 void LevelData::ShowProgress() {
     const Vector2Int size = _texture->Size();
-    DropUnfitCells(size);
     std::erase_if(_mispaints, [&](const auto& entry) {
         const Vector2Int position = entry.second.Position;
         return glm::clamp(position, Vector2Int(0), size - 1) != position;
@@ -291,7 +324,9 @@ void LevelData::Restore(const LevelSave& save) {
     AttemptsCount = save.AttemptsCount;
     RetryCount = save.RetryCount;
     SavedTimesCount = save.SavedTimesCount;
-    SavedPixelsCount = save.SavedPixelsCount;
+    // The progress file, once read, knows its own cells better than the state saved with it.
+    if (!_fileHash)
+        SavedPixelsCount = save.SavedPixelsCount;
     LastUpdateTime = save.LastUpdateTime;
     IsPremium = save.HaveFeature(LevelSave::Premium);
     _isLocked = save.HaveFeature(LevelSave::Locked);
@@ -354,8 +389,9 @@ void LevelData::RestoreFromDisk() {
     }
 }
 
-void LevelData::SetAsideProgressFile(std::string_view damage) {
-    const std::string_view outcome = IsFinished() ? "the picture stays finished" : "the picture starts over";
+void LevelData::SetAsideProgressFile(std::string_view damage, std::string_view outcome) {
+    if (outcome.empty())
+        outcome = IsFinished() ? "the picture stays finished" : "the picture starts over";
     const std::filesystem::path path = ProgressFilePath();
     if (!exists(path)) {
         Log::Error(fmt::format("The progress of level '{}' is damaged ({}), and {}.", Def->Id, damage, outcome));
@@ -384,12 +420,18 @@ void LevelData::Apply(LevelOnDiskSave save) {
     for (const PixelMispaintData& mispaint : save.MispaintData)
         _mispaints[{mispaint.Position.y, mispaint.Position.x}] = mispaint;
     if (_texture) {
+        KeepFitCells(_texture->Size(), [&] {
+            Pixmap colours = _texture->ReadPixels();
+            return CellImage{colours.Size.x, colours.Size.y, std::move(colours.Pixels)};
+        });
         ShowProgress();
     } else if (!Pixels.empty() && !_data.empty()) {
         // What the lists and popups show of the progress is what opening the picture will keep, so the cells are
-        // measured against the picture's size, which is read without decoding it.
-        if (const std::optional<Vector2Int> size = BinaryPaintingDeserializer::TryDeserializeSize(_data))
-            DropUnfitCells(*size);
+        // measured against the picture's size, which is read without decoding it. Only a file that fails that is
+        // measured against the decoded picture.
+        if (const auto size = BinaryPaintingDeserializer::TryDeserializeSize(_data, PaintingName()))
+            KeepFitCells(*size,
+                         [&] { return BinaryPaintingDeserializer::TryDeserializeTexture(_data, PaintingName()); });
     }
     ClearBuffs();
     if (save.Tools.HaveAnyData())

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "binding/context.h"
+#include "catalogue/formats/cell_image.h"
 #include "catalogue/pictures/level_save.h"
 #include "catalogue/pictures/progress_file.h"
 #include "core/collections/reactive_list.h"
@@ -25,8 +27,9 @@ class DynamicTexture;
 /// go into the saved game state, and the painting itself into a progress file of its own.
 class LevelData : public Context, public LevelProgress {
 public:
-    /// `data` is the painting file, which is kept until the picture is first shown or painted.
-    LevelData(int idx, Ref<LevelDef> def, std::string data);
+    /// `data` is the painting file, which is kept until the picture is first shown or painted; `file` names it in
+    /// the log.
+    LevelData(int idx, Ref<LevelDef> def, std::string data, std::string file = {});
 
     bool IsFinished() const { return ProgressState == ProgressStateType::Completed; }
     bool InProgress() const { return ProgressState == ProgressStateType::InProgress && Progress > 0; }
@@ -123,15 +126,21 @@ private:
     void EnsureInitialized();
     void CreateWorkingTextures();
     void ShowProgress();
-    /// Drops saved cells that cannot belong to a picture of that size, and the progress they stood for, and moves
-    /// their file aside.
-    void DropUnfitCells(Vector2Int size);
+    /// The painting file and the picture, as the log names them.
+    std::string PaintingName() const;
+    /// Keeps the saved cells that stand where a picture of that size has them, moving their file aside when any do
+    /// not. A cell that does not, or did not read whole, gives way to an unpainted one, or to none where `decode`
+    /// says the picture has none; a list of another length, or with no cell that fits, is dropped whole, with the
+    /// progress it stood for. Nothing changes for a picture that `decode` cannot decode, which never opens.
+    void KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode);
     void Apply(LevelOnDiskSave save);
     /// Keeps a progress file that cannot be restored as "NAME.damaged" beside the new one, which the next save writes.
-    void SetAsideProgressFile(std::string_view damage);
+    /// Says in the log what became of the picture: by default, that it starts over or stays finished.
+    void SetAsideProgressFile(std::string_view damage, std::string_view outcome = {});
     void ClearBuffs();
 
     std::string _data;
+    const std::string _file;
     Ref<Engine::Texture> _texture;
     Ref<Engine::Sprite> _sprite;
     Ref<DynamicTexture> _drawingTexture;

@@ -6,10 +6,10 @@
 
 namespace TansyBrook {
 
-void LevelsData::Add(int idx, Ref<LevelDef> def, std::string data) {
+void LevelsData::Add(int idx, Ref<LevelDef> def, std::string data, std::string file) {
     if (_byId.contains(def->Id))
         throw std::invalid_argument(fmt::format("There is already a picture with the id '{}'", def->Id));
-    _levels.push_back(New<LevelData>(idx, def, std::move(data)));
+    _levels.push_back(New<LevelData>(idx, def, std::move(data), std::move(file)));
     _byId.emplace(def->Id, _levels.back());
     _byTag.clear();
 }

@@ -11,8 +11,8 @@ namespace TansyBrook {
 class LevelsData : public virtual Object {
 public:
     const LevelList& Levels() const { return _levels; }
-    /// Throws, adding nothing, when the id is taken.
-    void Add(int idx, Ref<LevelDef> def, std::string data);
+    /// Throws, adding nothing, when the id is taken. `file` is where `data` was read, for the log.
+    void Add(int idx, Ref<LevelDef> def, std::string data, std::string file = {});
 
     // Both give none when there is no such picture.
     Ref<LevelData> GetLevel(const std::string& id) const;

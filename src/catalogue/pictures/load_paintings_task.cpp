@@ -106,7 +106,7 @@ Task<> LoadPaintingsTask::RunAsync(Any, ProgressCallback onProgressChanged) {
         PaintingFile& file = files[i];
         file.Bytes = std::move((*contents)[i]);
         LogFailure(file, [&] {
-            const auto metadata = BinaryPaintingDeserializer::TryDeserializeMetadata(file.Bytes);
+            const auto metadata = BinaryPaintingDeserializer::TryDeserializeMetadata(file.Bytes, file.Location.File);
             if (metadata) {
                 file.Idx = metadata->Idx;
                 file.Def = FromMetadata(file.Location.Name(), *metadata);
@@ -125,7 +125,7 @@ Task<> LoadPaintingsTask::RunAsync(Any, ProgressCallback onProgressChanged) {
     for (PaintingFile& file : files) {
         LogFailure(file, [&] {
             if (file.Def)
-                _levels->Add(file.Idx, file.Def, std::move(file.Bytes));
+                _levels->Add(file.Idx, file.Def, std::move(file.Bytes), file.Location.File);
             return true;
         });
     }

@@ -105,6 +105,8 @@ void Write(JsonWriter& writer, const T& value) {
     }
 }
 
+/// Fills a save from the text. A cell that does not read whole, with a member missing, null or of the wrong kind,
+/// reads as one that fits no picture, so that it alone is lost.
 class Reader final : public JsonHandler {
 public:
     explicit Reader(LevelOnDiskSave& save) : _next(&save) {}
@@ -115,23 +117,36 @@ private:
     using Slot = std::variant<Skipped*, bool*, int*, float*, std::string*, ProgressStateType*, LevelOnDiskSave*,
                               PixelSave*, PixelMispaintData*, Vector2Int*, Color*, ToolsDataSave*, PetToolData*,
                               BrushToolData*, std::vector<PixelSave>*, std::vector<PixelMispaintData>*>;
+    /// An object or array being read, and which of its members the text has given, a bit each in their order.
+    struct Open {
+        Slot Target;
+        uint32_t Given = 0;
+    };
 
     void OnKey(std::string_view key) override {
         _next = Slot();
-        const auto match = [&](std::string_view name, auto& member) {
-            if (name == key)
-                _next = &member;
-        };
+        Open& open = _open.back();
         std::visit(
-            [&]<class T>(T* open) {
-                if constexpr (Record<T>)
-                    Members(*open, match);
+            [&]<class T>(T* target) {
+                if constexpr (Record<T>) {
+                    int index = 0;
+                    Members(*target, [&](std::string_view name, auto& member) {
+                        if (name == key) {
+                            _next = &member;
+                            open.Given |= 1u << index;
+                        }
+                        ++index;
+                    });
+                }
             },
-            _open.back());
+            open.Target);
     }
 
     void OnNull() override {
-        Store("null", [&](auto&) { return !_open.empty(); });
+        const Slot slot = Store("null", [&](auto&) { return !_open.empty(); });
+        if (IsInCell() && std::visit([](auto* target) { return target != nullptr; }, slot))
+            _isCellWhole = false;
+        EndScalar();
     }
     void OnBool(bool value) override { Assign("a boolean", value); }
     void OnText(std::string_view value) override { Assign("a text", std::string(value)); }
@@ -151,19 +166,27 @@ private:
             }
             return true;
         });
+        EndScalar();
     }
 
     void OnBeginObject() override {
-        _open.push_back(Store("an object", []<class T>(T&) { return Record<T>; }));
+        _open.push_back({Store("an object", []<class T>(T&) { return Record<T>; })});
     }
     void OnBeginArray() override {
-        _open.push_back(Store("an array", []<class T>(T&) { return List<T>; }));
+        _open.push_back({Store("an array", []<class T>(T&) { return List<T>; })});
     }
     void OnEndObject() override { Close(); }
     void OnEndArray() override { Close(); }
     void Close() {
+        const Open closed = _open.back();
         _open.pop_back();
         _next = Slot();
+        if (!IsInCell())
+            return;
+        if (!IsWhole(closed))
+            _isCellWhole = false;
+        if (_open.size() == _cellDepth)
+            EndCell(_isCellWhole);
     }
 
     template <class Value>
@@ -173,26 +196,71 @@ private:
                 target = std::move(value);
             return Is<T, Value>;
         });
+        EndScalar();
     }
 
-    /// Offers the next slot to `accept`, which tells whether the value at hand suits it.
+    /// Offers the next slot to `accept`, which tells whether the value at hand suits it. One that does not is an
+    /// error, or inside a cell the cell's damage, and is skipped.
     template <class Accept>
     Slot Store(std::string_view kind, Accept accept) {
         const auto newItem = [&]<class T>(T* open) {
-            if constexpr (List<T>)
-                _next = &open->emplace_back();
+            if constexpr (List<T>) {
+                auto& item = open->emplace_back();
+                _next = &item;
+                if constexpr (Is<T, std::vector<PixelSave>>)
+                    BeginCell(item);
+            }
         };
         if (!_open.empty())
-            std::visit(newItem, _open.back());
-        if (!std::visit([&](auto* target) { return !target || accept(*target); }, _next))
-            throw JsonError(fmt::format("did not expect {}", kind));
+            std::visit(newItem, _open.back().Target);
+        if (!std::visit([&](auto* target) { return !target || accept(*target); }, _next)) {
+            if (!IsInCell())
+                throw JsonError(fmt::format("did not expect {}", kind));
+            _isCellWhole = false;
+            _next = Slot();
+        }
         return _next;
     }
 
+    static bool IsWhole(const Open& open) {
+        return std::visit(
+            [&]<class T>(T* target) {
+                if constexpr (Record<T>) {
+                    int count = 0;
+                    Members(*target, [&](std::string_view, auto&) { ++count; });
+                    return open.Given == (1u << count) - 1;
+                }
+                return true;
+            },
+            open.Target);
+    }
+
+    void BeginCell(PixelSave& cell) {
+        _cell = &cell;
+        _cellDepth = _open.size();
+        _isCellWhole = true;
+    }
+    /// A cell that is a single value, not an object, ends with it.
+    void EndScalar() {
+        if (_cell && _open.size() == _cellDepth)
+            EndCell(false);
+    }
+    void EndCell(bool isWhole) {
+        if (!isWhole)
+            *_cell = {.Id = PixelSave::UnreadId};
+        _cell = nullptr;
+    }
+    /// Whether the value at hand is a cell or a part of one.
+    bool IsInCell() const { return _cell && _open.size() >= _cellDepth; }
+
     static constexpr double FloatMax = std::numeric_limits<float>::max();
 
-    std::vector<Slot> _open;
+    std::vector<Open> _open;
     Slot _next;
+    PixelSave* _cell = nullptr;
+    /// The cell's place in `_open` while it is an open object.
+    size_t _cellDepth = 0;
+    bool _isCellWhole = false;
 };
 
 } // namespace

@@ -45,7 +45,8 @@ struct LevelProgress {
 
 /// The content of a progress file. With thousands of cells it is streamed, in both directions, rather than described.
 struct LevelOnDiskSave : LevelProgress {
-    /// Skips unknown members and leaves missing ones at their defaults; anything else amiss is a JsonError.
+    /// Skips unknown members and leaves missing ones at their defaults, but for a cell's: a cell with one missing or
+    /// amiss reads with the id PixelSave::UnreadId. Anything else amiss is a JsonError.
     static LevelOnDiskSave Parse(std::string_view text);
     std::string Dump() const;
 

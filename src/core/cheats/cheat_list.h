@@ -104,6 +104,7 @@ enum class CheatSlot {
     Schedule,
     LoadAdventure,
     AdventureResets,
+    FinishAdventure,
     GameState,
     LoadState,
     AddHeroItem,

@@ -65,6 +65,11 @@ Task<> ContinueLevelPopup::OnContinueEnergyClick() {
         Destroy();
         co_return;
     }
+    // A picture that cannot be opened costs nothing: the start only tells the player so.
+    if (!CurrentLevel->TryInitialize()) {
+        OnContinueButtonClick();
+        co_return;
+    }
     constexpr char Button[] = "ContinueLevelPopup/ContinueButton";
     const int price = ContinueGameplayEnergyCost;
     if (!CanPayOrOfferShop(_container, ResourceType::GameplayEnergy, price))

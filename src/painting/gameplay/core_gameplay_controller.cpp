@@ -117,8 +117,10 @@ Task<> CoreGameplayController::OpenLevel() {
     Container& scope = *_level.Scope;
     _level.Recorder = scope.Create<ReplayRecorder>(screen->Image(), *_coloring);
     _level.Tools = scope.Create<BoosterToolFactory>()->CreateBoosters(*_level.Def, *screen, *_coloring);
-    for (const auto& [tool, item] : _level.Tools)
+    for (const auto& [tool, item] : _level.Tools) {
         tool->ScreenEffect->OnChange.Subscribe(this, &CoreGameplayController::UpdateScreenEffect);
+        tool->OnBoosterSpent.Subscribe(this, &CoreGameplayController::SaveBoosterUse);
+    }
     UpdateScreenEffect();
     if (const Ref<PixelBrushTool> brush = GetBrushTool()) {
         brush->OnActiveChanged.Subscribe(this, &CoreGameplayController::UpdateBrushLock);
@@ -155,8 +157,10 @@ Task<> CoreGameplayController::DisposeAsync() {
         mechanic->OnGameFailure.UnsubscribeAll(this);
         mechanic->Dispose();
     }
-    for (const auto& [tool, item] : _level.Tools)
+    for (const auto& [tool, item] : _level.Tools) {
         tool->ScreenEffect->OnChange.UnsubscribeAll(this);
+        tool->OnBoosterSpent.UnsubscribeAll(this);
+    }
     for (const Ref<ImagePaintFeature>& feature : std::exchange(_level.Features, {}))
         feature->Dispose();
 
@@ -294,6 +298,12 @@ Task<> CoreGameplayController::Autosave(CancellationToken stop) {
 
 void CoreGameplayController::SaveChanges() {
     if (_isActive && !_level.IsOver && PixelImageView()->CheckStateChanged(_level.SavedStateHash))
+        SaveColoringProgress();
+}
+
+/// Unconditionally: a charge that starts changes the tools' data before it changes any cell.
+void CoreGameplayController::SaveBoosterUse() {
+    if (_isActive && !_level.IsOver)
         SaveColoringProgress();
 }
 

@@ -85,6 +85,8 @@ private:
 
     Task<> Autosave(CancellationToken stop);
     void SaveChanges();
+    /// The picture with a booster's use, before the stored state holds its spending.
+    void SaveBoosterUse();
     void SaveColoringProgress();
 
     Task<bool> FlyToFirstCell(CancellationToken token);

@@ -46,6 +46,7 @@ bool BaseTool::TryUse() {
         SetEnabled(false, true);
         return false;
     }
+    RecordUse();
     if (!IsFree())
         SpendBooster();
     return true;
@@ -58,6 +59,8 @@ void BaseTool::SpendBooster() {
     else
         Model->Add(-1, info);
     AnalyticsCoreCollector::RegisterBoosterSpent(*Model->Def(), 1);
+    // The picture first: a kill between the two writes leaves a use unpaid rather than a booster paid for nothing.
+    OnBoosterSpent.Raise();
     _gameState->Save(false);
 }
 

@@ -42,10 +42,13 @@ protected:
     virtual bool IsAvailableInternal() const;
     /// With a task, the stock changes only once it has given the context of the spending.
     virtual std::optional<Task<std::string>> GetAnalyticsContextAsync() { return std::nullopt; }
+    /// Puts a use that TryUse allows into the picture, paid or free: its counter, and what a use that lasts still has
+    /// to do. It comes before the spending, so that the progress written with it holds the use.
+    virtual void RecordUse() {}
 
     /// For the start of OnEnabled. With nothing to spend it offers the booster for sale and switches the tool off.
     bool CanEnable();
-    /// For the start of a use. It spends a booster, or switches the tool off.
+    /// For the start of a use. It records the use and spends a booster, or switches the tool off.
     bool TryUse();
     void SetScreenEffect(float value) { ScreenEffect->SetValue(Clamp01(value)); }
 

@@ -129,9 +129,15 @@ bool PixelBrushTool::TryStartCharge() {
     if (!TryUse())
         return false;
     SetActive(true);
-    ++_image->CurrentData()->BrushesSpent;
     GameEvents::Register(GameEventType::BrushActivated);
     return true;
+}
+
+/// The whole charge, before its first cell: saved with the spending, it comes back whole after a kill that took the
+/// cells painted since.
+void PixelBrushTool::RecordUse() {
+    ++_image->CurrentData()->BrushesSpent;
+    _toolsData->Brush.PixelsLeft = _pixelsLeft;
 }
 
 void PixelBrushTool::CheckBrushDone() {

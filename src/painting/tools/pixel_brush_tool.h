@@ -38,6 +38,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     bool IsAvailableInternal() const override;
+    void RecordUse() override;
     std::optional<Task<std::string>> GetAnalyticsContextAsync() override { return CountPaintedCells(); }
     Task<std::string> CountPaintedCells();
 

@@ -72,7 +72,6 @@ PaintEventResult PixelSearchTool::OnPaintEvent(std::span<const int> pixelsId, co
 
     StartedSearch.Raise();
     _isActive = true;
-    ++_image->CurrentData()->MagnifiersSpent;
     GameEvents::Register(GameEventType::SearchActivated);
     AnalyticsCoreCollector::IncreaseStat(AnalyticsCoreNames::PixelsColoredSearch);
     _placement->TutorialToolOverlay()->Hide();
@@ -87,6 +86,10 @@ PaintEventResult PixelSearchTool::OnPaintEvent(std::span<const int> pixelsId, co
             .SetDelay(std::max(flyOutDuration + _def->FocusOnDuration - _def->ScreenEffectHideDuration, 0.0f))
             .OnComplete(this, [this] { SetEnabled(false, true); });
     return PaintEventResult::Break;
+}
+
+void PixelSearchTool::RecordUse() {
+    ++_image->CurrentData()->MagnifiersSpent;
 }
 
 PixelList PixelSearchTool::FindCandidates() const {

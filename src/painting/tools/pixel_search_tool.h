@@ -40,6 +40,7 @@ private:
     void Setup() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void RecordUse() override;
 
     PaintEventResult OnPaintEvent(std::span<const int> pixelsId, const Ref<PointerEventData>& event);
     PixelList FindCandidates() const;

@@ -36,6 +36,9 @@ public:
     const Ref<Property<float>> ScreenEffect = New<Property<float>>();
     Event<Ref<ITool>> IsEnabledChanged;
     Event<Ref<ITool>> OnReleased;
+    /// A booster has just been taken from the stock, and its use is in the picture; the stored state does not hold the
+    /// spending yet. The picture's progress is written here, so that a spent booster is never without its use.
+    Event<> OnBoosterSpent;
 };
 
 class InvalidBuffTypeException : public std::logic_error {

@@ -137,6 +137,25 @@ std::string CloudStateSaver::BackUpLocalState() {
     return fmt::format("{}.{}", StorageNamespace, key);
 }
 
+Task<std::optional<CloudStateSaver::UserProfile>> CloudStateSaver::LoadOwnCopy() {
+    if (!_identity.Id)
+        co_return std::nullopt;
+    const SaveServerAnswer answer = co_await _server->SendLoadRequest(_identity);
+    if (answer.Status != CloudSaveStatus::Loaded || answer.Id != _identity.Id || !IsJsonObject(answer.State)) {
+        Log::Trace(
+            fmt::format("[StateSaver] The server has no copy of this player to go on from: status={}, message={}",
+                        answer.Status ? EnumName(*answer.Status) : "none", answer.Message));
+        co_return std::nullopt;
+    }
+    co_return UserProfile{answer.Id, answer.State, answer.Timestamp};
+}
+
+void CloudStateSaver::TakeOwnCopy(const UserProfile& profile) {
+    Adopt(profile);
+    _status = StateSaverStatus::Regular;
+    _isSyncDue = false;
+}
+
 int64_t CloudStateSaver::CloudSaveTime() const {
     return TryParse<int64_t>(_storage->GetString(CloudSaveTimeKey).value_or("")).value_or(-1);
 }

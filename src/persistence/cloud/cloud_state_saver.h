@@ -14,6 +14,13 @@ class IKeyValueStorage;
 /// Uploads and synchronisations take turns; the local copy never waits for either.
 class CloudStateSaver final : public virtual Object {
 public:
+    /// A progress as the server has it.
+    struct UserProfile {
+        std::optional<std::string> Id;
+        std::string State;
+        int64_t Timestamp = 0;
+    };
+
     explicit CloudStateSaver(Ref<SaveServerClient> server) : _server(std::move(server)) {}
 
     const UserIdentifier& Identity() const { return _identity; }
@@ -34,6 +41,11 @@ public:
     /// For the rest of this run, only the player's choice in a conflict is uploaded.
     void SuspendUploads() { _areUploadsSuspended = true; }
     bool AreUploadsSuspended() const { return _areUploadsSuspended; }
+    /// For a local copy that cannot be read: this player's copy on the server. None when the server gives no answer,
+    /// knows this player by another id or holds no JSON object. Changes nothing.
+    Task<std::optional<UserProfile>> LoadOwnCopy();
+    /// Makes that copy the local one, with nothing unsent, as if it had just been downloaded and loaded.
+    void TakeOwnCopy(const UserProfile& profile);
 
     StateSaverStatus GetStatus() const { return _status; }
     void MarkAsReloaded();
@@ -47,13 +59,6 @@ public:
     Task<bool> ConfirmPatches();
 
 private:
-    /// A progress as the server has it.
-    struct UserProfile {
-        std::optional<std::string> Id;
-        std::string State;
-        int64_t Timestamp = 0;
-    };
-
     void Setup() override;
     void SetId(std::optional<std::string> id);
     void StoreIdentity();

@@ -75,12 +75,15 @@ struct Database::Connection {
 Database::Database(const std::filesystem::path& path) : _connection(std::make_unique<Connection>()) {
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path());
-    // A file in write-ahead mode is given its header as it is first opened, so an empty one beside a journal has lost
-    // its pages. SQLite would take it for a new database and throw the journal, and all that is in it, away.
-    if (const uintmax_t journal = TryFileSize(path.string() + "-wal").value_or(0);
-        journal > 0 && TryFileSize(path) == 0u)
-        throw DamagedDatabaseError(
-            fmt::format("{}: the file is empty while its journal holds {} bytes", path.string(), journal));
+    // A file in write-ahead mode is given its header as it is first opened, so a missing or empty one beside a journal
+    // has lost its pages. SQLite would take it for a new database and throw the journal, and all that is in it, away.
+    if (const uintmax_t journal = TryFileSize(path.string() + "-wal").value_or(0); journal > 0) {
+        std::error_code error;
+        const bool isMissing = !std::filesystem::exists(path, error) && !error;
+        if (isMissing || TryFileSize(path) == 0u)
+            throw DamagedDatabaseError(fmt::format("{}: the file is {} while its journal holds {} bytes", path.string(),
+                                                   isMissing ? "missing" : "empty", journal));
+    }
     _connection->Name = path.string();
     _connection->Check(sqlite3_open(path.c_str(), &_connection->Handle));
     sqlite3_busy_timeout(_connection->Handle, BusyTimeoutMilliseconds);

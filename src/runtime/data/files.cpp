@@ -126,10 +126,15 @@ void AppendToFile(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path MoveAside(const fs::path& path) {
+    static constexpr const char* Suffixes[] = {"-wal", "-shm", ""};
+    // An earlier casualty may be a journal alone, so a name is free only when no part of it is taken.
+    const auto isTaken = [](const std::string& name) {
+        return std::ranges::any_of(Suffixes, [&](const char* suffix) { return fs::exists(name + suffix); });
+    };
     std::string aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
+    for (int number = 2; isTaken(aside); ++number)
         aside = fmt::format("{}.damaged{}", path.string(), number);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : Suffixes) {
         if (fs::exists(path.string() + suffix))
             fs::rename(path.string() + suffix, aside + suffix);
     }

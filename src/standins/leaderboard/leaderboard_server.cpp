@@ -52,6 +52,8 @@ constexpr std::string_view Schema[] = {
     "score INTEGER NOT NULL, meta TEXT NOT NULL, received_ms INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS deletions (board TEXT NOT NULL, player TEXT NOT NULL, time INTEGER NOT NULL, "
     "PRIMARY KEY (board, player))",
+    "CREATE TABLE IF NOT EXISTS spent (signature TEXT PRIMARY KEY, board TEXT NOT NULL, player TEXT NOT NULL, "
+    "received_ms INTEGER NOT NULL)",
 };
 
 /// A file made before a column was kept gets it, empty for the rows it holds: the statistic "Time" of each player's
@@ -233,12 +235,19 @@ struct LeaderboardServer::Call {
         return left ? std::optional(left->at(0).AsInt64()) : std::nullopt;
     }
 
-    /// Refuses a report that any board has taken, and one whose signed time is not later than that of the player's
-    /// last one on this board, or than their last deletion there, so that a report sent again, or an older one, changes
-    /// nothing, and one held back while the player left does not bring them back.
-    void CheckNew(int season, const std::string& player) const {
+    /// Refuses a report whose signature any board has checked before, whatever it answered then, so that a report
+    /// sent again changes nothing, under any nickname or subscription, in any season.
+    void CheckUnseen() const {
         if (Data->QueryRow("SELECT 1 FROM reports WHERE signature = ?", {Required("key")}))
             throw Refusal(409, "The report was taken before");
+        if (Data->QueryRow("SELECT 1 FROM spent WHERE signature = ?", {Required("key")}))
+            throw Refusal(409, "The report was answered before");
+    }
+
+    /// Refuses a report whose signed time is not later than that of the player's last one on this board, or than
+    /// their last deletion there, so that an older one changes nothing, and one held back while the player left does
+    /// not bring them back.
+    void CheckNew(int season, const std::string& player) const {
         const int64_t time = Meta->At("Time").AsInt64();
         const std::optional<SqlRow> stored = Data->QueryRow(
             "SELECT report_time FROM entries WHERE board = ? AND season = ? AND player = ?", {Board, season, player});
@@ -288,6 +297,7 @@ struct LeaderboardServer::Call {
         }
         if (!EqualsInConstantTime(ToBase64(HmacSha1(key, payload)), Required("key")))
             throw Refusal(403, "The signature does not match the statistics");
+        IsSigned = true;
         if (meta.At("RawScore").AsInt() < 0)
             throw Refusal(400, "The statistic \"RawScore\" is negative");
         return meta;
@@ -331,6 +341,8 @@ struct LeaderboardServer::Call {
     const ServerRequest& Request;
     Database* Data = nullptr;
     std::optional<Json> Meta;
+    /// Whether the report's signature matched: from then on it is spent, whatever the answer.
+    mutable bool IsSigned = false;
     std::optional<bool> Subscription;
     mutable std::optional<Table> Users;
 };
@@ -428,30 +440,54 @@ HttpResponse LeaderboardServer::Answer(std::string_view boardPath, std::string_v
     const auto handler = Handlers[std::ranges::find(Endpoints, endpoint) - std::begin(Endpoints)];
 
     Call call{.Board = boardPath, .Request = request};
+    std::optional<HttpResponse> refused;
+    const bool isReport = endpoint == "/registration" || endpoint == "/save";
     try {
         call.CheckText();
-        if (endpoint == "/registration" || endpoint == "/save")
+        if (isReport)
             call.Check(_settings.Key);
         else if (endpoint == "/delete")
             call.CheckDeletion(_settings.Key);
     } catch (const Refusal& refusal) {
-        return JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
+        refused = JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
+        // Neither the nickname nor the user data is signed: a report refused for its text is spent all the same when
+        // its signature matches, or it could come again with another.
+        if (isReport && !call.IsSigned) {
+            try {
+                call.Check(_settings.Key);
+            } catch (const Refusal&) {
+            }
+        }
     }
 
     Json answer;
     {
         const std::lock_guard lock(_mutex);
-        try {
-            OpenAfresh();
-            call.Data = _database.get();
-            _database->Transaction([&] { answer = (this->*handler)(call); });
-        } catch (const Refusal& refusal) {
-            _players.clear(); // The transaction is undone, and what it remembered with it.
-            return JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
-        } catch (const std::exception& error) {
-            _players.clear();
-            return JsonResponse(500, Refused(Status::Error, error.what()));
+        if (!refused) {
+            try {
+                OpenAfresh();
+                call.Data = _database.get();
+                _database->Transaction([&] {
+                    if (call.IsSigned)
+                        call.CheckUnseen();
+                    answer = (this->*handler)(call);
+                });
+            } catch (const Refusal& refusal) {
+                _players.clear(); // The transaction is undone, and what it remembered with it.
+                refused = JsonResponse(refusal.HttpStatus, Refused(Status::Error, refusal.what()));
+            } catch (const std::exception& error) {
+                _players.clear();
+                refused = JsonResponse(500, Refused(Status::Error, error.what()));
+            }
         }
+        const bool isTaken = !refused && (answer.At("status").AsInt() == static_cast<int>(Status::Registered) ||
+                                          answer.At("status").AsInt() == static_cast<int>(Status::Saved));
+        if (call.IsSigned && !isTaken) {
+            if (std::optional<HttpResponse> failed = Spend(call))
+                return std::move(*failed);
+        }
+        if (refused)
+            return std::move(*refused);
     }
     if (call.Users && !call.Users->HasBots)
         call.Users->Rows = WithBots(std::move(call.Users->Rows), call.Users->Room, false, request.Now);
@@ -496,6 +532,18 @@ void LeaderboardServer::OpenAfresh() {
                                    _settings.Database.string(), error.what(), MoveAside(_settings.Database).string()));
         OpenFile();
     }
+}
+
+std::optional<HttpResponse> LeaderboardServer::Spend(const Call& call) {
+    try {
+        OpenAfresh();
+        _database->Execute("INSERT OR IGNORE INTO spent VALUES (?, ?, ?, ?)",
+                           {call.Required("key"), call.Board, call.Player(), MillisecondsOf(call.Request.Now)});
+    } catch (const std::exception& error) {
+        // Not kept, the report could be taken later: the answer says that the file failed, as it did.
+        return JsonResponse(500, Refused(Status::Error, error.what()));
+    }
+    return std::nullopt;
 }
 
 Json LeaderboardServer::Register(const Call& call) {

@@ -109,6 +109,9 @@ private:
     /// Where the player's last closed season sends them; the lowest league for a newcomer.
     int LeagueOf(const Call& call, const std::string& player, int season);
     void Record(const Call& call, std::string_view kind, const Room& room, int rawScore, int score);
+    /// Keeps the signature of a checked report that was not taken, so that no board takes it later. The caller holds
+    /// _mutex; the answer is a 500 when the file cannot keep it.
+    std::optional<HttpResponse> Spend(const Call& call);
     /// The fault this request meets, after holding it while the server hangs.
     LeaderboardFault MeetFault();
 

@@ -1,11 +1,14 @@
 #include "standins/leaderboard/leaderboard_settings.h"
 
+#include <limits>
+
 #include <openssl/rand.h>
 
 #include <fmt/format.h>
 
 #include "engine/game.h"
 #include "runtime/data/files.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/text/text.h"
 #include "standins/server/local_server.h"
 
@@ -25,13 +28,26 @@ std::string NewKey() {
     return key;
 }
 
-std::vector<int> Zones(const Json& json, std::string_view name) {
-    std::vector<int> zones;
-    for (const Json& zone : json.AsArray())
-        zones.push_back(zone.AsInt());
-    if (zones.empty())
-        throw JsonError(fmt::format("Leaderboard.{} names no league", name));
-    return zones;
+/// The seasons' limits: a season lasts a second to a year and a day, and starts where the game's 32-bit clock of
+/// seconds can name it.
+constexpr int64_t LongestSeason = 366 * 24 * 60 * 60;
+constexpr int64_t LatestSeasonStart = std::numeric_limits<int32_t>::max();
+/// A room's answer lists every place, bots too.
+constexpr int64_t LargestRoom = 1000;
+
+/// One whole number of places a league, lowest league first.
+void ReadZones(JsonSettings& board, std::string_view name, std::vector<int>& zones) {
+    board.Read(name, [&](const Json& json) {
+        std::vector<int> read;
+        for (const Json& zone : json.AsArray()) {
+            if (!zone.IsInteger() || zone.AsInt64() < 0 || zone.AsInt64() > LargestRoom)
+                throw JsonError(fmt::format("expected places from 0 to {}, found {}", LargestRoom, zone.Dump()));
+            read.push_back(zone.AsInt());
+        }
+        if (read.empty())
+            throw JsonError("names no league");
+        zones = std::move(read);
+    });
 }
 
 } // namespace
@@ -43,46 +59,47 @@ LeaderboardSettings LeaderboardSettings::OfGame() {
 
 LeaderboardSettings LeaderboardSettings::Of(const Json& config, const std::filesystem::path& dataFolder) {
     LeaderboardSettings settings;
-    const Json* file = config.Find("LeaderboardDatabase");
-    settings.Database = dataFolder / (file ? file->AsText() : "leaderboard.db");
-    settings.Key = SecretKey(config, dataFolder);
+    JsonSettings top(config);
+    std::string file = "leaderboard.db";
+    top.Text("LeaderboardDatabase", file);
+    settings.Database = dataFolder / file;
 
-    const Json* board = config.Find("Leaderboard");
-    if (!board || board->IsNull())
-        return settings;
-    if (const Json* start = board->Find("SeasonStart")) {
-        const std::optional<DateTime> parsed = DateTime::TryParseIso(start->AsText());
+    JsonSettings board(config, "Leaderboard");
+    board.Read("SeasonStart", [&](const Json& start) {
+        const std::optional<DateTime> parsed = DateTime::TryParseIso(start.AsText());
         if (!parsed)
-            throw JsonError(fmt::format("Leaderboard.SeasonStart is no date: {}", start->AsText()));
+            throw JsonError(fmt::format("expected a date, found \"{}\"", start.AsText()));
+        if (*parsed < DateTime::UnixEpoch() || parsed->ToUnixSeconds() > LatestSeasonStart)
+            throw JsonError(fmt::format("expected a date from 1970 to {}, found {}",
+                                        DateTime::FromUnixSeconds(LatestSeasonStart).ToIso(), start.AsText()));
         settings.SeasonStart = *parsed;
-    }
-    if (const Json* seconds = board->Find("SeasonSeconds"))
-        settings.SeasonSeconds = seconds->AsInt64();
-    if (const Json* size = board->Find("RoomSize"))
-        settings.RoomSize = size->AsInt();
-    if (const Json* ratio = board->Find("RawScoreRatio"))
-        settings.RawScoreRatio = ratio->AsFloat();
-    if (const Json* zones = board->Find("PromotionZones"))
-        settings.PromotionZones = Zones(*zones, "PromotionZones");
-    if (const Json* zones = board->Find("DemotionZones"))
-        settings.DemotionZones = Zones(*zones, "DemotionZones");
-    if (const Json* bytes = board->Find("MaxRequestBytes"))
-        settings.MaxRequestBytes = static_cast<size_t>(bytes->AsInt());
-
-    if (settings.SeasonSeconds < 1 || settings.RoomSize < 1 || !(settings.RawScoreRatio > 0))
-        throw JsonError(
-            "Leaderboard needs a season of a second or more, a room of a place or more and a ratio above 0");
+    });
+    board.WholeNumber("SeasonSeconds", settings.SeasonSeconds, 1, LongestSeason);
+    board.WholeNumber("RoomSize", settings.RoomSize, 1, LargestRoom);
+    double ratio = settings.RawScoreRatio;
+    board.Number("RawScoreRatio", ratio, 0, std::numeric_limits<float>::max());
+    settings.RawScoreRatio = static_cast<float>(ratio);
+    ReadZones(board, "PromotionZones", settings.PromotionZones);
+    ReadZones(board, "DemotionZones", settings.DemotionZones);
+    board.WholeNumber("MaxRequestBytes", settings.MaxRequestBytes, 1, std::numeric_limits<int32_t>::max());
+    board.RefuseOthers();
     if (settings.PromotionZones.size() != settings.DemotionZones.size())
-        throw JsonError("Leaderboard.PromotionZones and DemotionZones must name as many leagues");
+        board.Refuse("DemotionZones", "must name as many leagues as PromotionZones");
+    // Last, so that settings refused above make no key file.
+    settings.Key = SecretKey(config, dataFolder);
     return settings;
 }
 
 std::string LeaderboardSettings::SecretKey(const Json& config, const std::filesystem::path& dataFolder) {
-    if (const Json* configured = config.Find("LeaguesSecretKey"); configured && !configured->IsNull()) {
-        if (configured->AsText().size() != KeyLength)
-            throw JsonError(fmt::format("LeaguesSecretKey must be {} characters long", KeyLength));
-        return configured->AsText();
-    }
+    std::string configured;
+    JsonSettings(config).Read("LeaguesSecretKey", [&](const Json& key) {
+        if (key.AsText().size() != KeyLength)
+            throw JsonError(
+                fmt::format("expected a text of {} characters, found one of {}", KeyLength, key.AsText().size()));
+        configured = key.AsText();
+    });
+    if (!configured.empty())
+        return configured;
     const std::filesystem::path file = dataFolder / KeyFile;
     std::string key = Trim(TryReadFile(file).value_or(""));
     if (key.size() != KeyLength) {

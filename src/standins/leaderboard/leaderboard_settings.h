@@ -34,7 +34,8 @@ struct LeaderboardSettings {
     /// The settings of the running game: "LeaderboardDatabase" (from the data folder unless absolute), the key of
     /// LeaguesSecretKey, and the members of the object "Leaderboard".
     static LeaderboardSettings OfGame();
-    /// The same from a configuration object and a data folder, for a server that runs outside the game.
+    /// The same from a configuration object and a data folder, for a server that runs outside the game. A member
+    /// that is of the wrong kind, outside its range, or no setting at all is refused with a JsonError that names it.
     static LeaderboardSettings Of(const Json& config, const std::filesystem::path& dataFolder);
 
     /// The signing key that the game and the server share: the setting "LeaguesSecretKey" or else 20 letters and

@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/data/json_settings.h"
 #include "runtime/text/text.h"
 #include "runtime/values/numbers.h"
 
@@ -35,6 +36,9 @@ constexpr size_t BytesPerTurn = 256 * 1024;
 /// After its answer a connection reads and drops what its client still sends, for this long at most, so that the
 /// client sees the answer rather than a reset.
 constexpr auto LingerTime = std::chrono::seconds(1);
+/// The settings' limits: each worker is a thread, and a request that takes an hour to come is not coming.
+constexpr int64_t MostWorkers = 256;
+constexpr double LongestRequestSeconds = 60 * 60;
 
 std::string_view ReasonOf(int status) {
     switch (status) {
@@ -190,26 +194,15 @@ std::string ServerRequest::Field(std::string_view name) const {
 
 HttpListenerSettings HttpListenerSettings::Of(const Json& config) {
     HttpListenerSettings settings;
-    const Json* server = config.Find("HttpServer");
-    if (!server || server->IsNull())
-        return settings;
-    const auto count = [&](std::string_view name, size_t& value) {
-        if (const Json* member = server->Find(name)) {
-            if (!member->IsInteger() || member->AsInt64() < 1)
-                throw JsonError(fmt::format("HttpServer.{} must be a whole number above 0", name));
-            value = static_cast<size_t>(member->AsInt64());
-        }
-    };
-    count("Workers", settings.Workers);
-    count("MaxConnections", settings.MaxConnections);
-    count("MaxConnectionsPerAddress", settings.MaxConnectionsPerAddress);
-    count("MaxHeaderBytes", settings.MaxHeaderBytes);
-    count("MaxBodyBytes", settings.MaxBodyBytes);
-    if (const Json* seconds = server->Find("RequestSeconds")) {
-        if (!seconds->IsNumber() || !(seconds->AsDouble() > 0))
-            throw JsonError("HttpServer.RequestSeconds must be a number above 0");
-        settings.RequestSeconds = seconds->AsDouble();
-    }
+    JsonSettings server(config, "HttpServer");
+    constexpr auto Unbounded = std::numeric_limits<int64_t>::max();
+    server.WholeNumber("Workers", settings.Workers, 1, MostWorkers);
+    server.WholeNumber("MaxConnections", settings.MaxConnections, 1, Unbounded);
+    server.WholeNumber("MaxConnectionsPerAddress", settings.MaxConnectionsPerAddress, 1, Unbounded);
+    server.WholeNumber("MaxHeaderBytes", settings.MaxHeaderBytes, 1, Unbounded);
+    server.WholeNumber("MaxBodyBytes", settings.MaxBodyBytes, 1, Unbounded);
+    server.Number("RequestSeconds", settings.RequestSeconds, 0, LongestRequestSeconds);
+    server.RefuseOthers();
     return settings;
 }
 

@@ -33,6 +33,8 @@ struct ServerRequest {
 
 /// How a server takes its requests: the object "HttpServer" of the configuration.
 struct HttpListenerSettings {
+    /// Throws a JsonError that names the member that is no whole number (a number for RequestSeconds) in its range:
+    /// 1 to 256 workers, at most an hour for a request, at least 1 of every other.
     static HttpListenerSettings Of(const Json& config);
 
     /// The threads that answer; one more reads and writes every connection, so a slow client holds none of them.

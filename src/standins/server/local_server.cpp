@@ -32,6 +32,7 @@ struct Route {
 
 class LocalServer::Listener final : public std::enable_shared_from_this<Listener> {
 public:
+    explicit Listener(HttpListenerSettings settings) : _settings(settings) {}
     ~Listener() { Stop(); }
 
     void Add(Route route) {
@@ -42,8 +43,7 @@ public:
     int Port() {
         if (!_listener) {
             _listener = std::make_unique<HttpListener>(
-                Host, 0, HttpListenerSettings::Of(Game::Current().Options().Config),
-                [this](ServerRequest request) { return Serve(std::move(request)); },
+                Host, 0, _settings, [this](ServerRequest request) { return Serve(std::move(request)); },
                 [this](const ServerRequest& request) {
                     const Route* route = RouteOf(request);
                     return route ? route->MaxBodyBytes : std::numeric_limits<size_t>::max();
@@ -94,6 +94,7 @@ private:
         return nullptr;
     }
 
+    const HttpListenerSettings _settings;
     const std::shared_ptr<const Clock> _clock = Game::Current().Options().DeviceClock;
     std::mutex _mutex;
     /// The latest first; a route never moves once it is in.
@@ -101,7 +102,9 @@ private:
     std::unique_ptr<HttpListener> _listener;
 };
 
-LocalServer::LocalServer() : _listener(std::make_shared<Listener>()) {
+// The settings are read before the server first listens, so that a wrong one stops the start and names itself.
+LocalServer::LocalServer()
+    : _listener(std::make_shared<Listener>(HttpListenerSettings::Of(Game::Current().Options().Config))) {
     AddRoute(HttpMethod::Get, TimePath, [](const ServerRequest&) { return HttpResponse(); });
 }
 

@@ -1,5 +1,6 @@
 #include "adventures/windows/adventure_event_windows.h"
 
+#include "adventures/adventure_cheats.h"
 #include "adventures/controller/adventure_controller.h"
 #include "adventures/events/adventure_event_commands.h"
 #include "adventures/windows/adventure_windows.h"
@@ -150,6 +151,31 @@ TEST_F(AdventureEventWindowsTest, AnAdventureFinishedAfterItsTimeRanOutEndsItsEv
     EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<RewardWindow>());
     EXPECT_EQ(Gold()->Amount(), gold + 500);
     EXPECT_TRUE(Resolve<AdventuresData>()->CompletedAdventures.Contains("FoggyRavine_1"));
+}
+
+TEST_F(AdventureEventWindowsTest, TheMenusFinishEndsTheCurrentAdventureAndItsEventAndPaysTheCompletionRewardAgain) {
+    const Ref<FinishCurrentAdventureCheat> finish = RootContainer().Create<FinishCurrentAdventureCheat>();
+    // With no adventure current the entry shows locked, and a tap shows nothing and ends nothing.
+    EXPECT_TRUE(finish->IsLocked());
+    finish->Execute();
+    RunFrames(2);
+    EXPECT_FALSE(Resolve<WindowManager>()->GetWindow<AdventureFinishWindow>());
+    EXPECT_TRUE(Event());
+
+    // Once the player has entered it, and even with its reward paid, the tap plays the whole end for the tester: the
+    // epilogue, the big gift, then the event and the adventure completed.
+    Resolve<AdventureController>()->InitAdventure("FoggyRavine_1");
+    Ravine()->IsRewardAcquired = true;
+    EXPECT_FALSE(finish->IsLocked());
+    const int gold = Gold()->Amount();
+    finish->Execute();
+    UntilShown<AdventureFinishWindow>()->OnContinueButtonClick();
+    EXPECT_EQ(TakeGift()->GiftIcon, "BigGift");
+    RunUntil([] { return !Event(); });
+    EXPECT_EQ(Gold()->Amount(), gold + 500);
+    EXPECT_THAT(Resolve<EventsData>()->CompletedEvents, testing::ElementsAre("RavineEvent"));
+    EXPECT_TRUE(Resolve<AdventuresData>()->CompletedAdventures.Contains("FoggyRavine_1"));
+    EXPECT_FALSE(Widget()->IsEnabledProperty->GetValue());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "catalogue/pictures/level_data.h"
 
 #include "catalogue/formats/dynamic_texture.h"
+#include "catalogue/formats/painting_file.h"
 #include "runtime/data/files.h"
 #include "runtime/types/serializer.h"
 #include "support/pictures.h"
@@ -126,11 +127,15 @@ TEST_F(LevelDataTest, DamagedProgressIsMovedAsideWithAMessageAndThePictureStarts
     wide->SaveToDisk();
     const std::string sound = ReadFile(Path);
     std::string misspelt = sound;
-    misspelt.replace(misspelt.rfind("Position"), 8, "Powition"); // the second cell's, which then reads as (0, 0)
-    const std::pair<std::string, Vector2Int> unfitting[] = {{misspelt, {2, 1}}, {sound, {3, 3}}, {sound, {1, 2}}};
+    misspelt.replace(misspelt.find("Position"), 8, "Powition");
+    misspelt.replace(misspelt.rfind("Position"), 8, "Powition");
+    // No cell whole, or the cells of a picture of another size.
+    const std::pair<std::string, Vector2Int> unfitting[] = {{misspelt, {2, 1}}, {sound, {3, 3}}};
     for (const auto& [text, size] : unfitting) {
         WriteFileAtomically(Path, text);
         const auto level = Restored(size);
+        level->Restore({.Id = "a", .SavedPixelsCount = 2});
+        EXPECT_EQ(level->SavedPixelsCount, 0) << "the file's cells, not the state's figure";
         EXPECT_EQ(level->ProgressPercents(), 0) << "a list or popup shows what opening the picture will keep";
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("do not fit"), HasSubstr("moved to " + aside.string()))));
         EXPECT_TRUE(level->Texture());
@@ -142,6 +147,58 @@ TEST_F(LevelDataTest, DamagedProgressIsMovedAsideWithAMessageAndThePictureStarts
         EXPECT_TRUE(ReadFile(aside) == text) << "the next save writes a new file beside it";
         remove(aside);
     }
+}
+
+TEST_F(LevelDataTest, OnlyTheDamagedCellsOfAProgressFileAreLost) {
+    // Three cells by two, the last empty; four of the other five are painted.
+    CellImage image = CellImage::Filled(3, 2, {200, 40, 40, 255});
+    image.At(2, 1) = CellImage::Empty;
+    const std::string file = BinaryPaintingSerializer::TrySerialize({}, image).value();
+    const auto picture = [&] { return New<LevelData>(0, TestPictures::Def("a"), file); };
+    const auto painted = picture();
+    painted->Pixels = TestPictures::Cells({3, 2}, 4);
+    painted->Pixels[5] = PixelSave();
+    painted->ProgressState = ProgressStateType::InProgress;
+    painted->Progress = 0.8f;
+    painted->SaveToDisk();
+    const std::string sound = ReadFile(Path);
+    const std::string third = R"({"Id":2,"StepIdx":2,"Position":{"x":2,"y":0},"ColorId":1,"IsPainted":true})";
+    ASSERT_THAT(sound, HasSubstr(third));
+
+    const std::filesystem::path aside = Path.string() + ".damaged";
+    for (const char* damaged : {R"({"Id":2,"StepIdx":2,"Powition":{"x":2,"y":0},"ColorId":1,"IsPainted":true})",
+                                R"({"Id":2,"StepIdx":2,"Position":{"x":5000,"y":0},"ColorId":1,"IsPainted":true})",
+                                R"({"Id":2,"StepIdx":2,"Position":{"x":2},"ColorId":1,"IsPainted":true})",
+                                R"({"Id":2,"StepIdx":2,"Position":null,"ColorId":1,"IsPainted":true})",
+                                R"({"Id":2,"StepIdx":2,"Position":[2,0],"ColorId":1,"IsPainted":"yes"})", "7"})
+        for (const bool shown : {false, true}) { // restored before the picture is decoded, as at a start, or after
+            std::string text = sound;
+            text.replace(text.find(third), third.size(), damaged);
+            WriteFileAtomically(Path, text);
+            const auto level = picture();
+            if (shown)
+                ASSERT_TRUE(level->TryInitialize());
+            level->RestoreFromDisk();
+            level->Restore({.Id = "a", .SavedPixelsCount = 4});
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("1 saved cell does not fit"),
+                                                        HasSubstr("moved to " + aside.string()),
+                                                        HasSubstr("the picture keeps 4 of its 5 cells"))))
+                << damaged;
+            ASSERT_EQ(level->Pixels.size(), 6u) << damaged;
+            EXPECT_EQ(level->Pixels[2], (PixelSave{.Id = 2, .Position = {2, 0}})) << "unpainted, as the picture has it";
+            for (const int kept : {0, 1, 3, 4, 5})
+                EXPECT_EQ(level->Pixels[kept], painted->Pixels[kept]) << damaged;
+            EXPECT_EQ(level->SavedPixelsCount, 3) << "the state's figure is not the file's any more";
+            EXPECT_FLOAT_EQ(level->Progress, 0.6f);
+
+            EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(1, 0).r, 255);
+            EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(2, 0).r, 0);
+            EXPECT_TRUE(TakeErrors().empty());
+            level->SaveToDisk();
+            EXPECT_EQ(LevelOnDiskSave::Parse(ReadFile(Path)).Pixels, level->Pixels);
+            EXPECT_TRUE(ReadFile(aside) == text);
+            remove(aside);
+        }
 }
 
 TEST_F(LevelDataTest, AProgressFileThatMerelyCannotBeOpenedStaysWhereItIs) {

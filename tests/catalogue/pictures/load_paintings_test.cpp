@@ -49,22 +49,49 @@ TEST_F(LoadPaintingsTest, LoadsShippedPicturesAndOverlaidFilesOfEveryVersionUnde
     EXPECT_EQ(levels->Levels().size(), count);
 }
 
-TEST_F(LoadPaintingsTest, DamagedMetadataIsLeftOutAndADamagedTextureFailsWhenShown) {
+TEST_F(LoadPaintingsTest, APictureWhoseMetadataIsDamagedIsLeftOut) {
     const std::string whole = Gzip::Decompress(TestPictures::File({3, 2}));
     Write("empty", "");
     Write("noise", "not a painting");
     Write("cut", Gzip::Compress(whole.substr(0, 9)));
     Write("reward", TestPictures::File({1, 1}, {.Reward = R"({"$Type": "Nothing"})"}));
-    Write("torn", Gzip::Compress(whole.substr(0, whole.size() - 6)));
     const auto levels = Load();
     const auto errors = TakeErrors();
     for (const std::string id : {"empty", "noise", "cut", "reward"}) {
         EXPECT_FALSE(levels->GetLevel(id));
         EXPECT_THAT(errors, Contains(HasSubstr("Failed to deserialize level '" + id + "'")));
     }
+    EXPECT_THAT(errors, Contains(HasSubstr("Cannot read the metadata of Paintings/cut.bytes: ")));
+}
 
-    EXPECT_FALSE(levels->GetLevel("torn")->TryInitialize());
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to deserialize level with id 'torn'.")));
+TEST_F(LoadPaintingsTest, APictureWhoseTextureIsDamagedFailsWhenShownAndTheLogNamesItsFile) {
+    const std::string whole = Gzip::Decompress(TestPictures::File({3, 2}));
+    // The texture follows the version, the length of the metadata and the metadata; its size follows its marker.
+    const size_t texture = 6 + static_cast<uint8_t>(whole[2]) + (static_cast<uint8_t>(whole[3]) << 8);
+    const auto sized = [&](char width, char height) {
+        return Gzip::Compress(whole.substr(0, texture + 1) + width + '\0' + height + '\0' + whole.substr(texture + 5));
+    };
+    const std::pair<std::string, std::string> damaged[] = {
+        {"torn", Gzip::Compress(whole.substr(0, whole.size() - 6))},
+        {"noise", Gzip::Compress(whole.substr(0, texture) + "\x01\x9c\x03\x51\xffnoise")},
+        {"huge", Gzip::Compress(whole.substr(0, texture + 1) + "\xa0\x0f\xa0\x0f" + whole.substr(texture + 5))},
+        {"flat", sized(0, 0)},
+        {"bomb", Gzip::Compress(whole + std::string(size_t(32) << 20, '\0'))},
+    };
+    for (const auto& [id, bytes] : damaged)
+        Write(id, bytes);
+    const auto levels = Load();
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(levels->GetLevel("flat")->Def->Id, "flat");
+    EXPECT_TRUE(New<LevelData>(0, TestPictures::Def("whole"), sized(3, 2))->TryInitialize());
+
+    for (const auto& [id, bytes] : damaged) {
+        EXPECT_FALSE(levels->GetLevel(id)->TryInitialize());
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.front(),
+                    HasSubstr("Cannot read the texture of Paintings/" + id + ".bytes (level '" + id + "'): "));
+    }
     EXPECT_THROW(levels->GetLevel("torn")->Texture(), std::runtime_error);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Not initialized and no data for level 'torn'.")));
 }

@@ -64,20 +64,30 @@ TEST_F(StoredSettingsTest, EachDamagedFileIsMovedAsideWithAMessage) {
     }
 }
 
-TEST_F(StoredSettingsTest, AnEmptyFileIsMovedAsideWithTheJournalThatHoldsItsValues) {
+TEST_F(StoredSettingsTest, AJournalWhoseFileIsMissingOrEmptyIsMovedAsideWithIt) {
     const std::string journalFile = File.string() + "-wal";
-    StoredSettings::Current().SetString("state", "kept");
-    const std::string journal = ReadFile(journalFile); // While the game runs its changes are only in the journal.
-    Restart();
-    WriteFileAtomically(File, "");
-    WriteFileAtomically(journalFile, journal);
+    // Missing first: a casualty without its own file must still keep the next one off its name.
+    const std::tuple<std::string, std::string, std::string> damages[] = {
+        {"missing", ".damaged", ": the file is missing while its journal holds "},
+        {"empty", ".damaged2", ": the file is empty"},
+    };
+    for (const auto& [damage, suffix, message] : damages) {
+        SCOPED_TRACE(damage);
+        StoredSettings::Current().SetString("state", damage);
+        const std::string journal = ReadFile(journalFile); // While the game runs its changes are only in the journal.
+        Restart();
+        std::filesystem::remove(File);
+        if (damage == "empty")
+            WriteFileAtomically(File, "");
+        WriteFileAtomically(journalFile, journal);
 
-    EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(testing::AllOf(testing::HasSubstr(File.string() + ": the file is empty"),
-                                                    testing::HasSubstr("moved to " + File.string() + ".damaged"))));
-    EXPECT_EQ(ReadFile(File.string() + ".damaged").size(), 0u);
-    EXPECT_TRUE(ReadFile(File.string() + ".damaged-wal") == journal);
+        EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                      testing::AllOf(testing::HasSubstr(File.string() + message),
+                                                     testing::HasSubstr("moved to " + File.string() + suffix + ","))));
+        EXPECT_EQ(TryFileSize(File.string() + suffix), damage == "empty" ? std::optional<uintmax_t>(0) : std::nullopt);
+        EXPECT_TRUE(ReadFile(File.string() + suffix + "-wal") == journal);
+    }
 }
 
 TEST_F(StoredSettingsTest, AFileThatMerelyCannotBeOpenedStaysWhereItIs) {

@@ -5,6 +5,8 @@
 #include "painting/screen/pixel_screen.h"
 #include "painting/screen/toolbar.h"
 #include "painting/tools/pixel_brush_tool.h"
+#include "persistence/game_state_controller.h"
+#include "runtime/data/files.h"
 #include "support/painting_test.h"
 #include "support/playing_tutorial.h"
 #include "support/sent_events.h"
@@ -110,6 +112,68 @@ TEST_F(BoosterToolsTest, TheBrushFinishesThePictureOnceAndLeavesNoCharge) {
     EXPECT_EQ(Finishes().size(), 1u);
     EXPECT_FALSE(picture->GetToolsData()->Brush.IsToolEnabled());
     EXPECT_FALSE(Gameplay()->GetBrushTool()->IsActive());
+}
+
+TEST_F(BoosterToolsTest, ABoosterIsSavedAsSpentOnlyOnceItsUseIsInThePicturesFile) {
+    GiveBrush(1, 8);
+    Stock(BoosterType::Search)->SetAmount(1);
+    AddPlainPicture("plain", 24);
+    const Ref<LevelData> picture = Open("plain");
+    // At every save of the state, the boosters spent by it and the picture's file as it is on disk.
+    struct Saved {
+        int Brushes, Magnifiers;
+        LevelOnDiskSave File;
+    };
+    std::vector<Saved> saves;
+    Resolve<IGameStateController>()->SetEnabled(true);
+    Resolve<IGameStateController>()->BeforeSave.Subscribe(picture, [&] {
+        saves.push_back({1 - Stock(BoosterType::Brush)->Amount(), 1 - Stock(BoosterType::Search)->Amount(),
+                         LevelOnDiskSave::Parse(ReadFile(picture->ProgressFilePath()))});
+    });
+    LookAt({12, 12});
+    Click(BoosterType::Brush);
+    TapCell({12, 12});
+    ASSERT_EQ(View()->NumPaintedFragments(), 5);
+    PaintStroke({9, 15}, {15, 15});
+    ASSERT_TRUE(IsFingerSelected());
+    Click(BoosterType::Search);
+    TapCell(Placement()->GetFocusedPixelWorldPosition() + 20);
+    TapCell(Placement()->GetFocusedPixelWorldPosition() + 20);
+    RunSeconds(1.5);
+    ASSERT_EQ(Stock(BoosterType::Search)->Amount(), 0);
+
+    ASSERT_FALSE(saves.empty());
+    for (const auto& [brushes, magnifiers, file] : saves) {
+        EXPECT_LE(brushes, file.BrushesSpent);
+        EXPECT_LE(magnifiers, file.MagnifiersSpent);
+    }
+    const auto spending = std::ranges::find_if(saves, [](const Saved& save) { return save.Brushes > 0; });
+    ASSERT_NE(spending, saves.end());
+    EXPECT_EQ(spending->File.Tools.Brush.PixelsLeft, 8) << "the whole charge, before its first cell";
+}
+
+TEST_F(BoosterToolsTest, ACrashBeforeTheAutosaveGivesBackTheWholeChargeThatTheBoosterPaidFor) {
+    GiveBrush(1, 8);
+    AddPlainPicture("plain", 24);
+    Open("plain");
+    LookAt({12, 12});
+    Click(BoosterType::Brush);
+    TapCell({12, 12});
+    RunSeconds(0.5);
+
+    Restart();
+    GiveBrush(1, 8);
+    AddPlainPicture("plain", 24);
+    const Ref<LevelData> picture = Open("plain");
+    EXPECT_EQ(picture->BrushesSpent, 1);
+    EXPECT_EQ(View()->NumPaintedFragments(), 0) << "the cells after the charge's start were not saved";
+    ASSERT_TRUE(Gameplay()->GetBrushTool()->IsActive());
+    LookAt({12, 12});
+    TapCell({12, 12});
+    PaintStroke({9, 15}, {15, 15});
+    EXPECT_EQ(View()->NumPaintedFragments(), 8);
+    EXPECT_TRUE(IsFingerSelected());
+    EXPECT_EQ(Stock(BoosterType::Brush)->Amount(), 1) << "the charge was paid for before the crash";
 }
 
 TEST_F(BoosterToolsTest, TheMagnifierCyclesThroughTheCellsLeftAndIsFreeWhenThereIsNone) {

@@ -42,7 +42,7 @@ TEST(Database, ReportsDamageWhenOpening) {
     }
 }
 
-TEST(Database, RefusesAnEmptyFileBesideItsJournalAndTouchesNeither) {
+TEST(Database, RefusesAJournalWhoseFileIsEmptyOrMissingAndTouchesNeither) {
     const TempFolder folder;
     const auto path = folder / "test.db";
     const std::string journal = path.string() + "-wal";
@@ -53,15 +53,21 @@ TEST(Database, RefusesAnEmptyFileBesideItsJournalAndTouchesNeither) {
         changes = ReadFile(journal); // While the file is open its changes are only in the journal.
     }
     ASSERT_FALSE(changes.empty());
-    WriteFileAtomically(path, "");
-    WriteFileAtomically(journal, changes);
 
-    EXPECT_THROW(Database{path}, DamagedDatabaseError);
-    EXPECT_EQ(ReadFile(path).size(), 0u);
-    EXPECT_TRUE(ReadFile(journal) == changes);
+    for (const bool isEmpty : {true, false}) {
+        SCOPED_TRACE(isEmpty ? "empty file" : "no file");
+        std::filesystem::remove(path);
+        if (isEmpty)
+            WriteFileAtomically(path, "");
+        WriteFileAtomically(journal, changes);
 
-    WriteFileAtomically(journal, "");
-    EXPECT_THAT(Database(path).Query("SELECT name FROM sqlite_master"), IsEmpty()) << "nothing to lose";
+        EXPECT_THROW(Database{path}, DamagedDatabaseError);
+        EXPECT_EQ(TryFileSize(path), isEmpty ? std::optional<uintmax_t>(0) : std::nullopt);
+        EXPECT_TRUE(ReadFile(journal) == changes);
+
+        WriteFileAtomically(journal, "");
+        EXPECT_THAT(Database(path).Query("SELECT name FROM sqlite_master"), IsEmpty()) << "nothing to lose";
+    }
 }
 
 } // namespace

@@ -3,20 +3,13 @@
 #include "runtime/data/files.h"
 #include "services/notifications/local_push_service.h"
 #include "services/notifications/notification_channels.h"
-#include "services/toasts/native_toasts.h"
 #include "standins/notifications/notification_center.h"
+#include "support/recording_toasts.h"
 #include "support/services_test.h"
 
 namespace TansyBrook {
 
 namespace {
-
-class RecordingToasts final : public INativeToasts {
-public:
-    void ShowShortToast(std::string text) override { Shown.push_back(std::move(text)); }
-    void ShowLongToast(std::string text) override { Shown.push_back(std::move(text)); }
-    std::vector<std::string> Shown;
-};
 
 class LocalPushServiceTest : public ServicesTest {
 protected:

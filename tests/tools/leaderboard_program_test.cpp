@@ -1,0 +1,121 @@
+// The leaderboard server as a program of its own, and the settings it shares with the game.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "runtime/data/files.h"
+#include "support/raw_http_client.h"
+#include "support/temp_folder.h"
+
+namespace TansyBrook {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::ExecutableFolder;
+using Engine::ReadFile;
+using Engine::TryReadFile;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Program(std::string_view name) {
+    return (ExecutableFolder() / name).string();
+}
+
+struct Finished {
+    int Status = -1;
+    /// The standard output and error streams, one after the other.
+    std::string Output;
+};
+
+/// Runs a shell command in the folder, bounded should it not end by itself.
+Finished RunIn(const TempFolder& folder, const std::string& command) {
+    const fs::path out = folder / "out.txt", err = folder / "err.txt";
+    const int status = std::system(fmt::format("cd '{}' && timeout 60 {} >'{}' 2>'{}'", folder.Path().string(), command,
+                                               out.string(), err.string())
+                                       .c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            TryReadFile(out).value_or("") + TryReadFile(err).value_or("")};
+}
+
+bool IsRunning(pid_t pid) {
+    return kill(pid, 0) == 0;
+}
+
+TEST(LeaderboardProgramTest, HelpPrintsTheUsage) {
+    const TempFolder folder;
+    for (const char* help : {"--help", "-h", "help"}) {
+        const Finished run = RunIn(folder, fmt::format("'{}' {}", Program("tansybrook-leaderboard"), help));
+        EXPECT_EQ(run.Status, 0) << help << ": " << run.Output;
+        EXPECT_THAT(run.Output, StartsWith("usage: tansybrook-leaderboard serve")) << help;
+        EXPECT_THAT(run.Output, HasSubstr("prints the port on\nits first line")) << help;
+    }
+    const Finished wrong = RunIn(folder, fmt::format("'{}' serve --colour", Program("tansybrook-leaderboard")));
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_THAT(wrong.Output, HasSubstr("Unknown argument --colour"));
+}
+
+TEST(LeaderboardProgramTest, ServeStartedInTheBackgroundOutlivesItsShellUntilASignalStopsIt) {
+    const TempFolder folder;
+    // The shell that starts it ends a moment later, as a terminal's does when it is closed after `nohup ... &`.
+    const Finished shell = RunIn(folder, fmt::format("sh -c \"'{}' serve >port.txt 2>serve.txt & echo \\$! >pid.txt; "
+                                                     "sleep 1\"",
+                                                     Program("tansybrook-leaderboard")));
+    ASSERT_EQ(shell.Status, 0) << shell.Output;
+    const pid_t pid = std::stoi(ReadFile(folder / "pid.txt"));
+    std::string port;
+    for (int wait = 0; wait < 200 && port.empty(); ++wait) {
+        port = TryReadFile(folder / "port.txt").value_or("");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_THAT(port, testing::EndsWith("\n")) << "the port on the first line";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(IsRunning(pid)) << TryReadFile(folder / "serve.txt").value_or("");
+    EXPECT_THAT(RawHttpClient(std::stoi(port)).Ask("GET /time HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(fs::exists(folder / "leaderboard.db")) << "kept in the folder it was started in";
+    EXPECT_TRUE(fs::exists(folder / "leagues_key.txt"));
+
+    kill(pid, SIGTERM);
+    for (int wait = 0; wait < 100 && IsRunning(pid); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(IsRunning(pid));
+}
+
+TEST(LeaderboardProgramTest, ASettingOfTheWrongKindOrOutsideItsSenseStopsServeAndTheGameByName) {
+    const struct {
+        const char* Config;
+        const char* Message;
+    } refused[] = {
+        {R"({"LeaguesSecretKey": 12345})", "LeaguesSecretKey: expected a text, found an integer"},
+        {R"({"HttpServer": {"RequestSeconds": 1e308}})",
+         "HttpServer.RequestSeconds: expected a number above 0 and at most 3600, found 1e+308"},
+        {R"({"Leaderboard": {"SeasonSeconds": 1e18}})", "Leaderboard.SeasonSeconds: expected a whole number from 1"},
+        {R"({"Leaderboard": {"MaxRequestBytes": -1}})", "Leaderboard.MaxRequestBytes: expected a whole number from 1"},
+        {R"([{"Leaderboard": {}}])", "expected an object"},
+    };
+    for (const auto& [config, message] : refused) {
+        SCOPED_TRACE(config);
+        const TempFolder folder;
+        folder.Write("settings.json", config);
+        const Finished serve = RunIn(folder, fmt::format("'{}' serve --config settings.json --data-dir board",
+                                                         Program("tansybrook-leaderboard")));
+        EXPECT_EQ(serve.Status, 2);
+        EXPECT_THAT(serve.Output, HasSubstr("tansybrook-leaderboard: settings.json: "));
+        EXPECT_THAT(serve.Output, HasSubstr(message));
+        EXPECT_FALSE(fs::exists(folder / "board/leaderboard.db")) << "nothing was served";
+        EXPECT_FALSE(fs::exists(folder / "board/leagues_key.txt")) << "nor a key made";
+
+        folder.Write("quit.drive", "quit\n");
+        const Finished game = RunIn(
+            folder, fmt::format("'{}' --config settings.json --data-dir game quit.drive", Program("tansybrook-drive")));
+        EXPECT_EQ(game.Status, 1);
+        EXPECT_THAT(game.Output, HasSubstr(message));
+    }
+}
+
+} // namespace
+} // namespace TansyBrook
