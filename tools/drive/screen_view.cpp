@@ -22,6 +22,7 @@
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
+#include "services/localization/localization_service.h"
 #include "ui/elements/highlighter.h"
 #include "ui/elements/lockable.h"
 #include "ui/hud/hud.h"
@@ -115,6 +116,20 @@ std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen, const std::v
     return world;
 }
 
+/// What the game writes for an English text in the language it is set to: the text itself in English, when no key
+/// has it, or when the game has no texts yet.
+std::string InCurrentLanguage(const std::string& english) {
+    const Ref<ILocalizationService> texts = RootContainer().TryResolve<ILocalizationService>();
+    if (!texts || texts->CurrentLanguage() == Language::English)
+        return english;
+    for (const auto& [key, entry] : texts->GetLocalizations()) {
+        const std::string* text = entry.Translations ? entry.Translations->Find(Language::English) : nullptr;
+        if (text && *text == english)
+            return texts->Localize(key, true);
+    }
+    return english;
+}
+
 } // namespace
 
 ScreenView::ScreenView() {
@@ -148,8 +163,9 @@ std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
                 return target;
         }
     }
+    const std::string text = InCurrentLanguage(word.Text);
     for (const Shown& shown : _graphics) {
-        if (shown.Text.empty() || Trim(shown.Text) != word.Text)
+        if (shown.Text.empty() || (Trim(shown.Text) != word.Text && Trim(shown.Text) != text))
             continue;
         if (std::optional<Target> target = InSight(shown.Placed.Target->Node()))
             return target;
@@ -321,7 +337,7 @@ std::optional<std::string> ScreenView::CoveringPart(const Ref<SceneObject>& node
     return std::nullopt;
 }
 
-std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& node) const {
+std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& node, bool bottomToo) const {
     // A pixel's rounding is no cut; the screen's y runs up from its lower edge.
     constexpr float Rounding = 0.5f;
     const Vector2 screen = Screen::Size();
@@ -329,7 +345,8 @@ std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& 
         if (shown.Opacity <= SeenOpacity || !shown.Placed.Target->Node()->IsWithin(node))
             continue;
         const Rect whole = shown.Placed.ScreenRect();
-        if (whole.x < -Rounding || whole.Max().x > screen.x + Rounding || whole.Max().y > screen.y + Rounding)
+        if (whole.x < -Rounding || whole.Max().x > screen.x + Rounding || whole.Max().y > screen.y + Rounding ||
+            (bottomToo && whole.y < -Rounding))
             return shown.Placed.Target->Node()->Path();
     }
     return std::nullopt;
