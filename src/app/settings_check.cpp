@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "analytics/analytics_settings.h"
 #include "runtime/data/json_settings.h"
@@ -49,6 +48,13 @@ constexpr std::string_view Flags[] = {
     "AddAddressableEndpoint", "Offline", "Haptics", "LogGlobalEvents", "DesktopNotifications", "DevelopmentBuild",
 };
 
+/// Refuses the member unless it is of T's kind; what it holds is the business of whoever uses it.
+template <class T>
+void CheckKind(JsonSettings& settings, std::string_view member) {
+    T value{};
+    settings.Described(member, value);
+}
+
 /// A request that waits longer than an hour for an answer is as good as one that never ends; the local server's own
 /// request time is bounded alike.
 constexpr double LongestTimeoutSeconds = 3600;
@@ -64,22 +70,17 @@ void CheckTimeouts(JsonSettings& top) {
 
 void CheckSupport(const Json& config) {
     JsonSettings support(config, "Support");
-    support.Flag("HelpCenter");
-    support.Flag("FailToInitialize");
-    support.Read("HelpCenterCategory", [](const Json& id) { id.AsInt64(); });
+    CheckKind<bool>(support, "HelpCenter");
+    CheckKind<bool>(support, "FailToInitialize");
+    CheckKind<int64_t>(support, "HelpCenterCategory");
     // An id that is no positive number is the desk's to log, and its built-in one is sent instead.
-    support.Read("FieldIds", [&](const Json& ids) {
-        for (const auto& [name, id] : ids.AsObject()) {
-            if (!id.IsNull() && !id.IsInteger())
-                throw SerializationError(name, fmt::format("expected an integer, found {}", id.KindName()));
-        }
-    });
+    CheckKind<std::map<std::string, int64_t>>(support, "FieldIds");
 }
 
 void CheckReviews(const Json& config) {
     JsonSettings reviews(config, "Reviews");
     for (const std::string_view name : {"Fail", "MockProvider", "FailRequests"})
-        reviews.Flag(name);
+        CheckKind<bool>(reviews, name);
 }
 
 } // namespace
@@ -87,23 +88,18 @@ void CheckReviews(const Json& config) {
 void CheckSettings(const Json& config) {
     JsonSettings top(config);
     for (const std::string_view name : Texts)
-        top.Text(name);
+        CheckKind<std::string>(top, name);
     for (const std::string_view name : Flags)
-        top.Flag(name);
+        CheckKind<bool>(top, name);
     CheckTimeouts(top);
-    std::vector<std::string> endpoints;
-    top.Described("TimeEndpoints", endpoints);
+    CheckKind<std::vector<std::string>>(top, "TimeEndpoints");
     top.WholeNumber("HoursOffset", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     CheckBundleFaults(config);
 
-    AnalyticsSettings analytics;
-    top.Described("Analytics", analytics);
-    MediationSettings ads;
-    top.Described("Ads", ads);
-    StoreSettings store;
-    top.Described("Store", store);
-    AccountSettings accounts;
-    top.Described("Accounts", accounts);
+    CheckKind<AnalyticsSettings>(top, "Analytics");
+    CheckKind<MediationSettings>(top, "Ads");
+    CheckKind<StoreSettings>(top, "Store");
+    CheckKind<AccountSettings>(top, "Accounts");
     CheckSupport(config);
     CheckReviews(config);
 }

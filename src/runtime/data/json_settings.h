@@ -45,17 +45,10 @@ public:
         return true;
     }
 
-    /// A value of a described type, read as FromJson reads it.
+    /// A value of a described type, a text or a flag as much as a record, read as FromJson reads it.
     template <class T>
     void Described(std::string_view member, T& value) {
         Read(member, [&](const Json& json) { value = FromJson<T>(json); });
-    }
-    /// A value of that kind, as Json's As* read it, which is only checked.
-    void Text(std::string_view member) {
-        Read(member, [](const Json& json) { json.AsText(); });
-    }
-    void Flag(std::string_view member) {
-        Read(member, [](const Json& json) { json.AsBool(); });
     }
 
     /// A whole number from `least` to `most`, which T holds.
