@@ -2,6 +2,7 @@
 
 #include "core/logging/log.h"
 #include "main_screen/main_screen.h"
+#include "model/resources/resources_data.h"
 #include "model/rewards/reward_def_utils.h"
 #include "rewards/drop_reward_item.h"
 #include "runtime/types/describe.h"
@@ -41,6 +42,12 @@ void BasicRewardScreen::Setup() {
         Rewards->Add(_container->Create<DropRewardItem>(reward));
 }
 
+void BasicRewardScreen::Dispose() {
+    if (_countersHeldBack && !_rewardsClaimed)
+        ReleaseHeldBackCounters(*_resources, _rewardDefs);
+    Window::Dispose();
+}
+
 Task<> BasicRewardScreen::ClaimRewards() {
     if (std::exchange(_rewardsClaimed, true))
         co_return;
@@ -62,7 +69,7 @@ Task<> BasicRewardScreen::DropRewards() {
         theirPlaces.emplace(ElementsToShow(_rewardDefs), MainScreenElementType::None, mainScreen->Elements());
     std::vector<Task<>> drops;
     for (const Ref<DropRewardItem>& item : Rewards->Items())
-        drops.push_back(item->PopAndDrop(DelayBetweenRewards * static_cast<float>(drops.size())));
+        drops.push_back(item->PopAndDrop(DelayBetweenRewards * static_cast<float>(drops.size()), _countersHeldBack));
     co_await WhenAll(drops);
     theirPlaces.reset();
     co_await DelayRealtime(RewardFlights::Interval);

@@ -8,6 +8,7 @@
 namespace TansyBrook {
 
 class DropRewardItem;
+class ResourcesData;
 
 /// Presents rewards that were already given; when the player claims them, each flies to its place on the main screen.
 /// Its creation is deferred, so that the template and the message can be chosen first.
@@ -21,6 +22,10 @@ public:
 
     /// Only the first claim counts. The screen destroys itself when everything has landed.
     Task<> ClaimRewards();
+    /// Before the claim: the counters already show the amounts less these rewards, so the flights only raise them, and
+    /// a screen that goes unclaimed puts them back.
+    void SetCountersHeldBack() { _countersHeldBack = true; }
+    void Dispose() override;
 
     Event<> OnClaimRewards;
     /// Shown as it is, not as a key.
@@ -34,7 +39,9 @@ private:
 
     Inject<Container> _container;
     Inject<WindowManager> _windowManager;
+    Inject<ResourcesData> _resources;
     RewardList _rewardDefs;
+    bool _countersHeldBack = false;
     bool _rewardsClaimed = false;
 };
 

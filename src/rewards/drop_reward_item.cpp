@@ -23,6 +23,30 @@ DESCRIBE(DropRewardItem, IconRewardItem) {
     PROPERTY(Popping);
 }
 
+std::optional<ResourceType> CountedUpResource(const Ref<RewardDef>& reward) {
+    if (reward.Is<GameplayEnergyInfiniteDurationRewardDef>() || reward.Is<BoosterRewardDef>() ||
+        IsPictureCountReward(reward))
+        return std::nullopt;
+    const std::optional<ResourceType> type = reward->AssociatedResource();
+    if (!type || ResourceUtils::GetDefaultFlowEffectKey(*type).empty())
+        return std::nullopt;
+    return type;
+}
+
+void HoldBackCounters(ResourcesData& resources, const RewardList& rewards) {
+    for (const Ref<RewardDef>& reward : rewards) {
+        if (const std::optional<ResourceType> type = CountedUpResource(reward))
+            RewardFlights::HoldBack(*resources.Get(*type), reward->Amount());
+    }
+}
+
+void ReleaseHeldBackCounters(ResourcesData& resources, const RewardList& rewards) {
+    for (const Ref<RewardDef>& reward : rewards) {
+        if (const std::optional<ResourceType> type = CountedUpResource(reward))
+            resources.Get(*type)->ResetDisplayAmount();
+    }
+}
+
 DropRewardItem::DropRewardItem(const Ref<RewardDef>& reward) : IconRewardItem(reward), _reward(reward) {
     if (const auto infinite = reward.As<GameplayEnergyInfiniteDurationRewardDef>()) {
         Amount = 0;
@@ -30,7 +54,7 @@ DropRewardItem::DropRewardItem(const Ref<RewardDef>& reward) : IconRewardItem(re
     }
 }
 
-Task<> DropRewardItem::PopAndDrop(float delay) {
+Task<> DropRewardItem::PopAndDrop(float delay, bool isHeldBack) {
     try {
         // Marks where the icon stood, since the screen may be gone by the time it leaves.
         const Weak<Engine::SceneObject> source = Engine::SceneObject::Create(SceneObject()->Name() + "_source");
@@ -38,14 +62,17 @@ Task<> DropRewardItem::PopAndDrop(float delay) {
         source->SetPosition(SceneObject()->Position());
 
         co_await Popping->AnimateAsync(delay);
-        if (const Ref<ResourceFlowOperation> flight = PrepareFlight())
+        if (const Ref<ResourceFlowOperation> flight = PrepareFlight(isHeldBack))
             co_await flight->SetSource(source).RunAsync();
     } catch (const std::exception& error) {
         Log::Exception(error);
+        // Lowered before this screen came, the counter would otherwise stay short of what there is.
+        if (isHeldBack)
+            ReleaseHeldBackCounters(*_resources, {_reward});
     }
 }
 
-Ref<ResourceFlowOperation> DropRewardItem::PrepareFlight() {
+Ref<ResourceFlowOperation> DropRewardItem::PrepareFlight(bool isHeldBack) {
     if (_reward.Is<GameplayEnergyInfiniteDurationRewardDef>()) {
         return RewardFlights::Create(*_container, ResourceUtils::InfEnergyEffectKey, TweenTargets::EnergyIcon,
                                      ScreenPosition::TopLeft);
@@ -55,13 +82,14 @@ Ref<ResourceFlowOperation> DropRewardItem::PrepareFlight() {
     if (IsPictureCountReward(_reward))
         return RewardFlights::ToPlayButton(*_container, ResourceUtils::GetDefaultFlowEffectKey(ResourceType::Picture));
 
-    const std::optional<ResourceType> type = _reward->AssociatedResource();
-    const std::string effectKey = type ? ResourceUtils::GetDefaultFlowEffectKey(*type) : "";
-    if (effectKey.empty())
+    const std::optional<ResourceType> type = CountedUpResource(_reward);
+    if (!type)
         return nullptr;
-    const Ref<ResourceFlowOperation> flight = RewardFlights::Create(
-        *_container, effectKey, ResourceUtils::GetDefaultTweenTarget(*type), ScreenPosition::TopLeft);
-    RewardFlights::HoldBack(*_resources->Get(*type), Amount);
+    const Ref<ResourceFlowOperation> flight =
+        RewardFlights::Create(*_container, ResourceUtils::GetDefaultFlowEffectKey(*type),
+                              ResourceUtils::GetDefaultTweenTarget(*type), ScreenPosition::TopLeft);
+    if (!isHeldBack)
+        RewardFlights::HoldBack(*_resources->Get(*type), Amount);
     RewardFlights::CountUp(*flight, _resources->Get(*type), Amount);
     return flight;
 }

@@ -8,6 +8,7 @@
 #include "model/rewards/booster_reward.h"
 #include "model/rewards/resource_rewards.h"
 #include "model/rewards/reward_def_utils.h"
+#include "ui/elements/element_groups.h"
 #include "ui/flow/reward_flights.h"
 #include "ui/windows/window_manager.h"
 
@@ -28,6 +29,9 @@ Task<> FlowRewardsCommand::Execute() {
         ChangeVisibilityScope onlyTheirPlaces;
         if (const Ref<MainScreen> mainScreen = _windowManager->GetWindow<MainScreen>())
             onlyTheirPlaces = mainScreen->Elements()->VisibilityScope(true, RewardFlights::ElementsFor(_rewards));
+        // The flights lock the player's input, so the main screen's buttons they land on wear their locks meanwhile
+        // rather than look ready for a tap that they would not take.
+        const ElementGroupScope waiting(New<LockElementsGroup>("^MainScreen/"));
 
         std::vector<Task<>> flights;
         for (const Ref<RewardDef>& reward : _rewards) {

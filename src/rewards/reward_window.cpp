@@ -2,7 +2,9 @@
 
 #include "analytics/funnels/funnel_service.h"
 #include "analytics/funnels/funnel_shortcuts.h"
+#include "model/resources/resources_data.h"
 #include "rewards/basic_reward_screen.h"
+#include "rewards/drop_reward_item.h"
 #include "runtime/types/describe.h"
 #include "ui/windows/windows_service.h"
 
@@ -29,6 +31,18 @@ void RewardWindow::OnActiveChanged(bool isActive) {
         _funnel->SendOnboarding(Onboarding::TutorialRewardStart, {}, {});
 }
 
+void RewardWindow::HoldBackCounters() {
+    if (std::exchange(_countersHeldBack, true))
+        return;
+    TansyBrook::HoldBackCounters(*_resources, _rewards);
+}
+
+void RewardWindow::Dispose() {
+    if (std::exchange(_countersHeldBack, false))
+        ReleaseHeldBackCounters(*_resources, _rewards);
+    Window::Dispose();
+}
+
 void RewardWindow::OnUnpackButtonClick() {
     IsUnpackedProperty->SetValue(true);
     _funnel->SendOnboarding(Onboarding::TutorialRewardAnimationEnd, {}, {});
@@ -42,6 +56,9 @@ void RewardWindow::OnCloseButtonClick() {
 Task<> RewardWindow::ShowRewards() {
     const auto screen = _windows->GetScreen<BasicRewardScreen>(_rewards);
     screen->MessageProperty->SetValue(_message);
+    // From here the screen's flights raise the counters.
+    if (std::exchange(_countersHeldBack, false))
+        screen->SetCountersHeldBack();
     co_await screen->CreateActivateAndWaitWhileActive();
     _funnel->SendOnboarding(Onboarding::TutorialRewardEnd, {}, {});
     Destroy();

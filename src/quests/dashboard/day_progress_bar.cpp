@@ -167,6 +167,8 @@ Task<> DayProgressBar::GiveAsync(NewGoalRewards found, Ref<DayData> day) {
         found.Marker->Def->IconPrefab, RewardDefUtils::Group(RewardDefUtils::Unpack(found.Rewards)));
     co_await window->SetActiveAsync(true);
     _rewards->Apply(found.Rewards, {ResourceChangeReasons::StoryGift, {}});
+    // Given now, the gift shows on the counters only as its icons land once it is unwrapped.
+    window->HoldBackCounters();
     day->LastViewedProgress = DayProgress();
     _gameState->Save(true, "day-progess-reward");
     co_await window->WhileActive();

@@ -62,11 +62,11 @@ std::string ElementGroup::ToString() const {
     return fmt::format("Group: {0}\nRegexp: '{1}'", ClassName(), _pattern);
 }
 
-void LockAllElementsGroup::OnAdd(const Ref<IElement>& element) {
+void LockElementsGroup::OnAdd(const Ref<IElement>& element) {
     SetLocked(element, true);
 }
 
-void LockAllElementsGroup::OnRemove(const Ref<IElement>& element) {
+void LockElementsGroup::OnRemove(const Ref<IElement>& element) {
     SetLocked(element, false);
 }
 
@@ -78,19 +78,19 @@ void HideElementsGroup::OnRemove(const Ref<IElement>& element) {
     SetVisible(element, true);
 }
 
-DisableAllElementsScope::DisableAllElementsScope(const Ref<ElementManager>& elementManager)
+ElementGroupScope::ElementGroupScope(Ref<IElementGroup> group, const Ref<ElementManager>& elementManager)
     : _elementManager(elementManager ? elementManager : ServiceLocatorHack::Resolve<ElementManager>()),
-      _lockGroup(New<LockAllElementsGroup>()) {
-    _elementManager->RegisterGroup(_lockGroup);
+      _group(std::move(group)) {
+    _elementManager->RegisterGroup(_group);
 }
 
-DisableAllElementsScope::~DisableAllElementsScope() {
+ElementGroupScope::~ElementGroupScope() {
     const Finally release([this] { Dispose(); });
 }
 
-void DisableAllElementsScope::Dispose() {
+void ElementGroupScope::Dispose() {
     if (const Ref<ElementManager> manager = std::exchange(_elementManager, nullptr))
-        manager->UnregisterGroup(std::exchange(_lockGroup, nullptr));
+        manager->UnregisterGroup(std::exchange(_group, nullptr));
 }
 
 void GroupStorage::ActivateGroup(const std::string& id, const Ref<IElementGroup>& group) {

@@ -39,14 +39,21 @@ private:
     Handler _onRemove;
 };
 
-class LockAllElementsGroup final : public ElementGroup {
+/// Locks its elements, and unlocks them when it goes.
+class LockElementsGroup : public ElementGroup {
 public:
-    LockAllElementsGroup() : ElementGroup(".*") {}
+    explicit LockElementsGroup(std::string pattern) : ElementGroup(std::move(pattern)) {}
+
+    void OnAdd(const Ref<IElement>& element) override;
+    void OnRemove(const Ref<IElement>& element) override;
+};
+
+class LockAllElementsGroup final : public LockElementsGroup {
+public:
+    LockAllElementsGroup() : LockElementsGroup(".*") {}
 
     /// Every cell of a picture is an element, so the pattern, which accepts everything, is not run.
     bool IsPass(const IElement&) const override { return true; }
-    void OnAdd(const Ref<IElement>& element) override;
-    void OnRemove(const Ref<IElement>& element) override;
 };
 
 /// Hides its elements and shows them again when it goes.
@@ -58,19 +65,26 @@ public:
     void OnRemove(const Ref<IElement>& element) override;
 };
 
-/// Locks every element, also those that appear meanwhile, until it is disposed or goes out of scope.
-class [[nodiscard]] DisableAllElementsScope {
+/// Keeps a group acting on its elements, also those that appear meanwhile, until it is disposed or goes out of scope.
+class [[nodiscard]] ElementGroupScope {
 public:
     /// Without a manager, that of the running game.
-    explicit DisableAllElementsScope(const Ref<ElementManager>& elementManager = nullptr);
-    DisableAllElementsScope(const DisableAllElementsScope&) = delete;
-    ~DisableAllElementsScope();
+    explicit ElementGroupScope(Ref<IElementGroup> group, const Ref<ElementManager>& elementManager = nullptr);
+    ElementGroupScope(const ElementGroupScope&) = delete;
+    ~ElementGroupScope();
 
     void Dispose();
 
 private:
     Weak<ElementManager> _elementManager;
-    Ref<IElementGroup> _lockGroup;
+    Ref<IElementGroup> _group;
+};
+
+/// Locks every element.
+class [[nodiscard]] DisableAllElementsScope : public ElementGroupScope {
+public:
+    explicit DisableAllElementsScope(const Ref<ElementManager>& elementManager = nullptr)
+        : ElementGroupScope(New<LockAllElementsGroup>(), elementManager) {}
 };
 
 /// Keeps groups that must outlive whoever made them.

@@ -43,19 +43,22 @@ constexpr char Restarting[] = R"drive(
 )drive";
 
 TEST(DashboardInPlayTest, TheProloguesEndClosesItsQuestGivesTheDaysGiftOnceAndUnlocksTheSecondPageOfNotes) {
-    // On the second start, when no cutscene plays.
+    // On the second start, when no cutscene plays. The gift is saved as its box appears, and shows on the gold counter
+    // only once its coins have landed.
     PlayScript(std::string("include boot.drive") + Restarting + R"drive(
         expect ResourceBar/Gold = 300
         tap MainScreen/QuestsButton
         until QuestItems/0/Card/Name = "A warm stove"
         expect not QuestItems/0/Card/StartButton
         until RewardWindow/UnpackButton
-        expect ResourceBar/Gold = 400
+        expect setting stateSaver.localState at Resources.Resources.Type=1.Amount = 400
+        expect ResourceBar/Gold = 300
         tap RewardWindow/UnpackButton
         until BasicRewardScreen/Claim
         expect BasicRewardScreen/Rewards ~ "100"
         tap BasicRewardScreen/Claim
         until not BasicRewardScreen
+        until ResourceBar/Gold = 400
         until DashboardWindow/DayName = "Day 1"
         expect QuestItems/1/Card/Name = "A table to gather at"
         expect QuestItems/1/Card/StartButton
@@ -99,7 +102,7 @@ TEST(DashboardInPlayTest, AStartBeforeTheDashboardHasGivenTheDaysLastGiftKeepsTh
         expect ResourceBar/Gold = 300
         tap MainScreen/QuestsButton
         until RewardWindow/UnpackButton
-        expect ResourceBar/Gold = 400
+        expect ResourceBar/Gold = 300
         tap RewardWindow/UnpackButton
         until BasicRewardScreen/Claim
         tap BasicRewardScreen/Claim

@@ -172,6 +172,38 @@ TEST_F(ResourceFlowTest, AGiftIsUnpackedClaimedOnceAndLeavesTheMainScreenWhole) 
     }
 }
 
+TEST_F(ResourceFlowTest, AGiftGivenBeforeItIsUnwrappedShowsOnTheCountersOnlyAsItLands) {
+    // Given as its box appears, as the day's gift is: unwrapped and claimed, its coins raise the counter once; gone
+    // still wrapped, it puts the counters back at once.
+    const Ref<ResourceData> stars = Resolve<ResourcesData>()->Get(ResourceType::Star);
+    for (const bool unwrapped : {true, false}) {
+        Gold()->SetAmount(Gold()->Amount() + 50);
+        stars->SetAmount(stars->Amount() + 2);
+        WatchGold();
+        const auto gift = Resolve<IWindowsService>()->GetScreen<RewardWindow>("MediumGift", MixedRewards());
+        Await(gift->SetActiveAsync(true));
+        gift->HoldBackCounters();
+        gift->HoldBackCounters();
+        RunSeconds(0.3);
+        EXPECT_EQ(Steps, Amounts{-50});
+        EXPECT_EQ(stars->DisplayAmount(), stars->Amount() - 2);
+        if (unwrapped) {
+            Pointer::Tap(gift->Node()->Find("UnpackButton"));
+            RunSeconds(1.6);
+            const auto screen = Resolve<WindowManager>()->GetWindow<BasicRewardScreen>();
+            EXPECT_EQ(Steps, Amounts{-50}) << "the reward screen lowers nothing more";
+            Pointer::Tap(screen->Node()->Find("Claim"));
+        } else {
+            gift->Destroy();
+        }
+        RunUntil([&] { return !gift->Node(); }, 3);
+        RunSeconds(2);
+        EXPECT_EQ(Steps, (Amounts{-50, 50})) << (unwrapped ? "unwrapped" : "gone wrapped");
+        EXPECT_EQ(Gold()->DisplayAmount(), Gold()->Amount());
+        EXPECT_EQ(stars->DisplayAmount(), stars->Amount());
+    }
+}
+
 TEST_F(ResourceFlowTest, TheAdWindowClosesAfterItsEffects) {
     RewardList rewards = MixedRewards();
     rewards.pop_back();

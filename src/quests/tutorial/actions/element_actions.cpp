@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "runtime/types/describe.h"
 #include "ui/buttons/bounce_button.h"
+#include "ui/elements/element_groups.h"
 #include "ui/elements/element_manager.h"
 
 namespace TansyBrook {
@@ -22,20 +23,6 @@ DESCRIBE(LockElementsAction, ElementGroupAction) {}
 DESCRIBE(PlayBounceButtonOnceAction, ElementGroupAction) {}
 
 namespace {
-
-class LockElementsGroup final : public ElementGroup {
-public:
-    using ElementGroup::ElementGroup;
-
-    void OnAdd(const Ref<IElement>& element) override { SetLocked(element, true); }
-    void OnRemove(const Ref<IElement>& element) override { SetLocked(element, false); }
-
-private:
-    static void SetLocked(const Ref<IElement>& element, bool locked) {
-        if (const auto lockable = element.As<ILockable>())
-            lockable->SetLocked(locked);
-    }
-};
 
 class BounceOnceGroup final : public ElementGroup {
 public:

@@ -28,9 +28,9 @@ DESCRIBE(SetMainScreenElementsVisibilityAction, FsmStateAction) {
 }
 
 void CloseAllWindowsExceptMainMenuAction::OnEnter() {
-    _history->DestroyHistoryUntil<MainScreen>();
+    _history->DestroyHistoryUntil<IMainScreen>();
     for (const Ref<Window>& window : _windowManager->GetOpenedWindows()) {
-        if (!window.Is<MainScreen>() && !window.Is<QuestScreen>() && !window.Is<LockScreen>() &&
+        if (!window.Is<IMainScreen>() && !window.Is<QuestScreen>() && !window.Is<LockScreen>() &&
             window->LockInputSystemWhileActivityChanged())
             window->Destroy();
     }

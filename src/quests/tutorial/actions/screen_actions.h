@@ -12,9 +12,10 @@ namespace TansyBrook {
 class HistoryWindowManager;
 class IWindowsService;
 
-/// Closes every window over the main screen, which stays: those stacked in the history and those that open beside it,
-/// such as the daily gifts' calendar, so that none covers what the lesson points at next. A cutscene's screen, which
-/// its stage ends, the lock screen of a wait, and windows that take no taps, such as a banner, stay too.
+/// Closes every window over the main screen or an adventure's screen, which stays: those stacked in the history, such
+/// as the settings, and those that open beside it, such as the daily gifts' calendar or a hint's screen, so that none
+/// covers what the lesson points at next. A cutscene's screen, which its stage ends, the lock screen of a wait, and
+/// windows that take no taps, such as a banner, stay too.
 class CloseAllWindowsExceptMainMenuAction final : public FsmStateAction {
 public:
     void OnEnter() override;
