@@ -413,9 +413,11 @@ TEST_F(LevelFlowTest, AContinuedPictureThatCannotBeOpenedIsSaidSoAndCostsNothing
         EXPECT_THAT(toasts->Shown, ElementsAre("This picture could not be opened."));
         toasts->Shown.clear();
         EXPECT_EQ(energy->Amount(), 50);
+        // The first try decodes it and says what is wrong; each names the file.
         const std::vector<std::string> errors = TakeErrors();
-        if (!withEnergy) // the first try decodes it, and names the file
-            EXPECT_THAT(errors, Contains(HasSubstr("Cannot read the texture of Paintings/torn.bytes (level 'torn')")));
+        EXPECT_THAT(errors,
+                    Contains(HasSubstr(withEnergy ? "no data for level 'torn' from Paintings/torn.bytes"
+                                                  : "Cannot read the texture of Paintings/torn.bytes (level 'torn')")));
     }
 }
 

@@ -277,6 +277,38 @@ TEST_F(GameStateTest, AnUnreadableStateIsBackedUpAndGivesWayToThePlayersCopyOnTh
     EXPECT_EQ(Stored("localStateBackup"), flipped);
 }
 
+// The server held the player's copy but did not answer at the start that found the local one damaged: the next start
+// that reaches it brings that copy back, or, after a milestone of the new game, lets the player choose.
+TEST_F(GameStateTest, ANewGameBegunWhileTheServerWasSilentNeverOverwritesThePlayersCopy) {
+    for (const bool hasMilestone : {false, true}) {
+        SCOPED_TRACE(hasMilestone ? "a milestone since" : "nothing unsent");
+        Play("phone");
+        SetGold(336);
+        Upload();
+        const std::string uploaded = ServerState();
+        std::string damaged = Stored("localState");
+        damaged[damaged.find(",\"", damaged.size() / 2)] = ';';
+        State()->OverrideLocalState(damaged);
+        Launch("phone");
+        Answer("load", "", 503);
+        Load();
+        EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("and a new game begins.")));
+        ASSERT_EQ(Gold(), 300);
+        if (hasMilestone) {
+            SetGold(1);
+            Upload();
+        }
+
+        Play("phone");
+        EXPECT_EQ(State()->GetStatus(), hasMilestone ? StateSaverStatus::NeedToResolve : StateSaverStatus::Regular);
+        EXPECT_EQ(Gold(), hasMilestone ? 1 : 336);
+        SetGold(2);
+        Upload();
+        EXPECT_TRUE(ServerState() == (hasMilestone ? uploaded : Stored("localState"))) << "overwritten unasked";
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {
     const std::string future = R"({"Version":40,"Resources":"reshaped"})";
     State()->OverrideLocalState(future);
@@ -284,6 +316,22 @@ TEST_F(GameStateTest, AStateOfANewerBuildStopsTheLoadingUntouched) {
     RunSeconds(2);
     EXPECT_FALSE(restoring.IsCompleted());
     EXPECT_EQ(Stored("localState"), future);
+}
+
+// The local state is damaged and the server's copy of the player is of a newer build: neither is lost meanwhile.
+TEST_F(GameStateTest, ADamagedStateWhoseServerCopyIsOfANewerBuildStopsTheLoading) {
+    Load();
+    Upload();
+    const std::string future = R"({"Version":40,"Resources":"reshaped"})";
+    Server().Execute("UPDATE players SET state = ?", {future});
+    State()->OverrideLocalState("State={}");
+    Launch("phone");
+    const Task<> restoring = Start<RestoreStateTask>();
+    RunSeconds(2);
+    EXPECT_FALSE(restoring.IsCompleted());
+    EXPECT_EQ(Stored("localState"), "State={}");
+    EXPECT_EQ(Stored("localStateBackup"), "State={}");
+    EXPECT_EQ(ServerState(), future);
 }
 
 TEST_F(GameStateTest, AnUnreadableIdentityIsFoundAgainByTheAdvertisingId) {

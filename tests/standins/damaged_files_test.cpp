@@ -174,8 +174,10 @@ TEST_F(DamagedFilesTest, TheGameMovesALeaderboardJournalWithoutItsPagesAsideWith
         Restart();
 
         EXPECT_TRUE(AskTheLeaderboard());
+        // The message names what there is to look at: the journal, when it was alone.
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file.string() + " is damaged"),
-                                                    HasSubstr("moved to " + file.string() + ".damaged,"))));
+                                                    HasSubstr("moved to " + file.string() +
+                                                              (damage == "missing" ? ".damaged-wal," : ".damaged,")))));
         EXPECT_TRUE(ReadFile(file.string() + ".damaged-wal") == journal) << "the rooms are all in it";
     }
 }

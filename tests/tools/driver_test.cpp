@@ -5,17 +5,20 @@
 #include "app/data_folder.h"
 #include "app/root_installer.h"
 #include "core/queues/initialization_queue.h"
+#include "engine/animation/tweens.h"
 #include "engine/game.h"
 #include "engine/host/stored_settings.h"
 #include "engine/physics/collider_raycaster.h"
 #include "engine/scene/template.h"
 #include "engine/ui/events/handlers.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "runtime/data/json.h"
 #include "runtime/types/describe.h"
 #include "services/localization/localization_loaders.h"
 #include "services/localization/localization_service.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
+#include "ui/elements/highlighter.h"
 #include "ui/input/input_service.h"
 #include "ui/windows/window_background.h"
 #include "ui/windows/window_manager.h"
@@ -103,6 +106,27 @@ Task<> LaunchWorld() {
             {"name": "Cover", "anchor": "right-edge", "size": [400, 0], "Image": {}}]}]})"))
         ->Instantiate();
     co_return;
+}
+
+/// A plain button, one fading in with its group as a window does, a picture drawn all but clear by its own colour, and
+/// a catcher of taps that is clear by design.
+Task<> LaunchFading() {
+    InstallGame(RootContainer());
+    const Ref<SceneObject> screen = New<Template>("Buttons", Json::Parse(R"({"Canvas": {}, "children": [
+        {"name": "Plain", "anchor": "top-left", "position": [60, -60], "size": [200, 200], "Image": {}, "Counter": {}},
+        {"name": "Window", "anchor": "top-right", "position": [-60, -60], "size": [200, 200],
+         "CanvasGroup": {"Alpha": 0}, "children": [{"name": "Fading", "anchor": "fill", "Image": {}, "Counter": {}}]},
+        {"name": "Ghost", "anchor": "left", "size": [200, 200], "Image": {"Color": "#FFFFFF10", "RaycastTarget": false}},
+        {"name": "Catcher", "anchor": "bottom", "size": [400, 200], "Image": {"Color": "#FFFFFF00"}, "Counter": {}}]})"))
+                                        ->Instantiate();
+    Tweens::Fade(screen->Find("Window")->GetComponent<CanvasGroup>(), 1, 1);
+    co_return;
+}
+
+/// The same, with a lesson's dim fading in over them.
+Task<> LaunchUnderALessonsDim() {
+    co_await LaunchFading();
+    HighlighterFadeScreen::Use();
 }
 
 /// The last answer, after "ok" when the whole script passed.
@@ -234,6 +258,31 @@ TEST(Driver, SeesTheObjectsOfTheWorldThatTakeThePointer) {
     // Each restart moves the game's seed on, but the seed named is still the one that replays the run.
     EXPECT_THAT(Drive("restart\nrestart crash\nmonkey 60 until setting Chest.clicks > 100000", LaunchWorld),
                 HasSubstr("(seed 0, "));
+}
+
+TEST(Driver, FindsOnlyWhatIsDrawnPlainlyEnoughToTap) {
+    EXPECT_THAT(Drive(R"(
+        wait 0.05
+        expect Plain
+        expect not Window/Fading
+        expect not Ghost
+        until Window/Fading within 1
+        tap Window/Fading
+        tap Catcher
+        expect setting Fading.clicks = 1
+        expect setting Catcher.clicks = 1)",
+                      LaunchFading),
+                testing::StartsWith("ok "));
+    const std::pair<std::string, const char*> cases[] = {
+        {"wait 0.05\ntap Window/Fading", "is not in sight"},
+        {"wait 0.05\ntap Ghost", "is not in sight"},
+    };
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT(Drive(script, LaunchFading), HasSubstr(reason));
+    // What a lesson's dim has only begun to darken still shows, but the dim takes its taps.
+    EXPECT_THAT(Drive("wait 0.05\nexpect Plain\nuntil Plain within 0.2", LaunchUnderALessonsDim),
+                HasSubstr("after 0.2 s, Plain, in sight and unlocked, is not there"));
+    EXPECT_THAT(Drive("wait 0.05\ntap Plain", LaunchUnderALessonsDim), HasSubstr("cannot touch Plain: it is locked"));
 }
 
 TEST(Launching, RefusesWhatItCannotUse) {

@@ -4,11 +4,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 #include <thread>
 
 #include <fmt/format.h>
 
 #include "runtime/data/files.h"
+#include "support/game_test.h"
+#include "support/loopback_socket.h"
 #include "support/raw_http_client.h"
 #include "support/temp_folder.h"
 
@@ -33,10 +37,10 @@ struct Finished {
 };
 
 /// Runs a shell command in the folder, bounded should it not end by itself.
-Finished RunIn(const TempFolder& folder, const std::string& command) {
+Finished RunIn(const TempFolder& folder, const std::string& command, int seconds = 60) {
     const fs::path out = folder / "out.txt", err = folder / "err.txt";
-    const int status = std::system(fmt::format("cd '{}' && timeout 60 {} >'{}' 2>'{}'", folder.Path().string(), command,
-                                               out.string(), err.string())
+    const int status = std::system(fmt::format("cd '{}' && timeout {} {} >'{}' 2>'{}'", folder.Path().string(), seconds,
+                                               command, out.string(), err.string())
                                        .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
             TryReadFile(out).value_or("") + TryReadFile(err).value_or("")};
@@ -44,6 +48,33 @@ Finished RunIn(const TempFolder& folder, const std::string& command) {
 
 bool IsRunning(pid_t pid) {
     return kill(pid, 0) == 0;
+}
+
+/// Stops a server started in the background, however the test ends.
+struct Stopped {
+    pid_t Pid = 0;
+    ~Stopped() {
+        if (Pid > 0 && kill(Pid, SIGTERM) == 0) {
+            for (int wait = 0; wait < 100 && IsRunning(Pid); ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+};
+
+/// The lines of the first indented block below the page's heading, without their indent.
+std::vector<std::string> IndentedBlockBelow(const fs::path& page, std::string_view heading) {
+    std::ifstream in(page);
+    std::string line;
+    std::vector<std::string> block;
+    bool below = false;
+    while (std::getline(in, line)) {
+        below = below || line == heading;
+        if (below && line.starts_with("    "))
+            block.push_back(line.substr(4));
+        else if (!block.empty())
+            break;
+    }
+    return block;
 }
 
 TEST(LeaderboardProgramTest, HelpPrintsTheUsage) {
@@ -115,6 +146,68 @@ TEST(LeaderboardProgramTest, ASettingOfTheWrongKindOrOutsideItsSenseStopsServeAn
         EXPECT_EQ(game.Status, 1);
         EXPECT_THAT(game.Output, HasSubstr(message));
     }
+}
+
+TEST(LeaderboardProgramTest, AGameJoinsAServerRunAloneAsItsPageShows) {
+    // The page's commands as they stand, in a folder of a copy of the repository whose build is this one, on a free
+    // port, with the driver in the game's place.
+    std::vector<std::string> commands =
+        IndentedBlockBelow(ProjectFolder() / "docs/leaderboard_server.md", "## Running it alone");
+    ASSERT_EQ(commands.size(), 4u);
+    const std::string game = "../build/dev/bin/tansybrook ";
+    ASSERT_TRUE(commands[3].starts_with(game)) << commands[3];
+    const std::string port = std::to_string(LoopbackSocket().Port());
+    for (std::string& command : commands)
+        command = std::regex_replace(command, std::regex("8090"), port);
+
+    const TempFolder repository;
+    fs::create_directories(repository / "build/dev");
+    fs::create_directory_symlink(ExecutableFolder(), repository / "build/dev/bin");
+    repository.Write("serve.sh", commands[0] + "\n" + commands[1] + "\n" + commands[2] + "\necho $! >pid.txt\n");
+    const Finished started = RunIn(repository, "sh -c 'sh serve.sh >serve.txt 2>&1'");
+    ASSERT_EQ(started.Status, 0) << started.Output;
+    const Stopped server{std::stoi(ReadFile(repository / "board/pid.txt"))};
+    std::string printed;
+    for (int wait = 0; wait < 200 && !printed.ends_with("\n"); ++wait) {
+        printed = TryReadFile(repository / "serve.txt").value_or("");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(printed, port + "\n") << "the port on the first line";
+
+    // A new player joins after the third picture, under a name of their own, since the bots are named as new players.
+    std::string join = "include " + (ProjectFolder() / "tests/scenarios/rounds/leagues_join.drive").string() +
+                       "\ntap LeaguesRegistrationWindow/Field\nkey End\n";
+    for (int key = 0; key < 12; ++key)
+        join += "key Backspace\n";
+    join += R"(type Standalone
+tap LeaguesRegistrationWindow/Done
+until not LeaguesRegistrationWindow
+# The board opens on the player's row, wherever the week has put it, and the season's end is the server's.
+until "Standalone"
+keep left LeaguesLeaderboardWindow/Timer
+drag LeaguesLeaderboardWindow/Board/Scroll by 0,2000
+until LeaguesLeaderboardWindow/Players/0
+drag LeaguesLeaderboardWindow/Board/Scroll by 0,-3000
+until LeaguesLeaderboardWindow/Players/19
+expect not LeaguesLeaderboardWindow/Players/20
+)";
+    repository.Write("board/join.drive", join);
+    const std::string drive = commands[3].insert(game.size() - 1, "-drive");
+    const Finished played =
+        RunIn(repository,
+              fmt::format("sh -c \"cd board && {} --data-dir game --content-dir '{}' join.drive\"", drive,
+                          (ProjectFolder() / "tests/scenarios/overlays/no_lessons").string()),
+              600);
+    EXPECT_EQ(played.Status, 0) << played.Output.substr(0, 4000);
+    std::smatch left;
+    ASSERT_TRUE(std::regex_search(played.Output, left, std::regex(R"re("value":"Season ends in ([^"]*)")re")))
+        << "the countdown was read";
+    // The season is the server's running week, its end not counted from the driver's own clock, which starts in 2025.
+    std::smatch days;
+    if (const std::string text = left[1]; std::regex_search(text, days, std::regex(R"((\d+)d)")))
+        EXPECT_LT(std::stoi(days[1]), 7) << text;
+    EXPECT_TRUE(fs::exists(repository / "board/leaderboard.db")) << "kept in the folder it was started in";
+    EXPECT_FALSE(fs::exists(repository / "board/leagues_key.txt")) << "the settings gave the key";
 }
 
 } // namespace

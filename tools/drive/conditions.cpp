@@ -259,7 +259,7 @@ Reading ReadGameValue(ScriptLine& line, const DrivenGame& game, bool usable) {
     return {usable ? word.Text + ", in sight and unlocked," : word.Text, [=]() -> Value {
                 const ScreenView view;
                 const std::optional<ScreenView::Target> target = view.Find(word);
-                if (!target || (usable && ScreenView::IsLocked(*target)))
+                if (!target || (usable && (ScreenView::IsLocked(*target) || view.IsUnderTheLessonsDim(*target))))
                     return std::nullopt;
                 return target->Node ? view.TextOf(target->Node) : "";
             }};
@@ -359,6 +359,9 @@ Value CoveredPointedAt(const std::string& path) {
         if (!node->ActiveInHierarchy() || !view.IsSeen(node) || !node->Parent())
             continue;
         isPointedAt = true;
+        // An arrow is seen whole, its tail as well as its point.
+        if (const Value part = view.PartPastTheSides(node, true))
+            return fmt::format("{} is cut off by the screen's edge", *part);
         const Ref<SceneObject> control = node->Parent();
         for (const Rect& picture : control->IsWithin(target) ? std::vector<Rect>() : view.PicturesOf(target))
             if (const Value part = view.CoveringPart(node, picture))

@@ -16,11 +16,14 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/canvas.h"
 #include "engine/ui/graphics/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "runtime/text/text.h"
 #include "runtime/types/container.h"
 #include "runtime/values/numbers.h"
+#include "services/localization/localization_service.h"
+#include "ui/elements/highlighter.h"
 #include "ui/elements/lockable.h"
 #include "ui/hud/hud.h"
 #include "ui/input/input_service.h"
@@ -28,7 +31,8 @@
 namespace TansyBrook {
 namespace {
 
-/// Fainter than this a graphic is not seen; from the other on, it hides what lies behind it.
+/// Fainter than this a graphic is not seen; from the other on, it stands out: it hides what lies behind it, and only
+/// where something of a target is drawn so is the target in sight, as a player can make out a button and tap it.
 constexpr float SeenOpacity = 0.02f;
 constexpr float HidingOpacity = 0.3f;
 /// A tint whose brightest channel is below this darkens a graphic visibly.
@@ -112,6 +116,20 @@ std::vector<ScreenView::Placed3D> WorldOnScreen(const Rect& screen, const std::v
     return world;
 }
 
+/// What the game writes for an English text in the language it is set to: the text itself in English, when no key
+/// has it, or when the game has no texts yet.
+std::string InCurrentLanguage(const std::string& english) {
+    const Ref<ILocalizationService> texts = RootContainer().TryResolve<ILocalizationService>();
+    if (!texts || texts->CurrentLanguage() == Language::English)
+        return english;
+    for (const auto& [key, entry] : texts->GetLocalizations()) {
+        const std::string* text = entry.Translations ? entry.Translations->Find(Language::English) : nullptr;
+        if (text && *text == english)
+            return texts->Localize(key, true);
+    }
+    return english;
+}
+
 } // namespace
 
 ScreenView::ScreenView() {
@@ -121,8 +139,12 @@ ScreenView::ScreenView() {
         const float opacity = placed.GroupAlpha * placed.Target->Alpha();
         const std::optional<Rect> area = Intersection(placed.ScreenRect(), screen);
         const Ref<Text> label = placed.Target.As<Text>();
+        // One that takes the pointer is there as far as its groups show it, as the pointer finds it, though its own
+        // colour be clear, as a window's catcher of taps or a veil fading out; any other, as far as it is drawn.
+        const bool standsOut = (placed.Target->RaycastTarget() ? placed.GroupAlpha : opacity) >= HidingOpacity;
         if (area && area->width > 0 && area->height > 0 && placed.GroupAlpha > SeenOpacity)
-            _graphics.push_back({placed, *area, opacity, label && opacity > SeenOpacity ? label->PlainText() : ""});
+            _graphics.push_back(
+                {placed, *area, opacity, standsOut, label && opacity > SeenOpacity ? label->PlainText() : ""});
     }
 }
 
@@ -141,8 +163,9 @@ std::optional<ScreenView::Target> ScreenView::Find(const Word& word) const {
                 return target;
         }
     }
+    const std::string text = InCurrentLanguage(word.Text);
     for (const Shown& shown : _graphics) {
-        if (shown.Text.empty() || Trim(shown.Text) != word.Text)
+        if (shown.Text.empty() || (Trim(shown.Text) != word.Text && Trim(shown.Text) != text))
             continue;
         if (std::optional<Target> target = InSight(shown.Placed.Target->Node()))
             return target;
@@ -181,7 +204,7 @@ std::vector<Ref<SceneObject>> ScreenView::NodesAt(const std::string& path) const
 std::optional<Rect> ScreenView::AreaOf(const Ref<SceneObject>& node) const {
     std::optional<Rect> drawn;
     for (const Shown& shown : _graphics) {
-        if (shown.Placed.Target->Node()->IsWithin(node)) {
+        if (shown.StandsOut && shown.Placed.Target->Node()->IsWithin(node)) {
             const Rect soFar = drawn.value_or(shown.Area);
             drawn = Rect::Between(glm::min(soFar.Min(), shown.Area.Min()), glm::max(soFar.Max(), shown.Area.Max()));
         }
@@ -250,8 +273,20 @@ bool ScreenView::IsLocked(const Target& target) {
            });
 }
 
+bool ScreenView::IsUnderTheLessonsDim(const Target& target) const {
+    const Ref<HighlighterFadeScreen> dim = target.Node ? HighlighterFadeScreen::Instance() : nullptr;
+    if (!dim || !dim->IsVisible() || target.Node->IsWithin(dim->Node()))
+        return false;
+    const Ref<SceneObject> veil = dim->Image->Node();
+    const auto isPart = [&](const Shown& shown) { return shown.Placed.Target->Node()->IsWithin(target.Node); };
+    const auto frontmost = std::find_if(_graphics.rbegin(), _graphics.rend(), isPart);
+    return std::any_of(_graphics.rbegin(), frontmost, [&](const Shown& shown) {
+        return shown.Placed.Target->Node() == veil && shown.Placed.Contains(target.Point);
+    });
+}
+
 std::optional<std::string> ScreenView::Obstacle(const Target& target) const {
-    if (IsLocked(target))
+    if (IsLocked(target) || IsUnderTheLessonsDim(target))
         return "it is locked";
     if (!target.Node)
         return std::nullopt;
@@ -302,7 +337,7 @@ std::optional<std::string> ScreenView::CoveringPart(const Ref<SceneObject>& node
     return std::nullopt;
 }
 
-std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& node) const {
+std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& node, bool bottomToo) const {
     // A pixel's rounding is no cut; the screen's y runs up from its lower edge.
     constexpr float Rounding = 0.5f;
     const Vector2 screen = Screen::Size();
@@ -310,7 +345,8 @@ std::optional<std::string> ScreenView::PartPastTheSides(const Ref<SceneObject>& 
         if (shown.Opacity <= SeenOpacity || !shown.Placed.Target->Node()->IsWithin(node))
             continue;
         const Rect whole = shown.Placed.ScreenRect();
-        if (whole.x < -Rounding || whole.Max().x > screen.x + Rounding || whole.Max().y > screen.y + Rounding)
+        if (whole.x < -Rounding || whole.Max().x > screen.x + Rounding || whole.Max().y > screen.y + Rounding ||
+            (bottomToo && whole.y < -Rounding))
             return shown.Placed.Target->Node()->Path();
     }
     return std::nullopt;

@@ -38,12 +38,16 @@ public:
     ScreenView();
 
     /// The first thing in sight that a word names: a point "x,y", the end of a node's path (names may be left out in
-    /// between, and "Tile[2]" is the third), or a text. A quoted word is always a text.
+    /// between, and "Tile[2]" is the third), or a text. A quoted word is always a text; in a game set to another
+    /// language an English text stands for what the game writes for it there too, so that a script plays in each.
     std::optional<Target> Find(const Word& word) const;
     /// Why a tap on the target would not reach it; none when it would.
     std::optional<std::string> Obstacle(const Target& target) const;
     /// Whether input, or an element at or above the target, is locked.
     static bool IsLocked(const Target& target);
+    /// Whether a lesson's dim lies over the target, taking the taps meant for it from the moment it begins to fade in,
+    /// while the target still shows through it. What the lesson lifts above its dim, with its arrow, is drawn after it.
+    bool IsUnderTheLessonsDim(const Target& target) const;
     /// The texts in sight on and below a node, joined by blanks.
     std::string TextOf(const Ref<SceneObject>& node) const;
     /// Whether everything in sight on and below a node is drawn darker than its own colours, as a muted bust is.
@@ -53,8 +57,8 @@ public:
     /// The path of the first drawing in sight on or below a node that covers some of the area; none when none does.
     std::optional<std::string> CoveringPart(const Ref<SceneObject>& node, const Rect& area) const;
     /// The path of the first drawing in sight on or below a node that runs past the screen's left, right or top edge;
-    /// none when all of them lie within those. The bottom edge is left out.
-    std::optional<std::string> PartPastTheSides(const Ref<SceneObject>& node) const;
+    /// none when all of them lie within those. The bottom edge is left out unless asked for.
+    std::optional<std::string> PartPastTheSides(const Ref<SceneObject>& node, bool bottomToo = false) const;
     /// Whether anything on or below a node is in sight.
     bool IsSeen(const Ref<SceneObject>& node) const;
     /// The screen rectangle around what an object of the world draws on and below it, seen through the camera that
@@ -93,12 +97,14 @@ private:
         PlacedGraphic Placed;
         Rect Area;
         float Opacity;
+        /// Drawn plainly enough for a player to make it out, or, for one that takes taps, its groups show it so.
+        bool StandsOut;
         std::string Text;
     };
 
     std::vector<Ref<SceneObject>> NodesAt(const std::string& path) const;
     std::optional<Target> InSight(const Ref<SceneObject>& node) const;
-    /// The area of a node that is on the screen and within its masks; none when it draws nothing.
+    /// The area of a node that is on the screen and within its masks; none when it draws nothing that stands out.
     std::optional<Rect> AreaOf(const Ref<SceneObject>& node) const;
     struct WorldPart {
         Placed3D Placed;

@@ -164,8 +164,9 @@ int Serve(const Options& options) {
         // Unlike the game's own board, this one may hold real players: what is left of them is theirs to recover.
         std::cerr << fmt::format("tansybrook-leaderboard: the file {} is damaged ({}). The server does not start and "
                                  "leaves the file as it is: put back a copy from before the damage, or move the file "
-                                 "away to start with empty boards.",
-                                 server->Settings().Database.string(), error.what())
+                                 "and its journal ({}-wal) away to start with empty boards.",
+                                 server->Settings().Database.string(), error.what(),
+                                 server->Settings().Database.filename().string())
                   << std::endl;
         return 1;
     }

@@ -116,7 +116,9 @@ bool LevelData::TryInitialize() {
     if (_texture)
         return true;
     if (_data.empty()) {
-        Log::Error(fmt::format("Not initialized and no data for level '{}'.", Def->Id));
+        // The file, read once and found damaged, is named again at each later try.
+        Log::Error(fmt::format("Not initialized and no data for level '{}'{}.", Def->Id,
+                               _file.empty() ? "" : " from " + _file));
         return false;
     }
     const std::string data = std::move(_data);
@@ -151,13 +153,13 @@ std::string LevelData::PaintingName() const {
                          : fmt::format("{} (level '{}')", _file, Def->Id);
 }
 
-void LevelData::KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode) {
+bool LevelData::KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode) {
     if (Pixels.empty() || Fits(Pixels, size))
-        return;
+        return false;
     std::optional<CellImage> image;
     // A picture that cannot be decoded never opens, and its file waits for one that can.
     if (std::ssize(Pixels) == static_cast<ptrdiff_t>(size.x) * size.y && !(image = decode()))
-        return;
+        return false;
     std::vector<PixelSave> kept(Pixels.size());
     int cells = 0;
     int fit = 0;
@@ -179,7 +181,7 @@ void LevelData::KeepFitCells(Vector2Int size, const std::function<std::optional<
         _mispaints.clear();
         SavedPixelsCount = 0;
         Progress = IsFinished() ? 1 : 0;
-        return;
+        return true;
     }
     SetAsideProgressFile(
         fmt::format("{} saved {} not fit its picture", dropped, dropped == 1 ? "cell does" : "cells do"),
@@ -187,6 +189,7 @@ void LevelData::KeepFitCells(Vector2Int size, const std::function<std::optional<
     Pixels = std::move(kept);
     SavedPixelsCount = CountPainted(Pixels);
     Progress = IsFinished() ? 1 : static_cast<float>(SavedPixelsCount) / static_cast<float>(cells);
+    return true;
 }
 
 /// Carries the cells and mispaints over to the working textures, less any mispaint off the picture.
@@ -382,11 +385,16 @@ void LevelData::RestoreFromDisk() {
         return;
     }
     _fileHash = std::hash<std::string>()(*text);
+    bool isSetAside = false;
     try {
-        Apply(LevelOnDiskSave::Parse(*text));
+        isSetAside = Apply(LevelOnDiskSave::Parse(*text));
     } catch (const std::exception& error) {
         SetAsideProgressFile(error.what());
     }
+    // The cells kept of a file that was moved aside are in memory alone: the next start, finding no file, would begin
+    // the picture anew. So they go into a new one at once.
+    if (isSetAside)
+        SaveToDisk();
 }
 
 void LevelData::SetAsideProgressFile(std::string_view damage, std::string_view outcome) {
@@ -407,7 +415,7 @@ void LevelData::SetAsideProgressFile(std::string_view damage, std::string_view o
                            damage, kept, outcome));
 }
 
-void LevelData::Apply(LevelOnDiskSave save) {
+bool LevelData::Apply(LevelOnDiskSave save) {
     LevelProgress::operator=(save);
     if (RewardContext.empty())
         RewardContext = save.ReceiveContext;
@@ -419,8 +427,9 @@ void LevelData::Apply(LevelOnDiskSave save) {
     RemoveMispaintData();
     for (const PixelMispaintData& mispaint : save.MispaintData)
         _mispaints[{mispaint.Position.y, mispaint.Position.x}] = mispaint;
+    bool isSetAside = false;
     if (_texture) {
-        KeepFitCells(_texture->Size(), [&] {
+        isSetAside = KeepFitCells(_texture->Size(), [&] {
             Pixmap colours = _texture->ReadPixels();
             return CellImage{colours.Size.x, colours.Size.y, std::move(colours.Pixels)};
         });
@@ -430,12 +439,13 @@ void LevelData::Apply(LevelOnDiskSave save) {
         // measured against the picture's size, which is read without decoding it. Only a file that fails that is
         // measured against the decoded picture.
         if (const auto size = BinaryPaintingDeserializer::TryDeserializeSize(_data, PaintingName()))
-            KeepFitCells(*size,
-                         [&] { return BinaryPaintingDeserializer::TryDeserializeTexture(_data, PaintingName()); });
+            isSetAside = KeepFitCells(
+                *size, [&] { return BinaryPaintingDeserializer::TryDeserializeTexture(_data, PaintingName()); });
     }
     ClearBuffs();
     if (save.Tools.HaveAnyData())
         GetToolsData()->Restore(save.Tools);
+    return isSetAside;
 }
 
 void LevelData::Reset(bool deleteSave, bool clearBuffs) {

@@ -78,8 +78,9 @@ public:
     /// Puts SaveToDisk off until the release, which writes the file.
     void HoldProgressFile() { _isFileHeld = true; }
     void ReleaseProgressFile();
-    /// Writes the file when there is none. A damaged one is moved aside, with an error in the log, and changes nothing;
-    /// one that merely cannot be read is logged and stays where it is.
+    /// Writes the file when there is none. A damaged one is moved aside, with an error in the log; when only its cells
+    /// were amiss, what the picture keeps of them is written in its place at once. One that merely cannot be read is
+    /// logged and stays where it is.
     void RestoreFromDisk();
     /// Makes it unpainted. The counters of boosters, time and attempts stay.
     void Reset(bool deleteSave, bool clearBuffs);
@@ -131,9 +132,11 @@ private:
     /// Keeps the saved cells that stand where a picture of that size has them, moving their file aside when any do
     /// not. A cell that does not, or did not read whole, gives way to an unpainted one, or to none where `decode`
     /// says the picture has none; a list of another length, or with no cell that fits, is dropped whole, with the
-    /// progress it stood for. Nothing changes for a picture that `decode` cannot decode, which never opens.
-    void KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode);
-    void Apply(LevelOnDiskSave save);
+    /// progress it stood for. Nothing changes for a picture that `decode` cannot decode, which never opens. Gives
+    /// whether the file was set aside.
+    bool KeepFitCells(Vector2Int size, const std::function<std::optional<CellImage>()>& decode);
+    /// Gives whether the file was set aside for its cells, so that what is kept of them is not yet on disk.
+    bool Apply(LevelOnDiskSave save);
     /// Keeps a progress file that cannot be restored as "NAME.damaged" beside the new one, which the next save writes.
     /// Says in the log what became of the picture: by default, that it starts over or stays finished.
     void SetAsideProgressFile(std::string_view damage, std::string_view outcome = {});

@@ -141,6 +141,12 @@ Task<std::optional<CloudStateSaver::UserProfile>> CloudStateSaver::LoadOwnCopy()
     if (!_identity.Id)
         co_return std::nullopt;
     const SaveServerAnswer answer = co_await _server->SendLoadRequest(_identity);
+    if (!answer.Status || answer.Status == CloudSaveStatus::Error) {
+        // The server may well hold this player's copy. With the stamp unknown that copy is the later one at the next
+        // start that reaches it, and a new game begun meanwhile never overwrites it unasked.
+        _storage->SetString(CloudSaveTimeKey, "-1");
+        _storage->SetBool(IsTimeReliableKey, true);
+    }
     if (answer.Status != CloudSaveStatus::Loaded || answer.Id != _identity.Id || !IsJsonObject(answer.State)) {
         Log::Trace(
             fmt::format("[StateSaver] The server has no copy of this player to go on from: status={}, message={}",

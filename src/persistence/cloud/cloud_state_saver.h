@@ -42,7 +42,8 @@ public:
     void SuspendUploads() { _areUploadsSuspended = true; }
     bool AreUploadsSuspended() const { return _areUploadsSuspended; }
     /// For a local copy that cannot be read: this player's copy on the server. None when the server gives no answer,
-    /// knows this player by another id or holds no JSON object. Changes nothing.
+    /// knows this player by another id or holds no JSON object. Changes nothing, but that without an answer the
+    /// server's stamp is forgotten, so that its copy meets whatever follows as the later one.
     Task<std::optional<UserProfile>> LoadOwnCopy();
     /// Makes that copy the local one, with nothing unsent, as if it had just been downloaded and loaded.
     void TakeOwnCopy(const UserProfile& profile);

@@ -134,11 +134,13 @@ fs::path MoveAside(const fs::path& path) {
     std::string aside = path.string() + ".damaged";
     for (int number = 2; isTaken(aside); ++number)
         aside = fmt::format("{}.damaged{}", path.string(), number);
+    // Without its file, the journal is what there is to look at.
+    const bool isJournalAlone = !fs::exists(path) && fs::exists(path.string() + "-wal");
     for (const char* suffix : Suffixes) {
         if (fs::exists(path.string() + suffix))
             fs::rename(path.string() + suffix, aside + suffix);
     }
-    return aside;
+    return isJournalAlone ? aside + "-wal" : aside;
 }
 
 bool IsSafeRelativePath(std::string_view text) {

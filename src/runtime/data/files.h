@@ -29,8 +29,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Renames a damaged file, and the journal files of a database beside it, to "NAME.damaged", or "NAME.damaged2" and on
-/// when an earlier casualty, or its journal alone, has that name, so that it is kept for a look. Gives the new name,
-/// also when only the journal was there.
+/// when an earlier casualty, or its journal alone, has that name, so that it is kept for a look. Gives the new name:
+/// the journal's ("NAME.damaged-wal") when only the journal was there.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 /// Whether `text`, joined to a folder, names something inside it: not absolute, with no empty, "." or ".." step, no

@@ -194,8 +194,9 @@ TEST_F(LevelDataTest, OnlyTheDamagedCellsOfAProgressFileAreLost) {
             EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(1, 0).r, 255);
             EXPECT_EQ(level->DrawingTexture()->Texture()->GetPixel(2, 0).r, 0);
             EXPECT_TRUE(TakeErrors().empty());
-            level->SaveToDisk();
-            EXPECT_EQ(LevelOnDiskSave::Parse(ReadFile(Path)).Pixels, level->Pixels);
+            // Already in a new file, for a next start that comes before anything is painted.
+            ASSERT_TRUE(exists(Path)) << damaged;
+            EXPECT_EQ(LevelOnDiskSave::Parse(ReadFile(Path)).Pixels, level->Pixels) << damaged;
             EXPECT_TRUE(ReadFile(aside) == text);
             remove(aside);
         }

@@ -93,7 +93,8 @@ TEST_F(LoadPaintingsTest, APictureWhoseTextureIsDamagedFailsWhenShownAndTheLogNa
                     HasSubstr("Cannot read the texture of Paintings/" + id + ".bytes (level '" + id + "'): "));
     }
     EXPECT_THROW(levels->GetLevel("torn")->Texture(), std::runtime_error);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Not initialized and no data for level 'torn'.")));
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr("Not initialized and no data for level 'torn' from Paintings/torn.bytes.")));
 }
 
 TEST_F(LoadPaintingsTest, MutatorsOfAPictureChangeItsGameInOrder) {

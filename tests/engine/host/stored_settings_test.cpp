@@ -82,9 +82,11 @@ TEST_F(StoredSettingsTest, AJournalWhoseFileIsMissingOrEmptyIsMovedAsideWithIt) 
         WriteFileAtomically(journalFile, journal);
 
         EXPECT_FALSE(StoredSettings::Current().HasKey("state"));
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(
-                                      testing::AllOf(testing::HasSubstr(File.string() + message),
-                                                     testing::HasSubstr("moved to " + File.string() + suffix + ","))));
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(File.string() + message),
+                                                        // What a look finds there: the journal, when it was alone.
+                                                        testing::HasSubstr("moved to " + File.string() + suffix +
+                                                                           (damage == "missing" ? "-wal," : ",")))));
         EXPECT_EQ(TryFileSize(File.string() + suffix), damage == "empty" ? std::optional<uintmax_t>(0) : std::nullopt);
         EXPECT_TRUE(ReadFile(File.string() + suffix + "-wal") == journal);
     }

@@ -196,6 +196,7 @@ TEST_F(HeroFlowTest, AHeroClaimsAnInteractionOnceFetchesItsTreeAndPullsItsVariab
     EXPECT_EQ(AgentOf(HeroType::Tansy)->Claimed().size(), 2u);
     EXPECT_EQ(claim(chat, false), BtStatus::Success);
     EXPECT_EQ(claim(chat, false), BtStatus::Failure) << "not in it any more";
+    EXPECT_EQ(claim(nullptr, false), BtStatus::Success) << "one that has gone holds the hero no longer";
     EXPECT_EQ(AgentOf(HeroType::Tansy)->Claimed().size(), 1u);
 
     const auto fetch = RunOn(HeroType::Tansy, R"({"$Type": "BtSequence", "Children": [

@@ -164,9 +164,12 @@ bool CheckSignalInteraction::OnCheck() {
 // Claiming and performing.
 
 void SetInteractionOccupied::OnExecute() {
+    const bool isOccupied = IsOccupied.Get(Blackboard());
+    // One that has gone while the hero was in it holds the hero no longer: there is nothing left to release.
+    if (!isOccupied && !Interaction.Get(Blackboard()))
+        return EndAction(true);
     const Ref<IHeroInteraction> interaction = RequireInteraction();
     const HeroType heroType = AgentHeroType();
-    const bool isOccupied = IsOccupied.Get(Blackboard());
     const bool changed = isOccupied ? interaction->Occupy(heroType) : interaction->Release(heroType);
     if (changed)
         Owner()->GetComponent<HeroAgent>()->NoteClaim(interaction, isOccupied);
