@@ -2,8 +2,11 @@
 #include "core/events/application_events.h"
 #include "core/utils/app_build_info.h"
 #include "core/utils/md5_utils.h"
+#include "main_screen/main_screen.h"
 #include "persistence/auto_saver.h"
 #include "persistence/game_state_serializer.h"
+#include "rewards/basic_reward_screen.h"
+#include "rewards/reward_window.h"
 #include "runtime/data/files.h"
 #include "runtime/data/gzip.h"
 #include "saves_test.h"
@@ -11,6 +14,9 @@
 #include "services/app_args/app_args.h"
 #include "standins/saves/save_protocol.h"
 #include "support/loopback_socket.h"
+#include "ui/hud/hud.h"
+#include "ui/windows/window_manager.h"
+#include "ui/windows/windows_service.h"
 
 #include <fmt/format.h>
 
@@ -367,6 +373,40 @@ TEST_F(GameStateTest, AGiftIsPaidOnceHoweverOftenItsConfirmationFails) {
     Play("phone");
     EXPECT_EQ(Gold(), 400);
     EXPECT_FALSE(State()->GetPatches());
+}
+
+// Paid as it is shown, so that a stop loses nothing, the save server's gift is held back on the counter until its
+// coins land: the wrapped gift shows no gain, and the coins only ever raise the counter.
+TEST_F(GameStateTest, TheServersGiftShowsOnTheGoldCounterOnlyAsItsCoinsLand) {
+    Load();
+    Upload();
+    SendGift();
+    Play("phone");
+    // The counters and the anchors of the coins' flights.
+    HUD::Initialize();
+    Await(Resolve<IWindowsService>()->GetScreen<MainScreen>()->SetActiveAsync(true));
+    const auto windows = Resolve<WindowManager>();
+    const auto gold = Resolve<ResourcesData>()->Gold();
+    const int before = gold->Amount();
+    int lowest = before;
+    gold->DisplayAmountProperty->OnChange.Subscribe(windows, [&] { lowest = std::min(lowest, gold->DisplayAmount()); });
+    const Task<> step = Start<ApplyRemoteRewardsTask>();
+    RunUntil([&] { return windows->GetWindow<RewardWindow>() != nullptr; });
+    RunSeconds(1);
+    EXPECT_EQ(gold->Amount(), before + 50) << "paid as it is shown";
+    EXPECT_EQ(gold->DisplayAmount(), before) << "the wrapped gift shows no gain";
+
+    windows->GetWindow<RewardWindow>()->OnUnpackButtonClick();
+    RunUntil([&] { return windows->GetWindow<BasicRewardScreen>() != nullptr; }, 5);
+    EXPECT_EQ(gold->DisplayAmount(), before) << "the unwrapped gift's list shows what the counter is still to get";
+    Await(windows->GetWindow<BasicRewardScreen>()->ClaimRewards());
+    Await(step);
+    RunSeconds(1);
+    EXPECT_EQ(lowest, before) << "the counter never dips under what there was";
+    EXPECT_EQ(gold->DisplayAmount(), before + 50);
+    EXPECT_EQ(Gold(), before + 50);
+    EXPECT_FALSE(State()->GetPatches());
+    gold->DisplayAmountProperty->OnChange.UnsubscribeAll(windows);
 }
 
 TEST_F(GameStateTest, ALaunchArgumentBehindItsPasswordReplacesTheState) {

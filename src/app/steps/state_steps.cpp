@@ -72,6 +72,8 @@ Task<> ApplyRemoteRewardsTask::Present(std::string gift) {
     window->Activate();
 
     _rewards->Apply(reward, {EnumName(ResourceChangeReason::ApplyingPatch), ""});
+    // Given while still wrapped, the gift shows on the counters only as its icons land once it is unwrapped.
+    window->HoldBackCounters();
     // On disk before the server is told to forget it.
     _controller->Save(false);
     _controller->MarkPatchesApplied();

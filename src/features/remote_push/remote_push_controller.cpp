@@ -154,18 +154,33 @@ Task<> ShowRemoteRewardsTask::RunAsync(Any, ProgressCallback) {
         while (!pending.empty()) {
             const PendingRemoteReward next = pending.front();
             const auto window = _windows->GetScreen<RewardWindow>("Unknown", RewardDefUtils::Unpack(next.Reward));
+            // Paid as the gift is unwrapped, so that its icons raise the counters to what there is; until then a stop
+            // shows it again at the next start.
+            window->IsUnpackedProperty->OnChange.Subscribe(window, [task = Weak(this), gift = Weak(window), next] {
+                if (task && gift && gift->IsUnpackedProperty->GetValue() && task->Pay(next))
+                    gift->HoldBackCounters();
+            });
             co_await window->CreateActivateAndWaitWhileVisible();
-            _rewards->Apply(next.Reward, {EnumName(ResourceChangeReason::RemotePush), ""});
-            pending.erase(pending.begin());
-            // On disk before the message is let go, and saved as paid: a stop in between lets it go at the next
-            // start, unpaid again.
-            _data->PaidMessages.push_back(next.MessageId);
-            _controller->CompleteOnceSaved(next.MessageId);
-            _gameState->Save(true, "RemotePush");
+            // A gift that goes still wrapped pays now.
+            Pay(next);
         }
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
+}
+
+bool ShowRemoteRewardsTask::Pay(const PendingRemoteReward& reward) {
+    auto& pending = _data->Rewards;
+    if (pending.empty() || pending.front().MessageId != reward.MessageId)
+        return false;
+    _rewards->Apply(reward.Reward, {EnumName(ResourceChangeReason::RemotePush), ""});
+    pending.erase(pending.begin());
+    // On disk before the message is let go, and saved as paid: a stop in between lets it go at the next start, unpaid
+    // again.
+    _data->PaidMessages.push_back(reward.MessageId);
+    _controller->CompleteOnceSaved(reward.MessageId);
+    _gameState->Save(true, "RemotePush");
+    return true;
 }
 
 void InstallRemotePush(Container& container) {

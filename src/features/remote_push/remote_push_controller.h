@@ -12,6 +12,7 @@ namespace TansyBrook {
 
 class GameStateController;
 class IWindowsService;
+struct PendingRemoteReward;
 class RemotePushData;
 class RewardsController;
 class RewardDef;
@@ -48,13 +49,17 @@ private:
     std::vector<std::string> _paidMessages;
 };
 
-/// Shows each pushed reward in the gift window and pays it, in the order they came. Each is saved before its message
-/// is let go, so a message is paid once, or comes again at the next start.
+/// Shows each pushed reward in the gift window, in the order they came, and pays it as the gift is unwrapped (or goes
+/// wrapped), held back on the counters until its icons land. Each is saved before its message is let go, so a message
+/// is paid once, or comes again at the next start.
 class ShowRemoteRewardsTask final : public AsyncInitializationTask {
 public:
     Task<> RunAsync(Any args, ProgressCallback onProgressChanged) override;
 
 private:
+    /// Pays once, while the reward is the first to wait; false when it had been paid.
+    bool Pay(const PendingRemoteReward& reward);
+
     Inject<RemotePushData> _data;
     Inject<RemotePushController> _controller;
     Inject<RewardsController> _rewards;

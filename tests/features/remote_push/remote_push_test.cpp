@@ -1,10 +1,15 @@
 #include "features/remote_push/remote_push_controller.h"
 #include "model/remote_push/remote_push_data.h"
+#include "model/resources/resources_data.h"
 #include "model/rewards/resource_rewards.h"
+#include "persistence/game_state_controller.h"
+#include "rewards/basic_reward_screen.h"
+#include "rewards/reward_window.h"
 #include "runtime/data/files.h"
 #include "standins/notifications/push_inbox.h"
 #include "support/main_screen_test.h"
 #include "support/temp_folder.h"
+#include "ui/windows/window_manager.h"
 
 namespace TansyBrook {
 namespace {
@@ -33,6 +38,7 @@ protected:
         _service = New<ScriptedPushService>();
         _scope->BindInstance<IRemotePushService>(_service);
         _controller = _scope->Create<RemotePushController>();
+        _scope->BindInstance(_controller);
     }
 
     void Restart() {
@@ -115,6 +121,35 @@ TEST_F(RemotePushTest, TheSwitchAndThePaidMessagesAreSavedAndOffDoesNotStartTheS
     Resolve<GameData>()->Restore(save);
     EXPECT_TRUE(Data()->IsEnabled);
     EXPECT_TRUE(Data()->Rewards.empty());
+}
+
+// Paid as it is unwrapped, the pushed gift's gold is held back on the counter, and the coins only ever raise it.
+TEST_F(RemotePushTest, APushedGiftIsPaidAsItIsUnwrappedAndShowsOnTheGoldCounterOnlyAsItsCoinsLand) {
+    Resolve<IGameStateController>()->SetEnabled(true);
+    const Ref<WindowManager> windows = Resolve<WindowManager>();
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    const int before = gold->Amount();
+    int lowest = before;
+    gold->DisplayAmountProperty->OnChange.Subscribe(windows, [&] { lowest = std::min(lowest, gold->DisplayAmount()); });
+    _service->MessageReceived.Raise({"a", {{"Reward", std::string(GoldReward)}}});
+    const Task<> running = _scope->Create<ShowRemoteRewardsTask>()->RunAsync({}, {});
+    RunUntil([&] { return windows->GetWindow<RewardWindow>() != nullptr; });
+    RunSeconds(0.5);
+    EXPECT_EQ(gold->Amount(), before) << "nothing is paid while the gift is wrapped";
+
+    windows->GetWindow<RewardWindow>()->OnUnpackButtonClick();
+    EXPECT_EQ(gold->Amount(), before + 250);
+    EXPECT_TRUE(Data()->Rewards.empty());
+    RunUntil([&] { return windows->GetWindow<BasicRewardScreen>() != nullptr; }, 5);
+    EXPECT_EQ(gold->DisplayAmount(), before) << "the unwrapped gift's list shows what the counter is still to get";
+    Await(windows->GetWindow<BasicRewardScreen>()->ClaimRewards());
+    RunUntil([&] { return running.IsCompleted(); });
+    RunSeconds(1);
+    EXPECT_EQ(lowest, before) << "the counter never dips under what there was";
+    EXPECT_EQ(gold->DisplayAmount(), before + 250);
+    EXPECT_EQ(gold->Amount(), before + 250);
+    EXPECT_THAT(_service->Completed, testing::ElementsAre("a")) << "let go once the payment is saved";
+    gold->DisplayAmountProperty->OnChange.UnsubscribeAll(windows);
 }
 
 // The game stopped after the save that paid a message and before the message was let go: the next start lets it go
