@@ -210,8 +210,8 @@ LESSONS = (
            saved_from=3, left_out=("wait 5", does_not_say("tutorial.quest.back"))),
     Lesson("ShortBeginning_DailyBonusTutorial",
            (says("tutorial.daily_bonus.gift"),),
-           (("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.daily_bonus.gift"]}"', says("tutorial.daily_bonus.take_day1"),
-             "until DailyBonusWindow/Content/0/Card"),
+           (("wait 1.5", f'tap "{LESSON_TEXTS["tutorial.daily_bonus.gift"]}"',
+             "until DailyBonusWindow/Content/0/Card/Arrow"),
             ("tap DailyBonusWindow/Content/0/Card", "until Claim"),
             ("tap Claim", "until not DailyBonusWindow",
              "until setting stateSaver.localState at Tutorials.CompletedTutorials.# = 5 within 20")),
@@ -1603,8 +1603,9 @@ def clearing(name, before=()):
 
 
 ADVENTURE_DEEDS = (
+    # The arrival's cutscene ends in the lesson, whose dim holds the level's buttons until the bush is cleared.
     Deed("the arrival and the bridge", lambda figures: "A1L1Quest002" in figures["quests"],
-         ("until AdventureScreen/Quests/QuestsButton within 60", "wait 1.5")),
+         (f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.bushes')} within 60",)),
     # Each line of the lesson waits for a tap; the bush cleared, it praises the player and ends.
     Deed("the lesson", lambda figures: ADVENTURE_LESSON in figures["lessons"],
          (f"until MascotPrefab ~ {adventure_says('adventures.tutorial.destroy.bushes')} within 45", "wait 1.2",
