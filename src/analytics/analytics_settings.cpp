@@ -1,8 +1,8 @@
 #include "analytics/analytics_settings.h"
 
 #include "engine/game.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/types/describe.h"
-#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 
@@ -18,7 +18,9 @@ DESCRIBE(AnalyticsSettings) {
 }
 
 AnalyticsSettings AnalyticsSettings::Read() {
-    return FromJson<AnalyticsSettings>(Game::Current().Config("Analytics", Json::Object()));
+    AnalyticsSettings settings;
+    JsonSettings(Game::Current().Options().Config).Described("Analytics", settings);
+    return settings;
 }
 
 } // namespace TansyBrook

@@ -4,6 +4,7 @@
 #include "adventures/events/adventure_events_installer.h"
 #include "adventures/items_installer.h"
 #include "analytics/analytics_installer.h"
+#include "app/settings_check.h"
 #include "camera/effects/effects_service.h"
 #include "catalogue/assets/addressables_installer.h"
 #include "catalogue/collections/collections_installer.h"
@@ -11,6 +12,7 @@
 #include "core/core_installer.h"
 #include "defs/countries/country_tier_provider.h"
 #include "defs/defs_installer.h"
+#include "engine/game.h"
 #include "features/cashback/cashback_controller.h"
 #include "features/daily_bonus/daily_bonus_installer.h"
 #include "features/happy_hours/happy_hours_controller.h"
@@ -77,6 +79,8 @@
 namespace TansyBrook {
 
 void InstallGame(Container& container) {
+    // Before anything is bound, so that no service starts on a setting it cannot use.
+    CheckSettings(Game::Current().Options().Config);
     // A line a feature. Bindings are lazy, so their order matters only among the eager ones.
     InstallCore(container);
     InstallInput(container);

@@ -61,7 +61,8 @@ TEST_F(TimeZoneSettingTest, LocalTimesFollowTheSettingOverTheMachine) {
 TEST_F(TimeZoneSettingTest, ABadValueIsAnErrorAndLeavesTheMachinesZone) {
     const DateTime noon(2025, 1, 1, 12);
     const TimeSpan machine = TimeZone().OffsetAt(noon);
-    for (std::string_view setting : {R"("Mars/Olympus")", "3", R"("+25:00")"}) {
+    // A value that is no text at all is refused before the start (see the settings check).
+    for (std::string_view setting : {R"("Mars/Olympus")", R"("+25:00")"}) {
         Start(setting);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The setting TimeZone " + std::string(setting)))) << setting;
         EXPECT_TRUE(DeviceTimeZone().IsMachine());

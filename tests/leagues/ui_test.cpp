@@ -18,6 +18,7 @@
 #include "model/resources/resources_data.h"
 #include "notices/lock_screen.h"
 #include "persistence/game_state_controller.h"
+#include "rewards/basic_reward_screen.h"
 #include "rewards/reward_window.h"
 #include "services/social/social_service_controller.h"
 #include "support/fake_social_service.h"
@@ -263,6 +264,35 @@ TEST_F(LeagueChangeTest, TheSeasonEndAndThePlaceRewardShowOnceAndPayOnceTheyAreC
     RunFrames(2);
     EXPECT_TRUE(again.IsCompleted());
     EXPECT_EQ(Gold(), before + PlaceGold(1));
+}
+
+TEST_F(LeagueChangeTest, ThePlaceRewardShowsOnTheGoldCounterOnlyAsItsCoinsLand) {
+    // Paid as it is unwrapped, the gift's gold is held back on the counter, and the coins only ever raise it.
+    CloseSeason(1);
+    const Ref<ResourceData> gold = Resolve<ResourcesData>()->Gold();
+    const int before = gold->Amount();
+    int lowest = before;
+    gold->DisplayAmountProperty->OnChange.Subscribe(Windows(),
+                                                    [&] { lowest = std::min(lowest, gold->DisplayAmount()); });
+    const Task<> running = RootContainer().Create<NotifyLeagueChangeTask>()->RunAsync({}, {});
+    RunUntil([] { return Opened<LeagueSeasonEndWindow>() != nullptr; });
+    Opened<LeagueSeasonEndWindow>()->OnDoneButtonClick();
+    RunUntil([] { return Opened<RewardWindow>() != nullptr; });
+    RunSeconds(0.5);
+    EXPECT_EQ(gold->Amount(), before) << "nothing is paid while the gift is wrapped";
+
+    Opened<RewardWindow>()->OnUnpackButtonClick();
+    EXPECT_EQ(gold->Amount(), before + PlaceGold(1));
+    EXPECT_FALSE(Data()->SeasonResultsData);
+    RunUntil([] { return Opened<BasicRewardScreen>() != nullptr; }, 5);
+    EXPECT_EQ(gold->DisplayAmount(), before) << "the unwrapped gift's list shows what the counter is still to get";
+    Await(Opened<BasicRewardScreen>()->ClaimRewards());
+    RunUntil([&] { return running.IsCompleted(); });
+    RunSeconds(1);
+    EXPECT_EQ(lowest, before) << "the counter never dips under what there was";
+    EXPECT_EQ(gold->DisplayAmount(), before + PlaceGold(1));
+    EXPECT_EQ(gold->Amount(), before + PlaceGold(1));
+    gold->DisplayAmountProperty->OnChange.UnsubscribeAll(Windows());
 }
 
 TEST_F(LeagueChangeTest, AStopWhileTheWindowsAreUpShowsThemAgainAndPaysOnce) {

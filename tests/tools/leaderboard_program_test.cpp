@@ -1,4 +1,5 @@
-// The leaderboard server as a program of its own, and the settings it shares with the game.
+// The leaderboard server as a program of its own, the settings it shares with the game, and the game's own settings,
+// which stop its start alike.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -24,6 +25,7 @@ using Engine::ExecutableFolder;
 using Engine::ReadFile;
 using Engine::TryReadFile;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::string Program(std::string_view name) {
@@ -145,6 +147,28 @@ TEST(LeaderboardProgramTest, ASettingOfTheWrongKindOrOutsideItsSenseStopsServeAn
             folder, fmt::format("'{}' --config settings.json --data-dir game quit.drive", Program("tansybrook-drive")));
         EXPECT_EQ(game.Status, 1);
         EXPECT_THAT(game.Output, HasSubstr(message));
+    }
+}
+
+TEST(LeaderboardProgramTest, AGameSettingOfTheWrongKindStopsTheStartByNameBeforeItIsUsed) {
+    // The setting, and the line the game ends with.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"TimeRequestTimeout": "five"})",
+         "tansybrook-drive: TimeRequestTimeout: expected a number above 0 and at most 3600, found a text"},
+        {R"({"Offline": "yes"})", "tansybrook-drive: Offline: expected a boolean, found a text"},
+        {R"({"Store": {"Development": {"SubscriptionDuration": "long"}}})",
+         "tansybrook-drive: Store.Development.SubscriptionDuration: expected an integer, found a text"},
+    };
+    for (const auto& [config, message] : refused) {
+        SCOPED_TRACE(config);
+        const TempFolder folder;
+        folder.Write("settings.json", config);
+        folder.Write("wait.drive", "wait 1\n");
+        const Finished game = RunIn(
+            folder, fmt::format("'{}' --config settings.json --data-dir game wait.drive", Program("tansybrook-drive")));
+        EXPECT_EQ(game.Status, 1);
+        EXPECT_THAT(game.Output, HasSubstr(message));
+        EXPECT_THAT(game.Output, Not(HasSubstr("\"command\""))) << "refused before the script plays";
     }
 }
 

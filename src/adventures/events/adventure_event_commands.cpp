@@ -36,7 +36,9 @@ Task<> AdventureEventCommandBase::PayAndShow(Ref<AdventureData> adventure, Rewar
     _rewards->Apply(rewards, {ResourceChangeReasons::Adventure, {}});
     adventure->IsRewardAcquired = true;
     _gameState->Save(true);
+    // Given now, the reward shows on the counters only as its icons land once the gift is unwrapped.
     const auto window = _windows->GetScreen<RewardWindow>(std::move(giftIcon), RewardDefUtils::Unpack(rewards));
+    window->HoldBackCounters();
     co_await window->CreateActivateAndWaitWhileActive();
 }
 

@@ -43,15 +43,30 @@ Task<> NotifyLeagueChangeTask::RunAsync(Any, ProgressCallback) {
             fmt::format(fmt::runtime(_localization->Localize(PlaceRewardMessageFormatKey)), results->Place);
         const Ref<RewardWindow> window =
             _windowsService->GetScreen<RewardWindow>(place->RewardIcon, RewardDefUtils::Unpack(rewards), message);
+        // Paid as the gift is unwrapped, so that its icons raise the counters to what there is; until then a stop
+        // shows the windows again.
+        window->IsUnpackedProperty->OnChange.Subscribe(
+            window, [task = Weak(this), gift = Weak(window), results, rewards] {
+                if (task && gift && gift->IsUnpackedProperty->GetValue() && task->Pay(results, rewards))
+                    gift->HoldBackCounters();
+            });
         window->Activate();
         co_await window->UntilDestroyed();
     }
 
+    // A gift that goes still wrapped pays now.
+    Pay(results, rewards);
+}
+
+bool NotifyLeagueChangeTask::Pay(const Ref<SeasonResultsData>& results, const RewardList& rewards) {
     // Paid with the results forgotten and saved in one go, so that the reward is never paid twice.
+    if (_data->SeasonResultsData != results)
+        return false;
     if (!rewards.empty())
         _rewardsController->Apply(rewards, {EnumName(ResourceChangeReason::LeaguesSeasonEnd), ""});
     _data->SeasonResultsData = nullptr;
     _stateController->Save(false);
+    return true;
 }
 
 } // namespace TansyBrook

@@ -27,6 +27,12 @@ void JsonSettings::Refuse(std::string_view member, std::string_view message) con
     throw JsonError(fmt::format("{}: {}", Name(member), message));
 }
 
+void JsonSettings::RefuseWithin(std::string_view member, const std::string& path, std::string_view message) const {
+    if (path.empty())
+        Refuse(member, message);
+    Refuse(fmt::format("{}{}{}", member, path.starts_with('[') ? "" : ".", path), message);
+}
+
 const Json* JsonSettings::Find(std::string_view member) {
     _asked.emplace_back(member);
     const Json* value = _object ? _object->Find(member) : nullptr;

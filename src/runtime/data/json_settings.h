@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/data/json.h"
+#include "runtime/types/serializer.h"
 
 namespace Engine {
 
@@ -27,7 +28,8 @@ public:
     std::string Name(std::string_view member) const;
     [[noreturn]] void Refuse(std::string_view member, std::string_view message) const;
 
-    /// Hands the member, when it is given, to `read`, and names it in any JsonError that `read` throws.
+    /// Hands the member, when it is given, to `read`, and names it in any JsonError that `read` throws. The path
+    /// that a SerializationError gives continues the name: "Store.Development.SubscriptionDuration: ...".
     template <class Reader>
     bool Read(std::string_view member, Reader&& read) {
         const Json* value = Find(member);
@@ -35,10 +37,18 @@ public:
             return false;
         try {
             std::forward<Reader>(read)(*value);
+        } catch (const SerializationError& error) {
+            RefuseWithin(member, error.Path(), error.Reason());
         } catch (const JsonError& error) {
             Refuse(member, error.what());
         }
         return true;
+    }
+
+    /// A value of a described type, a text or a flag as much as a record, read as FromJson reads it.
+    template <class T>
+    void Described(std::string_view member, T& value) {
+        Read(member, [&](const Json& json) { value = FromJson<T>(json); });
     }
 
     /// A whole number from `least` to `most`, which T holds.
@@ -60,6 +70,7 @@ public:
 
 private:
     const Json* Find(std::string_view member);
+    [[noreturn]] void RefuseWithin(std::string_view member, const std::string& path, std::string_view message) const;
 
     const Json* _object = nullptr;
     std::string _path;

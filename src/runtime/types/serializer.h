@@ -13,7 +13,15 @@ namespace Engine {
 class SerializationError : public JsonError {
 public:
     SerializationError(const std::string& path, const std::string& reason)
-        : JsonError(path.empty() ? reason : path + ": " + reason) {}
+        : JsonError(path.empty() ? reason : path + ": " + reason), _path(path), _reason(reason) {}
+
+    /// "Development.InitializationDuration", "[2]" or "Tokens[0].Name"; empty for the value itself.
+    const std::string& Path() const { return _path; }
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _path;
+    std::string _reason;
 };
 
 struct JsonReadOptions {

@@ -1,8 +1,8 @@
 #include "standins/ads/mediation_settings.h"
 
 #include "engine/game.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/types/describe.h"
-#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 
@@ -21,7 +21,9 @@ DESCRIBE(MediationSettings) {
 }
 
 MediationSettings MediationSettings::Read() {
-    return FromJson<MediationSettings>(Game::Current().Config("Ads", Json::Object()));
+    MediationSettings settings;
+    JsonSettings(Game::Current().Options().Config).Described("Ads", settings);
+    return settings;
 }
 
 } // namespace TansyBrook

@@ -3,8 +3,8 @@
 #include "engine/assets/bundle_catalogue.h"
 #include "engine/game.h"
 #include "runtime/data/files.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/types/describe.h"
-#include "runtime/types/serializer.h"
 #include "standins/server/local_server.h"
 
 namespace TansyBrook {
@@ -25,10 +25,20 @@ HttpResponse Deliver(std::string bytes, BundleFault fault) {
     return {.Headers = {{"Content-Type", "application/octet-stream"}}, .Body = std::move(bytes)};
 }
 
+std::vector<BundleFault> ConfiguredFaults(const Json& config) {
+    std::vector<BundleFault> faults;
+    JsonSettings(config).Described("BundleFaults", faults);
+    return faults;
+}
+
 } // namespace
 
+void CheckBundleFaults(const Json& config) {
+    ConfiguredFaults(config);
+}
+
 void ServeBundles(LocalServer& server) {
-    const auto faults = FromJson<std::vector<BundleFault>>(Game::Current().Config("BundleFaults"));
+    const auto faults = ConfiguredFaults(Game::Current().Options().Config);
     const auto downloads = std::make_shared<std::atomic<size_t>>();
     server.AddRoute(HttpMethod::Get, Root, [=, content = ContentStore::Current()](const ServerRequest& request) {
         const auto file = content.Find(std::string(BundleCatalogue::Folder) + '/' + request.Path.substr(Root.size()));

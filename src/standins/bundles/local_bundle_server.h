@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "runtime/data/json.h"
+
 namespace TansyBrook {
 
 class LocalServer;
+
+/// Refuses a setting BundleFaults that is no list of faults, naming the member at fault.
+void CheckBundleFaults(const Engine::Json& config);
 
 /// Stands in for the content server: the local server hands out the files in the content's Bundles folder. The
 /// setting BundleFaults makes it spoil its first answers.

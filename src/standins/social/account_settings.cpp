@@ -1,8 +1,8 @@
 #include "standins/social/account_settings.h"
 
 #include "engine/game.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/types/describe.h"
-#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 
@@ -18,7 +18,9 @@ DESCRIBE(AccountSettings) {
 }
 
 AccountSettings AccountSettings::Read() {
-    return FromJson<AccountSettings>(Game::Current().Config("Accounts", Json::Object()));
+    AccountSettings settings;
+    JsonSettings(Game::Current().Options().Config).Described("Accounts", settings);
+    return settings;
 }
 
 } // namespace TansyBrook

@@ -1,8 +1,8 @@
 #include "standins/store/store_settings.h"
 
 #include "engine/game.h"
+#include "runtime/data/json_settings.h"
 #include "runtime/types/describe.h"
-#include "runtime/types/serializer.h"
 
 namespace TansyBrook {
 
@@ -30,7 +30,9 @@ DESCRIBE(StoreSettings) {
 }
 
 StoreSettings StoreSettings::Read() {
-    return FromJson<StoreSettings>(Game::Current().Config("Store", Json::Object()));
+    StoreSettings settings;
+    JsonSettings(Game::Current().Options().Config).Described("Store", settings);
+    return settings;
 }
 
 } // namespace TansyBrook

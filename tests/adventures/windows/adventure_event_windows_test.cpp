@@ -170,9 +170,13 @@ TEST_F(AdventureEventWindowsTest, TheMenusFinishEndsTheCurrentAdventureAndItsEve
     const int gold = Gold()->Amount();
     finish->Execute();
     UntilShown<AdventureFinishWindow>()->OnContinueButtonClick();
+    UntilShown<RewardWindow>();
+    EXPECT_EQ(Gold()->Amount(), gold + 500) << "given as the gift appears";
+    EXPECT_EQ(Gold()->DisplayAmount(), gold) << "and shown on the counter only as its coins land";
     EXPECT_EQ(TakeGift()->GiftIcon, "BigGift");
     RunUntil([] { return !Event(); });
     EXPECT_EQ(Gold()->Amount(), gold + 500);
+    EXPECT_EQ(Gold()->DisplayAmount(), gold + 500);
     EXPECT_THAT(Resolve<EventsData>()->CompletedEvents, testing::ElementsAre("RavineEvent"));
     EXPECT_TRUE(Resolve<AdventuresData>()->CompletedAdventures.Contains("FoggyRavine_1"));
     EXPECT_FALSE(Widget()->IsEnabledProperty->GetValue());
