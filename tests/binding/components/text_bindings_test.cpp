@@ -84,6 +84,23 @@ TEST_F(TextBindingsTest, ACountdownTicksAndActivatesItsTargetAtZero) {
     EXPECT_EQ(Label(), "in 00:00:55") << "a hidden countdown reads right when it shows again";
 }
 
+TEST_F(TextBindingsTest, ACountdownSentenceSpeaksTheUnitsOfTheLanguage) {
+    const Ref<ITimeProvider> time = Resolve<ITimeProvider>();
+    const int left = 6 * 86400 + 23 * 3600 + 5 * 60 + 30;
+    Model->Number->SetValue(time->GetUtcTime() + left);
+    const std::tuple<Language, std::string, std::string> cases[] = {
+        {Language::English, R"("Format": "offers.window.ends", "LocalizeFormat": true)", "Ends in 6d 23h"},
+        {Language::English, R"("TimeFormat": "DHMM_HHMMSS")", "6d 23h 05m"},
+        {Language::Russian, R"("Format": "offers.window.ends", "LocalizeFormat": true)", "Закончится через 6д 23ч"},
+        {Language::Russian, R"("TimeFormat": "DHMM_HHMMSS")", "6д 23ч 05м"},
+    };
+    for (const auto& [language, fields, text] : cases) {
+        Resolve<ILocalizationService>()->SetLanguage(language);
+        Show(R"("Text": {}, "LocalizedTimeToEventBinding": {"Path": "Number", )" + fields + "}");
+        EXPECT_EQ(Label(), text) << fields;
+    }
+}
+
 TEST_F(TextBindingsTest, APeriodFillsByTheDeviceClock) {
     Model->Number->SetValue(DateTimeUtility::GetUnixTimestamp());
     Model->Limit->SetValue(Model->Number->GetValue() + 1000);

@@ -83,7 +83,7 @@ private:
     void DoUpdateWork(TimeSpan left) override {
         if (!_pattern)
             _pattern = LocalizeFormat ? _localization->Localize(Format) : Format;
-        _label->SetText(Engine::Format(*_pattern, FormatTimeSpan(left, TimeFormat)));
+        _label->SetText(Engine::Format(*_pattern, FormatTimeSpan(left, TimeFormat, *_localization)));
     }
 
     Sibling<Text> _label{this};

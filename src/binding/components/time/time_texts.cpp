@@ -11,9 +11,14 @@ namespace TansyBrook {
 DESCRIBE_ENUM(ComplexTimeFormat, DHM_HMS_MS_S, DH_HM_MS_S);
 DESCRIBE_ENUM(TimeFormat, DH_HHMMSS, DHMM_HHMMSS);
 
+namespace {
+
+constexpr std::array UnitKeys = {"ui.common.days.short", "ui.common.hours.short", "ui.common.minutes.short",
+                                 "ui.common.seconds.short"};
+
+} // namespace
+
 std::string FormatComplexTime(TimeSpan span, ComplexTimeFormat format, const ILocalizationService& localization) {
-    constexpr std::array UnitKeys = {"ui.common.days.short", "ui.common.hours.short", "ui.common.minutes.short",
-                                     "ui.common.seconds.short"};
     const std::array amounts = {span.Days(), span.Hours(), span.Minutes(), std::abs(span.Seconds())};
     const size_t mostUnits = format == ComplexTimeFormat::DHM_HMS_MS_S ? 3 : 2;
 
@@ -25,10 +30,14 @@ std::string FormatComplexTime(TimeSpan span, ComplexTimeFormat format, const ILo
     return "<b>" + Join(parts, " ") + "</b>";
 }
 
-std::string FormatTimeSpan(TimeSpan span, TimeFormat format) {
+std::string FormatTimeSpan(TimeSpan span, TimeFormat format, const ILocalizationService& localization) {
     if (span.Days() < 1)
         return span.ToString("hh':'mm':'ss");
-    return span.ToString(format == TimeFormat::DHMM_HHMMSS ? "d'd 'h'h 'mm'm'" : "d'd 'h'h'");
+    std::string text = std::to_string(span.Days()) + localization.Localize(UnitKeys[0]) + " " +
+                       std::to_string(span.Hours()) + localization.Localize(UnitKeys[1]);
+    if (format == TimeFormat::DHMM_HHMMSS)
+        text += " " + span.ToString("mm") + localization.Localize(UnitKeys[2]);
+    return text;
 }
 
 } // namespace TansyBrook
